@@ -1,0 +1,89 @@
+#include "engine/error_slot.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "platform/env.h"
+
+namespace vantrel {
+
+namespace {
+// Writers may come from any thread; composing into the one buffer is
+// serialised so a message is never a mix of two.
+std::mutex& buffer_mutex() {
+    static std::mutex m;
+    return m;
+}
+}  // namespace
+
+ErrorSlot& error_slot() {
+    static ErrorSlot slot;
+    return slot;
+}
+
+void error_slot_start() {
+    ErrorSlot& s = error_slot();
+    s.message = "";
+    s.error = 0;
+    s.fatal = 0;
+    s.initialised = 1;
+}
+
+void error_slot_set_static(const char* text, bool fatal) {
+    ErrorSlot& s = error_slot();
+    s.message = text;
+    s.error = 1;
+    if (fatal) s.fatal = 1;
+}
+
+void error_slot_set_composed(const std::string& text, bool set_error) {
+    ErrorSlot& s = error_slot();
+    {
+        std::lock_guard<std::mutex> lock(buffer_mutex());
+        std::size_t n = text.size() < kErrorMessageSize - 1 ? text.size() : kErrorMessageSize - 1;
+        std::memcpy(s.message_buffer, text.data(), n);
+        s.message_buffer[n] = '\0';
+        s.message_buffer[kErrorMessageSize - 1] = '\0';
+    }
+    s.message = s.message_buffer;
+    if (set_error) s.error = 1;
+}
+
+void note_soft_error() {
+    ErrorSlot& s = error_slot();
+    s.error = 1;
+    s.count.fetch_add(1);
+}
+
+void note_fatal_error() {
+    ErrorSlot& s = error_slot();
+    s.error = 1;
+    s.fatal = 1;
+}
+
+std::string assert_log_path() { return join_path(temp_folder(), "vantrel.log"); }
+
+void log_assert(bool condition, const char* text) {
+    if (condition) return;
+    const std::string path = assert_log_path();
+    // Appended only, never through a link, readable by its owner alone.
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    std::string line = "Korvane Vantrel: ASSERT failed: ";
+    line += text;
+    line += '\n';
+    // One write per line, so lines from several threads never interleave.
+    ssize_t ignored = ::write(fd, line.data(), line.size());
+    (void)ignored;
+    ::close(fd);
+    ErrorSlot& s = error_slot();
+    s.message = text;
+    s.error = 1;
+    s.count.fetch_add(1);
+}
+
+}  // namespace vantrel

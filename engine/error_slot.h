@@ -1,0 +1,52 @@
+#pragma once
+// The process-wide record of the last failure. The processing road never
+// returns errors along the chain: a part that meets a failure it cannot
+// handle records it here and carries on (or stops producing, when fatal).
+// Nothing on the command-line road reads it back; a host would show it.
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace vantrel {
+
+inline constexpr int kErrorMessageSize = 1024;
+
+struct ErrorSlot {
+    std::atomic<const char*> message{""};
+    char message_buffer[kErrorMessageSize] = {};
+    std::atomic<uint8_t> initialised{0};
+    std::atomic<uint8_t> error{0};
+    std::atomic<uint8_t> fatal{0};
+    std::atomic<int32_t> count{0};
+};
+
+ErrorSlot& error_slot();
+
+// Front end at start: initialised, no error, empty message.
+void error_slot_start();
+
+// Points the message at a static text and sets the error flag, and the fatal
+// flag when asked (set-up failures of FFTs and DFTs).
+void error_slot_set_static(const char* text, bool fatal);
+
+// Copies a composed text into the buffer (at most 1023 characters, always
+// terminated) and points the message at the buffer. `set_error` also sets the
+// error flag (the tilt filter's message does, a crash report does not).
+void error_slot_set_composed(const std::string& text, bool set_error);
+
+// After a crash report: a soft error counts; a fatal one stops that part.
+void note_soft_error();
+void note_fatal_error();
+
+// The file failed assertions are appended to: "vantrel.log" in the temporary
+// folder.
+std::string assert_log_path();
+
+// Does nothing when `condition` holds. Otherwise appends
+// "Korvane Vantrel: ASSERT failed: <text>\n" to the log and, when the log
+// opened, points the message at `text`, sets the error flag and counts it.
+// `text` must outlive the ErrorSlot (a literal).
+void log_assert(bool condition, const char* text);
+
+}  // namespace vantrel

@@ -1,0 +1,130 @@
+#include "platform/crash_guard.h"
+
+#include <setjmp.h>
+#include <signal.h>
+#include <ucontext.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+constexpr std::size_t kAltStackBytes = 64 * 1024;
+
+struct GuardFrame {
+    sigjmp_buf jump;
+    CrashInfo* info;
+    GuardFrame* outer;
+};
+
+thread_local GuardFrame* t_frame = nullptr;
+
+// Each guarded thread gets an alternate signal stack, so that a fault caused
+// by an exhausted stack can still be handled. It is released when the thread
+// ends.
+struct AltStack {
+    void* memory = nullptr;
+    bool installed = false;
+    void ensure() {
+        if (installed) return;
+        memory = std::malloc(kAltStackBytes);
+        if (memory == nullptr) return;
+        stack_t ss{};
+        ss.ss_sp = memory;
+        ss.ss_size = kAltStackBytes;
+        ss.ss_flags = 0;
+        if (sigaltstack(&ss, nullptr) == 0) installed = true;
+    }
+    ~AltStack() {
+        if (installed) {
+            stack_t ss{};
+            ss.ss_flags = SS_DISABLE;
+            sigaltstack(&ss, nullptr);
+        }
+        std::free(memory);
+    }
+};
+
+thread_local AltStack t_alt_stack;
+
+uint32_t code_for(int sig, int si_code) {
+    switch (sig) {
+        case SIGSEGV: return kExceptionAccessViolation;
+        case SIGBUS: return kExceptionInPageError;
+        case SIGILL: return kExceptionIllegalInstruction;
+        case SIGFPE:
+            if (si_code == FPE_INTDIV) return kExceptionIntDivideByZero;
+            if (si_code == FPE_INTOVF) return kExceptionIntOverflow;
+            return kExceptionFloat;
+    }
+    return 0;
+}
+
+void crash_handler(int sig, siginfo_t* si, void* context) {
+    GuardFrame* frame = t_frame;
+    if (frame == nullptr) {
+        // Not ours: restore the default action and let the fault happen again.
+        struct sigaction dfl {};
+        dfl.sa_handler = SIG_DFL;
+        sigemptyset(&dfl.sa_mask);
+        sigaction(sig, &dfl, nullptr);
+        return;
+    }
+    CrashInfo& info = *frame->info;
+    info = CrashInfo{};
+    info.signal = sig;
+    info.code = code_for(sig, si->si_code);
+    const auto* uc = static_cast<const ucontext_t*>(context);
+#if defined(__x86_64__)
+    info.address = static_cast<uint64_t>(uc->uc_mcontext.gregs[REG_RIP]);
+    if (sig == SIGSEGV || sig == SIGBUS) {
+        info.has_access = true;
+        info.access = (uc->uc_mcontext.gregs[REG_ERR] & 2) ? 1 : 0;
+        info.location = reinterpret_cast<uint64_t>(si->si_addr);
+    }
+#else
+    (void)uc;
+    info.address = reinterpret_cast<uint64_t>(si->si_addr);
+#endif
+    t_frame = frame->outer;
+    siglongjmp(frame->jump, 1);
+}
+
+void install_handlers() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int sig : kSignals) {
+            struct sigaction sa {};
+            sa.sa_sigaction = &crash_handler;
+            sa.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
+            sigemptyset(&sa.sa_mask);
+            sigaction(sig, &sa, nullptr);
+        }
+    });
+}
+
+}  // namespace
+
+bool run_guarded(const std::function<void()>& body, CrashInfo& info) {
+    install_handlers();
+    t_alt_stack.ensure();
+    GuardFrame frame;
+    frame.info = &info;
+    frame.outer = t_frame;
+    if (sigsetjmp(frame.jump, 1) != 0) {
+        // Came back from a fault; the handler already popped the frame.
+        return false;
+    }
+    t_frame = &frame;
+    body();
+    t_frame = frame.outer;
+    return true;
+}
+
+uint64_t crash_offset_base() { return reinterpret_cast<uint64_t>(&run_guarded); }
+
+}  // namespace vantrel

@@ -1,0 +1,41 @@
+#pragma once
+// Files: finding them by pattern and temporary files that never outlive the
+// program.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+
+// Regular files in `folder` whose names end in `suffix` (ASCII case ignored),
+// sorted by name. The folder itself is never the root when empty: an empty
+// folder means the current directory.
+std::vector<std::string> find_files(const std::string& folder, const std::string& suffix);
+
+// A temporary file created safely (exclusive create, mode 0600) in the
+// temporary folder with a given name prefix. It is removed when the object is
+// destroyed and, as a last resort, when the program exits through exit().
+class TempFile {
+public:
+    TempFile() = default;
+    ~TempFile();
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    TempFile(TempFile&& other) noexcept;
+    TempFile& operator=(TempFile&& other) noexcept;
+
+    // Creates the file; false (with errno kept) when it cannot be created.
+    bool create(const std::string& prefix);
+    // The open stream for reading and writing, or null.
+    std::FILE* stream() const { return stream_; }
+    const std::string& path() const { return path_; }
+    // Closes and removes the file now.
+    void remove();
+
+private:
+    std::FILE* stream_ = nullptr;
+    std::string path_;
+};
+
+}  // namespace vantrel

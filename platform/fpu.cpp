@@ -1,0 +1,16 @@
+#include "platform/fpu.h"
+
+#include <xmmintrin.h>
+
+namespace vantrel {
+
+namespace {
+constexpr unsigned kFtz = 0x8000;  // MXCSR flush-to-zero
+constexpr unsigned kDaz = 0x0040;  // MXCSR denormals-are-zero
+}  // namespace
+
+void enable_flush_to_zero() { _mm_setcsr(_mm_getcsr() | kFtz | kDaz); }
+
+bool flush_to_zero_enabled() { return (_mm_getcsr() & (kFtz | kDaz)) == (kFtz | kDaz); }
+
+}  // namespace vantrel

@@ -1,0 +1,14 @@
+#pragma once
+// Floating-point control of the calling thread.
+
+namespace vantrel {
+
+// Flush results below the normal range to zero and treat such inputs as zero
+// (FTZ and DAZ). Every processing thread calls this when it starts, so tiny
+// values in decaying filters never slow the arithmetic down.
+void enable_flush_to_zero();
+
+// True when both FTZ and DAZ are on for the calling thread.
+bool flush_to_zero_enabled();
+
+}  // namespace vantrel

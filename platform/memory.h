@@ -1,0 +1,59 @@
+#pragma once
+// 64-byte aligned memory, the alignment every module buffer and large object
+// uses so that vector loads never straddle cache lines.
+
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+namespace vantrel {
+
+inline constexpr std::size_t kBufferAlignment = 64;
+
+// Returns zero-filled memory of at least `bytes` bytes aligned to 64, or null.
+void* aligned_alloc64(std::size_t bytes);
+void aligned_free64(void* p);
+
+struct AlignedDeleter {
+    void operator()(void* p) const { aligned_free64(p); }
+};
+
+// An owned, zero-filled, 64-byte aligned array of trivially copyable values.
+template <typename T>
+using AlignedArray = std::unique_ptr<T[], AlignedDeleter>;
+
+template <typename T>
+AlignedArray<T> make_aligned_array(std::size_t count) {
+    void* p = aligned_alloc64(count * sizeof(T));
+    if (p == nullptr && count != 0) throw std::bad_alloc();
+    return AlignedArray<T>(static_cast<T*>(p));
+}
+
+// Constructs one object in 64-byte aligned storage (for the large engine and
+// chain objects whose members are vector-aligned).
+template <typename T>
+struct AlignedObjectDeleter {
+    void operator()(T* p) const {
+        if (p == nullptr) return;
+        p->~T();
+        aligned_free64(p);
+    }
+};
+
+template <typename T>
+using AlignedObject = std::unique_ptr<T, AlignedObjectDeleter<T>>;
+
+template <typename T, typename... Args>
+AlignedObject<T> make_aligned_object(Args&&... args) {
+    void* p = aligned_alloc64(sizeof(T));
+    if (p == nullptr) throw std::bad_alloc();
+    try {
+        return AlignedObject<T>(new (p) T(std::forward<Args>(args)...));
+    } catch (...) {
+        aligned_free64(p);
+        throw;
+    }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,42 @@
+#pragma once
+// Single-precision real FFT of any length over FFTW.
+//
+// Spectra are packed as N + 2 floats: Re0, 0, Re1, Im1, ..., Re(N/2), 0 (for
+// odd N the last pair is Re((N-1)/2), Im((N-1)/2) and the two floats after it
+// are unused). The forward transform is unscaled, the inverse divides by N.
+// Both work in place (input and output the same buffer of N + 2 floats) and
+// out of place; an out-of-place inverse leaves its input unchanged.
+//
+// Creating and destroying a set-up is safe from any thread (planning is
+// serialised); running one is safe from many threads at once.
+
+#include <cstddef>
+#include <memory>
+
+namespace vantrel {
+
+class RealFft {
+public:
+    // A set-up for `length` >= 1 points, or null when FFTW cannot plan it.
+    static std::unique_ptr<RealFft> create(int length);
+    ~RealFft();
+    RealFft(const RealFft&) = delete;
+    RealFft& operator=(const RealFft&) = delete;
+
+    int length() const { return n_; }
+    // Bytes of work buffer a caller provides (kept for callers that size one;
+    // this back end needs none).
+    std::size_t work_size() const;
+
+    void forward(const float* in, float* out) const;
+    void inverse(const float* in, float* out) const;
+
+private:
+    struct Plans;
+    explicit RealFft(int n);
+    int n_;
+    float scale_;
+    std::unique_ptr<Plans> plans_;
+};
+
+}  // namespace vantrel

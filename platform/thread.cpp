@@ -1,0 +1,130 @@
+#include "platform/thread.h"
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "platform/fpu.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr std::size_t kMinimumStack = 512 * 1024;
+
+// The affinity the process had when the program started: what "all cores"
+// means.
+const cpu_set_t& process_affinity() {
+    static const cpu_set_t set = [] {
+        cpu_set_t s;
+        CPU_ZERO(&s);
+        if (sched_getaffinity(0, sizeof(s), &s) != 0) {
+            for (int i = 0; i < CPU_SETSIZE; ++i) CPU_SET(i, &s);
+        }
+        return s;
+    }();
+    return set;
+}
+
+thread_local ThreadPriority t_priority = ThreadPriority::Normal;
+
+int nice_for(ThreadPriority p) {
+    switch (p) {
+        case ThreadPriority::Idle: return 19;
+        case ThreadPriority::Lowest: return 10;
+        case ThreadPriority::BelowNormal: return 5;
+        case ThreadPriority::Normal: return 0;
+        case ThreadPriority::AboveNormal: return -5;
+        case ThreadPriority::Highest: return -10;
+        case ThreadPriority::TimeCritical: return -15;
+    }
+    return 0;
+}
+
+struct StartRecord {
+    std::function<void()> body;
+    std::string name;
+    ThreadPriority priority;
+};
+
+}  // namespace
+
+bool affinity_cpu_set(int code, uint32_t mask, cpu_set_t& out) {
+    CPU_ZERO(&out);
+    const cpu_set_t& all = process_affinity();
+    if (code == kAffinityAllCores) {
+        out = all;
+    } else if (code == kAffinityExplicitMask) {
+        for (int i = 0; i < 32; ++i)
+            if ((mask >> i) & 1u) CPU_SET(i, &out);
+    } else if (code >= 0 && code < CPU_SETSIZE) {
+        CPU_SET(code, &out);
+    }
+    CPU_AND(&out, &out, &all);
+    return CPU_COUNT(&out) > 0;
+}
+
+bool set_current_thread_affinity(int code, uint32_t mask) {
+    cpu_set_t set;
+    if (!affinity_cpu_set(code, mask, set)) return false;
+    return pthread_setaffinity_np(pthread_self(), sizeof(set), &set) == 0;
+}
+
+void set_current_thread_name(const std::string& name) {
+    pthread_setname_np(pthread_self(), name.substr(0, 15).c_str());
+}
+
+void set_current_thread_priority(ThreadPriority priority) {
+    t_priority = priority;
+    pid_t tid = static_cast<pid_t>(syscall(SYS_gettid));
+    setpriority(PRIO_PROCESS, static_cast<id_t>(tid), nice_for(priority));  // may fail: best effort
+}
+
+ThreadPriority current_thread_priority() { return t_priority; }
+
+Thread::~Thread() { join(); }
+
+void* Thread::trampoline(void* arg) {
+    std::unique_ptr<StartRecord> rec(static_cast<StartRecord*>(arg));
+    enable_flush_to_zero();
+    set_current_thread_name(rec->name);
+    if (rec->priority != ThreadPriority::Normal) set_current_thread_priority(rec->priority);
+    rec->body();
+    return nullptr;
+}
+
+bool Thread::start(const std::string& name, std::size_t stack_bytes, std::function<void()> body,
+                   ThreadPriority priority) {
+    if (started_) return false;
+    pthread_attr_t attr;
+    if (pthread_attr_init(&attr) != 0) return false;
+    std::size_t stack = stack_bytes < kMinimumStack ? kMinimumStack : stack_bytes;
+    pthread_attr_setstacksize(&attr, stack);
+    auto* rec = new StartRecord{std::move(body), name, priority};
+    int rc = pthread_create(&handle_, &attr, &Thread::trampoline, rec);
+    pthread_attr_destroy(&attr);
+    if (rc != 0) {
+        delete rec;
+        return false;
+    }
+    name_ = name;
+    started_ = true;
+    return true;
+}
+
+void Thread::join() {
+    if (!started_) return;
+    pthread_join(handle_, nullptr);
+    started_ = false;
+}
+
+bool Thread::set_affinity(int code, uint32_t mask) {
+    if (!started_) return false;
+    cpu_set_t set;
+    if (!affinity_cpu_set(code, mask, set)) return false;
+    return pthread_setaffinity_np(handle_, sizeof(set), &set) == 0;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,64 @@
+#pragma once
+// Named threads with a chosen stack size, processor affinity codes and
+// best-effort priorities.
+//
+// Affinity codes, as the settings store them:
+//   1022  every processor the process may use (read once at start)
+//   1023  the explicit 32-bit mask given with the code (bit n = processor n)
+//   n     processor n alone
+// A code that selects no processor that exists leaves the affinity unchanged.
+
+#include <pthread.h>
+#include <sched.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vantrel {
+
+inline constexpr int kAffinityAllCores = 1022;
+inline constexpr int kAffinityExplicitMask = 1023;
+
+enum class ThreadPriority { Idle, Lowest, BelowNormal, Normal, AboveNormal, Highest, TimeCritical };
+
+// The processor set an affinity code stands for; false when it names no
+// processor that this machine has.
+bool affinity_cpu_set(int code, uint32_t mask, cpu_set_t& out);
+
+// Applies an affinity code to the calling thread; false when nothing changed.
+bool set_current_thread_affinity(int code, uint32_t mask);
+
+// Names the calling thread (the system keeps at most 15 characters).
+void set_current_thread_name(const std::string& name);
+
+// Best effort: raising a priority needs privileges and may silently fail.
+void set_current_thread_priority(ThreadPriority priority);
+ThreadPriority current_thread_priority();
+
+class Thread {
+public:
+    Thread() = default;
+    ~Thread();  // joins a thread still running
+    Thread(const Thread&) = delete;
+    Thread& operator=(const Thread&) = delete;
+
+    // Starts `body` on a new thread named `name`. The stack is at least
+    // `stack_bytes` (never below a floor that 64-bit code needs). The new
+    // thread starts with flush-to-zero on and the given priority.
+    bool start(const std::string& name, std::size_t stack_bytes, std::function<void()> body,
+               ThreadPriority priority = ThreadPriority::Normal);
+    void join();
+    bool running() const { return started_; }
+    const std::string& name() const { return name_; }
+    bool set_affinity(int code, uint32_t mask);
+
+private:
+    static void* trampoline(void* arg);
+    pthread_t handle_{};
+    bool started_ = false;
+    std::string name_;
+};
+
+}  // namespace vantrel

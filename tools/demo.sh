@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the main job: processes IN (default: a generated
+# 10-second programme signal) with the default settings into OUT (default
+# demo-out.wav) and says what it did.
+#   IN=in.wav OUT=out.wav bash tools/demo.sh
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bash "$here/tools/setup.sh"
+bash "$here/tools/build.sh" Release >/dev/null
+bin="$here/build/release"
+in=${IN:-}
+out=${OUT:-demo-out.wav}
+if [[ -z "$in" ]]; then
+  in="$here/build/demo-in.wav"
+  "$bin/vantrel_siggen" "$in" 10 44100 programme
+fi
+echo "demo: processing $in -> $out" >&2
+"$bin/vantrel" "$in" "$out"
+echo "demo: done; output in $out" >&2
