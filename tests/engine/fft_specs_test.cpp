@@ -1,0 +1,105 @@
+#include "engine/fft_specs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/error_slot.h"
+#include "platform/memory.h"
+#include "platform/random.h"
+
+namespace vantrel {
+namespace {
+
+class FftSpecs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        error_slot_start();
+        init_fft_specs();
+    }
+    void TearDown() override { release_fft_specs(); }
+};
+
+TEST_F(FftSpecs, EveryOrderRoundTripsInPlaceAndOutOfPlace) {
+    for (int order = kMinFftOrder; order <= kMaxFftOrder; ++order) {
+        SCOPED_TRACE(order);
+        const int n = 1 << order;
+        const RealFft* fft = fft_spec(order);
+        ASSERT_NE(fft, nullptr);
+        ASSERT_EQ(fft->length(), n);
+        auto x = make_aligned_array<float>(n + 2);
+        Rand15 r(order);
+        for (int i = 0; i < n; ++i) x[i] = r.next() / 16383.5f - 1.0f;
+        auto spec = make_aligned_array<float>(n + 2);
+        auto back = make_aligned_array<float>(n + 2);
+        fft->forward(x.get(), spec.get());
+        // Packed layout: the imaginary parts of DC and Nyquist are exact zeros.
+        EXPECT_EQ(spec[1], 0.0f);
+        EXPECT_EQ(spec[n + 1], 0.0f);
+        fft->inverse(spec.get(), back.get());
+        // Round-off grows with log2 N; 2e-6 per order is generous for float.
+        const float tol = 2e-6f * order + 1e-6f;
+        for (int i = 0; i < n; ++i) ASSERT_NEAR(back[i], x[i], tol) << i;
+
+        // In place: the buffer holds N + 2 floats.
+        std::memcpy(back.get(), x.get(), sizeof(float) * n);
+        fft->forward(back.get(), back.get());
+        // Another plan may round differently, never by more than float noise.
+        for (int i = 0; i < n + 2; ++i)
+            ASSERT_NEAR(back[i], spec[i], 1e-5f * std::sqrt(static_cast<float>(n)) * order) << i;
+        fft->inverse(back.get(), back.get());
+        for (int i = 0; i < n; ++i) ASSERT_NEAR(back[i], x[i], tol) << i;
+    }
+}
+
+TEST_F(FftSpecs, ForwardIsUnscaledAndInverseDividesByN) {
+    const int order = 10, n = 1 << order;
+    const RealFft* fft = fft_spec(order);
+    ASSERT_NE(fft, nullptr);
+    std::vector<float> ones(n + 2, 0.0f);
+    for (int i = 0; i < n; ++i) ones[i] = 1.0f;
+    std::vector<float> spec(n + 2);
+    fft->forward(ones.data(), spec.data());
+    EXPECT_FLOAT_EQ(spec[0], static_cast<float>(n));  // DC sum, unscaled
+    for (int i = 2; i < n + 2; ++i) ASSERT_NEAR(spec[i], 0.0f, 1e-3f);
+    // A spectrum of DC = N alone comes back as all ones: scaled by 1/N.
+    std::vector<float> dc(n + 2, 0.0f), back(n + 2);
+    dc[0] = static_cast<float>(n);
+    fft->inverse(dc.data(), back.data());
+    for (int i = 0; i < n; ++i) ASSERT_FLOAT_EQ(back[i], 1.0f);
+}
+
+TEST_F(FftSpecs, SecondInitChangesNothingAndReleaseIsIdempotent) {
+    const RealFft* before = fft_spec(12);
+    const int largest = fft_largest_work_size();
+    init_fft_specs();
+    EXPECT_EQ(fft_spec(12), before);
+    EXPECT_EQ(fft_largest_work_size(), largest);
+    EXPECT_GE(largest, static_cast<int>(fft_spec(16)->work_size()));
+    release_fft_specs();
+    EXPECT_EQ(fft_spec(12), nullptr);
+    release_fft_specs();  // nothing to release: no effect
+    EXPECT_EQ(fft_spec(0), nullptr);
+    EXPECT_EQ(fft_spec(17), nullptr);
+    EXPECT_EQ(error_slot().error.load(), 0);
+}
+
+TEST_F(FftSpecs, FailedSetUpIsReportedAsFatalAndOthersStillBuild) {
+    release_fft_specs();
+    testing_hooks::fail_fft_order(5);
+    init_fft_specs();
+    testing_hooks::fail_fft_order(0);
+    EXPECT_EQ(fft_spec(5), nullptr);
+    EXPECT_NE(fft_spec(4), nullptr);
+    EXPECT_NE(fft_spec(16), nullptr);
+    EXPECT_STREQ(error_slot().message.load(), "ippsFFTInitAlloc_R_32f failed, unable to proceed.");
+    EXPECT_EQ(error_slot().error.load(), 1);
+    EXPECT_EQ(error_slot().fatal.load(), 1);
+    error_slot_start();
+    error_slot().fatal = 0;
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,66 @@
+#include "platform/crash_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+
+#include "platform/thread.h"
+
+namespace vantrel {
+namespace {
+
+// These functions fault on purpose; the sanitizers must let the fault happen.
+int* volatile g_null = nullptr;
+volatile int g_zero = 0;
+volatile int g_sink = 0;
+
+__attribute__((noinline, no_sanitize("undefined"))) void read_null() { g_sink = g_null[0]; }
+__attribute__((noinline, no_sanitize("undefined"))) void divide_by_zero() { g_zero = 10 / g_zero; }
+
+TEST(CrashGuard, NullReadInAGuardedThreadComesBackToTheGuard) {
+    Thread t;
+    CrashInfo info;
+    std::atomic<int> result{-1};
+    std::atomic<bool> went_on{false};
+    ASSERT_TRUE(t.start("guarded", 0, [&] {
+        result = run_guarded([] { read_null(); }, info) ? 1 : 0;
+        went_on = true;  // the thread goes on after its guard
+    }));
+    t.join();
+    EXPECT_EQ(result.load(), 0);
+    EXPECT_TRUE(went_on.load());
+    EXPECT_EQ(info.signal, SIGSEGV);
+    EXPECT_EQ(info.code, kExceptionAccessViolation);
+    EXPECT_TRUE(info.has_access);
+    EXPECT_EQ(info.access, 0) << "a read";
+    EXPECT_EQ(info.location, 0u);
+    EXPECT_NE(info.address, 0u);
+}
+
+TEST(CrashGuard, RecoversRepeatedlyAndFromArithmeticTraps) {
+    for (int i = 0; i < 3; ++i) {
+        CrashInfo info;
+        EXPECT_FALSE(run_guarded([] { read_null(); }, info));
+        EXPECT_EQ(info.code, kExceptionAccessViolation);
+    }
+    CrashInfo info;
+    EXPECT_FALSE(run_guarded([] { divide_by_zero(); }, info));
+    EXPECT_EQ(info.signal, SIGFPE);
+    EXPECT_EQ(info.code, kExceptionIntDivideByZero);
+    EXPECT_FALSE(info.has_access);
+}
+
+TEST(CrashGuard, NormalBodyReturnsTrueAndNestedGuardsCatchInnermost) {
+    CrashInfo outer_info, inner_info;
+    bool inner_result = true;
+    bool outer_result = run_guarded(
+        [&] { inner_result = run_guarded([] { read_null(); }, inner_info); }, outer_info);
+    EXPECT_TRUE(outer_result);
+    EXPECT_FALSE(inner_result);
+    EXPECT_EQ(outer_info.signal, 0);
+    EXPECT_EQ(inner_info.signal, SIGSEGV);
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,141 @@
+#include "platform/real_fft.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <complex>
+#include <thread>
+#include <vector>
+
+#include "platform/memory.h"
+#include "platform/random.h"
+
+namespace vantrel {
+namespace {
+
+std::vector<float> noise(int n, uint32_t seed) {
+    Rand15 r(seed);
+    std::vector<float> v(n + 2, 0.0f);
+    for (int i = 0; i < n; ++i) v[i] = r.next() / 16383.5f - 1.0f;
+    return v;
+}
+
+// Naive DFT in double of real input, packed like the FFT output.
+std::vector<double> naive_packed(const std::vector<float>& x, int n) {
+    std::vector<double> out(n + 2, 0.0), c(n), s(n);
+    for (int m = 0; m < n; ++m) {
+        c[m] = std::cos(-2.0 * M_PI * m / n);
+        s[m] = std::sin(-2.0 * M_PI * m / n);
+    }
+    for (int k = 0; k <= n / 2; ++k) {
+        double re = 0, im = 0;
+        long long m = 0;
+        for (int t = 0; t < n; ++t, m += k) {
+            if (m >= n) m -= n;
+            re += x[t] * c[m];
+            im += x[t] * s[m];
+        }
+        out[2 * k] = re;
+        out[2 * k + 1] = im;
+    }
+    return out;
+}
+
+TEST(RealFft, DftOfOddAndComposedLengthsMatchesNaiveDft) {
+    for (int n : {5600, 4704, 1400, 4200, 7, 1}) {
+        SCOPED_TRACE(n);
+        auto fft = RealFft::create(n);
+        ASSERT_NE(fft, nullptr);
+        const auto x = noise(n, 7);
+        std::vector<float> spec(n + 2);
+        fft->forward(x.data(), spec.data());
+        const auto ref = naive_packed(x, n);
+        // Single-precision FFT error grows like log N; relative to the
+        // spectrum's size (about sqrt(N) for unit noise) it stays ~1e-6.
+        const double tol = 1e-5 * std::sqrt(static_cast<double>(n)) * 4;
+        const int bins = n / 2 + 1;
+        for (int i = 0; i < 2 * bins; ++i) ASSERT_NEAR(spec[i], ref[i], tol) << "index " << i;
+        // Inverse brings the signal back, scaled by 1/N.
+        std::vector<float> back(n + 2);
+        fft->inverse(spec.data(), back.data());
+        for (int i = 0; i < n; ++i) ASSERT_NEAR(back[i], x[i], 1e-5) << "sample " << i;
+    }
+}
+
+TEST(RealFft, OutOfPlaceInverseLeavesItsInputUnchanged) {
+    const int n = 1024;
+    auto fft = RealFft::create(n);
+    ASSERT_NE(fft, nullptr);
+    auto x = noise(n, 3);
+    std::vector<float> spec(n + 2), back(n + 2);
+    fft->forward(x.data(), spec.data());
+    const auto before = spec;
+    fft->inverse(spec.data(), back.data());
+    EXPECT_EQ(spec, before);
+    // And the forward transform leaves its input unchanged as well.
+    const auto x_before = x;
+    fft->forward(x.data(), spec.data());
+    EXPECT_EQ(x, x_before);
+}
+
+TEST(RealFft, WorksOnBuffersOfAnyAlignment) {
+    const int n = 256;
+    auto fft = RealFft::create(n);
+    ASSERT_NE(fft, nullptr);
+    std::vector<float> storage(n + 8, 0.0f);
+    float* odd = storage.data() + 1;  // 4-byte aligned only
+    auto x = noise(n, 11);
+    std::copy(x.begin(), x.begin() + n, odd);
+    fft->forward(odd, odd);
+    fft->inverse(odd, odd);
+    for (int i = 0; i < n; ++i) ASSERT_NEAR(odd[i], x[i], 1e-6);
+}
+
+TEST(RealFft, SetUpsCreatedConcurrentlyAllWork) {
+    constexpr int kThreads = 8;
+    std::atomic<int> good{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &good] {
+            for (int rep = 0; rep < 4; ++rep) {
+                const int n = 1344 + 64 * t + 16 * rep;
+                auto fft = RealFft::create(n);
+                if (!fft) return;
+                auto x = noise(n, t + 1);
+                std::vector<float> s(n + 2), b(n + 2);
+                fft->forward(x.data(), s.data());
+                fft->inverse(s.data(), b.data());
+                for (int i = 0; i < n; ++i)
+                    if (std::fabs(b[i] - x[i]) > 1e-5f) return;
+            }
+            good.fetch_add(1);
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(good.load(), kThreads);
+}
+
+TEST(RealFft, OneSetUpRunFromManyThreadsAtOnceGivesOneResult) {
+    // The first runs race to make the plans; all must agree.
+    const int n = 4704;
+    auto fft = RealFft::create(n);
+    ASSERT_NE(fft, nullptr);
+    const auto x = noise(n, 5);
+    std::vector<float> ref(n + 2);
+    std::vector<std::vector<float>> got(8, std::vector<float>(n + 2));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] { fft->forward(x.data(), got[t].data()); });
+    for (auto& th : threads) th.join();
+    fft->forward(x.data(), ref.data());
+    for (int t = 0; t < 8; ++t) EXPECT_EQ(got[t], ref) << "thread " << t;
+}
+
+TEST(RealFft, RejectsLengthsItCannotPlan) {
+    EXPECT_EQ(RealFft::create(0), nullptr);
+    EXPECT_EQ(RealFft::create(-4), nullptr);
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,122 @@
+// Random numbers, files, environment and aligned memory.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstdint>
+#include <string>
+
+#include "platform/env.h"
+#include "platform/files.h"
+#include "platform/memory.h"
+#include "platform/random.h"
+
+namespace vantrel {
+namespace {
+
+TEST(Rand15, StaysInFifteenBitsAndRepeatsForASeed) {
+    Rand15 a(12345), b(12345), c(54321);
+    int lo = 1 << 20, hi = -1;
+    bool differs = false;
+    for (int i = 0; i < 100000; ++i) {
+        const int x = a.next();
+        ASSERT_EQ(x, b.next());
+        if (x != c.next()) differs = true;
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+    }
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, kRand15Max);
+    EXPECT_TRUE(differs);
+    // The well-known sequence of this generator for seed 1.
+    Rand15 one(1);
+    EXPECT_EQ(one.next(), 41);
+    EXPECT_EQ(one.next(), 18467);
+    EXPECT_EQ(one.next(), 6334);
+    srand15(1);
+    EXPECT_EQ(rand15(), 41);
+}
+
+class TempDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vantrel_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        old_tmpdir_ = env_get("TMPDIR");
+        setenv("TMPDIR", dir_.c_str(), 1);
+    }
+    void TearDown() override {
+        if (old_tmpdir_) setenv("TMPDIR", old_tmpdir_->c_str(), 1);
+        else unsetenv("TMPDIR");
+        std::string cmd = "rm -rf '" + dir_ + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    }
+    std::string dir_;
+    std::optional<std::string> old_tmpdir_;
+};
+
+TEST_F(TempDir, TempFileIsPrivateAndGoneAfterwards) {
+    std::string path;
+    {
+        TempFile f;
+        ASSERT_TRUE(f.create("_vantrel_"));
+        path = f.path();
+        EXPECT_EQ(path.rfind(dir_ + "/_vantrel_", 0), 0u) << path;
+        struct stat st {};
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        ASSERT_EQ(std::fputs("abc", f.stream()), 1);
+        std::rewind(f.stream());
+        char buf[4] = {};
+        ASSERT_EQ(std::fread(buf, 1, 3, f.stream()), 3u);
+        EXPECT_STREQ(buf, "abc");
+    }
+    EXPECT_NE(access(path.c_str(), F_OK), 0);
+}
+
+TEST_F(TempDir, FindFilesMatchesSuffixIgnoringCaseAndOnlyRegularFiles) {
+    for (const char* name : {"b.kvl", "A.KVL", "c.txt", "dkvl"}) {
+        std::FILE* f = std::fopen(join_path(dir_, name).c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+    }
+    ASSERT_EQ(mkdir(join_path(dir_, "d.kvl").c_str(), 0700), 0);
+    EXPECT_EQ(find_files(dir_, ".kvl"), (std::vector<std::string>{"A.KVL", "b.kvl"}));
+    EXPECT_TRUE(find_files(dir_ + "/missing", ".kvl").empty());
+}
+
+TEST(Env, UserFolderAndProcessorsFallBackToLinuxSources) {
+    const auto old_profile = env_get("USERPROFILE");
+    const auto old_home = env_get("HOME");
+    const auto old_n = env_get("NUMBER_OF_PROCESSORS");
+    setenv("USERPROFILE", "/profile", 1);
+    setenv("HOME", "/home/x", 1);
+    EXPECT_EQ(user_folder(), "/profile");
+    unsetenv("USERPROFILE");
+    EXPECT_EQ(user_folder(), "/home/x");
+    unsetenv("HOME");
+    EXPECT_FALSE(user_folder().has_value());
+    setenv("NUMBER_OF_PROCESSORS", "01", 1);
+    EXPECT_EQ(processor_count_text(), "01");
+    unsetenv("NUMBER_OF_PROCESSORS");
+    EXPECT_EQ(processor_count_text(), std::to_string(online_processor_count()));
+    EXPECT_EQ(join_path("/a/", "b"), "/a/b");
+    EXPECT_EQ(join_path("/a", "b"), "/a/b");
+    EXPECT_EQ(join_path("", "b"), "b");
+    if (old_profile) setenv("USERPROFILE", old_profile->c_str(), 1);
+    if (old_home) setenv("HOME", old_home->c_str(), 1);
+    if (old_n) setenv("NUMBER_OF_PROCESSORS", old_n->c_str(), 1);
+}
+
+TEST(AlignedMemory, IsAlignedAndZeroed) {
+    for (std::size_t n : {1u, 63u, 64u, 37184u}) {
+        auto a = make_aligned_array<float>(n);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(a.get()) % 64, 0u);
+        for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(a[i], 0.0f);
+    }
+}
+
+}  // namespace
+}  // namespace vantrel
