@@ -25,17 +25,20 @@ TEST(Thread, RunsItsBodyWithNameAndFlushToZero) {
     EXPECT_FALSE(t.running());
 }
 
-TEST(Thread, DeepRecursionFitsTheStackFloor) {
-    // A 64 KB request still gets a stack large enough for 64-bit frames.
+TEST(Thread, SmallStackRequestsGetTheFloorThat64BitCodeNeeds) {
+    // Processing threads ask for 64 KB, too little for 64-bit frames.
     Thread t;
-    std::atomic<long> sum{0};
-    ASSERT_TRUE(t.start("deep", 64 * 1024, [&] {
-        volatile char pad[200 * 1024];
-        std::memset(const_cast<char*>(pad), 1, sizeof pad);
-        sum = pad[1000] + pad[150000];
+    std::atomic<std::size_t> size{0};
+    ASSERT_TRUE(t.start("stack", 64 * 1024, [&] {
+        pthread_attr_t attr;
+        if (pthread_getattr_np(pthread_self(), &attr) != 0) return;
+        std::size_t s = 0;
+        pthread_attr_getstacksize(&attr, &s);
+        pthread_attr_destroy(&attr);
+        size = s;
     }));
     t.join();
-    EXPECT_EQ(sum.load(), 2);
+    EXPECT_GE(size.load(), 512u * 1024u);
 }
 
 TEST(Affinity, CodesSelectTheProcessorsTheyName) {
