@@ -1,0 +1,186 @@
+#pragma once
+// The base of every processing module, and the context of work memory that
+// modules are lent.
+//
+// Glossary of the block geometry (counts are 32-bit float "values"; one
+// stereo pair is two values):
+//   fft_order n, fft_size N = 2^n, half_size N/2, hop = frames per analysis
+//   step, push_count = values moved per block, ring_size = length of the
+//   value ring the block step writes and stream_value reads.
+//
+// Modules are always allocated 64-byte aligned: ChainModule supplies the
+// class allocation functions, so `new SomeModule(...)` is aligned and
+// `delete module` through a ChainModule pointer runs the module's own
+// destructor and then the aligned free (the "deleting destructor").
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace vantrel {
+
+inline constexpr int kBlockMemoryFloats = 263200;
+inline constexpr int kScratchLeftIndex = 132096;
+inline constexpr int kScratchRightIndex = 197648;
+inline constexpr int kScratchAreaFloats = 65552;
+inline constexpr int kModuleContextCount = 7;
+
+// One context lent to a module: the block memory (may be null) and an FFT
+// work buffer.
+struct ModuleContextPair {
+    float* block_memory = nullptr;
+    void* fft_work = nullptr;
+};
+
+// The seven contexts of the engine's work memory: context 0 carries the block
+// memory and work buffer 1, contexts 1 to 6 no block memory and work buffers
+// 2 to 7. The engine fills and frees it.
+struct ModuleContext {
+    std::array<ModuleContextPair, kModuleContextCount> contexts{};
+};
+
+// A new 64-byte-aligned, zeroed FFT work buffer of the largest work size of
+// the shared FFT set-ups (at least 64 bytes), or null. Free it with
+// free_fft_work_buffer.
+void* allocate_fft_work_buffer();
+void free_fft_work_buffer(void* buffer);
+
+// Base of every module: the geometry of an overlapping FFT analysis, the
+// memory a context lends, the value ring that turns a block process into a
+// stream (stream_value delays by one block plus what the block step adds),
+// and the FFT helpers spectral modules run on themselves.
+class ChainModule {
+public:
+    ChainModule();
+    ChainModule(const ChainModule&) = delete;
+    ChainModule& operator=(const ChainModule&) = delete;
+
+    // The four virtual operations, in this order.
+    virtual ~ChainModule();
+    virtual void reset();        // clears the block state, keeps the geometry
+    virtual void block_hook() {}  // empty; no module replaces it
+    virtual void push_pairs();   // the block step: base appends input to the ring
+
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p) noexcept;
+
+    void attach_context(const ModuleContextPair& context);
+    void attach_context(const ModuleContextPair* context);
+
+    // The set-order family.
+    void set_order(int32_t n);
+    void set_order_half_hop(int32_t n);
+    void set_fft_order(int32_t n);
+    void set_fft_order_single(int32_t n);
+    // Without a guard (a module of the spectral-filter layout passes its
+    // own guard flag through its own set_fft_order_subblocks).
+    void set_fft_order_subblocks(int32_t n, int32_t unused_a = 0, int32_t unused_b = 8);
+
+    void apply_overlap(int32_t shift);
+    void apply_overlap_guarded(int32_t shift, uint8_t guard);
+    // Raised-cosine fade of `hop` entries into `window` (0 .. 1).
+    void build_fade_window();
+
+    // Passes one value through the block step: stores v, returns the value
+    // the ring holds at the read position. No effect without input and ring.
+    void stream_value(float& v);
+
+    // In-place inverse real FFT of order n (packed N + 2 floats, 1/N scaled).
+    void inverse_fft(float* buffer, int32_t n);
+    // Splits 2^n interleaved stereo frames into the scratch areas and runs
+    // the forward FFT of each channel into `left` and `right` (N + 2 each).
+    // Needs a block memory (scratch areas); n >= 2.
+    void forward_fft_stereo(const float* frames, float* left, float* right, int32_t n);
+    // Forward FFT of both channels of a stereo frame; the spectrum is written
+    // per bin as L re, L im, R re, R im ((N/2 + 1) x 4 floats). Needs a block
+    // memory (scratch areas).
+    void fft_forward_stereo_interleaved(float* spectrum, int32_t n, const float* frame);
+    // The inverse: a spectrum of that layout back into 2^n stereo frames
+    // (1/N scaled). Needs a block memory (scratch areas).
+    void fft_inverse_stereo_interleaved(const float* spectrum, int32_t n, float* frame);
+
+    // Fields, in their order.
+    int32_t span = 14272;
+    float rate = 0.0f;  // written by the owner
+    int32_t overlap_shift = 0;
+    int32_t tail_count = 12288;
+    int32_t push_count = 14336;
+    int32_t fill_count = 0;
+    uint8_t primed = 0;
+    uint8_t short_fade = 0;
+    int32_t subblock_count = 0;
+    int32_t subblock_margin = 0;
+    int32_t fft_order = 13;
+    uint8_t spare_flag = 0;
+    void* fft_work = nullptr;
+    float* scratch_left = nullptr;
+    float* scratch_right = nullptr;
+    float* block_memory = nullptr;
+    int32_t fft_size = 8192;
+    int32_t hop = 1024;
+    int32_t fft_mask = 8191;
+    int32_t half_size = 4096;
+    int32_t half_mask = 4095;
+    int32_t ring_size = 14338;
+    uint8_t block_flag = 0;
+    int32_t subblock_half = 0;
+    int32_t block_position = 0;
+    float* input = nullptr;    // owned by the derived class
+    float* ring = nullptr;     // owned by the derived class
+    float* buffer3 = nullptr;  // owned by the derived class
+    float* window = nullptr;   // fade window, owned by the derived class
+    float* buffer5 = nullptr;  // owned by the derived class
+    float* buffer6 = nullptr;  // owned by the derived class
+    int32_t ring_pos = 0;
+    int32_t read_pos = 14337;
+    int32_t read_step = 0;
+    int32_t counter_a = 0;
+    int32_t counter_b = 0;
+
+private:
+    void restart_counters();
+};
+
+// Low-frequency tilt correction of one or two channels (a leaky integral
+// added to the signal), time constants in seconds. Only its state is kept
+// here; the filtering itself belongs to the output stage.
+class TiltFilter : public ChainModule {
+public:
+    TiltFilter();
+    ~TiltFilter() override;
+    void reset() override;
+
+    float time_constant = 5.0f;
+    float first_time_constant = 5.0f;
+    float second_time_constant = 5.0f;
+    uint8_t second_follows_target = 1;
+    float order = 1.0f;
+    double state[4][2] = {};
+    double first_pole = 1.0;
+    double first_gain = 0.0;
+    double second_pole = 0.0;
+    double second_gain = 0.0;
+    float trailing[2] = {-1.0f, -1.0f};
+};
+
+// The per-Framework gains the chain threads apply at output conversion (AM
+// asymmetry gains, 1.0 when the AM path is off), with the AM-path switch and
+// the subcarrier level share.
+class FrameworkParamModule : public ChainModule {
+public:
+    // `extra` is the third context word (a record of the chain settings for
+    // Framework 1, null for Framework 2).
+    FrameworkParamModule(const ModuleContextPair& context, const void* extra);
+    ~FrameworkParamModule() override;
+    void reset() override;
+
+    const void* extra_context = nullptr;
+    int32_t first_int = 0;
+    float gains[3] = {1.0f, 1.0f, 1.0f};
+    uint8_t am_path_on = 0;
+    float level = 0.0f;
+    double reset_double = 0.0;
+    int32_t reset_int = 0;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,204 @@
+#include "engine/engine_objects.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/clock.h"
+
+namespace vantrel {
+
+// ---------------------------------------------------------------- StreamSlots
+
+StreamSlots::StreamSlots() {
+    for (int s = 0; s < kSlots; ++s) {
+        slot_state[s] = -2;
+        for (auto& counters : slot_counters) counters[s] = 0;
+        slot_flags[s] = 0;
+        records[s] = std::make_unique<SlotRecord>();
+        slot_pairs[s] = {1, 1};
+    }
+    records[kSlots] = std::make_unique<SlotRecord>();
+    switch_bytes.fill(0);
+    for (auto& text : command_texts) text[0] = '\0';
+    std::strncpy(command_texts[0].data(), kDefaultStreamCommand, kTextSize - 1);
+    std::strncpy(command_texts[4].data(), kDefaultStreamCommand, kTextSize - 1);
+    pending_word = 0;
+    pending = 0;
+    pending_after = 0;
+    reset_levels();
+    reset();
+}
+
+StreamSlots::~StreamSlots() {
+    done_event.set();
+    for (auto& record : records) record.reset();
+}
+
+void StreamSlots::reset_levels() {
+    levels = {0.7071f, 0.5f, 1.0f, 0.7071f, 0.5f, 1.0f};
+    level_limits = {1.0f, 0.08f};
+    level_gain = 1.0f;
+    level_block = {2.0f, 2.0f, 2.0f, 2.0f};
+    level_last = 2.0f;
+    level_flags.fill(0);
+    level_word = 1;
+    std::memset(stream_buffer.data() + kStreamBufferBytes - kLevelClearBytes, 0, kLevelClearBytes);
+}
+
+void StreamSlots::reset() {
+    count_word = 32;
+    tail_byte_a = 0;
+    tail_byte_b = 0;
+    slot_bytes.fill(1);
+    slot_words = {-1, -1, -1, -1, 0, 1, -1, -1, 0, 1};
+    slot_markers = {-2, -2, -1, -1, -1};
+    marker_float = -1.0f;
+    marker_a = -3;
+    marker_b = -1;
+    for (auto& p : pairs_a) p = {-1, -1};
+    for (auto& p : pairs_b) p = {-1, -1};
+    rates.fill(44100);
+    for (auto& text : second_texts) text[0] = '\0';
+    slot_flags.fill(0);
+    byte_block.fill(0);
+    byte_block[0] = 1;
+    // Each slot is stopped in turn; once the wait has run out, the others
+    // are only stopped and checked, so a slot that never goes idle costs
+    // about one second in all.
+    bool idle = true;
+    for (int s = 0; s < kSlots; ++s) {
+        if (idle) {
+            idle = wait_idle(s);
+        } else {
+            slot_state[s] = -2;
+            stop_request[s] = 1;
+            idle = !any_busy();
+        }
+    }
+}
+
+bool StreamSlots::any_busy() const {
+    for (int s = 0; s < kSlots; ++s) {
+        if (busy[s] != 0 || busy_pairs[s][0] != 0 || busy_pairs[s][1] != 0) return true;
+    }
+    return false;
+}
+
+bool StreamSlots::wait_idle(int slot) {
+    if (slot >= 0 && slot < kSlots) {
+        slot_state[slot] = -2;
+        stop_request[slot] = 1;
+    }
+    for (int check = 0; check < kIdleChecks; ++check) {
+        if (!any_busy()) return true;
+        sleep_ms(1);
+    }
+    return !any_busy();
+}
+
+bool StreamSlots::take_pending_flag() { return pending.exchange(0) != 0; }
+
+// ----------------------------------------------------------------- PerfTimer
+
+PerfTimer::PerfTimer() {
+    start_value = perf_counter();
+    last_stop = start_value;
+    busy_history.fill(0.0f);
+    idle_history.fill(0.0f);
+    history_index = 0;
+}
+
+void PerfTimer::start() {
+    start_value = perf_counter();
+    idle_time = static_cast<float>(start_value - last_stop);
+}
+
+void PerfTimer::stop() {
+    const int64_t now = perf_counter();
+    busy_time = static_cast<float>(now - start_value);
+    last_stop = now;
+    if (busy_time >= 0.0f && idle_time >= 0.0f) {
+        const int32_t i = history_index >= 0 && history_index < kHistory ? history_index : 0;
+        busy_history[i] = busy_time;
+        idle_history[i] = idle_time;
+        history_index = i + 1 >= kHistory ? 0 : i + 1;
+    }
+}
+
+// -------------------------------------------------------------------- TapSet
+
+namespace {
+
+struct RecorderRow {
+    int slot;     // 1..24
+    int context;  // of the engine's ModuleContext
+    int32_t rate;
+    int32_t channels;
+};
+
+// In construction order; the four-channel recorders get mode 4.
+constexpr RecorderRow kRecorderRows[TapSet::kRecorders] = {
+    {17, 4, 192000, 4}, {1, 4, 192000, 1},  {2, 4, 192000, 1},  {3, 4, 192000, 1},
+    {4, 4, 192000, 1},  {5, 4, 192000, 1},  {6, 4, 192000, 1},  {7, 4, 19200, 1},
+    {8, 4, 19200, 1},   {9, 4, 19200, 1},   {10, 4, 19200, 1},  {11, 4, 192000, 4},
+    {12, 4, 192000, 1}, {13, 4, 192000, 1}, {14, 4, 192000, 1}, {15, 4, 192000, 1},
+    {16, 4, 192000, 1}, {18, 4, 19200, 1},  {19, 4, 19200, 1},  {20, 4, 48000, 1},
+    {21, 5, 192000, 4}, {22, 5, 192000, 1}, {23, 5, 192000, 4}, {24, 5, 192000, 1},
+};
+
+}  // namespace
+
+TapSet::TapSet(const ModuleContext& context, const PhaseRotatorSettings* phase_rotator_settings) {
+    try {
+        phase_rotator = new PhaseRotator(phase_rotator_settings);
+        analysers[0] = new SpectrumAnalyser(context.contexts[4], context.contexts[4]);
+        analysers[1] = new SpectrumAnalyser(context.contexts[6], context.contexts[6]);
+        analysers[2] = new SpectrumAnalyser(context.contexts[6], context.contexts[6]);
+        for (const RecorderRow& row : kRecorderRows) {
+            auto* r = new TapRecorder(context.contexts[row.context], row.rate, row.channels);
+            if (row.channels == 4) r->mode = 4;
+            recorders[row.slot - 1] = r;
+        }
+    } catch (...) {
+        destroy();
+        throw;
+    }
+}
+
+TapSet::~TapSet() { destroy(); }
+
+void TapSet::destroy() {
+    delete phase_rotator;
+    phase_rotator = nullptr;
+    for (auto*& a : analysers) {
+        delete a;
+        a = nullptr;
+    }
+    for (const RecorderRow& row : kRecorderRows) {
+        delete recorders[row.slot - 1];
+        recorders[row.slot - 1] = nullptr;
+    }
+}
+
+// ---------------------------------------------------------- WindowedFftBlock
+
+WindowedFftBlock::WindowedFftBlock(const ModuleContextPair& context) {
+    attach_context(context);
+    order = kOrder;
+    size = kSize;
+    half_length = kHalf;
+    const double two_pi = 6.283185307179586476925286766559;
+    for (int32_t j = 0; j < kSize; ++j) {
+        const double hann = 0.5 - 0.5 * std::cos(two_pi * (j + 0.5) / kSize);
+        block_window[j] = static_cast<float>(std::sqrt(hann));
+    }
+    upper_frequency = 0.0f;
+    lower_frequency = 0.0f;
+    owner_value = -1.0f;
+    position = 0;
+    current_half = 0;
+}
+
+WindowedFftBlock::~WindowedFftBlock() = default;
+
+}  // namespace vantrel

@@ -1,0 +1,221 @@
+#pragma once
+// The records the processing engine holds besides its settings: the output
+// stream slots, the block timers, the set of monitoring taps with the
+// interface settings, and the windowed FFT analysis block.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "engine/chain_module.h"
+#include "engine/standins.h"
+#include "platform/event.h"
+
+namespace vantrel {
+
+// Five output-stream slots and their shared state. The command-line road
+// starts no stream: it only reads the pending rate-change byte, resets the
+// slots and waits for them to go idle at teardown.
+class StreamSlots {
+public:
+    static constexpr int kSlots = 5;
+    static constexpr int kTextSize = 1024;
+    static constexpr int kStreamBufferBytes = 4096;
+    static constexpr int kLevelClearBytes = 804;
+    static constexpr int kIdleChecks = 1000;  // of 1 ms each
+    static constexpr const char* kDefaultStreamCommand =
+        "--sout=#transcode{vcodec=none,acodec=mp3,ab=128,channels=2,samplerate=44100}"
+        ":std{access=http,mux=raw,dst=127.0.0.1:8080}";
+
+    struct SlotRecord {
+        int32_t value = 0;
+        uint8_t flag = 0;
+    };
+
+    StreamSlots();
+    ~StreamSlots();
+    StreamSlots(const StreamSlots&) = delete;
+    StreamSlots& operator=(const StreamSlots&) = delete;
+
+    void reset_levels();
+    // Stops every slot and waits for them to go idle: about one second in
+    // all when a slot never does.
+    void reset();
+    // Stops `slot` and waits (1000 checks of 1 ms at most) until no slot is
+    // busy; true when they went idle.
+    bool wait_idle(int slot);
+    // The pending rate-change byte, cleared.
+    bool take_pending_flag();
+
+    std::array<int32_t, kSlots> slot_state{};  // -2 = stopped
+    std::array<int32_t, 10> slot_words{};
+    std::array<uint8_t, kSlots> level_flags{};   // cleared by reset_levels
+    std::array<uint8_t, kSlots> slot_bytes{};    // [0]: FM-or-AM output flag
+    std::array<uint8_t, kSlots> switch_bytes{};
+    std::array<uint8_t, kSlots> option_bytes{};  // [0]: no-oversampling byte
+    // Level fields (reset_levels).
+    std::array<float, 6> levels{};
+    std::array<float, 2> level_limits{};
+    float level_gain = 0.0f;
+    std::array<float, 4> level_block{};
+    float level_last = 0.0f;
+    int32_t level_word = 0;
+    std::array<int32_t, kSlots> slot_markers{};
+    std::array<int32_t, kSlots> rates{};
+    std::array<std::array<char, kTextSize>, kSlots> command_texts{};
+    std::array<std::array<char, kTextSize>, kSlots> second_texts{};
+    std::array<uint8_t, kSlots> slot_flags{};
+    std::array<std::array<int32_t, kSlots>, 3> slot_counters{};
+    std::array<uint8_t, 8> byte_block{};  // [0] set by reset
+    int32_t count_word = 0;
+    float marker_float = 0.0f;
+    int32_t marker_a = 0;
+    int32_t marker_b = 0;
+    std::array<std::array<int32_t, 2>, kSlots> pairs_a{};
+    std::array<std::array<int32_t, 2>, kSlots> pairs_b{};
+    std::array<uint8_t, 64> zeroed_block{};
+    uint8_t tail_byte_a = 0;
+    uint8_t tail_byte_b = 0;
+    AutoResetEvent done_event;
+    std::array<std::unique_ptr<SlotRecord>, kSlots + 1> records;  // one per slot and a spare
+    uint8_t record_byte_a = 1;
+    uint8_t record_byte_b = 0;
+    int32_t pending_word = 0;
+    std::atomic<uint8_t> pending{0};
+    uint8_t pending_after = 0;
+    std::array<uint8_t, kStreamBufferBytes> stream_buffer{};
+    std::array<std::atomic<uint8_t>, kSlots> stop_request{};
+    std::array<std::atomic<uint8_t>, kSlots> busy{};
+    std::array<std::array<std::atomic<uint8_t>, 2>, kSlots> busy_pairs{};
+    std::array<std::array<int32_t, 2>, kSlots> slot_pairs{};
+
+private:
+    bool any_busy() const;
+};
+
+// One block timer: busy and idle times of the last 128 blocks in
+// performance-counter ticks.
+struct PerfTimer {
+    static constexpr int kHistory = 128;
+
+    PerfTimer();
+    // Start of a block: the start value, and the time since the last stop as
+    // the idle time.
+    void start();
+    // End of a block: stores busy and idle time at the history index (when
+    // neither is negative) and advances the index, 127 wrapping to 0.
+    void stop();
+
+    float idle_time = 0.0f;  // ticks, as a float
+    float busy_time = 0.0f;  // ticks, as a float
+    int64_t start_value = 0;
+    int64_t last_stop = 0;
+    std::array<float, kHistory> busy_history{};
+    std::array<float, kHistory> idle_history{};
+    int32_t history_index = 0;
+};
+
+// The monitoring objects of the engine (phase rotator for display, three
+// spectrum analysers, 24 tap recorders) and the interface settings of the
+// graphical editions, which the command-line road only carries.
+class TapSet {
+public:
+    static constexpr int kRecorders = 24;
+    static constexpr int kAnalysers = 3;
+    static constexpr int kLockTextSize = 128;  // a salted hash fits
+    static constexpr int kInfoTextSize = 256;
+
+    TapSet(const ModuleContext& context, const PhaseRotatorSettings* phase_rotator_settings);
+    ~TapSet();
+    TapSet(const TapSet&) = delete;
+    TapSet& operator=(const TapSet&) = delete;
+
+    // The recorder of slot 1 .. 24 (TapSet order); null for any other slot.
+    TapRecorder* recorder(int slot) const {
+        return slot >= 1 && slot <= kRecorders ? recorders[slot - 1] : nullptr;
+    }
+
+    // Interface bytes and words (each message byte also serves the message
+    // item of its place).
+    uint8_t GlobMBRS = 0;
+    uint8_t GlobWCom = 0;
+    uint8_t GlobMBR5 = 0;
+    uint8_t GlobNDRS = 0;
+    uint8_t GlobNDRS_second = 0;
+    uint8_t GlobWClo = 0;
+    uint8_t extreme_tweaker_message = 0;
+    uint8_t GlobDWav = 0;
+    uint8_t GlobDGho = 1;
+    uint8_t GlobWMul = 0;
+    uint8_t GlobWLoL = 0;
+    uint8_t GlobWFmQ = 0;
+    uint8_t GlobW412 = 0;
+    uint8_t GlobWFmS = 0;
+    uint8_t GlobWASI = 0;
+    uint8_t GlobSRS = 0;
+    uint8_t GlobDGR = 0;
+    uint8_t GlobDBD = 0;
+    uint8_t GlobWPol = 0;
+    int32_t GlobWPX = -1000;
+    int32_t GlobWPY = -1000;
+    int32_t GlobWPWi = -1000;
+    int32_t GlobWPHi = -1000;
+    uint8_t GlobWPMx = 0;
+    uint8_t GlobFull = 0;
+    uint8_t GlobFulH = 0;
+    int32_t LANGUAGE = 0;
+    int32_t Skin = 0;
+    uint8_t GlobGWHH = 0;
+    uint8_t GuiToolT = 1;
+    uint8_t GlobIcon = 0;
+    uint8_t MainPosL = 1;
+    uint8_t MbLinkAt = 0;
+    uint8_t MbLinkDc = 0;
+    std::array<char, kInfoTextSize> XtraInfo{};
+    // Settings lock.
+    std::array<char, kLockTextSize> PASSWORD{};
+    std::array<char, kLockTextSize> login_entry{};
+    uint8_t PASS_on = 0;
+    uint8_t logged_in = 0;
+    uint8_t last_lock_state = 0;
+    uint8_t smooth_slope_flag = 0;
+
+    // Owned monitoring objects.
+    PhaseRotator* phase_rotator = nullptr;
+    std::array<SpectrumAnalyser*, kAnalysers> analysers{};
+    std::array<TapRecorder*, kRecorders> recorders{};  // slot k at index k - 1
+
+private:
+    void destroy();
+};
+
+// An overlapping analysis and filter block of FFT order 13 (8192 points,
+// square-root Hann window at half-sample offsets, halves of 4096): each half
+// it collects is filtered to a band between its lower and upper frequency
+// (Hz) and overlap-added, so the signal comes out one half later.
+class WindowedFftBlock : public ChainModule {
+public:
+    static constexpr int32_t kOrder = 13;
+    static constexpr int32_t kSize = 8192;
+    static constexpr int32_t kHalf = 4096;
+
+    explicit WindowedFftBlock(const ModuleContextPair& context);
+    ~WindowedFftBlock() override;
+
+    float upper_frequency = 0.0f;
+    float lower_frequency = 0.0f;
+    float owner_value = -1.0f;
+    int32_t order = kOrder;
+    int32_t size = kSize;
+    int32_t position = 0;
+    int32_t current_half = 0;
+    int32_t half_length = kHalf;
+    alignas(64) float input_halves[2][kHalf] = {};
+    alignas(64) float output[kHalf] = {};
+    // Work areas of 8192 values, with room for the packed spectrum (N + 2).
+    alignas(64) float work[2][kSize + 8] = {};
+    alignas(64) float block_window[kSize] = {};
+};
+
+}  // namespace vantrel

@@ -1,0 +1,246 @@
+#include "engine/engine_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+#include "module_context_fixture.h"
+#include "platform/clock.h"
+
+namespace vantrel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point t0) {
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+// --------------------------------------------------------------- StreamSlots
+
+TEST(StreamSlots, FreshSlotsAreStoppedAtTheDefaultRate) {
+    for (int round = 0; round < 10; ++round) {
+        auto slots = std::make_unique<StreamSlots>();
+        for (int s = 0; s < StreamSlots::kSlots; ++s) {
+            EXPECT_EQ(slots->slot_state[s], -2);
+            EXPECT_EQ(slots->rates[s], 44100);
+            EXPECT_EQ(slots->slot_bytes[s], 1);
+            EXPECT_EQ(slots->second_texts[s][0], '\0');
+            const bool has_command = s == 0 || s == 4;
+            EXPECT_EQ(std::strcmp(slots->command_texts[s].data(), has_command ? StreamSlots::kDefaultStreamCommand : ""), 0) << s;
+        }
+        EXPECT_EQ(slots->slot_words, (std::array<int32_t, 10>{-1, -1, -1, -1, 0, 1, -1, -1, 0, 1}));
+        EXPECT_EQ(slots->count_word, 32);
+        EXPECT_EQ(slots->level_limits[0], 1.0f);
+        EXPECT_EQ(slots->level_limits[1], 0.08f);
+        EXPECT_EQ(slots->levels[0], 0.7071f);
+        EXPECT_EQ(slots->level_word, 1);
+        EXPECT_FALSE(slots->take_pending_flag());
+        slots->pending = 1;
+        EXPECT_TRUE(slots->take_pending_flag());
+        EXPECT_FALSE(slots->take_pending_flag());
+    }
+}
+
+TEST(StreamSlots, WaitIdleReturnsAtOnceWhenNoSlotIsBusy) {
+    StreamSlots slots;
+    slots.slot_state[2] = 1;
+    const auto t0 = Clock::now();
+    EXPECT_TRUE(slots.wait_idle(2));
+    EXPECT_LT(seconds_since(t0), 0.05);
+    EXPECT_EQ(slots.slot_state[2], -2);
+    EXPECT_EQ(slots.stop_request[2], 1);
+}
+
+TEST(StreamSlots, WaitIdleGivesUpAfterAboutOneSecond) {
+    struct Case {
+        const char* name;
+        int busy_slot;
+        int pair;  // -1: the slot's own byte
+    };
+    const Case cases[] = {{"own busy byte of another slot", 3, -1}, {"paired busy byte", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StreamSlots slots;
+        if (c.pair < 0)
+            slots.busy[c.busy_slot] = 1;
+        else
+            slots.busy_pairs[c.busy_slot][c.pair] = 1;
+        const auto t0 = Clock::now();
+        EXPECT_FALSE(slots.wait_idle(1));
+        const double took = seconds_since(t0);
+        EXPECT_GE(took, 0.95);
+        EXPECT_LT(took, 3.0);
+        slots.busy[c.busy_slot] = 0;
+        slots.busy_pairs[c.busy_slot][0] = slots.busy_pairs[c.busy_slot][1] = 0;
+    }
+}
+
+TEST(StreamSlots, WaitIdleEndsWhenTheSlotGoesIdle) {
+    StreamSlots slots;
+    slots.busy[4] = 1;
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        slots.busy[4] = 0;
+    });
+    const auto t0 = Clock::now();
+    EXPECT_TRUE(slots.wait_idle(4));
+    const double took = seconds_since(t0);
+    releaser.join();
+    EXPECT_GE(took, 0.09);
+    EXPECT_LT(took, 0.8);
+}
+
+TEST(StreamSlots, ResetWithAStuckSlotCostsAboutOneSecondInAll) {
+    StreamSlots slots;
+    slots.busy[0] = 1;
+    slots.slot_state = {3, 3, 3, 3, 3};
+    const auto t0 = Clock::now();
+    slots.reset();
+    const double took = seconds_since(t0);
+    EXPECT_GE(took, 0.95);
+    EXPECT_LT(took, 2.5);  // not one second per slot
+    for (int s = 0; s < StreamSlots::kSlots; ++s) {
+        EXPECT_EQ(slots.slot_state[s], -2);
+        EXPECT_EQ(slots.stop_request[s], 1);
+    }
+    slots.busy[0] = 0;
+}
+
+// ----------------------------------------------------------------- PerfTimer
+
+TEST(PerfTimer, HistoryIndexWrapsFrom127ToZero) {
+    PerfTimer t;
+    EXPECT_EQ(t.history_index, 0);
+    for (int i = 0; i < 127; ++i) {
+        t.start();
+        t.stop();
+    }
+    EXPECT_EQ(t.history_index, 127);
+    t.start();
+    t.stop();
+    EXPECT_EQ(t.history_index, 0);
+    for (int i = 0; i < PerfTimer::kHistory; ++i) {
+        EXPECT_GE(t.busy_history[i], 0.0f);
+        EXPECT_GE(t.idle_history[i], 0.0f);
+    }
+}
+
+TEST(PerfTimer, BusyAndIdleTimesAreMeasuredInCounterTicks) {
+    PerfTimer t;
+    t.start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    t.stop();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    t.start();
+    t.stop();
+    const double tick = 1.0 / static_cast<double>(perf_frequency());
+    EXPECT_GE(t.busy_history[0] * tick, 0.019);
+    EXPECT_GE(t.idle_history[1] * tick, 0.009);
+    EXPECT_LT(t.busy_history[1] * tick, 0.009);
+}
+
+TEST(PerfTimer, NegativeTimesAreNotStored) {
+    PerfTimer t;
+    t.start();
+    t.idle_time = -1.0f;
+    t.stop();
+    EXPECT_EQ(t.history_index, 0);
+    EXPECT_EQ(t.busy_history[0], 0.0f);
+}
+
+// -------------------------------------------------------------------- TapSet
+
+class TapSetTest : public WithFftSpecs {
+protected:
+    OwnedModuleContext ctx;
+};
+
+TEST_F(TapSetTest, BuildsItsRecordersOnTheirContextsWithTheirRings) {
+    struct Case {
+        int slot, context, values, mode;
+    };
+    const Case cases[] = {
+        {17, 4, 96000, 4}, {1, 4, 24000, 0}, {6, 4, 24000, 0},  {7, 4, 2400, 0},   {10, 4, 2400, 0},
+        {11, 4, 96000, 4}, {16, 4, 24000, 0}, {18, 4, 2400, 0}, {20, 4, 6000, 0},  {21, 5, 96000, 4},
+        {22, 5, 24000, 0}, {23, 5, 96000, 4}, {24, 5, 24000, 0},
+    };
+    for (int round = 0; round < 5; ++round) {
+        auto taps = std::make_unique<TapSet>(ctx.context, nullptr);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.slot);
+            TapRecorder* r = taps->recorder(c.slot);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->size, c.values);
+            EXPECT_EQ(r->mode, c.mode);
+            EXPECT_EQ(r->fft_work, ctx[c.context].fft_work);
+            EXPECT_EQ(r->block_memory, nullptr);
+        }
+        for (int i = 0; i < TapSet::kAnalysers; ++i) {
+            SpectrumAnalyser* a = taps->analysers[i];
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->fft_size, 4096);
+            EXPECT_EQ(a->hop, 3072);
+            EXPECT_EQ(a->history_size, 16384);
+            EXPECT_EQ(a->fft_work, ctx[i == 0 ? 4 : 6].fft_work);
+        }
+        ASSERT_NE(taps->phase_rotator, nullptr);
+        EXPECT_EQ(taps->phase_rotator->fft_order, 12);
+    }
+}
+
+TEST_F(TapSetTest, InterfaceDefaults) {
+    TapSet taps(ctx.context, nullptr);
+    EXPECT_EQ(taps.GlobDGho, 1);
+    EXPECT_EQ(taps.GuiToolT, 1);
+    EXPECT_EQ(taps.MainPosL, 1);
+    EXPECT_EQ(taps.GlobMBRS, 0);
+    EXPECT_EQ(taps.GlobGWHH, 0);
+    EXPECT_EQ(taps.GlobWPX, -1000);
+    EXPECT_EQ(taps.GlobWPY, -1000);
+    EXPECT_EQ(taps.GlobWPWi, -1000);
+    EXPECT_EQ(taps.GlobWPHi, -1000);
+    EXPECT_EQ(taps.LANGUAGE, 0);
+    EXPECT_EQ(taps.Skin, 0);
+    EXPECT_EQ(taps.PASSWORD[0], '\0');
+    EXPECT_EQ(taps.PASS_on, 0);
+}
+
+TEST(SpectrumAnalyserStandIn, SetFftOrderGivesHopAndHistory) {
+    ModuleContextPair none;
+    SpectrumAnalyser a(none, none);
+    a.set_fft_order(10);
+    EXPECT_EQ(a.fft_size, 1024);
+    EXPECT_EQ(a.half_size, 512);
+    EXPECT_EQ(a.hop, 768);
+    EXPECT_EQ(a.history_size, 4096);
+}
+
+// ---------------------------------------------------------- WindowedFftBlock
+
+TEST_F(TapSetTest, WindowedFftBlockHasASquareRootHannWindowThatOverlapsToOne) {
+    for (int round = 0; round < 10; ++round) {
+        auto* b = new WindowedFftBlock(ctx[0]);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 64, 0u);
+        EXPECT_EQ(b->block_memory, ctx.block.get());
+        EXPECT_EQ(b->order, 13);
+        EXPECT_EQ(b->size, 8192);
+        EXPECT_EQ(b->half_length, 4096);
+        EXPECT_EQ(b->owner_value, -1.0f);
+        EXPECT_EQ(b->upper_frequency, 0.0f);
+        for (int j = 0; j < 4096; ++j) {
+            const float a = b->block_window[j], c = b->block_window[j + 4096];
+            ASSERT_NEAR(a * a + c * c, 1.0f, 2e-6f) << j;             // halves overlap to 1
+            ASSERT_NEAR(b->block_window[j], b->block_window[8191 - j], 1e-7f) << j;  // symmetric
+        }
+        EXPECT_GT(b->block_window[0], 0.0f);  // half-sample offset: no zero end
+        ChainModule* base = b;
+        delete base;
+    }
+}
+
+}  // namespace
+}  // namespace vantrel
