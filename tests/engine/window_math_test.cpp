@@ -1,0 +1,123 @@
+#include "engine/window_math.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/window_set.h"
+
+namespace vantrel {
+namespace {
+
+double hann_reference(int i, int n, double p) {
+    const double x = 0.5 - 0.5 * std::cos(M_PI * (2.0 * i + 1.0) / n);
+    const double r = std::pow(x, p);
+    return r > 1e-13 ? r : 1e-13;
+}
+
+TEST(HannPowerValue, FollowsTheHalfSampleHannShapeWithItsFloor) {
+    struct Case {
+        int i, n;
+        float p;
+        double expected;
+    };
+    const Case cases[] = {
+        {0, 4, 1.0f, 0.14644660940672624},  // sin^2(pi/8)
+        {1, 4, 1.0f, 0.85355339059327376},
+        {3, 4, 1.0f, 0.14644660940672624},  // symmetric
+        {0, 2, 1.0f, 0.5},
+        {5, 8, 2.0f, hann_reference(5, 8, 2.0)},
+        {1, 4, 1.71f, hann_reference(1, 4, 1.71f)},
+        {100, 1000, 1.71f, hann_reference(100, 1000, 1.71f)},
+        {0, 0, 1.0f, 1e-13},         // n = 0
+        {0, 4000000, 1.0f, 1e-13},   // base rounds to 0 in single precision
+        {0, 64, 8.0f, 1e-13},        // tiny power
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.i << "/" << c.n << "^" << c.p);
+        EXPECT_NEAR(hann_power_value(c.i, c.n, c.p), c.expected, 2e-7 + 1e-6 * c.expected);
+        if (c.expected == 1e-13) {
+            EXPECT_EQ(hann_power_value(c.i, c.n, c.p), 1e-13f);
+        }
+    }
+}
+
+TEST(MakeWindow, PlainWindowIsFlatToppedAndItsShiftedCopyAddsToOne) {
+    struct Case {
+        int n, m;
+    };
+    const Case cases[] = {{4096, 2048}, {4096, 1024}, {5600, 1400}, {4704, 1176}, {64, 16}, {10, 3}, {100, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << "," << c.m);
+        std::vector<float> w(c.n);
+        make_window(w.data(), c.n, c.m, 0);
+        const int h = c.m / 2;
+        for (int i = 2 * h; i < c.n - 2 * h; ++i) ASSERT_EQ(w[i], 1.0f) << i;
+        // A copy n - 2h later completes it to 1 over the 2h overlap.
+        for (int k = 0; k < 2 * h; ++k) ASSERT_NEAR(w[c.n - 2 * h + k] + w[k], 1.0f, 2.5e-7f) << k;
+        // Rises over the first 2h samples, falls over the last 2h, within (0, 1].
+        for (int i = 1; i < 2 * h; ++i) ASSERT_GE(w[i], w[i - 1]) << i;
+        for (int i = c.n - 2 * h + 1; i < c.n; ++i) ASSERT_LE(w[i], w[i - 1]) << i;
+        EXPECT_LT(w[0], 0.5f);
+        EXPECT_LT(w[c.n - 1], 0.5f);
+        for (float v : w) {
+            ASSERT_GT(v, 0.0f);
+            ASSERT_LE(v, 1.0f);
+        }
+    }
+}
+
+TEST(MakeWindow, ShortOverlapGivesAllOnes) {
+    for (int m : {0, 1}) {
+        std::vector<float> w(16, -5.0f);
+        make_window(w.data(), 16, m, 0);
+        for (float v : w) EXPECT_EQ(v, 1.0f);
+    }
+}
+
+TEST(MakeWindow, SquaredWindowIsHannSquaredSummingToOneAndAHalfAtQuarterHop) {
+    const int n = 4096;
+    std::vector<float> w(n);
+    make_window(w.data(), n, 12345, 1);  // m is not used
+    for (int i = 0; i < n; ++i) {
+        const double s = std::sin(M_PI * (i + 0.5) / n);
+        ASSERT_NEAR(w[i], s * s * s * s, 1e-6) << i;
+    }
+    for (int i = 0; i < n / 4; ++i) {
+        const double sum = double(w[i]) + w[i + n / 4] + w[i + n / 2] + w[i + 3 * n / 4];
+        ASSERT_NEAR(sum, 1.5, 2e-6) << i;
+    }
+}
+
+TEST(BuildWindow, HalfTaperIsAPlainHannWindow) {
+    const int n = 1024;
+    std::vector<float> w(n);
+    build_window(w.data(), n, n / 2);
+    for (int i = 0; i < n; ++i) {
+        const double s = std::sin(M_PI * (i + 0.5) / n);
+        ASSERT_NEAR(w[i], s * s, 5e-7) << i;
+    }
+}
+
+TEST(BuildWindow, TapersAreRaisedCosinesAroundAFlatTop) {
+    struct Case {
+        int n, m;
+    };
+    // 8/6: the tapers overlap and the falling one, written last, wins.
+    const Case cases[] = {{4096, 1024}, {100, 10}, {8, 6}, {16, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << "," << c.m);
+        std::vector<float> w(c.n, -5.0f);
+        build_window(w.data(), c.n, c.m);
+        for (int i = 0; i < c.n; ++i) {
+            double expected = 1.0;
+            if (i >= c.n - c.m) expected = hann_reference(c.n - 1 - i, 2 * c.m, 1.0);
+            else if (i < c.m) expected = hann_reference(i, 2 * c.m, 1.0);
+            ASSERT_NEAR(w[i], expected, 5e-7) << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantrel
