@@ -1,0 +1,229 @@
+#include "engine/engine_settings.h"
+
+#include <cstring>
+
+namespace vantrel {
+
+namespace {
+
+// Default centre frequencies of the 10-band compressor, bands 1 to 10.
+constexpr float kMultibandFrequencies[10] = {43.0664062f, 86.1328125f, 172.265625f, 344.53125f,
+                                             689.0625f,   1378.125f,   2756.25f,    5512.5f,
+                                             10000.0f,    15000.0f};
+constexpr float kMultibandClip[10] = {3, 3, 2.5f, 2, 2, 2, 2, 2, 2, 2};
+constexpr float kNoiseGateFrequencies[8] = {0, 60, 150, 400, 1000, 2500, 6000, 12000};
+
+template <size_t N>
+void copy_text(std::array<char, N>& field, const char* text) {
+    field.fill('\0');
+    std::strncpy(field.data(), text, N - 1);
+}
+
+}  // namespace
+
+void StereoImageRecord::set_defaults() {
+    const int32_t keep_mode = mode;
+    const float gain_a = StImPhas, gain_b = StImPhAmp;
+    const std::array<float, 2> frequencies = MpImagF1;
+    *this = StereoImageRecord{};
+    mode = keep_mode;
+    switch (keep_mode) {
+        case 0:
+            StImPhas = 1.0f;
+            StImPhAmp = 1.0f;
+            MpImagF1 = {0.0f, 0.0f};
+            break;
+        case 1:
+            StImPhas = 0.0f;
+            StImPhAmp = 0.0f;
+            MpImagF1 = {0.0f, 0.0f};
+            break;
+        case 2:
+            StImPhas = 0.0f;
+            StImPhAmp = 1.0f;
+            MpImagF1 = {3500.0f, 6000.0f};
+            break;
+        default:
+            StImPhas = gain_a;
+            StImPhAmp = gain_b;
+            MpImagF1 = frequencies;
+            break;
+    }
+}
+
+MultibandCompressorSettings::MultibandCompressorSettings() {
+    MbMaxB.fill(10000.0f);
+    MbMaxB[9] = 2200.0f;
+    MbMaxB[10] = 1190.0f;
+    MbUp_B.fill(4.99999987e-05f);
+    MbDowB.fill(0.00039999999f);
+    MbEquB.fill(1.0f);
+    for (int b = 1; b <= 10; ++b) {
+        MbClpB[static_cast<size_t>(b)] = kMultibandClip[b - 1];
+        MbFrqB[static_cast<size_t>(b)] = kMultibandFrequencies[b - 1];
+    }
+}
+
+NoiseGateSettings::NoiseGateSettings() {
+    NoisLvl.fill(1.0f);
+    for (size_t i = 0; i < NoisBandFrq.size(); ++i) NoisBandFrq[i] = kNoiseGateFrequencies[i];
+    // The gate level the passes derive from the two levels.
+    for (size_t i = 0; i < NoisGateLvl.size(); ++i) {
+        const float level = ((327.68f * NoisLevl) * NoisLvl[i]) * 0.125f;
+        NoisGateLvl[i] = level > 0.100000001f ? level : 0.100000001f;
+    }
+}
+
+ChainSettings::ChainSettings()
+    : multiband3(0, 1, 3, 0), multiband5(0, 2, 3, 1), zadozer2(1, 1, 1, 0) {
+    stereo_image[0].mode = 0;
+    stereo_image[1].mode = 0;
+    stereo_image[2].mode = 2;
+    for (StereoImageRecord& r : stereo_image) r.set_defaults();
+
+    pre_compressor.sidechain_eq = new SidechainEqSettings();
+
+    singleband2.params = &singleband2_params;
+    singleband2.band_type = 0;
+    singleband2.alternative_path = 0;
+    post_agc.params = &post_agc_params;
+    post_agc.band_type = 1;
+    post_agc.alternative_path = 0;
+    singleband2_gain.params = &singleband2_params;
+    post_agc_gain.params = &post_agc_params;
+    apply_band_type_rule(singleband2);
+    apply_band_type_rule(post_agc);
+}
+
+ChainSettings::~ChainSettings() {
+    delete pre_compressor.sidechain_eq;
+    pre_compressor.sidechain_eq = nullptr;
+}
+
+void ChainSettings::set_defaults(bool /*full*/) {
+    // 1. the stereo-image records, each by its mode word
+    for (StereoImageRecord& r : stereo_image) r.set_defaults();
+
+    // 2. single-band and multiband sections with their band defaults
+    multiband3.set_defaults();
+    multiband5.set_defaults();
+    singleband2_params = BandDynamicsParams{};
+    apply_band_type_rule(singleband2);
+    post_agc_params = BandDynamicsParams{};
+    apply_band_type_rule(post_agc);
+    zadozer2.set_defaults();
+
+    // 3. the clipper without its full-reset fields, then the rest in order
+    clipper.reset(false);
+    multiband = MultibandCompressorSettings{};
+    {
+        const int32_t ahead = phase_rotator.MbIAhead, back = phase_rotator.MbIBack;
+        phase_rotator = PhaseRotatorSettings{};
+        phase_rotator.MbIAhead = ahead;
+        phase_rotator.MbIBack = back;
+    }
+    singleband = SinglebandCompressorSettings{};
+    pre_compressor.set_defaults();
+    channel_delay = ChannelDelaySettings{};
+    output_filter = OutputFilterSettings{};
+    for (PreEmphasisRecord& r : pre_emphasis) r = PreEmphasisRecord{};
+    noise_gate = NoiseGateSettings{};
+    deravovu_vorez = DeravovuVorezSettings{};
+    common = CommonSettings{};
+    fm_hiss = FmHissSettings{};
+    pre_compressor_bass = PreCompressorBassSettings{};
+    declipper = DeclipperSettings{};
+    dequantizer = DequantizerSettings{};
+    final_limiter = FinalLimiterSettings{};
+    equalizer = EqualizerSettings{};
+    phase_equalizer = PhaseEqualizerSettings{};
+    {
+        const DelossifierSettings kept = delossifier;
+        delossifier = DelossifierSettings{};
+        delossifier.DLPrEnab = kept.DLPrEnab;
+        delossifier.DLPrDiff = kept.DLPrDiff;
+        delossifier.DLPrTEST = kept.DLPrTEST;
+        delossifier.DLPrEff = kept.DLPrEff;
+    }
+    // "PNR" is kept.
+    singleband2_gain.set_defaults();
+    // The slow-release fields of "Post Agc Compressor" (its gain record) are kept.
+    bass_boost = BassBoostSettings{};
+    StBoRevb = 0;
+    // "Stereo Delay" is kept.
+    {
+        const DovoDuzeSettings kept = dovo_duze;
+        dovo_duze = DovoDuzeSettings{};
+        dovo_duze.bands[0].difference = kept.bands[0].difference;          // BiyfDiff
+        dovo_duze.bands[0].pre_ringing_level = kept.bands[0].pre_ringing_level;  // BiyfPCL
+        dovo_duze.bands[0].voice_start_frequency = kept.bands[0].voice_start_frequency;  // BiyfVSF
+        dovo_duze.bands[0].voice_rumble = kept.bands[0].voice_rumble;      // BiyfLVM
+        dovo_duze.bands[1].difference = kept.bands[1].difference;          // Biy2Diff
+    }
+    bs412 = Bs412Settings{};
+    fm_encoder = FmEncoderSettings{};
+    am_transmitter = AmTransmitterSettings{};
+    // The Hear selection is kept.
+}
+
+EngineSettings::EngineSettings() {
+    copy_text(WebWhite, "127.0.0.1/32");
+}
+
+void EngineSettings::reset_to_defaults(ChainSettings& chain_settings, bool full) {
+    // 1.
+    chain_settings.set_defaults(full);
+
+    // 2.
+    GlobByps = 0;
+    BpEnable = 0;
+    bp_enable_companion = 0;
+    BbLowPre = 1;
+    pre_stream_word = 0;
+    PrEarly = 1;
+    PnAftDc = 0;
+    pnr_state_byte = 0;
+    BpPlMode = 0;
+    BpPost = 1;
+    BpPostArt = 1;
+    LoEnab = 0;
+    LoTime = 15.0f;
+    LoEnabFM = 0;
+    LoTimeFM = 0.0f;
+    SiAgc = 0;
+    si_agc_state = {0, 0};
+    MainPreA = 1.0f;
+    MainPosA = 1.0f;
+    MainPosP = 1.0f;
+    LdEnab = 0;
+    extra_loudness_word = 0;
+    LdValNor = 1.0f;
+    FmSca1Fr = 67000.0f;
+    FmSca2Fr = 92000.0f;
+    sca_state_byte = 0;
+    LdBsDc = 0;
+    ld_bs_dc_companion = 0;
+    OvEnab = 0;
+
+    // 3.
+    if (full) {
+        full_reset_byte = 0;
+        pre_amp_state = {0, 0, 0};
+        FmSca1En = 0;
+        FmSca2En = 0;
+        FmSca1Vo = 10.0f;
+        FmSca2Vo = 10.0f;
+        FmScaLow = 7000.0f;
+    }
+
+    // 4.
+    FmOverdr = 1.0f;
+    GlobPolE = 0;
+}
+
+void apply_stream_level_floors(float& first_level, float& second_level) {
+    if (first_level < 0.05f) first_level = 1.0f;
+    if (second_level < 0.03f) second_level = 0.08f;
+}
+
+}  // namespace vantrel
