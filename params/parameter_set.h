@@ -1,0 +1,173 @@
+#pragma once
+// The owner of every Parameter and the one door to them: registration in
+// list order, lookup by identifier or position, the pass drivers that bring
+// parameters and engine settings into agreement, parameter groups as
+// position ranges, group resets, and the settings files (settings_file.h).
+//
+// The four parameter lists (configuration A, input and dynamics B,
+// multiband and equalisation C, interface D) are given to the constructor;
+// each list is bound to the settings places it reads and writes, so the pass
+// drivers take no engine argument.
+
+#include "params/parameter.h"
+#include "params/value_parameters.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vantrel {
+
+class ParameterSet;
+
+// The five passes of a parameter list; `Check` only compares the registry
+// with the list (alignment check) and touches nothing.
+enum class Pass : uint8_t { Check = 0, Visibility = 1, Enabled = 2, Apply = 3, Read = 4,
+                            Register = 5 };
+
+// One ordered parameter list, expanded into its five passes.
+class ParameterList {
+public:
+    virtual ~ParameterList() = default;
+    virtual const char* name() const = 0;
+    // Runs one pass over the list's entries, starting at `counter` and
+    // leaving it after the list's last entry.
+    virtual void run(ParameterSet& set, Pass pass, int32_t& counter) = 0;
+};
+
+// Fixed group identifiers and the markers that bound them.
+enum : int32_t {
+    kGroupAudio = 10384, kGroupAudioFm = 10385, kGroupAllSettings = 10386,
+    kGroupConfiguration = 10387, kGroupRepair = 10708, kGroupProcessing = 10709,
+    kGroupDeclipperToRepairEnd = 11069,
+    kMarkerAudioStart = 10378, kMarkerAudioEnd = 10379, kMarkerAudioFmStart = 10380,
+    kMarkerAudioFmEnd = 10381, kMarkerAllSettingsStart = 10382, kMarkerAllSettingsEnd = 10383,
+    kMarkerRepairStart = 10710, kMarkerRepairEnd = 10711, kMarkerProcessingStart = 10712,
+    kMarkerProcessingEnd = 10713,
+    kSectionConfiguration = 10178, kSectionRepair = 10177, kSectionDehummer = 10699,
+    kSectionDeclipper = 10194, kSectionAgc = 10212, kSectionOldMultiband = 10223,
+    kSectionZadozer = 10555, kSectionProcessing = 10707, kSectionLimitClip = 10234,
+    kSectionClipper = 10236,
+};
+
+struct GroupRange {
+    int32_t from = 0;   // inclusive
+    int32_t to = 0;     // exclusive
+};
+
+// Hooks to parts of the system that are built elsewhere (default crossover
+// frequencies, the AGC start level, engine bytes the import and export use).
+// Unset hooks do nothing.
+struct ParameterSetHooks {
+    // (mb3_or_ze2, ze2, unused, mb5) as the crossover defaults take them.
+    std::function<void(ParameterSet&, bool, bool, bool, bool)> set_default_crossovers;
+    std::function<void(ParameterSet&, bool)> set_all_default_crossovers;
+    std::function<void()> update_agc_start_level;
+    uint8_t* pnr_data_present = nullptr;   // engine byte exported with "PnExtern"
+    uint8_t* smooth_slope_flag = nullptr;  // interface byte set by an old import
+};
+
+class ParameterSet {
+public:
+    static constexpr int kRotatingBuffers = 8;
+    static constexpr int kRotatingSize = 129;
+
+    explicit ParameterSet(std::vector<std::unique_ptr<ParameterList>> lists,
+                          ParameterSetHooks hooks = {});
+    ~ParameterSet();
+    ParameterSet(const ParameterSet&) = delete;
+    ParameterSet& operator=(const ParameterSet&) = delete;
+
+    // Registry.
+    void add(int32_t id, Parameter* parameter, int32_t position);
+    int32_t position_of(int32_t id) const;
+    Parameter* find(int32_t id) const;
+    Parameter* get(int32_t id) const { return find(id); }
+    Parameter* at(int32_t position) const { return parameters_[size_t(position)].get(); }
+    int32_t count() const { return int32_t(parameters_.size()); }
+    int32_t config_end() const { return config_end_; }
+    void set_config_end(int32_t position) { config_end_ = position; }
+    TextArea* text_area() { return text_area_.get(); }
+
+    // Scratch text for registration: eight rotating buffers of 129 bytes.
+    char* next_text_buffer();
+    // Prints one number into the next rotating buffer (at most 128
+    // characters) and returns it.
+    const char* format_to_text_buffer(const char* format, int value);
+
+    // Pass drivers.
+    void update_visibility(bool force);
+    void update_enabled();
+    void apply_to_state();
+    void read_from_state();
+
+    // Groups.
+    GroupRange group_range(int32_t group) const;
+    void reset_group(int32_t group, int mode, bool apply);
+
+    // Alignment of the lists with the registry: every entry that passes 1
+    // to 4 visit must be the item pass 5 registered at that position, and
+    // the lists together must cover the registry. Returns the number of
+    // faults found (0 when aligned); faults are also counted by the passes.
+    int check_alignment();
+    int alignment_faults() const { return alignment_faults_; }
+    void note_alignment_fault(const char* list, int32_t position);
+
+    // Settings files (settings_file.cpp).
+    bool write_settings_file(const std::string& path, int32_t group, bool skip_remote);
+    bool import_settings_file(bool embedded, const std::string& path, int32_t group,
+                              bool verbose);
+
+    // State read by the lists.
+    uint8_t interface_unlocked() const { return unlocked_; }
+    int32_t layout_mode() const { return layout_mode_; }
+    std::array<int32_t, 4>& label_cache() { return label_cache_; }
+    bool busy() const { return busy_ != 0; }
+    bool visibility_running() const { return visibility_running_ != 0; }
+    bool agc_start_pending() const { return agc_start_pending_ != 0; }
+    void set_agc_start_pending() { agc_start_pending_ = 1; }
+    const std::vector<ListEntry>& languages() const { return languages_; }
+    int32_t language_count() const { return language_count_; }
+    int32_t window_top() const { return window_top_; }
+    int32_t window_bottom() const { return window_bottom_; }
+    const ParameterSetHooks& hooks() const { return hooks_; }
+
+private:
+    void run_pass(Pass pass);
+
+    // The text area outlives the parameters that point into it.
+    std::unique_ptr<TextArea> text_area_;
+    std::map<int32_t, int32_t> id_map_;
+    std::vector<std::unique_ptr<Parameter>> parameters_;
+    std::vector<std::unique_ptr<ParameterList>> lists_;
+    ParameterSetHooks hooks_;
+    std::array<uint8_t, kConsumerCount> layout_changed_{};
+    char rotating_text_[kRotatingBuffers][kRotatingSize] = {};
+    int32_t rotating_index_ = 0;
+    int32_t config_end_ = 0;
+    std::vector<ListEntry> languages_;
+    int32_t language_count_ = 0;
+    std::array<uint8_t, kConsumerCount> list_flags_{};
+    uint8_t agc_start_pending_ = 0;
+    std::array<int32_t, 4> label_cache_{{-1, -1, -1, -1}};
+    int32_t window_top_ = 10707;
+    int32_t window_bottom_ = 10340;
+    uint8_t busy_ = 0;
+    uint8_t visibility_running_ = 0;
+    uint8_t unlocked_ = 0;
+    int32_t layout_mode_ = -1;
+    int alignment_faults_ = 0;
+};
+
+// The item as a given class, or null when it is absent or of another class.
+template <class T>
+T* parameter_as(Parameter* p) {
+    return dynamic_cast<T*>(p);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,386 @@
+#include "params/settings_file.h"
+
+#include "params/layout_items.h"
+#include "params/parameter_set.h"
+#include "params/value_parameters.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vantrel {
+
+namespace {
+
+// Splits a byte stream into lines at CR or LF, at most 65,535 characters
+// each, and enters them into a document.
+class LineParser {
+public:
+    explicit LineParser(SettingsDocument& d) : doc_(d) {}
+    void feed(const char* data, size_t n) {
+        for (size_t k = 0; k < n; ++k) {
+            char c = data[k];
+            if (c == '\r' || c == '\n') {
+                flush();
+            } else {
+                line_.push_back(c);
+                if (line_.size() == kSettingsLineMax) flush();
+            }
+        }
+    }
+    void finish() { flush(); }
+
+private:
+    void flush() {
+        if (!line_.empty()) take(line_);
+        line_.clear();
+    }
+    void take(const std::string& line) {
+        if (line[0] == '[') {
+            size_t close = line.find(']');
+            section_ = close == std::string::npos ? std::string() : line.substr(1, close - 1);
+            return;
+        }
+        size_t eq = line.find('=');
+        if (eq == std::string::npos) return;
+        doc_[section_][line.substr(0, eq)] = line.substr(eq + 1);
+    }
+
+    SettingsDocument& doc_;
+    std::string section_;
+    std::string line_;
+};
+
+bool path_exists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+void parse_settings_text(const std::string& text, SettingsDocument& document) {
+    LineParser p(document);
+    p.feed(text.data(), text.size());
+    p.finish();
+}
+
+bool read_settings_file(bool embedded, const std::string& name, SettingsDocument& document) {
+    if (name.empty()) return false;
+    if (embedded) return true;  // no embedded texts in this build: an empty text
+    FILE* f = std::fopen(name.c_str(), "rb");
+    if (!f) f = std::fopen((name + ".bak").c_str(), "rb");
+    if (!f) {
+        std::fprintf(stderr, "Error: Could not open KVS file '%s'\n\n", name.c_str());
+        return false;
+    }
+    LineParser p(document);
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) p.feed(buf, n);
+    p.finish();
+    std::fclose(f);
+    return true;
+}
+
+const char* next_embedded_line(char* buffer, const char* start, size_t length, size_t& position) {
+    if (position >= length) return nullptr;
+    size_t n = 0;
+    while (position < length && n < kSettingsLineMax) {
+        char c = start[position];
+        if (c == '\r' || c == '\n') break;
+        buffer[n++] = c;
+        ++position;
+    }
+    while (position < length && (start[position] == '\r' || start[position] == '\n')) ++position;
+    buffer[n] = '\0';
+    return buffer;
+}
+
+std::string settings_lookup(const SettingsDocument& document, const std::string& section,
+                            const std::string& key, const std::string& fallback) {
+    auto s = document.find(section);
+    if (s == document.end()) return fallback;
+    auto k = s->second.find(key);
+    return k == s->second.end() ? fallback : k->second;
+}
+
+std::string settings_text(const SettingsDocument& document) {
+    std::string out;
+    auto put = [&out](const std::string& t) {
+        for (char c : t) {
+            if (c == '\n') out += "\r\n";
+            else out += c;
+        }
+    };
+    for (const auto& [section, entries] : document) {
+        out += "[";
+        put(section);
+        out += "]\r\n";
+        for (const auto& [key, value] : entries) {
+            put(key);
+            out += "=";
+            put(value);
+            out += "\r\n";
+        }
+    }
+    return out;
+}
+
+bool safe_save(const std::string& path, const std::string& text) {
+    const std::string side = path + ".NEW";
+    const std::string bak = path + ".bak";
+    // A left-over side file (or a link planted in its place) is removed, and
+    // the new one is created exclusively, so the save never writes through
+    // somebody else's file.
+    ::unlink(side.c_str());
+    int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = true;
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t w = ::write(fd, text.data() + done, text.size() - done);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        done += size_t(w);
+    }
+    if (::close(fd) != 0) ok = false;
+    if (!ok) {
+        ::unlink(side.c_str());
+        return false;
+    }
+    if (path_exists(path)) {
+        ::unlink(bak.c_str());
+        if (::rename(path.c_str(), bak.c_str()) != 0) return false;
+    }
+    if (::rename(side.c_str(), path.c_str()) != 0) return false;
+    ::unlink(bak.c_str());
+    return true;
+}
+
+// ------------------------------------------------------------ writer
+
+namespace {
+
+bool is_pnr_export_group(int32_t g) {
+    return g == kSectionRepair || g == kGroupAudio || g == kGroupAudioFm ||
+           g == kGroupAllSettings || g == kGroupConfiguration || g == kSectionDehummer ||
+           g == kGroupRepair || g == kGroupDeclipperToRepairEnd;
+}
+
+constexpr int32_t kPnExtern = 2878;
+
+}  // namespace
+
+bool ParameterSet::write_settings_file(const std::string& path, int32_t group, bool skip_remote) {
+    if (is_pnr_export_group(group) && hooks_.pnr_data_present) {
+        if (auto* b = parameter_as<BoolParameter>(get(kPnExtern))) b->set_value(*hooks_.pnr_data_present);
+    }
+    SettingsDocument doc;
+    GroupRange r = group_range(group);
+    for (int32_t pos = r.from; pos < r.to; ++pos) {
+        Parameter* p = at(pos);
+        if (!p->is_saved()) continue;
+        if (skip_remote && p->is_remote_settable()) continue;
+        const int n = p->value_count();
+        const char* t0 = p->value_text(0);
+        if (n < 1 || !t0) continue;
+        std::string name0 = p->value_name(0);
+        std::string entry = t0;
+        std::string previous = name0;
+        for (int i = 1; i < n; ++i) {
+            std::string name_i = p->value_name(i);
+            if (name_i.compare(0, kNameSize, previous, 0, kNameSize) == 0) continue;
+            previous = name_i;
+            const char* ti = p->value_text(i);
+            if (!ti) continue;
+            entry += "\n" + name_i + "=" + ti;
+        }
+        doc[p->section_name()][name0] = entry;
+    }
+    // The noise-reduction profiles belong to the engine records that are
+    // built with the engine; until then no profile sections are written.
+    return safe_save(path, settings_text(doc));
+}
+
+// ------------------------------------------------------------ import
+
+namespace {
+
+constexpr int32_t kMbEnEqBf = 92, kAgBands = 254, kLdEnab = 539, kLdVal = 8;
+constexpr int32_t kLdBsClSt = 311, kLdBsDeMx = 546, kMb3FlatOld = 1866, kMb3FlatNew = 2480;
+constexpr int32_t kLdBsSlop = 2880, kFmEnab = 109, kLdBsEnab = 420;
+constexpr int32_t kXpSmRFirst = 2414, kXpSmRLast = 2422;
+
+bool present(const SettingsDocument& d, const char* section, const char* key) {
+    auto s = d.find(section);
+    return s != d.end() && s->second.count(key) != 0;
+}
+
+bool missing_or_empty(const SettingsDocument& d, const char* section, const char* key) {
+    return settings_lookup(d, section, key, "").empty();
+}
+
+float float_value(ParameterSet& set, int32_t id, bool& ok) {
+    auto* f = parameter_as<FloatParameter>(set.get(id));
+    ok = f != nullptr;
+    return f ? f->get_value() : 0.0f;
+}
+
+void set_float(ParameterSet& set, int32_t id, float v) {
+    if (auto* f = parameter_as<FloatParameter>(set.get(id))) {
+        if (std::isfinite(v)) f->set_value(v);
+    }
+}
+
+bool bool_on(ParameterSet& set, int32_t id) {
+    auto* b = parameter_as<BoolParameter>(set.get(id));
+    return b && b->value() != 0;
+}
+
+struct AffinityDefault {
+    const char* list_name;
+    int32_t mask_id;
+    int32_t list_id;
+};
+constexpr AffinityDefault kAffinityDefaults[] = {
+    {"Affinity Processing main - list", 4066, 4058},
+    {"Affinity Processing secondary - list", 4082, 4074},
+    {"Affinity GUI - list", 2854, 3009},
+    {"Affinity Server - list", 2855, 3010},
+};
+
+}  // namespace
+
+bool ParameterSet::import_settings_file(bool embedded, const std::string& path, int32_t g,
+                                        bool verbose) {
+    busy_ = 1;
+    for (int k = 0; k < 100 && visibility_running_; ++k) ::usleep(1000);
+
+    const bool full = g == kGroupAudio || g == kGroupAudioFm || g == kGroupAllSettings ||
+                      g == kGroupConfiguration;
+    const bool legacy = full || g == kSectionProcessing || g == kGroupProcessing;
+    const bool pnr = g == kSectionDehummer || full || g == kSectionRepair || g == kGroupRepair;
+
+    SettingsDocument doc;
+    if (!read_settings_file(embedded, path, doc)) {
+        busy_ = 0;
+        return false;
+    }
+    if (pnr) {
+        if (auto* b = parameter_as<BoolParameter>(get(kPnExtern))) b->set_value(0);
+    }
+    if (legacy) {
+        std::string old = settings_lookup(doc, "Multiband Compressor",
+                                          "Equalize before multiband-compression", "");
+        if (auto* b = parameter_as<BoolParameter>(get(kMbEnEqBf))) {
+            if (old == "0") b->set_value_text(0, "1");
+            else if (old == "1") b->set_value_text(0, "0");
+        }
+    }
+    if (legacy || g == kSectionAgc) {
+        std::string dual = settings_lookup(doc, "Pre Compressor", "Dual band", "");
+        std::string third = settings_lookup(doc, "Pre Compressor", "Third band", "");
+        if (Parameter* bands = get(kAgBands)) {
+            if (dual == "0") bands->set_value_text(0, "1");
+            else if (dual == "1") bands->set_value_text(0, third == "1" ? "3" : "2");
+        }
+    }
+
+    GroupRange r = group_range(g);
+    for (int32_t pos = r.from; pos < r.to; ++pos) {
+        Parameter* p = at(pos);
+        const int n = p->value_count();
+        for (int i = 0; i < n; ++i) {
+            const char* current = p->value_text(i);
+            if (!current || !p->is_saved()) continue;
+            std::string fallback = current;
+            std::string key = p->value_name(i);
+            std::string text = settings_lookup(doc, p->section_name(), key, fallback);
+            p->set_value_text(i, text.c_str());
+            if (verbose) {
+                if (i == 0) std::fprintf(stderr, "%s:%s = ", p->section_name(), p->value_name(0));
+                auto* s = parameter_as<StringParameter>(p);
+                if (!(s && s->masked())) {
+                    const char* now = p->value_text(i);
+                    std::fputs(now ? now : "", stderr);
+                }
+                std::fputs(i + 1 < n ? "  " : "\n", stderr);
+            }
+        }
+    }
+
+    if (g == kGroupConfiguration) {
+        for (const auto& a : kAffinityDefaults) {
+            if (!missing_or_empty(doc, "Vantrel Configuration", a.list_name)) continue;
+            auto* mask = parameter_as<IntParameter>(get(a.mask_id));
+            auto* list = parameter_as<ListParameter>(get(a.list_id));
+            if (mask && list && mask->value() != 4294967295LL) list->select_value(1023);
+        }
+    }
+
+    if ((legacy || g == kSectionLimitClip || g == kSectionClipper) &&
+        !missing_or_empty(doc, "Common", "Extra loudness")) {
+        if (missing_or_empty(doc, "Common", "Extra loudness - Enabled")) {
+            bool ok;
+            float v = float_value(*this, kLdVal, ok);
+            if (auto* b = parameter_as<BoolParameter>(get(kLdEnab)); b && ok) b->set_value(v > 1.0f);
+        }
+        if (present(doc, "Common",
+                    "Extra loudness - New Bass Protection - Strict clipping - Never dynamically "
+                    "raise bass level above") &&
+            missing_or_empty(doc, "Common",
+                             "Extra loudness - New Bass Protection - Delay clipping - Fallback "
+                             "clipping level")) {
+            bool ok;
+            float h = float_value(*this, kLdBsClSt, ok);
+            if (ok) set_float(*this, kLdBsDeMx, std::fmax(h, std::fmin(0.5f * h + 0.5f, h + 0.2f)));
+        }
+        if (present(doc, "Multiband Compressor 3", "Flat frequency response") &&
+            missing_or_empty(doc, "Multiband Compressor 3", "Flat frequency response new")) {
+            bool ok;
+            float v = float_value(*this, kMb3FlatOld, ok);
+            if (ok) set_float(*this, kMb3FlatNew, std::sqrt(v * 0.76f));
+        }
+        if (missing_or_empty(doc, "Common", "Extra loudness - New Bass Protection - Smooth Slope") &&
+            hooks_.smooth_slope_flag) {
+            bool all_on = bool_on(*this, kFmEnab) && bool_on(*this, kLdEnab) &&
+                          bool_on(*this, kLdBsEnab);
+            *hooks_.smooth_slope_flag = all_on ? uint8_t(bool_on(*this, kLdBsSlop)) : 0;
+        }
+    }
+
+    if (legacy || g == kSectionZadozer) {
+        for (int32_t id = kXpSmRFirst; id <= kXpSmRLast; ++id) {
+            auto* f = parameter_as<FloatParameter>(get(id));
+            if (f && f->get_value() < -0.09f) f->set_value(-f->get_value());
+        }
+    }
+    if (legacy || g == kSectionAgc) agc_start_pending_ = 1;
+
+    // The noise-reduction profiles of a PNR import belong to the engine
+    // records that are built with the engine; they are not read yet.
+
+    if (hooks_.set_all_default_crossovers) hooks_.set_all_default_crossovers(*this, false);
+    apply_to_state();
+    update_visibility(true);
+    update_enabled();
+    busy_ = 0;
+    return true;
+}
+
+bool write_all_settings(ParameterSet& set, const std::string& path) {
+    return set.write_settings_file(path, kGroupConfiguration, false);
+}
+
+bool save_settings_file(ParameterSet& set, const std::string& path, bool) {
+    return write_all_settings(set, path);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,58 @@
+#pragma once
+// Settings files: ".kvs" exports, ".kvp" presets and the default settings
+// file share one text format of "[section]" lines and "key=value" lines,
+// keyed by section and display name. Lines end with CR LF; numbers use the
+// "C" form. A save goes through "<path>.NEW" and "<path>.bak" so that an
+// interrupted save never leaves the user without a readable file.
+
+#include <map>
+#include <string>
+
+namespace vantrel {
+
+class ParameterSet;
+
+// Section name -> key -> value, both levels in byte order; texts exactly as
+// written (no trimming, no case folding).
+using SettingsSection = std::map<std::string, std::string>;
+using SettingsDocument = std::map<std::string, SettingsSection>;
+
+inline constexpr size_t kSettingsLineMax = 65535;
+
+// Parses a file (falling back to "<path>.bak"), or an embedded text, into
+// `document`. A missing file writes "Error: Could not open KVS file '%s'\n\n"
+// to standard error and returns false. This build carries no embedded
+// texts: every embedded name reads as an empty text (true).
+bool read_settings_file(bool embedded, const std::string& name, SettingsDocument& document);
+
+// Parses settings text (any of CR LF, LF or CR line ends) into `document`.
+void parse_settings_text(const std::string& text, SettingsDocument& document);
+
+// Next line of an embedded text: copies up to a CR or LF (at most 65,535
+// characters) into `buffer` (65,536 characters), skips the line ends that
+// follow and advances `position`; null at the end.
+const char* next_embedded_line(char* buffer, const char* start, size_t length, size_t& position);
+
+// The value of `key` in `section`, or `fallback`.
+std::string settings_lookup(const SettingsDocument& document, const std::string& section,
+                            const std::string& key, const std::string& fallback);
+
+// The file text of a document: sections and keys in byte order, CR LF ends
+// (a line feed inside a value, as multi-value items join their points,
+// becomes CR LF too), no blank lines.
+std::string settings_text(const SettingsDocument& document);
+
+// Writes `text` to `path` through "<path>.NEW": exclusive create of the side
+// file, the old file moved to "<path>.bak" while the new one is renamed into
+// place, then the ".bak" removed. False when any step failed; the previous
+// file is then untouched (or, after a failed rename of the old file, the new
+// settings stay in ".NEW").
+bool safe_save(const std::string& path, const std::string& text);
+
+// Main's export step: group 10387 (everything up to the end of the
+// configuration range) to `path`. The configuration choice is not used:
+// both forms write group 10387. False when the file could not be written.
+bool save_settings_file(ParameterSet& set, const std::string& path, bool with_configuration);
+bool write_all_settings(ParameterSet& set, const std::string& path);
+
+}  // namespace vantrel

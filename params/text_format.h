@@ -1,0 +1,55 @@
+#pragma once
+// Text helpers of the settings model: bounded copies, locale-free number
+// reading and writing, and a label formatter that never trusts its format.
+//
+// Settings texts are single-byte text and always use the "C" number form
+// (a point as the decimal separator), whatever the process locale says.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace vantrel {
+
+// Copies at most `max_chars` characters of `src` (null reads as empty) into
+// `dst` and terminates it; `dst` must hold max_chars + 1 characters.
+void copy_cut(char* dst, const char* src, size_t max_chars);
+
+// Reads a decimal number the way the C library's atof reads it in the "C"
+// locale (leading white space, an optional sign, digits, a fraction and an
+// exponent; anything after the number is ignored). Returns nothing when no
+// number starts the text, or when it is not finite (NaN, infinity, or out of
+// the double range).
+std::optional<double> parse_number(const char* text);
+
+// `value` printed with "%.<decimals>f" in the "C" form, then trailing zeros
+// and a trailing point removed; an empty result becomes "0". 2.0 gives "2",
+// 0.5 "0.5", -0.0 "-0". Writes at most `size` - 1 characters.
+void format_trimmed(char* out, size_t size, double value, int decimals);
+
+// One argument of a label variant.
+struct FormatArg {
+    enum Kind : uint8_t { Int, Real, Text } kind;
+    int64_t i = 0;
+    double d = 0.0;
+    const char* s = "";
+    static FormatArg of_int(int64_t v) { return {Int, v, 0.0, ""}; }
+    static FormatArg of_real(double v) { return {Real, 0, v, ""}; }
+    static FormatArg of_text(const char* v) { return {Text, 0, 0.0, v ? v : ""}; }
+};
+
+// Prints a label variant ("label|format") with the given arguments into
+// `out` (at most `size` - 1 characters, always terminated). Each conversion
+// takes the next argument and is printed with the argument's own type, so a
+// "%d" given a 64-bit value, a "%s" given a number or a conversion with no
+// argument left cannot misread memory; "%n" and "*" widths are copied as
+// text. "%%" prints one percent sign.
+void format_variant(char* out, size_t size, const char* format,
+                    const FormatArg* args, int arg_count);
+
+// The first conversion of `variant` from its first "%" up to and including
+// the first `last` character after it (at most 31 characters; to the end of
+// the text when `last` does not follow). Empty when there is no "%".
+void first_conversion(char* out32, const char* variant, char last);
+
+}  // namespace vantrel

@@ -1,0 +1,496 @@
+// Settings files: the reader's edge cases, the writer's format and safe
+// save, export and import over one item of every class, and the import's
+// conversions of older files.
+
+#include "param_fixture.h"
+
+#include "params/parameter_set.h"
+#include "params/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FixturePlaces;
+using test::fixture_lists;
+
+class TempDir {
+public:
+    TempDir() {
+        char tmpl[] = "/tmp/_vantrel_params_XXXXXX";
+        path_ = mkdtemp(tmpl);
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    std::set<std::string> names() const {
+        std::set<std::string> out;
+        for (auto& e : fs::directory_iterator(path_)) out.insert(e.path().filename().string());
+        return out;
+    }
+
+private:
+    std::string path_;
+};
+
+void write_bytes(const std::string& path, const std::string& bytes) {
+    std::ofstream f(path, std::ios::binary);
+    f << bytes;
+}
+
+std::string read_bytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+TEST(SettingsReader, LineRules) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* section;
+        const char* key;
+        const char* value;   // null: the key must be absent
+    };
+    const Case cases[] = {
+        {"equals in value", "[A]\nk=v=w\n", "A", "k", "v=w"},
+        {"duplicate: last wins", "[A]\nk=1\nk=2\n", "A", "k", "2"},
+        {"bracket without close", "[A]\n[B\nk=1\n", "", "k", "1"},
+        {"bracket without close, not in A", "[A]\n[B\nk=1\n", "A", "k", nullptr},
+        {"text after close ignored", "[A]junk\nk=1\n", "A", "k", "1"},
+        {"before first section", "k=0\n[A]\n", "", "k", "0"},
+        {"space before equals is key", "[A]\nk =1\n", "A", "k ", "1"},
+        {"space before equals, plain key absent", "[A]\nk =1\n", "A", "k", nullptr},
+        {"space after equals is value", "[A]\nk= 1\n", "A", "k", " 1"},
+        {"empty value", "[A]\nk=\n", "A", "k", ""},
+        {"no equals ignored", "[A]\njunk\n", "A", "junk", nullptr},
+        {"CR LF", "[A]\r\nk=1\r\n", "A", "k", "1"},
+        {"CR only", "[A]\rk=1\rm=2\r", "A", "m", "2"},
+        {"extra CRs", "[A]\r\r\nk=1\r\r\r\n", "A", "k", "1"},
+        {"no final line end", "[A]\nk=1", "A", "k", "1"},
+    };
+    for (const Case& c : cases) {
+        SettingsDocument doc;
+        parse_settings_text(c.text, doc);
+        auto s = doc.find(c.section);
+        bool found = s != doc.end() && s->second.count(c.key);
+        if (!c.value) {
+            EXPECT_FALSE(found) << c.name;
+        } else {
+            ASSERT_TRUE(found) << c.name;
+            EXPECT_EQ(s->second.at(c.key), c.value) << c.name;
+        }
+    }
+}
+
+TEST(SettingsReader, LineEndingsGiveTheSameDocument) {
+    SettingsDocument lf, crlf, cr;
+    parse_settings_text("[A]\nx=1\ny=2\n[B]\nz=3\n", lf);
+    parse_settings_text("[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n", crlf);
+    parse_settings_text("[A]\rx=1\ry=2\r[B]\rz=3\r", cr);
+    EXPECT_EQ(lf, crlf);
+    EXPECT_EQ(lf, cr);
+}
+
+TEST(SettingsReader, LongLinesAreSplit) {
+    std::string value(70000, 'v');
+    SettingsDocument doc;
+    parse_settings_text("[A]\nk=" + value + "\n", doc);
+    // The first 65,535 characters form one line, the rest another (with no "=").
+    EXPECT_EQ(doc["A"]["k"].size(), kSettingsLineMax - 2);
+}
+
+TEST(SettingsReader, BackupFallbackAndMissingFile) {
+    TempDir dir;
+    std::string path = dir.file("s.kvs");
+    write_bytes(path + ".bak", "[A]\r\nk=from backup\r\n");
+    SettingsDocument doc;
+    ASSERT_TRUE(read_settings_file(false, path, doc));
+    EXPECT_EQ(doc["A"]["k"], "from backup");
+
+    SettingsDocument none;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(read_settings_file(false, dir.file("missing.kvs"), none));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Error: Could not open KVS file '" + dir.file("missing.kvs") + "'\n\n");
+    EXPECT_FALSE(read_settings_file(false, "", none));
+}
+
+TEST(SettingsWriter, TextIsByteOrderedWithCrLf) {
+    SettingsDocument doc;
+    doc["b"]["y"] = "1";
+    doc["B"]["x"] = "2";
+    doc["a"]["\xB5s"] = "3";
+    doc["a"]["Z"] = "4";
+    doc["a"]["ZZ"] = "5";
+    EXPECT_EQ(settings_text(doc), "[B]\r\nx=2\r\n[a]\r\nZ=4\r\nZZ=5\r\n\xB5s=3\r\n[b]\r\ny=1\r\n");
+}
+
+TEST(SettingsWriter, SafeSaveLeavesOnlyTheTarget) {
+    TempDir dir;
+    std::string path = dir.file("out.kvs");
+    ASSERT_TRUE(safe_save(path, "[A]\r\nk=1\r\n"));
+    EXPECT_EQ(dir.names(), std::set<std::string>{"out.kvs"});
+    ASSERT_TRUE(safe_save(path, "[A]\r\nk=2\r\n"));  // over an existing file
+    EXPECT_EQ(dir.names(), std::set<std::string>{"out.kvs"});
+    EXPECT_EQ(read_bytes(path), "[A]\r\nk=2\r\n");
+}
+
+TEST(SettingsWriter, SideFileLinkIsNotFollowed) {
+    TempDir dir;
+    std::string victim = dir.file("victim");
+    write_bytes(victim, "keep me");
+    std::string path = dir.file("out.kvs");
+    ASSERT_EQ(symlink(victim.c_str(), (path + ".NEW").c_str()), 0);
+    ASSERT_TRUE(safe_save(path, "[A]\r\nk=1\r\n"));
+    EXPECT_EQ(read_bytes(victim), "keep me");
+    EXPECT_EQ(read_bytes(path), "[A]\r\nk=1\r\n");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".NEW")));
+}
+
+TEST(SettingsWriter, FailedSaveIsReported) {
+    TempDir dir;
+    write_bytes(dir.file("not_a_folder"), "x");
+    EXPECT_FALSE(safe_save(dir.file("not_a_folder") + "/out.kvs", "[A]\r\n"));
+    EXPECT_FALSE(safe_save(dir.file("no/such/folder/out.kvs"), "[A]\r\n"));
+    if (geteuid() != 0) {  // permissions do not bind the superuser
+        std::string ro = dir.file("read_only");
+        fs::create_directory(ro);
+        fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(safe_save(ro + "/out.kvs", "[A]\r\n"));
+        fs::permissions(ro, fs::perms::owner_all);
+    }
+    FixturePlaces places;
+    ParameterSet set(fixture_lists(places));
+    EXPECT_FALSE(save_settings_file(set, dir.file("no/such/out.kvs"), false));
+}
+
+// Export and import over a registry with one item of every value class.
+class RoundTrip : public ::testing::Test {
+protected:
+    void SetUp() override { test::g_fixture_flip = false; }
+    TempDir dir;
+    FixturePlaces source_places;
+    ParameterSet source{fixture_lists(source_places)};
+};
+
+TEST_F(RoundTrip, EveryClassComesBackWithTheSameText) {
+    parameter_as<BoolParameter>(source.get(1))->set_value(1);
+    parameter_as<FloatParameter>(source.get(2))->set_value(0.1f);
+    parameter_as<FloatParameter>(source.get(3))->set_value(2.0f);
+    parameter_as<FloatParameter>(source.get(4))->set_value(12.5f);
+    parameter_as<IntParameter>(source.get(5))->set_value(-42);
+    parameter_as<IntParameter>(source.get(6))->set_value(0x1234);
+    parameter_as<IntParameter>(source.get(7))->set_value(999);
+    parameter_as<ListParameter>(source.get(8))->select_value(1);
+    parameter_as<StringParameter>(source.get(9))->set_text("a=b [c] \xB5");
+    for (int i = 0; i < 256; i += 17) {
+        char t[16];
+        std::snprintf(t, sizeof t, "%d.25", i / 17 - 7);
+        source.get(10)->set_value_text(i, t);
+    }
+    parameter_as<FloatParameter>(source.get(111))->set_value(7.5f);
+    parameter_as<BoolParameter>(source.get(13))->set_value(1);  // not saved
+    source.apply_to_state();
+
+    std::string path = dir.file("all.kvs");
+    ASSERT_TRUE(save_settings_file(source, path, true));
+    std::string text = read_bytes(path);
+    EXPECT_NE(text.find("[Fixture]\r\nChoice=Low\r\nCount=-42\r\nDigits=999\r\nGain=2\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("Mask=4660\r\nReal=0.100000001\r\nSwitch=1\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Text=a=b [c] \xB5\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("Hear"), std::string::npos);
+    EXPECT_EQ(text.find("\n\r\n"), std::string::npos);  // no blank lines
+    for (size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == '\n') {
+            ASSERT_TRUE(k > 0 && text[k - 1] == '\r') << k;
+        }
+    }
+
+    FixturePlaces target_places;
+    ParameterSet target(fixture_lists(target_places));
+    ASSERT_TRUE(target.import_settings_file(false, path, kGroupConfiguration, false));
+    for (int32_t pos = 0; pos < source.count(); ++pos) {
+        Parameter* a = source.at(pos);
+        Parameter* b = target.at(pos);
+        if (!a->is_saved()) continue;
+        std::string previous_name;
+        std::string written;
+        for (int i = 0; i < a->value_count(); ++i) {
+            std::string name = a->value_name(i);
+            const char* ta = a->value_text(i);
+            if (!ta) {
+                EXPECT_EQ(b->value_text(i), nullptr);
+                continue;
+            }
+            // A point named like the one before it is not written; it reads
+            // back the text written under that name.
+            if (i == 0 || name != previous_name) written = ta;
+            previous_name = name;
+            ASSERT_NE(b->value_text(i), nullptr);
+            EXPECT_EQ(written, b->value_text(i)) << name;
+        }
+    }
+    // The import applied the values to the places.
+    EXPECT_EQ(target_places.sw, 1);
+    EXPECT_EQ(target_places.count, -42);
+    EXPECT_EQ(target_places.choice, 1);
+    EXPECT_EQ(target_places.band_level[1], 7.5f);
+    EXPECT_STREQ(target_places.text, "a=b [c] \xB5");
+    EXPECT_EQ(target_places.curve.points[17], -6.25f);
+    EXPECT_EQ(parameter_as<BoolParameter>(target.get(13))->value(), 0);
+}
+
+TEST_F(RoundTrip, CurvePointsWithTheSameNameAreWrittenOnce) {
+    std::string path = dir.file("peq.kvs");
+    ASSERT_TRUE(save_settings_file(source, path, false));
+    std::string text = read_bytes(path);
+    // 10 * 2400^(i/256) rounds to 10 Hz for the first few points.
+    size_t first = text.find("PEQ 10 Hz=");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(text.find("PEQ 10 Hz=", first + 1), std::string::npos);
+    std::string last = std::string(source.get(10)->value_name(255)) + "=";
+    EXPECT_EQ(last, "PEQ 23281 Hz=");
+    EXPECT_NE(text.find(last, first), std::string::npos) << "highest point missing";
+}
+
+TEST_F(RoundTrip, MissingKeysAndUnusableValuesLeaveParametersAlone) {
+    std::string path = dir.file("partial.kvs");
+    write_bytes(path,
+                "[Fixture]\r\nReal=nan\r\nGain=inf\r\nCount=abc\r\nSwitch=\r\nChoice=Nope\r\n"
+                "Unknown=1\r\n[Bands]\r\nBand 2 level=1e999\r\nBand 3 level=4\r\n");
+    auto* real = parameter_as<FloatParameter>(source.get(2));
+    real->set_value(3.0f);
+    ASSERT_TRUE(source.import_settings_file(false, path, kGroupConfiguration, false));
+    EXPECT_EQ(real->value(), 3.0f);
+    EXPECT_EQ(parameter_as<FloatParameter>(source.get(3))->value(), 1.0f);
+    EXPECT_EQ(parameter_as<IntParameter>(source.get(5))->value(), 7);
+    // The list allows its own entry: an unknown text becomes it.
+    EXPECT_EQ(parameter_as<ListParameter>(source.get(8))->selected_value(), kCustomEntryValue);
+    EXPECT_STREQ(source.get(8)->value_text(0), "Nope");
+    EXPECT_EQ(parameter_as<FloatParameter>(source.get(111))->value(), 2.0f);
+    EXPECT_EQ(parameter_as<FloatParameter>(source.get(112))->value(), 4.0f);
+    EXPECT_EQ(source_places.real, 3.0f);  // applied as it stands
+}
+
+TEST_F(RoundTrip, FailedImportChangesNothing) {
+    auto* real = parameter_as<FloatParameter>(source.get(2));
+    real->set_value(3.0f);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(source.import_settings_file(false, dir.file("nothing.kvs"), kGroupConfiguration,
+                                             false));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(real->value(), 3.0f);
+    EXPECT_EQ(source_places.real, 0.5f);
+    EXPECT_FALSE(source.busy());
+}
+
+TEST_F(RoundTrip, VerboseListsEachImportedValue) {
+    std::string path = dir.file("v.kvs");
+    write_bytes(path, "[Fixture]\r\nReal=2\r\n");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(source.import_settings_file(false, path, 20000, true));
+    std::string out = testing::internal::GetCapturedStderr();
+    EXPECT_NE(out.find("Fixture:Real = 2\n"), std::string::npos);
+    EXPECT_NE(out.find("Fixture:Switch = 0\n"), std::string::npos);
+    EXPECT_NE(out.find("Other:PEQ 10 Hz = 0  0  "), std::string::npos);
+    EXPECT_EQ(out.find("Hear"), std::string::npos);
+}
+
+// Old files: the conversions to newer settings.
+struct LegacyPlaces {
+    uint8_t eq_after = 0;
+    int32_t agc_bands = 3;
+    float xp[2] = {0.0f, 0.0f};
+};
+using LgRows = RowsFor<LegacyPlaces>;
+constexpr Row<LegacyPlaces> kLegacyRows[] = {
+    LgRows::boolean(92, "MbEnEqBf", "Multiband Compressor", "Equalize after multiband compression",
+                    {"Eq after MB|%s"}, 0, VT_FIELD(LegacyPlaces, eq_after)),
+    LgRows::integer(254, "AgBands", "Pre Compressor", "Number of AGC bands", {"Bands|%d"}, 1, 3, 3,
+                    VT_FIELD(LegacyPlaces, agc_bands)),
+    LgRows::real(2414, "XpSmR", "Zadozer Edovovuz 2", "New method Subtract - band 1", {"S|%.2f"},
+                 -1.0f, 1.0f, 1.0f, 2, 1.0f, 1.0f, VT_FIELD(LegacyPlaces, xp[0])),
+    LgRows::real(2415, "XpSmR", "Zadozer Edovovuz 2", "New method Subtract - band 2", {"S|%.2f"},
+                 -1.0f, 1.0f, 1.0f, 2, 1.0f, 1.0f, VT_FIELD(LegacyPlaces, xp[1])),
+    LgRows::config_end(),
+};
+
+TEST(SettingsImport, OldFilesAreConverted) {
+    struct Case {
+        const char* name;
+        const char* file;
+        int eq_after;
+        int agc_bands;
+    };
+    const Case cases[] = {
+        {"old eq switch 0", "[Multiband Compressor]\nEqualize before multiband-compression=0\n", 1, 3},
+        {"old eq switch 1", "[Multiband Compressor]\nEqualize before multiband-compression=1\n", 0, 3},
+        {"old eq switch junk", "[Multiband Compressor]\nEqualize before multiband-compression=x\n", 0, 3},
+        {"newer entry wins",
+         "[Multiband Compressor]\nEqualize before multiband-compression=0\n"
+         "Equalize after multiband compression=0\n", 0, 3},
+        {"single band", "[Pre Compressor]\nDual band=0\n", 0, 1},
+        {"dual band", "[Pre Compressor]\nDual band=1\n", 0, 2},
+        {"three bands", "[Pre Compressor]\nDual band=1\nThird band=1\n", 0, 3},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        LegacyPlaces places;
+        places.agc_bands = 3;
+        std::vector<std::unique_ptr<ParameterList>> lists;
+        lists.push_back(make_row_list("legacy", places, kLegacyRows));
+        ParameterSet set(std::move(lists));
+        std::string path = dir.file("old.kvs");
+        write_bytes(path, c.file);
+        ASSERT_TRUE(set.import_settings_file(false, path, kGroupConfiguration, false)) << c.name;
+        EXPECT_EQ(places.eq_after, c.eq_after) << c.name;
+        EXPECT_EQ(places.agc_bands, c.agc_bands) << c.name;
+    }
+}
+
+TEST(SettingsImport, NegativeSubtractValuesAreFlipped) {
+    LegacyPlaces places;
+    std::vector<std::unique_ptr<ParameterList>> lists;
+    lists.push_back(make_row_list("legacy", places, kLegacyRows));
+    ParameterSet set(std::move(lists));
+    TempDir dir;
+    write_bytes(dir.file("x.kvs"),
+                "[Zadozer Edovovuz 2]\nNew method Subtract - band 1=-0.5\n"
+                "New method Subtract - band 2=-0.05\n");
+    ASSERT_TRUE(set.import_settings_file(false, dir.file("x.kvs"), kGroupConfiguration, false));
+    EXPECT_EQ(places.xp[0], 0.5f);
+    EXPECT_EQ(places.xp[1], -0.05f);
+}
+
+}  // namespace
+}  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// Extra-loudness conversions of older files and the affinity lists.
+struct ClipperPlaces {
+    float drive = 1.0f;
+    uint8_t enabled = 0;
+    float strict = 0.6f;
+    float fallback = 0.0f;
+    float flat_old = 0.25f;
+    float flat_new = 0.0f;
+    uint8_t slope = 1;
+    uint8_t fm = 1;
+    uint8_t bass = 1;
+    int32_t mask = 3;
+    int32_t list = 1022;
+    uint8_t smooth = 7;
+};
+using CpRows = RowsFor<ClipperPlaces>;
+constexpr const char* kStrict =
+    "Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above";
+constexpr const char* kFallback =
+    "Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level";
+constexpr ListEntry kAffinityChoices[] = {{1022, "Any", "Any", 0}, {1023, "Mask", "Mask", 0}};
+constexpr Row<ClipperPlaces> kClipperRows[] = {
+    CpRows::gain(8, "LdVal", "Common", "Extra loudness", {"D|%.2f"}, 0.25f, 4.0f, 4.0f, 2, 1.0f,
+                 1.0f, 1.0f, VT_FIELD(ClipperPlaces, drive)),
+    CpRows::boolean(539, "LdEnab", "Common", "Extra loudness - Enabled", {"E|%s"}, 1,
+                    VT_FIELD(ClipperPlaces, enabled)),
+    CpRows::real(311, "LdBsClSt", "Common", kStrict, {"S|%.2f"}, 0.0f, 2.0f, 2.0f, 2, 1.0f, 1.0f,
+                 VT_FIELD(ClipperPlaces, strict)),
+    CpRows::gain(546, "LdBsDeMx", "Common", kFallback, {"F|%.2f"}, 0.0f, 2.0f, 1.0f, 2, 1.0f, 1.0f,
+                 1.0f, VT_FIELD(ClipperPlaces, fallback)),
+    CpRows::real(1866, "Mb3Flat", "Multiband Compressor 3", "Flat frequency response", {"F|%.2f"},
+                 0.0f, 1.0f, 1.0f, 2, 1.0f, 1.0f, VT_FIELD(ClipperPlaces, flat_old)),
+    CpRows::real(2480, "Mb3Flat", "Multiband Compressor 3", "Flat frequency response new",
+                 {"F|%.2f"}, 0.0f, 1.0f, 1.0f, 2, 1.0f, 1.0f, VT_FIELD(ClipperPlaces, flat_new)),
+    CpRows::boolean(2880, "LdBsSlop", "Common",
+                    "Extra loudness - New Bass Protection - Smooth Slope", {"S|%s"}, 0,
+                    VT_FIELD(ClipperPlaces, slope)),
+    CpRows::boolean(109, "FmEnab", "FM Transmitter", "Enabled", {"E|%s"}, 1,
+                    VT_FIELD(ClipperPlaces, fm)),
+    CpRows::boolean(420, "LdBsEnab", "Common", "Extra loudness - Advanced Bass Protection",
+                    {"B|%s"}, 0, VT_FIELD(ClipperPlaces, bass)),
+    CpRows::hex(4066, "GlobAN1", "Vantrel Configuration", "Affinity Processing main", {"M|%llX"},
+                8, VT_FIELD(ClipperPlaces, mask)),
+    CpRows::list(4058, "GlobEN1", "Vantrel Configuration", "Affinity Processing main - list",
+                 {"L|%s"}, kAffinityChoices, 2, 0, 1024, VT_FIELD(ClipperPlaces, list)),
+    CpRows::config_end(),
+};
+
+class OldClipperFiles : public ::testing::Test {
+protected:
+    bool import(const std::string& text) {
+        char tmpl[] = "/tmp/_vantrel_clip_XXXXXX";
+        int fd = mkstemp(tmpl);
+        if (fd < 0) return false;
+        ssize_t w = ::write(fd, text.data(), text.size());
+        ::close(fd);
+        std::vector<std::unique_ptr<ParameterList>> lists;
+        lists.push_back(make_row_list("clipper", places, kClipperRows));
+        ParameterSetHooks hooks;
+        hooks.smooth_slope_flag = &places.smooth;
+        set = std::make_unique<ParameterSet>(std::move(lists), hooks);
+        bool ok = w == ssize_t(text.size()) &&
+                  set->import_settings_file(false, tmpl, kGroupConfiguration, false);
+        ::unlink(tmpl);
+        return ok;
+    }
+    ClipperPlaces places;
+    std::unique_ptr<ParameterSet> set;
+};
+
+TEST_F(OldClipperFiles, ExtraLoudnessSwitchFollowsTheDrive) {
+    ASSERT_TRUE(import("[Common]\nExtra loudness=1.5\n"));
+    EXPECT_EQ(places.enabled, 1);
+    ClipperPlaces fresh;
+    places = fresh;
+    ASSERT_TRUE(import("[Common]\nExtra loudness=1\n"));
+    EXPECT_EQ(places.enabled, 0);
+    EXPECT_EQ(places.smooth, 0);  // extra loudness off: no smooth slope
+    places = fresh;
+    ASSERT_TRUE(import("[Common]\nExtra loudness=1.5\nExtra loudness - Enabled=0\n"));
+    EXPECT_EQ(places.enabled, 0);
+}
+
+TEST_F(OldClipperFiles, FallbackLevelAndFlatResponseAreDerived) {
+    ASSERT_TRUE(import(std::string("[Common]\nExtra loudness=1.5\n") + kStrict +
+                       "=0.6\n[Multiband Compressor 3]\nFlat frequency response=0.25\n"));
+    EXPECT_FLOAT_EQ(places.fallback, 0.8f);  // max(h, min(h / 2 + 0.5, h + 0.2)), h = 0.6
+    EXPECT_FLOAT_EQ(places.flat_new, std::sqrt(0.25f * 0.76f));
+    // FM, extra loudness (from the drive) and bass protection on: the
+    // smooth-slope byte takes the slope switch.
+    EXPECT_EQ(places.smooth, 1);
+}
+
+TEST_F(OldClipperFiles, NothingHappensWithoutTheOldDriveEntry) {
+    ASSERT_TRUE(import("[Multiband Compressor 3]\nFlat frequency response=0.25\n"));
+    EXPECT_EQ(places.flat_new, 0.0f);
+    EXPECT_EQ(places.smooth, 7);
+}
+
+TEST_F(OldClipperFiles, AffinityListFollowsAnExplicitMask) {
+    ASSERT_TRUE(import("[Vantrel Configuration]\nAffinity Processing main=5\n"));
+    EXPECT_EQ(places.list, 1023);
+    ClipperPlaces fresh;
+    places = fresh;
+    ASSERT_TRUE(import("[Vantrel Configuration]\nAffinity Processing main=4294967295\n"));
+    EXPECT_EQ(places.list, 1022);
+    places = fresh;
+    ASSERT_TRUE(import("[Vantrel Configuration]\nAffinity Processing main=5\n"
+                       "Affinity Processing main - list=Any\n"));
+    EXPECT_EQ(places.list, 1022);
+}
+
+}  // namespace
+}  // namespace vantrel

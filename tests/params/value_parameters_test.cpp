@@ -1,0 +1,327 @@
+// Value items: settings-file text in both directions, limits, reset modes,
+// list selection rules, curves, and labels that cannot misread memory.
+
+#include "params/value_parameters.h"
+#include "params/text_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace vantrel {
+namespace {
+
+class Values : public ::testing::Test {
+protected:
+    TextArea area;
+    KeyBlock keys = build_key_block("Key");
+
+    std::unique_ptr<FloatParameter> make_float(float v, float min = -1e30f, float max = 1e30f,
+                                               float curve = 1.0f, int decimals = 2) {
+        return std::make_unique<FloatParameter>(&area, 1, min, max, 1.0f, v, decimals, curve, keys,
+                                                "S", "F", build_label_block("F|%.2f"), 1.0f);
+    }
+    std::unique_ptr<IntParameter> make_int(int64_t v, int64_t min, int64_t max, int64_t step = 1) {
+        return std::make_unique<IntParameter>(&area, 2, min, max, step, v, keys, "S", "I",
+                                              build_label_block("I|%d"));
+    }
+};
+
+TEST_F(Values, FloatSettingsTextIsNineDecimalsTrimmed) {
+    struct Case { float value; const char* text; };
+    const Case cases[] = {
+        {2.0f, "2"}, {0.5f, "0.5"}, {0.1f, "0.100000001"}, {2.5f, "2.5"}, {100.0f, "100"},
+        {-0.0f, "-0"}, {0.0f, "0"}, {-3.25f, "-3.25"}, {1e-10f, "0"}, {1e-9f, "0.000000001"},
+        {123456789.0f, "123456792"},
+    };
+    for (const Case& c : cases) {
+        auto p = make_float(c.value);
+        EXPECT_STREQ(p->value_text(0), c.text) << c.value;
+    }
+}
+
+TEST_F(Values, FloatTextRoundTripsExactly) {
+    const float values[] = {0.1f, 1.0f / 3.0f, 3.14159274f, 1e-5f, 12345.678f, -7.0e-3f};
+    for (float v : values) {
+        auto a = make_float(v);
+        auto b = make_float(0.0f);
+        std::string t = a->value_text(0);
+        b->set_value_text(0, t.c_str());
+        EXPECT_EQ(b->value(), v) << t;
+        EXPECT_EQ(b->reference(), v);
+    }
+}
+
+// Text that holds no number, or a number that is not finite, must leave the
+// value and its reference alone, for every class that reads numbers.
+TEST_F(Values, UnusableNumbersLeaveValuesUnchanged) {
+    const char* bad[] = {"abc", "nan", "NaN", "inf", "-inf", "infinity", "1e999", "-1e400",
+                         "+", ".", "  ", "--1", "x1"};
+    for (const char* t : bad) {
+        auto f = make_float(1.5f);
+        f->take_changed(0, 0);
+        f->set_value_text(0, t);
+        EXPECT_EQ(f->value(), 1.5f) << t;
+        EXPECT_EQ(f->reference(), 1.5f) << t;
+        EXPECT_FALSE(f->take_changed(0, 0)) << t;
+
+        auto i = make_int(7, 0, 10);
+        i->set_value_text(0, t);
+        EXPECT_EQ(i->value(), 7) << t;
+
+        BoolParameter b(&area, 3, 1, 0, keys, "S", "B", build_label_block("B|%s"));
+        b.set_value_text(0, t);
+        EXPECT_EQ(b.value(), 1) << t;
+
+        EqualizerCurve src;
+        src.points[5] = 2.0f;
+        EqualizerParameter e(&area, 4, 0, src, 0, keys, "S", "PEQ", build_label_block("PEQ|"));
+        e.set_value_text(5, t);
+        EXPECT_EQ(e.points()[5], 2.0f) << t;
+        EXPECT_EQ(e.reference_curve().points[5], 2.0f) << t;
+    }
+}
+
+TEST_F(Values, NumbersReadLikeTheCLibraryInTheCLocale) {
+    struct Case { const char* text; float value; };
+    const Case cases[] = {{"2", 2.0f}, {" 0.25", 0.25f}, {"+3", 3.0f}, {"-1.5e2", -150.0f},
+                          {"4abc", 4.0f}, {".5", 0.5f}, {"1,5", 1.0f}};
+    for (const Case& c : cases) {
+        auto f = make_float(99.0f);
+        f->set_value_text(0, c.text);
+        EXPECT_EQ(f->value(), c.value) << c.text;
+    }
+}
+
+TEST_F(Values, IntegerSettingsTextTruncatesAndClamps) {
+    struct Case { const char* text; int64_t value; };
+    const Case cases[] = {{"12.7", 10}, {"-3.9", 0}, {"7.9", 7}, {"5", 5}, {"1e30", 10},
+                          {"-1e30", 0}};
+    for (const Case& c : cases) {
+        auto p = make_int(3, 0, 10);
+        p->set_value_text(0, c.text);
+        EXPECT_EQ(p->value(), c.value) << c.text;
+        EXPECT_EQ(p->reference(), c.value) << c.text;
+    }
+    auto p = make_int(3, 0, 10);
+    p->set_value_text(0, "");
+    EXPECT_EQ(p->value(), 3);
+}
+
+TEST_F(Values, HexMaskIsStoredInDecimalAndShownInHex) {
+    HexMaskParameter m(&area, 5, 4, 0xBEEF, keys, "S", "M", build_label_block("Mask|%llX"));
+    EXPECT_EQ(m.max(), 65535);
+    EXPECT_STREQ(m.value_text(0), "48879");
+    EXPECT_STREQ(m.display_value(), "beef");
+    EXPECT_STREQ(m.format_label(3, 0), "Mask|BEEF");
+    m.set_value_text(0, "70000");
+    EXPECT_EQ(m.value(), 65535);
+    DigitsParameter d(&area, 6, 3, 5, keys, "S", "D", build_label_block("D|%d"));
+    EXPECT_EQ(d.max(), 999);
+}
+
+TEST_F(Values, NormalisedValuesOfIntegersAndLists) {
+    auto p = make_int(0, 0, 100, 10);
+    p->set_normalized_value(0, 0.5f);
+    EXPECT_EQ(p->value(), 5);
+    const ListEntry table[] = {{0, "a", "A", 0}, {1, "b", "B", 0}, {2, "c", "C", 0}};
+    ListParameter l(&area, 7, table, 0, 3, 2, 0, keys, "S", "L", build_label_block("L|%s"));
+    l.set_normalized_value(0, 0.5f);
+    EXPECT_EQ(l.selected_value(), 1);
+}
+
+TEST_F(Values, ResetModes) {
+    BoolParameter b(&area, 8, 0, 0, keys, "S", "B", build_label_block("B|%s"));
+    b.set_second_default(0);
+    b.set_value(1);
+    b.reset_value(kResetSecondIfDiffers);  // second default equals the default: nothing
+    EXPECT_EQ(b.value(), 1);
+    b.set_second_default(1);
+    b.set_value(0);
+    b.reset_value(kResetSecond);
+    EXPECT_EQ(b.value(), 1);
+    EXPECT_EQ(b.reference(), 1);
+    b.reset_value(kResetDefaultOnly);
+    EXPECT_EQ(b.value(), 0);
+    EXPECT_EQ(b.reference(), 1);
+    b.reset_value(kResetReference);
+    EXPECT_EQ(b.value(), 1);
+    b.reset_value(kResetDefault);
+    EXPECT_EQ(b.value(), 0);
+    EXPECT_EQ(b.reference(), 0);
+
+    auto f = make_float(1.0f);
+    f->set_value(3.0f);
+    f->set_resettable(false);
+    f->reset_value(kResetDefault);
+    EXPECT_EQ(f->value(), 3.0f);
+}
+
+TEST_F(Values, BoolTextAndEmptyText) {
+    BoolParameter b(&area, 9, 0, 0, keys, "S", "B", build_label_block("B|%s"));
+    b.set_value_text(0, "5");
+    EXPECT_EQ(b.value(), 1);
+    EXPECT_STREQ(b.value_text(0), "1");
+    b.set_value(0);
+    b.set_value_text(0, "");  // value kept, reference follows the value
+    EXPECT_EQ(b.value(), 0);
+    EXPECT_EQ(b.reference(), 0);
+    EXPECT_STREQ(b.format_label(2, 0), "B|NO");
+}
+
+TEST_F(Values, ListSelectionRules) {
+    const ListEntry table[] = {{0, "Off", "off", 0}, {4, "Four", "four", 0}, {4, "Again", "again", 0}};
+    ListParameter l(&area, 10, table, 1, 3, 1, 0, keys, "S", "L", build_label_block("L|%s"));
+    l.take_changed(0, 0);
+    l.select_value(4);  // the later of two equal values wins
+    EXPECT_EQ(l.selected_index(), 2);
+    l.take_changed(0, 0);
+    l.select_value(4);  // selecting it again still marks a change
+    EXPECT_TRUE(l.take_changed(0, 0));
+    l.select_value(77);  // not in the table: reads as the first entry
+    EXPECT_EQ(l.selected_index(), 0);
+    EXPECT_EQ(l.selected_value(), 0);
+
+    l.set_value_text(0, "Four");
+    EXPECT_EQ(l.selected_index(), 1);
+    EXPECT_EQ(l.reference(), 4);
+    l.set_value_text(0, "My own");  // custom entry
+    EXPECT_STREQ(l.value_text(0), "My own");
+    EXPECT_STREQ(l.display_value(), "---");
+    EXPECT_EQ(l.selected_value(), kCustomEntryValue);
+    EXPECT_EQ(l.reference(), 4);
+    l.select_value(kCustomEntryValue);  // the custom entry stays selected
+    EXPECT_EQ(l.selected_value(), kCustomEntryValue);
+
+    ListParameter strict(&area, 11, table, 0, 3, 1, 4, keys, "S", "L", build_label_block("L|%s"));
+    strict.set_value_text(0, "nothing");
+    EXPECT_EQ(strict.selected_value(), 4);
+}
+
+TEST_F(Values, EmptyListTableNeverReadsOutside) {
+    ListParameter l(&area, 12, nullptr, 0, 5, 1, 3, keys, "S", "L", build_label_block("L|%s"));
+    EXPECT_STREQ(l.value_text(0), "");
+    EXPECT_STREQ(l.display_value(), "");
+    EXPECT_STREQ(l.format_label(0, 0), "L|");
+}
+
+TEST_F(Values, GainLevelAndLabel) {
+    GainParameter g(&area, 13, 0.25f, 4.0f, 4.0f, 2.0f, 2, 1.0f, 1.0f, 1.0f, keys, "S", "G",
+                    build_label_block("Rel. non-FM|%+.2f dB (%.2fx)"));
+    EXPECT_STREQ(g.format_label(1, 0), "Rel. non-FM|+6.02 dB (2.00x)");
+    EXPECT_STREQ(g.format_value(1, 0), "+6.02");
+    GainParameter z(&area, 14, -2.0f, 2.0f, 1.0f, 0.0f, 2, 1.0f, 0.0f, 1.0f, keys, "S", "G",
+                    build_label_block("G|%.1f dB"));
+    EXPECT_NEAR(z.level_db(), 0.0, 1e-9);  // ratio value + 1
+    z.set_value(-1.0f);
+    EXPECT_EQ(z.level_db(), -99.0);
+    g.set_display_text("0");
+    EXPECT_EQ(g.value(), 1.0f);
+    g.set_display_text("40");  // factor 100 is above the limit
+    EXPECT_EQ(g.value(), 1.0f);
+}
+
+TEST_F(Values, PositionCurves) {
+    auto c20 = make_float(0.01f, 0.0f, 1.0f, 20.0f);
+    auto c2 = make_float(0.3f, 0.0f, 1.0f, 2.0f);
+    float t = std::pow(0.3f, 0.5f);
+    EXPECT_FLOAT_EQ(c2->position(), t);
+    for (float p : {0.05f, 0.2f, 0.4f, 0.6f, 0.9f}) {
+        c20->set_position(p);
+        EXPECT_NEAR(c20->position(), p, 2e-4) << p;
+    }
+    c2->set_position(0.5f);
+    EXPECT_FLOAT_EQ(c2->value(), 0.25f);  // not rounded
+    auto c1 = make_float(0.0f, 0.0f, 1.0f, 1.0f, 2);
+    c1->set_position(0.123456f);
+    EXPECT_FLOAT_EQ(c1->value(), 0.12f);  // rounded to the shown decimals
+}
+
+TEST_F(Values, EqualizerPointNamesAndText) {
+    EqualizerCurve src;
+    src.points[0] = 1.25f;
+    src.points[1] = -0.1f;
+    EqualizerParameter e(&area, 15, 0, src, 0, keys, "Equalizer", "PEQ", build_label_block("PEQ|"));
+    EXPECT_EQ(e.value_count(), 256);
+    EXPECT_STREQ(e.value_name(0), "PEQ 10 Hz");
+    EXPECT_STREQ(e.value_name(128), "PEQ 490 Hz");
+    EXPECT_STREQ(e.value_text(0), "1.25");
+    EXPECT_STREQ(e.value_text(1), "-0.1");
+    EXPECT_EQ(e.value_text(256), nullptr);
+    EXPECT_STREQ(e.display_value(), "peq");
+    e.set_value_text(3, "2.5");
+    EXPECT_EQ(e.points()[3], 2.5f);
+    EXPECT_EQ(e.curve().change_counter, 1);
+    EqualizerCurve flat;
+    e.set_points(flat);
+    EXPECT_EQ(e.curve().change_counter, 4);  // three points differed
+}
+
+TEST_F(Values, StringTextIsBounded) {
+    StringParameter s(&area, 16, 5, "abcdefgh", keys, "S", "T", build_label_block("T|%s"));
+    EXPECT_STREQ(s.text(), "abcde");
+    s.set_value_text(0, "");
+    EXPECT_STREQ(s.value_text(0), "");
+    s.set_value_text(0, "0123456789");
+    EXPECT_STREQ(s.reference(), "01234");
+}
+
+// Labels are formats; each conversion is printed with the type of the value
+// given, so mismatched or extra conversions print text, never garbage.
+TEST(LabelFormat, ConversionsUseTheArgumentsOwnType) {
+    char out[64];
+    struct Case { const char* format; FormatArg arg; const char* expect; };
+    const Case cases[] = {
+        {"X|%d", FormatArg::of_int(int64_t(1) << 40), "X|1099511627776"},
+        {"X|%s", FormatArg::of_real(2.5), "X|2.5"},
+        {"X|%.1f%%", FormatArg::of_int(3), "X|3.0%"},
+        {"X|%d %d", FormatArg::of_int(1), "X|1 %d"},
+        {"X|%n", FormatArg::of_int(1), "X|%n"},
+        {"X|%*d", FormatArg::of_int(1), "X|%*d"},
+        {"X|%", FormatArg::of_int(1), "X|%"},
+    };
+    for (const Case& c : cases) {
+        format_variant(out, sizeof out, c.format, &c.arg, 1);
+        EXPECT_STREQ(out, c.expect) << c.format;
+    }
+    FormatArg big = FormatArg::of_text(
+        "0123456789012345678901234567890123456789012345678901234567890123456789");
+    format_variant(out, 16, "%s", &big, 1);
+    EXPECT_EQ(std::string(out).size(), 15u);
+}
+
+TEST(LabelBlocks, CountIsThePositionOfTheLastText) {
+    LabelBlock b = build_label_block(nullptr, "second");
+    EXPECT_EQ(b.count, 2);
+    EXPECT_STREQ(b.text[0], "");
+    TextArea area;
+    Parameter none(&area, 1, KeyBlock{}, "", "", build_label_block());
+    EXPECT_EQ(none.format_label(0, 0), nullptr);
+    Parameter action(&area, 2, KeyBlock{}, "", "", build_label_block("Reset median calculation|"));
+    EXPECT_STREQ(action.format_label(0, 0), "Reset median calculation|");
+    std::string long_section(200, 's');
+    Parameter cut(&area, 3, KeyBlock{}, long_section.c_str(), "", build_label_block());
+    EXPECT_EQ(std::string(cut.section_name()).size(), 127u);
+}
+
+TEST(ChangeFlags, EachConsumerReadsItsOwnFlag) {
+    TextArea area;
+    BoolParameter b(&area, 1, 0, 0, KeyBlock{}, "S", "B", build_label_block("B|%s"));
+    b.take_changed(3, 0);
+    b.take_changed(7, 0);
+    b.set_value(1);
+    EXPECT_TRUE(b.take_changed(3, 0));
+    EXPECT_TRUE(b.take_changed(7, 0));
+    EXPECT_FALSE(b.take_changed(3, 0));
+    b.set_visible(true);  // unchanged: nothing marked
+    EXPECT_FALSE(b.take_changed(3, 0));
+    b.set_visible(false);
+    EXPECT_TRUE(b.take_changed(3, 0));
+    EXPECT_TRUE(b.take_attributes_changed(5));
+}
+
+}  // namespace
+}  // namespace vantrel
