@@ -1,0 +1,168 @@
+#include "app/front_end.h"
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/audio_stream.h"
+#include "app/options.h"
+#include "app/settings_seam.h"
+#include "app/standin_engine.h"
+#include "engine/error_slot.h"
+#include "engine/fft_specs.h"
+#include "platform/env.h"
+#include "platform/fpu.h"
+#include "presets/preset_catalogue.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr const char* kDefaultSettingsFile = "dsp_vantrel.ini";
+
+void write_repeated(std::FILE* out, char c, int count) {
+    for (int i = 0; i < count; ++i) std::fputc(c, out);
+}
+
+// Wipes a message of the console line: backspaces, blanks, backspaces.
+void erase(std::FILE* out, int back, int blanks, int back_again) {
+    write_repeated(out, '\b', back);
+    write_repeated(out, ' ', blanks);
+    write_repeated(out, '\b', back_again);
+}
+
+std::string default_settings_path() {
+    if (auto folder = user_folder()) return join_path(*folder, kDefaultSettingsFile);
+    return kDefaultSettingsFile;
+}
+
+// Everything the run owns; released in this order when it ends.
+struct Run {
+    ~Run() {
+        engine.reset();
+        catalogue.reset();
+        release_fft_specs();
+    }
+    std::unique_ptr<PresetCatalogue> catalogue;
+    std::unique_ptr<StandInEngine> engine;
+    SettingsSeam settings;
+    AudioStreams streams;
+};
+
+int run(int argc, char** argv, Run& run) {
+    std::FILE* const con = stderr;
+    const char* program = argc > 0 ? argv[0] : "vantrel";
+
+    std::fputs("Creating processing objects...", con);
+    run.catalogue = std::make_unique<PresetCatalogue>();
+    init_fft_specs();
+    run.engine = std::make_unique<StandInEngine>();
+    erase(con, 30, 31, 31);
+    if (argc <= 1) return report_missing_file_names(con, program).exit_code;
+
+    CommandLineOptions options;
+    const ParseOutcome parsed = parse_options(argc, argv, *run.catalogue, options, con);
+    if (!parsed.proceed) return parsed.exit_code;
+
+    const bool two_files = options.file_name_count == 2;
+    if (!two_files && !(options.file_name_count == 0 && options.export_path != nullptr)) {
+        return report_missing_file_names(con, program).exit_code;
+    }
+    const std::string settings_path =
+        options.settings_path != nullptr ? options.settings_path : default_settings_path();
+
+    if (!options.quiet) {
+        print_banner(con);
+        std::fputs("Creating parameter set objects...", con);
+    }
+    run.settings.create_parameter_set();
+    if (!options.quiet) {
+        erase(con, 33, 34, 34);
+        std::fputs("\n", con);
+        if (two_files) {
+            const std::string in = options.input_name;
+            const std::string out = options.output_name;
+            std::fprintf(con, "Converting %s to %s", in == "-" ? "<stdin>" : in.c_str(),
+                         out == "-" ? "<stdout>" : out.c_str());
+        } else {
+            std::fputs("Skipping processing;\n", con);
+        }
+        if (!options.preset_selected()) {
+            if (!settings_path.empty()) {
+                std::fprintf(con, "\nusing settings from %s", settings_path.c_str());
+            } else {
+                std::fputs("\nno preset or KVS file specified, using default settings", con);
+            }
+        } else {
+            std::fprintf(con, "\nusing preset %s/%s", run.catalogue->category(options.preset_category).name,
+                         run.catalogue->row(options.preset_category, options.preset_row).name.c_str());
+        }
+        std::fputs("\n\n", con);
+    }
+    const std::string rule(76, '=');
+    if (options.full_verbose) std::fprintf(con, "VERBOSE INFO:\n%s\n", rule.c_str());
+
+    if (options.preset_selected()) {
+        run.settings.apply_preset_by_index(*run.catalogue, options.preset_category, options.preset_row);
+    } else if (settings_path.empty() ||
+               !run.settings.load_settings_file(settings_path, options.full_verbose)) {
+        run.settings.apply_default_preset(*run.catalogue);
+    }
+    run.settings.read_from_state();
+    if (options.full_verbose) std::fprintf(con, "%s\n\n", rule.c_str());
+    if (options.verbose) run.settings.print_settings_summary(con);
+
+    if (options.export_path != nullptr) {
+        if (!run.settings.export_available()) {
+            std::fprintf(con,
+                         "Error: Cannot save settings to %s: this build cannot export settings yet; "
+                         "nothing was written.\n",
+                         options.export_path);
+            return 1;
+        }
+        if (!options.quiet) {
+            std::fprintf(con, "Saving current settings%s to %s\n",
+                         options.include_configuration ? "+configuration" : "", options.export_path);
+        }
+        run.settings.read_from_state();
+        if (run.settings.save_settings_file(options.export_path, options.include_configuration) !=
+            ExportResult::kWritten) {
+            std::fprintf(con, "Error writing file %s\n", options.export_path);
+            return 2;
+        }
+    }
+    if (!two_files) return 0;
+
+    if (options.r128) {
+        std::fputs("Error: R128 normalization (-1/--r128) is not available in this build yet.\n", con);
+        return 1;
+    }
+
+    PassSettings pass;
+    pass.input_name = options.input_name;
+    pass.output_name = options.output_name;
+    pass.sample_rate = options.sample_rate;
+    pass.quiet = options.quiet;
+    PassHooks hooks;
+    ProgressDisplay progress;
+    if (int code = run_pass(run.streams, *run.engine, pass, hooks, progress, con); code != kPassOk) {
+        return code;
+    }
+    if (!options.quiet) std::fputs("Done.\n", con);
+    return 0;
+}
+
+}  // namespace
+
+int run_program(int argc, char** argv) {
+    // A closed pipe on the output must show as a write error, not end the
+    // program silently.
+    std::signal(SIGPIPE, SIG_IGN);
+    enable_flush_to_zero();
+    error_slot_start();
+    auto owned = std::make_unique<Run>();
+    return run(argc, argv, *owned);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,348 @@
+#include "app/options.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "presets/preset_catalogue.h"
+
+namespace vantrel {
+
+namespace {
+
+// A decimal integer read the way the C library's atoi reads it (leading
+// blanks, an optional sign, digits; the rest ignored), saturated at the
+// int range instead of overflowing.
+int read_integer(const char* text) {
+    const char* p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = (*p++ == '-');
+    long long value = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        value = value * 10 + (*p - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) {
+            value = static_cast<long long>(INT_MAX) + 1;
+        }
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX) value = INT_MAX;
+    return static_cast<int>(value);
+}
+
+char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string upper_copy(const std::string& text) {
+    std::string out = text;
+    for (char& c : out) c = ascii_upper(c);
+    return out;
+}
+
+bool is_file_name(const char* arg) { return arg[0] != '-' || std::strcmp(arg, "-") == 0; }
+
+bool is(const char* arg, const char* a, const char* b = nullptr, const char* c = nullptr) {
+    return std::strcmp(arg, a) == 0 || (b != nullptr && std::strcmp(arg, b) == 0) ||
+           (c != nullptr && std::strcmp(arg, c) == 0);
+}
+
+ParseOutcome end_with(int code) { return ParseOutcome{false, code}; }
+
+// An option error: the banner, an empty line, the message (already
+// formatted by the caller into `message`), the usage, exit code 1.
+ParseOutcome option_error(std::FILE* out, const char* program, const std::string& message) {
+    print_banner(out);
+    std::fputs("\n", out);
+    std::fputs(message.c_str(), out);
+    print_usage(out, program);
+    return end_with(1);
+}
+
+std::string format(const char* pattern, const char* a, double b = 0.0) {
+    char buffer[1024];
+    std::snprintf(buffer, sizeof(buffer), pattern, a, b);
+    return buffer;
+}
+
+void list_categories(std::FILE* out, const PresetCatalogue& catalogue) {
+    for (int c = 0; c < catalogue.category_count(); ++c) {
+        std::fprintf(out, "  %s/\n", catalogue.category(c).name);
+    }
+}
+
+}  // namespace
+
+void print_banner(std::FILE* out) {
+    std::fputs("vantrel 0.1 - command-line broadcast audio processor\n", out);
+}
+
+void print_usage(std::FILE* out, const char* program) {
+    std::fputs("Usage:\n", out);
+    std::fprintf(out, "  %s [-h|--help] [-q|--quiet] [-v|--verbose] [-V|--VERBOSE]\n", program);
+    std::fputs("      <infile> <outfile> [-s|--kvs <kvsfile>]\n", out);
+    std::fputs("  - infile must be a 16 bit uncompressed stereo .WAV or PCM file\n", out);
+    std::fputs("  - outfile will get the same format as infile\n", out);
+    std::fprintf(out, "Use %s -h or %s --help for detailed information.\n", program, program);
+}
+
+void print_help(std::FILE* out, const char* program) {
+    std::fputs("Usage:\n", out);
+    std::fprintf(out, "  %s [-h|--help] [-q|--quiet] [-v|--verbose] [-V|--VERBOSE]\n", program);
+    static const char* const kLines[] = {
+        "      <infile> <outfile> [-s|--kvs <kvsfile>] [-p|--preset <category>/<name>\n",
+        "      [-x|--export <kvsfile>] [-X|--EXPORT <kvsfile>]\n",
+        "\n",
+        "  -h or --help:            Displays this help text.\n",
+        "  -q or --quiet or --silent: No output displayed unless an error occurs.\n",
+        "  -v or --verbose:         Summary of processing parameters is displayed.\n",
+        "  -V or --VERBOSE:         Full list of processing parameters is displayed.\n",
+        "  <infile> must be a 16 bit uncompressed stereo .WAV or PCM file.\n",
+        "  <outfile> will get the same format as infile.\n",
+        "  <infile> and <outfile> can be - for piped input/output.\n",
+        "  <infile> and <outfile> must be smaller than 2GB.Use pipes for larger files:\n",
+        "    vantrel - - <input_file.wav >output_file.wav\n",
+        "  -s or --kvs <kvsfile>: If this is specified, the data from <kvsfile> is\n",
+        "    read, otherwise default settings are used.\n",
+        "  -r or --samplerate <srate>: Override default sample rate (44100).\n",
+        "  -1 or --r128: Perform R128 normalization. Needs multiple passes and writes\n",
+        "    intermediate data to a temporary file.\n",
+        "  --r128-target <-db>: Target R128 normalization level in LUFS (default: 23)\n",
+        "  --r128-truepeak <-db>: Target R128 True Peak level (default: 1 dB)\n",
+        "  --r128-precision <db>: Target R128 level precision (default: 0.1 dB)\n",
+        "  -x or --export <kvsfile>: Write an KVS file with the current settings.\n",
+        "  -X or --EXPORT <kvsfile>: Write an KVS file including config settings.\n",
+        "  -p or --preset <category>/<name>: If this is specified, the specified preset\n",
+        "    is loaded. <category> and <name> may be abbreviated, as long as the name is\n",
+        "    unambiguous. Use -p without category or preset name (or /) for a list of\n",
+        "    categories, and -p <category> for a list of presets within that category.\n",
+        "\n",
+        "Options can be used in random order.\n",
+        "\n",
+        "Examples:\n",
+        "  Normal usage:\n",
+        "    vantrel infile.wav outfile.wav -s settings.kvs\n",
+        "  Piping, here using LAME to decode from and encode to MP3 format:\n",
+        "    lame --decode in.mp3 - | vantrel - - -s settings.kvs | lame - out.mp3\n",
+        "\n",
+        "For more information, see the documentation that comes with vantrel.\n",
+    };
+    for (const char* line : kLines) std::fputs(line, out);
+}
+
+bool name_matches(const std::string& name, const std::string& query) {
+    return upper_copy(name).find(upper_copy(query)) != std::string::npos;
+}
+
+bool name_equals(const std::string& name, const std::string& query) {
+    return upper_copy(name) == upper_copy(query);
+}
+
+ParseOutcome report_missing_file_names(std::FILE* out, const char* program) {
+    print_banner(out);
+    std::fputs("\n", out);
+    std::fputs("Error: Missing file name(s)\n", out);
+    std::fputs("Korvane Vantrel needs an input and an output file name. Use - for stdin or stdout.\n",
+               out);
+    std::fputs("\n", out);
+    print_usage(out, program);
+    return end_with(1);
+}
+
+ParseOutcome select_preset(const char* option, const char* value, const PresetCatalogue& catalogue,
+                           CommandLineOptions& options, std::FILE* out) {
+    if (value == nullptr || value[0] == '/') {
+        print_banner(out);
+        std::fputs("\n", out);
+        std::fprintf(out, "%s: No preset name specified, listing all preset categories.\n", option);
+        std::fputs("\n", out);
+        list_categories(out, catalogue);
+        std::fputs("\n", out);
+        if (value == nullptr) {
+            std::fputs("To select a preset, specify the category name and the preset name, separated\n", out);
+            std::fputs("by a / . Preset names may be abbreviated, but must be unambiguous.\n", out);
+            std::fputs("For example -p 75/Extreme resolves to preset\n", out);
+            std::fputs("FM Radio Stations (US, 75 us)/FM Transmitter Extreme (US, Stereo)\n", out);
+        }
+        return end_with(1);
+    }
+
+    const std::string text = value;
+    const std::size_t slash = text.find('/');
+    const std::string category_query = text.substr(0, slash);
+    const std::string name_query = slash == std::string::npos ? std::string() : text.substr(slash + 1);
+
+    if (name_query.empty()) {
+        print_banner(out);
+        std::fputs("\n", out);
+        std::fputs("Preset name not specified; listing all presets in category.\n", out);
+    }
+
+    // A query that names a category or a row exactly (ASCII case ignored)
+    // chooses it, even when it is also part of other names; otherwise the
+    // query must occur in exactly one name.
+    bool exact_category = false;
+    for (int c = 0; c < catalogue.category_count(); ++c) {
+        if (name_equals(catalogue.category(c).name, category_query)) exact_category = true;
+    }
+
+    int chosen_category = -1;
+    int chosen_row = -1;
+    for (int c = 0; c < catalogue.category_count(); ++c) {
+        const std::string category_name = catalogue.category(c).name;
+        const bool matches = exact_category ? name_equals(category_name, category_query)
+                                            : name_matches(category_name, category_query);
+        if (!matches) continue;
+        if (chosen_category != -1) {
+            print_banner(out);
+            std::fputs("\n", out);
+            std::fputs("Category name is ambiguous. Use -p without arguments to get a list of\n", out);
+            std::fputs("available presets.\n", out);
+            std::fprintf(out, "Match: %s\n", catalogue.category(chosen_category).name);
+            std::fprintf(out, "Match: %s - Aborting\n", category_name.c_str());
+            return end_with(1);
+        }
+        chosen_category = c;
+
+        bool exact_row = false;
+        if (!name_query.empty()) {
+            for (int r = 0; r < catalogue.row_count(c); ++r) {
+                const PresetEntry& entry = catalogue.row(c, r);
+                if (entry.is_preset() && name_equals(entry.name, name_query)) exact_row = true;
+            }
+        }
+        for (int r = 0; r < catalogue.row_count(c); ++r) {
+            const PresetEntry& entry = catalogue.row(c, r);
+            if (!entry.is_preset()) continue;
+            if (name_query.empty()) {
+                std::fprintf(out, "  %s/%s\n", category_name.c_str(), entry.name.c_str());
+                continue;
+            }
+            const bool row_matches = exact_row ? name_equals(entry.name, name_query)
+                                               : name_matches(entry.name, name_query);
+            if (!row_matches) continue;
+            if (chosen_row == -1) {
+                chosen_row = r;
+                continue;
+            }
+            print_banner(out);
+            std::fputs("\n", out);
+            std::fprintf(out, "Category %s:\n", category_name.c_str());
+            std::fputs("Preset name is ambiguous. Use -p without arguments to get a list of allowed\n", out);
+            std::fputs("presets.\n", out);
+            std::fprintf(out, "Match: %s\n", catalogue.row(c, chosen_row).name.c_str());
+            std::fprintf(out, "Match: %s - Aborting\n", entry.name.c_str());
+            return end_with(1);
+        }
+        if (name_query.empty()) return end_with(1);
+    }
+
+    if (chosen_category != -1 && chosen_row != -1) {
+        options.preset_category = chosen_category;
+        options.preset_row = chosen_row;
+    }
+    return ParseOutcome{};
+}
+
+ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalogue,
+                           CommandLineOptions& options, std::FILE* out) {
+    const char* program = argc > 0 ? argv[0] : "vantrel";
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (is_file_name(arg)) {
+            ++options.file_name_count;
+            if (options.file_name_count == 1) {
+                options.input_name = arg;
+            } else if (options.file_name_count == 2) {
+                options.output_name = arg;
+            } else {
+                std::string message = "Error: Korvane Vantrel takes only 2 file names as arguments.\n";
+                message += format("Input file name:  %s\n", options.input_name);
+                message += format("Output file name: %s\n", options.output_name);
+                message += format("Don't know what to do with 3rd file name: %s\n", arg);
+                message += "\n";
+                return option_error(out, program, message);
+            }
+            continue;
+        }
+        // The value of an option is the next argument unless there is none or
+        // it begins with "-" (so "-" itself and negative numbers never are).
+        const char* value = (i + 1 < argc && argv[i + 1][0] != '-') ? argv[i + 1] : nullptr;
+
+        if (is(arg, "-s", "--kvs")) {
+            if (value == nullptr) return option_error(out, program, format("Error: %s: Missing KVS file name\n\n", arg));
+            options.settings_path = value;
+            ++i;
+        } else if (is(arg, "-x", "--export") || is(arg, "-X", "--EXPORT")) {
+            if (value == nullptr) {
+                return option_error(out, program, format("Error: %s: Missing KVS output file name\n\n", arg));
+            }
+            options.export_path = value;
+            options.include_configuration = is(arg, "-X", "--EXPORT");
+            ++i;
+        } else if (is(arg, "-r", "--samplerate")) {
+            if (value == nullptr) {
+                return option_error(out, program, format("Error: %s: Missing sample rate value\n\n", arg));
+            }
+            const int rate = read_integer(value);
+            options.sample_rate = static_cast<float>(rate);
+            if (rate < kMinSampleRate || rate > kMaxSampleRate) {
+                return option_error(out, program,
+                                    format("Error: %s: Invalid sample rate value (%f).\n"
+                                           "       Try values like 44100, 48000, 192000, ...\n\n",
+                                           arg, options.sample_rate));
+            }
+            ++i;
+        } else if (is(arg, "-1", "--r128")) {
+            options.r128 = true;
+        } else if (is(arg, "--r128-target")) {
+            if (value == nullptr) {
+                return option_error(out, program,
+                                    format("Error: %s: Missing R128 target level (did you put a '-' "
+                                           "before it? Remove it!)\n\n", arg));
+            }
+            options.r128_target = -static_cast<float>(std::strtod(value, nullptr));
+            if (!(options.r128_target <= -1.0f) || !std::isfinite(options.r128_target)) {
+                return option_error(out, program,
+                                    format("Error: %s: Invalid R128 target value (%f).\n"
+                                           "       Try values like 23 (leave out the -!)\n\n",
+                                           arg, options.r128_target));
+            }
+            ++i;
+        } else if (is(arg, "--r128-true-peak")) {
+            if (value == nullptr) {
+                return option_error(out, program,
+                                    format("Error: %s: Missing R128 True Peak level (did you put a '-' "
+                                           "before it? Remove it!)\n\n", arg));
+            }
+            options.r128_true_peak = -static_cast<float>(std::strtod(value, nullptr));
+            ++i;
+        } else if (is(arg, "--r128-precision")) {
+            if (value == nullptr) {
+                return option_error(out, program, format("Error: %s: Missing R128 precision level\n\n", arg));
+            }
+            options.r128_precision = static_cast<float>(std::strtod(value, nullptr));
+            ++i;
+        } else if (is(arg, "-v", "--verbose")) {
+            options.verbose = true;
+        } else if (is(arg, "-V", "--VERBOSE")) {
+            options.verbose = true;
+            options.full_verbose = true;
+        } else if (is(arg, "-q", "--quiet", "--silent")) {
+            options.quiet = true;
+        } else if (is(arg, "-h", "--help")) {
+            print_banner(out);
+            std::fputs("\n", out);
+            print_help(out, program);
+            return end_with(0);
+        } else if (is(arg, "-p", "--preset")) {
+            ParseOutcome outcome = select_preset(arg, value, catalogue, options, out);
+            if (!outcome.proceed) return outcome;
+            if (value != nullptr) ++i;
+        } else {
+            return option_error(out, program, format("Error: Unknown option %s specified\n\n", arg));
+        }
+    }
+    return ParseOutcome{};
+}
+
+}  // namespace vantrel

@@ -1,0 +1,75 @@
+#pragma once
+// The command line of the program: the option parser with its help, usage
+// and error texts, and the choice of a built-in preset by category and name
+// (-p). Every text goes to the console stream given (standard error in the
+// program), so that standard output can carry audio.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace vantrel {
+
+class PresetCatalogue;
+
+// What the parser collected. A preset counts as selected only when both
+// indices are not -1.
+struct CommandLineOptions {
+    const char* input_name = nullptr;
+    const char* output_name = nullptr;
+    int32_t file_name_count = 0;
+    const char* settings_path = nullptr;   // -s/--kvs; null: the default path
+    const char* export_path = nullptr;     // -x/--export, -X/--EXPORT
+    bool include_configuration = false;    // -X/--EXPORT
+    float sample_rate = 44100.0f;          // Hz
+    bool r128 = false;
+    float r128_target = -23.0f;            // LUFS
+    float r128_true_peak = -1.0f;          // dB
+    float r128_precision = 0.1f;           // dB
+    bool verbose = false;
+    bool full_verbose = false;
+    bool quiet = false;
+    int32_t preset_category = -1;
+    int32_t preset_row = -1;
+
+    bool preset_selected() const { return preset_category != -1 && preset_row != -1; }
+};
+
+// How parsing ended: go on with the run, or end the program with a code.
+struct ParseOutcome {
+    bool proceed = true;
+    int exit_code = 0;
+};
+
+// Lowest and highest sample rate -r accepts, in Hz.
+inline constexpr int kMinSampleRate = 200;
+inline constexpr int kMaxSampleRate = 768000;
+
+// The one line naming the program and its version.
+void print_banner(std::FILE* out);
+void print_usage(std::FILE* out, const char* program);
+void print_help(std::FILE* out, const char* program);
+
+// True when `query` occurs anywhere in `name`, ASCII letters compared
+// without case; every other byte (the micro sign 0xB5 among them) compares
+// as it is.
+bool name_matches(const std::string& name, const std::string& query);
+
+// True when `query` equals `name` with ASCII letters compared without case.
+bool name_equals(const std::string& name, const std::string& query);
+
+// Reads argv[1..argc-1] into `options`. Errors, help and the -p listings
+// write their texts to `out` and end parsing with the exit code to use.
+ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalogue,
+                           CommandLineOptions& options, std::FILE* out);
+
+// The -p selection on its own: `value` is the option's value, or null when
+// it has none; `option` the option as typed. Writes the listings and
+// ambiguity reports; on a unique match stores the indices in `options`.
+ParseOutcome select_preset(const char* option, const char* value, const PresetCatalogue& catalogue,
+                           CommandLineOptions& options, std::FILE* out);
+
+// The report for a run without the two file names it needs (exit code 1).
+ParseOutcome report_missing_file_names(std::FILE* out, const char* program);
+
+}  // namespace vantrel

@@ -1,0 +1,34 @@
+#pragma once
+// Stand-in for the processing engine until the real one is built: it
+// returns every sample unchanged, a fixed number of interleaved samples
+// later, and reports that delay as the chain delay. So the front end's delay
+// compensation has real work to do and a run must give back its input
+// exactly. Silence comes out until the delay has passed.
+
+#include <cstdint>
+#include <vector>
+
+#include "app/stream_engine.h"
+
+namespace vantrel {
+
+class StandInEngine : public StreamEngine {
+public:
+    // 2049 stereo frames: odd in frames, so no block size lines up with it.
+    static constexpr int32_t kDefaultDelay = 4098;
+
+    // `delay` in interleaved samples; even, so the channels stay paired.
+    explicit StandInEngine(int32_t delay = kDefaultDelay);
+
+    void process_sample(float& sample, float rate, uint8_t tick, int32_t channel) override;
+    int32_t chain_delay() const override { return delay_; }
+    float& progress_accumulator() override { return progress_accumulator_; }
+
+private:
+    int32_t delay_;
+    std::vector<float> ring_;       // the last `delay_` samples, oldest at `index_`
+    std::size_t index_ = 0;
+    float progress_accumulator_ = 0.0f;
+};
+
+}  // namespace vantrel

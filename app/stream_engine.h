@@ -1,0 +1,32 @@
+#pragma once
+// What the audio streams need of the processing engine: the per-sample door
+// through which every interleaved sample goes in and its processed value
+// comes back, the delay the chain adds, and the progress accumulator that
+// paces the progress line. The processing engine (and, until it exists, the
+// stand-in) provides this; the stream code knows nothing else of it.
+
+#include <cstdint>
+
+namespace vantrel {
+
+class StreamEngine {
+public:
+    virtual ~StreamEngine() = default;
+
+    // Processes one interleaved sample in place (16-bit sample units).
+    // `rate` is the input sample rate in Hz; `tick` asks for a
+    // configuration update (set on every sample whose index is a multiple
+    // of 2048); `channel` is 0 for left, 1 for right, and a frame is
+    // complete when channel 1 has been passed.
+    virtual void process_sample(float& sample, float rate, uint8_t tick, int32_t channel) = 0;
+
+    // The delay of the chain in interleaved samples, valid once the chain
+    // has been primed.
+    virtual int32_t chain_delay() const = 0;
+
+    // Prints owed to the progress line; the pass adds the refresh speed to
+    // it every 4096 samples and every print takes 1 away.
+    virtual float& progress_accumulator() = 0;
+};
+
+}  // namespace vantrel

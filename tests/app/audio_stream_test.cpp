@@ -1,0 +1,600 @@
+// Audio through the front end with the stand-in engine, which delays the
+// signal by a fixed number of samples and changes nothing else: every run
+// must give back its input byte for byte (headers, chunks, samples), and
+// broken inputs and outputs must end quickly with their exit codes.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/audio_stream.h"
+#include "app/standin_engine.h"
+#include "platform/random.h"
+#include "tests/app/run_vantrel.h"
+#include "tools/signal_gen.h"
+
+namespace vantrel::testing {
+namespace {
+
+std::string le32(uint32_t v) {
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(v >> (8 * i));
+    return s;
+}
+
+std::string pcm_bytes(const std::vector<int16_t>& samples) {
+    std::string s(samples.size() * 2, '\0');
+    std::memcpy(s.data(), samples.data(), s.size());
+    return s;
+}
+
+// The last samples of a run leave the chain during the flush, whose dither
+// spans a whole step ([-0.5, 0.5)): a loud sample there can move by one step
+// when the sum rounds to a tie. Inputs meant to come back byte for byte end
+// in a quiet stretch of even values below 256, which that dither can never
+// move; TailOfLoudInputMovesAtMostOneStep covers the loud case.
+std::vector<int16_t> quiet_tail(std::vector<int16_t> samples) {
+    const std::size_t tail = std::min<std::size_t>(samples.size(), StandInEngine::kDefaultDelay + 1000);
+    for (std::size_t i = samples.size() - tail; i < samples.size(); ++i) {
+        samples[i] = static_cast<int16_t>((samples[i] / 256) & ~1);
+    }
+    return samples;
+}
+
+std::string wav_of(const std::vector<int16_t>& samples) {
+    const auto bytes = siggen::wav_bytes(quiet_tail(samples), 44100);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string chunk(const std::string& id, const std::string& body) {
+    std::string c = id + le32(static_cast<uint32_t>(body.size())) + body;
+    if (body.size() % 2 == 1) c += '\x7f';  // pad byte
+    return c;
+}
+
+std::string fmt_chunk() {
+    std::string body;
+    body += std::string("\x01\x00\x02\x00", 4);  // PCM, 2 channels
+    body += le32(44100) + le32(44100 * 4);
+    body += std::string("\x04\x00\x10\x00", 4);  // block align 4, 16 bits
+    return chunk("fmt ", body);
+}
+
+// RIFF/WAVE bytes from chunks as they are (the RIFF size is not checked by
+// the reader, but is made right here).
+std::string riff(const std::string& chunks) { return "RIFF" + le32(static_cast<uint32_t>(4 + chunks.size())) + "WAVE" + chunks; }
+
+std::string text_of(std::size_t n, char seed) {
+    std::string s(n, '\0');
+    for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>(seed + i * 7);
+    return s;
+}
+
+class AudioRun : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(dir.path().empty()); }
+
+    // Writes `input` as in.bin, runs `vantrel in.bin out.bin`, expects code 0
+    // and an output identical to the input.
+    RunResult round_trip(const std::string& input, std::vector<std::string> extra = {}) {
+        spill(dir.file("in.bin"), input);
+        std::vector<std::string> args = {"in.bin", "out.bin"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        RunResult r = run_vantrel(dir, args);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        const std::string out = slurp(dir.file("out.bin"));
+        EXPECT_EQ(out.size(), input.size());
+        EXPECT_TRUE(out == input) << "output differs from input";
+        EXPECT_TRUE(slurp(dir.file("in.bin")) == input) << "input was modified";
+        return r;
+    }
+
+    ScratchDir dir;
+};
+
+TEST_F(AudioRun, WavFileComesBackByteIdentical) {
+    const auto samples = siggen::programme(44100, 1.5, 7);
+    const RunResult r = round_trip(wav_of(samples));
+    EXPECT_NE(r.err.find("Encountered RIFF/WAVE header \"fmt \", copying 16 bytes\n"), std::string::npos);
+    EXPECT_NE(r.err.find("Encountered RIFF/WAVE header \"data\", processing " +
+                         std::to_string(samples.size() * 2) + " bytes\n"),
+              std::string::npos);
+    EXPECT_NE(r.err.find("DELAY: 4098 samples (2049 stereo samples)\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("       258K bnd1 bnd2 bnd3 bnd4 bnd5 bnd6 bnd7 bnd8 bnd9 bnd0 input   output\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(std::string(77, ' ') + std::string(77, '\b') + "Done.\n"), std::string::npos);
+}
+
+TEST_F(AudioRun, PipesGiveTheSameBytes) {
+    const std::string input = wav_of(siggen::programme(44100, 1.0, 3));
+    spill(dir.file("in.wav"), input);
+    const std::string command = "cat in.wav | '" + std::string(VANTREL_BINARY) + "' - - > out.wav";
+    // Through a shell, so standard input and output are real pipes.
+    RunStreams streams;
+    const std::string script = dir.file("pipe.sh");
+    spill(script, command + "\n");
+    const std::string shell_out = dir.file("shell.out");
+    std::vector<std::string> none;
+    {
+        std::vector<std::string> argv_text = {"/bin/sh", script};
+        std::vector<char*> argv;
+        for (auto& a : argv_text) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, shell_out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+        pid_t pid;
+        ASSERT_EQ(posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << slurp(shell_out);
+    }
+    EXPECT_TRUE(slurp(dir.file("out.wav")) == input);
+    EXPECT_NE(slurp(shell_out).find("Converting <stdin> to <stdout>"), std::string::npos);
+
+    // Standard input from a file and standard output to a file: the same.
+    streams.stdin_path = dir.file("in.wav");
+    streams.stdout_path = dir.file("out2.wav");
+    const RunResult r = run_vantrel(dir, {"-", "-"}, streams);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_TRUE(slurp(dir.file("out2.wav")) == input);
+}
+
+TEST_F(AudioRun, RawPcmIsProcessedFromItsFirstByte) {
+    struct Raw {
+        const char* what;
+        std::size_t words;
+    };
+    const Raw raws[] = {
+        {"several blocks", 3 * 32768 + 123},
+        {"shorter than the delay", 1000},
+        {"an odd number of words", 4099},
+        {"fewer than twelve bytes", 5},
+        {"one word", 1},
+    };
+    for (const Raw& raw : raws) {
+        SCOPED_TRACE(raw.what);
+        auto samples = siggen::programme(44100, 1.2, 11);
+        samples.resize(raw.words);
+        const RunResult r = round_trip(pcm_bytes(quiet_tail(samples)));
+        EXPECT_NE(r.err.find("No RIFF/WAVE header found, assuming raw PCM data.\n"), std::string::npos);
+    }
+    // A raw stream through standard input: the header shows 0K.
+    const auto samples = quiet_tail(siggen::programme(44100, 0.5, 5));
+    spill(dir.file("in.raw"), pcm_bytes(samples));
+    RunStreams streams;
+    streams.stdin_path = dir.file("in.raw");
+    const RunResult r = run_vantrel(dir, {"-", "-"}, streams);
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_TRUE(r.out == pcm_bytes(samples));
+    EXPECT_NE(r.err.find("         0K bnd1"), std::string::npos) << r.err;
+}
+
+TEST_F(AudioRun, ChunksBeforeAndAfterTheDataAreKept) {
+    const auto samples = quiet_tail(siggen::sine(44100, 0.4, 440, 0.5));
+    struct Layout {
+        const char* what;
+        std::string bytes;
+        const char* message;
+    };
+    const std::string data = chunk("data", pcm_bytes(samples));
+    const Layout layouts[] = {
+        {"LIST before and after", riff(fmt_chunk() + chunk("LIST", text_of(13, 'a')) + data +
+                                       chunk("LIST", text_of(21, 'q'))),
+         "Encountered RIFF/WAVE header \"LIST\", copying 13 bytes\n"},
+        {"a chunk longer than a block", riff(chunk("LIST", text_of(70001, 'z')) + fmt_chunk() + data),
+         "Encountered RIFF/WAVE header \"LIST\", copying 70001 bytes\n"},
+        {"an empty chunk", riff(fmt_chunk() + chunk("junk", "") + data),
+         "Encountered RIFF/WAVE header \"junk\", copying 0 bytes\n"},
+        {"an empty data chunk with a trailer", riff(fmt_chunk() + chunk("data", "") + chunk("LIST", "xyz")),
+         "processing 0 bytes\n"},
+        {"an identifier that is not text", riff(fmt_chunk() + chunk(std::string("\x01" "AB\0", 4), "q") + data),
+         "Encountered RIFF/WAVE header \"?AB?\", copying 1 bytes\n"},
+    };
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(l.what);
+        const RunResult r = round_trip(l.bytes);
+        EXPECT_NE(r.err.find(l.message), std::string::npos) << r.err;
+        // Quiet runs copy the trailer too.
+        const RunResult q = round_trip(l.bytes, {"-q"});
+        EXPECT_EQ(after_start(q.err), "");
+    }
+}
+
+TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
+    const auto samples = quiet_tail(siggen::sine(44100, 0.2, 440, 0.5));
+    const std::string pcm = pcm_bytes(samples);
+    const std::string bytes = riff(fmt_chunk() + "data" + le32(static_cast<uint32_t>(pcm.size() + 400)) + pcm);
+    const RunResult r = round_trip(bytes, {"-q"});
+    EXPECT_NE(r.err.find("Unexpected end of file encountered, c=" + std::to_string(samples.size()) + "\n"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST_F(AudioRun, TailOfLoudInputMovesAtMostOneStep) {
+    // A loud sine to the last sample: everything the sample loop writes is
+    // exact; the flushed tail (the last chain delay of samples) may differ
+    // by one step, never more.
+    const auto samples = siggen::sine(44100, 0.5, 997, 0.99);
+    const auto bytes = siggen::wav_bytes(samples, 44100);
+    spill(dir.file("in.wav"), std::string(bytes.begin(), bytes.end()));
+    const RunResult r = run_vantrel(dir, {"-q", "in.wav", "out.wav"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const std::string out = slurp(dir.file("out.wav"));
+    ASSERT_EQ(out.size(), bytes.size());
+    ASSERT_EQ(out.compare(0, 44, std::string(bytes.begin(), bytes.begin() + 44)), 0);
+    const std::size_t loop_end = samples.size() - StandInEngine::kDefaultDelay;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        int16_t got;
+        std::memcpy(&got, out.data() + 44 + 2 * i, 2);
+        if (i < loop_end) {
+            ASSERT_EQ(got, samples[i]) << i;
+        } else {
+            ASSERT_LE(std::abs(got - samples[i]), 1) << i;
+        }
+    }
+}
+
+TEST_F(AudioRun, BrokenHeadersEndQuicklyWithCodeOne) {
+    const auto samples = siggen::sine(44100, 0.1, 440, 0.5);
+    const std::string data = chunk("data", pcm_bytes(samples));
+    struct Broken {
+        const char* what;
+        std::string bytes;
+        const char* message;
+    };
+    const Broken broken[] = {
+        {"no chunk at all", riff(""), "without a \"data\" chunk"},
+        {"no data chunk", riff(fmt_chunk() + chunk("LIST", "abcd")), "without a \"data\" chunk"},
+        {"a chunk header cut short", riff(fmt_chunk()) + "da", "without a \"data\" chunk"},
+        {"a chunk running past the end", riff(fmt_chunk()) + "LIST" + le32(5000) + "abc",
+         "the RIFF/WAVE chunk \"LIST\" runs past the end of the input"},
+        {"a huge chunk size", riff("") + "junk" + le32(0xFFFFFFF0u) + data,
+         "the RIFF/WAVE chunk \"junk\" runs past the end of the input"},
+    };
+    for (const Broken& b : broken) {
+        SCOPED_TRACE(b.what);
+        spill(dir.file("in.wav"), b.bytes);
+        const RunResult r = run_vantrel(dir, {"in.wav", "out.wav"}, {}, 10.0);
+        EXPECT_EQ(r.exit_code, 1) << r.err;
+        EXPECT_LT(r.seconds, kQuickSeconds);
+        EXPECT_NE(r.err.find("Error reading file in.wav: "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(b.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Done."), std::string::npos);
+        EXPECT_TRUE(slurp(dir.file("in.wav")) == b.bytes);
+        // Nothing stale is written: at most a part of the input's header.
+        const std::string out = slurp(dir.file("out.wav"));
+        EXPECT_TRUE(b.bytes.compare(0, out.size(), out) == 0);
+
+        RunStreams streams;
+        streams.stdin_path = dir.file("in.wav");
+        const RunResult piped = run_vantrel(dir, {"-", "-"}, streams, 10.0);
+        EXPECT_EQ(piped.exit_code, 1) << piped.err;
+        EXPECT_LT(piped.seconds, kQuickSeconds);
+        EXPECT_NE(piped.err.find("Error reading file <stdin>: "), std::string::npos) << piped.err;
+        EXPECT_TRUE(b.bytes.compare(0, piped.out.size(), piped.out) == 0);
+    }
+}
+
+TEST_F(AudioRun, UnwritableOutputEndsWithCodeTwo) {
+    const std::string input = wav_of(siggen::programme(44100, 0.5, 2));
+    spill(dir.file("in.wav"), input);
+
+    const RunResult full = run_vantrel(dir, {"in.wav", "/dev/full"});
+    EXPECT_EQ(full.exit_code, 2);
+    EXPECT_NE(full.err.find("Error writing file /dev/full\n"), std::string::npos) << full.err;
+    EXPECT_EQ(full.err.find("Done."), std::string::npos);
+
+    RunStreams to_full;
+    to_full.stdout_path = "/dev/full";
+    const RunResult full_stdout = run_vantrel(dir, {"in.wav", "-"}, to_full);
+    EXPECT_EQ(full_stdout.exit_code, 2);
+    EXPECT_NE(full_stdout.err.find("Error writing file -\n"), std::string::npos) << full_stdout.err;
+
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ::close(fds[0]);  // nobody will ever read
+    RunStreams closed;
+    closed.stdout_fd = fds[1];
+    const RunResult broken_pipe = run_vantrel(dir, {"in.wav", "-"}, closed);
+    ::close(fds[1]);
+    EXPECT_EQ(broken_pipe.exit_code, 2);
+    EXPECT_NE(broken_pipe.err.find("Error writing file -\n"), std::string::npos) << broken_pipe.err;
+
+    const RunResult no_folder = run_vantrel(dir, {"in.wav", "no/such/folder/out.wav"});
+    EXPECT_EQ(no_folder.exit_code, 2);
+    EXPECT_NE(no_folder.err.find("Error writing file no/such/folder/out.wav\n"), std::string::npos);
+
+    // The output named as the input: refused before the input is emptied.
+    const RunResult same = run_vantrel(dir, {"in.wav", "./in.wav"});
+    EXPECT_EQ(same.exit_code, 2);
+    EXPECT_NE(same.err.find("Error writing file ./in.wav\n"), std::string::npos) << same.err;
+    EXPECT_TRUE(slurp(dir.file("in.wav")) == input);
+}
+
+TEST_F(AudioRun, UnreadableInputEndsWithCodeOne) {
+    for (const char* name : {"missing.wav", "."}) {
+        SCOPED_TRACE(name);
+        const RunResult r = run_vantrel(dir, {name, "out.wav"});
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_NE(r.err.find(std::string("Error reading file ") + name + "\n"), std::string::npos) << r.err;
+    }
+}
+
+// ---- The pass in-process: dither, float mode, scaling, hooks, in place ----
+
+TEST(Dither, LoopDitherNeverMovesAnIntegerSample) {
+    // The loop's dither lies in [-0.475, 0.475): its extremes at r = 0 and
+    // r = 65535 still round back to the integer.
+    for (const double d : {0.95 * (0.0 / 65536 - 0.5), 0.95 * (65535.0 / 65536 - 0.5), 0.0}) {
+        for (int v = -32768; v <= 32767; v += 1) {
+            float clamped;
+            ASSERT_EQ(dithered_word(static_cast<float>(v), d, clamped), v) << "d=" << d;
+        }
+    }
+}
+
+TEST(Dither, SilenceStaysSilentAndValuesAreClamped) {
+    struct Case {
+        float v;
+        double d;
+        int16_t word;
+        float clamped;
+    };
+    const Case cases[] = {
+        {0.0f, -0.5, 0, -0.5f},          // the flush's lowest dither: a tie, to even
+        {0.0f, 65535.0 / 65536 - 0.5, 0, static_cast<float>(65535.0 / 65536 - 0.5)},
+        {1.5f, 0.0, 2, 1.5f},            // ties go to even
+        {2.5f, 0.0, 2, 2.5f},
+        {40000.0f, 0.0, 32767, 32767.0f},
+        {-40000.0f, -0.3, -32768, -32768.0f},
+        {std::bit_cast<float>(0x7FC00000u), 0.1, 0, 0.0f},  // not a number: silence
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v);
+        float clamped = 123.0f;
+        EXPECT_EQ(dithered_word(c.v, c.d, clamped), c.word);
+        EXPECT_FLOAT_EQ(clamped, c.clamped);
+    }
+}
+
+TEST(Dither, RandomWordsCoverAllSixteenBitValuesEvenly) {
+    srand15(12345);
+    std::vector<int> counts(65536, 0);
+    constexpr int kDraws = 65536 * 32;
+    for (int i = 0; i < kDraws; ++i) {
+        const uint32_t r = dither_random16();
+        ASSERT_LT(r, 65536u);
+        ++counts[r];
+    }
+    // Each value is expected 32 times; 16 standard deviations of the
+    // 256-value buckets below, none may be missing.
+    for (int v = 0; v < 65536; ++v) ASSERT_GT(counts[v], 0) << v;
+    for (int bucket = 0; bucket < 256; ++bucket) {
+        int sum = 0;
+        for (int k = 0; k < 256; ++k) sum += counts[bucket * 256 + k];
+        EXPECT_NEAR(sum, 8192, 16 * 90.5) << bucket;
+    }
+}
+
+// Records what the loudness passes will see of a pass.
+class RecordingHooks : public PassHooks {
+public:
+    void after_header(PassSettings& settings) override {
+        ++headers;
+        settings.output_factor = factor;
+    }
+    const char* delay_report_end() override { return "; and so on\n"; }
+    void after_samples() override { ++ends; }
+    float factor = 1.0f;
+    int headers = 0;
+    int ends = 0;
+};
+
+class CountingMeter : public PassMeter {
+public:
+    void push_sample(int rate, float value, int channel, int channel_count) override {
+        EXPECT_EQ(rate, 44100);
+        EXPECT_EQ(channel_count, 2);
+        EXPECT_EQ(channel, static_cast<int>(values.size() % 2));
+        values.push_back(value);
+    }
+    std::vector<float> values;
+};
+
+class Console {
+public:
+    Console() : stream_(open_memstream(&data_, &size_)) {}
+    ~Console() {
+        std::fclose(stream_);
+        std::free(data_);
+    }
+    std::FILE* stream() { return stream_; }
+    std::string text() {
+        std::fflush(stream_);
+        return std::string(data_, size_);
+    }
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::FILE* stream_;
+};
+
+float read_float_sample(const std::string& bytes, std::size_t offset) {
+    auto word = [&](std::size_t at) {
+        return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) |
+               static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 8;
+    };
+    return std::bit_cast<float>(word(offset) << 16 | word(offset + 2));
+}
+
+class InProcessPass : public ::testing::Test {
+protected:
+    void SetUp() override {
+        samples = quiet_tail(siggen::programme(44100, 1.0, 9));
+        for (auto& s : samples) s = static_cast<int16_t>(s & ~3);  // halves stay even
+        const auto bytes = siggen::wav_bytes(samples, 44100);
+        input.assign(bytes.begin(), bytes.end());
+        spill(dir.file("in.wav"), input);
+    }
+    int pass(PassSettings& settings, PassHooks& hooks, Console& console) {
+        ProgressDisplay progress;
+        return run_pass(streams, engine, settings, hooks, progress, console.stream());
+    }
+
+    ScratchDir dir;
+    std::vector<int16_t> samples;
+    std::string input;
+    AudioStreams streams;
+    StandInEngine engine;
+};
+
+TEST_F(InProcessPass, FloatModeStoresSamplesHighWordFirstAndReadsThemBack) {
+    // Pass 1: 16-bit in, floats out, doubled after the header, metered.
+    PassSettings first;
+    first.input_name = dir.file("in.wav");
+    first.output_name = dir.file("float.tmp");
+    first.float_output = true;
+    CountingMeter meter;
+    first.meter = &meter;
+    RecordingHooks hooks;
+    hooks.factor = 2.0f;
+    Console console;
+    ASSERT_EQ(pass(first, hooks, console), kPassOk) << console.text();
+    EXPECT_EQ(hooks.headers, 1);
+    EXPECT_EQ(hooks.ends, 1);
+    EXPECT_NE(console.text().find("DELAY: 4098 samples (2049 stereo samples); and so on\n"), std::string::npos);
+
+    const std::string stored = slurp(dir.file("float.tmp"));
+    ASSERT_EQ(stored.size(), 44 + samples.size() * 4);
+    EXPECT_EQ(stored.substr(0, 44), input.substr(0, 44));  // header copied as it is
+    ASSERT_EQ(meter.values.size(), samples.size());
+    for (std::size_t i = 0; i < samples.size(); i += 997) {
+        EXPECT_EQ(read_float_sample(stored, 44 + 4 * i), 2.0f * samples[i]) << i;
+        EXPECT_EQ(meter.values[i], 2.0f * samples[i]) << i;
+    }
+
+    // Pass 2: floats in, scaling only (no priming, no delay), halved.
+    PassSettings second;
+    second.input_name = dir.file("float.tmp");
+    second.float_input = true;
+    second.output_name = dir.file("out.wav");
+    second.scaling_only = true;
+    second.scaling_gain = 0.5f;
+    PassHooks plain;
+    Console console2;
+    ASSERT_EQ(pass(second, plain, console2), kPassOk) << console2.text();
+    EXPECT_EQ(console2.text().find("Determining delay"), std::string::npos);
+    EXPECT_TRUE(slurp(dir.file("out.wav")) == input);
+}
+
+TEST_F(InProcessPass, OneFileIsRewrittenInPlaceBehindTheReader) {
+    // Floats of several blocks in one temporary file, processed in place
+    // through the delaying stand-in: the writer trails the reader by the
+    // delay, so every sample is read before its slot is overwritten.
+    PassSettings to_float;
+    to_float.input_name = dir.file("in.wav");
+    to_float.output_name = dir.file("float.tmp");
+    to_float.float_output = true;
+    to_float.quiet = true;
+    PassHooks plain;
+    Console console;
+    ASSERT_EQ(pass(to_float, plain, console), kPassOk);
+    const std::string before = slurp(dir.file("float.tmp"));
+
+    std::FILE* shared = std::fopen(dir.file("float.tmp").c_str(), "r+b");
+    ASSERT_NE(shared, nullptr);
+    PassSettings in_place;
+    in_place.input_stream = shared;
+    in_place.output_stream = shared;
+    in_place.input_name = in_place.output_name = "float.tmp";
+    in_place.float_input = in_place.float_output = true;
+    in_place.quiet = true;
+    ASSERT_EQ(pass(in_place, plain, console), kPassOk) << console.text();
+    std::fclose(shared);
+    EXPECT_TRUE(slurp(dir.file("float.tmp")) == before);
+}
+
+// Counts the progress lines a pass asks for.
+class CountingProgress : public ProgressDisplay {
+public:
+    explicit CountingProgress(float speed) : speed_(speed) {}
+    float refresh_speed() const override { return speed_; }
+    void print_progress(int64_t bytes_read) override { bytes.push_back(bytes_read); }
+    std::vector<int64_t> bytes;
+
+private:
+    float speed_;
+};
+
+TEST_F(InProcessPass, ProgressIsPacedByTheRefreshSpeed) {
+    // Checks every 4096 samples; the accumulator gains the refresh speed at
+    // each check and a line is owed once it reaches 1. One more line closes
+    // the pass.
+    const int64_t checks = (static_cast<int64_t>(samples.size()) + 4095) / 4096;
+    struct Case {
+        float speed;
+        int64_t lines_during;   // before the closing line
+        int64_t first_bytes;
+    };
+    const Case cases[] = {{0.0f, 0, 0}, {1.0f, checks - 1, 2 * 4096}, {0.5f, (checks - 1) / 2, 2 * 2 * 4096}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        StandInEngine fresh;
+        PassSettings settings;
+        settings.input_name = dir.file("in.wav");
+        settings.output_name = dir.file("out.wav");
+        PassHooks plain;
+        CountingProgress progress(c.speed);
+        Console console;
+        ASSERT_EQ(run_pass(streams, fresh, settings, plain, progress, console.stream()), kPassOk);
+        ASSERT_EQ(static_cast<int64_t>(progress.bytes.size()), c.lines_during + 1);
+        EXPECT_EQ(progress.bytes.back(), 2 * static_cast<int64_t>(samples.size()));
+        if (c.lines_during > 0) {
+            EXPECT_EQ(progress.bytes.front(), c.first_bytes);
+        }
+        // Quiet runs print no progress at all.
+        StandInEngine quiet_engine;
+        settings.quiet = true;
+        CountingProgress silent(c.speed);
+        ASSERT_EQ(run_pass(streams, quiet_engine, settings, plain, silent, console.stream()), kPassOk);
+        EXPECT_TRUE(silent.bytes.empty());
+    }
+}
+
+TEST(InputReaderWords, RewindRedeliversTheBlockAndExhaustionStaysFalse) {
+    ScratchDir dir;
+    spill(dir.file("w.raw"), std::string("\x01\x00\x02\x00\x03\x00", 6));
+    std::FILE* f = std::fopen(dir.file("w.raw").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    AudioFile file{f, true, "w.raw"};
+    InputReader reader;
+    reader.reset();
+    uint16_t w = 0;
+    EXPECT_TRUE(reader.read_sample_word(w, file, false));
+    EXPECT_EQ(w, 1);
+    EXPECT_TRUE(reader.read_sample_word(w, file, false));
+    EXPECT_EQ(w, 2);
+    EXPECT_TRUE(reader.read_sample_word(w, file, true));  // back to the first word
+    EXPECT_EQ(w, 1);
+    EXPECT_TRUE(reader.read_sample_word(w, file, false));
+    EXPECT_TRUE(reader.read_sample_word(w, file, false));
+    EXPECT_EQ(w, 3);
+    for (int i = 0; i < 70000; ++i) ASSERT_FALSE(reader.read_sample_word(w, file, false)) << i;
+    std::fclose(f);
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -1,0 +1,310 @@
+// The command line as the user meets it: option errors, help, the preset
+// listings and the reports that end a run before any audio is touched.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/app/run_vantrel.h"
+#include "tools/signal_gen.h"
+
+namespace vantrel::testing {
+namespace {
+
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(dir.path().empty());
+        ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                       siggen::wav_bytes(siggen::sine(44100, 0.05, 1000, 0.25), 44100)));
+    }
+    ScratchDir dir;
+};
+
+struct Case {
+    std::vector<std::string> args;
+    int exit_code;
+    const char* first_line;   // the line after the banner and the empty line
+    bool anywhere = false;    // the line may stand later in the report
+};
+
+const Case cases[] = {
+    // Option errors: banner, empty line, message, usage, exit code 1.
+    {{}, 1, "Error: Missing file name(s)"},
+    {{"in.wav"}, 1, "Error: Missing file name(s)"},
+    {{"-s", "-", "in.wav", "out.wav"}, 1, "Error: -s: Missing KVS file name"},
+    {{"in.wav", "out.wav", "--kvs"}, 1, "Error: --kvs: Missing KVS file name"},
+    {{"-x"}, 1, "Error: -x: Missing KVS output file name"},
+    {{"--EXPORT", "-q"}, 1, "Error: --EXPORT: Missing KVS output file name"},
+    {{"-r"}, 1, "Error: -r: Missing sample rate value"},
+    {{"-r", "44.1", "in.wav", "out.wav"}, 1, "Error: -r: Invalid sample rate value (44.000000)."},
+    {{"--samplerate", "199", "in.wav", "out.wav"}, 1,
+     "Error: --samplerate: Invalid sample rate value (199.000000)."},
+    {{"-r", "768001", "in.wav", "out.wav"}, 1, "Error: -r: Invalid sample rate value (768001.000000)."},
+    {{"-r", "abc", "in.wav", "out.wav"}, 1, "Error: -r: Invalid sample rate value (0.000000)."},
+    {{"--r128-target", "-23", "in.wav", "out.wav"}, 1,
+     "Error: --r128-target: Missing R128 target level (did you put a '-' before it? Remove it!)"},
+    {{"--r128-target", "0.5", "in.wav", "out.wav"}, 1,
+     "Error: --r128-target: Invalid R128 target value (-0.500000)."},
+    {{"--r128-target", "nan", "in.wav", "out.wav"}, 1,
+     "Error: --r128-target: Invalid R128 target value (-nan)."},
+    {{"--r128-true-peak", "-1"}, 1,
+     "Error: --r128-true-peak: Missing R128 True Peak level (did you put a '-' before it? Remove it!)"},
+    {{"--r128-precision"}, 1, "Error: --r128-precision: Missing R128 precision level"},
+    {{"--r128-truepeak", "1", "in.wav", "out.wav"}, 1, "Error: Unknown option --r128-truepeak specified"},
+    {{"-vq", "in.wav", "out.wav"}, 1, "Error: Unknown option -vq specified"},
+    {{"--help=1"}, 1, "Error: Unknown option --help=1 specified"},
+    {{"in.wav", "out.wav", "third.wav"}, 1, "Error: Korvane Vantrel takes only 2 file names as arguments."},
+    {{"-", "-", "-"}, 1, "Error: Korvane Vantrel takes only 2 file names as arguments."},
+    // Errors are found left to right: the first one ends the run.
+    {{"-r", "10", "--bogus"}, 1, "Error: -r: Invalid sample rate value (10.000000)."},
+    {{"--bogus", "-r", "10"}, 1, "Error: Unknown option --bogus specified"},
+    // Help ends the run at once with code 0, even after other options.
+    {{"-h"}, 0, "Usage:"},
+    {{"-q", "--help", "--bogus"}, 0, "Usage:"},
+    // Flags never take a value: -1 then two file names reaches the run.
+    {{"-1", "in.wav", "out.wav"}, 1, "Error: R128 normalization (-1/--r128) is not available in this build yet.",
+     true},
+    // -p listings and ambiguities: exit code 1 without the usage.
+    {{"-p"}, 1, "-p: No preset name specified, listing all preset categories."},
+    {{"--preset", "-q"}, 1, "--preset: No preset name specified, listing all preset categories."},
+    {{"-p", "/"}, 1, "-p: No preset name specified, listing all preset categories."},
+    {{"-p", "gen"}, 1, "Preset name not specified; listing all presets in category."},
+    {{"-p", "RADIO"}, 1, "Preset name not specified; listing all presets in category."},
+    {{"-p", "RADIO/zzz", "in.wav", "out.wav"}, 1,
+     "Category name is ambiguous. Use -p without arguments to get a list of"},
+    {{"-p", "gen/0x200"}, 1, "Category GENERIC PRESETS:"},
+    {{"-p", "AM/Europe"}, 1, "Category AM RADIO STATIONS:"},
+    // Exports cannot be written yet: say so, never claim success.
+    {{"-x", "out.kvs"}, 1, nullptr},
+};
+
+TEST_F(CommandLine, ArgumentVectorsGiveTheirExitCodeAndMessage) {
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const auto& a : c.args) shown += "[" + a + "] ";
+        SCOPED_TRACE(shown);
+        const RunResult r = run_vantrel(dir, c.args);
+        EXPECT_EQ(r.exit_code, c.exit_code);
+        if (c.first_line == nullptr) continue;
+        if (c.anywhere) {
+            EXPECT_NE(r.err.find(std::string("\n") + c.first_line + "\n"), std::string::npos) << r.err;
+        } else {
+            EXPECT_EQ(first_message_line(r.err), c.first_line) << r.err;
+        }
+    }
+}
+
+TEST_F(CommandLine, OptionErrorsEndWithTheUsage) {
+    const RunResult r = run_vantrel(dir, {"-r", "44.1", "in.wav", "out.wav"});
+    EXPECT_EQ(r.exit_code, 1);
+    const std::string program = VANTREL_BINARY;
+    const std::string tail =
+        "Error: -r: Invalid sample rate value (44.000000).\n"
+        "       Try values like 44100, 48000, 192000, ...\n\n"
+        "Usage:\n"
+        "  " + program + " [-h|--help] [-q|--quiet] [-v|--verbose] [-V|--VERBOSE]\n"
+        "      <infile> <outfile> [-s|--kvs <kvsfile>]\n"
+        "  - infile must be a 16 bit uncompressed stereo .WAV or PCM file\n"
+        "  - outfile will get the same format as infile\n"
+        "Use " + program + " -h or " + program + " --help for detailed information.\n";
+    ASSERT_GE(r.err.size(), tail.size());
+    EXPECT_EQ(r.err.substr(r.err.size() - tail.size()), tail);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.wav")));
+}
+
+TEST_F(CommandLine, ThirdFileNameReportNamesAllThree) {
+    const RunResult r = run_vantrel(dir, {"a.wav", "b.wav", "c.wav"});
+    const auto lines = lines_of(after_start(r.err));
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines[3], "Input file name:  a.wav");
+    EXPECT_EQ(lines[4], "Output file name: b.wav");
+    EXPECT_EQ(lines[5], "Don't know what to do with 3rd file name: c.wav");
+    EXPECT_EQ(lines[6], "");
+    EXPECT_EQ(lines[7], "Usage:");
+}
+
+TEST_F(CommandLine, AcceptedValuesReachTheRun) {
+    struct Accepted {
+        std::vector<std::string> args;
+    };
+    const Accepted accepted[] = {
+        {{"-r", "200", "in.wav", "out.wav"}},
+        {{"--samplerate", "768000", "in.wav", "out.wav"}},
+        {{"--r128-target", "1", "--r128-true-peak", "2", "--r128-precision", "0.5", "in.wav", "out.wav"}},
+        {{"-v", "-V", "--verbose", "--VERBOSE", "in.wav", "out.wav"}},
+        {{"-q", "--quiet", "--silent", "in.wav", "out.wav"}},
+        {{"-s", "missing.kvs", "-s", "other.kvs", "in.wav", "out.wav"}},
+        // A category that matches and a name that matches no row: run on.
+        {{"-p", "GEN/no such preset", "in.wav", "out.wav"}},
+    };
+    for (const auto& a : accepted) {
+        std::string shown;
+        for (const auto& s : a.args) shown += "[" + s + "] ";
+        SCOPED_TRACE(shown);
+        std::filesystem::remove(dir.file("out.wav"));
+        const RunResult r = run_vantrel(dir, a.args);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_TRUE(std::filesystem::exists(dir.file("out.wav"))) << r.err;
+    }
+}
+
+TEST_F(CommandLine, HelpIsWrittenWhole) {
+    const RunResult r = run_vantrel(dir, {"--help"});
+    EXPECT_EQ(r.exit_code, 0);
+    const std::string text = after_start(r.err);
+    for (const char* line : {
+             "      <infile> <outfile> [-s|--kvs <kvsfile>] [-p|--preset <category>/<name>\n",
+             "  <infile> and <outfile> must be smaller than 2GB.Use pipes for larger files:\n",
+             "  --r128-target <-db>: Target R128 normalization level in LUFS (default: 23)\n",
+             "  --r128-truepeak <-db>: Target R128 True Peak level (default: 1 dB)\n",
+             "    categories, and -p <category> for a list of presets within that category.\n",
+             "\nOptions can be used in random order.\n\nExamples:\n",
+         }) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(text.find("http"), std::string::npos);
+}
+
+TEST_F(CommandLine, PresetCategoryListWithAndWithoutGuide) {
+    const std::string categories =
+        "\n  GENERIC PRESETS/\n  WEB/DAB/HD RADIO STATIONS/\n"
+        "  FM RADIO STATIONS - EUROPE (50 \xB5s)/\n  FM RADIO STATIONS - US (75 \xB5s)/\n"
+        "  AM RADIO STATIONS/\n\n";
+    const std::string guide =
+        "To select a preset, specify the category name and the preset name, separated\n"
+        "by a / . Preset names may be abbreviated, but must be unambiguous.\n"
+        "For example -p 75/Extreme resolves to preset\n"
+        "FM Radio Stations (US, 75 us)/FM Transmitter Extreme (US, Stereo)\n";
+    const RunResult bare = run_vantrel(dir, {"-p"});
+    const std::string bare_text = after_start(bare.err);
+    EXPECT_NE(bare_text.find("categories.\n" + categories + guide), std::string::npos) << bare_text;
+
+    const RunResult slash = run_vantrel(dir, {"-p", "/anything"});
+    const std::string slash_text = after_start(slash.err);
+    ASSERT_GE(slash_text.size(), categories.size());
+    EXPECT_EQ(slash_text.substr(slash_text.size() - categories.size()), categories);
+    EXPECT_EQ(slash.exit_code, 1);
+}
+
+TEST_F(CommandLine, PresetRowListingsSkipSeparatorsAndHeadings) {
+    struct Listing {
+        const char* query;
+        std::size_t rows;
+        const char* first;
+        const char* last;
+    };
+    const Listing listings[] = {
+        {"gen", 66, "  GENERIC PRESETS/Constant volume, increased stereo",
+         "  GENERIC PRESETS/Generic preset 0x11001 (soft)"},
+        {"web/", 66, "  WEB/DAB/HD RADIO STATIONS/Web/DAB/HD preset 0x2017",
+         "  WEB/DAB/HD RADIO STATIONS/Web/DAB/HD preset 0x11001"},
+        {"EUROPE", 58, "  FM RADIO STATIONS - EUROPE (50 \xB5s)/FM Europe preset 0x2017 (50 \xB5s)",
+         "  FM RADIO STATIONS - EUROPE (50 \xB5s)/FM Europe preset 0x2011 (BS412)"},
+        {"75", 48, "  FM RADIO STATIONS - US (75 \xB5s)/FM US preset 0x2017 (75 \xB5s)",
+         "  FM RADIO STATIONS - US (75 \xB5s)/FM US preset 0xb0002 (75 \xB5s)"},
+        {"am radio stations", 6, "  AM RADIO STATIONS/AM Transmitter - Europe",
+         "  AM RADIO STATIONS/Soft AM Transmitter - North America"},
+    };
+    for (const Listing& l : listings) {
+        SCOPED_TRACE(l.query);
+        const RunResult r = run_vantrel(dir, {"-p", l.query});
+        EXPECT_EQ(r.exit_code, 1);
+        auto lines = lines_of(after_start(r.err));
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[2], "Preset name not specified; listing all presets in category.");
+        lines.erase(lines.begin(), lines.begin() + 3);
+        ASSERT_EQ(lines.size(), l.rows);
+        EXPECT_EQ(lines.front(), l.first);
+        EXPECT_EQ(lines.back(), l.last);
+    }
+}
+
+TEST_F(CommandLine, AmbiguityReportsNameBothMatches) {
+    const RunResult cat = run_vantrel(dir, {"-p", "RADIO/zzz"});
+    auto lines = lines_of(after_start(cat.err));
+    ASSERT_EQ(lines.size(), 6u) << cat.err;
+    EXPECT_EQ(lines[3], "available presets.");
+    EXPECT_EQ(lines[4], "Match: WEB/DAB/HD RADIO STATIONS");
+    EXPECT_EQ(lines[5], "Match: FM RADIO STATIONS - EUROPE (50 \xB5s) - Aborting");
+
+    const RunResult row = run_vantrel(dir, {"-p", "GEN/0x200"});
+    lines = lines_of(after_start(row.err));
+    ASSERT_EQ(lines.size(), 7u) << row.err;
+    EXPECT_EQ(lines[3], "Preset name is ambiguous. Use -p without arguments to get a list of allowed");
+    EXPECT_EQ(lines[4], "presets.");
+    EXPECT_EQ(lines[5], "Match: Generic preset 0x2001 (soft)");
+    EXPECT_EQ(lines[6], "Match: Generic preset 0x2003 (soft) - Aborting");
+}
+
+TEST_F(CommandLine, SelectedPresetIsNamedAndTheRunGoesOn) {
+    struct Selection {
+        const char* query;
+        const char* shown;
+    };
+    const Selection selections[] = {
+        {"GEN/0x1007", "using preset GENERIC PRESETS/Generic preset 0x1007 (soft)"},
+        // A whole name chooses its row although a sibling's name contains it.
+        {"AM/am transmitter - europe", "using preset AM RADIO STATIONS/AM Transmitter - Europe"},
+        {"AM/AM Transmitter - North America - More bass",
+         "using preset AM RADIO STATIONS/AM Transmitter - North America - More bass"},
+        {"us/0xb0002", "using preset FM RADIO STATIONS - US (75 \xB5s)/FM US preset 0xb0002 (75 \xB5s)"},
+    };
+    for (const Selection& s : selections) {
+        SCOPED_TRACE(s.query);
+        const RunResult r = run_vantrel(dir, {"-p", s.query, "in.wav", "out.wav"});
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_NE(r.err.find(std::string("Converting in.wav to out.wav\n") + s.shown + "\n\n"),
+                  std::string::npos)
+            << r.err;
+    }
+}
+
+TEST_F(CommandLine, RunHeaderNamesStreamsAndSettings) {
+    const RunResult home = run_vantrel(dir, {"in.wav", "out.wav"});
+    EXPECT_NE(home.err.find("\nusing settings from " + dir.path() + "/dsp_vantrel.ini\n\n"),
+              std::string::npos)
+        << home.err;
+    EXPECT_NE(home.err.find("Done.\n"), std::string::npos);
+
+    RunStreams profile;
+    profile.extra_env = {"USERPROFILE=/profile/folder"};
+    const RunResult windows_style = run_vantrel(dir, {"in.wav", "out.wav"}, profile);
+    EXPECT_NE(windows_style.err.find("\nusing settings from /profile/folder/dsp_vantrel.ini\n\n"),
+              std::string::npos)
+        << windows_style.err;
+
+    RunStreams homeless;
+    homeless.home_set = false;
+    const RunResult nowhere = run_vantrel(dir, {"in.wav", "out.wav"}, homeless);
+    EXPECT_NE(nowhere.err.find("\nusing settings from dsp_vantrel.ini\n\n"), std::string::npos) << nowhere.err;
+
+    const RunResult empty = run_vantrel(dir, {"-s", "", "in.wav", "out.wav"});
+    EXPECT_NE(empty.err.find("\nno preset or KVS file specified, using default settings\n\n"),
+              std::string::npos)
+        << empty.err;
+
+    RunStreams s;
+    s.stdin_path = dir.file("in.wav");
+    const RunResult piped = run_vantrel(dir, {"-", "-"}, s);
+    EXPECT_NE(piped.err.find("Converting <stdin> to <stdout>"), std::string::npos);
+
+    const RunResult quiet = run_vantrel(dir, {"-q", "in.wav", "out.wav"});
+    EXPECT_EQ(quiet.exit_code, 0);
+    EXPECT_EQ(after_start(quiet.err), "");
+}
+
+TEST_F(CommandLine, ExportNeverReportsSuccessWithoutAFile) {
+    for (const auto& args : {std::vector<std::string>{"-x", "out.kvs"},
+                             std::vector<std::string>{"-X", "out.kvs", "in.wav", "out.wav"}}) {
+        const RunResult r = run_vantrel(dir, args);
+        EXPECT_EQ(r.exit_code, 1) << r.err;
+        EXPECT_EQ(r.err.find("Saving current settings"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("nothing was written"), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out.kvs")));
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out.wav")));
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::testing
