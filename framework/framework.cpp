@@ -1,0 +1,268 @@
+#include "framework/framework.h"
+
+#include <algorithm>
+
+#include "engine/spectral_filter_module.h"
+#include "framework/processing_chain.h"
+#include "platform/clock.h"
+
+namespace vantrel {
+
+namespace {
+
+// Arguments of the five window sets of a chain: first flag, multiplier,
+// third flag (capacities 4,096, 6,144, 24,576, 16,384 and 24,576).
+struct WindowSetRow {
+    uint8_t first;
+    int32_t multiplier;
+    uint8_t third;
+};
+constexpr WindowSetRow kWindowSetRows[kStreamFormatsPerChain] = {
+    {1, 1, 0}, {0, 1, 0}, {0, 4, 0}, {1, 4, 0}, {0, 4, 0},
+};
+
+constexpr int32_t kContextBlockFloats = kBlockMemoryFloats;  // 263,200
+
+int32_t wrap_frame(int64_t frame, int32_t length) {
+    const int64_t r = frame % length;
+    return static_cast<int32_t>(r < 0 ? r + length : r);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ ChainConverter
+
+ChainConverter::ChainConverter() { channel_count = 2; }
+
+ChainConverter::~ChainConverter() {
+    dft.reset();
+    work_buffer.reset();
+    delete upsampler;  // deleting destructor of the module
+    upsampler = nullptr;
+}
+
+void ChainConverter::attach(const ModuleContextPair* chain_context) {
+    attach_context(chain_context);
+    context = chain_context;
+    if (upsampler == nullptr) {
+        try {
+            upsampler = new SpectralFilterModule(-14, 1, 1, 0, 0);
+        } catch (const std::bad_alloc&) {
+            upsampler = nullptr;  // the conversions then run without it
+        }
+    }
+}
+
+void init_buffer_set(StreamFormat& format, WindowSet* windows, ScratchPool* pool) {
+    format.size = -1;
+    format.overlap = -1;
+    format.second_overlap = -1;
+    format.order = -1;
+    format.rate = -1.0f;
+    format.large_overlap = 0;
+    format.windows = windows;
+    format.pool = pool;
+}
+
+void aligned_free_nonnull(void* p) {
+    if (p != nullptr) aligned_free64(p);
+}
+
+// ----------------------------------------------------------------- Framework
+
+Framework::Framework(const FrameworkShape& framework_shape)
+    : shape(framework_shape),
+      chain_capacity(std::clamp(framework_shape.chains, 1, kMaxFrameworkChains)),
+      ring_length(std::max(framework_shape.ring_frames, 1)) {
+    // 1. The timers are constructed with the members.
+    // 2.
+    collect_affinity = AffinitySetting{};
+    feed_affinity = AffinitySetting{};
+    channels = 2;
+    current_chain = 0;
+    write_index = 0;
+    block_start = 0;
+    fill_count = 0;
+    out_write.fill(0);
+    out_read.fill(0);
+    stop.store(0);
+    feed_affinity_applied = 0;
+    collect_affinity_applied = 0;
+    // 3. Zeroed rings.
+    const auto ring_floats = static_cast<std::size_t>(ring_length) * kRingFrameFloats;
+    input_ring = make_zeroed_array<float>(ring_floats);
+    for (auto& ring : output_rings) ring = make_zeroed_array<float>(ring_floats);
+    collect_scratch = make_zeroed_array<float>(static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats);
+    // 4.
+    const auto now = static_cast<int32_t>(clock_ms());
+    for (int c = 0; c < chain_capacity; ++c) {
+        crash_ring_index[c] = 0;
+        crash_count[c] = 0;
+        crash_ring[c].fill(now);
+        chain_fed_slot[c] = 0;
+        chain_block_slot[c] = 0;
+    }
+    // 5.
+    pending = BlockConfig{};
+    chain_count = 1;
+    tilt_on = 0;
+    taps = nullptr;
+    tilt = nullptr;
+    stats = nullptr;
+    if (fill_count == 0) live = pending;
+    output_state = 2;
+    mpx_audio_share = 1.0f;
+    // 6.
+    for (int j = 0; j < chain_capacity; ++j) {
+        context_made[j] = 0;
+        events[j].input_taken.set();
+        events[j].collected.set();
+        if (j > 0) events[j].delivered.set();
+        delivery[j].fill(0);
+        done[j].store(0);
+        chain_block_start[j] = 0;
+        chain_delivered_start[j] = 0;
+        restart[j].store(0);
+    }
+    // 7.
+    last_done.store(0);
+    // 10 (before any thread of this framework exists).
+    cycle_level = 1.0f;
+    mpx_on = 0;
+    mpx_flags.fill(0);
+    param_module = nullptr;
+    stats_frames = 0;
+    restart_fill = 0;
+    side_a = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
+    side_b = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
+    // 8.
+    if (shape.first_chain_ready) {
+        create_chain_context(0);
+        context_made[0] = 1;
+    }
+    // 9.
+    collect_thread.start(kCollectThreadName, kFrameworkThreadStack, [this] { collect_main(); },
+                         ThreadPriority::AboveNormal);
+}
+
+Framework::~Framework() {
+    // Every thread leaves its loop and is joined before anything it uses is
+    // freed.
+    stop.store(1);
+    for (int j = 0; j < chain_capacity; ++j) {
+        events[j].delivered.set();
+        events[j].input_taken.set();
+        events[j].start.set();
+        events[j].collected.set();
+        events[j].output_ready.set();
+    }
+    for (auto& t : chain_threads) t.join();
+    collect_thread.join();
+    delete param_module;
+    param_module = nullptr;
+    // The contexts, converters, formats, window sets and pools go with
+    // their owners.
+    for (int c = 0; c < kMaxFrameworkChains; ++c) {
+        free_fft_work_buffer(contexts[c].fft_work);
+        contexts[c] = ModuleContextPair{};
+    }
+}
+
+void Framework::create_chain_context(int c) {
+    if (c < 0 || c >= chain_capacity) return;
+    // 1.
+    for (auto& block : out_block[c]) block = make_zeroed_array<float>(kChainBlockFloats);
+    const auto chain_buffer = static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats;
+    chain_input[c] = make_zeroed_array<float>(chain_buffer);
+    for (auto& out : chain_output[c]) out = make_zeroed_array<float>(chain_buffer);
+    // 2.
+    pools_[c] = std::make_unique<ScratchPool>();
+    // 3.
+    for (int r = 0; r < kStreamFormatsPerChain; ++r) {
+        const WindowSetRow& row = kWindowSetRows[r];
+        window_sets_[c][r] = std::make_unique<WindowSet>(row.first, row.multiplier, row.third);
+        stream_formats[c][r] = std::make_unique<StreamFormat>();
+        init_buffer_set(*stream_formats[c][r], window_sets_[c][r].get(), pools_[c].get());
+    }
+    // 4.
+    input_converter[c].reset(new ChainConverter());
+    for (auto& conv : output_converter[c]) conv.reset(new ChainConverter());
+    // 5.
+    context_memory_[c] = make_zeroed_array<float>(kContextBlockFloats);
+    contexts[c] = ModuleContextPair{context_memory_[c].get(), allocate_fft_work_buffer()};
+    input_converter[c]->attach(&contexts[c]);
+    for (auto& conv : output_converter[c]) conv->attach(&contexts[c]);
+    // 6.
+    restart[c].store(0);
+    thread_records[c] = ChainThreadRecord{this, c};
+    start_chain_thread(c);
+}
+
+void Framework::start_chain_thread(int c) {
+    chain_threads[c].join();  // a crashed thread has ended; collect it first
+    ChainThreadRecord* record = &thread_records[c];
+    chain_threads[c].start(kChainThreadName, kFrameworkThreadStack, [this, record] { chain_main(record); });
+}
+
+void Framework::feed_block() {
+    int c = std::clamp(current_chain, 0, chain_capacity - 1);
+    // 1.
+    if (!context_made[c]) {
+        create_chain_context(c);
+        context_made[c] = 1;
+    }
+    // 2.
+    if (restart[c].load()) {
+        restart[c].store(0);
+        start_chain_thread(c);
+    }
+    // 3, 4.
+    events[c].input_taken.wait();
+    if (stop.load()) return;
+    // 5, 6.
+    chain_config[c] = live;
+    if (c == 0) cycle_chains = std::clamp(chain_count, 1, chain_capacity);
+    // 7. Copy the block out of the ring, wrapping at its end. A length or
+    // channel count beyond the chain buffer is held at its size.
+    const int32_t n = std::clamp(live.block_length, 0, kChainBufferFloats);
+    const int32_t channel_count = std::clamp(channels, 0, kFrameworkChannels);
+    float* input = chain_input[c].get();
+    const float* ring = input_ring.get();
+    int32_t frame = wrap_frame(block_start, ring_length);
+    for (int32_t j = 0; j < n; ++j) {
+        const float* f = ring + static_cast<std::size_t>(frame) * kRingFrameFloats;
+        for (int k = 0; k < channel_count; ++k) input[static_cast<std::size_t>(k) * kChainBufferFloats + j] = f[k];
+        if (++frame >= ring_length) frame = 0;
+    }
+    // 8.
+    chain_block_start[c] = block_start;
+    // 9.
+    chain_fed_slot[c] = next_slot;
+    next_slot = (next_slot + 1) % kFrameworkPipelineSlots;
+    // 10, 11.
+    events[c].start.set();
+    fill_count = 0;
+    // 12.
+    c = c + 1 >= cycle_chains ? 0 : c + 1;
+    current_chain = c;
+    // 13.
+    if (!context_made[c]) {
+        create_chain_context(c);
+        context_made[c] = 1;
+    }
+    // 14.
+    block_start += live.block_length - live.overlap;
+}
+
+void Framework::chain_main(ChainThreadRecord* record) {
+    const int c = record->chain;
+    chain_thread_names[c].store(kChainThreadName);
+    chain_loop(c);
+}
+
+void Framework::collect_main() {
+    collect_thread_name.store(kCollectThreadName);
+    collect_loop();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,257 @@
+#pragma once
+// The framework runs the processing chain on several chain threads at once
+// and joins their results again. The main thread writes input frames into
+// the input ring; each time a hop of new frames has arrived it hands one
+// block (hop plus overlap) to the next chain thread in round-robin order
+// (feed_block). Each chain thread processes its block; the collect thread
+// overlap-adds the chains' output blocks, strictly in chain order, into four
+// output rings, from which the main thread reads the processed frames. So
+// with n chains in use at most n blocks are in flight and the main thread
+// runs at most n - 1 blocks ahead of the collected output.
+//
+// Audio is planar 32-bit float: a ring frame holds 8 floats (channels
+// 0..7); a chain buffer holds 8 channels of 24,576 floats, channel k from
+// float 24,576 x k. Block lengths are in input frames.
+//
+// Two instances exist: the live one (7 chains, rings of 172,032 frames,
+// chain 0 ready from construction) and a two-chain one (rings of 2,048
+// frames) of which only the collect thread runs.
+//
+// Hand-off protocol per chain j (all events auto-reset):
+//   input_taken[j]  set at start; chain j took its input   -> feed may overwrite it
+//   start[j]        clear;       feed handed a block       -> chain j runs
+//   output_ready[j] clear;       chain j's outputs ready   -> collect takes them
+//   collected[j]    set at start; collect took chain j's outputs -> chain j may overwrite them
+//   delivered[j]    set for j > 0; collect took chain j    -> main reads the delivery record
+// Stop: `stop` is set, then every event of every chain is signalled; every
+// wait is followed by a test of `stop`, so every loop ends, and the threads
+// are joined before anything they use is freed.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "engine/chain_module.h"
+#include "engine/engine_objects.h"
+#include "engine/scratch_pool.h"
+#include "engine/stream_format.h"
+#include "engine/window_set.h"
+#include "platform/event.h"
+#include "platform/memory.h"
+#include "platform/real_fft.h"
+#include "platform/thread.h"
+#include "framework/zeroed_buffer.h"
+
+namespace vantrel {
+
+class ProcessingChain;
+class ProcessingEngine;
+class MpxEncoder;
+class RdsEncoder;
+class BlockStatistics;
+struct ChainSettings;
+class SpectralFilterModule;
+class Framework;
+
+inline constexpr int kMaxFrameworkChains = 7;
+inline constexpr int kRingFrameFloats = 8;
+inline constexpr int kFrameworkChannels = 8;
+inline constexpr int32_t kChainBufferFloats = 24576;       // per channel of a chain buffer
+inline constexpr int32_t kChainBlockFloats = 36864;        // processed and alternate output blocks
+inline constexpr int32_t kProcessedBlockFloats = 4608;     // per channel of the processed block
+inline constexpr int32_t kStreamFormatsPerChain = 5;
+inline constexpr int32_t kOutputRings = 4;
+inline constexpr int32_t kFrameworkPipelineSlots = 8;
+inline constexpr std::size_t kFrameworkThreadStack = 64 * 1024;  // raised to the platform floor
+inline constexpr const char* kCollectThreadName = "Framework<LQLL>::Collect thread";
+
+// The instance parameters of a framework.
+struct FrameworkShape {
+    int32_t chains;           // chain capacity K
+    int32_t ring_frames;      // ring length L (frames of 8 floats)
+    int32_t side_floats;      // length of side-channel buffers A and B
+    bool first_chain_ready;   // chain 0's context and thread made by the constructor
+};
+inline constexpr FrameworkShape kLiveFramework{7, 172032, 24576, true};
+inline constexpr FrameworkShape kTwoChainFramework{2, 2048, 1024, false};
+
+// The geometry of one block (rates in Hz, lengths in frames).
+struct BlockConfig {
+    int32_t latency_index = 12;  // FFT order of the processing block
+    int32_t block_length = 16384;  // in input frames (at most 24,576)
+    int32_t overlap = 8192;        // in input frames
+    int32_t block_base = 4096;
+    int32_t overlap_base = 2048;
+    int32_t block_proc = 4096;     // at most 4,608
+    int32_t overlap_proc = 2048;
+    float input_rate = 176400.0f;
+    float internal_rate = 176400.0f;
+    float base_rate = 44100.0f;
+    float processing_rate = 44100.0f;
+    int32_t decimation_factor = 4;
+    int32_t internal_factor = 4;
+};
+
+// Converts a chain's blocks between stream formats (rate changes through a
+// real DFT, upsampling through a spectral filter). Holds the DFT set-up it
+// makes on demand and the upsampler it creates on first attach.
+class ChainConverter : public ChainModule {
+public:
+    ChainConverter();
+    ~ChainConverter() override;
+    void reset() override {}
+
+    // Attaches the chain's context; the first attach also creates the
+    // upsampler (order code -14; arguments 1, 1, 0, 0).
+    void attach(const ModuleContextPair* chain_context);
+
+    std::unique_ptr<RealFft> dft;        // DFT set-up of dft_length (made by the conversions)
+    int32_t dft_length = 0;
+    int32_t work_size = 0;
+    AlignedArray<float> work_buffer;     // DFT work buffer of work_size floats
+    SpectralFilterModule* upsampler = nullptr;
+    const ModuleContextPair* context = nullptr;
+    int32_t channel_count = 2;
+    alignas(64) float work_area[kFrameworkChannels * kProcessedBlockFloats] = {};
+};
+
+// Makes a stream format empty (no geometry) and stores its windows and pool.
+void init_buffer_set(StreamFormat& format, WindowSet* windows, ScratchPool* pool);
+
+// Frees a 64-byte-aligned block; nothing for null.
+void aligned_free_nonnull(void* p);
+
+// The start argument of a chain thread.
+struct ChainThreadRecord {
+    Framework* framework = nullptr;
+    int32_t chain = 0;
+};
+
+struct ChainEvents {
+    AutoResetEvent input_taken;
+    AutoResetEvent start;
+    AutoResetEvent output_ready;
+    AutoResetEvent collected;
+    AutoResetEvent delivered;
+};
+
+struct AffinitySetting {
+    int32_t code = kAffinityAllCores;
+    int32_t mask = -1;
+};
+
+class Framework {
+public:
+    explicit Framework(const FrameworkShape& shape);
+    // Stops and joins the chain and collect threads, then frees everything.
+    ~Framework();
+    Framework(const Framework&) = delete;
+    Framework& operator=(const Framework&) = delete;
+
+    // Hands one block to `current_chain` and advances it. Called on the main
+    // thread when `fill_count` has reached the live block length less the
+    // live overlap, with `block_start` set to the block's first ring frame.
+    void feed_block();
+    // Allocates chain c's context and starts its chain thread.
+    void create_chain_context(int c);
+
+    // Thread bodies.
+    void chain_main(ChainThreadRecord* record);
+    void chain_loop(int c);
+    void collect_main();
+    void collect_loop();
+
+    // Float c x 24,576 x k of a chain buffer: channel k.
+    static float* channel(float* buffer, int k) { return buffer + static_cast<std::size_t>(k) * kChainBufferFloats; }
+    float* ring_frame(float* ring, int32_t frame) { return ring + static_cast<std::size_t>(frame) * kRingFrameFloats; }
+
+    const FrameworkShape shape;
+    const int32_t chain_capacity;  // K
+    const int32_t ring_length;     // L
+
+    float cycle_level = 1.0f;
+    ProcessingChain* chain = nullptr;
+    std::array<PerfTimer, kMaxFrameworkChains> timers;
+    uint8_t mpx_on = 0;
+    std::array<uint8_t, 4> mpx_flags{};
+    uint8_t composite_4x_flag = 0;
+    float post_gain = 1.0f;
+    uint8_t output1_flag = 0;
+    FrameworkParamModule* param_module = nullptr;  // set by the engine; deleted here
+    float mpx_audio_share = 1.0f;
+    ProcessingEngine* engine = nullptr;
+    AffinitySetting collect_affinity;
+    AffinitySetting feed_affinity;
+    std::array<std::atomic<const char*>, kMaxFrameworkChains> chain_thread_names{};
+    std::atomic<const char*> collect_thread_name{nullptr};
+    int32_t chain_count = 1;
+    BlockConfig pending;
+    BlockConfig live;
+    std::array<BlockConfig, kMaxFrameworkChains> chain_config{};
+    int32_t cycle_chains = 1;
+    int32_t cycle_chains_chain = 1;
+    int32_t cycle_chains_collect = 1;
+    int32_t current_chain = 0;
+    int32_t channels = 2;
+    int32_t write_index = 0;
+    int32_t block_start = 0;
+    int32_t fill_count = 0;
+    std::array<int32_t, kOutputRings> out_write{};
+    std::array<int32_t, kOutputRings> out_read{};
+    ZeroedArray<float> input_ring;
+    std::array<ZeroedArray<float>, kOutputRings> output_rings;
+    ZeroedArray<float> collect_scratch;
+    std::array<Thread, kMaxFrameworkChains> chain_threads;
+    std::array<ChainEvents, kMaxFrameworkChains> events;
+    std::array<std::array<int32_t, kOutputRings>, kMaxFrameworkChains> delivery{};
+    std::array<int32_t, kOutputRings> out_hops{};
+    std::array<StreamFormat*, kOutputRings> out_formats{};
+    Thread collect_thread;
+    std::atomic<uint8_t> stop{0};
+    std::array<std::unique_ptr<ChainConverter>, kMaxFrameworkChains> input_converter;
+    std::array<std::array<std::unique_ptr<ChainConverter>, kOutputRings>, kMaxFrameworkChains> output_converter;
+    std::array<std::array<ZeroedArray<float>, 3>, kMaxFrameworkChains> out_block;  // processed, alternate A, B
+    std::array<ZeroedArray<float>, kMaxFrameworkChains> chain_input;
+    std::array<std::array<ZeroedArray<float>, kOutputRings>, kMaxFrameworkChains> chain_output;
+    std::array<int32_t, kMaxFrameworkChains> chain_block_slot{};
+    std::array<ChainThreadRecord, kMaxFrameworkChains> thread_records{};
+    std::array<std::array<int32_t, 10>, kMaxFrameworkChains> crash_ring{};
+    std::array<int32_t, kMaxFrameworkChains> crash_ring_index{};
+    std::array<std::atomic<uint8_t>, kMaxFrameworkChains> restart{};
+    std::array<int32_t, kMaxFrameworkChains> crash_count{};
+    std::array<std::array<std::unique_ptr<StreamFormat>, kStreamFormatsPerChain>, kMaxFrameworkChains> stream_formats;
+    std::array<ModuleContextPair, kMaxFrameworkChains> contexts{};
+    std::array<int32_t, kMaxFrameworkChains> chain_block_start{};
+    std::array<int32_t, kMaxFrameworkChains> chain_delivered_start{};
+    std::array<std::atomic<uint8_t>, kMaxFrameworkChains> done{};
+    std::atomic<int32_t> last_done{0};
+    StreamSlots* slots = nullptr;
+    MpxEncoder* mpx = nullptr;
+    RdsEncoder* rds = nullptr;
+    const ChainSettings* settings = nullptr;
+    uint8_t tilt_on = 0;
+    TapSet* taps = nullptr;
+    TiltFilter* tilt = nullptr;
+    BlockStatistics* stats = nullptr;
+    int32_t output_state = 2;  // 0 pass-through, 1 silence, 2 processed
+    ZeroedArray<float> side_a;
+    ZeroedArray<float> side_b;
+    int32_t side_count = 0;
+    std::array<int32_t, kMaxFrameworkChains> chain_fed_slot{};
+    int32_t next_slot = 0;
+    uint8_t feed_affinity_applied = 0;
+    uint8_t collect_affinity_applied = 0;
+    std::array<uint8_t, kMaxFrameworkChains> context_made{};
+    int32_t stats_frames = 0;
+    uint8_t restart_fill = 0;
+
+private:
+    void start_chain_thread(int c);
+    // What each chain's context owns besides the fields above.
+    std::array<std::unique_ptr<ScratchPool>, kMaxFrameworkChains> pools_;
+    std::array<std::array<std::unique_ptr<WindowSet>, kStreamFormatsPerChain>, kMaxFrameworkChains> window_sets_;
+    std::array<ZeroedArray<float>, kMaxFrameworkChains> context_memory_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,32 @@
+#pragma once
+// Large zero-filled buffers, 64-byte aligned, whose pages come from the
+// system already zeroed: nothing is written at allocation, so a ring of
+// several megabytes that a short run never fills costs no time to make.
+
+#include <cstddef>
+#include <memory>
+#include <new>
+
+namespace vantrel {
+
+// Zero-filled, 64-byte aligned memory of at least `bytes` bytes, or null.
+void* zeroed_alloc64(std::size_t bytes);
+// Frees what zeroed_alloc64 returned; nothing for null.
+void zeroed_free64(void* p);
+
+struct ZeroedDeleter {
+    void operator()(void* p) const { zeroed_free64(p); }
+};
+
+template <typename T>
+using ZeroedArray = std::unique_ptr<T[], ZeroedDeleter>;
+
+// An owned zero-filled array of a type for which all-zero bytes are a value.
+template <typename T>
+ZeroedArray<T> make_zeroed_array(std::size_t count) {
+    void* p = zeroed_alloc64(count * sizeof(T));
+    if (p == nullptr) throw std::bad_alloc();
+    return ZeroedArray<T>(static_cast<T*>(p));
+}
+
+}  // namespace vantrel
