@@ -1,0 +1,379 @@
+#pragma once
+// The configuration update: turns the settings into what the processing runs
+// with. It decides the stream rates (input, oversampled, decimated base rate,
+// reduced processing rate, internal rate), the block geometry every block is
+// analysed and resynthesised with (block, overlap and hop at the processing
+// and at the base rate), the delay the front end compensates, the switches
+// that tell which signal paths are live, the level budget of the FM
+// multiplex and the rates of the filters, recorders and encoders that depend
+// on the rate.
+//
+// The engine owns one EngineConfig and calls:
+//   update_configuration  on the feeding thread, on a left sample, when the
+//                         configuration tick is set (every 2048 interleaved
+//                         samples), when `config_pending` is set or when the
+//                         update-every-sample flag is set;
+//   fill_chain_config     for every sample, to copy the switches into the
+//                         chain's ChainConfig record.
+//
+// Glossary: L = latency index (`GlobLate`, log2 of the processing block),
+// "base rate" = input rate / decimation_factor, "tap rate" = the rate of the
+// transmitter taps (the oversampled rate on the FM road). Rates in Hz, block
+// sizes and overlaps in frames per channel, `chain_delay` in interleaved
+// samples.
+
+#include <array>
+#include <cstdint>
+
+namespace vantrel {
+
+struct EngineSettings;
+struct ChainSettings;
+struct StreamFormat;
+class TiltFilter;
+class WindowedFftBlock;
+class SpectralFilterModule;
+class ChainModule;
+class StreamSlots;
+class TapSet;
+
+// Limits of the settings that size buffers; a value outside is held at the
+// nearest limit, a value that is not a number takes the default.
+inline constexpr int32_t kLatencyIndexMin = 9;     // 512 samples
+inline constexpr int32_t kLatencyIndexMax = 12;    // 4096 samples
+inline constexpr int32_t kLatencyIndexDefault = 12;
+inline constexpr float kQualityMin = 0.2f;
+inline constexpr float kQualityMax = 1.0f;
+inline constexpr float kQualityDefault = 1.0f;
+inline constexpr float kHighCutMin = 16000.0f;     // `Glob38KF`, Hz
+inline constexpr float kHighCutMax = 24000.0f;
+inline constexpr float kHighCutDefault = 19000.0f;
+inline constexpr int32_t kLookAheadMin = 0;        // `MbIAhead`, samples
+inline constexpr int32_t kLookAheadMax = 100;
+inline constexpr int32_t kConfigTickSamples = 2048;  // interleaved samples per tick
+
+// The RDS generator's setters the update drives. The RDS generator
+// implements it (or an adapter forwards to it); a null pointer skips them.
+class RdsEncoderControl {
+public:
+    virtual ~RdsEncoderControl() = default;
+    virtual void set_stereo_flag(int32_t on, int32_t keep) = 0;
+    virtual void set_option_word(int32_t value) = 0;
+    virtual void set_polar_stereo(uint8_t on) = 0;
+    virtual void set_sample_rate(float rate) = 0;
+};
+
+// The objects the update touches, each optional (null = not there).
+struct ConfigTargets {
+    TiltFilter* input_tilt[2] = {nullptr, nullptr};            // the engine's first two
+    WindowedFftBlock* side_fft_blocks[2] = {nullptr, nullptr};  // side-channel audio filters
+    SpectralFilterModule* side_band_filters[2] = {nullptr, nullptr};
+    ChainModule* mpx_encoder = nullptr;        // its rate field is written
+    const uint8_t* mpx_window_shape = nullptr;  // the encoder's window-shape flag (0 when null)
+    ChainModule* output_rms_meter = nullptr;   // its rate field is written
+    StreamSlots* stream_slots = nullptr;
+    TapSet* tap_set = nullptr;
+    StreamFormat* processing_format = nullptr;  // the processing-rate stream
+    StreamFormat* base_format = nullptr;        // the base-rate stream
+    RdsEncoderControl* rds = nullptr;
+    float* statistics_base_rate = nullptr;      // the block statistics keep the base rate
+    // Reset to 0 when the stream slots report a pending rate change.
+    int32_t* rate_change_counters[2] = {nullptr, nullptr};
+    // The chain's automatic bandwidth value: 100000.0 from the chain's
+    // construction and not changed on the command-line road.
+    float chain_bandwidth = 100000.0f;
+    // The delossifier's extra length in samples.
+    int32_t delossifier_extra_length = 0;
+};
+
+// The targets the engine settings block already points to: the first two
+// TiltFilters, both side-channel blocks and filters, the TapSet, stream
+// record 1 (processing rate) and 2 (base rate). The rest stays null.
+ConfigTargets config_targets_from(EngineSettings& settings);
+
+// The values computed by the update, the engine state it reads, and the
+// cached inputs of its searches.
+struct EngineConfig {
+    // ---- engine state read by the update and the fill
+    uint8_t config_pending = 1;          // set at start-up: the first left sample configures
+    uint8_t update_every_sample = 0;
+    uint8_t input_tilt_lock = 0;         // input gains stay 1.0 while set
+    uint8_t output_override_on = 0;
+    int32_t output_override_mode = 0;
+    uint8_t no_pilot = 0;                // the multiplex carries no pilot
+    uint8_t high_rate_output = 0;        // a stream slot wants high-rate output
+    uint8_t am_cquam = 0;                // "AM Stereo C-QUAM" (the second `AmStereo`)
+    uint8_t final_monitor_switch = 0;    // the TapSet's monitoring switch, on and not suppressed
+    int32_t anal_fm_de_band = 0;         // the ANAL FM DE band setting (0 = off)
+
+    // ---- rates
+    int32_t latency_index = kLatencyIndexDefault;  // L, clamped
+    uint8_t small_latency = 0;           // L < 12
+    float quality = kQualityDefault;     // `GlobQual`, clamped
+    float bandwidth_floor = 0.0f;        // g = 2 x B
+    int32_t oversampling_factor = 1;
+    float oversampled_rate = 0.0f;
+    float tap_rate = 0.0f;
+    float tap_rate_copy = 0.0f;
+    int32_t tap_count = 8;
+    int32_t decimation_factor = 1;
+    float base_rate = 0.0f;
+    float inv_input_rate = 0.0f;
+    float inv_tap_rate = 0.0f;
+    int32_t internal_factor = 1;
+    int32_t internal_per_input = 1;      // refreshed at the end of the update
+    int32_t internal_per_input_next = 1;
+    float internal_rate = 0.0f;
+    float internal_rate_copy = 0.0f;
+    int32_t processing_rate = 0;
+    float rate_ratio = 1.0f;
+
+    // ---- block geometry
+    int32_t block_proc = 0;
+    int32_t overlap_proc = 0;
+    int32_t hop_proc = 0;
+    int32_t block_base = 0;
+    int32_t overlap_base = 0;
+    int32_t overlap_base_copy = 0;
+    int32_t hop_base = 0;
+    int32_t values_per_hop = 0;          // hop_base x channels
+    int32_t values_per_hop_input = 0;    // the same x decimation_factor
+
+    // ---- output meter, multiplex budget, delay
+    int32_t meter_step = 1;
+    float meter_rate = 0.0f;
+    float audio_share = 1.0f;
+    std::array<int32_t, 2> delay_fields{{2, 2}};
+    int32_t chain_delay = 2;
+
+    // ---- derived switches (derive_settings)
+    uint8_t fm_always_copy = 0;
+    uint8_t fm_path_on = 0;
+    uint8_t am_path = 0;
+    uint8_t lossy_opt_on = 0;
+    uint8_t am_asym_on = 0;
+    float loudness_offset = 0.0f;
+    uint8_t stereo_processing_on = 0;
+    uint8_t stereo_image_not_neutral = 0;
+    uint8_t stereo_boost_image_path = 0;
+    uint8_t stereo_image_path = 0;
+    uint8_t agc_on = 0;
+    uint8_t agc_new_style = 0;
+    uint8_t post_agc_mode1 = 0;
+    uint8_t post_agc_mode2 = 0;
+    uint8_t multiband_on = 0;
+    uint8_t mb3_on = 0;
+    uint8_t mb5_on = 0;
+    uint8_t stereo_boost_on = 0;
+    uint8_t preemphasis_path = 0;
+    uint8_t phase_effects_on = 0;
+    uint8_t phase_early = 0;
+    uint8_t sb1_on = 0;
+    uint8_t sb2_mode1 = 0;
+    uint8_t sb2_mode2 = 0;
+    uint8_t fake_stereo_on = 0;
+    uint8_t output_filter_on = 0;
+    uint8_t lowpass_before = 0;
+    uint8_t highpass_on = 0;
+    uint8_t stereo_encoder = 0;
+    uint8_t polar_stereo = 0;
+    uint8_t rds_on = 0;
+    uint8_t mpx_output_wanted = 0;
+    uint8_t am_preemph_output = 0;
+    uint8_t composite_clip_on = 0;
+    uint8_t composite_clip_pending = 0;  // the pending twin of composite_clip_on
+    uint8_t composite_loudness = 0;
+    uint8_t extra_loudness_on = 0;
+    uint8_t linear_highpass = 0;
+    uint8_t post_highpass = 0;
+    uint8_t bs412_on = 0;
+    uint8_t hard_limit_on = 0;
+    uint8_t bass_protection_on = 0;
+    uint8_t view_rf = 0;
+    float bs412_target_level = 0.0f;
+    float bs412_working_level = 0.0f;
+    float bs412_upper_level = 0.0f;
+    float bs412_base_level = 0.0f;
+    float bs412_deesser_ratio = 0.0f;
+    float bs412_debasser_ratio = 0.0f;
+    uint8_t fm_audio_only = 0;
+    std::array<uint8_t, 2> side_channel_on{};
+    // signal paths
+    uint8_t fm_or_am_path = 0;
+    uint8_t fm_chain = 0;
+    uint8_t fm_chain_4x = 0;
+    uint8_t rds_generation = 0;
+    uint8_t overdrive_on = 0;
+    uint8_t preemph_output = 0;
+    uint8_t mb_internal_boost = 0;       // the multiband compressor applies the stereo boost itself
+    int32_t analysis_block_proc = 0;     // composite analysis: block at the processing rate
+    int32_t analysis_block_base = 0;     // ... and the same span at the base rate
+
+    // ---- change detection and the cached inputs of the searches
+    float stored_quality = -1.0f;
+    int32_t stored_latency = -1;
+    int32_t stored_channels = -1;        // -1: the first update always counts as changed
+    float stored_rate = -1.0f;
+    uint8_t stored_small_latency = 0xFF;
+    uint8_t changed = 0;                 // the last update counted as changed
+    // processing-rate search (also the stored `Glob38K` and floor of the
+    // change detection)
+    int32_t cached_38k = -1;
+    int32_t cached_latency = -1;
+    int32_t cached_base_rate = -1;
+    int32_t cached_floor = -1;
+    int32_t cached_processing_rate = 0;
+    int32_t cached_block_base = 0;
+    // overlap search
+    int32_t cached_c0 = -1;
+    int32_t cached_block_base_12 = -1;
+    int32_t cached_block_size = -1;
+    int32_t cached_overlap = 0;
+    // marker
+    int32_t stored_decimation = -1;
+    int32_t stored_hop_base = -1;
+    int32_t marker_word = 0;             // set to -1 when the geometry changed
+};
+
+// The configuration record of the chain, rewritten for every sample: the
+// leading switches, per-section latency and stream geometry, the module
+// switches of the stages (pre-chain and main chain) and the level values.
+// Bytes are 0/1 switches; gains are linear factors.
+struct ChainConfig {
+    static constexpr int kChains = 7;
+
+    // leading block
+    std::array<uint8_t, kChains> chain_skip{};     // cleared by every fill
+    std::array<int32_t, kChains> block_order{};    // L per section
+    std::array<int32_t, kChains> stream_hop{};
+    std::array<int32_t, kChains> stream_size{};
+    std::array<int32_t, kChains> stream_overlap{};
+    std::array<int32_t, kChains> stream_second_overlap{};
+    int32_t run_mode = 3;                          // bit 0 clear: restoration and early stages skipped
+    int32_t output_mode = 1;
+
+    // pre-chain
+    int32_t anal_fm_de_on = 0;      // nonzero = on
+    uint8_t pn_on = 0;
+    uint8_t pn2_on = 0;             // PN runs after the dequantiser instead
+    uint8_t dc_on = 0;
+    uint8_t dq_on = 0;
+    uint8_t dl_on = 0;
+    uint8_t dl_hole_on = 0;
+    uint8_t dc_low_floor = 0;       // declipper low-floor mode (same block at both rates, no linear HPF)
+    uint8_t fh_on = 0;
+    uint8_t ng_on = 0;
+
+    // main chain
+    uint8_t multicore_on = 0;
+    uint8_t output_hpf_on = 0;
+    uint8_t ir_rotator_on = 0;
+    float pre_gain = 1.0f;
+    uint8_t rotator_early_on = 0;
+    uint8_t lowpass_before_on = 0;
+    uint8_t stereo_image_on = 0;
+    uint8_t stereo_image_flag = 0;
+    uint8_t stereo_boost_image_on = 0;
+    uint8_t stereo_boost_on = 0;
+    uint8_t stereo_delay_on = 0;
+    uint8_t fake_stereo_on = 0;
+    uint8_t nd_on = 0;
+    uint8_t agc_on = 0;
+    uint8_t agc_new_style_on = 0;
+    uint8_t phase_eq_on = 0;
+    uint8_t bass_agc_on = 0;
+    uint8_t post_agc_spectral_on = 0;
+    uint8_t post_agc_gain_on = 0;
+    uint8_t eq_on = 0;
+    uint8_t true_bass_on = 0;                 // Dovo Duze
+    std::array<uint8_t, 2> true_bass_band_on{};
+    int32_t true_bass_place = 0;              // 0, 1 or 2
+    uint8_t absolute_highs_on = 0;            // Deravovu Vorez
+    int32_t absolute_highs_place = 0;         // 0, 1 or 2
+    uint8_t mb2_on = 0;
+    uint8_t mb3_on = 0;
+    uint8_t mb5_on = 0;
+    uint8_t mb5_combine = 0;
+    uint8_t bass_boost_on = 0;
+    uint8_t hpf_on = 0;
+    uint8_t post_hpf_on = 0;
+    uint8_t linear_hpf = 0;
+    uint8_t post_hpf_gentle = 0;
+    uint8_t bass_protection_on = 0;
+    uint8_t bs412_on = 0;
+    uint8_t bs412_preemph = 0;
+    uint8_t sb1_on = 0;
+    uint8_t sb1_rms_style = 0;
+    uint8_t sb2_spectral_on = 0;
+    uint8_t sb2_gain_on = 0;
+    float loudness_offset = 0.0f;
+    float non_fm_loudness = 1.0f;
+    uint8_t multipath_on = 0;
+    uint8_t rotator_late_on = 0;
+    uint8_t preemph_filter_on = 0;
+    uint8_t spike_on = 0;
+    float spike_time = 0.0f;                  // us
+    uint8_t spike_fm_on = 0;
+    float spike_fm_time = 0.0f;               // us
+    uint8_t fm_preemph_on = 0;
+    uint8_t am_preemph_on = 0;
+    uint8_t am_stereo_split = 0;
+    uint8_t am_cquam = 0;
+    uint8_t am_mono_cl = 0;
+    uint8_t extra_loudness_on = 0;
+    uint8_t output_filter_on = 0;
+    uint8_t dc_removal_on = 0;
+    uint8_t final_monitor_on = 0;
+    float asym_gain_1 = 1.0f;
+    float asym_gain_2 = 1.0f;
+    float asym_gain_3 = 1.0f;
+    float carrier_level = 0.0f;
+    uint8_t divezo_on = 0;
+    uint8_t preemph_out_on = 0;
+    float audio_gain = 1.0f;
+    float inv_audio_share = 1.0f;
+    float mpx_reserve = 0.0f;
+    uint8_t oversampled_clip_on = 0;
+    uint8_t composite_clip_on = 0;
+    uint8_t overdrive_on = 0;
+    float overdrive_volume = 1.0f;
+    uint8_t hard_limit_on = 0;
+    uint8_t deemph_out = 0;
+    uint8_t deemph_real = 0;
+    uint8_t deemph_nonlinear = 0;
+    uint8_t level_oversampled = 0;
+    uint8_t level_slow = 0;
+    uint8_t fm_on = 0;
+    uint8_t am_only_on = 0;
+};
+
+// Recomputes the derived switches and levels of `config` from the settings
+// (including the input gains of `settings`). Reads the previous update's tap
+// rate, FM chain switch, audio share and latency index.
+void derive_settings(EngineConfig& config, EngineSettings& settings, ChainSettings& chain_settings);
+
+// The whole configuration update for input rate `rate` (Hz). Clears
+// `config_pending`. Writes `settings.delay`, the input gains and the
+// multicore switch of `settings`, the derived fields of `chain_settings`
+// (linear highpass, second stereo-image working set) and the targets.
+void update_configuration(EngineConfig& config, EngineSettings& settings, ChainSettings& chain_settings,
+                          const ConfigTargets& targets, float rate);
+
+// Rebuilds the chain's configuration record; `processing_format` is the
+// engine's processing-rate stream. Runs for every sample.
+void fill_chain_config(EngineConfig& config, const EngineSettings& settings, const ChainSettings& chain_settings,
+                       ChainConfig& record, const StreamFormat& processing_format);
+
+// For each of the 24 tap recorders: its rate, and its length in samples =
+// its configured count x that rate. Slots 11 and 12 run at the internal
+// rate, 17 to 19 at the tap rate, 20 at the processing rate, all others at
+// the input rate.
+void set_tap_rates(TapSet& taps, float processing_rate, float input_rate, float tap_rate, float internal_rate);
+
+// The geometry settings held at their limits (not-a-number takes the
+// default).
+int32_t clamp_latency_index(int32_t value);
+float clamp_quality(float value);
+float clamp_high_cut(float value);
+
+}  // namespace vantrel

@@ -1,0 +1,797 @@
+#include "engine/configuration.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/engine_objects.h"
+#include "engine/engine_settings.h"
+#include "engine/stream_format.h"
+#include "module_context_fixture.h"
+
+namespace vantrel {
+namespace {
+
+// Settings, state and the two stream records of one engine, with the update
+// run the way the engine runs it.
+struct ConfigFixture {
+    EngineSettings settings;
+    ChainSettings chain;
+    EngineConfig config;
+    StreamFormat processing_format;
+    StreamFormat base_format;
+    ConfigTargets targets;
+
+    ConfigFixture() {
+        targets.processing_format = &processing_format;
+        targets.base_format = &base_format;
+    }
+    void fm_on() {
+        chain.fm_encoder.FmEnab = 1;
+        settings.FmAlways = 1;  // the FM signal is wanted without a high-rate output
+    }
+    void update(float rate) { update_configuration(config, settings, chain, targets, rate); }
+};
+
+// ------------------------------------------------------------ rates and geometry
+
+TEST(ConfigurationGeometry, RatesBlocksAndDelayFollowTheRateAndSettings) {
+    struct Case {
+        const char* name;
+        float rate;
+        bool fm;
+        int32_t latency;
+        float quality;
+        uint8_t high_cut;        // Glob38K
+        uint8_t automatic_cut;   // Glob38KA
+        float cut_frequency;     // Glob38KF
+        // expected
+        int32_t oversampling;
+        int32_t decimation;
+        int32_t internal_factor;
+        int32_t internal_per_input;
+        float internal_rate;
+        int32_t processing_rate;
+        int32_t block_base;
+        int32_t overlap_proc;
+        int32_t overlap_base;
+        int32_t hop_base;
+        int32_t chain_delay;
+    };
+    const Case cases[] = {
+        {"44100 FM", 44100, true, 12, 0.5f, 0, 0, 19000, 4, 1, 4, 4, 176400, 44100, 4096, 1024, 1024, 3072, 8192},
+        {"48000 FM", 48000, true, 12, 0.5f, 0, 0, 19000, 4, 1, 4, 4, 192000, 48000, 4096, 1024, 1024, 3072, 8192},
+        {"96000 FM", 96000, true, 12, 0.5f, 0, 0, 19000, 2, 2, 4, 2, 192000, 48000, 4096, 1024, 1024, 3072, 16384},
+        {"192000 FM", 192000, true, 12, 0.5f, 0, 0, 19000, 1, 4, 4, 1, 192000, 48000, 4096, 1024, 1024, 3072, 32768},
+        {"120000 FM", 120000, true, 12, 0.5f, 0, 0, 19000, 1, 2, 2, 1, 120000, 60000, 4096, 1024, 1024, 3072, 16384},
+        {"22050 FM needs x8: none", 22050, true, 12, 0.5f, 0, 0, 19000, 1, 1, 1, 1, 22050, 22050, 4096, 1024, 1024,
+         3072, 8192},
+        {"44100 without FM", 44100, false, 12, 0.5f, 0, 0, 19000, 1, 1, 1, 1, 44100, 44100, 4096, 1024, 1024, 3072,
+         8192},
+        {"44100 high cut 16000", 44100, false, 12, 0.5f, 1, 0, 16000, 1, 1, 1, 1, 44100, 32256, 5600, 1024, 1400, 4200,
+         11200},
+        {"44100 high cut 19200", 44100, false, 12, 0.5f, 1, 0, 19200, 1, 1, 1, 1, 44100, 38400, 4704, 1024, 1176, 3528,
+         9408},
+        {"48000 high cut 16000", 48000, false, 12, 0.5f, 1, 0, 16000, 1, 1, 1, 1, 48000, 32000, 6144, 1024, 1536, 4608,
+         12288},
+        {"48000 high cut 24000: full rate", 48000, false, 12, 0.5f, 1, 0, 24000, 1, 1, 1, 1, 48000, 48000, 4096, 1024,
+         1024, 3072, 8192},
+        {"96000 high cut 16000 decimated", 96000, false, 12, 0.5f, 1, 0, 16000, 1, 2, 2, 1, 96000, 32000, 6144, 1024,
+         1536, 4608, 24576},
+        {"44100 FM high cut 16000", 44100, true, 12, 0.5f, 1, 0, 16000, 4, 1, 4, 4, 176400, 32256, 5600, 1024, 1400,
+         4200, 11200},
+        {"automatic cut keeps the full rate", 44100, false, 12, 0.5f, 1, 1, 16000, 1, 1, 1, 1, 44100, 44100, 4096,
+         1024, 1024, 3072, 8192},
+        {"quality 1: half overlap", 44100, false, 12, 1.0f, 0, 0, 19000, 1, 1, 1, 1, 44100, 44100, 4096, 2048, 2048,
+         2048, 8192},
+        {"quality 0.2", 44100, false, 12, 0.2f, 0, 0, 19000, 1, 1, 1, 1, 44100, 44100, 4096, 400, 400, 3696, 8192},
+        {"quality 0.2, cut: overlap search rises", 44100, false, 12, 0.2f, 1, 0, 16000, 1, 1, 1, 1, 44100, 32256, 5600,
+         1024, 1400, 4200, 11200},
+        {"latency 9", 44100, false, 9, 1.0f, 0, 0, 19000, 1, 1, 1, 1, 44100, 44100, 512, 256, 256, 256, 1024},
+        {"latency 10, 48000 FM", 48000, true, 10, 0.5f, 0, 0, 19000, 4, 1, 4, 4, 192000, 48000, 1024, 256, 256, 768,
+         2048},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ConfigFixture f;
+        if (k.fm) f.fm_on();
+        f.settings.GlobLate = k.latency;
+        f.settings.GlobQual = k.quality;
+        f.settings.Glob38K = k.high_cut;
+        f.settings.Glob38KA = k.automatic_cut;
+        f.settings.Glob38KF = k.cut_frequency;
+        f.update(k.rate);
+        const EngineConfig& c = f.config;
+        EXPECT_EQ(c.oversampling_factor, k.oversampling);
+        EXPECT_FLOAT_EQ(c.oversampled_rate, k.rate * static_cast<float>(k.oversampling));
+        EXPECT_EQ(c.decimation_factor, k.decimation);
+        EXPECT_FLOAT_EQ(c.base_rate, k.rate / static_cast<float>(k.decimation));
+        EXPECT_EQ(c.internal_factor, k.internal_factor);
+        EXPECT_EQ(c.internal_per_input, k.internal_per_input);
+        EXPECT_FLOAT_EQ(c.internal_rate, k.internal_rate);
+        EXPECT_EQ(c.processing_rate, k.processing_rate);
+        EXPECT_EQ(c.block_proc, 1 << k.latency);
+        EXPECT_EQ(c.block_base, k.block_base);
+        EXPECT_EQ(c.overlap_proc, k.overlap_proc);
+        EXPECT_EQ(c.hop_proc, (1 << k.latency) - k.overlap_proc);
+        EXPECT_EQ(c.overlap_base, k.overlap_base);
+        EXPECT_EQ(c.hop_base, k.hop_base);
+        EXPECT_EQ(c.chain_delay, k.chain_delay);
+        EXPECT_EQ(f.settings.delay, k.chain_delay);
+        EXPECT_FALSE(c.config_pending);
+        EXPECT_EQ(c.marker_word, -1);  // the first update always counts as a change
+
+        // the two stream records carry the geometry
+        EXPECT_EQ(f.processing_format.size, 1 << k.latency);
+        EXPECT_EQ(f.processing_format.overlap, k.overlap_proc);
+        EXPECT_EQ(f.processing_format.second_overlap, k.overlap_proc);
+        EXPECT_EQ(f.processing_format.hop, (1 << k.latency) - k.overlap_proc);
+        EXPECT_EQ(f.processing_format.order, k.latency);
+        EXPECT_FLOAT_EQ(f.processing_format.rate, static_cast<float>(k.processing_rate));
+        EXPECT_FLOAT_EQ(f.processing_format.ratio, k.quality);
+        EXPECT_EQ(f.base_format.size, k.block_base);
+        EXPECT_EQ(f.base_format.overlap, k.overlap_base);
+        EXPECT_EQ(f.base_format.hop, k.hop_base);
+        EXPECT_FLOAT_EQ(f.base_format.rate, k.rate / static_cast<float>(k.decimation));
+    }
+}
+
+TEST(ConfigurationGeometry, DelayAddsLookAheadAndDelossifierLength) {
+    struct Case {
+        const char* name;
+        int32_t latency;
+        bool phase_effects;
+        int32_t look_ahead;
+        bool delossifier;
+        int32_t extra_length;
+        float rate;
+        int32_t chain_delay;
+    };
+    const Case cases[] = {
+        {"look-ahead at latency 10", 10, true, 32, false, 0, 44100, 32 + 2 * 1024},
+        {"no look-ahead at latency 11", 11, true, 32, false, 0, 44100, 2 * 2048},
+        {"look-ahead held at 100", 10, true, 5000, false, 0, 44100, 100 + 2 * 1024},
+        {"negative look-ahead held at 0", 9, true, -5000, false, 0, 44100, 2 * 512},
+        {"delossifier at latency 12", 12, false, 0, true, 300, 44100, 2 * 4096 + 600},
+        {"no delossifier length below 12", 11, false, 0, true, 300, 44100, 2 * 2048},
+        {"decimated: times the factor", 10, true, 32, false, 0, 96000, (32 + 2 * 1024) * 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ConfigFixture f;
+        f.settings.GlobLate = k.latency;
+        f.settings.PhEnable = 1;
+        f.chain.phase_rotator.PrEnable = k.phase_effects ? 1 : 0;
+        f.chain.phase_rotator.MbIAhead = k.look_ahead;
+        f.chain.delossifier.DLPrEnab = k.delossifier ? 1 : 0;
+        f.chain.delossifier.DLPrEnabPreRing = 1;
+        f.targets.delossifier_extra_length = k.extra_length;
+        f.update(k.rate);
+        EXPECT_EQ(f.config.chain_delay, k.chain_delay);
+    }
+}
+
+// --------------------------------------------------------- repeated updates
+
+TEST(ConfigurationChange, UnchangedSettingsChangeNothingAndLeaveTheMarker) {
+    struct Case {
+        const char* name;
+        uint8_t high_cut;
+        bool fm;
+    };
+    const Case cases[] = {{"full rate", 0, false}, {"high cut", 1, false}, {"high cut with FM", 1, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ConfigFixture f;
+        if (k.fm) f.fm_on();
+        f.settings.GlobQual = 0.5f;
+        f.settings.Glob38K = k.high_cut;
+        f.settings.Glob38KF = 16000.0f;
+        f.update(44100.0f);
+        ASSERT_EQ(f.config.marker_word, -1);
+        const EngineConfig first = f.config;
+        f.config.marker_word = 0;  // the engine takes the marker
+        for (int tick = 0; tick < 3; ++tick) f.update(44100.0f);
+        EXPECT_EQ(f.config.marker_word, 0);
+        EXPECT_FALSE(f.config.changed);
+        EXPECT_EQ(f.config.processing_rate, first.processing_rate);
+        EXPECT_EQ(f.config.block_base, first.block_base);
+        EXPECT_EQ(f.config.overlap_proc, first.overlap_proc);
+        EXPECT_EQ(f.config.overlap_base, first.overlap_base);
+        EXPECT_EQ(f.config.hop_base, first.hop_base);
+        EXPECT_EQ(f.config.chain_delay, first.chain_delay);
+
+        // a real change sets it again
+        f.settings.GlobQual = 1.0f;
+        f.update(44100.0f);
+        EXPECT_EQ(f.config.marker_word, -1);
+        EXPECT_EQ(f.config.overlap_proc, 2048);
+    }
+}
+
+TEST(ConfigurationChange, EachGeometryInputCountsAsAChange) {
+    struct Case {
+        const char* name;
+        void (*change)(ConfigFixture&);
+        float rate;
+    };
+    const Case cases[] = {
+        {"latency", [](ConfigFixture& f) { f.settings.GlobLate = 11; }, 44100},
+        {"quality", [](ConfigFixture& f) { f.settings.GlobQual = 0.25f; }, 44100},
+        {"rate", [](ConfigFixture&) {}, 48000},
+        {"high cut switch", [](ConfigFixture& f) { f.settings.Glob38K = 0; }, 44100},
+        {"high cut frequency", [](ConfigFixture& f) { f.settings.Glob38KF = 20000.0f; }, 44100},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ConfigFixture f;
+        f.settings.Glob38K = 1;
+        f.settings.Glob38KF = 16000.0f;
+        f.update(44100.0f);
+        f.config.marker_word = 0;
+        k.change(f);
+        f.update(k.rate);
+        EXPECT_TRUE(f.config.changed);
+        EXPECT_EQ(f.config.marker_word, -1);
+    }
+}
+
+TEST(ConfigurationChange, PendingRateChangeResetsTheCountersOnce) {
+    ConfigFixture f;
+    StreamSlots slots;
+    int32_t first = 7, second = 9;
+    f.targets.stream_slots = &slots;
+    f.targets.rate_change_counters[0] = &first;
+    f.targets.rate_change_counters[1] = &second;
+    f.update(44100.0f);
+    EXPECT_EQ(first, 7);
+    slots.pending = 1;
+    f.update(44100.0f);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 0);
+    first = 5;
+    f.update(44100.0f);
+    EXPECT_EQ(first, 5);
+}
+
+// ----------------------------------------------------- hostile settings
+
+TEST(ConfigurationClamps, HostileSettingsStillGiveAValidGeometry) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const int32_t latencies[] = {-5, 0, 8, 9, 12, 13, 100, std::numeric_limits<int32_t>::max(),
+                                 std::numeric_limits<int32_t>::min()};
+    const float qualities[] = {nan, inf, -inf, -1.0f, 0.0f, 0.2f, 1.0f, 1.5f, 1e9f};
+    const float cuts[] = {nan, -1.0f, 0.0f, 16000.0f, 1e9f};
+    const float rates[] = {22050.0f, 44100.0f, 96000.0f, 192000.0f};
+    for (int32_t latency : latencies) {
+        for (float quality : qualities) {
+            for (float cut : cuts) {
+                for (float rate : rates) {
+                    for (uint8_t high_cut = 0; high_cut < 2; ++high_cut) {
+                        ConfigFixture f;
+                        f.fm_on();
+                        f.settings.GlobLate = latency;
+                        f.settings.GlobQual = quality;
+                        f.settings.Glob38K = high_cut;
+                        f.settings.Glob38KF = cut;
+                        f.update(rate);
+                        const EngineConfig& c = f.config;
+                        SCOPED_TRACE(::testing::Message() << "L " << latency << " Q " << quality << " B " << cut
+                                                          << " R " << rate << " cut " << int(high_cut));
+                        EXPECT_GE(c.latency_index, 9);
+                        EXPECT_LE(c.latency_index, 12);
+                        EXPECT_GT(c.overlap_proc, 0);
+                        EXPECT_LE(c.overlap_proc, c.block_proc / 2);
+                        EXPECT_LE(c.block_proc, 4096);
+                        EXPECT_GT(c.hop_proc, 0);
+                        EXPECT_GT(c.overlap_base, 0);
+                        EXPECT_LT(c.overlap_base, c.block_base);
+                        EXPECT_LE(c.block_base, 6144);  // 1.5 blocks at most: the rate is >= 2/3 of the base
+                        EXPECT_GT(c.hop_base, 0);
+                        EXPECT_GT(c.processing_rate, 0);
+                        EXPECT_GE(c.chain_delay, 2);
+                        ASSERT_FALSE(::testing::Test::HasFailure());
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(ConfigurationClamps, ClampFunctionsHoldTheLimits) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(clamp_latency_index(-3), 9);
+    EXPECT_EQ(clamp_latency_index(11), 11);
+    EXPECT_EQ(clamp_latency_index(40), 12);
+    EXPECT_EQ(clamp_quality(nan), 1.0f);
+    EXPECT_EQ(clamp_quality(-2.0f), 0.2f);
+    EXPECT_EQ(clamp_quality(0.5f), 0.5f);
+    EXPECT_EQ(clamp_quality(7.0f), 1.0f);
+    EXPECT_EQ(clamp_high_cut(nan), 19000.0f);
+    EXPECT_EQ(clamp_high_cut(100.0f), 16000.0f);
+    EXPECT_EQ(clamp_high_cut(50000.0f), 24000.0f);
+}
+
+TEST(ConfigurationClamps, NoPositiveRateLeavesTheReciprocalsAndStaysFinite) {
+    const float rates[] = {0.0f, -44100.0f, std::numeric_limits<float>::quiet_NaN()};
+    for (float rate : rates) {
+        SCOPED_TRACE(rate);
+        ConfigFixture f;
+        f.settings.Glob38K = 1;
+        f.update(44100.0f);
+        const float inv = f.config.inv_input_rate;
+        f.update(rate);
+        EXPECT_EQ(f.config.inv_input_rate, inv);
+        EXPECT_GT(f.config.block_base, 0);
+        EXPECT_GT(f.config.hop_base, 0);
+        EXPECT_TRUE(std::isfinite(f.config.rate_ratio));
+    }
+}
+
+// ------------------------------------------------------------ derive_settings
+
+TEST(DeriveSettings, InputBalanceGivesTheGainOfOneSide) {
+    struct Case {
+        float gain;
+        float balance;
+        uint8_t lock;
+        float left;
+        float right;
+    };
+    const Case cases[] = {
+        {1.0f, 4.0f, 0, 1.0f, 2.0f},  {1.0f, 0.25f, 0, 2.0f, 1.0f}, {1.0f, 1.41f, 0, 1.0f, 1.41f},
+        {1.0f, 0.71f, 0, 1.0f / 0.71f, 1.0f}, {2.0f, 1.0f, 0, 2.0f, 2.0f}, {2.0f, 1.0f, 1, 1.0f, 1.0f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.gain << " " << k.balance << " " << int(k.lock));
+        ConfigFixture f;
+        f.settings.ScInGain = k.gain;
+        f.settings.ScInGaiB = k.balance;
+        f.config.input_tilt_lock = k.lock;
+        derive_settings(f.config, f.settings, f.chain);
+        EXPECT_FLOAT_EQ(f.settings.input_gains[0], k.left);
+        EXPECT_FLOAT_EQ(f.settings.input_gains[1], k.right);
+        for (int i = 2; i < 8; ++i) EXPECT_FLOAT_EQ(f.settings.input_gains[i], k.lock ? 1.0f : k.gain);
+    }
+}
+
+TEST(DeriveSettings, SwitchRules) {
+    struct Case {
+        const char* name;
+        void (*setup)(ConfigFixture&);
+        uint8_t EngineConfig::*field;
+        uint8_t expected;
+    };
+    const Case cases[] = {
+        {"FM path from the always switch", [](ConfigFixture& f) { f.settings.FmAlways = 1; },
+         &EngineConfig::fm_path_on, 1},
+        {"no FM path by default", [](ConfigFixture&) {}, &EngineConfig::fm_path_on, 0},
+        {"AM path needs FM off",
+         [](ConfigFixture& f) {
+             f.chain.am_transmitter.AmOn = 1;
+             f.chain.fm_encoder.FmEnab = 1;
+         },
+         &EngineConfig::am_path, 0},
+        {"lossy optimisation without transmitter",
+         [](ConfigFixture& f) {
+             f.settings.LoEnab = 1;
+             f.settings.LoTime = 15.0f;
+         },
+         &EngineConfig::lossy_opt_on, 1},
+        {"lossy optimisation off on the FM path",
+         [](ConfigFixture& f) {
+             f.settings.LoEnab = 1;
+             f.chain.fm_encoder.FmEnab = 1;
+         },
+         &EngineConfig::lossy_opt_on, 0},
+        {"lossy optimisation needs a time",
+         [](ConfigFixture& f) {
+             f.settings.LoEnab = 1;
+             f.settings.LoTime = 0.0f;
+         },
+         &EngineConfig::lossy_opt_on, 0},
+        {"extra phase shift takes the boost image path",
+         [](ConfigFixture& f) {
+             f.chain.stereo_image[0].StImagEn = 1;
+             f.chain.stereo_image[0].StBoosEn = 1;
+             f.chain.stereo_image[0].StImPhas = 0.5f;
+         },
+         &EngineConfig::stereo_boost_image_path, 1},
+        {"neutral image without extra shift: no boost image path",
+         [](ConfigFixture& f) {
+             f.chain.stereo_image[0].StImagEn = 1;
+             f.chain.stereo_image[0].StBoosEn = 1;
+             f.chain.stereo_image[0].StImPhas = 0.0f;
+             f.chain.stereo_image[0].StImWidt = 1.0f;
+         },
+         &EngineConfig::stereo_boost_image_path, 0},
+        {"image phase amplifier outside the band: not neutral",
+         [](ConfigFixture& f) {
+             f.chain.stereo_image[0].StImagEn = 1;
+             f.chain.stereo_image[0].StImWidt = 1.0f;
+             f.chain.stereo_image[0].StImPhAmp = 1.2f;
+         },
+         &EngineConfig::stereo_image_not_neutral, 1},
+        {"neutral image",
+         [](ConfigFixture& f) {
+             f.chain.stereo_image[0].StImagEn = 1;
+             f.chain.stereo_image[0].StImWidt = 1.0f;
+         },
+         &EngineConfig::stereo_image_not_neutral, 0},
+        {"MB2 gives way to MB3",
+         [](ConfigFixture& f) {
+             f.chain.multiband.MbEnable = 1;
+             f.chain.multiband3.enabled = 1;
+         },
+         &EngineConfig::multiband_on, 0},
+        {"SB1 gives way to SB2",
+         [](ConfigFixture& f) {
+             f.chain.singleband.SiEnab = 1;
+             f.chain.singleband2_params.enabled = 1;
+         },
+         &EngineConfig::sb1_on, 0},
+        {"RDS off under polar stereo",
+         [](ConfigFixture& f) {
+             f.chain.fm_encoder.FmEncRds = 1;
+             f.chain.fm_encoder.FmEncSte = 1;
+             f.chain.fm_encoder.FmEncStP = 1;
+         },
+         &EngineConfig::rds_on, 0},
+        {"first R128 pass: no extra loudness",
+         [](ConfigFixture& f) {
+             f.settings.LdEnab = 1;
+             f.settings.run_mode = 1;
+         },
+         &EngineConfig::extra_loudness_on, 0},
+        {"later R128 passes: extra loudness forced",
+         [](ConfigFixture& f) { f.settings.run_mode = 2; }, &EngineConfig::extra_loudness_on, 1},
+        {"linear highpass automatic above latency 10", [](ConfigFixture& f) { f.config.latency_index = 11; },
+         &EngineConfig::linear_highpass, 1},
+        {"linear highpass automatic at latency 10", [](ConfigFixture& f) { f.config.latency_index = 10; },
+         &EngineConfig::linear_highpass, 0},
+        {"linear highpass never",
+         [](ConfigFixture& f) {
+             f.settings.BpPlMode = 2;
+             f.config.latency_index = 12;
+         },
+         &EngineConfig::linear_highpass, 0},
+        {"fake stereo needs a channel delay",
+         [](ConfigFixture& f) {
+             f.chain.channel_delay.StAzFake = 1;
+             f.chain.channel_delay.StAzChan = -0.001f;
+         },
+         &EngineConfig::fake_stereo_on, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ConfigFixture f;
+        k.setup(f);
+        derive_settings(f.config, f.settings, f.chain);
+        EXPECT_EQ(f.config.*k.field, k.expected);
+    }
+}
+
+TEST(DeriveSettings, LoudnessOffsetFollowsTheRunMode) {
+    ConfigFixture f;
+    f.chain.common.LdVal = 0.5f;
+    derive_settings(f.config, f.settings, f.chain);
+    EXPECT_FLOAT_EQ(f.config.loudness_offset, 0.5f);
+    f.settings.run_mode = 2;
+    f.settings.r128_gain = 0.75f;
+    derive_settings(f.config, f.settings, f.chain);
+    EXPECT_FLOAT_EQ(f.config.loudness_offset, -0.25f);
+}
+
+TEST(DeriveSettings, SideChannelsOnlyOnTheFmPath) {
+    ConfigFixture f;
+    f.settings.FmSca1En = 1;
+    f.settings.FmSca2En = 1;
+    derive_settings(f.config, f.settings, f.chain);
+    EXPECT_EQ(f.config.side_channel_on, (std::array<uint8_t, 2>{0, 0}));
+    f.settings.FmAlways = 1;
+    derive_settings(f.config, f.settings, f.chain);
+    EXPECT_EQ(f.config.side_channel_on, (std::array<uint8_t, 2>{1, 1}));
+}
+
+// -------------------------------------------------------- multiplex budget
+
+TEST(ConfigurationBudget, AudioShareLeavesRoomForTheCarriers) {
+    struct Case {
+        const char* name;
+        bool fm;
+        bool always;
+        uint8_t rds;
+        uint8_t no_pilot;
+        uint8_t sides;
+        float audio_share;
+    };
+    // pilot 9 %, RDS 3 %, side channels 10 % each (the defaults)
+    const Case cases[] = {
+        {"no FM", false, false, 1, 0, 0, 1.0f},
+        {"FM stereo, oversampled", true, true, 0, 0, 0, 0.91f},
+        {"FM stereo and RDS, oversampled", true, true, 1, 0, 0, 0.88f},
+        {"no pilot", true, true, 1, 1, 0, 0.97f},
+        {"RDS needs 120 kHz: input rate only", true, false, 1, 0, 0, 0.91f},
+        {"side channels on the FM path", true, true, 1, 0, 1, 0.68f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ConfigFixture f;
+        f.chain.fm_encoder.FmEnab = k.fm ? 1 : 0;
+        f.settings.FmAlways = k.always ? 1 : 0;
+        f.chain.fm_encoder.FmEncRds = k.rds;
+        f.config.no_pilot = k.no_pilot;
+        f.settings.FmSca1En = k.sides;
+        f.settings.FmSca2En = k.sides;
+        f.update(44100.0f);
+        EXPECT_NEAR(f.config.audio_share, k.audio_share, 1e-6f);
+    }
+}
+
+// --------------------------------------------------------- targets
+
+struct RecordingRds : RdsEncoderControl {
+    std::vector<int> calls;
+    int32_t stereo = -1, keep = -1, option = -1;
+    uint8_t polar = 0xFF;
+    float rate = -1.0f;
+    void set_stereo_flag(int32_t on, int32_t k) override {
+        stereo = on;
+        keep = k;
+        calls.push_back(0);
+    }
+    void set_option_word(int32_t v) override {
+        option = v;
+        calls.push_back(1);
+    }
+    void set_polar_stereo(uint8_t on) override {
+        polar = on;
+        calls.push_back(2);
+    }
+    void set_sample_rate(float r) override {
+        rate = r;
+        calls.push_back(3);
+    }
+};
+
+TEST(ConfigurationTargets, RdsEncoderGetsTheReducedTapRate) {
+    ConfigFixture f;
+    RecordingRds rds;
+    f.targets.rds = &rds;
+    f.fm_on();
+    f.chain.fm_encoder.FmEncRds = 1;
+    f.settings.Glob38K = 1;
+    f.settings.Glob38KF = 16000.0f;
+    f.update(44100.0f);
+    EXPECT_EQ(rds.calls, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(rds.stereo, 1);
+    EXPECT_EQ(rds.keep, 0);
+    EXPECT_EQ(rds.option, 1);
+    EXPECT_EQ(rds.polar, 0);
+    // 4 x 44100 oversampled, reduced by 32256 / 44100
+    EXPECT_NEAR(rds.rate, 129024.0f, 0.05f);
+    EXPECT_EQ(f.config.rds_generation, 1);
+}
+
+class ConfigurationTapSet : public WithFftSpecs {};
+
+TEST_F(ConfigurationTapSet, RecordersRunAtTheirStreamsRate) {
+    OwnedModuleContext context;
+    ChainSettings chain_for_taps;
+    TapSet taps(context.context, &chain_for_taps.phase_rotator);
+    for (int slot = 1; slot <= TapSet::kRecorders; ++slot) taps.recorder(slot)->configured_count = 2;
+    ConfigFixture f;
+    f.fm_on();
+    f.targets.tap_set = &taps;
+    f.settings.Glob38K = 1;
+    f.settings.Glob38KF = 16000.0f;
+    f.update(96000.0f);  // oversampled 192000, base 48000, internal 192000, processing 32000
+    struct Case {
+        int slot;
+        float rate;
+    };
+    const Case cases[] = {{1, 96000}, {10, 96000}, {11, 192000}, {12, 192000}, {16, 96000},
+                          {17, 192000}, {19, 192000}, {20, 32000}, {21, 96000}, {24, 96000}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.slot);
+        EXPECT_FLOAT_EQ(taps.recorder(k.slot)->sample_rate, k.rate);
+        EXPECT_FLOAT_EQ(taps.recorder(k.slot)->length, 2.0f * k.rate);
+    }
+}
+
+TEST(ConfigurationTargets, StreamSlotsAndFiltersTakeTheRates) {
+    ConfigFixture f;
+    StreamSlots slots;
+    f.fm_on();
+    f.targets.stream_slots = &slots;
+    f.update(48000.0f);
+    EXPECT_EQ(slots.rates[0], 192000);
+    EXPECT_EQ(slots.rates[1], 48000);
+    EXPECT_EQ(slots.rates[2], 48000);
+    EXPECT_EQ(slots.rates[3], f.settings.sample_rate);
+    EXPECT_EQ(slots.slot_bytes[0], 1);
+    EXPECT_FLOAT_EQ(f.config.tap_rate, 192000.0f);
+
+    // the no-oversampling byte keeps the input rate
+    ConfigFixture g;
+    StreamSlots plain;
+    plain.option_bytes[0] = 1;
+    g.fm_on();
+    g.targets.stream_slots = &plain;
+    g.update(48000.0f);
+    EXPECT_EQ(g.config.oversampling_factor, 1);
+    EXPECT_FLOAT_EQ(g.config.tap_rate, 48000.0f);
+}
+
+TEST(ConfigurationTargets, ImageGoesToTheSecondWorkingSetAfterTheBoost) {
+    struct Case {
+        const char* name;
+        float extra_phase;
+        int32_t hear_selected;
+        std::array<uint8_t, 2> first_flags;
+        std::array<uint8_t, 2> second_flags;
+    };
+    const Case cases[] = {
+        {"image in the first set", 0.0f, 99, {1, 1}, {0, 0}},
+        {"extra phase: image after the boost", 0.5f, 99, {1, 0}, {0, 1}},
+        {"Hear below the image step", 0.0f, 10, {1, 0}, {0, 1}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ConfigFixture f;
+        StereoImageRecord& st = f.chain.stereo_image[0];
+        st.StAzimEn = 1;
+        st.StImagEn = 1;
+        st.StBoosEn = 1;
+        st.StImPhas = k.extra_phase;
+        st.StImWidt = 1.0f;
+        st.StAzSpd = 0.5f;
+        st.StAzLim = 40.0f;
+        f.chain.stereo_image[1].StAzimEn = 1;
+        f.chain.hear.selected = k.hear_selected;
+        f.update(44100.0f);
+        const StereoImageRecord& second = f.chain.stereo_image[1];
+        EXPECT_EQ(st.flags, k.first_flags);
+        EXPECT_EQ(second.flags, k.second_flags);
+        EXPECT_EQ(second.StAzimEn, 0);
+        if (k.second_flags[1] != 0) {
+            EXPECT_FLOAT_EQ(second.StImPhas, k.extra_phase);
+            EXPECT_FLOAT_EQ(second.StAzSpd, 0.5f);
+            EXPECT_FLOAT_EQ(second.StAzLim, 40.0f);
+        }
+    }
+}
+
+// --------------------------------------------------------- fill_chain_config
+
+TEST(FillChainConfig, CopiesGeometryAndSwitches) {
+    ConfigFixture f;
+    f.settings.GlobLate = 11;
+    f.settings.GlobQual = 0.5f;
+    f.chain.multiband.MbEnable = 1;
+    f.settings.MainPreA = 2.0f;
+    f.update(44100.0f);
+    ChainConfig record;
+    record.chain_skip.fill(1);
+    fill_chain_config(f.config, f.settings, f.chain, record, f.processing_format);
+    for (int c = 0; c < ChainConfig::kChains; ++c) {
+        EXPECT_EQ(record.chain_skip[c], 0);
+        EXPECT_EQ(record.block_order[c], 11);
+        EXPECT_EQ(record.stream_size[c], 2048);
+        EXPECT_EQ(record.stream_overlap[c], 512);
+        EXPECT_EQ(record.stream_hop[c], 1536);
+    }
+    EXPECT_EQ(record.run_mode, 3);
+    EXPECT_EQ(record.mb2_on, 1);
+    EXPECT_FLOAT_EQ(record.pre_gain, 2.0f);
+    EXPECT_FLOAT_EQ(record.inv_audio_share, 1.0f);
+    EXPECT_FLOAT_EQ(record.mpx_reserve, 0.0f);
+}
+
+TEST(FillChainConfig, AsymmetryGainsByDirection) {
+    struct Case {
+        uint8_t on;
+        uint8_t direction;
+        float g1, g2, g3;
+    };
+    const Case cases[] = {{0, 0, 1, 1, 1}, {1, 0, 1.25f, 1, 0.8f}, {1, 1, 1, 1.25f, 0.8f}};
+    for (const Case& k : cases) {
+        ConfigFixture f;
+        f.chain.am_transmitter.AmOn = 1;
+        f.chain.am_transmitter.AmAsymOn = k.on;
+        f.chain.am_transmitter.AmAsymDr = k.direction;
+        f.chain.am_transmitter.AmAsymSt = 1.25f;
+        f.chain.am_transmitter.AmAsymHd = 0.8f;
+        f.update(44100.0f);
+        ChainConfig record;
+        fill_chain_config(f.config, f.settings, f.chain, record, f.processing_format);
+        EXPECT_FLOAT_EQ(record.asym_gain_1, k.g1);
+        EXPECT_FLOAT_EQ(record.asym_gain_2, k.g2);
+        EXPECT_FLOAT_EQ(record.asym_gain_3, k.g3);
+        EXPECT_EQ(record.am_only_on, 1);
+    }
+}
+
+TEST(FillChainConfig, OutputModeNeedsAnEmphasisedPath) {
+    struct Case {
+        const char* name;
+        uint8_t override_on;
+        int32_t mode;
+        bool fm;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"no override", 0, 5, true, 1},
+        {"override on the FM path with pre-emphasis", 1, 5, true, 5},
+        {"override without an emphasised path", 1, 5, false, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ConfigFixture f;
+        if (k.fm) f.chain.fm_encoder.FmEnab = 1;
+        f.config.output_override_on = k.override_on;
+        f.config.output_override_mode = k.mode;
+        f.update(44100.0f);
+        ChainConfig record;
+        fill_chain_config(f.config, f.settings, f.chain, record, f.processing_format);
+        EXPECT_EQ(record.output_mode, k.expected);
+    }
+}
+
+TEST(FillChainConfig, RestorationStagesNeedTheirBlockSize) {
+    struct Case {
+        int32_t latency;
+        uint8_t dl_on;
+        uint8_t dl_hole_on;
+    };
+    const Case cases[] = {{12, 1, 1}, {11, 0, 1}, {10, 0, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.latency);
+        ConfigFixture f;
+        f.settings.GlobLate = k.latency;
+        f.chain.delossifier.DLPrEnab = 1;
+        f.chain.pnr.PnEnable = 1;
+        f.settings.PnAftDc = 1;
+        f.update(44100.0f);
+        ChainConfig record;
+        fill_chain_config(f.config, f.settings, f.chain, record, f.processing_format);
+        EXPECT_EQ(record.dl_on, k.dl_on);
+        EXPECT_EQ(record.dl_hole_on, k.dl_hole_on);
+        EXPECT_EQ(record.pn_on, 1);
+        EXPECT_EQ(record.pn2_on, 1);
+    }
+}
+
+TEST(FillChainConfig, DeclipperLowFloorNeedsOneBlockSize) {
+    struct Case {
+        const char* name;
+        uint8_t high_cut;
+        int32_t latency;
+        uint8_t expected;
+    };
+    // highpass on (BpEnable, 20 Hz), automatic linear phase: linear above latency 10
+    const Case cases[] = {
+        {"minimum-phase highpass", 0, 10, 1},
+        {"linear-phase highpass", 0, 12, 0},
+        {"reduced processing rate", 1, 10, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ConfigFixture f;
+        f.settings.BpEnable = 1;
+        f.settings.GlobLate = k.latency;
+        f.settings.Glob38K = k.high_cut;
+        f.settings.Glob38KF = 16000.0f;
+        f.update(44100.0f);
+        ChainConfig record;
+        fill_chain_config(f.config, f.settings, f.chain, record, f.processing_format);
+        EXPECT_EQ(record.dc_low_floor, k.expected);
+    }
+}
+
+}  // namespace
+}  // namespace vantrel
