@@ -1,0 +1,223 @@
+#include "modules/level/final_stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+
+namespace {
+
+constexpr int32_t kMaxChannels = 8;
+
+int32_t floor_mod(int32_t a, int32_t m) {
+    const int32_t r = a % m;
+    return r < 0 ? r + m : r;
+}
+
+}  // namespace
+
+// ----------------------------------------------------------- LookaheadLimiter
+
+LookaheadLimiter::LookaheadLimiter() = default;
+
+void LookaheadLimiter::configure() {
+    span = short_span != 0 ? length / 8 : length;
+    // The delay line holds at most 1024 samples and its length must be a
+    // power of two for the mask; a segment must fit in it.
+    span = std::clamp(span, 2, 2 * kLimiterDelayCapacity);
+    segment = std::clamp(segment, 1, span / 2);
+    inv_segment = 1.0f / static_cast<float>(segment);
+    spread = std::max(1, (span / segment) / 2);
+    lookahead = spread;
+    inv_spread = 1.0f / static_cast<float>(spread);
+    inv_lookahead = 1.0f / static_cast<float>(lookahead);
+    if (span / 2 != delay_length) {
+        delay_length = span / 2;
+        delay_mask = delay_length - 1;
+        delay.fill(0.0f);
+        segment_peaks.fill(0.0f);
+        delay_index = 0;
+        segment_count = -1;
+        segment_index = 0;
+        excess = 0.0f;
+        slope = 0.0f;
+    }
+}
+
+void LookaheadLimiter::end_segment() {
+    constexpr int32_t ring_mask = kLimiterPeakRing - 1;
+    // 1. Peak of the segment that has just entered the delay line.
+    float hi = 0.0f;
+    float lo = 0.0f;
+    for (int32_t j = 0; j < segment; ++j) {
+        const float v = delay[static_cast<std::size_t>((delay_index - segment + j) & delay_mask)];
+        hi = std::max(hi, v);
+        lo = std::min(lo, v);
+    }
+    const float p = std::max(hi * weight_positive, -lo * weight_negative);
+    segment_peaks[static_cast<std::size_t>(segment_index & ring_mask)] = p;
+
+    // 2. Attack ramp over the segments before it.
+    {
+        float f = p / static_cast<float>(lookahead);
+        const float e = (p - kLimiterCeiling) / static_cast<float>(lookahead);
+        float m = 0.0f;
+        float g = kLimiterCeiling;
+        for (int32_t u = 1; u <= lookahead - 1; ++u) {
+            float& slot = segment_peaks[static_cast<std::size_t>((segment_index + u - lookahead) & ring_mask)];
+            m += f;
+            g += e;
+            if (m >= slot) {
+                slot = m;
+            } else if (slot < g) {
+                m = slot;
+                f = (p - m) / static_cast<float>(lookahead - u);
+            }
+        }
+    }
+
+    // 3. Release ramp of the segment that leaves the look-ahead.
+    {
+        const float v = segment_peaks[static_cast<std::size_t>((segment_index - lookahead) & ring_mask)];
+        float step = v / static_cast<float>(spread);
+        const float h = (v - kLimiterCeiling) / static_cast<float>(spread);
+        float t = 0.0f;
+        float j = kLimiterCeiling;
+        for (int32_t n = spread - 1; n >= 1; --n) {
+            float& slot = segment_peaks[static_cast<std::size_t>((segment_index + n - lookahead) & ring_mask)];
+            t += step;
+            j += h;
+            if (t >= slot) {
+                slot = t;
+            } else if (slot < j) {
+                t = slot;
+                step = (v - t) / static_cast<float>(n);
+            }
+        }
+    }
+
+    // 4. The current and the previous segment decide the target.
+    const float target = std::max({0.0f, segment_peaks[static_cast<std::size_t>(segment_index & ring_mask)],
+                                   segment_peaks[static_cast<std::size_t>((segment_index - 1) & ring_mask)]});
+    // 5.
+    segment_index = (segment_index + 1) & ring_mask;
+    slope = (std::max(0.0f, target - kLimiterCeiling) - excess) * inv_segment;
+}
+
+float LookaheadLimiter::process_sample(float x, float& gain) {
+    float& cell = delay[static_cast<std::size_t>(delay_index)];
+    const float a = cell;
+    cell = x;
+    segment_count += 1;
+    if (segment_count >= segment) {
+        segment_count = 0;
+        end_segment();
+    }
+    excess += slope;
+    gain = kLimiterCeiling / (kLimiterCeiling + excess);
+    const float y = output_difference != 0 ? a - a * gain : a * gain;
+    delay_index = (delay_index + 1) & delay_mask;
+    return y;
+}
+
+// ----------------------------------------------------------- FcModule
+
+FcModule::FcModule(const FinalLimiterSettings* settings_record)
+    : limiter(std::make_unique<LookaheadLimiter>()), settings(settings_record) {
+    limiter->length = 2048;
+    limiter->segment = 512;
+    FcModule::reset();
+}
+
+FcModule::~FcModule() = default;
+
+void FcModule::reset() {
+    preamp_active = 0;
+    last_preamp = 1.0f;
+}
+
+void FcModule::final_stage_process(const StreamFormat& format, float* block, int32_t channels, uint8_t& toggle) {
+    // 1.
+    rate = format.rate;
+    if (format.order != fft_order) set_order(format.order);
+    const int32_t frames = format.size;
+    if (settings == nullptr || block == nullptr || frames <= 0 || frames > kPlanarChannelStride) return;
+    channels = std::clamp(channels, 0, kMaxChannels);
+
+    // 2.
+    const bool reduce = settings->FiLiLoCp != 0 && clipper_skipped == 0;
+    const bool enabled = settings->FiLiEnab != 0;
+    const bool limit = enabled && (settings->FiLiPrOn != 0 || reduce);
+
+    // 3.
+    const float relative = enabled ? settings->FiLiPrAm / std::max(0.01f, settings->FiLiAmp) : 1.0f;
+    last_preamp = settings->FiLiAmp;
+    preamp_active = enabled ? 1 : 0;
+    const float input_scale = 1.0f / relative;
+
+    // 4.
+    const float e = bs412_active != 0 ? 1.0f : settings->FiLiAmp;
+
+    const bool downward = toggle != 0;
+    toggle = downward ? 0 : 1;
+    for (int32_t k = 0; k < channels; ++k) {
+        const int32_t c = downward ? channels - 1 - k : k;
+        float* x = block + static_cast<std::ptrdiff_t>(c) * kPlanarChannelStride;
+        if (limit) {
+            // 5.
+            limiter->output_difference = reduce ? 1 : 0;
+            limiter->short_span = 0;
+            limiter->configure();
+            limit_channel(x, frames, c, input_scale, relative * e, meters_enabled != 0 && c < 2);
+        } else {
+            // 6.
+            for (int32_t i = 0; i < frames; ++i) x[i] *= e;
+        }
+    }
+}
+
+void FcModule::limit_channel(float* x, int32_t frames, int32_t channel, float input_scale, float output_scale,
+                             bool meter) {
+    LookaheadLimiter& lim = *limiter;
+    const int32_t half = lim.span / 2;
+    float gain = 1.0f;
+    // 5.2 Prime with the block's last half span, then its first (circularly,
+    // so a block shorter than the delay repeats).
+    for (int32_t k = 0; k < lim.span; ++k) lim.process_sample(input_scale * x[floor_mod(k - half, frames)], gain);
+    // 5.3 and 5.4: sample i comes out at position i; past the block's end the
+    // limiter looks ahead into silence. The writes stay inside the block.
+    float g_min = 1e16f;
+    const int32_t fed = std::max(0, frames - half);
+    for (int32_t i = 0; i < fed; ++i) {
+        const float y = lim.process_sample(input_scale * x[i + half], gain);
+        g_min = std::min(g_min, gain);
+        x[i] = output_scale * y;
+    }
+    for (int32_t i = fed; i < frames; ++i) x[i] = output_scale * lim.process_sample(0.0f, gain);
+    // 5.5 The meters hold channels 0 and 1 only.
+    if (channel < 2) {
+        min_gain[channel] = std::min(min_gain[channel], g_min);
+        min_gain_b[channel] = std::min(min_gain_b[channel], g_min);
+    }
+    // 5.6
+    if (meter) meter_channel(x, frames, channel);
+}
+
+void FcModule::meter_channel(const float* x, int32_t frames, int32_t channel) {
+    for (int32_t i = 0; i < frames; ++i) {
+        const float a = std::fabs(x[i]);
+        peak[channel] = std::max(peak[channel], a);
+        peak_b[channel] = std::max(peak_b[channel], a);
+        if (meter_count < kMeterPeriod - 1) {
+            ++meter_count;
+        } else {
+            meter_count = 0;
+            meter_index = (meter_index + 1) % kPeakRingLength;
+            peak_ring[0][meter_index] = 0.0f;
+            peak_ring[1][meter_index] = 0.0f;
+        }
+        peak_ring[channel][meter_index] = std::max(peak_ring[channel][meter_index], a);
+    }
+}
+
+}  // namespace vantrel

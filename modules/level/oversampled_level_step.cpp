@@ -1,0 +1,217 @@
+#include "modules/level/oversampled_level_step.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/fft_specs.h"
+#include "engine/scratch_pool.h"
+#include "engine/window_set.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int32_t kChannelStride = 4608;
+constexpr int32_t kMaxChannels = 8;
+constexpr int32_t kMaxBlockOrder = 12;  // 4096 frames: the planar block and the 16x area
+constexpr float kFullScale = 32768.0f;
+constexpr float kReleasePerFrame = 17.64f;  // r x fs
+constexpr float kTinyWindow = 1e-30f;
+
+// True when spectrum buffer [index] of the module exists and holds a
+// spectrum of order `order` (2^order + 2 floats).
+bool holds_spectrum(const SpectralFilterModule& module, int32_t index, int32_t order) {
+    if (index < 0 || index >= module.spectrum_buffer_count || index >= 3) return false;
+    if (module.extra_spectra[index] == nullptr || module.buffer_order <= 0) return false;
+    if (order < kMinFftOrder || order > kMaxFftOrder) return false;
+    const int64_t capacity = 4 * (int64_t{1} << module.buffer_order) + 8;
+    return (int64_t{1} << order) + 2 <= capacity;
+}
+
+// The format's per-frame tables u (synthesis window) and v (output weight),
+// or none (both 1) when the format carries no windows built for n frames.
+struct FrameWeights {
+    const float* u = nullptr;
+    const float* v = nullptr;
+    // The running gain y after one frame's rise.
+    float rise(float y, int32_t i, float r) const {
+        if (u == nullptr) return y + r * y;
+        const float uu = u[i];
+        // A window that reaches zero leaves the rise unbounded: the gain may
+        // come back to any value the frame allows.
+        if (!(uu > kTinyWindow)) return 1e30f;
+        return y + r * y * v[i] / uu;
+    }
+    float weight(int32_t i) const { return v == nullptr ? 1.0f : v[i]; }
+};
+
+FrameWeights frame_weights(const StreamFormat& format, int32_t n) {
+    FrameWeights w;
+    const WindowSet* set = format.windows;
+    if (set != nullptr && set->built_size == n && set->synthesis_ratio != nullptr && set->inv_window_asym != nullptr) {
+        w.u = set->synthesis_ratio;
+        w.v = set->inv_window_asym;
+    }
+    return w;
+}
+
+inline float peak_gain(float a, float b) {
+    return kFullScale / (kFullScale + std::max(0.0f, a - kFullScale) - std::min(0.0f, b + kFullScale));
+}
+
+}  // namespace
+
+CompositeEncoderStep& composite_encoder_step() {
+    static CompositeEncoderStep step;
+    return step;
+}
+
+void fft_upsample(SpectralFilterModule& module, const ModuleContextPair& context, const float* source,
+                  int32_t source_order, float* destination, int32_t destination_order, int32_t index) {
+    module.attach_context(context);
+    if (source == nullptr || destination == nullptr) return;
+    if (source_order < kMinFftOrder || source_order > destination_order) return;
+    if (!holds_spectrum(module, index, destination_order)) return;
+    const RealFft* forward = fft_spec(source_order);
+    const RealFft* inverse = fft_spec(destination_order);
+    if (forward == nullptr || inverse == nullptr) return;
+    float* spectrum = module.extra_spectra[index];
+    forward->forward(source, spectrum);
+    const int32_t a = (int32_t{1} << source_order) / 2;
+    const int32_t d = (int32_t{1} << destination_order) / 2;
+    std::fill(spectrum + 2 * (a - 1), spectrum + 2 * d + 2, 0.0f);
+    inverse->inverse(spectrum, destination);
+}
+
+void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& fields,
+                                const ModuleContextPair& context, const StreamFormat& format, float* block,
+                                SpectralFilterModule* upsampler, int32_t channels, uint8_t multiplex_mode,
+                                MpxEncoder* encoder, uint8_t& order_flag) {
+    module.attach_context(context);
+    const int32_t o = format.order;
+    const int32_t n = format.size;
+    if (block == nullptr || module.table == nullptr || format.pool == nullptr) return;
+    if (o < 1 || o > kMaxBlockOrder || n != (int32_t{1} << o)) return;
+    channels = std::clamp(channels, 0, kMaxChannels);
+    const float fs = format.rate > 0.0f ? format.rate : 44100.0f;
+    module.rate = fs;
+
+    const FrameWeights w = frame_weights(format, n);
+    float c_p = 1.0f / std::max(0.5f, fields.positive_ceiling);
+    float c_n = 1.0f / std::max(0.5f, fields.negative_ceiling);
+    float r = kReleasePerFrame / fs;
+    float* area = module.table;
+    float* levels = claim_ss_labelled(*format.pool, "levels_mus");
+    auto gains_of = [&](int32_t c) { return levels + static_cast<std::ptrdiff_t>(c) * kChannelStride; };
+    auto channel = [&](int32_t c) { return block + static_cast<std::ptrdiff_t>(c) * kChannelStride; };
+    auto next_order = [&]() {
+        const bool downward = order_flag != 0;
+        order_flag = downward ? 0 : 1;
+        return downward;
+    };
+
+    const CompositeEncoderStep& step = composite_encoder_step();
+    const bool can_oversample = upsampler != nullptr && holds_spectrum(*upsampler, 0, o + 2);
+    const bool composite = multiplex_mode != 0 && encoder != nullptr && step.encode_composite != nullptr &&
+                           channels >= 2 && can_oversample && holds_spectrum(*upsampler, 1, o + 4);
+    // Without the multiplex encoder the multiplex mode limits the channels'
+    // own inter-sample peaks.
+    const bool oversample = (fields.oversample != 0 || multiplex_mode != 0) && can_oversample;
+
+    if (composite) {
+        channels = 2;
+        // 1. Channels 0 and 1 at 4x into the area.
+        float* left = area;
+        float* right = area + kOversampleRightOffset;
+        const bool downward = next_order();
+        for (int32_t k = 0; k < 2; ++k) {
+            const int32_t c = downward ? 1 - k : k;
+            fft_upsample(*upsampler, context, channel(c), o, c == 0 ? left : right, o + 2, 0);
+        }
+        // 2. The composite over the left part.
+        const uint8_t switch_byte = step.quadrature_switch != nullptr ? step.quadrature_switch(*encoder) : 0;
+        const uint8_t quadrature = (fields.quadrature_insert != 0 && switch_byte != 0) ? 1 : 0;
+        step.encode_composite(*encoder, 3, left, right, n, 4, quadrature);
+        // 3. 16 values per frame.
+        fft_upsample(*upsampler, context, left, o + 2, area, o + 4, 1);
+        // 4. and 5.
+        const bool full = !(fields.composite_depth < 1.0f);
+        const float k = full ? 0.0f : 1.0f / (1.0f - fields.composite_depth);
+        float floor_gain = 0.5f;
+        if (o > 10) {
+            floor_gain = 0.01f;
+            r *= 0.25f;
+        } else if (o == 10) {
+            floor_gain = 0.1f;
+            r *= 0.5f;
+        }
+        const float t1 = kFullScale * std::pow(0.9993f, std::sqrt(static_cast<float>(std::max(1, 13 - o))));
+        c_p *= 8.0f;
+        c_n *= 8.0f;
+        // 6.
+        float* g0 = gains_of(0);
+        float* g1 = gains_of(1);
+        for (int32_t i = 0; i < n; ++i) {
+            const float* s = area + 16 * i;
+            float hi = 0.0f;
+            float lo = 0.0f;
+            for (int32_t j = 0; j < 16; ++j) {
+                hi = std::max(hi, s[j]);
+                lo = std::min(lo, s[j]);
+            }
+            const float v = w.weight(i);
+            const float a = c_p * hi * v;
+            const float b = c_n * lo * v;
+            const float q = t1 / (kFullScale + std::max(0.0f, a - kFullScale) - std::min(0.0f, b + kFullScale));
+            const float g = full ? floor_gain : std::max(floor_gain, 1.0f - (1.0f - q) * k);
+            g0[i] = g;
+            g1[i] = g;
+        }
+    } else {
+        const bool downward = next_order();
+        for (int32_t kc = 0; kc < channels; ++kc) {
+            const int32_t c = downward ? channels - 1 - kc : kc;
+            const float* x = channel(c);
+            float* g = gains_of(c);
+            if (oversample) {
+                fft_upsample(*upsampler, context, x, o, area, o + 2, 0);
+                for (int32_t i = 0; i < n; ++i) {
+                    const float* s = area + 4 * i;
+                    const float hi = std::max(std::max(s[0], s[1]), std::max(s[2], s[3]));
+                    const float lo = std::min(std::min(s[0], s[1]), std::min(s[2], s[3]));
+                    const float v = w.weight(i);
+                    g[i] = peak_gain(4.0f * c_p * hi * v, 4.0f * c_n * lo * v);
+                }
+            } else {
+                for (int32_t i = 0; i < n; ++i) {
+                    const float v = w.weight(i);
+                    g[i] = peak_gain(c_p * x[i] * v, c_n * x[i] * v);
+                }
+            }
+        }
+    }
+
+    // Smoothing and application: instant fall, bounded rise, both ways.
+    const bool downward = next_order();
+    for (int32_t kc = 0; kc < channels; ++kc) {
+        const int32_t c = downward ? channels - 1 - kc : kc;
+        float* x = channel(c);
+        float* g = gains_of(c);
+        float y = 1.0f;
+        for (int32_t i = 0; i < n; ++i) {
+            y = w.rise(y, i, r);
+            if (g[i] < y) y = g[i];
+            g[i] = y;
+        }
+        for (int32_t i = n - 1; i >= 0; --i) {
+            y = w.rise(y, i, r);
+            if (g[i] < y) y = g[i];
+            g[i] = y;
+        }
+        for (int32_t i = 0; i < n; ++i) x[i] *= g[i];
+    }
+    release_ss(*format.pool, levels);
+}
+
+}  // namespace vantrel

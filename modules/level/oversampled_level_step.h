@@ -1,0 +1,74 @@
+#pragma once
+// The hard limiter of the chain output (the level step of the Multipath
+// Stereo stage) and the FFT upsampler it shares with the output conversion.
+//
+// Glossary: n = frames of the block, o = its FFT order (n = 2^o), fs = rate;
+// u = the format's synthesis window (`synthesis_ratio` of its WindowSet),
+// v = its per-frame output weight (`inv_window_asym`); T0 = 32768 (full
+// scale); c_p, c_n = 1 / the positive and negative ceilings (at least 0.5).
+// The "oversampling area" is the HardLimitModule's table: channel 0's 4x
+// samples from its start, channel 1's from float 18,432, the multiplex
+// path's 16x composite from its start.
+
+#include <cstdint>
+
+#include "engine/chain_module.h"
+#include "engine/spectral_filter_module.h"
+#include "engine/stream_format.h"
+#include "framework/processing_chain.h"
+
+namespace vantrel {
+
+class MpxEncoder;
+
+inline constexpr int32_t kOversampleRightOffset = 18432;
+
+// Raises the rate of one channel by 2^(q - p): the 2^p source samples go
+// through a forward FFT into the module's spectrum buffer [index], bins
+// 2^p/2 - 1 to 2^q/2 are cleared, and the inverse FFT of order q writes 2^q
+// samples to the destination: the band-limited interpolation of the source,
+// scaled by 2^p / 2^q. Source and destination may be the same buffer. Does
+// nothing when the module has no buffer [index], the buffer cannot hold
+// 2^q + 2 floats, or the orders are not 1 <= p <= q <= 16.
+void fft_upsample(SpectralFilterModule& module, const ModuleContextPair& context, const float* source,
+                  int32_t source_order, float* destination, int32_t destination_order, int32_t index);
+
+// The values the stage driver writes into a HardLimitModule before each call
+// of `compute_oversampled_levels`.
+struct HardLimitFields {
+    uint8_t oversample = 0;          // measure peaks on a 4x oversampled copy
+    float composite_depth = 0.0f;    // strength of the multiplex limiting (0 .. below 1)
+    float positive_ceiling = 1.0f;   // level factor of positive peaks (below 0.5 counts as 0.5)
+    float negative_ceiling = 1.0f;   // level factor of negative peaks (likewise)
+    uint8_t quadrature_insert = 0;   // handed to the multiplex encoder with its own switch
+};
+
+// SEAM: the FM multiplex encoder belongs to the multiplex layer, which the
+// modules do not link. It installs its composite operation here before any
+// chain thread starts. Until then (or with no encoder passed) the multiplex
+// mode limits each channel on its own 4x oversampled peaks instead.
+struct CompositeEncoderStep {
+    // Turns the 4x oversampled pair into the multiplex composite over
+    // `left` (mode 3: whole block; `frames` frames, `factor` 4).
+    void (*encode_composite)(MpxEncoder& encoder, int32_t mode, float* left, float* right, int32_t frames,
+                             int32_t factor, uint8_t quadrature_insert) = nullptr;
+    // The encoder's own quadrature switch byte.
+    uint8_t (*quadrature_switch)(const MpxEncoder& encoder) = nullptr;
+};
+CompositeEncoderStep& composite_encoder_step();
+
+// Keeps every frame's peak (its sample, its 4x oversampled inter-sample
+// peak, or the peak of the FM multiplex built from channels 0 and 1) under
+// full scale: the gain falls at once to what each frame needs and moves by
+// at most the factor (1 + r v / u) per frame on either side of it
+// (r = 17.64 / fs), so after a peak it recovers at that rate and before a
+// peak it already descends at it. Multiplies `channels` planar channels
+// (4608 floats apart, n frames each) in place; nothing carries over between
+// blocks but the order flag, which every channel loop inverts. Gains are
+// taken from the format's pool under "levels_mus" and given back.
+void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& fields,
+                                const ModuleContextPair& context, const StreamFormat& format, float* block,
+                                SpectralFilterModule* upsampler, int32_t channels, uint8_t multiplex_mode,
+                                MpxEncoder* encoder, uint8_t& order_flag);
+
+}  // namespace vantrel

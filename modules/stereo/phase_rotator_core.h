@@ -1,0 +1,46 @@
+#pragma once
+// The block operation of the phase rotator: it turns the phase of every
+// frequency of the programme by the rotator's per-bin curve and leaves every
+// level as it was.
+//
+// The full PhaseRotator of the stereo and phase section (its "Phase Rotator"
+// settings and `update_curve`, which builds the curve from them) derives
+// from this class; until it exists the curve is whatever its owner writes
+// into `curve_cos` and `curve_sin` (at construction: no rotation).
+
+#include <array>
+#include <cstdint>
+
+#include "engine/chain_module.h"
+
+namespace vantrel {
+
+inline constexpr int32_t kRotatorMaxOrder = 12;
+inline constexpr int32_t kRotatorMaxHalf = 2048;
+
+// Rotates the phase of each FFT bin of a whole block by minus the stored
+// angle phi(k) (a circular all-pass filter of the block length): a sine of
+// bin k comes out as the same sine delayed by phi(k) radians of its own
+// period. Levels are unchanged; nothing is kept between blocks.
+class PhaseRotatorCore : public ChainModule {
+public:
+    PhaseRotatorCore();
+    ~PhaseRotatorCore() override;
+
+    // The rotator's order (at most 12), size 2^order and half size.
+    void set_order(int32_t order);
+
+    // In place on `channels` planar channels (4608 floats apart) of the
+    // rotator's size: forward FFT, `apply_curve`, inverse FFT. The toggle
+    // byte picks the channel order (clear: upward) and is inverted.
+    void process_channels(const ModuleContextPair& context, float* block, int32_t channels, uint8_t& toggle);
+
+    // Multiplies bins 0 .. half - 1 of a packed spectrum by cos(phi) - j sin(phi);
+    // the bin at half keeps its value.
+    void apply_curve(float* spectrum) const;
+
+    std::array<float, kRotatorMaxHalf> curve_cos;  // cos(phi(k))
+    std::array<float, kRotatorMaxHalf> curve_sin;  // sin(phi(k))
+};
+
+}  // namespace vantrel

@@ -1,0 +1,344 @@
+// Stage FC: the look-ahead limiter holds every sample under its relative
+// ceiling, leaves quieter audio alone (in place, despite its internal delay),
+// recovers segment by segment, and meters what it did.
+
+#include "modules/level/final_stage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/random.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int32_t kStride = kPlanarChannelStride;
+
+// One planar block of two channels (with the chain's 4608-float stride).
+struct Block {
+    std::vector<float> data = std::vector<float>(8 * kStride, 0.0f);
+    float* channel(int c) { return data.data() + c * kStride; }
+};
+
+StreamFormat format_of(int32_t order) {
+    StreamFormat f;
+    f.order = order;
+    f.size = int32_t{1} << order;
+    f.rate = 44100.0f;
+    return f;
+}
+
+void fill_sine(float* x, int32_t frames, double amplitude, double cycles_per_sample, double phase = 0.0) {
+    for (int32_t i = 0; i < frames; ++i)
+        x[i] = static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * cycles_per_sample * i + phase));
+}
+
+void fill_noise(float* x, int32_t frames, double amplitude, uint32_t seed) {
+    Rand15 rng(seed);
+    for (int32_t i = 0; i < frames; ++i) x[i] = static_cast<float>(amplitude * (rng.next() / 16383.5 - 1.0));
+}
+
+float peak_of(const float* x, int32_t frames) {
+    float p = 0.0f;
+    for (int32_t i = 0; i < frames; ++i) p = std::max(p, std::fabs(x[i]));
+    return p;
+}
+
+FinalLimiterSettings limiter_on(float relative_volume, float preamp) {
+    FinalLimiterSettings s;
+    s.FiLiEnab = 1;
+    s.FiLiPrOn = 1;
+    s.FiLiPrAm = relative_volume;
+    s.FiLiAmp = preamp;
+    return s;
+}
+
+// The gain divisor ramps over a 512-sample segment by float additions, each
+// rounding by at most half an ulp (6e-8 of the divisor), so it ends within
+// 512 x 6e-8 = 3e-5 of its target; the output may pass the ceiling by that
+// share. 1e-4 of the ceiling (3.3 at 32767) is the tolerance.
+float ceiling_with_tolerance(float ceiling) { return ceiling * (1.0f + 1e-4f); }
+
+TEST(FinalStageLimiter, HoldsEveryChannelUnderTheRelativeCeiling) {
+    struct Case {
+        const char* name;
+        float relative_volume;  // FiLiPrAm
+        float preamp;           // FiLiAmp
+        uint8_t bs412;
+        double amplitude;       // of the test signals, 16-bit units
+    };
+    // Ceiling: 32767 x FiLiPrAm, or 32767 x FiLiPrAm / FiLiAmp while the
+    // BS.412 stage holds the output scale at 1.0.
+    const Case cases[] = {
+        {"unity", 1.0f, 1.0f, 0, 65534.0},
+        {"half volume", 0.5f, 1.0f, 0, 32767.0},
+        {"pre-amp 2", 1.0f, 2.0f, 0, 40000.0},
+        {"bs412 scale", 1.0f, 2.0f, 1, 40000.0},
+        {"very loud", 1.75f, 1.0f, 0, 400000.0},
+        {"tiny pre-amp floored", 1.0f, 0.001f, 1, 1.0e7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FinalLimiterSettings s = limiter_on(c.relative_volume, c.preamp);
+        const float e = c.bs412 ? 1.0f : c.preamp;
+        const float ceiling = 32767.0f * c.relative_volume / std::max(0.01f, c.preamp) * e;
+        FcModule fc(&s);
+        fc.bs412_active = c.bs412;
+        const StreamFormat f = format_of(12);
+        uint8_t toggle = 0;
+        for (int run = 0; run < 3; ++run) {
+            Block b;
+            fill_sine(b.channel(0), 4096, c.amplitude, 1000.0 / 44100.0);
+            fill_noise(b.channel(1), 4096, c.amplitude * 1.5, 7 + run);
+            b.channel(1)[4090] = static_cast<float>(3.0 * c.amplitude);  // a peak near the block's end
+            fc.final_stage_process(f, b.data.data(), 2, toggle);
+            for (int ch = 0; ch < 2; ++ch) {
+                EXPECT_LE(peak_of(b.channel(ch), 4096), ceiling_with_tolerance(ceiling)) << "channel " << ch;
+                // It limits, it does not mute: the loud signal stays close to the ceiling.
+                EXPECT_GT(peak_of(b.channel(ch), 4096), 0.7f * ceiling) << "channel " << ch;
+            }
+            // A steady tone settles at a constant gain: its peaks sit on the
+            // ceiling (a full-scale tone at half volume peaks at -6.02 dB).
+            EXPECT_GT(peak_of(b.channel(0), 4096), 0.995f * ceiling);
+        }
+        EXPECT_EQ(fc.preamp_active, 1);
+        EXPECT_FLOAT_EQ(fc.last_preamp, c.preamp);
+        EXPECT_LT(fc.min_gain[0], 1.0f);
+        EXPECT_EQ(fc.min_gain[0], fc.min_gain_b[0]);
+    }
+}
+
+TEST(FinalStageLimiter, QuietBlocksComeOutInPlaceOnlyScaled) {
+    struct Case {
+        const char* name;
+        float relative_volume, preamp;
+        uint8_t bs412;
+        int32_t order;
+        double amplitude;
+    };
+    // Everything stays below 32767 x N at the limiter input, so the only
+    // change is the output scale e, with sample i at position i.
+    const Case cases[] = {
+        {"unity", 1.0f, 1.0f, 0, 12, 20000.0},
+        {"pre-amp halves", 1.0f, 0.5f, 0, 12, 20000.0},
+        {"bs412 keeps level", 1.0f, 0.5f, 1, 12, 10000.0},
+        {"order 11", 1.0f, 1.0f, 0, 11, 30000.0},
+        {"order 10, block = delay", 1.0f, 1.0f, 0, 10, 30000.0},
+        {"order 9, block below delay", 1.0f, 1.0f, 0, 9, 30000.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FinalLimiterSettings s = limiter_on(c.relative_volume, c.preamp);
+        FcModule fc(&s);
+        fc.bs412_active = c.bs412;
+        const StreamFormat f = format_of(c.order);
+        Block b;
+        const int32_t n = f.size;
+        fill_sine(b.channel(0), n, c.amplitude, 3.0 / n, 0.3);
+        fill_noise(b.channel(1), n, c.amplitude, 3);
+        b.channel(0)[n] = 1234.0f;  // the channel's spare room is not touched
+        const std::vector<float> in = b.data;
+        uint8_t toggle = 1;
+        fc.final_stage_process(f, b.data.data(), 2, toggle);
+        EXPECT_EQ(toggle, 0);
+        const float e = c.bs412 ? 1.0f : c.preamp;
+        for (int ch = 0; ch < 2; ++ch)
+            for (int32_t i = 0; i < n; ++i)
+                ASSERT_NEAR(b.channel(ch)[i], e * in[ch * kStride + i], 1e-6f * c.amplitude)
+                    << "channel " << ch << " sample " << i;
+        EXPECT_EQ(b.channel(0)[n], 1234.0f);
+        EXPECT_EQ(fc.min_gain[0], 1.0f);
+        EXPECT_EQ(fc.limiter->excess, 0.0f);
+    }
+}
+
+TEST(FinalStageLimiter, ShortBlocksAreLimitedInsideTheirOwnChannel) {
+    // Blocks shorter than the 1024-sample delay: the circular priming repeats
+    // the block, every write stays inside it, and its peaks are held.
+    const FinalLimiterSettings s = limiter_on(1.0f, 1.0f);
+    FcModule fc(&s);
+    for (int32_t order : {8, 9, 10}) {
+        SCOPED_TRACE(order);
+        const StreamFormat f = format_of(order);
+        Block b;
+        const int32_t n = f.size;
+        fill_sine(b.channel(0), n, 70000.0, 5.0 / n);
+        fill_sine(b.channel(1), n, 70000.0, 7.0 / n);
+        b.channel(1)[n] = 55.0f;
+        uint8_t toggle = 0;
+        fc.final_stage_process(f, b.data.data(), 2, toggle);
+        EXPECT_LE(peak_of(b.channel(0), n), ceiling_with_tolerance(32767.0f));
+        EXPECT_LE(peak_of(b.channel(1), n), ceiling_with_tolerance(32767.0f));
+        EXPECT_GT(peak_of(b.channel(0), n), 20000.0f);
+        EXPECT_EQ(b.channel(1)[n], 55.0f);
+    }
+}
+
+TEST(FinalStageLimiter, SwitchesDecideBetweenLimitingAndScaling) {
+    struct Case {
+        const char* name;
+        uint8_t enabled, pre_limiter, reduced_cpu, clipper_skipped, bs412;
+        float preamp;
+        float expected_scale;  // of a loud input, when nothing limits
+        uint8_t limits;
+        uint8_t preamp_active;
+    };
+    const Case cases[] = {
+        {"off", 0, 1, 0, 0, 0, 0.8f, 0.8f, 0, 0},
+        {"off, bs412", 0, 1, 0, 0, 1, 0.8f, 1.0f, 0, 0},
+        {"on without limiter", 1, 0, 0, 0, 0, 0.8f, 0.8f, 0, 1},
+        {"reduced cpu but clipper skipped", 1, 0, 1, 1, 0, 0.8f, 0.8f, 0, 1},
+        {"pre-limiter", 1, 1, 0, 0, 0, 1.0f, 0.0f, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FinalLimiterSettings s;
+        s.FiLiEnab = c.enabled;
+        s.FiLiPrOn = c.pre_limiter;
+        s.FiLiLoCp = c.reduced_cpu;
+        s.FiLiAmp = c.preamp;
+        s.FiLiPrAm = 1.0f;
+        FcModule fc(&s);
+        fc.clipper_skipped = c.clipper_skipped;
+        fc.bs412_active = c.bs412;
+        Block b;
+        fill_sine(b.channel(0), 4096, 60000.0, 10.0 / 4096);
+        const std::vector<float> in = b.data;
+        uint8_t toggle = 0;
+        fc.final_stage_process(format_of(12), b.data.data(), 1, toggle);
+        EXPECT_EQ(fc.preamp_active, c.preamp_active);
+        if (c.limits) {
+            EXPECT_LE(peak_of(b.channel(0), 4096), ceiling_with_tolerance(32767.0f));
+        } else {
+            for (int32_t i = 0; i < 4096; ++i) ASSERT_FLOAT_EQ(b.channel(0)[i], c.expected_scale * in[i]) << i;
+        }
+    }
+}
+
+TEST(FinalStageLimiter, ReducedCpuDeliversWhatTheLimiterRemoves) {
+    // Limited output plus removed part gives back the scaled input; a block
+    // under the ceiling loses nothing, so its removed part is silence.
+    FinalLimiterSettings limited = limiter_on(1.0f, 1.0f);
+    FinalLimiterSettings removed = limiter_on(1.0f, 1.0f);
+    removed.FiLiPrOn = 0;
+    removed.FiLiLoCp = 1;
+    for (double amplitude : {20000.0, 90000.0}) {
+        SCOPED_TRACE(amplitude);
+        FcModule a(&limited);
+        FcModule r(&removed);
+        Block x;
+        fill_noise(x.channel(0), 4096, amplitude, 11);
+        Block y = x;
+        uint8_t ta = 0, tr = 0;
+        a.final_stage_process(format_of(12), x.data.data(), 1, ta);
+        r.final_stage_process(format_of(12), y.data.data(), 1, tr);
+        Block in;
+        fill_noise(in.channel(0), 4096, amplitude, 11);
+        for (int32_t i = 0; i < 4096; ++i) {
+            ASSERT_NEAR(x.channel(0)[i] + y.channel(0)[i], in.channel(0)[i], 1e-5 * amplitude) << i;
+            if (amplitude < 32767.0) {
+                ASSERT_EQ(y.channel(0)[i], 0.0f) << i;
+            }
+        }
+    }
+}
+
+TEST(FinalStageLimiter, SilenceStaysSilentAndFinite) {
+    const FinalLimiterSettings s = limiter_on(1.75f, 1.0f);
+    FcModule fc(&s);
+    fc.meters_enabled = 1;
+    uint8_t toggle = 0;
+    for (int run = 0; run < 3; ++run) {
+        Block b;
+        fc.final_stage_process(format_of(12), b.data.data(), 8, toggle);
+        for (float v : b.data) ASSERT_EQ(v, 0.0f);
+    }
+    EXPECT_EQ(fc.min_gain[0], 1.0f);
+    EXPECT_EQ(fc.peak[1], 0.0f);
+}
+
+TEST(FinalStageLimiter, MetersTrackPeaksAndWrapTheirRing) {
+    const FinalLimiterSettings s = limiter_on(1.0f, 1.0f);
+    FcModule fc(&s);
+    fc.meters_enabled = 1;
+    // The last period of the ring before it wraps, with stale entries at 0.
+    fc.meter_index = 63;
+    fc.meter_count = 2047;
+    fc.peak_ring[0][0] = 999999.0f;
+    fc.peak_ring[1][0] = 999999.0f;
+    Block b;
+    fill_sine(b.channel(0), 4096, 10000.0, 4.0 / 4096);
+    fill_sine(b.channel(1), 4096, 50000.0, 4.0 / 4096);
+    uint8_t toggle = 0;
+    fc.final_stage_process(format_of(12), b.data.data(), 2, toggle);
+    // 8192 metered samples, counted 0..2047 per period: the first sample
+    // wraps to entry 0, samples 2049, 4097 and 6145 open entries 1 to 3.
+    EXPECT_EQ(fc.meter_index, 3);
+    EXPECT_EQ(fc.meter_count, 2047);
+    EXPECT_NEAR(fc.peak_ring[0][0], 10000.0f, 1.0f);  // cleared, then the channel's real peak
+    EXPECT_EQ(fc.peak_ring[1][0], 0.0f);               // channel 1 fills entries 2 and 3
+    EXPECT_NEAR(fc.peak_ring[1][3], peak_of(b.channel(1), 4096), 1e-3f);
+    EXPECT_NEAR(fc.peak[0], peak_of(b.channel(0), 4096), 1e-3f);
+    EXPECT_NEAR(fc.peak[1], peak_of(b.channel(1), 4096), 1e-3f);
+    EXPECT_EQ(fc.peak[1], fc.peak_b[1]);
+    EXPECT_EQ(fc.min_gain[0], 1.0f);
+    EXPECT_LT(fc.min_gain[1], 0.7f);  // 50000 brought to 32767
+}
+
+// The limiter on its own: a stream delayed by 1024 samples.
+class LookaheadLimiterStream : public ::testing::Test {
+protected:
+    void SetUp() override {
+        limiter.length = 2048;
+        limiter.segment = 512;
+        limiter.configure();
+    }
+    LookaheadLimiter limiter;
+};
+
+TEST_F(LookaheadLimiterStream, DelaysByHalfItsSpan) {
+    EXPECT_EQ(limiter.delay_length, 1024);
+    EXPECT_EQ(limiter.spread, 2);
+    EXPECT_EQ(limiter.lookahead, 2);
+    std::vector<float> out;
+    float gain = 0.0f;
+    for (int t = 0; t < 3000; ++t) out.push_back(limiter.process_sample(t == 100 ? 1000.0f : 0.0f, gain));
+    for (int t = 0; t < 3000; ++t) ASSERT_EQ(out[static_cast<std::size_t>(t)], t == 1124 ? 1000.0f : 0.0f) << t;
+}
+
+TEST_F(LookaheadLimiterStream, GainFallsBeforeAPeakAndRecoversOverSegments) {
+    // A steady 10000 tone with one 512-sample burst at 65534 (twice the
+    // ceiling) aligned to a segment: the burst comes out at 32767; the gain
+    // divisor moves in straight lines of 512 samples, is already down when
+    // the burst leaves the delay and is back at 1 within two segments after.
+    const int burst_start = 4096;  // fed at calls 4096 .. 4607
+    const int burst_length = 512;
+    std::vector<float> out, gains;
+    for (int t = 0; t < 9000; ++t) {
+        const bool in_burst = t >= burst_start && t < burst_start + burst_length;
+        const float x = in_burst ? 65534.0f : 10000.0f;
+        float g = 0.0f;
+        out.push_back(limiter.process_sample(x, g));
+        gains.push_back(g);
+    }
+    const int first_out = burst_start + 1024, last_out = burst_start + burst_length + 1024 - 1;
+    for (int t = first_out; t <= last_out; ++t) ASSERT_LE(out[static_cast<std::size_t>(t)], ceiling_with_tolerance(32767.0f)) << t;
+    EXPECT_NEAR(out[static_cast<std::size_t>(first_out)], 32767.0f, 2.0f);
+    // Before: the gain starts falling at most two segments ahead of the burst.
+    for (int t = 0; t < first_out - 1024; ++t) ASSERT_EQ(gains[static_cast<std::size_t>(t)], 1.0f) << t;
+    // After: back to exactly 1 within two segments.
+    for (int t = last_out + 1024 + 1; t < 9000; ++t) ASSERT_EQ(gains[static_cast<std::size_t>(t)], 1.0f) << t;
+    // The divisor's per-sample step never exceeds one segment's full ramp.
+    const float max_step = (65534.0f - 32767.0f) / 512.0f + 0.01f;
+    for (int t = 1; t < 9000; ++t) {
+        const float d = 32767.0f / gains[static_cast<std::size_t>(t)] - 32767.0f / gains[static_cast<std::size_t>(t - 1)];
+        ASSERT_LE(std::fabs(d), max_step) << t;
+    }
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,260 @@
+// The hard limiter of the chain output and its FFT upsampler: band-limited
+// interpolation, peaks (sample, inter-sample or multiplex) held under full
+// scale, an instant fall and a bounded rise on both sides of every peak.
+
+#include "modules/level/oversampled_level_step.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "engine/scratch_pool.h"
+#include "engine/window_set.h"
+#include "platform/random.h"
+#include "tests/engine/module_context_fixture.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int32_t kStride = 4608;
+constexpr double kPi = std::numbers::pi;
+
+class OversampledLevelStep : public WithFftSpecs {
+protected:
+    void SetUp() override {
+        WithFftSpecs::SetUp();
+        format.order = 12;
+        format.size = 4096;
+        format.rate = 44100.0f;
+        format.pool = pool.get();
+    }
+    float* channel(int c) { return block.data() + c * kStride; }
+    void run(uint8_t multiplex = 0, MpxEncoder* encoder = nullptr, int32_t channels = 2) {
+        compute_oversampled_levels(limiter, fields, context[0], format, block.data(), &upsampler, channels,
+                                   multiplex, encoder, order_flag);
+    }
+    // Largest magnitude of a channel's 4x oversampled copy, in sample units.
+    float oversampled_peak(const float* x, int32_t order = 12) {
+        std::vector<float> four(std::size_t{4} << order);
+        fft_upsample(check_upsampler, context[0], x, order, four.data(), order + 2, 0);
+        float p = 0.0f;
+        for (float v : four) p = std::max(p, 4.0f * std::fabs(v));
+        return p;
+    }
+
+    OwnedModuleContext context;
+    std::unique_ptr<ScratchPool> pool = std::make_unique<ScratchPool>();
+    HardLimitModule limiter{nullptr};
+    SpectralFilterModule upsampler{-14, 0, 2, 0, 0};  // the chain's upsampler
+    SpectralFilterModule check_upsampler{-14, 0, 1, 0, 0};
+    StreamFormat format;
+    HardLimitFields fields;
+    std::vector<float> block = std::vector<float>(8 * kStride, 0.0f);
+    uint8_t order_flag = 0;
+};
+
+TEST_F(OversampledLevelStep, FftUpsampleInterpolatesBandLimitedSignals) {
+    // Three tones on exact bins (the highest one bin below the two cleared
+    // top bins) read back between the samples as the analytic signal,
+    // scaled by 2^p / 2^q.
+    struct Case {
+        int32_t p, q;
+    };
+    const Case cases[] = {{10, 12}, {12, 14}, {8, 12}, {12, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.p << " -> " << c.q);
+        const int32_t n = 1 << c.p;
+        const int32_t m = 1 << c.q;
+        const int32_t factor = m / n;
+        const double bins[3] = {3.0, n / 6.0 > 4 ? std::floor(n / 6.0) : 4.0, n / 2.0 - 2.0};
+        auto analytic = [&](double t) {
+            return 1000.0 * std::cos(2 * kPi * bins[0] * t / n + 0.1) + 700.0 * std::sin(2 * kPi * bins[1] * t / n) +
+                   300.0 * std::cos(2 * kPi * bins[2] * t / n + 1.0);
+        };
+        std::vector<float> source(static_cast<std::size_t>(n));
+        for (int32_t i = 0; i < n; ++i) source[static_cast<std::size_t>(i)] = static_cast<float>(analytic(i));
+        std::vector<float> out(static_cast<std::size_t>(m), -1.0f);
+        fft_upsample(upsampler, context[0], source.data(), c.p, out.data(), c.q, 0);
+        // Two single-precision transforms of up to 2^14 points: round-off
+        // about 1e-6 x log2(N) of the 2000 peak, so 0.05 is ample.
+        for (int32_t j = 0; j < m; ++j)
+            ASSERT_NEAR(factor * out[static_cast<std::size_t>(j)], analytic(static_cast<double>(j) / factor), 0.05) << j;
+    }
+}
+
+TEST_F(OversampledLevelStep, FftUpsampleWithoutRoomLeavesTheDestination) {
+    std::vector<float> source(4096, 100.0f), out(1 << 14, -3.0f);
+    fft_upsample(upsampler, context[0], source.data(), 12, out.data(), 14, 2);  // only buffers 0 and 1
+    SpectralFilterModule small(-10, 0, 1, 0, 0);                                  // holds order 12 at most
+    fft_upsample(small, context[0], source.data(), 12, out.data(), 14, 0);
+    fft_upsample(upsampler, context[0], source.data(), 12, out.data(), 11, 0);   // not a raise
+    for (float v : out) ASSERT_EQ(v, -3.0f);
+}
+
+TEST_F(OversampledLevelStep, PeaksInsideFullScalePassUnchanged) {
+    for (uint8_t oversample : {0, 1}) {
+        SCOPED_TRACE(static_cast<int>(oversample));
+        fields.oversample = oversample;
+        for (int i = 0; i < 4096; ++i) {
+            channel(0)[i] = static_cast<float>(29000.0 * std::sin(2 * kPi * 37 * i / 4096.0));
+            channel(1)[i] = static_cast<float>(-32000.0 + 100.0 * std::sin(2 * kPi * 3 * i / 4096.0));
+        }
+        const std::vector<float> in = block;
+        run();
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < 4096; ++i) ASSERT_EQ(channel(c)[i], in[static_cast<std::size_t>(c * kStride + i)]) << i;
+        for (int s = 0; s < kScratchSlotCount; ++s) ASSERT_FALSE(pool->in_use(s));  // "levels_mus" given back
+    }
+}
+
+TEST_F(OversampledLevelStep, APeakFallsAtOnceAndTheGainRisesBoundedBothWays) {
+    // One sample of 65536 in a steady 100: gain 0.5 there, 0.5 (1 + r)^k at
+    // k frames away on either side (r = 17.64 / fs), up to 1.
+    const int centre = 2000;
+    std::fill(channel(0), channel(0) + 4096, 100.0f);
+    channel(0)[centre] = 65536.0f;
+    run(0, nullptr, 1);
+    const float r = 17.64f / 44100.0f;
+    EXPECT_FLOAT_EQ(channel(0)[centre], 32768.0f);
+    float expected = 0.5f;
+    for (int k = 1; k < 2000; ++k) {
+        expected = std::min(1.0f, expected + r * expected);
+        ASSERT_NEAR(channel(0)[centre + k] / 100.0f, expected, 1e-5f) << k;
+        ASSERT_NEAR(channel(0)[centre - k] / 100.0f, expected, 1e-5f) << -k;
+    }
+    EXPECT_EQ(channel(0)[0], 100.0f);  // 1733 frames to recover at this rate
+}
+
+TEST_F(OversampledLevelStep, CeilingsDecideTheGain) {
+    struct Case {
+        float positive, negative;
+        float sample;
+        float gain;
+    };
+    const Case cases[] = {
+        {1.0f, 1.0f, 40000.0f, 32768.0f / 40000.0f},
+        {1.0f, 1.0f, -40000.0f, 32768.0f / 40000.0f},
+        {0.5f, 1.0f, 20000.0f, 32768.0f / 40000.0f},   // 2 x 20000 against full scale
+        {0.2f, 1.0f, 20000.0f, 32768.0f / 40000.0f},   // below 0.5 counts as 0.5
+        {0.2f, 1.0f, 16384.0f, 1.0f},
+        {1.0f, 0.1f, -20000.0f, 32768.0f / 40000.0f},
+        {1.0f, 0.1f, 20000.0f, 1.0f},                  // the negative ceiling spares positive peaks
+        {2.0f, 1.0f, 60000.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.positive << " " << c.negative << " " << c.sample);
+        fields.positive_ceiling = c.positive;
+        fields.negative_ceiling = c.negative;
+        std::fill(channel(0), channel(0) + 4096, c.sample);
+        run(0, nullptr, 1);
+        for (int i = 0; i < 4096; i += 97) ASSERT_NEAR(channel(0)[i], c.sample * c.gain, 1e-5f * std::fabs(c.sample)) << i;
+    }
+}
+
+TEST_F(OversampledLevelStep, OversampledPeaksStayUnderFullScale) {
+    // A tone at fs/4 sampled 45 degrees off its crests: every sample is at
+    // 0.707 of the true peak. Sample peaks pass; with oversampling the
+    // inter-sample peak is brought to full scale. Loud noise too.
+    for (int i = 0; i < 4096; ++i) channel(0)[i] = static_cast<float>(40000.0 * std::sin(2 * kPi * i / 4.0 + kPi / 4));
+    Rand15 rng(3);
+    for (int i = 0; i < 4096; ++i) channel(1)[i] = static_cast<float>(60000.0 * (rng.next() / 16383.5 - 1.0));
+    std::vector<float> in = block;
+    fields.oversample = 0;
+    run();
+    for (int i = 0; i < 4096; ++i) ASSERT_EQ(channel(0)[i], in[static_cast<std::size_t>(i)]);
+    EXPECT_GT(oversampled_peak(channel(0)), 39000.0f);
+    EXPECT_LE(*std::max_element(channel(1), channel(1) + 4096), 32768.0f);
+
+    block = in;
+    fields.oversample = 1;
+    run();
+    // Frames holding a crest get 32768 / 40000; the others may rise by the
+    // factor 1 + r between them (r = 17.64 / fs), so the tone's 4x peak
+    // lies between full scale and full scale x (1 + r).
+    const float r = 17.64f / 44100.0f;
+    EXPECT_GE(oversampled_peak(channel(0)), 32768.0f * 0.9999f);
+    EXPECT_LE(oversampled_peak(channel(0)), 32768.0f * (1.0f + r));
+    // The noise's gain changes by up to 0.04 % per frame around its peaks,
+    // and the interpolation of the gained samples spreads that ripple over
+    // neighbouring values (0.2 % over full scale measured); 1 % bounds it.
+    EXPECT_LE(oversampled_peak(channel(1)), 32768.0f * 1.01f);
+    for (int i = 0; i < 4096; ++i) ASSERT_LE(std::fabs(channel(1)[i]), 32768.0f * 1.0001f) << i;
+}
+
+TEST_F(OversampledLevelStep, WindowedFormatsHoldTheWeightedPeakAndStayFinite) {
+    // With the format's windows, a frame's weighted value v x is what must
+    // stay under full scale; silence stays silence.
+    WindowSet windows(1, 1, 0);
+    format.windows = &windows;
+    format.set(12, 4096, 1024, 0.5f, 44100.0f, 0);
+    ASSERT_EQ(windows.built_size, 4096);
+    Rand15 rng(8);
+    for (int i = 0; i < 4096; ++i) channel(0)[i] = static_cast<float>(50000.0 * (rng.next() / 16383.5 - 1.0));
+    run(0, nullptr, 2);
+    for (int i = 0; i < 4096; ++i) {
+        ASSERT_TRUE(std::isfinite(channel(0)[i]));
+        ASSERT_LE(std::fabs(channel(0)[i]) * windows.inv_window_asym[i], 32768.0f * 1.0001f) << i;
+        ASSERT_EQ(channel(1)[i], 0.0f);
+    }
+}
+
+TEST_F(OversampledLevelStep, SilenceStaysSilentInEveryMode) {
+    for (uint8_t oversample : {0, 1})
+        for (uint8_t multiplex : {0, 1}) {
+            fields.oversample = oversample;
+            run(multiplex, nullptr, 8);
+            for (float v : block) ASSERT_EQ(v, 0.0f);
+        }
+}
+
+// A stand-in composite: the multiplex of a mono test block is its left
+// channel (the composite encoder itself belongs to the multiplex layer).
+void left_as_composite(MpxEncoder&, int32_t mode, float*, float*, int32_t frames, int32_t factor, uint8_t) {
+    EXPECT_EQ(mode, 3);
+    EXPECT_EQ(frames, 4096);
+    EXPECT_EQ(factor, 4);
+}
+uint8_t switch_on(const MpxEncoder&) { return 1; }
+
+TEST_F(OversampledLevelStep, MultiplexModeLimitsTheCompositeWithItsHeadroom) {
+    // Order 12: the composite ceiling is 32768 x 0.9993, so a composite well
+    // inside it still gets 0.9993, and the depth stretches the reduction.
+    struct Case {
+        float depth;
+        float gain;
+    };
+    const Case cases[] = {{0.0f, 0.9993f}, {0.5f, 1.0f - 0.0007f * 2.0f}, {1.0f, 0.01f}};
+    CompositeEncoderStep& step = composite_encoder_step();
+    step.encode_composite = &left_as_composite;
+    step.quadrature_switch = &switch_on;
+    alignas(64) static int dummy_encoder = 0;
+    auto* encoder = reinterpret_cast<MpxEncoder*>(&dummy_encoder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth);
+        fields.composite_depth = c.depth;
+        for (int i = 0; i < 4096; ++i) {
+            channel(0)[i] = static_cast<float>(1000.0 * std::sin(2 * kPi * 11 * i / 4096.0));
+            channel(1)[i] = 500.0f;
+        }
+        run(1, encoder);
+        for (int i = 0; i < 4096; i += 31) {
+            ASSERT_NEAR(channel(0)[i], c.gain * 1000.0 * std::sin(2 * kPi * 11 * i / 4096.0), 1e-3) << i;
+            ASSERT_NEAR(channel(1)[i], c.gain * 500.0f, 1e-3) << i;
+        }
+    }
+    step = CompositeEncoderStep{};
+
+    // Without the encoder the multiplex mode holds each channel's own
+    // inter-sample peaks: a quiet block passes.
+    fields.composite_depth = 0.0f;
+    std::fill(channel(0), channel(0) + 4096, 1000.0f);
+    run(1, encoder);
+    EXPECT_EQ(channel(0)[100], 1000.0f);
+}
+
+}  // namespace
+}  // namespace vantrel
