@@ -1,0 +1,44 @@
+#pragma once
+// The slow AGC of the low band ("Pre Compressor Bass"): the band below a
+// 150-250 Hz transition is split off the block, levelled by its own power
+// level processor (towards `AgTarget` x `AbRelMax`) and added back, so that
+// the bass keeps a steady weight against the rest of the programme.
+// Also the level compensation factor of the bass protection stage.
+
+#include <cstdint>
+
+#include "engine/chain_module.h"
+#include "engine/engine_settings.h"
+#include "engine/spectral_filter_module.h"
+#include "engine/stream_format.h"
+#include "modules/level/power_level_processor.h"
+
+namespace vantrel {
+
+class Ag2Module : public ChainModule {
+public:
+    explicit Ag2Module(PreCompressorBassSettings* settings);
+    ~Ag2Module() override;
+    void reset() override;
+
+    // In place on the interleaved stereo block of the format's frame count;
+    // `band_buffer` and `spectrum` are the caller's work buffers.
+    void process(const ModuleContextPair* context, float* band_buffer, const StreamFormat& format, float* spectrum,
+                 float* block);
+
+    // Written by the stage driver before every run from the "Pre Compressor"
+    // section: `AgTarget`, `AgChSep`, `AgRat`, `AgRatDb`.
+    float target_scale = 32768.0f;
+    float channel_separation = 1.0f;
+    float ratio = 1000.0f;
+    uint8_t db_ratio = 0;
+    PowerLevelProcessor* processor = nullptr;
+    SpectralFilterModule* splitter = nullptr;
+    PreCompressorBassSettings* settings = nullptr;
+};
+
+// The level gain (>= 1) of the bass protection's deep-bass boost, from its
+// clip level `LdBsFilt` (percent of full scale) and `LdBsShap`.
+float bass_protection_level_factor(const CommonSettings& settings);
+
+}  // namespace vantrel

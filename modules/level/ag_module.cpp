@@ -1,0 +1,492 @@
+#include "modules/level/ag_module.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "engine/band_splitter.h"
+#include "engine/scratch_pool.h"
+
+namespace vantrel {
+namespace {
+
+// A level setting as the processor's integer target: truncated, held at
+// 1 .. 2^31 - 128 so that the conversion is defined and no target is zero.
+int32_t target_of(float v) {
+    if (!(v >= 1.0f)) return 1;
+    if (v >= 2147483520.0f) return 2147483520;
+    return static_cast<int32_t>(v);
+}
+
+template <class T, class... Args>
+T* make_member(Args&&... args) {
+    try {
+        return new T(std::forward<Args>(args)...);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+float* claim(ScratchPool* pool, const char* label) { return pool != nullptr ? claim_ss_labelled(*pool, label) : nullptr; }
+void give_back(ScratchPool* pool, float* p) {
+    if (pool != nullptr && p != nullptr) release_ss(*pool, p);
+}
+
+}  // namespace
+
+AgModule::AgModule(PreCompressorSettings* s) : settings(s) {
+    for (auto& sp : splitters) sp = make_member<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
+    const SidechainEqSettings* peq = s != nullptr ? s->sidechain_eq : nullptr;
+    weighting = make_member<FftFilterModule>(uint8_t{1}, peq);
+    for (auto& p : processors) p = make_member<PowerLevelProcessor>();
+    const float ramps[4][2] = {{150.0f, 250.0f}, {250.0f, 400.0f}, {1000.0f, 5300.0f}, {1000.0f, 5300.0f}};
+    for (int i = 0; i < 4; ++i) {
+        if (splitters[i] == nullptr) continue;
+        splitters[i]->band_window->upper_ramp_start = ramps[i][0];
+        splitters[i]->band_window->upper_edge = ramps[i][1];
+    }
+    for (auto& m : extra_bass_max) m = 1.0f;
+    for (auto& m : extra_highs_max) m = 1.0f;
+    std::fill(std::begin(highs_half), std::end(highs_half), 1.0f);
+    std::fill(std::begin(highs_full), std::end(highs_full), 1.0f);
+    highs_bin = -1;
+    highs_factor = -1.0f;
+    highs_root = -1.0f;
+    AgModule::reset();
+}
+
+AgModule::~AgModule() {
+    for (auto& sp : splitters) {
+        delete sp;
+        sp = nullptr;
+    }
+    delete weighting;
+    weighting = nullptr;
+    for (auto& p : processors) {
+        delete p;
+        p = nullptr;
+    }
+}
+
+void AgModule::reset() {
+    band_gain_meter[0] = band_gain_meter[1] = 0.0f;
+    if (weighting != nullptr) {
+        weighting->weighting_mode = 1;
+        weighting->weight_deemphasised = 0;
+    }
+    gate_gain_factor = 1.0f;
+    for (auto& g : extra_gain) g = 1.0f;
+}
+
+void AgModule::set_fft_order(int32_t n) {
+    set_order(n);
+    for (auto* sp : splitters) {
+        if (sp != nullptr) sp->set_fft_order_subblocks(n, 0, 8);
+    }
+    if (weighting != nullptr) weighting->set_order(std::min(n, FftFilterModule::kMaxOrder));
+}
+
+void AgModule::prepare(const ModuleContextPair* context, const StreamFormat& format) {
+    attach_context(context);
+    rate = format.rate;
+    if (format.order != fft_order) set_fft_order(format.order);
+    for (auto* sp : splitters) {
+        if (sp != nullptr) sp->rate = rate;
+    }
+    if (weighting != nullptr) weighting->rate = rate;
+    for (auto* p : processors) {
+        if (p != nullptr) p->rate = rate;
+    }
+}
+
+float AgModule::gate_level() const {
+    float g = settings->AgGate;
+    if (settings->AgGateBf != 0) g *= gate_gain_factor;
+    return g;
+}
+
+void AgModule::configure_common(PowerLevelProcessor& p) const {
+    const PreCompressorSettings& s = *settings;
+    p.improved_release = s.AgImpRel;
+    p.kernel_block = s.AgBLat;
+    p.matrix_mode = s.AgMatrix;
+    p.matrix_mix = std::max(0.0f, s.AgMatStM);
+    p.matrix_max = s.AgMatSMx;
+    p.coupling = s.AgMatrix != 0 ? 1.0f : s.AgChSep;
+    p.scaled_gains = 1;
+    p.top_push = s.AgUpPush;
+    p.mono_peaks = (s.AgRmPMo != 0.0f && s.AgMatrix == 0) ? 1 : 0;
+    p.jump_threshold = s.AgJmpTr;
+    p.jump_width = s.AgJmpSt;
+    p.mpx_power = (s.AgBS412 != 0 && bs412_flag != 0) ? 1 : 0;
+    p.jump_protection = 1;
+}
+
+void AgModule::measure_input(const ModuleContextPair* context, const StreamFormat& format, float* spectrum,
+                             const float* measured, const float* processed, float* output) {
+    if (settings == nullptr || measured == nullptr || processed == nullptr || output == nullptr) return;
+    prepare(context, format);
+    const PreCompressorSettings& s = *settings;
+    const int32_t n = format.size;
+    const int32_t o = format.overlap;
+    const int32_t N = fft_size;
+    const int32_t half = N / 2;
+    const float fs = std::max(1.0f, rate);
+    ScratchPool* pool = format.pool;
+    const int32_t values = 2 * n;
+
+    // 1. Gate.
+    const float g = gate_level();
+    // 2. Bass filter.
+    const float b = s.AgSepBFr * static_cast<float>(N) / fs;
+    const float sb = std::pow(10.0f, 0.05f * s.AgSepBFS);
+    const float a = std::pow(1.0f / std::max(1.0f, sb), 1.0f / std::max(0.1f, b));
+    const int32_t b0 = static_cast<int32_t>(std::clamp(b, 0.0f, static_cast<float>(half)));
+    const float f = b - static_cast<float>(b0);
+    // 3. Highs filter and its tables.
+    const float h_pos = s.AHSepHFr * static_cast<float>(N) / fs + 0.5f;
+    const int32_t h = static_cast<int32_t>(std::clamp(h_pos, 0.0f, static_cast<float>(std::min(half, kTableBins - 1))));
+    const float sh = std::pow(10.0f, 0.05f * s.AHSepHFS);
+    const float v = std::pow(1.0f / std::max(1.0f, sh), h > 0 ? 1.0f / static_cast<float>(h) : 1.0f);
+    const float w = std::sqrt(v);
+    if (h != highs_bin || v != highs_factor) {
+        highs_bin = h;
+        highs_factor = v;
+        highs_root = w;
+        float m = 1.0f;
+        float q = 1.0f;
+        for (int32_t k = 0; k <= h; ++k) {
+            const float t = static_cast<float>(h) / static_cast<float>(h - k + 1);
+            m *= std::pow(v, t);
+            q *= std::pow(w, t);
+            highs_full[h - k] = m;
+            highs_half[h - k] = q;
+        }
+        for (int32_t k = h + 1; k <= half && k < kTableBins; ++k) highs_full[k] = highs_half[k] = 1.0f;
+    }
+    // 4. Spectrum of the measured block.
+    fft_forward_stereo_interleaved(spectrum, fft_order, measured);
+    const int32_t hb = std::min(((h + 7) / 8) * 8, half);
+
+    float* highs_measure = nullptr;
+    float* bass_measure = nullptr;
+    // 5. Highs measure.
+    if (s.AHSepHOn != 0) {
+        highs_measure = claim(pool, "input_measure_hpf");
+        if (highs_measure != nullptr) {
+            for (int32_t k = 0; k <= half; ++k) {
+                const float hw = k < hb ? highs_half[k] : 1.0f;
+                for (int i = 0; i < 4; ++i) highs_measure[4 * k + i] = spectrum[4 * k + i] * hw;
+            }
+            fft_inverse_stereo_interleaved(highs_measure, fft_order, highs_measure);
+        }
+    }
+    // 6. Bass measure.
+    if (s.AgSepBOn != 0) {
+        const float ra = std::sqrt(a);
+        float fac = std::pow(ra, f);
+        for (int32_t k = b0 + 1; k <= half; ++k) {
+            for (int i = 0; i < 4; ++i) spectrum[4 * k + i] *= fac;
+            fac *= ra;
+            if (fac < 1e-30f) fac = 0.0f;  // the slope has run out; no subnormal steps
+        }
+        bass_measure = claim(pool, "input_measure_lpf");
+        if (bass_measure != nullptr) fft_inverse_stereo_interleaved(spectrum, fft_order, bass_measure);
+    }
+    // 7. Detectors.
+    float* agcd = claim(pool, "input_agcd");
+    const float speed_up = s.AgUp_B[1];
+    const float speed_dn = s.AgDn_B[1];
+    for (int i = 4; i < 7; ++i) {
+        PowerLevelProcessor* p = processors[i];
+        if (p == nullptr) continue;
+        configure_common(*p);
+        p->target_level[0] = p->target_level[1] = target_of(s.AgTarget);
+        p->attack_speed = speed_up;
+        p->decay_speed = speed_dn;
+        p->peak_ratio[0] = p->peak_ratio[1] = s.AgRmPA1;
+        p->gate_level = g * s.AgDrive;
+        p->speed_scale = 1.0f;
+        if (i > 4) {
+            p->link_scale = 1.0f;
+            p->use_link_ratio = 0;
+            p->use_link_ceiling = 0;
+        }
+    }
+    if (agcd != nullptr && processors[4] != nullptr) processors[4]->run(context, format, measured, measured, agcd, n, 0.0f, 0);
+    if (bass_measure != nullptr && processors[5] != nullptr)
+        processors[5]->run(context, format, bass_measure, measured, bass_measure, n, 0.0f, 0);
+    if (highs_measure != nullptr && processors[6] != nullptr)
+        processors[6]->run(context, format, highs_measure, measured, highs_measure, n, 0.0f, 0);
+
+    // 8. Bands of the processed block.
+    float* hpf = nullptr;
+    float* lpf = nullptr;
+    if (highs_measure != nullptr || bass_measure != nullptr) fft_forward_stereo_interleaved(spectrum, fft_order, processed);
+    if (highs_measure != nullptr) {
+        hpf = claim(pool, "incoming_agc_hpf");
+        if (hpf != nullptr) {
+            for (int32_t k = 0; k <= half; ++k) {
+                const float hw = k < hb ? highs_full[k] : 1.0f;
+                for (int i = 0; i < 4; ++i) hpf[4 * k + i] = spectrum[4 * k + i] * hw;
+            }
+            fft_inverse_stereo_interleaved(hpf, fft_order, hpf);
+        }
+    }
+    if (bass_measure != nullptr) {
+        float fac = std::pow(a, f);
+        for (int32_t k = b0 + 1; k <= half; ++k) {
+            for (int i = 0; i < 4; ++i) spectrum[4 * k + i] *= fac;
+            fac *= a;
+            if (fac < 1e-30f) fac = 0.0f;
+        }
+        lpf = claim(pool, "incoming_agc_lpf");
+        if (lpf != nullptr) fft_inverse_stereo_interleaved(spectrum, fft_order, lpf);
+    }
+
+    // 9./10. Extra gains, frame by frame.
+    const float r = 44100.0f / fs * speed_up;
+    const float ub = 1.0f + s.AgSepBIR * r;
+    const float uh = 1.0f + s.AgSepHIR * r;
+    const bool with_bass = bass_measure != nullptr && lpf != nullptr && agcd != nullptr;
+    const bool with_highs = highs_measure != nullptr && hpf != nullptr && agcd != nullptr;
+    float bass_max[2] = {0.0f, 0.0f};
+    float highs_max[2] = {0.0f, 0.0f};
+    if (!with_bass && !with_highs) {
+        if (output != processed) std::memmove(output, processed, sizeof(float) * static_cast<std::size_t>(values));
+    } else {
+        float gb[2] = {extra_gain[0], extra_gain[1]};
+        float gh[2] = {extra_gain[2], extra_gain[3]};
+        auto store = [&] {
+            extra_gain[0] = gb[0];
+            extra_gain[1] = gb[1];
+            extra_gain[2] = gh[0];
+            extra_gain[3] = gh[1];
+        };
+        bool stored = false;
+        for (int32_t j = 0; j < n; ++j) {
+            if (j == n - o) {
+                store();
+                stored = true;
+            }
+            for (int ch = 0; ch < 2; ++ch) {
+                const int32_t idx = 2 * j + ch;
+                const float amp = std::fabs(agcd[idx]);
+                if (amp > 1.0f) {
+                    if (with_bass) {
+                        float t = std::min(s.AgSepBXL, (gb[ch] + std::fabs(bass_measure[idx])) / amp - s.AgSepOff);
+                        t = std::max(1.0f, t);
+                        gb[ch] = std::min(ub * gb[ch], t);
+                    }
+                    if (with_highs) {
+                        float t = std::min(s.AHSepHXL, (gh[ch] + std::fabs(highs_measure[idx])) / amp - s.AHSepOff);
+                        t = std::max(1.0f, t);
+                        gh[ch] = std::min(uh * gh[ch], t);
+                    }
+                }
+                float y = processed[idx];
+                if (with_bass) {
+                    y += (gb[ch] - 1.0f) * lpf[idx];
+                    bass_max[ch] = std::max(bass_max[ch], gb[ch]);
+                }
+                if (with_highs) {
+                    y += (gh[ch] - 1.0f) * hpf[idx];
+                    highs_max[ch] = std::max(highs_max[ch], gh[ch]);
+                }
+                output[idx] = y;
+            }
+        }
+        // Without overlap the next block starts where this one ended.
+        if (!stored) store();
+    }
+    // 12. Meters; the scratch blocks go back.
+    for (int ch = 0; ch < 2; ++ch) {
+        extra_bass_max[ch] = extra_bass_max[ch + 2] = bass_max[ch];
+        extra_highs_max[ch] = extra_highs_max[ch + 2] = highs_max[ch];
+    }
+    give_back(pool, lpf);
+    give_back(pool, hpf);
+    give_back(pool, agcd);
+    give_back(pool, bass_measure);
+    give_back(pool, highs_measure);
+    if (s.AgSepBDf != 0) {
+        for (int32_t i = 0; i < values; ++i) output[i] -= processed[i];
+    }
+}
+
+void AgModule::process_bands(const ModuleContextPair* context, float* band_buffer, const StreamFormat& format,
+                             float* spectrum, const float* measurement, const float* signal, float* output,
+                             int32_t) {
+    if (settings == nullptr || measurement == nullptr || signal == nullptr || output == nullptr) return;
+    for (auto* p : processors) {
+        if (p == nullptr) return;
+    }
+    prepare(context, format);
+    const PreCompressorSettings& s = *settings;
+    const int32_t n = format.size;
+    const int32_t values = 2 * n;
+    ScratchPool* pool = format.pool;
+    PowerLevelProcessor& p1 = *processors[0];
+    PowerLevelProcessor& p2 = *processors[1];
+    PowerLevelProcessor& p3 = *processors[2];
+    PowerLevelProcessor& p4 = *processors[3];
+    const float blend = 1.0f / std::max(1.0f, s.AgRat);
+    const uint8_t reciprocal = s.AgRatDb;
+
+    // 1. Meter, gate, processors 1 and 2.
+    band_gain_meter[0] = band_gain_meter[1] = 0.0f;
+    const float g = gate_level();
+    for (PowerLevelProcessor* p : {&p1, &p2}) {
+        configure_common(*p);
+        p->target_level[0] = p->target_level[1] = target_of(1.2f * s.AgTarget);
+        p->attack_speed = s.AgUp_B[1];
+        p->decay_speed = s.AgDn_B[1];
+        p->peak_ratio[0] = p->peak_ratio[1] = s.AgRmPA1;
+        p->gate_level = g * s.AgDrive;
+        p->speed_scale = 1.0f;
+        p->window_db = s.AgWin;
+    }
+    auto meter_max = [&](const PowerLevelProcessor& p) {
+        band_gain_meter[0] = std::max(band_gain_meter[0], p.peak_gain[0]);
+        band_gain_meter[1] = std::max(band_gain_meter[1], p.peak_gain[1]);
+    };
+
+    // 2. The weighted measurement input: the head.
+    float* head = claim(pool, "incoming_rms_head");
+    if (head == nullptr) return;
+    if (weighting != nullptr) {
+        weighting->weight_high_shelf = s.Ag1770Hd;
+        weighting->weight_low_cut = s.Ag1770Bs;
+        weighting->tonal_strength = s.AgLoudVo;
+        weighting->filter_stereo(context, format, spectrum, measurement, head);
+    } else {
+        std::memcpy(head, measurement, sizeof(float) * static_cast<std::size_t>(values));
+    }
+
+    // 3. One band.
+    if (s.AgBands == 1) {
+        p1.use_link_ceiling = p2.use_link_ceiling = 0;
+        p1.use_link_boost = p2.use_link_boost = 0;
+        p1.run(context, format, head, signal, output, n, blend, reciprocal);
+        band_gain_meter[0] = p1.peak_gain[0];
+        band_gain_meter[1] = p1.peak_gain[1];
+        give_back(pool, head);
+        return;
+    }
+
+    // 4. Band heads.
+    const bool three = s.AgBands >= 3;
+    const bool locked = s.AgBasLcS > 0.0f;
+    float* highs_head = claim(pool, "dualband_highs_result");
+    float* veryhighs_head = three ? claim(pool, "veryhighs_result") : nullptr;
+    float* band2 = claim(pool, "dualband_band2");
+    float* band3 = three ? claim(pool, "dualband_band3") : nullptr;
+    auto release_all = [&] {
+        give_back(pool, band3);
+        give_back(pool, band2);
+        give_back(pool, veryhighs_head);
+        give_back(pool, highs_head);
+        give_back(pool, head);
+    };
+    if (highs_head == nullptr || band2 == nullptr || (three && (veryhighs_head == nullptr || band3 == nullptr))) {
+        release_all();
+        return;
+    }
+    split_bands(*splitters[0], context, band_buffer, spectrum, head, highs_head, nullptr, n, 0, 3, 1);
+    if (three) split_bands(*splitters[2], context, band_buffer, spectrum, head, veryhighs_head, nullptr, n, 0, 3, 1);
+    configure_common(p3);
+    p3.target_level[0] = p3.target_level[1] = target_of(1.2f * s.AgTarget * s.AgRelHi);
+    p3.attack_speed = s.AgUp_B[1];
+    p3.decay_speed = s.AgDn_B[1];
+    p3.peak_ratio[0] = p3.peak_ratio[1] = s.AgRmPA2 / s.AgRelHi;
+    p3.window_db = s.AgWin;
+    p3.speed_scale = locked ? p2.gate_factor : p1.gate_factor;
+
+    // 5. Band 1 (or, with the lock, its measurement alone).
+    PowerLevelProcessor* source = &p1;
+    if (!locked) {
+        p1.use_link_boost = 0;
+        p1.run(context, format, head, signal, output, n, blend, reciprocal);
+        band_gain_meter[0] = p1.peak_gain[0];
+        band_gain_meter[1] = p1.peak_gain[1];
+    } else {
+        p2.run(context, format, head, nullptr, nullptr, n, blend, reciprocal);
+        band_gain_meter[0] = p2.peak_gain[0];
+        band_gain_meter[1] = p2.peak_gain[1];
+        source = &p2;
+    }
+
+    // 6. Band 2 follows the source.
+    for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
+        for (int ch = 0; ch < 2; ++ch) {
+            p3.link_floor[c][ch] = source->chunk_gain[c][ch];
+            p3.link_jump_floor[c][ch] = source->chunk_jump_gain[c][ch];
+            p3.link_level[c][ch] = source->chunk_output_gain[c][ch];
+            p3.link_ceiling[c][ch] = source->chunk_gain_max[c][ch] * s.AgRelMHi;
+            p3.link_jump_ceiling[c][ch] = source->chunk_jump_gain_max[c][ch] * s.AgRelMHi;
+        }
+    }
+    p3.use_link_floor = 1;
+    p3.use_link_ceiling = 1;
+    p3.run(context, format, highs_head, signal, band2, n, blend, reciprocal);
+    meter_max(p3);
+
+    // 7. With the lock, band 1 follows band 2.
+    if (locked) {
+        p1.use_link_boost = 1;
+        p1.boost_range = s.AgRelMHi;
+        p1.boost_factor = 1.0f + s.AgBasLcS;
+        p1.use_link_ceiling = 1;
+        for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
+            for (int ch = 0; ch < 2; ++ch) {
+                p1.link_floor[c][ch] = p3.chunk_gain[c][ch];
+                p1.link_jump_floor[c][ch] = p3.chunk_jump_gain[c][ch];
+                p1.link_level[c][ch] = p3.chunk_output_gain[c][ch];
+                p1.link_ceiling[c][ch] = p3.chunk_gain_max[c][ch];
+                p1.link_jump_ceiling[c][ch] = p3.chunk_jump_gain_max[c][ch];
+            }
+        }
+        p1.run(context, format, head, signal, output, n, blend, reciprocal);
+    }
+
+    // 8. Band 3 follows band 2.
+    if (three) {
+        configure_common(p4);
+        p4.target_level[0] = p4.target_level[1] = target_of(1.2f * s.AgTarget * s.AgReVHi);
+        p4.attack_speed = s.AgUp_B[3];
+        p4.decay_speed = s.AgDn_B[3];
+        p4.peak_ratio[0] = p4.peak_ratio[1] = s.AgRmPA2 / s.AgReVHi;
+        p4.window_db = s.AgWin;
+        p4.use_link_ratio = 1;
+        for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
+            p4.link_ratio_table[c] = p3.subblock_ratio[c];
+            for (int ch = 0; ch < 2; ++ch) {
+                p4.link_ceiling_gain[c][ch] = p3.chunk_ceiling[c][ch];
+                p4.link_ceiling[c][ch] = p3.chunk_gain_max[c][ch];
+                p4.link_jump_ceiling[c][ch] = p3.chunk_jump_gain_max[c][ch];
+            }
+        }
+        p4.use_link_ceiling = 1;
+        p4.use_link_floor = 0;
+        p4.run(context, format, veryhighs_head, signal, band3, n, blend, reciprocal);
+        meter_max(p4);
+    }
+
+    // 9. Output crossovers.
+    split_bands(*splitters[1], context, band_buffer, spectrum, band2, nullptr, nullptr, n, 3, 1, 1);
+    split_bands(*splitters[1], context, band_buffer, spectrum, output, nullptr, nullptr, n, 2, 1, 1);
+    if (three) {
+        split_bands(*splitters[3], context, band_buffer, spectrum, band3, nullptr, nullptr, n, 3, 1, 1);
+        split_bands(*splitters[3], context, band_buffer, spectrum, band2, nullptr, nullptr, n, 2, 1, 1);
+    }
+    for (int32_t i = 0; i < values; ++i) output[i] += band2[i];
+    if (three) {
+        for (int32_t i = 0; i < values; ++i) output[i] += band3[i];
+    }
+    // 10.
+    release_all();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,67 @@
+#pragma once
+// The slow wide-band and multiband AGC of the "Pre Compressor" section. It
+// rides the level of the programme so that quiet and loud passages come out
+// much closer together: the input is weighted for loudness measurement, split
+// into up to three bands (crossovers near 150-250 Hz and 1-5.3 kHz for the
+// measurement, 250-400 Hz and 1-5.3 kHz for the output), and a power level
+// processor per band computes a gain that only ever reduces level (the chain
+// drives the block by `AgDrive` before the stage). The "new style" bass and
+// highs AGC first adds an extra bass band and an extra highs band (up to
+// `AgSepBXL` and `AHSepHXL` times) where they are weak against the whole.
+//
+// Blocks are interleaved stereo on the 16-bit scale; frequencies in Hz.
+// Processors are numbered 1 to 7 as in the stage's documentation:
+// `processors[0]` is processor 1.
+
+#include <cstdint>
+
+#include "engine/band_settings.h"
+#include "engine/chain_module.h"
+#include "engine/spectral_filter_module.h"
+#include "engine/stream_format.h"
+#include "modules/level/fft_filter_module.h"
+#include "modules/level/power_level_processor.h"
+
+namespace vantrel {
+
+class AgModule : public ChainModule {
+public:
+    static constexpr int32_t kTableBins = 4096;
+
+    explicit AgModule(PreCompressorSettings* settings);
+    ~AgModule() override;
+    void reset() override;
+
+    // Module order n; the splitters (8 sub-blocks) and the filter follow.
+    void set_fft_order(int32_t n);
+    // Extra bass and highs: `output` := processed + the added bands.
+    void measure_input(const ModuleContextPair* context, const StreamFormat& format, float* spectrum,
+                       const float* measured, const float* processed, float* output);
+    // The band AGC: gains measured on `measurement` applied to `signal`.
+    void process_bands(const ModuleContextPair* context, float* band_buffer, const StreamFormat& format,
+                       float* spectrum, const float* measurement, const float* signal, float* output,
+                       int32_t unused = 0);
+
+    float band_gain_meter[2] = {0.0f, 0.0f};
+    float extra_bass_max[4] = {1.0f, 1.0f, 1.0f, 1.0f};   // left, right, stored twice
+    float extra_highs_max[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // left, right, stored twice
+    uint8_t bs412_flag = 0;                                // set by the driver
+    float gate_gain_factor = 1.0f;                         // set by the driver
+    SpectralFilterModule* splitters[4] = {nullptr, nullptr, nullptr, nullptr};
+    float extra_gain[4] = {1.0f, 1.0f, 1.0f, 1.0f};       // bass L, bass R, highs L, highs R
+    float highs_half[kTableBins];                          // H_half
+    float highs_full[kTableBins];                          // H_full
+    int32_t highs_bin = -1;
+    float highs_factor = -1.0f;
+    float highs_root = -1.0f;
+    FftFilterModule* weighting = nullptr;
+    PowerLevelProcessor* processors[7] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    PreCompressorSettings* settings = nullptr;
+
+private:
+    void prepare(const ModuleContextPair* context, const StreamFormat& format);
+    void configure_common(PowerLevelProcessor& p) const;
+    float gate_level() const;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,320 @@
+#include "modules/level/fft_filter_module.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/block_helpers.h"
+
+namespace vantrel {
+namespace {
+
+constexpr double kPiD = 3.14159265358979323846;
+
+struct Breakpoint {
+    float hz;
+    float factor;
+};
+
+// Low-frequency roll-off of the weighting (linear between breakpoints).
+constexpr Breakpoint kLowCut[] = {
+    {0.0f, 0.02f},   {10.0f, 0.063f}, {20.0f, 0.224f}, {30.0f, 0.4f},   {40.0f, 0.53f},  {50.0f, 0.631f},
+    {60.0f, 0.724f}, {80.0f, 0.794f}, {100.0f, 0.861f}, {200.0f, 0.966f}, {300.0f, 1.0f},
+};
+// High-frequency shelf of the weighting, from 400 Hz up.
+constexpr Breakpoint kHighShelf[] = {
+    {400.0f, 1.0f},   {500.0f, 1.03f},  {750.0f, 1.1f},   {1000.0f, 1.23f},
+    {1500.0f, 1.35f}, {2000.0f, 1.43f}, {3000.0f, 1.51f}, {4000.0f, 1.57f},
+};
+
+template <std::size_t K>
+float piecewise(const Breakpoint (&table)[K], float f) {
+    if (f <= table[0].hz) return table[0].factor;
+    for (std::size_t i = 1; i < K; ++i) {
+        if (f < table[i].hz) {
+            const Breakpoint& a = table[i - 1];
+            const Breakpoint& b = table[i];
+            return a.factor + (f - a.hz) * (b.factor - a.factor) / (b.hz - a.hz);
+        }
+    }
+    return table[K - 1].factor;
+}
+
+}  // namespace
+
+void log_curve_to_bins(const EqualizerCurve& curve, float rate, int32_t n, float* table, int32_t) {
+    const int32_t count = std::clamp(curve.point_count, 1, EqualizerCurve::kMaxPoints);
+    const float span = std::log(24000.0f / 10.0f);
+    for (int32_t k = 0; k < n / 2; ++k) {
+        const float f = std::max(10.0f, static_cast<float>(k) * rate / static_cast<float>(n));
+        float pos = std::log(f / 10.0f) / span * static_cast<float>(count - 1);
+        pos = std::clamp(pos, 0.0f, static_cast<float>(count - 1));
+        const int32_t i = static_cast<int32_t>(pos);
+        const int32_t i1 = std::min(i + 1, count - 1);
+        const float t = pos - static_cast<float>(i);
+        table[k] = curve.points[i] * (1.0f - t) + curve.points[i1] * t;
+    }
+}
+
+FftFilterModule::FftFilterModule(uint8_t pre, const FftFilterSettings* s) {
+    if (s != nullptr) {
+        emphasis_time = &s->emphasis_time;
+        curve_enabled_byte = &s->curve_enabled;
+        curve = &s->curve;
+    }
+    pre_emphasis = pre;
+    construct();
+}
+
+FftFilterModule::FftFilterModule(uint8_t pre, const SidechainEqSettings* s) {
+    if (s != nullptr) {
+        emphasis_time = &s->word;
+        curve_enabled_byte = &s->AgPeqOn;
+        curve = &s->AgPEQ;
+    }
+    pre_emphasis = pre;
+    construct();
+}
+
+FftFilterModule::FftFilterModule(uint8_t pre, const PreEmphasisRecord* s) {
+    if (s != nullptr) {
+        emphasis_time = &s->FmPreTm;
+        curve_enabled_word = &s->word;
+        curve = &s->curve;
+    }
+    pre_emphasis = pre;
+    construct();
+}
+
+void FftFilterModule::construct() {
+    set_order(11);
+    FftFilterModule::reset();
+    weighting_mode = 0;
+    complex_active = 0;
+    cached_a = cached_b = cached_rate = -1.0f;
+    cached_size = -1;
+    std::fill(std::begin(magnitude_table), std::end(magnitude_table), 1.0f);
+    std::fill(std::begin(complex_response), std::end(complex_response), 0.0f);
+    std::fill(std::begin(curve_db), std::end(curve_db), 0.0f);
+}
+
+FftFilterModule::~FftFilterModule() = default;
+
+void FftFilterModule::reset() {
+    shelved_emphasis = 0;
+    custom_time_constant = 0;
+    weight_high_shelf = 0;
+    weight_low_cut = 0;
+    weight_deemphasised = 0;
+    tonal_strength = 0.0f;
+    allow_complex = 0;
+    time_constant_us = 25.0f;
+}
+
+bool FftFilterModule::curve_on() const {
+    if (curve == nullptr) return false;
+    if (curve_enabled_byte != nullptr) return *curve_enabled_byte != 0;
+    if (curve_enabled_word != nullptr) return *curve_enabled_word != 0;
+    return false;
+}
+
+void FftFilterModule::take_format(const StreamFormat& format) {
+    rate = format.rate;
+    set_order(std::clamp(format.order, 1, kMaxOrder));
+}
+
+void FftFilterModule::design_response(const EqualizerCurve* c) {
+    float a = 1e-17f;
+    float b = 0.0f;
+    float fc = 0.0f;
+    const int32_t choice = emphasis_time != nullptr ? *emphasis_time : -1;
+    if (shelved_emphasis != 0) {
+        a = 2.220661e-7f;
+        b = 1.3210964e-8f;
+    } else if (custom_time_constant != 0) {
+        const float t = time_constant_us * 6.283185308000554e-6f;
+        a = t * t;
+    } else if (choice == 0) {
+        a = 9.869604e-8f;
+        fc = 3183.0989f;
+    } else if (choice == 1) {
+        a = 2.220661e-7f;
+        fc = 2122.066f;
+    }
+    const uint8_t use_complex = (pre_emphasis == 0 && fc > 0.0f && allow_complex != 0) ? 1 : 0;
+    const bool curve_flag = curve_on() && c != nullptr;
+    const int32_t changes = curve_flag ? c->change_counter : 0;
+    const int32_t n = fft_size;
+    const int32_t half = half_size;
+    if (a == cached_a && b == cached_b && rate == cached_rate && weight_high_shelf == cached_high_shelf &&
+        weight_low_cut == cached_low_cut && weight_deemphasised == cached_deemphasised &&
+        weighting_mode == cached_weighting_mode && (curve_flag ? 1 : 0) == cached_curve_flag &&
+        (!curve_flag || changes == cached_change_count) && n == cached_size && use_complex == cached_complex) {
+        return;
+    }
+    cached_a = a;
+    cached_b = b;
+    cached_rate = rate;
+    cached_high_shelf = weight_high_shelf;
+    cached_low_cut = weight_low_cut;
+    cached_deemphasised = weight_deemphasised;
+    cached_weighting_mode = weighting_mode;
+    cached_curve_flag = curve_flag ? 1 : 0;
+    cached_change_count = changes;
+    cached_size = n;
+    cached_complex = use_complex;
+    complex_active = use_complex;
+
+    if (curve_flag) log_curve_to_bins(*c, rate, n, curve_db, 0);
+    auto emphasis = [&](float f) { return std::sqrt(1.0f + a * f * f) / std::sqrt(1.0f + b * f * f); };
+    for (int32_t i = 0; i < half; ++i) {
+        const float f = static_cast<float>(i) * rate / static_cast<float>(n);
+        float m;
+        if (weighting_mode != 0) {
+            m = weight_low_cut != 0 ? piecewise(kLowCut, f) : 1.0f;
+            if (weight_high_shelf != 0 && f >= 400.0f) m = piecewise(kHighShelf, f);
+            if (weight_deemphasised != 0 && use_complex == 0) m /= emphasis(f);
+        } else if (use_complex != 0) {
+            m = 1.0f;
+        } else {
+            m = pre_emphasis != 0 ? emphasis(f) : 1.0f / emphasis(f);
+        }
+        if (curve_flag) m *= std::pow(10.0f, 0.05f * curve_db[i]);
+        magnitude_table[i] = m;
+    }
+
+    if (use_complex != 0) {
+        const int32_t len = 8 * n;
+        std::fill(complex_response, complex_response + len + 2, 0.0f);
+        const double t = std::tan(kPiD * static_cast<double>(fc) / (8.0 * static_cast<double>(rate)));
+        const double gb = t / (1.0 + t);
+        const double ga = (t - 1.0) / (1.0 + t);
+        double x1 = 0.0;
+        double y1 = 0.0;
+        for (int32_t i = 0; i < len; ++i) {
+            const double x = i == 0 ? 1.0 : 0.0;
+            const double y = gb * (x + x1) - ga * y1;
+            complex_response[i] = static_cast<float>(y);
+            x1 = x;
+            y1 = y;
+        }
+        fft_forward_in_place(*this, complex_response, fft_order + 3);
+        complex_response[2 * half] = 0.0f;
+        complex_response[2 * half + 1] = 0.0f;
+    }
+}
+
+void FftFilterModule::filter_stereo(const ModuleContextPair* context, const StreamFormat& format, float* spectrum,
+                                    const float* input, float* output) {
+    attach_context(context);
+    take_format(format);
+    if (spectrum == nullptr || input == nullptr || output == nullptr || scratch_left == nullptr) return;
+    fft_forward_stereo_interleaved(spectrum, fft_order, input);
+    apply_weighting(spectrum);
+    fft_inverse_stereo_interleaved(spectrum, fft_order, output);
+}
+
+void FftFilterModule::apply_weighting(float* spectrum) {
+    design_response(curve);
+    const int32_t half = half_size;
+    for (int32_t i = 0; i < half; ++i) {
+        float* p = spectrum + 4 * i;
+        const float m = magnitude_table[i];
+        p[0] *= m;
+        p[1] *= m;
+        p[2] *= m;
+        p[3] *= m;
+    }
+    if (!(tonal_strength > 0.0f) || rate <= 0.0f) return;
+
+    const int32_t n = fft_size;
+    const int32_t lo = std::max(1, static_cast<int32_t>(300.0f * static_cast<float>(n) / rate));
+    const int32_t hi = std::min(half - 1, static_cast<int32_t>(1500.0f * static_cast<float>(n) / rate));
+    if (hi < lo) return;
+    auto magnitude = [&](int32_t k, int ch) {
+        const float re = spectrum[4 * k + 2 * ch];
+        const float im = spectrum[4 * k + 2 * ch + 1];
+        return std::sqrt(re * re + im * im);
+    };
+    float gains[2];
+    for (int ch = 0; ch < 2; ++ch) {
+        float* mag = bin_magnitudes[ch];
+        for (int32_t k = lo; k <= hi; ++k) mag[k] = magnitude(k, ch);
+        float p1 = 1.0f;
+        float p4 = 1.0f;
+        for (int pass = 0; pass < 4; ++pass) {
+            float best = 1.0f;
+            int32_t peak = 0;
+            for (int32_t k = lo; k < hi; ++k) {
+                if (mag[k] > best) {
+                    best = mag[k];
+                    peak = k;
+                }
+            }
+            if (peak > 0) {
+                mag[peak - 1] = 0.0f;
+                mag[peak] = 0.0f;
+                if (peak + 1 <= hi) mag[peak + 1] = 0.0f;
+            }
+            if (pass == 0) p1 = best;
+            if (pass == 3) p4 = best;
+        }
+        const float level = std::max(3.0f * p4, 0.25f * p1);
+        float total = 1.0f;
+        for (int32_t k = 0; k < half; ++k) total += magnitude(k, ch);
+        float in_range = 0.0f;
+        float clipped = 0.0f;
+        for (int32_t k = lo; k < hi; ++k) {
+            const float m = magnitude(k, ch);
+            in_range += m;
+            clipped += std::min(m, level);
+        }
+        const float r = std::min(1.0f, (total - in_range + clipped) / total);
+        gains[ch] = std::max(1.0f - tonal_strength, r * r);
+    }
+    for (int32_t i = 0; i < half; ++i) {
+        float* p = spectrum + 4 * i;
+        p[0] *= gains[0];
+        p[1] *= gains[0];
+        p[2] *= gains[1];
+        p[3] *= gains[1];
+    }
+}
+
+void FftFilterModule::process_channels(const ModuleContextPair* context, const StreamFormat& format,
+                                       const float* input, float* output, int32_t channels, uint8_t& toggle) {
+    attach_context(context);
+    take_format(format);
+    design_response(curve);
+    if (input == nullptr || output == nullptr || channels <= 0) return;
+    const int32_t half = half_size;
+    const bool down = toggle != 0;
+    toggle = down ? 0 : 1;
+    for (int32_t step = 0; step < channels; ++step) {
+        const int32_t ch = down ? channels - 1 - step : step;
+        const float* in = input + static_cast<std::ptrdiff_t>(ch) * kChannelStride;
+        float* out = output + static_cast<std::ptrdiff_t>(ch) * kChannelStride;
+        if (in == out) {
+            fft_forward_in_place(*this, out, fft_order);
+        } else {
+            fft_forward_into(*this, in, out, fft_order);
+        }
+        for (int32_t i = 0; i < half; ++i) {
+            out[2 * i] *= magnitude_table[i];
+            out[2 * i + 1] *= magnitude_table[i];
+        }
+        if (complex_active != 0) {
+            for (int32_t i = 0; i <= half; ++i) {
+                const float re = out[2 * i];
+                const float im = out[2 * i + 1];
+                const float hr = complex_response[2 * i];
+                const float hi = complex_response[2 * i + 1];
+                out[2 * i] = re * hr - im * hi;
+                out[2 * i + 1] = re * hi + im * hr;
+            }
+        }
+        inverse_fft(out, fft_order);
+    }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,98 @@
+#pragma once
+// A block filter in the frequency domain: the spectrum of a whole block is
+// multiplied by a per-bin real response (and, for the phase-true
+// de-emphasis, by a complex one), then transformed back. It serves as FM
+// pre-emphasis or de-emphasis (50 us, 75 us, a 75 us shelf limited above
+// about 8.7 kHz, or any time constant), as a loudness-measurement weighting
+// (a roll-off below 300 Hz and a shelf rising to +3.9 dB above 4 kHz), with
+// an optional equaliser curve in dB and an optional reduction of the whole
+// block when a few strong tones between 300 Hz and 1500 Hz dominate it.
+//
+// Capacity: spectra of up to 2049 bins (FFT order 12 at most).
+
+#include <cstdint>
+
+#include "engine/band_settings.h"
+#include "engine/chain_module.h"
+#include "engine/stream_format.h"
+
+namespace vantrel {
+
+// The settings record of a filter: the emphasis choice (0 = 50 us, 1 = 75 us,
+// any other value = none), the curve switch and the equaliser curve.
+struct FftFilterSettings {
+    int32_t emphasis_time = 0;
+    uint8_t curve_enabled = 0;
+    EqualizerCurve curve;
+};
+
+// Writes, for each bin 0 .. N/2 - 1, the curve's value (dB) at that bin's
+// frequency, the curve's points lying on a logarithmic grid from 10 Hz to
+// 24 kHz.
+void log_curve_to_bins(const EqualizerCurve& curve, float rate, int32_t n, float* table, int32_t flag);
+
+class FftFilterModule : public ChainModule {
+public:
+    static constexpr int32_t kMaxOrder = 12;
+
+    FftFilterModule(uint8_t pre_emphasis, const FftFilterSettings* settings);
+    // The same filter reading a chain record of the same three fields.
+    FftFilterModule(uint8_t pre_emphasis, const SidechainEqSettings* settings);
+    FftFilterModule(uint8_t pre_emphasis, const PreEmphasisRecord* settings);
+    ~FftFilterModule() override;
+    void reset() override;
+
+    // Interleaved stereo block of N = 2^order frames (order from the format)
+    // filtered into `output` (may be `input`); `spectrum` holds N/2 + 2 bins.
+    void filter_stereo(const ModuleContextPair* context, const StreamFormat& format, float* spectrum,
+                       const float* input, float* output);
+    // Weighting of an interleaved stereo spectrum in place.
+    void apply_weighting(float* spectrum);
+    // Rebuilds the response when one of its inputs changed.
+    void design_response(const EqualizerCurve* curve);
+    // Planar channels (stride 4608 floats); channel order alternates with the
+    // toggle byte, which is inverted on every call.
+    void process_channels(const ModuleContextPair* context, const StreamFormat& format, const float* input,
+                          float* output, int32_t channels, uint8_t& toggle);
+
+    uint8_t weighting_mode = 0;
+    uint8_t weight_high_shelf = 0;
+    uint8_t weight_low_cut = 0;
+    uint8_t weight_deemphasised = 0;
+    float tonal_strength = 0.0f;
+    uint8_t shelved_emphasis = 0;
+    uint8_t custom_time_constant = 0;
+    float time_constant_us = 25.0f;
+    uint8_t allow_complex = 0;
+    uint8_t complex_active = 0;
+    float bin_magnitudes[2][2056];
+    float curve_db[2336];
+    uint8_t pre_emphasis = 0;
+    // Design cache.
+    float cached_a = -1.0f;
+    float cached_b = -1.0f;
+    float cached_rate = -1.0f;
+    uint8_t cached_curve_flag = 0;
+    int32_t cached_change_count = 0;
+    int32_t cached_size = -1;
+    float magnitude_table[2080];
+    float complex_response[32832];
+    uint8_t cached_high_shelf = 0;
+    uint8_t cached_low_cut = 0;
+    uint8_t cached_deemphasised = 0;
+    uint8_t cached_weighting_mode = 0;
+    uint8_t cached_complex = 0;
+
+    // The settings record (not owned), seen through its three fields.
+    const int32_t* emphasis_time = nullptr;
+    const uint8_t* curve_enabled_byte = nullptr;
+    const int32_t* curve_enabled_word = nullptr;
+    const EqualizerCurve* curve = nullptr;
+
+private:
+    void construct();
+    bool curve_on() const;
+    void take_format(const StreamFormat& format);
+};
+
+}  // namespace vantrel

@@ -1,0 +1,169 @@
+#pragma once
+// The gain computer that most level stages drive: a block-based, RMS-style
+// automatic gain control with peak removal. Per block it measures the power
+// of a measure block in sub-blocks of 256 frames (per channel, as a channel
+// matrix or as FM multiplex power), turns it into smoothed gains (a fast
+// stage and an optional slower "jump protection" stage), a peak ceiling and a
+// per-frame gain trajectory, and multiplies a signal block by that gain. The
+// applied gain never exceeds 1.0 (0.5 in the multiplex-limited mode): the
+// processor only reduces level, its owners amplify before it.
+//
+// Blocks are interleaved stereo frames on the 16-bit scale (32768 = full
+// scale); levels and targets are in the same units. Speeds are per frame at
+// 44100 Hz. [2] = one value per channel (left, right); chunk arrays have one
+// entry per chunk index of a run.
+//
+// Window tables (names of the stream format's WindowSet): the head window is
+// its `analysis` (the cross-fade that overlap-adds to 1 across blocks, so the
+// previous tail and this head join into the full signal), the body window
+// also its `analysis` (the tail is counted faded out; the next block counts
+// it in full), the edge table its `synthesis_ratio`.
+
+#include <cstdint>
+
+#include "engine/chain_module.h"
+#include "engine/stream_format.h"
+
+namespace vantrel {
+
+class PowerLevelProcessor : public ChainModule {
+public:
+    static constexpr int32_t kChunks = 16;
+    static constexpr int32_t kSubblocks = 16;
+    static constexpr int32_t kHistoryFrames = 4608;
+    static constexpr int32_t kMaxFrames = 4096;
+
+    PowerLevelProcessor();
+    ~PowerLevelProcessor() override;
+    void reset() override;
+
+    // Takes overlap, hop, rate and the window tables from `format`, then
+    // process(). The context is attached first.
+    void run(const ModuleContextPair* context, const StreamFormat& format, const float* measure,
+             const float* signal, float* output, int32_t n, float ratio_blend, uint8_t reciprocal_blend);
+    // Measures `measure` (n frames) and runs a gain kernel over `signal` into
+    // `output`. The three may be one buffer when n <= kernel_block. A null
+    // output writes nothing and does not read the signal.
+    void process(const float* measure, const float* signal, float* output, int32_t n, float ratio_blend,
+                 uint8_t reciprocal_blend);
+
+    void gain_kernel_fast(int32_t c, const float* signal, float* output, int32_t n, float (*power)[2]);
+    void gain_kernel_default(int32_t c, const float* signal, float* output, int32_t n, float (*power)[2],
+                             float b);
+    void gain_kernel_flagged(int32_t c, const float* signal, float* output, int32_t n, float (*power)[2],
+                             float b);
+
+    // Settings (written by the owner before a run).
+    int32_t target_level[2];
+    float attack_speed;
+    float decay_speed;
+    float window_db;
+    float peak_ratio[2];
+    float coupling;
+    uint8_t soft_knee;
+    uint8_t min_mode;
+    uint8_t scaled_gains;
+    float top_push;
+    uint8_t improved_release;
+    uint8_t mono_peaks;
+    uint8_t mpx_power;
+    uint8_t mpx_limited;
+    uint8_t rise_limit;
+    uint8_t matrix_mode;
+    float matrix_mix;
+    uint8_t matrix_max;
+    int32_t kernel_block;
+    float gate_level;
+    float speed_scale;
+    uint8_t jump_protection;
+    float jump_threshold;
+    float jump_width;
+    uint8_t use_link_floor;
+    uint8_t use_link_ceiling;
+    uint8_t use_link_boost;
+    float boost_factor;
+    float boost_range;
+    uint8_t use_link_ratio;
+    float link_scale;
+
+    // Link inputs, read at the run's chunk index.
+    float link_floor[kChunks][2];
+    float link_jump_floor[kChunks][2];
+    float link_level[kChunks][2];
+    float link_ceiling[kChunks][2];
+    float link_jump_ceiling[kChunks][2];
+    float link_ceiling_gain[kChunks][2];
+    const float (*link_ratio_table[kChunks])[2];  // a row of kSubblocks ratio pairs, or null
+
+    // Gain state.
+    float gain[2];
+    float jump_gain[2];
+    float output_gain[2];
+    float rise_progress[2];
+    float jump_rise_progress[2];
+    float rise_boost[2];
+    float jump_rise_boost[2];
+    float level_history[5][2];
+    int32_t transient_check[2];
+    float jump_mix[2];
+    float jump_weight[2];
+    float rise_ceiling[2];
+    float held_gain[2];
+    float level_ring[8][2];
+    int32_t level_ring_pos;
+
+    // Outputs of every kernel run, at the chunk index.
+    float chunk_gain[kChunks][2];
+    float chunk_jump_gain[kChunks][2];
+    float chunk_output_gain[kChunks][2];
+    float chunk_gain_max[kChunks][2];
+    float chunk_jump_gain_max[kChunks][2];
+    float chunk_ceiling[kChunks][2];
+    float subblock_ratio[kChunks][kSubblocks][2];
+
+    // Statistics.
+    float peak_gain[2];
+    float gate_factor;
+    float hold_ratio[2];
+    float min_headroom[2];
+    uint8_t restart_min_headroom;
+    float lowest_gain[2];
+    uint8_t restart_lowest[2];
+    float highest_inverse_ratio[2];
+    uint8_t restart_highest;
+
+    // Working buffers and caches.
+    float power[kSubblocks][2];
+    float chunk_power[kSubblocks][2];
+    float rise_weight[kSubblocks][2];
+    float gain_step[kSubblocks][2];
+    float history[kHistoryFrames][2];
+    float fade_window[2080];
+    int32_t fade_window_length;
+    float norm_factor[kSubblocks];
+    int32_t norm_frames;
+    int32_t norm_overlap;
+
+    // Per-run values.
+    int32_t overlap;
+    int32_t frame_hop;  // the stream format's hop (the base's `hop` is its own geometry)
+    const float* edge_table;
+    const float* head_window;
+    const float* body_window;
+    float scale_up;
+    float scale_down;
+    float block_target[2];
+    float block_attack;
+    float block_decay;
+    float hold_factor;
+
+private:
+    enum class Blend { kFast, kDefault, kFlagged };
+    void gain_kernel(int32_t c, const float* signal, float* output, int32_t n, float (*p)[2], float b,
+                     Blend variant);
+    void run_kernel(int32_t c, const float* signal, float* output, int32_t n, float (*p)[2], float b,
+                    uint8_t reciprocal_blend);
+    void measure_power(const float* x, int32_t n);
+};
+
+}  // namespace vantrel

@@ -1,0 +1,249 @@
+#include "modules/level/ag_module.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "engine/engine_settings.h"
+#include "level_fixture.h"
+
+namespace vantrel::level_test {
+namespace {
+
+constexpr int kN = 4096;
+constexpr int kHop = 2048;
+constexpr double kRate = 44100.0;
+
+// Drives the AGC like the chain: half-overlapping 4096-frame blocks of one
+// continuous signal, each multiplied by `AgDrive` before the stage.
+class AgcTest : public LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        settings_ = std::make_unique<ChainSettings>();
+        PreCompressorSettings& s = settings_->pre_compressor;
+        // Faster than the defaults so a test takes a few dozen blocks.
+        s.AgUp_B.fill(2e-4f);
+        s.AgDn_B.fill(2e-4f);
+        agc_ = std::make_unique<AgModule>(&s);
+        in_ = buffer(2 * kN);
+        out_ = buffer(2 * kN);
+        band_ = buffer(2 * kN + 8);
+        spec_ = buffer(2 * kN + 8);
+    }
+    PreCompressorSettings& s() { return settings_->pre_compressor; }
+
+    // One block of the programme `gen` (frames from `start`), through the
+    // stage; returns the output level of the block's middle in dB re the
+    // target level AgTarget / 3.3 (as RMS).
+    template <class Gen>
+    double block(int64_t start, Gen&& gen, bool measure_first = false) {
+        gen(in_.get(), start);
+        for (int i = 0; i < 2 * kN; ++i) in_[i] *= s().AgDrive;
+        pool_->reset();
+        const float* signal = in_.get();
+        AlignedArray<float> combined;
+        if (measure_first) {
+            combined = buffer(2 * kN);
+            agc_->measure_input(&context_, format_, spec_.get(), in_.get(), in_.get(), combined.get());
+            signal = combined.get();
+        }
+        agc_->process_bands(&context_, band_.get(), format_, spec_.get(), signal, signal, out_.get());
+        EXPECT_TRUE(all_finite(out_.get(), 2 * kN));
+        return 20.0 * std::log10(rms(out_.get() + 2 * 1024, 2048, 0) / (s().AgTarget / 3.2998314) + 1e-30);
+    }
+    static auto tones(double amp) {
+        return [amp](float* x, int64_t start) {
+            sine(x, kN, 180.0, amp, amp, kRate, start * kHop);
+            sine(x, kN, 1100.0, amp, amp, kRate, start * kHop, true);
+            sine(x, kN, 6300.0, 0.5 * amp, 0.5 * amp, kRate, start * kHop, true);
+        };
+    }
+    std::unique_ptr<ChainSettings> settings_;
+    std::unique_ptr<AgModule> agc_;
+    AlignedArray<float> in_, out_, band_, spec_;
+};
+
+TEST_F(AgcTest, BringsLoudAndQuietPassagesCloserTogether) {
+    // Driven by 20 dB, a passage at the target and one 10 dB below it come
+    // out 20 dB and 10 dB too loud; the AGC (which only reduces) brings both
+    // near the target, so input levels 10 dB apart end within 4 dB of each
+    // other, and no gain exceeds unity.
+    struct Case {
+        int bands;
+    };
+    const Case cases[] = {{1}, {2}, {3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bands);
+        SetUp();
+        s().AgBands = c.bands;
+        s().AgDrive = 10.0f;
+        const double target_amp = s().AgTarget / 3.2998314 / 1.6;  // per tone, 2.5 tones
+        double loud = 0.0;
+        double quiet = 0.0;
+        for (int b = 0; b < 60; ++b) loud = block(b, tones(target_amp));          // +20 dB after drive
+        for (int b = 60; b < 160; ++b) quiet = block(b, tones(target_amp / 3.16));  // +10 dB after drive
+        // The band targets are 1.2 x AgTarget (+1.6 dB), the measurement counts
+        // the block tail faded (+1.6 dB for a steady signal) and the tonal
+        // reduction lowers the measured level of these pure tones (up to
+        // +1.4 dB): about +4.6 dB re AgTarget / 3.3.
+        EXPECT_LT(std::fabs(loud - quiet), 2.0) << loud << " " << quiet;
+        EXPECT_NEAR(loud, 4.6, 1.5);
+        EXPECT_NEAR(quiet, 4.6, 1.5);
+        // Gains only reduce: per sample with one band; with several bands the
+        // recombined bands have different gains, so per block level.
+        if (c.bands == 1) {
+            for (int i = 0; i < 2 * kN; ++i) ASSERT_LE(std::fabs(out_[i]), std::fabs(in_[i]) * 1.0001f + 0.01f);
+        }
+        EXPECT_LE(rms(out_.get(), kN, 0), rms(in_.get(), kN, 0) * 1.01);
+        EXPECT_LE(agc_->band_gain_meter[0], 1.0f);
+        EXPECT_GT(agc_->band_gain_meter[0], 0.0f);
+    }
+}
+
+TEST_F(AgcTest, QuietSignalPassesAndTheBandsRecombine) {
+    // Far below the target every band gain is 1.0, so the crossovers must
+    // give the signal back (their fast paths drop only the Nyquist bin).
+    struct Case {
+        int bands;
+    };
+    const Case cases[] = {{1}, {2}, {3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bands);
+        SetUp();
+        s().AgBands = c.bands;
+        s().AgLoudVo = 0.0f;
+        for (int b = 0; b < 4; ++b) block(b, tones(100.0));
+        for (int i = 2 * 256; i < 2 * (kN - 256); ++i) ASSERT_NEAR(out_[i], in_[i], 0.05f) << i;
+    }
+}
+
+TEST_F(AgcTest, SilenceStaysSilentAndFinite) {
+    s().AgSepBOn = 1;
+    s().AHSepHOn = 1;
+    s().AgBands = 3;
+    s().AgBasLcS = 1.0f;
+    auto silence = [](float* x, int64_t) {
+        for (int i = 0; i < 2 * kN; ++i) x[i] = 0.0f;
+    };
+    for (int b = 0; b < 8; ++b) block(b, silence, true);
+    for (int i = 0; i < 2 * kN; ++i) ASSERT_EQ(out_[i], 0.0f);
+    for (auto* p : agc_->processors) EXPECT_TRUE(std::isfinite(p->gain[0]) && std::isfinite(p->jump_gain[1]));
+}
+
+TEST_F(AgcTest, ExtraBassAndHighsStayWithinTheirLimits) {
+    struct Case {
+        const char* name;
+        uint8_t bass, highs, difference;
+    };
+    const Case cases[] = {
+        {"both", 1, 1, 0}, {"bass", 1, 0, 0}, {"highs", 0, 1, 0}, {"off", 0, 0, 0}, {"off, difference", 0, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        s().AgSepBOn = c.bass;
+        s().AHSepHOn = c.highs;
+        s().AgSepBDf = c.difference;
+        auto gen = [](float* x, int64_t start) {
+            // Mid-heavy programme with weak bass and weak highs.
+            sine(x, kN, 1000.0, 8000.0, 7000.0, kRate, start * kHop);
+            sine(x, kN, 45.0, 300.0, 300.0, kRate, start * kHop, true);
+            sine(x, kN, 9000.0, 200.0, 200.0, kRate, start * kHop, true);
+        };
+        auto combined = buffer(2 * kN);
+        for (int b = 0; b < 12; ++b) {
+            gen(in_.get(), b);
+            pool_->reset();
+            agc_->measure_input(&context_, format_, spec_.get(), in_.get(), in_.get(), combined.get());
+            ASSERT_TRUE(all_finite(combined.get(), 2 * kN));
+            for (int ch = 0; ch < 2; ++ch) {
+                const float gb = agc_->extra_bass_max[ch];
+                const float gh = agc_->extra_highs_max[ch];
+                if (c.bass) {
+                    ASSERT_GE(gb, 1.0f);
+                    ASSERT_LE(gb, s().AgSepBXL);
+                } else {
+                    ASSERT_EQ(gb, 0.0f);
+                }
+                if (c.highs) {
+                    ASSERT_GE(gh, 1.0f);
+                    ASSERT_LE(gh, s().AHSepHXL);
+                } else {
+                    ASSERT_EQ(gh, 0.0f);
+                }
+                ASSERT_EQ(agc_->extra_bass_max[ch + 2], gb);
+            }
+        }
+        if (!c.bass && !c.highs) {
+            for (int i = 0; i < 2 * kN; ++i) ASSERT_EQ(combined[i], c.difference ? 0.0f : in_[i]);
+        } else {
+            // The added bands only ever add level where they are weak.
+            EXPECT_GE(rms(combined.get(), kN, 0), rms(in_.get(), kN, 0) * 0.999);
+        }
+    }
+}
+
+TEST_F(AgcTest, HighsTablesAreRebuiltOnlyWhenTheirKeyChanges) {
+    s().AHSepHOn = 1;
+    auto gen = tones(3000.0);
+    auto combined = buffer(2 * kN);
+    gen(in_.get(), 0);
+    agc_->measure_input(&context_, format_, spec_.get(), in_.get(), in_.get(), combined.get());
+    const int32_t h = agc_->highs_bin;
+    EXPECT_EQ(h, static_cast<int32_t>(4000.0f * 4096.0f / 44100.0f + 0.5f));
+    EXPECT_EQ(agc_->highs_full[h + 1], 1.0f);
+    EXPECT_LT(agc_->highs_full[0], agc_->highs_half[0]);
+    const float before = agc_->highs_full[3];
+    agc_->highs_full[3] = -5.0f;  // an unchanged key keeps the table as it is
+    pool_->reset();
+    agc_->measure_input(&context_, format_, spec_.get(), in_.get(), in_.get(), combined.get());
+    EXPECT_EQ(agc_->highs_full[3], -5.0f);
+    s().AHSepHFS = 9.0f;  // a changed slope rebuilds it
+    pool_->reset();
+    agc_->measure_input(&context_, format_, spec_.get(), in_.get(), in_.get(), combined.get());
+    EXPECT_LT(agc_->highs_full[3], before);
+    EXPECT_GT(agc_->highs_full[3], 0.0f);
+}
+
+TEST_F(AgcTest, CostPerBlock) {
+    // Not a check: the cost of one 4096-frame stereo block (two bands, and
+    // with the bass and highs AGC) for the benchmark notes.
+    auto gen = tones(5000.0);
+    gen(in_.get(), 0);
+    auto combined = buffer(2 * kN);
+    const int runs = 8;
+    // Warm (transform set-ups planned), best of five rounds: the machine may be busy.
+    auto time = [&](bool measure) {
+        auto one = [&] {
+            pool_->reset();
+            const float* sig = in_.get();
+            if (measure) {
+                agc_->measure_input(&context_, format_, spec_.get(), in_.get(), in_.get(), combined.get());
+                sig = combined.get();
+            }
+            agc_->process_bands(&context_, band_.get(), format_, spec_.get(), sig, sig, out_.get());
+        };
+        one();
+        double best = 1e30;
+        for (int round = 0; round < 5; ++round) {
+            const auto t0 = std::chrono::steady_clock::now();
+            for (int r = 0; r < runs; ++r) one();
+            const auto t1 = std::chrono::steady_clock::now();
+            best = std::min(best, std::chrono::duration<double, std::micro>(t1 - t0).count() / runs);
+        }
+        return best;
+    };
+    s().AgSepBOn = 1;
+    s().AHSepHOn = 1;
+    const double bands = time(false);
+    const double both = time(true);
+    std::printf("AGC cost per 4096-frame stereo block: %.1f us (bands), %.1f us (with bass/highs AGC)\n", bands,
+                both);
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace vantrel::level_test

@@ -1,0 +1,228 @@
+#include "modules/level/fft_filter_module.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/block_helpers.h"
+#include "level_fixture.h"
+
+namespace vantrel::level_test {
+namespace {
+
+constexpr int kN = 4096;
+constexpr double kRate = 44100.0;
+constexpr double kBin = kRate / kN;
+
+double db(double x) { return 20.0 * std::log10(x); }
+// First-order emphasis gain of time constant tau at f.
+double textbook(double f, double tau_us) {
+    const double w = kTwoPi * f * tau_us * 1e-6;
+    return std::sqrt(1.0 + w * w);
+}
+
+class FftFilter : public LevelTest {
+protected:
+    // Amplitude gain of filter_stereo at bin k (left channel).
+    double stereo_gain(FftFilterModule& m, int k) {
+        auto x = buffer(2 * kN);
+        auto y = buffer(2 * kN);
+        auto spec = buffer(2 * kN + 8);
+        sine(x.get(), kN, k * kBin, 1000.0, 500.0, kRate);
+        m.filter_stereo(&context_, format_, spec.get(), x.get(), y.get());
+        return amplitude_at(y.get(), kN, 0, k * kBin, kRate) / 1000.0;
+    }
+};
+
+TEST_F(FftFilter, PreEmphasisHasTheTextbookResponse) {
+    struct Case {
+        int32_t choice;
+        double tau_us;
+    };
+    const Case cases[] = {{0, 50.0}, {1, 75.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tau_us);
+        FftFilterSettings s;
+        s.emphasis_time = c.choice;
+        FftFilterModule pre(1, &s);
+        for (int k : {9, 93, 186, 464, 1393}) {  // about 100 Hz, 1, 2, 5 and 15 kHz
+            const double expect = db(textbook(k * kBin, c.tau_us));
+            EXPECT_NEAR(db(stereo_gain(pre, k)), expect, 0.02) << k;
+        }
+    }
+    // 75 us at 15 kHz: +17.1 dB.
+    FftFilterSettings s;
+    s.emphasis_time = 1;
+    FftFilterModule pre(1, &s);
+    EXPECT_NEAR(db(stereo_gain(pre, 1393)), 17.1, 0.1);
+}
+
+TEST_F(FftFilter, DeEmphasisInvertsPreEmphasis) {
+    FftFilterSettings s;
+    s.emphasis_time = 1;
+    FftFilterModule pre(1, &s);
+    FftFilterModule de(0, &s);
+    auto x = buffer(2 * kN);
+    auto y = buffer(2 * kN);
+    auto spec = buffer(2 * kN + 8);
+    for (int k : {20, 300, 1393}) sine(x.get(), kN, k * kBin, 1000.0, 700.0, kRate, 0, true);
+    pre.filter_stereo(&context_, format_, spec.get(), x.get(), y.get());
+    de.filter_stereo(&context_, format_, spec.get(), y.get(), y.get());
+    for (int i = 0; i < 2 * kN; ++i) ASSERT_NEAR(y[i], x[i], 0.05f) << i;
+}
+
+TEST_F(FftFilter, NoEmphasisChoicePassesTheBlock) {
+    FftFilterSettings s;
+    s.emphasis_time = 2;
+    for (uint8_t pre : {uint8_t{0}, uint8_t{1}}) {
+        FftFilterModule m(pre, &s);
+        m.allow_complex = 1;
+        auto x = buffer(2 * kN);
+        auto y = buffer(2 * kN);
+        auto spec = buffer(2 * kN + 8);
+        sine(x.get(), kN, 1000.0, 3000.0, 2000.0, kRate);
+        m.filter_stereo(&context_, format_, spec.get(), x.get(), y.get());
+        for (int i = 0; i < 2 * kN; ++i) ASSERT_NEAR(y[i], x[i], 0.02f) << i;
+        EXPECT_EQ(m.complex_active, 0);
+    }
+}
+
+TEST_F(FftFilter, MeasurementWeighting) {
+    struct Case {
+        const char* name;
+        uint8_t low_cut, high_shelf;
+        int bin;
+        double factor;
+    };
+    // Bin 0 = 0 Hz; bin 93 = 1001 Hz; bin 2000 = 21.5 kHz.
+    const Case cases[] = {
+        {"flat", 0, 0, 93, 1.0},
+        {"low cut at DC", 1, 0, 0, 0.02},
+        {"low cut above 300 Hz", 1, 0, 93, 1.0},
+        {"shelf at 1 kHz", 0, 1, 93, 1.23 + (93 * kBin - 1000.0) * 0.00024},
+        {"shelf above 4 kHz", 1, 1, 2000, 1.57},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FftFilterSettings s;
+        FftFilterModule m(1, &s);
+        m.weighting_mode = 1;
+        m.weight_low_cut = c.low_cut;
+        m.weight_high_shelf = c.high_shelf;
+        m.rate = static_cast<float>(kRate);
+        m.set_order(12);
+        m.design_response(nullptr);
+        EXPECT_NEAR(m.magnitude_table[c.bin], c.factor, 1e-4);
+    }
+    // Low cut at 50 Hz: 0.631 (the breakpoint), checked on a 44100 / 4096 grid.
+    FftFilterSettings s;
+    FftFilterModule m(1, &s);
+    m.weighting_mode = 1;
+    m.weight_low_cut = 1;
+    m.rate = 4096.0f;
+    m.set_order(12);
+    m.design_response(nullptr);
+    EXPECT_NEAR(m.magnitude_table[50], 0.631, 1e-5);
+    EXPECT_NEAR(m.magnitude_table[45], 0.5805, 1e-4);
+}
+
+TEST_F(FftFilter, TonalReductionLowersBlocksDominatedByAFewTones) {
+    struct Case {
+        const char* name;
+        bool tones;
+        bool reduced;
+    };
+    const Case cases[] = {{"strong tones", true, true}, {"broadband noise", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FftFilterSettings s;
+        FftFilterModule m(1, &s);
+        m.weighting_mode = 1;
+        m.tonal_strength = 1.0f;
+        auto x = buffer(2 * kN);
+        auto y = buffer(2 * kN);
+        auto spec = buffer(2 * kN + 8);
+        uint32_t seed = 12345;
+        for (int i = 0; i < 2 * kN; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            x[i] = static_cast<float>((static_cast<double>(seed >> 8) / 16777216.0 - 0.5) * 200.0);
+        }
+        if (c.tones) {
+            sine(x.get(), kN, 40 * kBin, 8000.0, 8000.0, kRate, 0, true);
+            sine(x.get(), kN, 61 * kBin, 6000.0, 6000.0, kRate, 0, true);
+        }
+        m.filter_stereo(&context_, format_, spec.get(), x.get(), y.get());
+        const double ratio = rms(y.get(), kN, 0) / rms(x.get(), kN, 0);
+        if (c.reduced) {
+            EXPECT_LT(ratio, 0.8);
+        } else {
+            EXPECT_NEAR(ratio, 1.0, 1e-3);
+        }
+        EXPECT_GE(ratio, 0.0);
+        EXPECT_TRUE(all_finite(y.get(), 2 * kN));
+    }
+}
+
+TEST_F(FftFilter, CurveRebuildsOnlyWhenItsCounterChanges) {
+    FftFilterSettings s;
+    s.emphasis_time = 2;
+    s.curve_enabled = 1;
+    s.curve.reset();
+    FftFilterModule m(1, &s);
+    m.rate = static_cast<float>(kRate);
+    m.set_order(12);
+    m.design_response(&s.curve);
+    EXPECT_NEAR(m.magnitude_table[500], 1.0, 1e-5);
+    s.curve.points.fill(6.0f);
+    m.design_response(&s.curve);
+    EXPECT_NEAR(m.magnitude_table[500], 1.0, 1e-5);
+    ++s.curve.change_counter;
+    m.design_response(&s.curve);
+    EXPECT_NEAR(m.magnitude_table[500], std::pow(10.0, 0.3), 1e-4);
+}
+
+TEST_F(FftFilter, PhaseTrueDeEmphasisOnPlanarChannels) {
+    // 75 us de-emphasis as a first-order low-pass at 2122 Hz: at 15 kHz about
+    // -17 dB; the same magnitude as the zero-phase form, but a phase lag.
+    FftFilterSettings s;
+    s.emphasis_time = 1;
+    FftFilterModule phase_true(0, &s);
+    phase_true.allow_complex = 1;
+    FftFilterModule zero_phase(0, &s);
+    auto in = buffer(2 * kChannelStride);
+    auto a = buffer(2 * kChannelStride);
+    auto b = buffer(2 * kChannelStride);
+    const int k = 1393;
+    for (int i = 0; i < kN; ++i) {
+        in[i] = static_cast<float>(1000.0 * std::sin(kTwoPi * k * i / kN));
+        in[kChannelStride + i] = static_cast<float>(500.0 * std::sin(kTwoPi * 93 * i / kN));
+    }
+    uint8_t toggle = 0;
+    phase_true.process_channels(&context_, format_, in.get(), a.get(), 2, toggle);
+    EXPECT_EQ(toggle, 1);
+    zero_phase.process_channels(&context_, format_, in.get(), b.get(), 2, toggle);
+    EXPECT_EQ(toggle, 0);
+    EXPECT_EQ(phase_true.complex_active, 1);
+    auto amp = [&](const float* x, int bin) {
+        double c = 0.0, sn = 0.0;
+        for (int i = 0; i < kN; ++i) {
+            c += x[i] * std::cos(kTwoPi * bin * i / kN);
+            sn += x[i] * std::sin(kTwoPi * bin * i / kN);
+        }
+        return std::make_pair(2.0 * std::hypot(c, sn) / kN, std::atan2(c, sn));
+    };
+    const auto [pa, pha] = amp(a.get(), k);
+    const auto [za, zph] = amp(b.get(), k);
+    EXPECT_NEAR(db(za / 1000.0), -db(textbook(k * kBin, 75.0)), 0.02);
+    EXPECT_NEAR(db(pa / 1000.0), -db(textbook(k * kBin, 75.0)), 0.5);
+    EXPECT_NEAR(zph, 0.0, 1e-3);
+    EXPECT_LT(pha, -1.0);  // a first-order low-pass far above its corner lags by nearly 90 degrees
+    // In-place planar filtering gives the same result.
+    std::copy(in.get(), in.get() + 2 * kChannelStride, b.get());
+    zero_phase.process_channels(&context_, format_, b.get(), b.get(), 2, toggle);
+    EXPECT_NEAR(amp(b.get() + kChannelStride, 93).first, 500.0 / textbook(93 * kBin, 75.0), 0.05);
+}
+
+}  // namespace
+}  // namespace vantrel::level_test

@@ -1,0 +1,335 @@
+#include "modules/level/power_level_processor.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "level_fixture.h"
+
+namespace vantrel::level_test {
+namespace {
+
+constexpr int kN = 4096;
+
+// A processor measured without windows (every frame weighs 1.0) and without
+// overlap, so the sub-block powers are 1 + the sums of squares, at 44100 Hz.
+std::unique_ptr<PowerLevelProcessor> plain_processor() {
+    auto p = std::make_unique<PowerLevelProcessor>();
+    p->rate = 44100.0f;
+    p->overlap = 0;
+    p->frame_hop = kN;
+    p->soft_knee = 0;
+    return p;
+}
+
+void constant(float* x, int frames, float l, float r) {
+    for (int i = 0; i < frames; ++i) {
+        x[2 * i] = l;
+        x[2 * i + 1] = r;
+    }
+}
+
+class PowerLevel : public LevelTest {};
+
+TEST_F(PowerLevel, LoudBlockFallsByTheStatedFraction) {
+    // DC of 10000 on both channels, target 8000: lev = 3.2998314 sqrt(SP / n)
+    // with SP = 1 + 16 (1 + 256 x 10000^2); G0 = 8000 / lev; the gain falls
+    // from 1 by a = min(0.975, 0.048828125 n dn g / tgt) of the distance.
+    auto p = plain_processor();
+    p->target_level[0] = p->target_level[1] = 8000;
+    p->decay_speed = 1e-5f;
+    auto x = buffer(2 * kN);
+    auto y = buffer(2 * kN);
+    constant(x.get(), kN, 10000.0f, 10000.0f);
+    p->process(x.get(), x.get(), y.get(), kN, 0.0f, 0);
+    const double sp = 1.0 + 16.0 * (1.0 + 256.0 * 1e8);
+    const double lev = 3.2998314 * std::sqrt(sp / kN);
+    const double tgt = 8000.0 / lev;
+    const double dn = 1e-5 * 2.0;  // no overlap: speeds doubled
+    const double a = std::min(0.975, 0.048828125 * kN * dn / tgt);
+    const double expect = (1.0 - a) + a * tgt;
+    EXPECT_NEAR(p->gain[0], expect, 1e-5);
+    EXPECT_NEAR(p->gain[1], expect, 1e-5);
+    EXPECT_EQ(p->transient_check[0], 1);
+    EXPECT_EQ(p->rise_progress[0], 0.0f);
+    // The applied gain never exceeds unity and the output is the signal times it.
+    for (int i = 0; i < 2 * kN; ++i) {
+        ASSERT_LE(std::fabs(y[i]), std::fabs(x[i]) * 1.000001f);
+        ASSERT_TRUE(std::isfinite(y[i]));
+    }
+    EXPECT_LE(p->peak_gain[0], 1.0f);
+}
+
+TEST_F(PowerLevel, QuietBlockRisesAtTheAttackSpeed) {
+    // From gain 0.5 with full rise progress, silence (target gain 1): n/2
+    // steps of s := s (1 - v) + v, so the gain is 1 - 0.5 (1 - v)^(n/2).
+    struct Case {
+        float attack;
+    };
+    const Case cases[] = {{1e-5f}, {1e-4f}, {5e-4f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attack);
+        auto p = plain_processor();
+        p->attack_speed = c.attack;
+        p->gain[0] = p->gain[1] = 0.5f;
+        auto x = buffer(2 * kN);
+        auto y = buffer(2 * kN);
+        p->process(x.get(), x.get(), y.get(), kN, 0.0f, 0);
+        const double v = 2.0 * c.attack;
+        const double expect = 1.0 - 0.5 * std::pow(1.0 - v, kN / 2);
+        EXPECT_NEAR(p->gain[0], expect, 2e-4 * expect);
+        EXPECT_LE(p->gain[0], 1.0f);
+        EXPECT_TRUE(all_finite(y.get(), 2 * kN));
+    }
+}
+
+TEST_F(PowerLevel, SilenceStaysSilentAndTheGainGoesToUnity) {
+    struct Case {
+        const char* name;
+        uint8_t mpx_limited;
+        float blend;
+        float expected_peak;
+    };
+    const Case cases[] = {{"channel power", 0, 0.0f, 1.0f},
+                          {"multiplex limited", 1, 0.0f, 0.5f},
+                          {"multiplex limited, reciprocal blend 0.5", 1, 0.5f, 1.0f / (0.5f / 0.5f + 0.5f)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PowerLevelProcessor p;
+        p.mpx_limited = c.mpx_limited;
+        p.scaled_gains = 1;
+        p.jump_protection = 1;
+        p.mono_peaks = 1;
+        auto x = buffer(2 * kN);
+        auto y = buffer(2 * kN);
+        for (int b = 0; b < 20; ++b) {
+            p.run(&context_, format_, x.get(), x.get(), y.get(), kN, c.blend, 1);
+            ASSERT_TRUE(all_finite(y.get(), 2 * kN));
+            for (int i = 0; i < 2 * kN; ++i) ASSERT_EQ(y[i], 0.0f);
+        }
+        EXPECT_FLOAT_EQ(p.peak_gain[0], c.expected_peak);
+        EXPECT_TRUE(std::isfinite(p.gain[0]) && std::isfinite(p.min_headroom[0]) && std::isfinite(p.hold_ratio[1]));
+    }
+}
+
+TEST_F(PowerLevel, JumpProtectionTakesALargeJumpAtOnce) {
+    // A jump far above the threshold (u = 1): stage 2 goes straight to the
+    // target while stage 1 falls by its fraction only.
+    auto p = plain_processor();
+    p->jump_protection = 1;
+    p->target_level[0] = p->target_level[1] = 1000;
+    p->decay_speed = 1e-6f;
+    auto x = buffer(2 * kN);
+    constant(x.get(), kN, 20000.0f, 20000.0f);
+    p->process(x.get(), nullptr, nullptr, kN, 0.0f, 0);
+    const double lev = 3.2998314 * std::sqrt((1.0 + 16.0 * (1.0 + 256.0 * 4e8)) / kN);
+    const double tgt = 1000.0 / lev;
+    EXPECT_NEAR(p->jump_gain[0], tgt, 1e-6);
+    EXPECT_GT(p->gain[0], 0.9f);
+    EXPECT_EQ(p->jump_weight[0], 1.0f);
+    // The output gain lies between the two stages.
+    EXPECT_LE(p->output_gain[0], p->gain[0]);
+    EXPECT_GE(p->output_gain[0], p->jump_gain[0] - 1e-6f);
+}
+
+TEST_F(PowerLevel, HoldKeepsTheAppliedGainWithinTheWindow) {
+    // Two processors with equal block targets, one with a 6 dB hold: per
+    // frame its left gain H follows H := max(g, min(hold x g, H)) of the
+    // other's applied gain g.
+    auto plain = plain_processor();
+    auto held = plain_processor();
+    plain->target_level[0] = plain->target_level[1] = 10000;
+    held->window_db = 6.0f;
+    const double v = std::pow(10.0, 0.025 * 6.0);
+    held->target_level[0] = held->target_level[1] = static_cast<int32_t>(10000.0 * v + 0.5);
+    for (auto* p : {plain.get(), held.get()}) {
+        p->decay_speed = 2e-4f;
+        p->min_mode = 1;
+    }
+    auto x = buffer(2 * kN);
+    auto a = buffer(2 * kN);
+    auto b = buffer(2 * kN);
+    double h_prev = 1.0;
+    const double hold = v * v;
+    for (int block = 0; block < 6; ++block) {
+        // Level steps up and down by 4 dB and 12 dB between blocks.
+        const double amp = 8000.0 * std::pow(10.0, (block % 3 == 1 ? 4.0 : block % 3 == 2 ? -8.0 : 0.0) / 20.0);
+        sine(x.get(), kN, 441.0, amp, amp, 44100.0, int64_t{block} * kN);
+        plain->process(x.get(), x.get(), a.get(), kN, 0.0f, 0);
+        held->process(x.get(), x.get(), b.get(), kN, 0.0f, 0);
+        for (int i = 0; i < kN; ++i) {
+            if (std::fabs(x[2 * i]) < 100.0f) continue;
+            const double g = a[2 * i] / x[2 * i];
+            const double h = b[2 * i] / x[2 * i];
+            const double expect = std::max(g, std::min(hold * g, h_prev));
+            ASSERT_NEAR(h, expect, 2e-3 * expect) << "block " << block << " frame " << i;
+            ASSERT_LE(h, 1.0 + 1e-6);
+            h_prev = h;
+        }
+        h_prev = held->held_gain[0];
+        EXPECT_GE(held->hold_ratio[0], 0.999f);
+        EXPECT_LE(held->hold_ratio[0], hold * 1.001);
+    }
+}
+
+TEST_F(PowerLevel, BlendVariantsMoveTheGainTowardsUnity) {
+    // b = 0.5: default applies g (1 - b) + b, flagged 1 / ((1 - b) / g + b);
+    // b = 0.001 still selects the plain kernel, 0.0011 a blending one.
+    auto x = buffer(2 * kN);
+    sine(x.get(), kN, 1000.0, 20000.0, 15000.0, 44100.0);
+    auto run = [&](float b, uint8_t flagged) {
+        auto p = plain_processor();
+        p->target_level[0] = p->target_level[1] = 3000;
+        p->gain[0] = p->gain[1] = 0.25f;
+        p->rise_progress[0] = p->rise_progress[1] = 0.0f;
+        std::vector<float> y(2 * kN);
+        p->process(x.get(), x.get(), y.data(), kN, b, flagged);
+        return y;
+    };
+    const std::vector<float> fast = run(0.0f, 0);
+    const std::vector<float> def = run(0.5f, 0);
+    const std::vector<float> flag = run(0.5f, 1);
+    const std::vector<float> at_threshold = run(0.001f, 0);
+    const std::vector<float> above = run(0.0011f, 0);
+    bool differs = false;
+    for (int i = 0; i < kN; ++i) {
+        if (std::fabs(x[2 * i]) < 100.0f) continue;
+        const double g = fast[2 * i] / x[2 * i];
+        ASSERT_GT(g, 0.0);
+        ASSERT_NEAR(def[2 * i] / x[2 * i], g * 0.5 + 0.5, 1e-4);
+        ASSERT_NEAR(flag[2 * i] / x[2 * i], 1.0 / (0.5 / g + 0.5), 1e-4);
+        ASSERT_EQ(at_threshold[2 * i], fast[2 * i]);
+        if (above[2 * i] != fast[2 * i]) differs = true;
+    }
+    EXPECT_TRUE(differs);
+}
+
+TEST_F(PowerLevel, MeasurementModes) {
+    // Chunked runs (n = 4096, kernel block 1024, no overlap: normalisation
+    // 1.0) leave the measured sub-block powers in `power`.
+    struct Case {
+        const char* name;
+        uint8_t matrix, matrix_max, mpx;
+        float l, r;
+        double p0, p1;
+    };
+    const double pl = 1.0 + 256.0 * 300.0 * 300.0;
+    const double pr = 1.0 + 256.0 * 100.0 * 100.0;
+    const double mpx = 256.0 * (200.0 * 200.0 + 0.125 * 200.0 * 200.0);
+    const Case cases[] = {
+        {"channels", 0, 0, 0, 300.0f, 100.0f, pl, pr},
+        {"matrix sum", 1, 0, 0, 300.0f, 100.0f, std::max(pl, pr), pr + 0.1 * pl},
+        {"matrix max", 1, 1, 0, 100.0f, 300.0f, std::max(pl, pr), std::max(pl, 0.1 * pr)},
+        {"multiplex", 0, 0, 1, 300.0f, 100.0f, mpx, mpx},
+        {"silent multiplex", 0, 0, 1, 0.0f, 0.0f, 0.0, 0.0},
+        {"silent channels", 0, 0, 0, 0.0f, 0.0f, 1.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = plain_processor();
+        p->kernel_block = 1024;
+        p->matrix_mode = c.matrix;
+        p->matrix_max = c.matrix_max;
+        p->mpx_power = c.mpx;
+        auto x = buffer(2 * kN);
+        auto y = buffer(2 * kN);
+        constant(x.get(), kN, c.l, c.r);
+        p->process(x.get(), x.get(), y.get(), kN, 0.0f, 0);
+        for (int j = 0; j < 16; ++j) {
+            ASSERT_NEAR(p->power[j][0], c.p0, 1e-5 * c.p0 + 1e-6) << j;
+            ASSERT_NEAR(p->power[j][1], c.p1, 1e-5 * c.p1 + 1e-6) << j;
+        }
+        EXPECT_TRUE(all_finite(y.get(), 2 * kN));
+    }
+}
+
+TEST_F(PowerLevel, ChunkedBlockRestoresTheStateBeforeTheOverlap) {
+    // n = 4096, kernel block 1024, overlap 2048: chunks start at 0, 512, ...,
+    // 3072 (seven); the state is restored to what it was before the chunk
+    // at 2048, the first to start after 4096 - 2048 - 128.
+    PowerLevelProcessor p;
+    p.kernel_block = 1024;
+    p.target_level[0] = p.target_level[1] = 5000;
+    auto x = buffer(2 * kN);
+    auto y = buffer(2 * kN);
+    sine(x.get(), kN, 300.0, 12000.0, 9000.0, 44100.0);
+    p.run(&context_, format_, x.get(), x.get(), y.get(), kN, 0.0f, 0);
+    for (int c = 0; c < 7; ++c) EXPECT_GT(p.chunk_gain[c][0], 0.0f) << c;
+    for (int c = 7; c < 16; ++c) EXPECT_EQ(p.chunk_gain[c][0], 0.0f) << c;
+    EXPECT_EQ(p.gain[0], p.chunk_gain[3][0]);
+    EXPECT_EQ(p.gain[1], p.chunk_gain[3][1]);
+    EXPECT_NE(p.chunk_gain[6][0], p.chunk_gain[3][0]);
+    EXPECT_TRUE(all_finite(y.get(), 2 * kN));
+    // The edge normalisation is kept for the same frame count and overlap,
+    // and recomputed when the overlap changes.
+    EXPECT_EQ(p.norm_frames, kN);
+    EXPECT_EQ(p.norm_overlap, 2048);
+    p.norm_factor[15] = -1.0f;
+    p.run(&context_, format_, x.get(), x.get(), y.get(), kN, 0.0f, 0);
+    EXPECT_EQ(p.norm_factor[15], -1.0f);
+    set_format(12, kN, 1024, 44100.0f);
+    p.run(&context_, format_, x.get(), x.get(), y.get(), kN, 0.0f, 0);
+    EXPECT_EQ(p.norm_overlap, 1024);
+    EXPECT_GT(p.norm_factor[15], 1.0f);
+    EXPECT_EQ(p.norm_factor[0], 1.0f);
+    for (int i = 0; i < 2 * kN; ++i) ASSERT_LE(std::fabs(y[i]), std::fabs(x[i]) + 1e-3f);
+}
+
+TEST_F(PowerLevel, NullOutputAdvancesTheGainButKeepsTheApplicationStatistics) {
+    auto p = plain_processor();
+    p->target_level[0] = p->target_level[1] = 2000;
+    auto x = buffer(2 * kN);
+    auto y = buffer(2 * kN);
+    constant(x.get(), kN, 9000.0f, 9000.0f);
+    p->process(x.get(), x.get(), y.get(), kN, 0.0f, 0);
+    const float peak = p->peak_gain[0];
+    const float held = p->held_gain[0];
+    const float gain = p->gain[0];
+    p->process(x.get(), nullptr, nullptr, kN, 0.0f, 0);
+    EXPECT_EQ(p->peak_gain[0], peak);
+    EXPECT_EQ(p->held_gain[0], held);
+    EXPECT_LT(p->gain[0], gain);
+    EXPECT_EQ(p->chunk_gain[0][0], p->gain[0]);
+}
+
+TEST_F(PowerLevel, LoudProgrammeSettlesAtTheTargetLevel) {
+    // With its target T the processor brings 3.3 x RMS of the output to about
+    // T within its decay time; a signal 10 dB and 20 dB too loud both end
+    // near the target, and a quiet one keeps unity gain. The measurement
+    // counts the block's second half faded out by the window (about 1.6 dB
+    // less power for a steady tone), so the level may settle up to that much
+    // above the target.
+    struct Case {
+        double input_rms;
+        double expected_rms;
+    };
+    const double T = 6000.0;
+    const double target_rms = T / 3.2998314;
+    const Case cases[] = {
+        {target_rms * 3.16, target_rms}, {target_rms * 10.0, target_rms}, {target_rms * 0.3, target_rms * 0.3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input_rms);
+        PowerLevelProcessor p;
+        p.target_level[0] = p.target_level[1] = static_cast<int32_t>(T);
+        p.soft_knee = 0;
+        p.decay_speed = 3e-4f;
+        p.attack_speed = 3e-4f;
+        auto x = buffer(2 * kN);
+        auto y = buffer(2 * kN);
+        const double amp = c.input_rms * std::sqrt(2.0);
+        for (int b = 0; b < 40; ++b) {
+            // Half-overlapping blocks of one continuous tone.
+            sine(x.get(), kN, 523.0, amp, amp, 44100.0, int64_t{b} * 2048);
+            p.run(&context_, format_, x.get(), x.get(), y.get(), kN, 0.0f, 0);
+            ASSERT_TRUE(all_finite(y.get(), 2 * kN));
+        }
+        const double out_db = 20.0 * std::log10(rms(y.get() + 2 * 1024, 2048, 0) / c.expected_rms);
+        EXPECT_GT(out_db, -1.0);
+        EXPECT_LT(out_db, 2.5);
+        EXPECT_LE(p.peak_gain[0], 1.0f);
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::level_test
