@@ -6,12 +6,16 @@
 #include <string>
 
 #include "app/audio_stream.h"
+#include "app/engine_settings_holder.h"
+#include "app/loudness_meter.h"
 #include "app/options.h"
+#include "app/r128_passes.h"
 #include "app/settings_seam.h"
 #include "app/standin_engine.h"
 #include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "platform/env.h"
+#include "platform/files.h"
 #include "platform/fpu.h"
 #include "presets/preset_catalogue.h"
 
@@ -37,17 +41,26 @@ std::string default_settings_path() {
     return kDefaultSettingsFile;
 }
 
-// Everything the run owns; released in this order when it ends.
+// Everything the run owns. Released in this order when it ends: the
+// temporary file, the engine, the catalogue, the parameters, then the
+// settings they stand on.
 struct Run {
     ~Run() {
+        temp.remove();
+        remove_on_signal("");
         engine.reset();
         catalogue.reset();
+        settings.reset();
+        holder.reset();
         release_fft_specs();
     }
     std::unique_ptr<PresetCatalogue> catalogue;
     std::unique_ptr<StandInEngine> engine;
-    SettingsSeam settings;
+    std::unique_ptr<EngineSettingsHolder> holder;   // the engine will own these
+    std::unique_ptr<SettingsSeam> settings;
     AudioStreams streams;
+    std::unique_ptr<LoudnessMeter> meter;           // loudness runs only
+    TempFile temp;                                  // loudness runs only
 };
 
 int run(int argc, char** argv, Run& run) {
@@ -58,6 +71,8 @@ int run(int argc, char** argv, Run& run) {
     run.catalogue = std::make_unique<PresetCatalogue>();
     init_fft_specs();
     run.engine = std::make_unique<StandInEngine>();
+    run.holder = std::make_unique<EngineSettingsHolder>();
+    run.settings = std::make_unique<SettingsSeam>(run.holder->settings, run.holder->chain);
     erase(con, 30, 31, 31);
     if (argc <= 1) return report_missing_file_names(con, program).exit_code;
 
@@ -76,7 +91,7 @@ int run(int argc, char** argv, Run& run) {
         print_banner(con);
         std::fputs("Creating parameter set objects...", con);
     }
-    run.settings.create_parameter_set();
+    run.settings->create_parameter_set();
     if (!options.quiet) {
         erase(con, 33, 34, 34);
         std::fputs("\n", con);
@@ -104,39 +119,44 @@ int run(int argc, char** argv, Run& run) {
     if (options.full_verbose) std::fprintf(con, "VERBOSE INFO:\n%s\n", rule.c_str());
 
     if (options.preset_selected()) {
-        run.settings.apply_preset_by_index(*run.catalogue, options.preset_category, options.preset_row);
+        run.settings->apply_preset_by_index(*run.catalogue, options.preset_category, options.preset_row);
     } else if (settings_path.empty() ||
-               !run.settings.load_settings_file(settings_path, options.full_verbose)) {
-        run.settings.apply_default_preset(*run.catalogue);
+               !run.settings->load_settings_file(settings_path, options.full_verbose)) {
+        run.settings->apply_default_preset(*run.catalogue);
     }
-    run.settings.read_from_state();
+    run.settings->read_from_state();
     if (options.full_verbose) std::fprintf(con, "%s\n\n", rule.c_str());
-    if (options.verbose) run.settings.print_settings_summary(con);
+    if (options.verbose) run.settings->print_settings_summary(con);
 
     if (options.export_path != nullptr) {
-        if (!run.settings.export_available()) {
-            std::fprintf(con,
-                         "Error: Cannot save settings to %s: this build cannot export settings yet; "
-                         "nothing was written.\n",
-                         options.export_path);
-            return 1;
-        }
         if (!options.quiet) {
             std::fprintf(con, "Saving current settings%s to %s\n",
                          options.include_configuration ? "+configuration" : "", options.export_path);
         }
-        run.settings.read_from_state();
-        if (run.settings.save_settings_file(options.export_path, options.include_configuration) !=
-            ExportResult::kWritten) {
+        run.settings->read_from_state();
+        if (!run.settings->save_settings_file(options.export_path, options.include_configuration)) {
             std::fprintf(con, "Error writing file %s\n", options.export_path);
             return 2;
         }
     }
     if (!two_files) return 0;
 
+    ProgressDisplay progress;
     if (options.r128) {
-        std::fputs("Error: R128 normalization (-1/--r128) is not available in this build yet.\n", con);
-        return 1;
+        R128Options r128;
+        r128.input_name = options.input_name;
+        r128.output_name = options.output_name;
+        r128.sample_rate = options.sample_rate;
+        r128.target = options.r128_target;
+        r128.true_peak = options.r128_true_peak;
+        r128.precision = options.r128_precision;
+        r128.quiet = options.quiet;
+        run.meter = std::make_unique<LoudnessMeter>();
+        const R128Outcome outcome =
+            run_r128_passes(run.streams, *run.engine, *run.meter, run.temp, r128, progress, con);
+        if (outcome.exit_code != 0) return outcome.exit_code;
+        if (!options.quiet) std::fputs("Done.\n", con);
+        return 0;
     }
 
     PassSettings pass;
@@ -145,7 +165,6 @@ int run(int argc, char** argv, Run& run) {
     pass.sample_rate = options.sample_rate;
     pass.quiet = options.quiet;
     PassHooks hooks;
-    ProgressDisplay progress;
     if (int code = run_pass(run.streams, *run.engine, pass, hooks, progress, con); code != kPassOk) {
         return code;
     }

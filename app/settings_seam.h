@@ -3,31 +3,34 @@
 // settings files (-s and the default file), built-in presets (-p and the
 // default preset), the verbose summary and the settings export (-x/-X).
 //
-// Until the parameter set exists these steps change nothing: a settings file
-// is not read (so the default preset is chosen, which sets nothing yet), a
-// preset is only named on the console, and an export reports that it cannot
-// be done rather than pretending to have written a file.
+// The parameters live on the engine settings handed in at construction.
+// Built-in presets and the verbose summary change and show nothing yet.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace vantrel {
 
 class PresetCatalogue;
-
-enum class ExportResult {
-    kWritten,       // the settings file was written
-    kWriteFailed,   // the file could not be written
-    kUnavailable,   // this build cannot export settings yet
-};
+class SettingsModel;
+struct EngineSettings;
+struct ChainSettings;
 
 class SettingsSeam {
 public:
-    // Builds the parameter set with every parameter at its default.
+    // `engine` and `chain` must outlive the seam.
+    SettingsSeam(EngineSettings& engine, ChainSettings& chain);
+    ~SettingsSeam();
+
+    // Builds the parameter set with every parameter at its default, which
+    // is the value the engine settings hold now.
     void create_parameter_set();
 
-    // Reads a settings file; true when it was read. `listing` prints every
-    // imported value (full verbose).
+    // Reads a settings file into the parameters and on to the engine
+    // settings; true when it was read. When it cannot be opened the reader
+    // says so on standard error and nothing changes. `listing` prints every
+    // imported value as "Section:Name = value" (full verbose).
     bool load_settings_file(const std::string& path, bool listing);
 
     // Applies the preset of a catalogue row, or the default preset.
@@ -40,9 +43,13 @@ public:
     // The settings summary of -v/--verbose.
     void print_settings_summary(std::FILE* out);
 
-    // Whether save_settings_file can write anything at all.
-    bool export_available() const;
-    ExportResult save_settings_file(const std::string& path, bool include_configuration);
+    // Writes the settings file of -x/-X; false when it could not be written.
+    bool save_settings_file(const std::string& path, bool include_configuration);
+
+private:
+    EngineSettings& engine_;
+    ChainSettings& chain_;
+    std::unique_ptr<SettingsModel> model_;
 };
 
 }  // namespace vantrel

@@ -2,7 +2,8 @@
 // What the audio streams need of the processing engine: the per-sample door
 // through which every interleaved sample goes in and its processed value
 // comes back, the delay the chain adds, and the progress accumulator that
-// paces the progress line. The processing engine (and, until it exists, the
+// paces the progress line, and the two values the loudness passes hand it
+// (the run mode and the loudness gain). The processing engine (and, until it exists, the
 // stand-in) provides this; the stream code knows nothing else of it.
 
 #include <cstdint>
@@ -27,6 +28,20 @@ public:
     // Prints owed to the progress line; the pass adds the refresh speed to
     // it every 4096 samples and every print takes 1 away.
     virtual float& progress_accumulator() = 0;
+
+    // The run mode: 3 for a normal run (the engine's value after
+    // construction), 1 in the first loudness pass (the chain runs whole and
+    // its output level pairs with the front end's factor of 128), 2 in every
+    // later loudness pass (the chain skips its processing stages and only
+    // applies the loudness gain and the final limit). Set by the front end
+    // at the start of each loudness pass, after the header and before any
+    // sample.
+    virtual void set_run_mode(int32_t run_mode) = 0;
+
+    // The loudness gain (linear, 1.0 after construction) that the engine
+    // applies in run mode 2, in the configuration update, before its final
+    // limit. Set by the front end after each loudness measurement.
+    virtual void set_r128_gain(float gain) = 0;
 };
 
 }  // namespace vantrel

@@ -133,6 +133,11 @@ std::string settings_text(const SettingsDocument& document) {
 bool safe_save(const std::string& path, const std::string& text) {
     const std::string side = path + ".NEW";
     const std::string bak = path + ".bak";
+    // Only a regular file (or a link) is ever replaced: a folder or device
+    // of that name must never be moved aside as the backup.
+    struct stat target {};
+    if (::lstat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISLNK(target.st_mode))
+        return false;
     // A left-over side file (or a link planted in its place) is removed, and
     // the new one is created exclusively, so the save never writes through
     // somebody else's file.
@@ -155,11 +160,19 @@ bool safe_save(const std::string& path, const std::string& text) {
         ::unlink(side.c_str());
         return false;
     }
-    if (path_exists(path)) {
+    const bool had_target = path_exists(path);
+    if (had_target) {
         ::unlink(bak.c_str());
-        if (::rename(path.c_str(), bak.c_str()) != 0) return false;
+        if (::rename(path.c_str(), bak.c_str()) != 0) {
+            ::unlink(side.c_str());
+            return false;
+        }
     }
-    if (::rename(side.c_str(), path.c_str()) != 0) return false;
+    if (::rename(side.c_str(), path.c_str()) != 0) {
+        if (had_target) ::rename(bak.c_str(), path.c_str());  // put the old file back
+        ::unlink(side.c_str());
+        return false;
+    }
     ::unlink(bak.c_str());
     return true;
 }

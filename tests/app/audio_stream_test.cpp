@@ -80,7 +80,12 @@ std::string text_of(std::size_t n, char seed) {
 
 class AudioRun : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_FALSE(dir.path().empty()); }
+    void SetUp() override {
+        ASSERT_FALSE(dir.path().empty());
+        // The user's settings file exists (empty: every default kept), so
+        // quiet runs show nothing at all.
+        spill(dir.file("dsp_vantrel.ini"), "");
+    }
 
     // Writes `input` as in.bin, runs `vantrel in.bin out.bin`, expects code 0
     // and an output identical to the input.

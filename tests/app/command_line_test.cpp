@@ -63,8 +63,7 @@ const Case cases[] = {
     {{"-h"}, 0, "Usage:"},
     {{"-q", "--help", "--bogus"}, 0, "Usage:"},
     // Flags never take a value: -1 then two file names reaches the run.
-    {{"-1", "in.wav", "out.wav"}, 1, "Error: R128 normalization (-1/--r128) is not available in this build yet.",
-     true},
+    {{"-1", "in.wav", "out.wav"}, 0, "R128 pass 1", true},
     // -p listings and ambiguities: exit code 1 without the usage.
     {{"-p"}, 1, "-p: No preset name specified, listing all preset categories."},
     {{"--preset", "-q"}, 1, "--preset: No preset name specified, listing all preset categories."},
@@ -75,8 +74,8 @@ const Case cases[] = {
      "Category name is ambiguous. Use -p without arguments to get a list of"},
     {{"-p", "gen/0x200"}, 1, "Category GENERIC PRESETS:"},
     {{"-p", "AM/Europe"}, 1, "Category AM RADIO STATIONS:"},
-    // Exports cannot be written yet: say so, never claim success.
-    {{"-x", "out.kvs"}, 1, nullptr},
+    // An export without file names ends after the export.
+    {{"-x", "out.kvs"}, 0, "Saving current settings to out.kvs", true},
 };
 
 TEST_F(CommandLine, ArgumentVectorsGiveTheirExitCodeAndMessage) {
@@ -289,21 +288,15 @@ TEST_F(CommandLine, RunHeaderNamesStreamsAndSettings) {
     const RunResult piped = run_vantrel(dir, {"-", "-"}, s);
     EXPECT_NE(piped.err.find("Converting <stdin> to <stdout>"), std::string::npos);
 
+    // A settings file that cannot be read is told even in a quiet run; the
+    // run goes on with the default preset.
     const RunResult quiet = run_vantrel(dir, {"-q", "in.wav", "out.wav"});
     EXPECT_EQ(quiet.exit_code, 0);
-    EXPECT_EQ(after_start(quiet.err), "");
-}
-
-TEST_F(CommandLine, ExportNeverReportsSuccessWithoutAFile) {
-    for (const auto& args : {std::vector<std::string>{"-x", "out.kvs"},
-                             std::vector<std::string>{"-X", "out.kvs", "in.wav", "out.wav"}}) {
-        const RunResult r = run_vantrel(dir, args);
-        EXPECT_EQ(r.exit_code, 1) << r.err;
-        EXPECT_EQ(r.err.find("Saving current settings"), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("nothing was written"), std::string::npos) << r.err;
-        EXPECT_FALSE(std::filesystem::exists(dir.file("out.kvs")));
-        EXPECT_FALSE(std::filesystem::exists(dir.file("out.wav")));
-    }
+    EXPECT_EQ(after_start(quiet.err), "Error: Could not open KVS file '" + dir.path() + "/dsp_vantrel.ini'\n\n");
+    spill(dir.file("dsp_vantrel.ini"), "");
+    const RunResult quiet_read = run_vantrel(dir, {"-q", "in.wav", "out.wav"});
+    EXPECT_EQ(quiet_read.exit_code, 0);
+    EXPECT_EQ(after_start(quiet_read.err), "");
 }
 
 }  // namespace

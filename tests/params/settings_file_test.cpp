@@ -8,6 +8,8 @@
 #include "params/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -163,6 +165,14 @@ TEST(SettingsWriter, FailedSaveIsReported) {
     write_bytes(dir.file("not_a_folder"), "x");
     EXPECT_FALSE(safe_save(dir.file("not_a_folder") + "/out.kvs", "[A]\r\n"));
     EXPECT_FALSE(safe_save(dir.file("no/such/folder/out.kvs"), "[A]\r\n"));
+    // A folder of the target's name is neither moved aside nor replaced.
+    ASSERT_EQ(mkdir(dir.file("folder.kvs").c_str(), 0700), 0);
+    EXPECT_FALSE(safe_save(dir.file("folder.kvs"), "[A]\r\n"));
+    struct stat st {};
+    ASSERT_EQ(stat(dir.file("folder.kvs").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_NE(access(dir.file("folder.kvs.bak").c_str(), F_OK), 0);
+    EXPECT_NE(access(dir.file("folder.kvs.NEW").c_str(), F_OK), 0);
     if (geteuid() != 0) {  // permissions do not bind the superuser
         std::string ro = dir.file("read_only");
         fs::create_directory(ro);

@@ -1,0 +1,224 @@
+#include "app/r128_passes.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace vantrel {
+
+namespace {
+
+// The path the signal handler removes; written only while the handler is
+// told there is none.
+char g_signal_path[4096];
+volatile sig_atomic_t g_signal_path_set = 0;
+
+extern "C" void remove_and_reraise(int sig) {
+    if (g_signal_path_set) ::unlink(g_signal_path);
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
+void install_handlers() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    struct sigaction action {};
+    action.sa_handler = remove_and_reraise;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction old {};
+        // A signal the caller chose to ignore stays ignored.
+        if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+        ::sigaction(sig, &action, nullptr);
+    }
+}
+
+// Hands every written value of a processing pass to the loudness meter.
+class MeterFeed : public PassMeter {
+public:
+    explicit MeterFeed(LoudnessMeter& meter) : meter_(meter) {}
+    void push_sample(int rate, float value, int channel, int channel_count) override {
+        meter_.push_sample(rate, value, channel, channel_count);
+    }
+
+private:
+    LoudnessMeter& meter_;
+};
+
+// The passes and the state they share.
+class Normaliser : public PassHooks {
+public:
+    Normaliser(AudioStreams& streams, StreamEngine& engine, LoudnessMeter& meter, TempFile& temp,
+               const R128Options& options, ProgressDisplay& progress, std::FILE* console)
+        : streams_(streams), engine_(engine), meter_(meter), feed_(meter), temp_(temp), o_(options),
+          progress_(progress), console_(console) {}
+
+    R128Outcome run();
+
+    void after_header(PassSettings& settings) override;
+    const char* delay_report_end() override;
+    void after_samples() override;
+
+private:
+    AudioStreams& streams_;
+    StreamEngine& engine_;
+    LoudnessMeter& meter_;
+    MeterFeed feed_;
+    TempFile& temp_;
+    const R128Options& o_;
+    ProgressDisplay& progress_;
+    std::FILE* console_;
+
+    int pass_number_ = 0;
+    bool first_pass_ = true;
+    bool final_pass_ = false;
+    bool scaling_pass_ = false;
+    double found_gain_ = 1.0;
+    double scaling_gain_ = 1.0;     // what the scaling pass multiplies by
+    float true_peak_gain_ = 1.0f;
+    float precision_gain_ = 1.0f;
+    bool done_ = false;
+    bool target_reached_ = false;
+    char report_end_[96] = {};
+};
+
+void Normaliser::after_header(PassSettings& settings) {
+    meter_.reset();
+    engine_.set_run_mode(first_pass_ ? 1 : 2);
+    float factor = first_pass_ ? 128.0f : 1.0f;
+    if (!final_pass_) factor *= true_peak_gain_;
+    settings.output_factor = factor;
+}
+
+const char* Normaliser::delay_report_end() {
+    if (!first_pass_) return "\n";
+    std::snprintf(report_end_, sizeof report_end_, "; level reduced to %.1f%% for TruePeak\n",
+                  static_cast<double>(true_peak_gain_) * 100.0);
+    return report_end_;
+}
+
+void Normaliser::after_samples() {
+    if (final_pass_) {
+        done_ = true;
+        return;
+    }
+    std::fputs("R128 ", console_);
+    found_gain_ = meter_.find_gain(o_.target);
+    const double g = found_gain_;
+    scaling_gain_ = g;
+    if (1.0 / precision_gain_ < g && g < precision_gain_) {
+        final_pass_ = true;
+        target_reached_ = true;
+        std::fputs("target level reached, writing output...\n\n", console_);
+    } else if (g < 1.0) {
+        std::fprintf(console_, "output is too loud, needs to be reduced to %.1f%%.\n\n", g * 100.0);
+        if (!(first_pass_ && g > std::pow(10.0, o_.true_peak / 20.0))) {
+            final_pass_ = true;
+            target_reached_ = true;
+        }
+    } else if (g > 1.0) {
+        std::fprintf(console_, "output is too soft, needs to be increased to %.1f%%.\n\n", g * 100.0);
+    }
+    engine_.set_r128_gain(static_cast<float>(g / true_peak_gain_));
+
+    // The pass limit: the next pass must be the last. The stored audio is
+    // the latest (and loudest, so closest) result the chain gave; it is
+    // written as it is, since raising it by scaling alone would take its
+    // peaks past the ceiling.
+    if (!final_pass_ && pass_number_ + 1 >= kMaxPasses) {
+        final_pass_ = true;
+        scaling_gain_ = 1.0;
+        std::fprintf(console_,
+                     "R128 target level not reached after %d passes, writing the closest result...\n\n",
+                     pass_number_);
+    }
+}
+
+R128Outcome Normaliser::run() {
+    R128Outcome outcome;
+    for (;;) {
+        ++pass_number_;
+        true_peak_gain_ = std::pow(10.0f, (o_.true_peak - 1.0f) / 20.0f);
+        precision_gain_ = std::pow(10.0f, o_.precision / 20.0f);
+        if (!o_.quiet) {
+            if (final_pass_) {
+                std::fputs("R128 final pass: ", console_);
+                std::fprintf(console_, "Writing output to %s\n", o_.output_name.c_str());
+            } else {
+                std::fprintf(console_, "R128 pass %d\n", pass_number_);
+            }
+        }
+        PassSettings pass;
+        if (first_pass_) {
+            pass.input_name = o_.input_name;
+        } else {
+            pass.input_name = temp_.path();
+            pass.input_stream = temp_.stream();
+            pass.float_input = true;
+        }
+        if (final_pass_) {
+            pass.output_name = o_.output_name;
+        } else {
+            pass.output_name = temp_.path();
+            pass.output_stream = temp_.stream();
+            pass.float_output = true;
+        }
+        pass.scaling_only = scaling_pass_;
+        pass.scaling_gain = static_cast<float>(scaling_gain_);
+        pass.meter = scaling_pass_ ? nullptr : &feed_;
+        pass.sample_rate = o_.sample_rate;
+        pass.quiet = o_.quiet;
+
+        const int code = run_pass(streams_, engine_, pass, *this, progress_, console_);
+        outcome.passes = pass_number_;
+        outcome.last_gain = found_gain_;
+        outcome.target_reached = target_reached_;
+        if (code != kPassOk) {
+            outcome.exit_code = code;
+            return outcome;
+        }
+        if (done_) return outcome;
+        first_pass_ = false;
+        scaling_pass_ = final_pass_;
+    }
+}
+
+}  // namespace
+
+void remove_on_signal(const std::string& path) {
+    g_signal_path_set = 0;
+    if (path.empty() || path.size() >= sizeof g_signal_path) return;
+    std::memcpy(g_signal_path, path.c_str(), path.size() + 1);
+    install_handlers();
+    g_signal_path_set = 1;
+}
+
+R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, LoudnessMeter& meter,
+                            TempFile& temp, const R128Options& options, ProgressDisplay& progress,
+                            std::FILE* console) {
+    R128Outcome outcome;
+    // A true-peak value that is not a finite number would turn every stored
+    // sample into a non-number or into silence.
+    if (!std::isfinite(options.true_peak)) {
+        std::fprintf(console, "Error: --r128-true-peak: Invalid R128 True Peak level (%f).\n",
+                     static_cast<double>(options.true_peak));
+        outcome.exit_code = 1;
+        return outcome;
+    }
+    if (!temp.create("_vantrel_")) {
+        std::fputs("Cannot create temporary file - sorry!\n", console);
+        outcome.exit_code = 1;
+        return outcome;
+    }
+    remove_on_signal(temp.path());
+    if (!options.quiet) std::fprintf(console, "R128: Using temporary file %s\n\n", temp.path().c_str());
+    Normaliser normaliser(streams, engine, meter, temp, options, progress, console);
+    outcome = normaliser.run();
+    return outcome;
+}
+
+}  // namespace vantrel

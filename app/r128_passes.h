@@ -1,0 +1,61 @@
+#pragma once
+// Loudness normalisation in passes (-1/--r128): the input is processed once
+// into a temporary file of floats while the loudness meter measures the
+// result; the gain that brings the integrated loudness to the target
+// (LUFS) is searched; then the stored audio is either processed again with
+// that gain applied inside the engine (when it must get louder, so the
+// chain's limiter keeps the peaks down) or, once the loudness lies within
+// the precision (dB) or the output only has to get softer, scaled by the
+// gain and written as the output. The processing passes store the chain's
+// output scaled by the true-peak allowance, 10^((ceiling - 1 dB) / 20), so a
+// chain output at full scale lands a dB under the true-peak ceiling (dB),
+// room for the peaks between samples.
+//
+// The sequence ends after at most `kMaxPasses` passes: when the target
+// cannot be reached (silence, or a chain that limits harder than the gain
+// asks for), the last processed result, the closest one, is written
+// unchanged and the console says so.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "app/audio_stream.h"
+#include "app/loudness_meter.h"
+#include "app/stream_engine.h"
+#include "platform/files.h"
+
+namespace vantrel {
+
+struct R128Options {
+    std::string input_name;       // "-" for standard input
+    std::string output_name;      // "-" for standard output
+    float sample_rate = 44100.0f; // Hz
+    float target = -23.0f;        // LUFS
+    float true_peak = -1.0f;      // dB
+    float precision = 0.1f;       // dB
+    bool quiet = false;
+};
+
+// What the passes did, for the caller and for tests.
+struct R128Outcome {
+    int exit_code = 0;
+    int passes = 0;               // passes run, the final one included
+    double last_gain = 1.0;       // the last result of the gain search
+    bool target_reached = false;  // false when the pass limit ended the run
+};
+
+inline constexpr int kMaxPasses = 20;
+
+// Creates the temporary file (removed with `temp`, at exit and on SIGINT,
+// SIGTERM and SIGHUP), then runs the passes. Messages go to `console`.
+R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, LoudnessMeter& meter,
+                            TempFile& temp, const R128Options& options, ProgressDisplay& progress,
+                            std::FILE* console);
+
+// Removes `path` when the program is ended by SIGINT, SIGTERM or SIGHUP and
+// then ends it by that signal as before; an empty path stops the removal.
+// One path at a time.
+void remove_on_signal(const std::string& path);
+
+}  // namespace vantrel

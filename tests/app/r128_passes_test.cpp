@@ -1,0 +1,244 @@
+// The loudness passes in-process, against a model of the processing chain
+// that behaves towards them as the real chain will: in the first pass it
+// processes (a make-up gain and a smooth limit at full scale) and gives its
+// output at 1/128, which the front end's factor of 128 undoes; in later
+// passes it applies the loudness gain it was handed and the same limit. So
+// the passes must raise a quiet programme step by step against the limit,
+// and the result must meet the target within the precision, measured by the
+// independent reference meter, with its true peak under the ceiling.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/r128_passes.h"
+#include "tests/app/r128_reference.h"
+#include "tests/app/run_vantrel.h"
+#include "tools/signal_gen.h"
+
+namespace vantrel::testing {
+namespace {
+
+class ModelChain : public StreamEngine {
+public:
+    static constexpr int32_t kDelay = 512;   // interleaved samples
+
+    explicit ModelChain(float makeup) : makeup_(makeup), ring_(kDelay, 0.0f) {}
+
+    void process_sample(float& sample, float, uint8_t, int32_t) override {
+        float y = run_mode_ == 1 ? limit(sample * makeup_) / 128.0f : limit(sample * r128_gain_);
+        std::swap(y, ring_[index_]);
+        sample = y;
+        index_ = (index_ + 1) % ring_.size();
+    }
+    int32_t chain_delay() const override { return kDelay; }
+    float& progress_accumulator() override { return progress_; }
+    void set_run_mode(int32_t run_mode) override { modes.push_back(run_mode_ = run_mode); }
+    void set_r128_gain(float gain) override { gains.push_back(r128_gain_ = gain); }
+
+    std::vector<int32_t> modes;
+    std::vector<float> gains;
+
+private:
+    // Transparent below half scale, then a tanh knee up to full scale.
+    static float limit(float x) {
+        constexpr float knee = 16384.0f;
+        const float a = std::fabs(x);
+        if (a <= knee) return x;
+        const float over = knee * std::tanh((a - knee) / knee);
+        return std::copysign(knee + over, x);
+    }
+
+    float makeup_;
+    int32_t run_mode_ = 3;
+    float r128_gain_ = 1.0f;
+    std::vector<float> ring_;
+    std::size_t index_ = 0;
+    float progress_ = 0.0f;
+};
+
+class R128Passes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(dir.path().empty());
+        const char* old = std::getenv("TMPDIR");
+        if (old != nullptr) saved_tmpdir = old;
+        had_tmpdir = old != nullptr;
+        ::setenv("TMPDIR", dir.path().c_str(), 1);
+    }
+    void TearDown() override {
+        remove_on_signal("");
+        if (had_tmpdir) ::setenv("TMPDIR", saved_tmpdir.c_str(), 1); else ::unsetenv("TMPDIR");
+    }
+
+    // Runs the passes on `input` (written as in.wav) and returns the outcome
+    // and the console text.
+    R128Outcome run(const std::vector<int16_t>& input, ModelChain& chain, R128Options o, std::string& console) {
+        EXPECT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(input, 44100)));
+        o.input_name = dir.file("in.wav");
+        o.output_name = dir.file("out.wav");
+        char* text = nullptr;
+        std::size_t size = 0;
+        std::FILE* con = ::open_memstream(&text, &size);
+        AudioStreams streams;
+        LoudnessMeter meter;
+        ProgressDisplay progress;
+        R128Outcome outcome;
+        {
+            TempFile temp;
+            outcome = run_r128_passes(streams, chain, meter, temp, o, progress, con);
+        }
+        std::fclose(con);
+        console.assign(text, size);
+        std::free(text);
+        return outcome;
+    }
+
+    ScratchDir dir;
+    std::string saved_tmpdir;
+    bool had_tmpdir = false;
+};
+
+int count_of(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+}
+
+TEST_F(R128Passes, ProgrammeMeetsTheTargetUnderTheTruePeakCeiling) {
+    struct Case {
+        const char* name;
+        double level;       // of the generated programme
+        float makeup;       // of the model chain
+        float target;       // LUFS
+        int min_passes;     // the final pass included
+    };
+    const Case cases[] = {
+        // Soft input: raised (by at most 18 dB a pass), then scaled.
+        {"quiet to -23", 0.05, 1.0f, -23.0f, 3},
+        // Louder than the limit lets it get at once: several raises.
+        {"quiet to -9", 0.05, 1.0f, -9.0f, 4},
+        // A chain that drives hard into its limit: reduced at once.
+        {"loud to -16", 1.0, 8.0f, -16.0f, 2},
+    };
+    const auto programme = siggen::programme(44100, 3.0, 7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelChain chain(c.makeup);
+        R128Options o;
+        o.target = c.target;
+        std::string console;
+        const R128Outcome r = run(scaled(programme, c.level), chain, o, console);
+        ASSERT_EQ(r.exit_code, 0) << console;
+        EXPECT_TRUE(r.target_reached);
+        EXPECT_GE(r.passes, c.min_passes) << console;
+        EXPECT_LT(r.passes, kMaxPasses) << console;
+
+        const Measured m = reference_measure(file_samples(dir.file("out.wav")), 44100);
+        // The precision, plus what our meter and the reference may differ by.
+        EXPECT_NEAR(m.lufs, c.target, 0.1 + 0.05) << console;
+        EXPECT_LE(m.true_peak_db, -1.0) << console;
+        std::printf("[ model %-12s ] %d passes, loudness error %+.3f LU, true peak %.2f dBTP\n", c.name, r.passes,
+                    m.lufs - c.target, m.true_peak_db);
+
+        // Run mode 1 in the first pass, 2 after; the gain the engine gets is
+        // the found gain over the true-peak allowance.
+        ASSERT_EQ(static_cast<int>(chain.modes.size()), r.passes);
+        EXPECT_EQ(chain.modes.front(), 1);
+        for (std::size_t i = 1; i < chain.modes.size(); ++i) EXPECT_EQ(chain.modes[i], 2);
+        ASSERT_EQ(static_cast<int>(chain.gains.size()), r.passes - 1);
+        EXPECT_NEAR(chain.gains.back(), r.last_gain / std::pow(10.0, -2.0 / 20.0), 1e-5);
+
+        for (int p = 1; p < r.passes; ++p) {
+            EXPECT_NE(console.find("R128 pass " + std::to_string(p) + "\n"), std::string::npos) << console;
+        }
+        EXPECT_EQ(count_of(console, "R128 pass "), r.passes - 1);
+        EXPECT_EQ(count_of(console, "; level reduced to 79.4% for TruePeak\n"), 1);
+        EXPECT_NE(console.find("R128 final pass: Writing output to " + dir.file("out.wav") + "\n"),
+                  std::string::npos);
+        if (c.min_passes > 2) {
+            EXPECT_NE(console.find("R128 output is too soft, needs to be increased to "), std::string::npos);
+            EXPECT_NE(console.find("R128 target level reached, writing output...\n\n"), std::string::npos);
+        } else {
+            EXPECT_NE(console.find("R128 output is too loud, needs to be reduced to "), std::string::npos);
+        }
+        EXPECT_TRUE(temp_leftovers(dir.path()).empty());
+    }
+}
+
+TEST_F(R128Passes, DecisionsFollowTheMeasuredGain) {
+    const auto programme = siggen::programme(44100, 2.0, 3);
+    {
+        // Loud in the first pass by more than the true-peak margin: written
+        // at once by scaling.
+        ModelChain chain(8.0f);
+        std::string console;
+        const R128Outcome r = run(programme, chain, {}, console);
+        EXPECT_EQ(r.passes, 2) << console;
+        EXPECT_NE(console.find("R128 output is too loud, needs to be reduced to "), std::string::npos);
+        EXPECT_LT(r.last_gain, std::pow(10.0, -1.0 / 20.0));
+        EXPECT_EQ(chain.modes, (std::vector<int32_t>{1, 2}));
+    }
+    {
+        // Too loud in the first pass by less than the true-peak margin (half
+        // a dB): the reduction goes through the chain once more.
+        const double level =
+            std::pow(10.0, (-30.0 + 2.0 + 0.5 - reference_measure(programme, 44100).lufs) / 20.0);
+        ModelChain chain(1.0f);
+        R128Options o;
+        o.target = -30.0f;
+        std::string console;
+        const R128Outcome r = run(scaled(programme, level), chain, o, console);
+        EXPECT_NE(console.find("R128 output is too loud, needs to be reduced to 9"), std::string::npos) << console;
+        EXPECT_NE(console.find("\nR128 pass 2\n"), std::string::npos) << console;
+        EXPECT_EQ(r.passes, 3) << console;
+        EXPECT_EQ(chain.modes, (std::vector<int32_t>{1, 2, 2}));
+        EXPECT_NEAR(reference_measure(file_samples(dir.file("out.wav")), 44100).lufs, -30.0, 0.15);
+    }
+}
+
+TEST_F(R128Passes, EndlessCasesEndAtThePassLimit) {
+    struct Case {
+        const char* name;
+        double level;
+        float precision;
+        bool quiet;
+    };
+    const Case cases[] = {
+        // Silence can never be raised to the target; the limit is told in
+        // quiet runs too.
+        {"silence, quiet run", 0.0, 0.1f, true},
+        // No gain lies inside an empty window: only a reduction or the limit ends it.
+        {"precision 0", 0.05, 0.0f, false},
+    };
+    const auto programme = siggen::programme(44100, 2.0, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelChain chain(1.0f);
+        R128Options o;
+        o.precision = c.precision;
+        o.quiet = c.quiet;
+        std::string console;
+        const auto input = c.level == 0.0 ? std::vector<int16_t>(44100, 0) : scaled(programme, c.level);
+        const R128Outcome r = run(input, chain, o, console);
+        EXPECT_EQ(r.exit_code, 0) << console;
+        EXPECT_LE(r.passes, kMaxPasses);
+        EXPECT_TRUE(std::filesystem::exists(dir.file("out.wav")));
+        EXPECT_EQ(file_samples(dir.file("out.wav")).size(), input.size());
+        EXPECT_TRUE(temp_leftovers(dir.path()).empty());
+        std::printf("[ model %-18s ] %d passes\n", c.name, r.passes);
+        if (c.level == 0.0) {
+            EXPECT_EQ(r.passes, kMaxPasses);
+            EXPECT_FALSE(r.target_reached);
+            EXPECT_NE(console.find("R128 target level not reached after 19 passes, writing the closest result...\n\n"),
+                      std::string::npos)
+                << console;
+            for (int16_t v : file_samples(dir.file("out.wav"))) ASSERT_EQ(v, 0);
+            EXPECT_EQ(c.quiet, console.find("R128 pass") == std::string::npos);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::testing

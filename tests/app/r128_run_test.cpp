@@ -1,0 +1,250 @@
+// Loudness runs (-1) of the program as the user meets them, through the
+// stand-in engine: the output meets the target loudness within the
+// precision (measured by the independent reference meter), the console
+// shows the passes and their decisions, and the temporary file is gone
+// afterwards however the run ended, signals included.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/app/r128_reference.h"
+#include "tests/app/run_vantrel.h"
+#include "tools/signal_gen.h"
+
+namespace vantrel::testing {
+namespace {
+
+class R128Run : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(dir.path().empty());
+        ASSERT_TRUE(std::filesystem::create_directory(tmp_path()));
+        // The user's settings file exists (empty: every default kept).
+        spill(dir.file("dsp_vantrel.ini"), "");
+        streams.extra_env = {"TMPDIR=" + tmp_path()};
+    }
+    std::string tmp_path() const { return dir.file("tmp"); }
+
+    ScratchDir dir;
+    RunStreams streams;
+};
+
+int count_of(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+}
+
+TEST_F(R128Run, OutputMeetsTheTargetLoudness) {
+    struct Case {
+        const char* name;
+        double level;                    // of the generated programme
+        std::vector<std::string> extra;  // options
+        double target;                   // LUFS
+    };
+    const Case cases[] = {
+        {"quiet, default target", 0.03, {}, -23.0},
+        {"loud, default target", 1.0, {}, -23.0},
+        {"quiet, --r128-target 16", 0.03, {"--r128-target", "16"}, -16.0},
+        {"loud, --r128-target 16", 1.0, {"--r128-target", "16"}, -16.0},
+    };
+    const auto programme = siggen::programme(44100, 2.5, 11);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto input = scaled(programme, c.level);
+        ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(input, 44100)));
+        std::vector<std::string> args = {"-1", "in.wav", "out.wav"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const RunResult r = run_vantrel(dir, args, streams);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+
+        const auto out = file_samples(dir.file("out.wav"));
+        ASSERT_EQ(out.size(), input.size());
+        const Measured in = reference_measure(input, 44100);
+        const Measured m = reference_measure(out, 44100);
+        EXPECT_NEAR(m.lufs, c.target, 0.1 + 0.05) << r.err;
+        const int passes = count_of(r.err, "R128 pass ") + count_of(r.err, "R128 final pass: ");
+        std::printf("[ run %-26s ] input %.1f LUFS: %d passes, loudness error %+.3f LU, true peak %.2f dBTP\n",
+                    c.name, in.lufs, passes, m.lufs - c.target, m.true_peak_db);
+
+        EXPECT_NE(r.err.find("R128: Using temporary file " + tmp_path() + "/_vantrel_"), std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find("\nR128 pass 1\n"), std::string::npos);
+        EXPECT_NE(r.err.find("; level reduced to 79.4% for TruePeak\n"), std::string::npos);
+        // The stand-in gives its output at the input's level, 128 times
+        // what the chain will give in the first pass: always too loud, so
+        // the scaling pass follows at once and the samples only get softer.
+        EXPECT_NE(r.err.find("R128 output is too loud, needs to be reduced to "), std::string::npos);
+        EXPECT_NE(r.err.find("\nR128 final pass: Writing output to out.wav\n"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Done.\n"), std::string::npos);
+        EXPECT_EQ(passes, 2);
+        EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
+    }
+}
+
+// Raw PCM, pipes, a true-peak ceiling of its own and an empty precision.
+TEST_F(R128Run, OtherStreamsAndCeilings) {
+    const auto input = scaled(siggen::programme(44100, 2.0, 8), 0.2);
+    std::string raw(input.size() * 2, '\0');
+    std::memcpy(raw.data(), input.data(), raw.size());
+    spill(dir.file("in.raw"), raw);
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(input, 44100)));
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        bool piped;
+        std::size_t header_bytes;
+        const char* percent;   // the true-peak reduction of the first pass
+    };
+    const Case cases[] = {
+        {"raw PCM", {"-1", "in.raw", "out.raw"}, false, 0, "79.4"},
+        {"pipes", {"-1", "-", "-"}, true, 44, "79.4"},
+        {"--r128-true-peak 3", {"-1", "--r128-true-peak", "3", "in.wav", "out.wav"}, false, 44, "63.1"},
+        // An empty precision window: the reduction still ends the run.
+        {"--r128-precision 0", {"-1", "--r128-precision", "0", "in.wav", "out.wav"}, false, 44, "79.4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunStreams s = streams;
+        if (c.piped) {
+            s.stdin_path = dir.file("in.wav");
+            s.stdout_path = dir.file("piped.wav");
+        }
+        const RunResult r = run_vantrel(dir, c.args, s);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const std::string out_name = c.piped ? "piped.wav" : c.args.back();
+        const auto out = file_samples(dir.file(out_name), c.header_bytes);
+        ASSERT_EQ(out.size(), input.size());
+        EXPECT_NEAR(reference_measure(out, 44100).lufs, -23.0, 0.15) << r.err;
+        EXPECT_NE(r.err.find(std::string("; level reduced to ") + c.percent + "% for TruePeak\n"), std::string::npos)
+            << r.err;
+        if (c.header_bytes == 0) {
+            EXPECT_EQ(count_of(r.err, "No RIFF/WAVE header found, assuming raw PCM data.\n"), 2) << r.err;
+        }
+        EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
+    }
+}
+
+TEST_F(R128Run, QuietRunShowsOnlyTheDecisions) {
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(siggen::programme(44100, 2.0, 2), 44100)));
+    const RunResult r = run_vantrel(dir, {"-q", "-1", "in.wav", "out.wav"}, streams);
+    EXPECT_EQ(r.exit_code, 0);
+    const std::string shown = after_start(r.err);
+    EXPECT_EQ(shown.rfind("R128 output is too loud, needs to be reduced to ", 0), 0u) << shown;
+    EXPECT_EQ(count_of(shown, "\n"), 2) << shown;
+}
+
+TEST_F(R128Run, SilenceEndsAtThePassLimit) {
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(std::vector<int16_t>(44100, 0), 44100)));
+    const RunResult r = run_vantrel(dir, {"-1", "in.wav", "out.wav"}, streams, 60.0);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(count_of(r.err, "R128 output is too soft, needs to be increased to 800.0%.\n\n"), 19);
+    EXPECT_NE(r.err.find("\nR128 pass 19\n"), std::string::npos);
+    EXPECT_EQ(r.err.find("R128 pass 20"), std::string::npos);
+    EXPECT_NE(r.err.find("R128 target level not reached after 19 passes, writing the closest result...\n\n"
+                         "R128 final pass: Writing output to out.wav\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(file_samples(dir.file("out.wav")), std::vector<int16_t>(44100, 0));
+    EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
+}
+
+TEST_F(R128Run, ErrorExitsLeaveNoTemporaryFile) {
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(siggen::programme(44100, 1.0, 4), 44100)));
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int exit_code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"unwritable output", {"-1", "in.wav", "no/such/folder/out.wav"}, 2,
+         "Error writing file no/such/folder/out.wav\n"},
+        {"missing input", {"-1", "missing.wav", "out.wav"}, 1, "Error reading file missing.wav\n"},
+        {"truncated header", {"-1", "cut.wav", "out.wav"}, 1, "Error reading file cut.wav"},
+        {"true peak not a number", {"-1", "--r128-true-peak", "nan", "in.wav", "out.wav"}, 1,
+         "Error: --r128-true-peak: Invalid R128 True Peak level (-nan).\n"},
+        {"true peak infinite", {"-1", "--r128-true-peak", "inf", "in.wav", "out.wav"}, 1,
+         "Error: --r128-true-peak: Invalid R128 True Peak level (-inf).\n"},
+    };
+    const auto whole = siggen::read_file(dir.file("in.wav"));
+    ASSERT_TRUE(siggen::write_file(dir.file("cut.wav"), std::vector<uint8_t>(whole.begin(), whole.begin() + 30)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult r = run_vantrel(dir, c.args, streams);
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
+    }
+    // Nowhere to put the temporary file.
+    RunStreams nowhere = streams;
+    nowhere.extra_env = {"TMPDIR=" + dir.file("no_such_folder")};
+    const RunResult r = run_vantrel(dir, {"-1", "in.wav", "out.wav"}, nowhere);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("Cannot create temporary file - sorry!\n"), std::string::npos) << r.err;
+}
+
+// A run that waits for its input on a pipe is ended by a signal: the
+// temporary file goes with it and the program ends by that signal.
+TEST_F(R128Run, SignalsRemoveTheTemporaryFile) {
+    const std::string fifo = dir.file("input.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        std::vector<std::string> env_text = {"HOME=" + dir.path(), "TMPDIR=" + tmp_path()};
+        std::vector<char*> envp;
+        for (auto& v : env_text) envp.push_back(v.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> argv_text = {VANTREL_BINARY, "-1", "-", "out.wav"};
+        std::vector<char*> argv;
+        for (auto& a : argv_text) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        // Read and write: the pipe never ends while the program holds it.
+        posix_spawn_file_actions_addopen(&actions, 0, fifo.c_str(), O_RDWR, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, dir.file(".stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+        // The signals start at their defaults whatever this process does with them.
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, s);
+        posix_spawnattr_setsigdefault(&attr, &defaults);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+        pid_t pid = -1;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attr);
+
+        const auto start = std::chrono::steady_clock::now();
+        while (temp_leftovers(tmp_path()).empty() &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(temp_leftovers(tmp_path()).size(), 1u);
+        ::kill(pid, sig);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        if (WIFSIGNALED(status)) {
+            EXPECT_EQ(WTERMSIG(status), sig);
+        }
+        EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -1,0 +1,166 @@
+// Settings through the program: -x/-X write a settings file, -s and the
+// user's default settings file are read into the parameters and the engine
+// settings, -V lists what was read, and failures are told with their exit
+// codes.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/app/run_vantrel.h"
+#include "tools/signal_gen.h"
+
+namespace vantrel::testing {
+namespace {
+
+class SettingsRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(dir.path().empty());
+        ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                       siggen::wav_bytes(siggen::sine(44100, 0.05, 1000, 0.25), 44100)));
+    }
+    // The file the defaults export to.
+    std::string defaults() {
+        const RunResult r = run_vantrel(dir, {"-q", "-s", "", "-x", "defaults.kvs"});
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        return slurp(dir.file("defaults.kvs"));
+    }
+    ScratchDir dir;
+};
+
+// Every line ends in CR LF.
+bool crlf_only(const std::string& text) {
+    if (text.empty() || text.back() != '\n') return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) return false;
+    }
+    return true;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t p = text.find(from);
+    EXPECT_NE(p, std::string::npos) << from;
+    if (p != std::string::npos) text.replace(p, from.size(), to);
+    return text;
+}
+
+TEST_F(SettingsRun, ExportWritesTheSettingsFile) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+        bool processed;
+    };
+    const Case cases[] = {
+        {{"-x", "out.kvs"}, "Saving current settings to out.kvs\n", false},
+        {{"--export", "out.kvs", "in.wav", "out.wav"}, "Saving current settings to out.kvs\n", true},
+        {{"-X", "out.kvs"}, "Saving current settings+configuration to out.kvs\n", false},
+        {{"in.wav", "--EXPORT", "out.kvs", "out.wav"}, "Saving current settings+configuration to out.kvs\n", true},
+    };
+    std::string first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        std::filesystem::remove(dir.file("out.kvs"));
+        std::filesystem::remove(dir.file("out.wav"));
+        const RunResult r = run_vantrel(dir, c.args);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Skipping processing;\n") == std::string::npos, c.processed);
+        EXPECT_EQ(std::filesystem::exists(dir.file("out.wav")), c.processed);
+        const std::string text = slurp(dir.file("out.kvs"));
+        EXPECT_EQ(text.rfind("[", 0), 0u) << text.substr(0, 80);
+        EXPECT_TRUE(crlf_only(text));
+        // The configuration range is part of both forms.
+        EXPECT_NE(text.find("\r\n[Presets]\r\nPreset active=-1\r\n"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out.kvs.bak")));
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out.kvs.NEW")));
+        if (first.empty()) first = text;
+        EXPECT_EQ(text, first) << "-x and -X write the same settings";
+    }
+}
+
+TEST_F(SettingsRun, ReadSettingsReachTheExport) {
+    const std::string exported = defaults();
+    ASSERT_FALSE(exported.empty());
+    spill(dir.file("same.kvs"), exported);
+    // "Preset active" holds -1 after construction, below the parameter's
+    // range (0 to 65536): read back, it becomes 0. Every other value comes
+    // back as it was written.
+    const std::string base =
+        replaced(exported, "\r\nPreset active=-1\r\n", "\r\nPreset active=0\r\n");
+    const std::string changed = replaced(base, "\r\nExtra loudness - Enabled=0\r\n", "\r\nExtra loudness - Enabled=1\r\n");
+    spill(dir.file("changed.kvs"), changed);
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const std::string* expected;
+        const char* shown;
+    };
+    const Case cases[] = {
+        // Read back, the export gives the same file.
+        {"round trip", {"-s", "same.kvs", "-x", "again.kvs"}, &base, "using settings from same.kvs"},
+        {"a changed value", {"--kvs", "changed.kvs", "-x", "again.kvs"}, &changed, "using settings from changed.kvs"},
+        // A missing file is told and the run goes on with the defaults.
+        {"missing file", {"-s", "missing.kvs", "-x", "again.kvs"}, &exported,
+         "Error: Could not open KVS file 'missing.kvs'\n\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult r = run_vantrel(dir, c.args);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_NE(r.err.find(c.shown), std::string::npos) << r.err;
+        EXPECT_TRUE(slurp(dir.file("again.kvs")) == *c.expected);
+    }
+    // The user's default settings file is read when no -s is given.
+    spill(dir.file("dsp_vantrel.ini"), changed);
+    const RunResult r = run_vantrel(dir, {"-x", "again.kvs"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err.find("Could not open"), std::string::npos) << r.err;
+    EXPECT_TRUE(slurp(dir.file("again.kvs")) == changed);
+    // And the audio still runs after a missing -s file.
+    const RunResult audio = run_vantrel(dir, {"-s", "missing.kvs", "in.wav", "out.wav"});
+    EXPECT_EQ(audio.exit_code, 0);
+    EXPECT_NE(audio.err.find("Done.\n"), std::string::npos);
+}
+
+TEST_F(SettingsRun, FailedExportEndsWithCodeTwo) {
+    ASSERT_TRUE(std::filesystem::create_directory(dir.file("locked")));
+    std::filesystem::permissions(dir.file("locked"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool root = ::geteuid() == 0;   // root writes anywhere
+    for (const char* path : {"no/such/folder/out.kvs", "locked/out.kvs"}) {
+        if (root && std::string(path).rfind("locked", 0) == 0) continue;
+        SCOPED_TRACE(path);
+        const RunResult r = run_vantrel(dir, {"-x", path, "in.wav", "out.wav"});
+        EXPECT_EQ(r.exit_code, 2) << r.err;
+        EXPECT_NE(r.err.find(std::string("Error writing file ") + path + "\n"), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out.wav"))) << "no audio after a failed export";
+    }
+}
+
+TEST_F(SettingsRun, FullVerboseListsEveryReadValue) {
+    const std::string changed =
+        replaced(defaults(), "\r\nExtra loudness - Enabled=0\r\n", "\r\nExtra loudness - Enabled=1\r\n");
+    spill(dir.file("changed.kvs"), changed);
+    const RunResult r = run_vantrel(dir, {"-V", "-s", "changed.kvs", "in.wav", "out.wav"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    const std::string rule(76, '=');
+    const std::string open = "VERBOSE INFO:\n" + rule + "\n";
+    const std::size_t from = r.err.find(open);
+    ASSERT_NE(from, std::string::npos) << r.err;
+    const std::size_t to = r.err.find(rule + "\n\n", from + open.size());
+    ASSERT_NE(to, std::string::npos) << r.err;
+    const auto listed = lines_of(r.err.substr(from + open.size(), to - from - open.size()));
+    ASSERT_FALSE(listed.empty());
+    for (const std::string& line : listed) {
+        const std::size_t colon = line.find(':');
+        const std::size_t equals = line.find(" = ");
+        EXPECT_TRUE(colon != std::string::npos && equals != std::string::npos && colon < equals) << line;
+    }
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "Common:Extra loudness - Enabled = 1"), listed.end());
+}
+
+}  // namespace
+}  // namespace vantrel::testing
