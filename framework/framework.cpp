@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/engine_objects.h"
+#include "engine/engine_settings.h"
 #include "engine/spectral_filter_module.h"
 #include "framework/processing_chain.h"
 #include "platform/clock.h"
@@ -149,6 +151,12 @@ Framework::~Framework() {
     // Every thread leaves its loop and is joined before anything it uses is
     // freed.
     stop.store(1);
+    // A chain thread may wait in a pipeline section for a block that, with
+    // stop set, will never finish: free those waits (the chain outlives the
+    // framework that drives it).
+    bool any_chain_thread = false;
+    for (int j = 0; j < chain_capacity; ++j) any_chain_thread = any_chain_thread || context_made[j] != 0;
+    if (chain != nullptr && any_chain_thread) chain->release_pipeline();
     for (int j = 0; j < chain_capacity; ++j) {
         events[j].delivered.set();
         events[j].input_taken.set();
@@ -221,6 +229,7 @@ void Framework::feed_block() {
     if (stop.load()) return;
     // 5, 6.
     chain_config[c] = live;
+    block_params[c] = block_params_now();
     if (c == 0) cycle_chains = std::clamp(chain_count, 1, chain_capacity);
     // 7. Copy the block out of the ring, wrapping at its end. A length or
     // channel count beyond the chain buffer is held at its size.
@@ -252,6 +261,26 @@ void Framework::feed_block() {
     }
     // 14.
     block_start += live.block_length - live.overlap;
+}
+
+ChainBlockParams Framework::block_params_now() const {
+    ChainBlockParams p;
+    p.chain = chain;
+    p.channels = std::clamp(channels, 0, kFrameworkChannels);
+    p.mpx_audio_share = mpx_audio_share;
+    p.output1_flag = output1_flag;
+    p.collect_affinity_code = collect_affinity.code;
+    p.collect_affinity_mask = collect_affinity.mask;
+    bool fm_or_am = false;
+    bool encoders = false;
+    if (settings != nullptr) {
+        fm_or_am = settings->fm_encoder.FmEnab != 0 || settings->am_transmitter.AmOn != 0;
+        encoders = settings->fm_encoder.FmEncSte != 0 || settings->fm_encoder.FmEncRds != 0;
+    }
+    const bool slot_switch = slots != nullptr && slots->slot_bytes[0] != 0;
+    p.transmitter = static_cast<uint8_t>(fm_or_am || slot_switch);
+    p.multiplex = static_cast<uint8_t>(fm_or_am && encoders);
+    return p;
 }
 
 void Framework::chain_main(ChainThreadRecord* record) {

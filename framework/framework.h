@@ -136,6 +136,39 @@ struct ChainEvents {
     AutoResetEvent delivered;
 };
 
+// What the collect thread needs of a chain's delivered block, copied by the
+// chain thread together with its outputs (the chain rewrites its formats at
+// the start of its next block while the collect thread may still be running
+// the monitors). Sizes in frames of each ring's format.
+struct DeliveredBlock {
+    std::array<int32_t, kOutputRings> size{};
+    std::array<int32_t, kOutputRings> overlap{};
+    std::array<uint8_t, kOutputRings> fed{};      // ring written by this block
+    int32_t channels = 0;                         // channels in the rings' frames
+    int32_t collect_affinity_code = 1022;         // the collect affinity pair at the hand-off
+    int32_t collect_affinity_mask = -1;
+    int32_t base_size = 0;                        // base format
+    int32_t base_overlap = 0;
+    float base_rate = 0.0f;
+    int32_t processing_size = 0;                  // processing format
+    int32_t processing_hop = 0;
+    int32_t internal_base_size = 0;               // internal base format
+};
+
+// The per-block values the feed side hands a chain with its block, taken
+// on the main thread at the hand-off (the engine rewrites the Framework's
+// own fields while chains run).
+struct ChainBlockParams {
+    ProcessingChain* chain = nullptr;
+    int32_t channels = 2;
+    float mpx_audio_share = 1.0f;
+    uint8_t output1_flag = 0;
+    uint8_t transmitter = 0;  // FM output, AM output or the stream slots' transmitter switch
+    uint8_t multiplex = 0;    // FM or AM on, and the stereo or the RDS encoder on
+    int32_t collect_affinity_code = 1022;
+    int32_t collect_affinity_mask = -1;
+};
+
 struct AffinitySetting {
     int32_t code = kAffinityAllCores;
     int32_t mask = -1;
@@ -155,6 +188,8 @@ public:
     void feed_block();
     // Allocates chain c's context and starts its chain thread.
     void create_chain_context(int c);
+    // The per-block values of a hand-off, from the current fields.
+    ChainBlockParams block_params_now() const;
 
     // Thread bodies.
     void chain_main(ChainThreadRecord* record);
@@ -224,6 +259,8 @@ public:
     std::array<ModuleContextPair, kMaxFrameworkChains> contexts{};
     std::array<int32_t, kMaxFrameworkChains> chain_block_start{};
     std::array<int32_t, kMaxFrameworkChains> chain_delivered_start{};
+    std::array<DeliveredBlock, kMaxFrameworkChains> delivered_block{};
+    std::array<ChainBlockParams, kMaxFrameworkChains> block_params{};
     std::array<std::atomic<uint8_t>, kMaxFrameworkChains> done{};
     std::atomic<int32_t> last_done{0};
     StreamSlots* slots = nullptr;
@@ -237,7 +274,7 @@ public:
     int32_t output_state = 2;  // 0 pass-through, 1 silence, 2 processed
     ZeroedArray<float> side_a;
     ZeroedArray<float> side_b;
-    int32_t side_count = 0;
+    std::atomic<int32_t> side_count{0};  // reset by the chain threads, advanced by the feed side
     std::array<int32_t, kMaxFrameworkChains> chain_fed_slot{};
     int32_t next_slot = 0;
     uint8_t feed_affinity_applied = 0;

@@ -345,9 +345,49 @@ void ProcessingChain::signal_stage(int c, int32_t v) {
     pipeline_event[s].set();
 }
 
+void ProcessingChain::enter_section(int c, int32_t section) {
+    if (c < 0 || c >= kChainCount) return;
+    const int32_t s = chain_slot[c].load();
+    if (s < 0 || s >= kPipelineSlots) return;
+    const int32_t p = (s + kPipelineSlots - 1) % kPipelineSlots;
+    while (progress[p].load() <= section && !pipeline_released.load()) pipeline_event[p].wait();
+    progress[s].store(section);
+    pipeline_event[s].set();
+}
+
+void ProcessingChain::enter_section_no_wait(int c, int32_t section) {
+    if (c < 0 || c >= kChainCount) return;
+    const int32_t s = chain_slot[c].load();
+    if (s < 0 || s >= kPipelineSlots) return;
+    progress[s].store(section);
+    pipeline_event[s].set();
+}
+
+void ProcessingChain::release_pipeline() {
+    pipeline_released.store(1);
+    for (auto& e : pipeline_event) e.set();
+}
+
+void ProcessingChain::prechain(int c, float*, const char*) {
+    enter_section(c, 1);
+    for (int32_t section = 4; section <= 10; ++section) enter_section(c, section);
+}
+
+void ProcessingChain::main_chain(int c, float*, float*, uint8_t* flag_a, float*, uint8_t* flag_b, const char*) {
+    if (flag_a != nullptr) *flag_a = 0;
+    if (flag_b != nullptr) *flag_b = 0;
+    for (int32_t section = 15; section <= 26; ++section) {
+        if (section == 24)
+            enter_section_no_wait(c, section);
+        else
+            enter_section(c, section);
+    }
+}
+
 // ------------------------------------------------------------------ teardown
 
 void ProcessingChain::stop_workers() {
+    pipeline_released.store(1);
     for (int s = 0; s < kPipelineSlots; ++s) {
         progress[s].store(kPipelineFinished);
         pipeline_event[s].set();

@@ -296,6 +296,25 @@ public:
     // The block of chain c reports pipeline progress v (99: finished; the
     // slot before it is then freed) and signals its slot's event.
     void signal_stage(int c, int32_t v);
+    // Section entry for section `section` on chain c: waits until the block
+    // before this chain's block has moved past the section (its progress
+    // above `section`), then records the section as this block's progress
+    // and signals the slot's event. Returns at once once the pipeline has
+    // been released.
+    void enter_section(int c, int32_t section);
+    // The same record and signal without waiting (section 24).
+    void enter_section_no_wait(int c, int32_t section);
+    // Frees every waiter of the pipeline for good (teardown of the
+    // Framework that drives the chain threads).
+    void release_pipeline();
+
+    // The stage sequences of a block. With every stage off they pass the
+    // audio unchanged and only walk the pipeline sections: the pre-chain
+    // sections 1 and 4 to 10, the main chain 15 to 26 (24 without waiting).
+    // The main chain sets neither alternate-output flag.
+    void prechain(int c, float* block, const char* label);
+    void main_chain(int c, float* block, float* alternate_a, uint8_t* flag_a, float* alternate_b, uint8_t* flag_b,
+                    const char* label);
 
     // Posting protocol. post_job writes `code` into workers 1..n-1 of chain
     // c (n = min(channels, threads per chain)), hands each the calling
@@ -358,6 +377,7 @@ public:
     std::array<AutoResetEvent, kPipelineSlots> pipeline_event;
     std::array<std::atomic<int32_t>, kChainCount> chain_slot{};
     std::array<std::atomic<int32_t>, kPipelineSlots> progress{};
+    std::atomic<uint8_t> pipeline_released{0};
     // 17.
     const AffinityTable* affinity = nullptr;
     std::array<uint8_t, kChainCount> built{};

@@ -1,0 +1,225 @@
+#include "framework/chain_conversion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/block_helpers.h"
+#include "engine/error_slot.h"
+#include "engine/fft_specs.h"
+#include "engine/spectral_filter_module.h"
+#include "engine/window_set.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr const char* kDftInitFailed = "ippsDFTInitAlloc_R_32f failed, unable to proceed.";
+constexpr const char* kDftBufSizeFailed = "ippsDFTGetBufSize_R_32f failed, will use NULL.";
+constexpr int32_t kWorkAreaFloats = kFrameworkChannels * kProcessedBlockFloats;
+
+float* in_channel(float* block, int k) { return block + static_cast<std::size_t>(k) * kChainBufferFloats; }
+float* proc_channel(float* block, int k) { return block + static_cast<std::size_t>(k) * kProcessedBlockFloats; }
+const float* proc_channel(const float* block, int k) {
+    return block + static_cast<std::size_t>(k) * kProcessedBlockFloats;
+}
+
+bool order_ok(int32_t order) { return order >= kMinFftOrder && order <= kMaxFftOrder; }
+
+// The format's per-sample table when it is built for the format's size.
+const float* built_table(const StreamFormat& f, float* WindowSet::*table) {
+    if (f.windows == nullptr || f.windows->built_size != f.size) return nullptr;
+    return f.windows->*table;
+}
+
+void clear_bins(float* spectrum, int32_t first, int32_t last) {
+    if (last < first) return;
+    std::fill(spectrum + 2 * first, spectrum + 2 * last + 2, 0.0f);
+}
+
+}  // namespace
+
+bool ensure_dft(ChainConverter& conv, int32_t length) {
+    if (length == conv.dft_length) return conv.dft != nullptr;
+    conv.dft_length = length;  // recorded first: a failed set-up is not retried for this length
+    conv.dft.reset();
+    conv.dft = length >= 1 ? create_dft_spec(length) : nullptr;
+    if (conv.dft == nullptr) {
+        error_slot_set_static(kDftInitFailed, true);
+        return false;
+    }
+    const std::size_t bytes = conv.dft->work_size();
+    if (bytes > static_cast<std::size_t>(INT32_MAX)) {
+        error_slot_set_static(kDftBufSizeFailed, true);
+        conv.work_buffer.reset();
+        conv.work_size = 0;
+        return true;
+    }
+    const auto size = static_cast<int32_t>(bytes);
+    if (size > conv.work_size) {
+        conv.work_buffer.reset();
+        conv.work_size = 0;
+        conv.work_buffer = make_aligned_array<float>(static_cast<std::size_t>(size + 3) / 4);
+        if (conv.work_buffer) conv.work_size = size;
+    }
+    return true;
+}
+
+bool upsample_channel(SpectralFilterModule& module, const ModuleContextPair* context, const float* source,
+                      int32_t p, float* destination, int32_t q, int32_t index) {
+    if (context != nullptr) module.attach_context(context);
+    if (source == nullptr || destination == nullptr) return false;
+    if (!order_ok(p) || !order_ok(q) || p > q) return false;
+    if (index < 0 || index >= 3 || index >= module.spectrum_buffer_count) return false;
+    float* spectrum = module.extra_spectra[index];
+    if (spectrum == nullptr || module.buffer_order <= 0) return false;
+    if ((int64_t{1} << q) + 2 > 4 * (int64_t{1} << module.buffer_order) + 8) return false;
+    if (fft_spec(p) == nullptr || fft_spec(q) == nullptr) return false;
+    fft_forward_into(module, source, spectrum, p);
+    const int32_t a = (int32_t{1} << p) / 2;
+    const int32_t d = (int32_t{1} << q) / 2;
+    clear_bins(spectrum, a - 1, d);
+    fft_inverse_into(module, spectrum, destination, q);
+    return true;
+}
+
+void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const StreamFormat& B, const StreamFormat& P,
+                         const float* input, float* processed) {
+    const int32_t n = std::clamp(conv.channel_count, 0, kFrameworkChannels);
+    if (input == nullptr || processed == nullptr) return;
+    const bool geometry_ok = I.size >= 1 && I.size <= kChainBufferFloats && P.size >= 1 &&
+                             P.size <= kProcessedBlockFloats && order_ok(P.order);
+    if (!geometry_ok) {
+        for (int k = 0; k < n; ++k) std::fill_n(proc_channel(processed, k), kProcessedBlockFloats, 0.0f);
+        return;
+    }
+    // Each channel is converted in the converter's work area, so the chain
+    // input itself is only read.
+    float* x = conv.work_area;
+    const float* u = built_table(I, &WindowSet::analysis);
+    const bool resample = I.order != P.order && order_ok(I.order);
+    const bool rate_change = P.size != B.size && B.size >= 1 && B.size + 2 <= kWorkAreaFloats &&
+                             (int32_t{1} << P.order) + 2 <= kWorkAreaFloats && ensure_dft(conv, B.size);
+    const float scale = static_cast<float>(P.size) / static_cast<float>(I.size);
+    for (int k = 0; k < n; ++k) {
+        const float* source = input + static_cast<std::size_t>(k) * kChainBufferFloats;
+        // 1. Analysis window.
+        if (u != nullptr)
+            for (int32_t j = 0; j < I.size; ++j) x[j] = source[j] * u[j];
+        else
+            std::copy_n(source, I.size, x);
+        // 2. Spectral resampling by a power of two, band-limited on every
+        // block. A block that is not a whole transform is zero-padded to
+        // twice the transform length.
+        if (resample) {
+            int32_t a = I.order;
+            int32_t b = P.order;
+            if (I.size != (int32_t{1} << a)) {
+                ++a;
+                ++b;
+            }
+            if (a <= kMaxFftOrder && b <= kMaxFftOrder && b >= kMinFftOrder) {
+                const int32_t na = int32_t{1} << a;
+                const int32_t nb = int32_t{1} << b;
+                const RealFft* forward = fft_spec(a);
+                const RealFft* inverse = fft_spec(b);
+                if (forward != nullptr && inverse != nullptr && std::max(na, nb) + 2 <= kWorkAreaFloats &&
+                    I.size <= na) {
+                    std::fill(x + I.size, x + std::max(na, nb) + 2, 0.0f);
+                    forward->forward(x, x);
+                    const double cut_position = static_cast<double>(na) * kInputBandLimit *
+                                                static_cast<double>(P.rate) / std::max(1.0f, I.rate);
+                    int32_t cut = static_cast<int32_t>(std::clamp(cut_position, 0.0, 1.0e7)) + kInputBandMargin;
+                    cut = std::min(cut, nb / 2 - 1);
+                    cut = std::min(cut, na / 2 + 1);  // nothing above the source's own bins survives
+                    clear_bins(x, std::max(cut, 0), nb / 2);
+                    inverse->inverse(x, x);
+                }
+            }
+        }
+        // 3. Remaining ratio: forward DFT of the base length, inverse FFT
+        // of the processing order.
+        if (rate_change) {
+            const RealFft* inverse = fft_spec(P.order);
+            const int32_t np = int32_t{1} << P.order;
+            if (inverse != nullptr) {
+                conv.dft->forward(x, x);
+                clear_bins(x, B.size / 2 + 1, np / 2);  // bins the DFT did not write
+                inverse->inverse(x, x);
+            }
+        }
+        // 4. Level back to unity, into the processed block.
+        float* y = proc_channel(processed, k);
+        for (int32_t j = 0; j < P.size; ++j) y[j] = x[j] * scale;
+    }
+}
+
+void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const StreamFormat& B, const StreamFormat& C,
+                          const float* in, float* out, float* /*second_out*/, bool multiplex,
+                          chain_standin::MpxEncoder* /*encoder*/, bool /*quadrature_insert*/, float gain,
+                          bool /*spectrum_shaping*/, int32_t channels) {
+    if (in == nullptr || out == nullptr) return;
+    const int32_t K = std::clamp(channels, 0, kFrameworkChannels);
+    const int32_t transform_channels = std::clamp(conv.channel_count, 0, K);
+    // C.size + 2 floats must fit one output channel (the in-place DFT).
+    const bool geometry_ok = A.size >= 1 && A.size <= kProcessedBlockFloats && C.size >= 1 &&
+                             C.size + 2 <= kChainBufferFloats && order_ok(A.order);
+    if (!geometry_ok) {
+        for (int k = 0; k < K; ++k) std::fill_n(in_channel(out, k), kChainBufferFloats, 0.0f);
+        return;
+    }
+    bool in_out = false;
+    auto source = [&](int k) -> const float* { return in_out ? in_channel(out, k) : proc_channel(in, k); };
+
+    // 1. Gain (a gain that compares unordered counts as not 1).
+    if (!(gain == 1.0f)) {
+        for (int k = 0; k < K; ++k) {
+            const float* x = proc_channel(in, k);
+            float* y = in_channel(out, k);
+            for (int32_t i = 0; i < A.size; ++i) y[i] = gain * x[i];
+        }
+        in_out = true;
+    }
+    // 2. Oversampling by a power of two.
+    if (((A.size != C.size && A.size == B.size) || (multiplex && A.size != B.size)) && conv.upsampler != nullptr) {
+        bool all = true;
+        for (int k = 0; k < K && all; ++k)
+            all = upsample_channel(*conv.upsampler, conv.context, source(k), A.order, in_channel(out, k), C.order, 0);
+        if (all) in_out = true;
+        // A channel that could not be oversampled leaves the block unconverted.
+    }
+    // 3. The multiplex composite is not built yet (plain audio conversion).
+    // 4. Rate change: forward FFT of order n, inverse real DFT of C.size.
+    if (A.size != B.size) {
+        const int32_t n = multiplex && in_out ? C.order : A.order;
+        const RealFft* forward = order_ok(n) ? fft_spec(n) : nullptr;
+        const int32_t N = order_ok(n) ? int32_t{1} << n : 0;
+        if (forward != nullptr && N + 2 <= kChainBufferFloats && ensure_dft(conv, C.size)) {
+            for (int k = 0; k < transform_channels; ++k) {
+                float* y = in_channel(out, k);
+                forward->forward(source(k), y);
+                if (C.size >= N) std::fill(y + N, y + C.size + 1, 0.0f);
+                conv.dft->inverse(y, y);
+            }
+            // Channels beyond the transform's own are carried at their source.
+            for (int k = transform_channels; k < K; ++k)
+                if (!in_out) std::copy_n(proc_channel(in, k), std::min(A.size, C.size), in_channel(out, k));
+            in_out = true;
+        }
+    }
+    // 5. Synthesis window and the level factor.
+    const float factor = static_cast<float>(C.size) / static_cast<float>(A.size);
+    const float* window = built_table(C, &WindowSet::synthesis_ratio);
+    const int32_t frames = in_out ? C.size : std::min(C.size, A.size);
+    for (int k = 0; k < K; ++k) {
+        const float* x = source(k);
+        float* y = in_channel(out, k);
+        if (window != nullptr)
+            for (int32_t i = 0; i < frames; ++i) y[i] = factor * window[i] * x[i];
+        else
+            for (int32_t i = 0; i < frames; ++i) y[i] = factor * x[i];
+        if (frames < C.size) std::fill(y + frames, y + C.size, 0.0f);
+    }
+}
+
+}  // namespace vantrel

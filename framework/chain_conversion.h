@@ -1,0 +1,71 @@
+#pragma once
+// The conversions at both ends of a chain. On the way in, a block of the
+// input stream (deinterleaved, 24,576 floats per channel) is windowed for
+// analysis, brought to the processing rate (spectral resampling by a power
+// of two, band-limited just below the new Nyquist frequency, then a real DFT
+// of the base block length for any remaining ratio) and scaled so that its
+// level is unchanged. On the way out, a processed block (4,608 floats per
+// channel) is scaled by the output gain, brought to a port's rate (FFT
+// oversampling by a power of two, or a forward FFT and an inverse real DFT
+// of the port's block length) and multiplied by the port's synthesis window,
+// so that overlap-adding the blocks of successive hops gives back the
+// processed signal at its original level.
+//
+// Glossary: I = input format, P = processing format, B = base format, A/C =
+// processing and port formats of an output conversion; sizes in samples per
+// channel, orders are FFT orders (2^order samples).
+//
+// The multiplex composite and the test-signal steps of the transmitter
+// output are not part of this conversion yet: with the multiplex flag set
+// the block is converted as plain audio.
+
+#include <cstdint>
+
+#include "engine/stream_format.h"
+#include "framework/framework.h"
+
+namespace vantrel {
+
+namespace chain_standin {
+class MpxEncoder;
+}
+class SpectralFilterModule;
+
+inline constexpr float kInputBandLimit = 0.4875f;  // of the processing rate
+inline constexpr int32_t kInputBandMargin = 12;    // bins above the cut frequency
+
+// Makes sure the converter holds a real DFT of `length`. The set-up is made
+// again only when the length differs from the one recorded; a set-up that
+// fails records "ippsDFTInitAlloc_R_32f failed, unable to proceed." in the
+// ErrorSlot (error and fatal) and is not retried until the length changes.
+// The work buffer only grows. True when a set-up of `length` is held.
+bool ensure_dft(ChainConverter& converter, int32_t length);
+
+// Input side: `input` (channel k from float 24,576 x k) is only read; each
+// channel is converted in the converter's work area and `processed`
+// (channel k from float 4,608 x k) receives P.size samples per channel.
+// Converts the converter's channel count (2). A missing DFT set-up leaves
+// the block at its unconverted rate instead of failing.
+void convert_chain_input(ChainConverter& converter, const StreamFormat& input_format,
+                         const StreamFormat& base_format, const StreamFormat& processing_format,
+                         const float* input, float* processed);
+
+// Output side: `in` (stride 4,608) into `out` (stride 24,576), C.size
+// samples per channel. `second_out` receives the spectrum-shaped copy (no
+// shaping is done yet; it is not written). A missing DFT set-up passes the
+// block on at its unconverted rate.
+void convert_chain_output(ChainConverter& converter, const StreamFormat& process_format,
+                          const StreamFormat& base_format, const StreamFormat& port_format, const float* in,
+                          float* out, float* second_out, bool multiplex, chain_standin::MpxEncoder* encoder,
+                          bool quadrature_insert, float gain, bool spectrum_shaping, int32_t channels);
+
+// Raises the rate of one channel by 2^(q - p) through the module's spectrum
+// buffer [index]: forward FFT of 2^p samples, bins 2^p/2 - 1 to 2^q/2
+// cleared, inverse FFT of order q into 2^q destination samples, scaled by
+// 2^p / 2^q. Source and destination may be the same. False (nothing
+// written) when the module has no such buffer or the orders are not
+// 1 <= p <= q <= 16.
+bool upsample_channel(SpectralFilterModule& module, const ModuleContextPair* context, const float* source,
+                      int32_t source_order, float* destination, int32_t destination_order, int32_t index);
+
+}  // namespace vantrel

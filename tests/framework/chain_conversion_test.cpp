@@ -1,0 +1,185 @@
+// The conversions at the two ends of a chain, on single blocks.
+#include "framework/chain_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/error_slot.h"
+#include "engine/fft_specs.h"
+#include "engine/scratch_pool.h"
+#include "engine/spectral_filter_module.h"
+#include "engine/window_set.h"
+#include "framework/zeroed_buffer.h"
+
+namespace vantrel {
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+
+// One converter with its context, and stream formats with built windows.
+class ChainConversion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        init_fft_specs();
+        block_memory = make_zeroed_array<float>(kBlockMemoryFloats);
+        context = ModuleContextPair{block_memory.get(), allocate_fft_work_buffer()};
+        converter = std::make_unique<ChainConverter>();
+        converter->attach(&context);
+        pool = std::make_unique<ScratchPool>();
+        input = make_zeroed_array<float>(static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats);
+        processed = make_zeroed_array<float>(static_cast<std::size_t>(kFrameworkChannels) * kProcessedBlockFloats);
+        out = make_zeroed_array<float>(static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats);
+    }
+    void TearDown() override {
+        converter.reset();
+        free_fft_work_buffer(context.fft_work);
+        release_fft_specs();
+    }
+    // A format with its own window set (capacity 4 x 6,144).
+    StreamFormat& format(int32_t order, int32_t size, int32_t overlap, float rate) {
+        windows.push_back(std::make_unique<WindowSet>(0, 4, 0));
+        formats.push_back(std::make_unique<StreamFormat>());
+        StreamFormat& f = *formats.back();
+        f.windows = windows.back().get();
+        f.pool = pool.get();
+        pool->reset();
+        f.set(order, size, overlap, 2.0f * 1024.0f / 4096.0f, rate, 0);
+        return f;
+    }
+    float* in_ch(int k) { return input.get() + static_cast<std::size_t>(k) * kChainBufferFloats; }
+    float* proc_ch(int k) { return processed.get() + static_cast<std::size_t>(k) * kProcessedBlockFloats; }
+    float* out_ch(int k) { return out.get() + static_cast<std::size_t>(k) * kChainBufferFloats; }
+
+    ZeroedArray<float> block_memory;
+    ModuleContextPair context;
+    std::unique_ptr<ChainConverter> converter;
+    std::unique_ptr<ScratchPool> pool;
+    std::vector<std::unique_ptr<WindowSet>> windows;
+    std::vector<std::unique_ptr<StreamFormat>> formats;
+    ZeroedArray<float> input;
+    ZeroedArray<float> processed;
+    ZeroedArray<float> out;
+};
+
+TEST_F(ChainConversion, EqualFormatsGiveGainTimesInputTimesSynthesisWindow) {
+    struct Case {
+        const char* name;
+        float gain;
+    };
+    const Case cases[] = {{"unity", 1.0f}, {"half", 0.5f}, {"not a number counts as not 1", NAN}};
+    StreamFormat& a = format(12, 4096, 1024, 44100.0f);
+    ASSERT_EQ(a.windows->built_size, 4096);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int k = 0; k < 2; ++k)
+            for (int32_t i = 0; i < 4096; ++i) proc_ch(k)[i] = static_cast<float>(1000 * (k + 1)) + 0.25f * i;
+        convert_chain_output(*converter, a, a, a, processed.get(), out.get(), nullptr, false, nullptr, false, c.gain,
+                             false, 2);
+        for (int k = 0; k < 2; ++k)
+            for (int32_t i = 0; i < 4096; i += 97) {
+                const float expected = c.gain * proc_ch(k)[i] * a.windows->synthesis_ratio[i];
+                if (std::isnan(c.gain))
+                    ASSERT_TRUE(std::isnan(out_ch(k)[i]));
+                else
+                    ASSERT_FLOAT_EQ(out_ch(k)[i], expected) << "channel " << k << " frame " << i;
+            }
+        EXPECT_EQ(converter->dft, nullptr);  // no rate change, no transform
+    }
+}
+
+TEST_F(ChainConversion, OversamplingByTwoInterpolatesAtUnityLevel) {
+    // Processing and base 4,096 at 48 kHz, port 8,192 at 96 kHz: the output
+    // is the band-limited interpolation, windowed, at the same level.
+    StreamFormat& a = format(12, 4096, 1024, 48000.0f);
+    StreamFormat& c = format(13, 8192, 2048, 96000.0f);
+    const double f = 48000.0 * 100.0 / 4096.0;  // a whole number of periods in the block
+    for (int32_t i = 0; i < 4096; ++i) proc_ch(0)[i] = static_cast<float>(10000.0 * std::sin(kTwoPi * f * i / 48000.0));
+    convert_chain_output(*converter, a, a, c, processed.get(), out.get(), nullptr, false, nullptr, false, 1.0f, false,
+                         2);
+    double worst = 0.0;
+    for (int32_t i = 0; i < 8192; ++i) {
+        const double expected = 10000.0 * std::sin(kTwoPi * f * i / 96000.0) * c.windows->synthesis_ratio[i];
+        worst = std::max(worst, std::fabs(out_ch(0)[i] - expected));
+    }
+    EXPECT_LT(worst, 0.05);
+    EXPECT_EQ(converter->dft, nullptr);
+}
+
+TEST_F(ChainConversion, RateChangeHoldsOneTransformPerPortLength) {
+    // Processing 4,096 at 32,256 Hz, base and port 5,600 at 44,100 Hz.
+    StreamFormat& a = format(12, 4096, 1024, 32256.0f);
+    StreamFormat& b = format(12, 5600, 1400, 44100.0f);
+    const double f = 32256.0 * 60.0 / 4096.0;
+    for (int32_t i = 0; i < 4096; ++i) proc_ch(0)[i] = static_cast<float>(8000.0 * std::cos(kTwoPi * f * i / 32256.0));
+    convert_chain_output(*converter, a, b, b, processed.get(), out.get(), nullptr, false, nullptr, false, 1.0f, false,
+                         2);
+    ASSERT_NE(converter->dft, nullptr);
+    EXPECT_EQ(converter->dft_length, 5600);
+    const RealFft* held = converter->dft.get();
+    double worst = 0.0;
+    for (int32_t i = 0; i < 5600; ++i) {
+        const double expected = 8000.0 * std::cos(kTwoPi * f * i / 44100.0) * b.windows->synthesis_ratio[i];
+        worst = std::max(worst, std::fabs(out_ch(0)[i] - expected));
+    }
+    EXPECT_LT(worst, 0.05) << "same frequency and level at the port rate";
+    convert_chain_output(*converter, a, b, b, processed.get(), out.get(), nullptr, false, nullptr, false, 1.0f, false,
+                         2);
+    EXPECT_EQ(converter->dft.get(), held) << "a second block of the same length makes no new transform";
+    StreamFormat& c = format(13, 11200, 2800, 88200.0f);
+    convert_chain_output(*converter, a, b, c, processed.get(), out.get(), nullptr, false, nullptr, false, 1.0f, false,
+                         2);
+    EXPECT_EQ(converter->dft_length, 11200);
+}
+
+TEST_F(ChainConversion, AFailedTransformSetUpIsReportedOnceAndNotRetried) {
+    ErrorSlot& slot = error_slot();
+    slot.message.store("");
+    slot.error.store(0);
+    slot.fatal.store(0);
+    EXPECT_FALSE(ensure_dft(*converter, -3));
+    EXPECT_STREQ(slot.message.load(), "ippsDFTInitAlloc_R_32f failed, unable to proceed.");
+    EXPECT_EQ(slot.error.load(), 1);
+    EXPECT_EQ(slot.fatal.load(), 1);
+    EXPECT_EQ(converter->dft, nullptr);
+    slot.message.store("");
+    EXPECT_FALSE(ensure_dft(*converter, -3));
+    EXPECT_STREQ(slot.message.load(), "") << "the same length is not tried again";
+    EXPECT_TRUE(ensure_dft(*converter, 6144));
+    EXPECT_EQ(converter->dft_length, 6144);
+}
+
+TEST_F(ChainConversion, InputResamplingCutsTheBandOnEveryBlock) {
+    // 96 kHz input decimated to 48 kHz: a tone at 23.9 kHz lies above the
+    // cut (0.4875 x 48 kHz plus 12 bins) and must be gone from every block,
+    // not just the first; a tone at 5 kHz passes at its level.
+    StreamFormat& in_format = format(13, 8192, 2048, 96000.0f);
+    StreamFormat& base = format(12, 4096, 1024, 48000.0f);
+    for (int block = 0; block < 3; ++block) {
+        SCOPED_TRACE(block);
+        for (int32_t j = 0; j < 8192; ++j) {
+            const double t = (block * 6144 + j) / 96000.0;
+            in_ch(0)[j] = static_cast<float>(3000.0 * std::sin(kTwoPi * 23900.0 * t));
+            in_ch(1)[j] = static_cast<float>(3000.0 * std::sin(kTwoPi * 5000.0 * t));
+        }
+        convert_chain_input(*converter, in_format, base, base, input.get(), processed.get());
+        double high = 0.0;
+        double pass = 0.0;
+        double pass_expected = 0.0;
+        for (int32_t j = 1024; j < 3072; ++j) {  // away from the block edges
+            high = std::max(high, std::fabs(static_cast<double>(proc_ch(0)[j])));
+            pass += static_cast<double>(proc_ch(1)[j]) * proc_ch(1)[j];
+            const double t = (block * 6144 + 2 * j) / 96000.0;
+            const double e = 3000.0 * std::sin(kTwoPi * 5000.0 * t) * in_format.windows->analysis[2 * j];
+            pass_expected += e * e;
+        }
+        EXPECT_LT(high, 30.0) << "the tone above the cut is at least 40 dB down";
+        EXPECT_NEAR(std::sqrt(pass / pass_expected), 1.0, 0.01);
+    }
+}
+
+}  // namespace
+}  // namespace vantrel

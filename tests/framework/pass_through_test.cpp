@@ -1,0 +1,277 @@
+// The whole block road with every stage off: frames go into the live
+// framework's input ring the way the per-sample entry writes them, blocks
+// travel through the chain threads in rotation, the collect thread
+// overlap-adds them back, and the processed frames read from ring 3 equal
+// the input, delayed by the chains' block latency.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/configuration.h"
+#include "engine/engine_settings.h"
+#include "engine/fft_specs.h"
+#include "engine/stream_format.h"
+#include "framework/framework.h"
+#include "framework/processing_chain.h"
+#include "platform/clock.h"
+
+namespace vantrel {
+namespace {
+
+// The block geometry the configuration update gives for `rate` with the
+// default settings (plus an optional upper cut that lowers the processing
+// rate), published the way the per-sample entry publishes it.
+BlockConfig geometry_for(float rate, float high_cut_hz) {
+    EngineSettings settings;
+    ChainSettings chain_settings;
+    EngineConfig config;
+    StreamFormat processing_format;
+    StreamFormat base_format;
+    ConfigTargets targets;
+    targets.processing_format = &processing_format;
+    targets.base_format = &base_format;
+    if (high_cut_hz > 0.0f) {
+        settings.Glob38K = 1;
+        settings.Glob38KA = 0;
+        settings.Glob38KF = high_cut_hz;
+    }
+    update_configuration(config, settings, chain_settings, targets, rate);
+    BlockConfig b;
+    b.latency_index = config.latency_index;
+    b.block_length = config.block_base * config.decimation_factor;
+    b.overlap = config.overlap_base * config.decimation_factor;
+    b.block_base = config.block_base;
+    b.overlap_base = config.overlap_base;
+    b.block_proc = config.block_proc;
+    b.overlap_proc = config.overlap_proc;
+    b.input_rate = rate;
+    b.internal_rate = config.base_rate * static_cast<float>(config.internal_factor);
+    b.base_rate = config.base_rate;
+    b.processing_rate = static_cast<float>(config.processing_rate);
+    b.decimation_factor = config.decimation_factor;
+    b.internal_factor = config.internal_factor;
+    return b;
+}
+
+// A stereo programme in 16-bit units: three tones per channel (peak about
+// -6 dBFS in all), different on left and right.
+float programme(int32_t t, int k, float rate) {
+    const double x = static_cast<double>(t) / rate;
+    const double two_pi = 6.283185307179586;
+    if (k == 0)
+        return static_cast<float>(7000.0 * std::sin(two_pi * 440.0 * x) + 5000.0 * std::sin(two_pi * 2950.0 * x) +
+                                  3000.0 * std::sin(two_pi * 9100.0 * x + 0.3));
+    return static_cast<float>(6000.0 * std::sin(two_pi * 170.0 * x + 1.0) +
+                              5000.0 * std::sin(two_pi * 5300.0 * x) + 4000.0 * std::sin(two_pi * 12800.0 * x));
+}
+
+struct RunResult {
+    std::vector<float> out;  // interleaved stereo, one frame per input frame
+    int32_t hop = 0;
+    int32_t overlap = 0;
+};
+
+// Drives the live framework for `frames` input frames with `chains` chains.
+RunResult run_framework(const BlockConfig& geometry, int32_t chains, int32_t frames,
+                        const FrameworkShape& shape = kLiveFramework) {
+    ChainSettings settings;
+    const AffinityTable table = default_affinity_table();
+    ProcessingChain chain(&table, 0, 0, &settings);  // outlives the framework
+    auto fw = std::make_unique<Framework>(shape);
+    fw->chain = &chain;
+    fw->settings = &settings;
+    fw->chain_count = chains;
+    fw->pending = geometry;
+    fw->live = geometry;
+    const int32_t L = fw->ring_length;
+    const int32_t H = geometry.block_length - geometry.overlap;
+    RunResult r;
+    r.hop = H;
+    r.overlap = geometry.overlap;
+    r.out.resize(static_cast<std::size_t>(frames) * 2);
+    std::array<int32_t, kOutputRings> out_read{};
+    // Until the first block of the cycle is delivered (the first `chains`
+    // hand-offs) the delivery records name frames the collect thread is
+    // still writing: the output is taken as silence then.
+    int hand_offs = 0;
+    for (int32_t t = 0; t < frames; ++t) {
+        float* in = fw->ring_frame(fw->input_ring.get(), fw->write_index);
+        in[0] = programme(t, 0, geometry.input_rate);
+        in[1] = programme(t, 1, geometry.input_rate);
+        fw->write_index = (fw->write_index + 1) % L;
+        ++fw->fill_count;
+        if (fw->fill_count >= H) {
+            fw->block_start = ((fw->write_index - geometry.block_length) % L + L) % L;
+            fw->feed_block();
+            fw->events[fw->current_chain].delivered.wait();
+            out_read = fw->delivery[fw->current_chain];
+            ++hand_offs;
+        }
+        const bool delivered = hand_offs == 0 || hand_offs >= chains;
+        const float* o = fw->ring_frame(fw->output_rings[3].get(), out_read[3]);
+        r.out[2 * static_cast<std::size_t>(t)] = delivered ? o[0] : 0.0f;
+        r.out[2 * static_cast<std::size_t>(t) + 1] = delivered ? o[1] : 0.0f;
+        out_read[3] = (out_read[3] + 1) % L;
+    }
+    fw.reset();
+    return r;
+}
+
+// Largest |out(t) - in(t - delay)| over frames from `from` on.
+double residual(const RunResult& r, int32_t delay, int32_t from, float rate) {
+    double worst = 0.0;
+    const auto frames = static_cast<int32_t>(r.out.size() / 2);
+    for (int32_t t = std::max(from, delay); t < frames; ++t)
+        for (int k = 0; k < 2; ++k)
+            worst = std::max(worst, std::fabs(static_cast<double>(r.out[2 * static_cast<std::size_t>(t) + k]) -
+                                              programme(t - delay, k, rate)));
+    return worst;
+}
+
+class FrameworkPassThrough : public ::testing::Test {
+protected:
+    void SetUp() override { init_fft_specs(); }
+    void TearDown() override { release_fft_specs(); }
+};
+
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+TEST_F(FrameworkPassThrough, OutputEqualsInputAfterTheBlockDelayForEveryChainCountAndRate) {
+    struct Case {
+        const char* name;
+        float rate;
+        float high_cut;     // 0: none
+        double tolerance;   // 16-bit units
+    };
+    // With equal rates the road only windows and overlap-adds (float
+    // rounding); the resampling roads add the band limit's and the block
+    // edges' interpolation error, still well under one 16-bit step.
+    const Case cases[] = {
+        {"44100", 44100.0f, 0.0f, 0.02},
+        {"48000", 48000.0f, 0.0f, 0.02},
+        {"96000 (decimated by 2)", 96000.0f, 0.0f, 0.05},
+        {"44100 with a 16 kHz cut (DFT rate change)", 44100.0f, 16000.0f, 0.05},
+    };
+    for (const Case& c : cases) {
+        const BlockConfig g = geometry_for(c.rate, c.high_cut);
+        std::vector<float> first;
+        for (int32_t n = 1; n <= kMaxFrameworkChains; ++n) {
+            if (kSanitized && n != 1 && n != 2 && n != 7) continue;
+            SCOPED_TRACE(::testing::Message() << c.name << ", " << n << " chains");
+            const int32_t H = g.block_length - g.overlap;
+            const int32_t delay = n * H + g.overlap - 1;
+            const int32_t frames = delay + 6 * H;
+            const RunResult r = run_framework(g, n, frames);
+            const double res = residual(r, delay, delay + H, c.rate);
+            EXPECT_LT(res, c.tolerance) << "residual " << res;
+            // One frame off is far worse: the delay is exact.
+            EXPECT_GT(residual(r, delay - 1, delay + H, c.rate), 10.0);
+            ::testing::Test::RecordProperty(std::string(c.name) + " n" + std::to_string(n), std::to_string(res));
+            printf("[ residual ] %s (input block %d, overlap %d, processing %d at %.0f Hz), %d chains: delay %d "
+                   "frames, residual %.3g (16-bit units)\n",
+                   c.name, g.block_length, g.overlap, g.block_proc, g.processing_rate, n, delay, res);
+            // The same input gives the same output whatever the chain count.
+            std::vector<float> aligned(r.out.begin() + 2 * static_cast<std::ptrdiff_t>(delay), r.out.end());
+            aligned.resize(static_cast<std::size_t>(6 * H) * 2);
+            if (first.empty())
+                first = aligned;
+            else
+                EXPECT_EQ(aligned, first);
+        }
+    }
+}
+
+TEST_F(FrameworkPassThrough, BlocksThatStraddleTheRingEndWrapToFrameZero) {
+    // A ring of 20,000 frames (no whole number of hops) run for three ring
+    // lengths: every hop boundary lands elsewhere relative to the ring end,
+    // in the input copy as in the overlap-add.
+    struct Case {
+        const char* name;
+        float high_cut;
+        int32_t chains;
+    };
+    const Case cases[] = {
+        {"44100, 1 chain", 0.0f, 1},
+        {"44100, 7 chains", 0.0f, 7},
+        {"16 kHz cut, 3 chains", 16000.0f, 3},
+    };
+    const FrameworkShape short_ring{7, 20000, 1024, true};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BlockConfig g = geometry_for(44100.0f, c.high_cut);
+        const int32_t H = g.block_length - g.overlap;
+        const int32_t delay = c.chains * H + g.overlap - 1;
+        const RunResult r = run_framework(g, c.chains, 3 * short_ring.ring_frames, short_ring);
+        const double res = residual(r, delay, delay + H, 44100.0f);
+        EXPECT_LT(res, 0.05) << "residual " << res;
+    }
+}
+
+TEST_F(FrameworkPassThrough, ReportsTheCostOfOneBlockAt44100) {
+    // One chain: from the hand-off until the delivery of the same block is
+    // the chain thread's and the collect thread's whole work on it. Only
+    // reported; nothing is asserted about time.
+    const BlockConfig g = geometry_for(44100.0f, 0.0f);
+    ChainSettings settings;
+    const AffinityTable table = default_affinity_table();
+    ProcessingChain chain(&table, 0, 0, &settings);
+    auto fw = std::make_unique<Framework>(kLiveFramework);
+    fw->chain = &chain;
+    fw->live = g;
+    const int32_t H = g.block_length - g.overlap;
+    const int blocks = kSanitized ? 20 : 400;
+    double total_us = 0.0;
+    for (int k = 0; k < blocks; ++k) {
+        fw->block_start = (k * H) % fw->ring_length;
+        const int64_t t0 = perf_counter();
+        fw->feed_block();
+        fw->events[fw->current_chain].delivered.wait();
+        const int64_t t1 = perf_counter();
+        if (k >= 10) total_us += static_cast<double>(t1 - t0) * 1e6 / static_cast<double>(perf_frequency());
+    }
+    const double per_block = total_us / (blocks - 10);
+    // The chain's own timer covers the stage part (prepare, pre-chain, main
+    // chain) of the block.
+    std::vector<float> busy(fw->timers[0].busy_history.begin(), fw->timers[0].busy_history.end());
+    std::nth_element(busy.begin(), busy.begin() + busy.size() / 2, busy.end());
+    const double stage_us = busy[busy.size() / 2] * 1e6 / static_cast<double>(perf_frequency());
+    printf("[ cost ] stage part of the chain thread (median): %.1f us\n", stage_us);
+    printf("[ cost ] pass-through chain + collect at 44100 Hz (block %d, hop %d): %.1f us per block\n",
+           g.block_length, H, per_block);
+    ::testing::Test::RecordProperty("us_per_block_44100", std::to_string(per_block));
+    EXPECT_GT(per_block, 0.0);
+    fw.reset();
+}
+
+TEST_F(FrameworkPassThrough, StopWithBlocksInFlightEndsEveryThread) {
+    // Blocks handed to all seven chains without waiting for their
+    // deliveries: teardown must not hang in a wait of the hand-off or of
+    // the pipeline.
+    const BlockConfig g = geometry_for(44100.0f, 0.0f);
+    for (int round = 0; round < (kSanitized ? 2 : 3); ++round) {
+        ChainSettings settings;
+        const AffinityTable table = default_affinity_table();
+        ProcessingChain chain(&table, 0, 0, &settings);
+        auto fw = std::make_unique<Framework>(kLiveFramework);
+        fw->chain = &chain;
+        fw->chain_count = kMaxFrameworkChains;
+        fw->live = g;
+        for (int k = 0; k < kMaxFrameworkChains; ++k) {
+            fw->block_start = k * (g.block_length - g.overlap);
+            fw->feed_block();
+        }
+        if (round == 1) sleep_ms(5);
+        fw.reset();
+    }
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,95 @@
+// The pipeline keeps blocks of different chains in block order through
+// every section.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/engine_settings.h"
+#include "framework/processing_chain.h"
+#include "platform/clock.h"
+
+namespace vantrel {
+namespace {
+
+struct PipelineFixture : ::testing::Test {
+    ChainSettings settings;
+    AffinityTable table = default_affinity_table();
+    ProcessingChain chain{&table, 0, 0, &settings};
+    void place(int c, int32_t slot) { chain.chain_slot[c].store(slot); }
+};
+
+// Runs `body` on its own thread and reports whether it finished within
+// `ms` milliseconds.
+struct Waiter {
+    std::atomic<bool> finished{false};
+    std::thread thread;
+    template <typename F>
+    explicit Waiter(F body) : thread([this, body] { body(); finished.store(true); }) {}
+    bool finished_within(int ms) {
+        for (int i = 0; i < ms && !finished.load(); ++i) sleep_ms(1);
+        return finished.load();
+    }
+    ~Waiter() { thread.join(); }
+};
+
+TEST_F(PipelineFixture, TheFirstBlockFindsItsPredecessorFinished) {
+    place(0, 0);
+    Waiter w([&] {
+        chain.prechain(0, nullptr, "Framework");
+        uint8_t a = 1, b = 1;
+        chain.main_chain(0, nullptr, nullptr, &a, nullptr, &b, "Framework");
+        EXPECT_EQ(a, 0);
+        EXPECT_EQ(b, 0);
+    });
+    EXPECT_TRUE(w.finished_within(2000));
+    EXPECT_EQ(chain.progress[0].load(), 26);
+}
+
+TEST_F(PipelineFixture, ASecondBlockWaitsUntilTheFirstHasMovedPastTheSection) {
+    place(0, 0);
+    place(1, 1);
+    chain.enter_section(0, 1);
+    Waiter second([&] { chain.enter_section(1, 1); });
+    EXPECT_FALSE(second.finished_within(30)) << "slot 0 is still in section 1";
+    chain.enter_section(0, 4);
+    EXPECT_TRUE(second.finished_within(2000));
+    EXPECT_EQ(chain.progress[1].load(), 1);
+}
+
+TEST_F(PipelineFixture, AFinishedBlockReleasesEveryLaterSectionAndFreesItsPredecessor) {
+    place(0, 0);
+    place(1, 1);
+    chain.enter_section(0, 17);  // the first block stops in section 17 (a crash)
+    Waiter second([&] {
+        chain.prechain(1, nullptr, "Framework");
+        chain.main_chain(1, nullptr, nullptr, nullptr, nullptr, nullptr, "Framework");
+    });
+    EXPECT_FALSE(second.finished_within(30));
+    EXPECT_EQ(chain.progress[1].load(), 16) << "waits to enter section 17 behind the crashed block";
+    chain.signal_stage(0, kPipelineFinished);
+    EXPECT_EQ(chain.progress[7].load(), 0) << "the slot before a finished block is free";
+    EXPECT_TRUE(second.finished_within(2000));
+    EXPECT_EQ(chain.progress[1].load(), 26);
+}
+
+TEST_F(PipelineFixture, SectionTwentyFourIsEnteredWithoutWaiting) {
+    place(0, 0);
+    place(1, 1);
+    chain.enter_section(0, 23);
+    chain.enter_section_no_wait(1, 24);
+    EXPECT_EQ(chain.progress[1].load(), 24);
+}
+
+TEST_F(PipelineFixture, ReleasingThePipelineFreesAWaiterForGood) {
+    place(0, 0);
+    place(1, 1);
+    chain.enter_section(0, 1);
+    Waiter second([&] { chain.main_chain(1, nullptr, nullptr, nullptr, nullptr, nullptr, "Framework"); });
+    EXPECT_FALSE(second.finished_within(20));
+    chain.release_pipeline();
+    EXPECT_TRUE(second.finished_within(2000));
+}
+
+}  // namespace
+}  // namespace vantrel
