@@ -1,0 +1,549 @@
+#include "output/processing_engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "engine/spectral_filter_module.h"
+#include "engine/stream_format.h"
+#include "framework/processing_chain.h"
+#include "mpx/mpx_encoder.h"
+#include "mpx/rds_encoder.h"
+#include "output/output_rms_meter.h"
+#include "platform/clock.h"
+#include "platform/env.h"
+
+namespace vantrel {
+
+namespace {
+
+std::atomic<ProcessingEngine*> g_engine{nullptr};
+
+constexpr float kInputOffsetScale = 1.5258789e-14f;  // (r & 0xFFFF) x this < 5e-10
+constexpr std::size_t kCompositeThreadStack = 64 * 1024;
+
+// Copies `text` into a fixed text field, cut to the field less its
+// terminator.
+template <std::size_t N>
+void copy_capped(std::array<char, N>& field, const std::string& text) {
+    const std::size_t n = std::min(text.size(), N - 1);
+    std::memcpy(field.data(), text.data(), n);
+    field[n] = '\0';
+}
+
+// The chain and collect threads read what the configuration publishes
+// while they run; a value that did not change is not written again, so an
+// unchanged configuration never touches what they read.
+template <typename T>
+void publish(T& field, const T& value) {
+    if (!(field == value)) field = value;
+}
+
+int32_t wrap_index(int64_t index, int32_t length) {
+    const int64_t r = index % length;
+    return static_cast<int32_t>(r < 0 ? r + length : r);
+}
+
+}  // namespace
+
+ProcessingEngine* published_engine() { return g_engine.load(); }
+
+AlignedObject<ProcessingEngine> make_processing_engine() {
+    AlignedObject<ProcessingEngine> engine = make_aligned_object<ProcessingEngine>();
+    g_engine.store(engine.get());
+    return engine;
+}
+
+// ------------------------------------------------------------ construction
+
+ProcessingEngine::ProcessingEngine() {
+    // 1 to 5: the statistics, the stream slots, the first timer, the chain
+    // settings and the second timer are members.
+    try {
+        // 6. Each framework starts its collect thread; the live one also its
+        // first chain's thread.
+        framework1.emplace(kLiveFramework);
+        framework2.emplace(kTwoChainFramework);
+        // 7.
+        state_bytes.fill(0);
+        settings.FmAlways = 0;
+        fm_side.FmAlways_companion = 0;
+        for (auto& ring : settings.clock_rings) {
+            for (auto& entry : ring) entry = static_cast<int32_t>(std::clock());
+        }
+        settings.clock_words.fill(0);
+        // 8.
+        start_composite_thread();
+        // 9.
+        allocate_work_buffers();
+        // 10.
+        state_bytes[1] = 0;
+        state_bytes[2] = 1;
+        for (auto& name : recent_files) name[0] = '\0';
+        // 11.
+        reset_to_defaults(true);
+        // 12. The values construction leaves in the settings block.
+        settings.affinity = default_affinity_table();
+        settings.delay = 2;
+        settings.run_mode = 3;
+        settings.r128_gain = 1.0f;
+        settings.progress_accumulator = 0.0f;
+        settings.heap_buffer = nullptr;
+        settings.heap_buffer_size = -1;
+        settings.multicore_active = 0;
+        // 13.
+        for (int i = 0; i < CompositeAnalysisState::kBlocks; ++i) {
+            composite.blocks[i] = new WindowedFftBlock(context.contexts[0]);
+            composite.blocks[i]->upper_frequency = CompositeAnalysisState::kBands[i].upper;
+            composite.blocks[i]->lower_frequency = CompositeAnalysisState::kBands[i].lower;
+        }
+        composite.level_table.fill(1024.0f);
+        composite.value_table.fill(0.0f);
+        composite.flag = 0;
+        composite.gain = 1.0f;
+        composite.uecp = new UecpSettings();
+        // 14. Refined by the processor count in apply_startup_defaults.
+        settings.GlobRefA = display.more_than_two_cores != 0 ? 0 : 1;
+        // 15.
+        settings.GlobTHRD = 1;
+        // 16.
+        framework1->param_module = new FrameworkParamModule(context.contexts[2], &chain_settings.am_transmitter);
+        framework2->param_module = new FrameworkParamModule(context.contexts[3], nullptr);
+        // 17.
+        settings.StEnable = 1;
+        settings.PhEnable = 1;
+        settings.BHEnable = 1;
+        copy_capped(settings.WebWhite, "127.0.0.1/32");
+        settings.GlobGWHH = 1;
+        fm_side.gain = 1.0f;
+        state_bytes[3] = 0;
+        // 18.
+        for (int i = 0; i < 2; ++i) {
+            settings.stream_formats[i] = new StreamFormat();
+            init_buffer_set(*settings.stream_formats[i], nullptr, nullptr);
+        }
+        // 19.
+        for (int i = 0; i < 2; ++i) {
+            settings.side_fft_blocks[i] = new WindowedFftBlock(context.contexts[0]);
+            settings.side_band_filters[i] = new SpectralFilterModule(14, 0, 0, 0, 0);
+            settings.side_band_filters[i]->attach_context(context.contexts[0]);
+        }
+        // 20.
+        rds_encoder = new RdsEncoder();
+        settings.output_rms_meter = new OutputRmsMeter();
+        settings.mpx_encoder = new MpxEncoder(context.contexts[0], context.contexts[1]);
+        // 21.
+        for (auto& tilt : settings.tilt_filters) tilt = new TiltFilter();
+        // 22.
+        settings.tap_set = new TapSet(context, &chain_settings.phase_rotator);
+        settings.AmAsymFM = 0;
+        // 23. Its constructor builds the first chain and starts its workers.
+        settings.chain = make_aligned_object<ProcessingChain>(&settings.affinity, 0, 0, &chain_settings).release();
+        settings.second_chain = nullptr;
+        // 24.
+        settings.stream_formats[2] = new StreamFormat();
+        init_buffer_set(*settings.stream_formats[2], nullptr, nullptr);
+        // 25.
+        offset_random.seed(static_cast<uint32_t>(std::time(nullptr)));
+        framework1->slots = &stream_slots;
+        framework1->mpx = settings.mpx_encoder;
+        framework1->rds = rds_encoder;
+        framework1->settings = &chain_settings;
+        framework2->slots = &stream_slots;
+        framework2->mpx = nullptr;
+        framework2->rds = nullptr;
+        framework2->settings = &chain_settings;
+        // 26.
+        apply_startup_defaults();
+        // 27.
+        fm_side.markers.fill(-1);
+        fm_side.marker_flag = 0;
+    } catch (...) {
+        // Whatever was built is taken down the same way as at the end.
+        teardown();
+        throw;
+    }
+}
+
+void ProcessingEngine::allocate_work_buffers() {
+    auto* block = static_cast<float*>(aligned_alloc64(sizeof(float) * kBlockMemoryFloats));  // zeroed
+    if (block == nullptr) throw std::bad_alloc();
+    for (int i = 0; i < kModuleContextCount; ++i) {
+        context.contexts[i].block_memory = nullptr;
+        context.contexts[i].fft_work = allocate_fft_work_buffer();
+    }
+    context.contexts[0].block_memory = block;
+}
+
+void ProcessingEngine::reset_to_defaults(bool full) {
+    settings.reset_to_defaults(chain_settings, full);
+    if (full) {
+        composite.flag = 0;
+        stream_slots.reset_levels();
+        apply_stream_level_floors(stream_slots.level_limits[0], stream_slots.level_limits[1]);
+    }
+}
+
+void ProcessingEngine::apply_startup_defaults() {
+    // 1. On the text: "0" and "01" count as more than two.
+    settings.more_than_one_core = 0;
+    display.more_than_two_cores = 0;
+    const std::string processors = processor_count_text();
+    if (processors != "1") {
+        settings.more_than_one_core = 1;
+        if (processors != "2") display.more_than_two_cores = 1;
+    }
+    // 2.
+    settings.GlobRefA = display.more_than_two_cores != 0 ? 0 : 1;
+    state_bytes[4] = 0;
+    // 3.
+    const std::optional<std::string> folder = user_folder();
+    std::string path_1;
+    std::string path_2;
+    if (folder.has_value()) {
+        copy_capped(settings.profile_folder, *folder);
+        path_1 = join_path(*folder, kDefaultSettingsFileName);
+        path_2 = path_1;
+    } else {
+        settings.profile_folder[0] = '\0';
+        path_1 = kDefaultSettingsFileName;
+        path_2 = kDefaultSettingsFileName;
+    }
+    copy_capped(settings_path_1, path_1);
+    copy_capped(settings_path_2, path_2);
+    // 4.
+    if (rds_encoder != nullptr) {
+        rds_encoder->set_ps_spec(kDefaultPsSpec, 0, 0);
+        rds_encoder->set_rt_spec(kDefaultRtSpec, 0, 0);
+    }
+    // 5. Main clears it right after construction.
+    state_bytes[5] = 1;
+}
+
+// ------------------------------------------------------------ the composite-analysis thread
+
+void ProcessingEngine::start_composite_thread() {
+    composite.stop.store(0);
+    composite.done_event.set();  // a first requester does not wait
+    composite.start_event.reset();
+    composite.thread.start(kCompositeThreadName, kCompositeThreadStack, [this] { composite_loop(); });
+}
+
+void ProcessingEngine::composite_loop() {
+    for (;;) {
+        composite.start_event.wait();
+        if (composite.stop.load() == 0) {
+            // A requested block would be analysed here with the three band
+            // blocks; the command-line road never requests one.
+        }
+        composite.done_event.set();
+        if (composite.stop.load() != 0) break;
+    }
+    composite.stop.store(0);
+}
+
+void ProcessingEngine::stop_composite_thread() {
+    if (!composite.thread.running()) return;
+    composite.stop.store(1);
+    composite.start_event.set();
+    composite.thread.join();
+}
+
+// ------------------------------------------------------------ teardown
+
+ProcessingEngine::~ProcessingEngine() { teardown(); }
+
+void ProcessingEngine::teardown() {
+    // Every thread stops before anything it uses is reset or goes: the
+    // composite analysis, then both frameworks' chain and collect threads
+    // (they run the chain's modules, read the stream slots and write the
+    // taps, the tilt filter and the statistics), then the chain's workers
+    // with the chain.
+    stop_composite_thread();
+    framework2.reset();
+    framework1.reset();
+    if (settings.chain != nullptr) {
+        AlignedObjectDeleter<ProcessingChain>{}(settings.chain);
+        settings.chain = nullptr;
+    }
+    if (settings.second_chain != nullptr) {
+        AlignedObjectDeleter<ProcessingChain>{}(settings.second_chain);
+        settings.second_chain = nullptr;
+    }
+
+    // Stream reset: waits (about a second at most) for the stream slots to
+    // go idle.
+    std::free(settings.heap_buffer);
+    settings.heap_buffer = nullptr;
+    settings.heap_buffer_size = -1;
+    stream_slots.reset();
+
+    // Then the objects, in the order they are released at the end of a run.
+    delete settings.tap_set;
+    settings.tap_set = nullptr;
+    delete rds_encoder;
+    rds_encoder = nullptr;
+    for (auto& block : settings.side_fft_blocks) delete_module(block);
+    for (auto& filter : settings.side_band_filters) delete_module(filter);
+    delete_module(settings.output_rms_meter);
+    delete_module(settings.mpx_encoder);
+    for (auto& tilt : settings.tilt_filters) delete_module(tilt);
+    for (auto& format : settings.stream_formats) {
+        delete format;
+        format = nullptr;
+    }
+    for (auto& block : composite.blocks) delete_module(block);
+    delete composite.uecp;
+    composite.uecp = nullptr;
+    for (auto& pair : context.contexts) {
+        free_fft_work_buffer(pair.fft_work);
+        pair.fft_work = nullptr;
+    }
+    aligned_free64(context.contexts[0].block_memory);
+    context.contexts[0].block_memory = nullptr;
+
+    ProcessingEngine* self = this;
+    g_engine.compare_exchange_strong(self, nullptr);
+    // The chain settings, the stream slots and the statistics go with the
+    // members.
+}
+
+// ------------------------------------------------------------ the front end's interface
+
+int32_t ProcessingEngine::chain_delay() const {
+    if (!framework1.has_value()) return settings.delay;
+    const Framework& fw = *framework1;
+    const int32_t further_chains = std::clamp(fw.chain_count, 1, fw.chain_capacity) - 1;
+    const int32_t hop = std::max(0, fw.live.block_length - fw.live.overlap);
+    return settings.delay + further_chains * hop * std::max(1, fw.channels);
+}
+
+void ProcessingEngine::set_r128(int32_t run_mode, float gain) {
+    settings.run_mode = run_mode;
+    settings.r128_gain = gain;
+}
+
+ConfigTargets ProcessingEngine::config_targets() {
+    ConfigTargets t = config_targets_from(settings);
+    t.mpx_encoder = settings.mpx_encoder;
+    t.mpx_window_shape = settings.mpx_encoder != nullptr ? &settings.mpx_encoder->window_shape : nullptr;
+    t.output_rms_meter = settings.output_rms_meter;
+    t.stream_slots = &stream_slots;
+    t.rds = rds_encoder;
+    t.statistics_base_rate = &statistics.base_rate;
+    return t;
+}
+
+void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, int32_t channel) {
+    if (channel < 0 || channel >= kFrameChannels) return;
+    Framework& fw = *framework1;
+    const int c = channel;
+
+    // 1. A tiny offset per stereo pair keeps silence out of the denormal range.
+    if (c == 0) {
+        input_offset = static_cast<float>(offset_random.next() & 0xFFFF) * kInputOffsetScale;
+        // 2.
+        if (tick != 0 || config.config_pending != 0 || config.update_every_sample != 0) {
+            update_configuration(config, settings, chain_settings, config_targets(), rate);
+            publish_configuration(fw, rate);
+        }
+    }
+    // 3.
+    internal_sample_count += config.internal_per_input;
+    // 4.
+    const float x_raw = sample + input_offset;
+    float x = x_raw;
+    const bool gains_on = (settings.run_mode & 1) != 0;
+    if (c < 2) {
+        // 5. The input tilt filter belongs to the output stage and is not
+        // built yet; nothing on the command-line road switches it on.
+        if (gains_on) x = x * settings.input_gains[c];
+        write_tap(1 + c, x_raw);
+        write_tap(3 + c, x);
+        write_tap(5 + c, x);
+    } else if (gains_on) {
+        // 6.
+        x = x * settings.input_gains[c];
+    }
+    // 7.
+    if (settings.stream_formats[0] != nullptr) {
+        fill_chain_config(config, settings, chain_settings, chain_config, *settings.stream_formats[0]);
+    }
+    // 8.
+    in_frame[c] = x;
+    side_frame[c] = 0.0f;
+    publish(fw.chain, settings.chain);
+    sample = out_frame[c];
+    // 9.
+    if (c == 1) pair_hand_off(fw);
+}
+
+void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
+    const EngineConfig& k = config;
+    fw.chain_count = std::clamp(settings.GlobTHRD, 1, kMaxFrameworkChains);
+
+    BlockConfig b;
+    b.latency_index = k.latency_index;
+    b.block_length = k.block_base * k.decimation_factor;
+    b.overlap = k.overlap_base * k.decimation_factor;
+    b.block_base = k.block_base;
+    b.overlap_base = k.overlap_base;
+    b.block_proc = k.block_proc;
+    b.overlap_proc = k.overlap_proc;
+    b.input_rate = rate;
+    b.internal_rate = k.base_rate * static_cast<float>(k.internal_factor);
+    b.base_rate = k.base_rate;
+    b.processing_rate = static_cast<float>(k.processing_rate);
+    b.decimation_factor = k.decimation_factor;
+    b.internal_factor = k.internal_factor;
+    fw.pending = b;
+    if (fw.fill_count == 0) fw.live = b;  // otherwise at the next hand-off
+
+    side_steps = k.decimation_factor == 4 ? 1 : k.decimation_factor == 2 ? 2 : 4;
+    state_bytes[6] = 0;
+
+    publish(fw.mpx_on, chain_settings.fm_encoder.FmEnab);
+    publish(fw.mpx_flags, std::array<uint8_t, 4>{k.composite_clip_on, k.stereo_encoder, k.rds_generation, k.overdrive_on});
+    publish(fw.composite_4x_flag, k.composite_loudness);
+    publish(fw.post_gain, settings.MainPosA);
+    publish(fw.output1_flag, first_output_flag);
+    publish(fw.mpx_audio_share, k.composite_clip_on != 0 ? 1.0f : k.audio_share);
+    publish(fw.engine, this);
+    const AffinityPair& collect = settings.GlobACol();
+    const AffinityPair& feed = settings.GlobAInp();
+    publish(fw.collect_affinity.code, collect.list_code);
+    publish(fw.collect_affinity.mask, collect.mask);
+    fw.feed_affinity = AffinitySetting{feed.list_code, feed.mask};  // read by this thread only
+    publish(fw.tilt_on, output_tilt_on);
+    publish(fw.taps, settings.tap_set);
+    publish(fw.tilt, settings.tilt_filters[2]);
+    publish(fw.stats, &statistics);
+
+    if (fw.param_module != nullptr) {
+        // The asymmetry gains come with the chain's switches.
+        if (settings.stream_formats[0] != nullptr) {
+            fill_chain_config(config, settings, chain_settings, chain_config, *settings.stream_formats[0]);
+        }
+        const bool am = k.am_path != 0;
+        FrameworkParamModule& m = *fw.param_module;
+        publish(m.gains[0], am ? chain_config.asym_gain_1 : 1.0f);
+        publish(m.gains[1], am ? chain_config.asym_gain_2 : 1.0f);
+        publish(m.gains[2], am ? chain_config.asym_gain_3 : 1.0f);
+        publish(m.am_path_on, k.am_path);
+        publish(m.level, (chain_settings.fm_encoder.FmRdsVol + chain_settings.fm_encoder.FmPilVol) * 0.01f);
+    }
+
+    if (k.output_override_on == 0) {
+        fw.output_state = 2;
+    } else {
+        const int32_t m = k.output_override_mode;
+        fw.output_state = m == 2 ? 0 : (m >= 3 && m <= 6) ? 2 : 1;
+    }
+}
+
+void ProcessingEngine::pair_hand_off(Framework& fw) {
+    // 1. The side-channel generator is not built yet: its input is silence
+    // on this road.
+    // 2.
+    if (fw.restart_fill != 0) {
+        fw.restart_fill = 0;
+        fw.fill_count = 0;
+    }
+    // 3.
+    const int k_count = std::clamp(fw.channels, 0, kFrameChannels);
+    const int32_t length = fw.ring_length;
+    fw.write_index = wrap_index(fw.write_index, length);
+    float* frame = fw.ring_frame(fw.input_ring.get(), fw.write_index);
+    for (int k = 0; k < k_count; ++k) frame[k] = in_frame[k];
+    fw.write_index = fw.write_index + 1 >= length ? 0 : fw.write_index + 1;
+    fw.fill_count += 1;
+
+    // 4.
+    bool deliver = true;
+    const int32_t hop = std::max(1, fw.live.block_length - fw.live.overlap);
+    if (fw.fill_count >= hop) {
+        fw.block_start = wrap_index(static_cast<int64_t>(fw.write_index) - fw.live.block_length, length);
+        fw.feed_block();
+        tail.block_count += 1;
+        const int32_t wanted = affinity_mask_for(fw.feed_affinity.code, fw.feed_affinity.mask);
+        if (wanted != kAffinityMaskAll) fw.feed_affinity_applied = 1;
+        if (fw.feed_affinity_applied != 0) {
+            set_current_thread_affinity(fw.feed_affinity.code, static_cast<uint32_t>(fw.feed_affinity.mask));
+        }
+        const int next = std::clamp(fw.current_chain, 0, fw.chain_capacity - 1);
+        fw.events[next].delivered.wait();
+        if (fw.stop.load() == 0) {
+            fw.out_read = fw.delivery[next];
+            fw.live = fw.pending;
+        } else {
+            deliver = false;
+        }
+    }
+
+    // 5.
+    if (deliver) {
+        if (fw.output_state == 2) {
+            fw.out_read[3] = wrap_index(fw.out_read[3], length);
+            const float* out = fw.ring_frame(fw.output_rings[3].get(), fw.out_read[3]);
+            for (int k = 0; k < k_count; ++k) in_frame[k] = fw.post_gain * out[k];
+            fw.out_read[3] = fw.out_read[3] + 1 >= length ? 0 : fw.out_read[3] + 1;
+        } else if (fw.output_state == 1) {
+            for (int k = 0; k < k_count; ++k) in_frame[k] = 0.0f;
+        }
+    }
+    // 6. One frame behind the input.
+    out_frame[0] = in_frame[0];
+    out_frame[1] = in_frame[1];
+    frames_since_stats += 1;
+    // 7.
+    run_statistics(fw);
+}
+
+void ProcessingEngine::run_statistics(Framework& fw) {
+    const int last = std::clamp(fw.last_done.load(), 0, fw.chain_capacity - 1);
+    if (fw.done[last].load() == 0) return;
+    fw.done[last].store(0);
+    const int32_t hop_input = std::max(1, config.hop_base * config.decimation_factor);
+    while (frames_since_stats >= hop_input) {
+        const int32_t n = std::max(1, std::min(frames_since_stats, hop_input));
+        statistics.decimation_factor = static_cast<float>(config.decimation_factor);
+        statistics.internal_factor = static_cast<float>(config.internal_factor);
+        statistics.stereo_boost_image_path = config.stereo_boost_image_path;
+        statistics.fm_on = chain_settings.fm_encoder.FmEnab;
+        statistics.valid_preemphasis =
+            chain_settings.fm_encoder.FmPreOn != 0 && chain_settings.pre_emphasis[0].FmPreTm >= 0.0f ? 1 : 0;
+        statistics.am_path = config.am_path;
+        statistics.am_preemphasis = chain_settings.am_transmitter.AmPreemp;
+        statistics.rms_style_agc = settings.SiAgc;
+        if (settings.output_rms_meter != nullptr) {
+            statistics.output_rms = settings.output_rms_meter->read_rms(statistics.output_rms_second);
+        }
+        statistics.slots = &stream_slots;
+        statistics.timer = &first_timer;
+        for (int i = 0; i < BlockStatistics::kRecorderRefs; ++i) {
+            statistics.recorders[i] = settings.tap_set != nullptr ? settings.tap_set->recorder(i + 1) : nullptr;
+        }
+        statistics.update(n, settings.chain, &fw);
+        frames_since_stats -= n;
+    }
+}
+
+void ProcessingEngine::write_tap(int slot, float value) {
+    TapRecorder* r = settings.tap_set != nullptr ? settings.tap_set->recorder(slot) : nullptr;
+    if (r == nullptr || r->buffer == nullptr || r->size <= 0) return;
+    r->busy = 1;
+    if (r->frozen == 0) {
+        const float v = std::isfinite(value) ? std::clamp(value * 0.5f, -32768.0f, 32767.0f) : 0.0f;
+        r->buffer[r->write_index] = static_cast<int16_t>(std::trunc(v));
+    }
+    r->busy = 0;
+    if (++r->write_index >= r->size) {
+        r->write_index = 0;
+        r->wrap_count += 1;
+    }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,245 @@
+#pragma once
+// The processing engine: the one object that owns everything the processing
+// runs on — the settings, the chain, both frameworks with their threads, the
+// encoders, the monitoring taps and the work memory — and the door through
+// which every sample enters and leaves (process_sample). Audio enters as
+// interleaved samples in 16-bit units (32,768 = full scale) and comes back
+// processed, one frame later than it went in plus the chain's own delay
+// (`chain_delay`, in interleaved samples).
+//
+// The engine must live in 64-byte aligned storage: make one with
+// make_processing_engine, after init_fft_specs (the work buffers are sized
+// from the shared FFT set-ups) and destroy it before release_fft_specs.
+//
+// Threads after construction: the collect threads of both frameworks, the
+// first chain's thread of the live framework and its seven workers, and the
+// composite-analysis thread. The destructor stops and joins every one of
+// them before it deletes anything they use.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <optional>
+
+#include "engine/chain_module.h"
+#include "engine/configuration.h"
+#include "engine/engine_objects.h"
+#include "engine/engine_settings.h"
+#include "framework/framework.h"
+#include "output/block_statistics.h"
+#include "platform/event.h"
+#include "platform/memory.h"
+#include "platform/random.h"
+#include "platform/thread.h"
+
+namespace vantrel {
+
+class MpxEncoder;
+class RdsEncoder;
+class OutputRmsMeter;
+class ProcessingChain;
+
+inline constexpr const char* kDefaultSettingsFileName = "dsp_vantrel.ini";
+inline constexpr const char* kCompositeThreadName = "Composite analysis";
+// The default dynamic station name: "VAN" and "TREL" for 2 s each, the web
+// address scrolled in 8-character steps (first and last step 1.5 s, the
+// others sent twice), then the clock for 1 s in three forms.
+inline constexpr const char* kDefaultPsSpec =
+    "2s:VAN/2s:TREL/1=1.5s,2..-2=2t,-1=1.5s:<<<<<<<<WWW.VANTREL.INVALID/"
+    "1s:\\Th\\:\\T02m\\:\\T02s/1s:\\Th.\\T02m\\:\\T02s/1s:\\Th\\:\\T02m\\:\\T02s";
+// The default RadioText: two lines of 60 s and 30 s.
+inline constexpr const char* kDefaultRtSpec =
+    "60s:vantrel broadcast audio processor - www.vantrel.invalid/"
+    "30s:Processed by vantrel - www.vantrel.invalid";
+
+// The settings of a UECP connection to an external RDS encoder. Nothing on
+// the command-line road opens one; the record only carries the settings.
+struct UecpSettings {
+    uint8_t UECPEnab = 0;
+    int32_t UECPMode = 0;
+    int32_t UECPPort = 4001;
+    uint8_t UESpecOn = 0;      // listen on a specific address
+    int32_t UESpSiAd = 0;
+    int32_t UESpEnAd = 0;
+    int32_t UESpDsn = 0;
+    int32_t UESpPsn = 0;
+    uint8_t UESpecOn_closed = 0;  // use standard settings when closed
+    uint8_t spare = 0;
+};
+
+// The state of the composite-analysis thread: three band analysis blocks
+// over the multiplex (Hz) and the tables its analysis fills.
+struct CompositeAnalysisState {
+    static constexpr int kBlocks = 3;
+    struct Band {
+        float upper;
+        float lower;
+    };
+    static constexpr Band kBands[kBlocks] = {{59500.0f, 54500.0f}, {2475.0f, 2275.0f}, {4750.0f, 0.0f}};
+
+    uint8_t flag = 0;
+    std::array<WindowedFftBlock*, kBlocks> blocks{};
+    std::array<float, 256> level_table{};
+    std::array<float, 256> value_table{};
+    std::array<int32_t, 4> words_a{};
+    std::array<int32_t, 2> words_b{};
+    float gain = 1.0f;
+    std::array<uint8_t, 2048> area{};
+    std::array<int32_t, 2> words_c{};
+    UecpSettings* uecp = nullptr;
+    Thread thread;
+    AutoResetEvent start_event;
+    AutoResetEvent done_event;
+    std::atomic<uint8_t> stop{0};
+};
+
+// The transmitter side fields besides the settings block.
+struct FmSideFields {
+    uint8_t FmAlways_companion = 0;
+    std::array<int32_t, 5> markers{};
+    uint8_t marker_flag = 0;
+    float gain = 1.0f;
+    float value = 0.0f;
+    std::array<int32_t, 3> words{};
+};
+
+// Screen refresh and CPU-usage state (the refresh switch `GlobRefA` lives in
+// the settings block).
+struct DisplayState {
+    int32_t refresh_word = 0;
+    uint8_t more_than_two_cores = 0;
+    std::array<int32_t, 2> marks{{-1, -1}};
+    uint8_t byte_a = 0;
+    int32_t word_one = 1;
+    int32_t word_zero = 0;
+    std::array<float, 3> factors{{1.0f, 1.0f, 1.0f}};
+    uint8_t byte_b = 0;
+    uint8_t byte_c = 1;
+    int32_t word_c = 0;
+    int32_t word_d = 1;
+    int32_t word_e = 0;
+    double interval_a = 0.04;  // seconds
+    std::array<float, 2> gains{{1.0f, 1.0f}};
+    uint8_t byte_d = 0;
+    int32_t word_f = 2;
+    double interval_b = 0.04;  // seconds
+    int32_t word_g = 0;
+    std::array<uint8_t, 2> bytes{};
+};
+
+// The thread and interface tail besides the settings block.
+struct ThreadTail {
+    int32_t word_one = 1;
+    std::array<std::array<int32_t, 8>, 4> block_counters{};  // per-sample entry
+    int64_t block_count = 0;   // blocks handed to the chains
+    int32_t word_eight = 8;
+    std::array<uint8_t, 2> bytes{{0, 1}};
+};
+
+class ProcessingEngine {
+public:
+    static constexpr int kSettingsPathSize = 512;
+    static constexpr int kRecentFiles = 20;
+    static constexpr int kRecentFileSize = 256;
+    static constexpr int kFrameChannels = 8;
+
+    ProcessingEngine();
+    ~ProcessingEngine();
+    ProcessingEngine(const ProcessingEngine&) = delete;
+    ProcessingEngine& operator=(const ProcessingEngine&) = delete;
+
+    // ---- the front end's interface
+    // One interleaved sample in, the processed sample of the previous frame
+    // out. Channels of a frame come in order 0, 1, ...; the frame is handed
+    // on with channel 1. `tick` is set every 2048 interleaved samples (a left
+    // sample) and runs the configuration update; `rate` is the input rate in
+    // Hz.
+    void process_sample(float& sample, float rate, uint8_t tick, int32_t channel);
+    // The delay from a sample going in to its processed value coming out,
+    // in interleaved samples (valid after the priming run): the chain's own
+    // delay plus one hop for every further chain in use, since with n
+    // chains the feeding runs n - 1 blocks ahead of the collected output.
+    int32_t chain_delay() const;
+    // Main adds `GlobRefr` every 4096 words and prints the progress line at 1.
+    float& progress_accumulator() { return settings.progress_accumulator; }
+    // The R128 passes: run mode 1 (first pass), 2 (later passes) or 3
+    // (normal), and the gain of the pass.
+    void set_r128(int32_t run_mode, float gain);
+
+    // ---- construction pieces
+    void allocate_work_buffers();
+    // Writes the defaults of the settings again (the preset dispatcher calls
+    // it before a preset). `full` also resets the side channels, the stream
+    // levels and the composite-analysis flag.
+    void reset_to_defaults(bool full);
+    // The processor count, the settings-file paths and the default RDS texts.
+    void apply_startup_defaults();
+
+    // The live framework and the two-chain one.
+    Framework& live_framework() { return *framework1; }
+    Framework& second_framework() { return *framework2; }
+
+    // ---- members, in declaration order
+    ModuleContext context;
+    BlockStatistics statistics;
+    std::array<char, kSettingsPathSize> settings_path_1{};
+    std::array<char, kSettingsPathSize> settings_path_2{};
+    std::array<std::array<char, kRecentFileSize>, kRecentFiles> recent_files{};
+    StreamSlots stream_slots;
+    PerfTimer first_timer;
+    EngineSettings settings;
+    ChainSettings chain_settings;
+    RdsEncoder* rds_encoder = nullptr;
+    PerfTimer second_timer;
+    FmSideFields fm_side;
+    CompositeAnalysisState composite;
+    DisplayState display;
+    // Held in place; optional only so that the destructor can stop their
+    // threads before anything else goes.
+    std::optional<Framework> framework1;
+    std::optional<Framework> framework2;
+    ThreadTail tail;
+    std::array<uint8_t, 8> state_bytes{};
+
+    // ---- per-sample entry and configuration
+    EngineConfig config;
+    ChainConfig chain_config;   // the chain's switches, rewritten every sample
+    Rand15 offset_random;       // the input offset's generator
+    float input_offset = 0.0f;
+    uint8_t input_tilt_on = 0;
+    std::array<float, kFrameChannels> in_frame{};
+    std::array<float, kFrameChannels> out_frame{};
+    std::array<float, kFrameChannels> side_frame{};
+    int32_t frames_since_stats = 0;
+    int64_t internal_sample_count = 0;
+    int32_t side_steps = 1;
+    uint8_t output_tilt_on = 0;
+    uint8_t first_output_flag = 0;
+
+private:
+    void start_composite_thread();
+    void stop_composite_thread();
+    void composite_loop();
+    // Stops every thread, then deletes every owned object; safe on a
+    // partly built engine.
+    void teardown();
+    ConfigTargets config_targets();
+    void publish_configuration(Framework& fw, float rate);
+    void pair_hand_off(Framework& fw);
+    void run_statistics(Framework& fw);
+    void write_tap(int slot, float value);
+    template <typename T>
+    static void delete_module(T*& p) {
+        delete p;
+        p = nullptr;
+    }
+};
+
+// The engine main and the progress line reach.
+ProcessingEngine* published_engine();
+
+// A new engine in 64-byte aligned storage, published as the engine. The
+// shared FFT set-ups must exist. Destroying it withdraws the publication.
+AlignedObject<ProcessingEngine> make_processing_engine();
+
+}  // namespace vantrel
