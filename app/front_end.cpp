@@ -6,12 +6,11 @@
 #include <string>
 
 #include "app/audio_stream.h"
-#include "app/engine_settings_holder.h"
+#include "app/engine_adapter.h"
 #include "app/loudness_meter.h"
 #include "app/options.h"
 #include "app/r128_passes.h"
 #include "app/settings_seam.h"
-#include "app/standin_engine.h"
 #include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "platform/env.h"
@@ -42,21 +41,19 @@ std::string default_settings_path() {
 }
 
 // Everything the run owns. Released in this order when it ends: the
-// temporary file, the engine, the catalogue, the parameters, then the
-// settings they stand on.
+// temporary file, the parameters (they point into the engine's settings),
+// the engine, then the catalogue.
 struct Run {
     ~Run() {
         temp.remove();
         remove_on_signal("");
+        settings.reset();
         engine.reset();
         catalogue.reset();
-        settings.reset();
-        holder.reset();
         release_fft_specs();
     }
     std::unique_ptr<PresetCatalogue> catalogue;
-    std::unique_ptr<StandInEngine> engine;
-    std::unique_ptr<EngineSettingsHolder> holder;   // the engine will own these
+    std::unique_ptr<EngineAdapter> engine;
     std::unique_ptr<SettingsSeam> settings;
     AudioStreams streams;
     std::unique_ptr<LoudnessMeter> meter;           // loudness runs only
@@ -70,9 +67,9 @@ int run(int argc, char** argv, Run& run) {
     std::fputs("Creating processing objects...", con);
     run.catalogue = std::make_unique<PresetCatalogue>();
     init_fft_specs();
-    run.engine = std::make_unique<StandInEngine>();
-    run.holder = std::make_unique<EngineSettingsHolder>();
-    run.settings = std::make_unique<SettingsSeam>(run.holder->settings, run.holder->chain);
+    run.engine = std::make_unique<EngineAdapter>();
+    ProcessingEngine& engine = run.engine->engine();
+    run.settings = std::make_unique<SettingsSeam>(engine.settings, engine.chain_settings);
     erase(con, 30, 31, 31);
     if (argc <= 1) return report_missing_file_names(con, program).exit_code;
 

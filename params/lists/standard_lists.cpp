@@ -21,6 +21,8 @@ constexpr Row<S> kConfigurationRows[] = {
                   0, 65536, 65536, VT_FIELD(S, engine.PresAct)).hidden().config().not_resettable(),
     Rows::marker(kMarkerAllSettingsStart, "---ALLSETTINGS START---"),
     Rows::section_header(kSectionConfiguration, 0, {"Configuration", "Config"}),
+    Rows::integer(4042, "GlobTHRD", "Vantrel Configuration", "CPU threads", {"Threads|%d"}, 1, 7, 1024,
+                  VT_FIELD(S, engine.GlobTHRD)).config(),
     Rows::marker(kMarkerAudioFmStart, "---AUDIO/FM START---"),
     Rows::section_header(10245, 1, {"FM Transmitter"}),
     Rows::caption(10056, "General", 1, 1, -1, -1)

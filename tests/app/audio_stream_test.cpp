@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/audio_stream.h"
-#include "app/standin_engine.h"
+#include "tests/support/delay_engine.h"
 #include "platform/random.h"
 #include "tests/app/run_vantrel.h"
 #include "tools/signal_gen.h"
@@ -41,8 +41,12 @@ std::string pcm_bytes(const std::vector<int16_t>& samples) {
 // when the sum rounds to a tie. Inputs meant to come back byte for byte end
 // in a quiet stretch of even values below 256, which that dither can never
 // move; TailOfLoudInputMovesAtMostOneStep covers the loud case.
+// The delay of the chain with the default settings at 44100 Hz, in
+// interleaved samples: what a run through the program drops and flushes.
+constexpr std::size_t kProgramDelay = 8192;
+
 std::vector<int16_t> quiet_tail(std::vector<int16_t> samples) {
-    const std::size_t tail = std::min<std::size_t>(samples.size(), StandInEngine::kDefaultDelay + 1000);
+    const std::size_t tail = std::min<std::size_t>(samples.size(), kProgramDelay + 1000);
     for (std::size_t i = samples.size() - tail; i < samples.size(); ++i) {
         samples[i] = static_cast<int16_t>((samples[i] / 256) & ~1);
     }
@@ -112,7 +116,7 @@ TEST_F(AudioRun, WavFileComesBackByteIdentical) {
     EXPECT_NE(r.err.find("Encountered RIFF/WAVE header \"data\", processing " +
                          std::to_string(samples.size() * 2) + " bytes\n"),
               std::string::npos);
-    EXPECT_NE(r.err.find("DELAY: 4098 samples (2049 stereo samples)\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("DELAY: 8192 samples (4096 stereo samples)\n"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("       258K bnd1 bnd2 bnd3 bnd4 bnd5 bnd6 bnd7 bnd8 bnd9 bnd0 input   output\n"),
               std::string::npos)
         << r.err;
@@ -239,7 +243,7 @@ TEST_F(AudioRun, TailOfLoudInputMovesAtMostOneStep) {
     const std::string out = slurp(dir.file("out.wav"));
     ASSERT_EQ(out.size(), bytes.size());
     ASSERT_EQ(out.compare(0, 44, std::string(bytes.begin(), bytes.begin() + 44)), 0);
-    const std::size_t loop_end = samples.size() - StandInEngine::kDefaultDelay;
+    const std::size_t loop_end = samples.size() - kProgramDelay;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         int16_t got;
         std::memcpy(&got, out.data() + 44 + 2 * i, 2);

@@ -1,4 +1,4 @@
-#include "app/standin_engine.h"
+#include "tests/support/delay_engine.h"
 
 #include <ctime>
 

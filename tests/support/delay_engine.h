@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in for the processing engine until the real one is built: it
+// A test double of the processing engine for in-process stream tests: it
 // returns every sample unchanged, a fixed number of interleaved samples
 // later, and reports that delay as the chain delay. So the front end's delay
 // compensation has real work to do and a run must give back its input

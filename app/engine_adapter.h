@@ -1,0 +1,36 @@
+#pragma once
+// The processing engine as the audio streams see it.
+
+#include "app/stream_engine.h"
+#include "output/processing_engine.h"
+
+namespace vantrel {
+
+class EngineAdapter : public StreamEngine {
+public:
+    // Builds the engine; the shared FFT set-ups must exist.
+    EngineAdapter() : engine_(make_processing_engine()) {}
+
+    void process_sample(float& sample, float rate, uint8_t tick, int32_t channel) override {
+        engine_->process_sample(sample, rate, tick, channel);
+    }
+    int32_t chain_delay() const override { return engine_->chain_delay(); }
+    float& progress_accumulator() override { return engine_->progress_accumulator(); }
+    void set_run_mode(int32_t run_mode) override {
+        run_mode_ = run_mode;
+        engine_->set_r128(run_mode_, gain_);
+    }
+    void set_r128_gain(float gain) override {
+        gain_ = gain;
+        engine_->set_r128(run_mode_, gain_);
+    }
+
+    ProcessingEngine& engine() { return *engine_; }
+
+private:
+    AlignedObject<ProcessingEngine> engine_;
+    int32_t run_mode_ = 3;
+    float gain_ = 1.0f;
+};
+
+}  // namespace vantrel
