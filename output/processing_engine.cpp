@@ -324,6 +324,7 @@ int32_t ProcessingEngine::chain_delay() const {
 void ProcessingEngine::set_r128(int32_t run_mode, float gain) {
     settings.run_mode = run_mode;
     settings.r128_gain = gain;
+    config.config_pending = 1;  // the switches that follow the run mode are derived again
 }
 
 ConfigTargets ProcessingEngine::config_targets() {
@@ -368,10 +369,10 @@ void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, i
         // 6.
         x = x * settings.input_gains[c];
     }
-    // 7.
-    if (settings.stream_formats[0] != nullptr) {
-        fill_chain_config(config, settings, chain_settings, chain_config, *settings.stream_formats[0]);
-    }
+    // 7. The chain's switch record is rebuilt with every configuration
+    // update (publish_configuration): everything it is made of changes only
+    // there, so rebuilding it for every sample would only repeat the same
+    // values.
     // 8.
     in_frame[c] = x;
     side_frame[c] = 0.0f;
