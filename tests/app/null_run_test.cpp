@@ -1,0 +1,150 @@
+// With every stage off the whole program gives its input back: the same
+// length, sample-aligned, within one step of 16 bits (the dither of the flush
+// may move a sample by one), for every number of chain threads and for the
+// usual sample rates.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/app/run_vantrel.h"
+#include "tools/signal_gen.h"
+
+namespace vantrel {
+namespace {
+
+using testing::RunResult;
+using testing::ScratchDir;
+using testing::run_vantrel;
+using testing::slurp;
+using testing::spill;
+
+// Speech-like: harmonics of a gliding 120-220 Hz voice with formant weights,
+// in syllables of 4 per second. Band-limited (below 4 kHz) and faded in and
+// out, so it passes the 24 kHz band limit of the decimated high-rate path
+// untouched.
+std::vector<int16_t> speech_like(int rate, double seconds) {
+    const long frames = std::lround(seconds * rate);
+    std::vector<int16_t> out(static_cast<std::size_t>(frames) * 2);
+    double phase = 0;
+    for (long n = 0; n < frames; ++n) {
+        const double t = static_cast<double>(n) / rate;
+        const double f0 = 170 + 50 * std::sin(2 * M_PI * 0.7 * t);
+        phase += 2 * M_PI * f0 / rate;
+        double v = 0;
+        for (int h = 1; h * f0 < 4000; ++h) {
+            const double f = h * f0;
+            const double formant = std::exp(-std::pow((f - 700) / 300, 2)) + 0.6 * std::exp(-std::pow((f - 1800) / 400, 2));
+            // Harmonics fade out towards 4 kHz, so none switches on or off
+            // with a click as the voice glides.
+            const double taper = f < 3000 ? 1.0 : std::pow(std::cos((f - 3000) / 1000 * M_PI / 2), 2);
+            v += (0.2 + formant) * taper / h * std::sin(h * phase);
+        }
+        const double syllable = 0.5 + 0.5 * std::sin(2 * M_PI * 4 * t);
+        const double fade = std::min({1.0, t / 0.05, (seconds - t) / 0.05});
+        const double s = 0.3 * v * syllable * fade;
+        out[2 * n] = static_cast<int16_t>(std::lround(s * 32767));
+        out[2 * n + 1] = static_cast<int16_t>(std::lround(0.8 * s * 32767));
+    }
+    return out;
+}
+
+// Music-like: a chord with a slow swell and a different balance per
+// channel, faded in and out; band-limited below 7 kHz.
+std::vector<int16_t> music_like(int rate, double seconds) {
+    const long frames = std::lround(seconds * rate);
+    std::vector<int16_t> out(static_cast<std::size_t>(frames) * 2);
+    const double notes[] = {98.0, 196.0, 246.9, 293.7, 392.0, 587.3, 880.0, 1760.0, 3520.0, 6271.9};
+    for (long n = 0; n < frames; ++n) {
+        const double t = static_cast<double>(n) / rate;
+        double l = 0, r = 0;
+        for (int k = 0; k < 10; ++k) {
+            const double s = std::sin(2 * M_PI * notes[k] * t) / (1 + k);
+            l += s * (0.3 + 0.05 * k);
+            r += s * (0.8 - 0.05 * k);
+        }
+        const double swell = 0.6 + 0.4 * std::sin(2 * M_PI * 0.5 * t);
+        const double fade = std::min({1.0, t / 0.05, (seconds - t) / 0.05});
+        out[2 * n] = static_cast<int16_t>(std::lround(0.35 * l * swell * fade * 32767));
+        out[2 * n + 1] = static_cast<int16_t>(std::lround(0.35 * r * swell * fade * 32767));
+    }
+    return out;
+}
+
+struct Residual {
+    int max_step = 0;
+    long moved = 0;
+};
+
+Residual compare(const std::vector<int16_t>& in, const std::string& out_bytes) {
+    Residual r;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        int16_t got;
+        std::memcpy(&got, out_bytes.data() + 44 + 2 * i, 2);
+        const int d = std::abs(int(got) - int(in[i]));
+        r.max_step = std::max(r.max_step, d);
+        if (d != 0) ++r.moved;
+    }
+    return r;
+}
+
+TEST(NullRun, EveryChainCountAndRateGivesTheInputBack) {
+    struct Signal {
+        const char* name;
+        std::vector<int16_t> (*make)(int, double);
+    };
+    const Signal signals[] = {
+        {"programme", [](int rate, double s) { return siggen::programme(rate, s, 9); }},
+        {"speech-like", speech_like},
+        {"music-like", music_like},
+    };
+    const int rates[] = {44100, 48000, 96000};
+    ScratchDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    spill(dir.file("dsp_vantrel.ini"), "");
+    for (const Signal& signal : signals) {
+        for (int rate : rates) {
+            // The generated programme has noise and clicks up to the Nyquist
+            // frequency, which the decimated path at 96 kHz limits to 24 kHz
+            // by design: only the band-limited signals go there.
+            if (rate == 96000 && std::string(signal.name) == "programme") continue;
+            const auto samples = signal.make(rate, 1.5);
+            const auto wav = siggen::wav_bytes(samples, rate);
+            spill(dir.file("in.wav"), std::string(wav.begin(), wav.end()));
+            for (int chains = 1; chains <= 7; ++chains) {
+                SCOPED_TRACE(std::string(signal.name) + " at " + std::to_string(rate) + " Hz, " +
+                             std::to_string(chains) + " chains");
+                spill(dir.file("threads.kvs"),
+                      "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(chains) + "\r\n");
+                const RunResult r = run_vantrel(
+                    dir, {"-q", "-r", std::to_string(rate), "-s", "threads.kvs", "in.wav", "out.wav"});
+                ASSERT_EQ(r.exit_code, 0) << r.err;
+                const std::string out = slurp(dir.file("out.wav"));
+                ASSERT_EQ(out.size(), wav.size());
+                ASSERT_EQ(out.compare(0, 44, std::string(wav.begin(), wav.begin() + 44)), 0);
+                const Residual res = compare(samples, out);
+                EXPECT_LE(res.max_step, 1);
+                if (chains == 1 || chains == 7)
+                    std::printf("[ %-11s %6d Hz, %d chains ] largest difference %d step(s), %ld of %zu samples moved\n",
+                                signal.name, rate, chains, res.max_step, res.moved, samples.size());
+            }
+        }
+    }
+}
+
+TEST(NullRun, DelayLineNamesTheChainDelay) {
+    ScratchDir dir;
+    spill(dir.file("dsp_vantrel.ini"), "");
+    const auto wav = siggen::wav_bytes(siggen::sine(44100, 0.3, 440, 0.5), 44100);
+    spill(dir.file("in.wav"), std::string(wav.begin(), wav.end()));
+    const RunResult r = run_vantrel(dir, {"in.wav", "out.wav"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    // Two blocks of 4096 frames at 44100 Hz with the default geometry.
+    EXPECT_NE(r.err.find("DELAY: 8192 samples (4096 stereo samples)"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace vantrel
