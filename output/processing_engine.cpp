@@ -467,6 +467,7 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
     const int32_t hop = std::max(1, fw.live.block_length - fw.live.overlap);
     if (fw.fill_count >= hop) {
         fw.block_start = wrap_index(static_cast<int64_t>(fw.write_index) - fw.live.block_length, length);
+        chain_fed[static_cast<std::size_t>(std::clamp(fw.current_chain, 0, fw.chain_capacity - 1))] = 1;
         fw.feed_block();
         tail.block_count += 1;
         const int32_t wanted = affinity_mask_for(fw.feed_affinity.code, fw.feed_affinity.mask);
@@ -477,7 +478,11 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
         const int next = std::clamp(fw.current_chain, 0, fw.chain_capacity - 1);
         fw.events[next].delivered.wait();
         if (fw.stop.load() == 0) {
-            fw.out_read = fw.delivery[next];
+            // A chain that never had a block has delivered nothing yet: its
+            // record is the initial one, so this hop is silence (it falls in
+            // the priming run) rather than frames still being written.
+            silent_hop = chain_fed[static_cast<std::size_t>(next)] == 0;
+            if (!silent_hop) fw.out_read = fw.delivery[next];
             fw.live = fw.pending;
         } else {
             deliver = false;
@@ -485,7 +490,9 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
     }
 
     // 5.
-    if (deliver) {
+    if (deliver && silent_hop) {
+        for (int k = 0; k < k_count; ++k) in_frame[k] = 0.0f;
+    } else if (deliver) {
         if (fw.output_state == 2) {
             fw.out_read[3] = wrap_index(fw.out_read[3], length);
             const float* out = fw.ring_frame(fw.output_rings[3].get(), fw.out_read[3]);

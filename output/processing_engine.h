@@ -215,6 +215,11 @@ public:
     int32_t side_steps = 1;
     uint8_t output_tilt_on = 0;
     uint8_t first_output_flag = 0;
+    // Chains of the live framework that have had a block: until then a
+    // chain's delivery record is the initial one, which points at ring
+    // frames the collect thread may still be writing.
+    std::array<uint8_t, kMaxFrameworkChains> chain_fed{};
+    bool silent_hop = false;  // this hop's output is silence (see chain_fed)
 
 private:
     void start_composite_thread();
