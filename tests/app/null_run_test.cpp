@@ -135,6 +135,21 @@ TEST(NullRun, EveryChainCountAndRateGivesTheInputBack) {
     }
 }
 
+TEST(NullRun, ShortRunsNeverHangAtTheEnd) {
+    // Starting and stopping every thread is where a lost wake-up would hang:
+    // many short runs, each well inside its time limit.
+    ScratchDir dir;
+    spill(dir.file("dsp_vantrel.ini"), "");
+    const auto wav = siggen::wav_bytes(siggen::programme(44100, 0.2, 4), 44100);
+    spill(dir.file("in.wav"), std::string(wav.begin(), wav.end()));
+    for (int i = 0; i < 24; ++i) {
+        const int chains = 1 + i % 7;
+        spill(dir.file("threads.kvs"), "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(chains) + "\r\n");
+        const RunResult r = run_vantrel(dir, {"-q", "-s", "threads.kvs", "in.wav", "out.wav"}, {}, 20.0);
+        ASSERT_EQ(r.exit_code, 0) << "run " << i << " with " << chains << " chains: " << r.err;
+    }
+}
+
 TEST(NullRun, DelayLineNamesTheChainDelay) {
     ScratchDir dir;
     spill(dir.file("dsp_vantrel.ini"), "");
