@@ -1,5 +1,7 @@
 #include "framework/chain_conversion.h"
 
+#include "engine/fft_upsample.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -62,24 +64,6 @@ bool ensure_dft(ChainConverter& conv, int32_t length) {
         conv.work_buffer = make_aligned_array<float>(static_cast<std::size_t>(size + 3) / 4);
         if (conv.work_buffer) conv.work_size = size;
     }
-    return true;
-}
-
-bool upsample_channel(SpectralFilterModule& module, const ModuleContextPair* context, const float* source,
-                      int32_t p, float* destination, int32_t q, int32_t index) {
-    if (context != nullptr) module.attach_context(context);
-    if (source == nullptr || destination == nullptr) return false;
-    if (!order_ok(p) || !order_ok(q) || p > q) return false;
-    if (index < 0 || index >= 3 || index >= module.spectrum_buffer_count) return false;
-    float* spectrum = module.extra_spectra[index];
-    if (spectrum == nullptr || module.buffer_order <= 0) return false;
-    if ((int64_t{1} << q) + 2 > 4 * (int64_t{1} << module.buffer_order) + 8) return false;
-    if (fft_spec(p) == nullptr || fft_spec(q) == nullptr) return false;
-    fft_forward_into(module, source, spectrum, p);
-    const int32_t a = (int32_t{1} << p) / 2;
-    const int32_t d = (int32_t{1} << q) / 2;
-    clear_bins(spectrum, a - 1, d);
-    fft_inverse_into(module, spectrum, destination, q);
     return true;
 }
 
@@ -184,7 +168,7 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
     if (((A.size != C.size && A.size == B.size) || (multiplex && A.size != B.size)) && conv.upsampler != nullptr) {
         bool all = true;
         for (int k = 0; k < K && all; ++k)
-            all = upsample_channel(*conv.upsampler, conv.context, source(k), A.order, in_channel(out, k), C.order, 0);
+            all = fft_upsample(*conv.upsampler, conv.context, source(k), A.order, in_channel(out, k), C.order, 0);
         if (all) in_out = true;
         // A channel that could not be oversampled leaves the block unconverted.
     }

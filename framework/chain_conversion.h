@@ -59,13 +59,6 @@ void convert_chain_output(ChainConverter& converter, const StreamFormat& process
                           float* out, float* second_out, bool multiplex, chain_standin::MpxEncoder* encoder,
                           bool quadrature_insert, float gain, bool spectrum_shaping, int32_t channels);
 
-// Raises the rate of one channel by 2^(q - p) through the module's spectrum
-// buffer [index]: forward FFT of 2^p samples, bins 2^p/2 - 1 to 2^q/2
-// cleared, inverse FFT of order q into 2^q destination samples, scaled by
-// 2^p / 2^q. Source and destination may be the same. False (nothing
-// written) when the module has no such buffer or the orders are not
-// 1 <= p <= q <= 16.
-bool upsample_channel(SpectralFilterModule& module, const ModuleContextPair* context, const float* source,
-                      int32_t source_order, float* destination, int32_t destination_order, int32_t index);
+
 
 }  // namespace vantrel

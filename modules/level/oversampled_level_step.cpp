@@ -67,23 +67,6 @@ CompositeEncoderStep& composite_encoder_step() {
     return step;
 }
 
-void fft_upsample(SpectralFilterModule& module, const ModuleContextPair& context, const float* source,
-                  int32_t source_order, float* destination, int32_t destination_order, int32_t index) {
-    module.attach_context(context);
-    if (source == nullptr || destination == nullptr) return;
-    if (source_order < kMinFftOrder || source_order > destination_order) return;
-    if (!holds_spectrum(module, index, destination_order)) return;
-    const RealFft* forward = fft_spec(source_order);
-    const RealFft* inverse = fft_spec(destination_order);
-    if (forward == nullptr || inverse == nullptr) return;
-    float* spectrum = module.extra_spectra[index];
-    forward->forward(source, spectrum);
-    const int32_t a = (int32_t{1} << source_order) / 2;
-    const int32_t d = (int32_t{1} << destination_order) / 2;
-    std::fill(spectrum + 2 * (a - 1), spectrum + 2 * d + 2, 0.0f);
-    inverse->inverse(spectrum, destination);
-}
-
 void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& fields,
                                 const ModuleContextPair& context, const StreamFormat& format, float* block,
                                 SpectralFilterModule* upsampler, int32_t channels, uint8_t multiplex_mode,
@@ -127,14 +110,14 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
         const bool downward = next_order();
         for (int32_t k = 0; k < 2; ++k) {
             const int32_t c = downward ? 1 - k : k;
-            fft_upsample(*upsampler, context, channel(c), o, c == 0 ? left : right, o + 2, 0);
+            fft_upsample(*upsampler, &context, channel(c), o, c == 0 ? left : right, o + 2, 0);
         }
         // 2. The composite over the left part.
         const uint8_t switch_byte = step.quadrature_switch != nullptr ? step.quadrature_switch(*encoder) : 0;
         const uint8_t quadrature = (fields.quadrature_insert != 0 && switch_byte != 0) ? 1 : 0;
         step.encode_composite(*encoder, 3, left, right, n, 4, quadrature);
         // 3. 16 values per frame.
-        fft_upsample(*upsampler, context, left, o + 2, area, o + 4, 1);
+        fft_upsample(*upsampler, &context, left, o + 2, area, o + 4, 1);
         // 4. and 5.
         const bool full = !(fields.composite_depth < 1.0f);
         const float k = full ? 0.0f : 1.0f / (1.0f - fields.composite_depth);
@@ -175,7 +158,7 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
             const float* x = channel(c);
             float* g = gains_of(c);
             if (oversample) {
-                fft_upsample(*upsampler, context, x, o, area, o + 2, 0);
+                fft_upsample(*upsampler, &context, x, o, area, o + 2, 0);
                 for (int32_t i = 0; i < n; ++i) {
                     const float* s = area + 4 * i;
                     const float hi = std::max(std::max(s[0], s[1]), std::max(s[2], s[3]));

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "engine/chain_module.h"
+#include "engine/fft_upsample.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
 #include "framework/processing_chain.h"
@@ -22,16 +23,6 @@ namespace vantrel {
 class MpxEncoder;
 
 inline constexpr int32_t kOversampleRightOffset = 18432;
-
-// Raises the rate of one channel by 2^(q - p): the 2^p source samples go
-// through a forward FFT into the module's spectrum buffer [index], bins
-// 2^p/2 - 1 to 2^q/2 are cleared, and the inverse FFT of order q writes 2^q
-// samples to the destination: the band-limited interpolation of the source,
-// scaled by 2^p / 2^q. Source and destination may be the same buffer. Does
-// nothing when the module has no buffer [index], the buffer cannot hold
-// 2^q + 2 floats, or the orders are not 1 <= p <= q <= 16.
-void fft_upsample(SpectralFilterModule& module, const ModuleContextPair& context, const float* source,
-                  int32_t source_order, float* destination, int32_t destination_order, int32_t index);
 
 // The values the stage driver writes into a HardLimitModule before each call
 // of `compute_oversampled_levels`.

@@ -40,7 +40,7 @@ protected:
     // Largest magnitude of a channel's 4x oversampled copy, in sample units.
     float oversampled_peak(const float* x, int32_t order = 12) {
         std::vector<float> four(std::size_t{4} << order);
-        fft_upsample(check_upsampler, context[0], x, order, four.data(), order + 2, 0);
+        fft_upsample(check_upsampler, &context[0], x, order, four.data(), order + 2, 0);
         float p = 0.0f;
         for (float v : four) p = std::max(p, 4.0f * std::fabs(v));
         return p;
@@ -78,7 +78,7 @@ TEST_F(OversampledLevelStep, FftUpsampleInterpolatesBandLimitedSignals) {
         std::vector<float> source(static_cast<std::size_t>(n));
         for (int32_t i = 0; i < n; ++i) source[static_cast<std::size_t>(i)] = static_cast<float>(analytic(i));
         std::vector<float> out(static_cast<std::size_t>(m), -1.0f);
-        fft_upsample(upsampler, context[0], source.data(), c.p, out.data(), c.q, 0);
+        fft_upsample(upsampler, &context[0], source.data(), c.p, out.data(), c.q, 0);
         // Two single-precision transforms of up to 2^14 points: round-off
         // about 1e-6 x log2(N) of the 2000 peak, so 0.05 is ample.
         for (int32_t j = 0; j < m; ++j)
@@ -88,10 +88,10 @@ TEST_F(OversampledLevelStep, FftUpsampleInterpolatesBandLimitedSignals) {
 
 TEST_F(OversampledLevelStep, FftUpsampleWithoutRoomLeavesTheDestination) {
     std::vector<float> source(4096, 100.0f), out(1 << 14, -3.0f);
-    fft_upsample(upsampler, context[0], source.data(), 12, out.data(), 14, 2);  // only buffers 0 and 1
+    fft_upsample(upsampler, &context[0], source.data(), 12, out.data(), 14, 2);  // only buffers 0 and 1
     SpectralFilterModule small(-10, 0, 1, 0, 0);                                  // holds order 12 at most
-    fft_upsample(small, context[0], source.data(), 12, out.data(), 14, 0);
-    fft_upsample(upsampler, context[0], source.data(), 12, out.data(), 11, 0);   // not a raise
+    fft_upsample(small, &context[0], source.data(), 12, out.data(), 14, 0);
+    fft_upsample(upsampler, &context[0], source.data(), 12, out.data(), 11, 0);   // not a raise
     for (float v : out) ASSERT_EQ(v, -3.0f);
 }
 
