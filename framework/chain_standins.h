@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "engine/chain_module.h"
+#include "framework/stage_modules.h"
 
 namespace vantrel::chain_standin {
 
@@ -25,13 +26,16 @@ namespace vantrel::chain_standin {
 enum class JobKind : int32_t { None = 0, ChannelJob = 1, SplitChannel = 2, ProcessChannel = 3, SecondStage = 4 };
 
 // STAND-IN base: the construction arguments and the per-channel job record.
-class StandinModule : public ChainModule {
+class StandinModule : public ChainModule, public StageModule {
 public:
     static constexpr int kChannels = 8;
 
     explicit StandinModule(const void* settings_record = nullptr, int32_t code = 0, int32_t variant_flag = 0)
         : settings(settings_record), job_code(code), variant(variant_flag) {}
     ~StandinModule() override = default;
+
+    // A stand-in runs no stage operation: the block passes unchanged.
+    void stage_call(StageOp, const StageArgs&) override {}
 
     // The worker operations the job table calls (each for one channel).
     void run_channel_job(int32_t channel) { note(channel, JobKind::ChannelJob); }

@@ -2,6 +2,7 @@
 // table and the posting protocol the modules follow.
 #include <algorithm>
 
+#include "framework/crash_guards.h"
 #include "framework/processing_chain.h"
 
 namespace vantrel {
@@ -11,7 +12,7 @@ void ProcessingChain::chain_worker_main(WorkerSlot* slot) {
     const int c = slot->chain;
     const int w = slot->worker;
     chain->thread_names[c].store(kChainThreadName);
-    chain->chain_worker_loop(c, w);
+    run_worker_guarded(*chain, *slot);  // chain_worker_loop(c, w) under the worker's crash guard
     chain->running[c][w].store(0);
 }
 
@@ -35,6 +36,9 @@ void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
         case kJobDeclip:
             if (s.declipper != nullptr) s.declipper->run_channel_job(w);
             break;
+        // BAND SPLIT (jobs 21, 31, 61): BandContainer::split_channel(w) fills
+        // a BandSplitJob from the container and calls split_channel(job, w)
+        // of framework/band_split.h; the stand-in containers only count it.
         case kJobNdSplit:
             if (s.nd != nullptr) s.nd->split_channel(w);
             break;

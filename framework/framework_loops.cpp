@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "framework/chain_conversion.h"
+#include "framework/crash_guards.h"
 #include "framework/framework.h"
 #include "framework/processing_chain.h"
 #include "platform/fpu.h"
@@ -37,183 +38,193 @@ constexpr int kRingSource[kOutputRings] = {0, 1, 3, 2};
 }  // namespace
 
 void Framework::chain_loop(int c) {
-    if (stop.load()) return;
-    enable_flush_to_zero();
-    ChainEvents& ev = events[c];
-    for (;;) {
-        // 1.
-        ev.start.wait();
-        const int32_t slot = chain_fed_slot[c];
+    // The loop runs under the chain thread's crash guard.
+    run_chain_guarded(*this, c, [this, c] {
         if (stop.load()) return;
-        // 2.
-        if (c == 0) cycle_chains_chain = cycle_chains;
-        const int32_t started_at = chain_block_start[c];
-        const BlockConfig& g = chain_config[c];
-        const ChainBlockParams& bp = block_params[c];
-        ProcessingChain* const pc = bp.chain;
-        auto& f = stream_formats[c];
-        // 3. The five streams; the single-sideband window shape comes from
-        // the shared multiplex encoder (none yet: double sideband).
-        const uint8_t ssb = 0;
-        const float ratio = g.block_proc > 0 ? 2.0f * static_cast<float>(g.overlap_proc) /
-                                                   static_cast<float>(g.block_proc)
-                                             : 0.0f;
-        const int32_t o = g.latency_index;
-        const int32_t fi = g.internal_factor;
-        f[0]->set(o, g.block_proc, g.overlap_proc, ratio, g.processing_rate, ssb);
-        f[1]->set(o, g.block_base, g.overlap_base, ratio, g.base_rate, ssb);
-        f[2]->set(o + order_step(g.decimation_factor), g.block_length, g.overlap, ratio, g.input_rate, ssb);
-        f[3]->set(o + order_step(fi), g.block_proc * fi, g.overlap_proc * fi, ratio,
-                  g.processing_rate * static_cast<float>(fi), ssb);
-        f[4]->set(o + order_step(fi), g.block_base * fi, g.overlap_base * fi, ratio,
-                  g.base_rate * static_cast<float>(fi), ssb);
-        float* processed = out_block[c][0].get();
-        float* alternate_a = out_block[c][1].get();
-        float* alternate_b = out_block[c][2].get();
-        // 4.
-        convert_chain_input(*input_converter[c], *f[2], *f[1], *f[0], chain_input[c].get(), processed);
-        // 5.
-        ev.input_taken.set();
-        // 6.
-        uint8_t flag_a = 0;
-        uint8_t flag_b = 0;
-        timers[c].start();
-        // 7, 8.
-        if (pc != nullptr) {
-            pc->prepare_chain(c, slot, f[0].get(), bp.channels);
-            pc->prechain(c, processed, kStageLabel);
+        enable_flush_to_zero();
+        ChainEvents& ev = events[c];
+        for (;;) {
+            // 1.
+            ev.start.wait();
+            const int32_t slot = chain_fed_slot[c];
+            if (stop.load()) return;
+            chain_guard_block_begins();
+            // 2.
+            if (c == 0) cycle_chains_chain = cycle_chains;
+            const int32_t started_at = chain_block_start[c];
+            const BlockConfig& g = chain_config[c];
+            const ChainBlockParams& bp = block_params[c];
+            ProcessingChain* const pc = bp.chain;
+            auto& f = stream_formats[c];
+            // 3. The five streams; the single-sideband window shape comes from
+            // the shared multiplex encoder (none yet: double sideband).
+            const uint8_t ssb = 0;
+            const float ratio = g.block_proc > 0 ? 2.0f * static_cast<float>(g.overlap_proc) /
+                                                       static_cast<float>(g.block_proc)
+                                                 : 0.0f;
+            const int32_t o = g.latency_index;
+            const int32_t fi = g.internal_factor;
+            f[0]->set(o, g.block_proc, g.overlap_proc, ratio, g.processing_rate, ssb);
+            f[1]->set(o, g.block_base, g.overlap_base, ratio, g.base_rate, ssb);
+            f[2]->set(o + order_step(g.decimation_factor), g.block_length, g.overlap, ratio, g.input_rate, ssb);
+            f[3]->set(o + order_step(fi), g.block_proc * fi, g.overlap_proc * fi, ratio,
+                      g.processing_rate * static_cast<float>(fi), ssb);
+            f[4]->set(o + order_step(fi), g.block_base * fi, g.overlap_base * fi, ratio,
+                      g.base_rate * static_cast<float>(fi), ssb);
+            float* processed = out_block[c][0].get();
+            float* alternate_a = out_block[c][1].get();
+            float* alternate_b = out_block[c][2].get();
+            // 4.
+            chain_block_test_point(c, 0);
+            convert_chain_input(*input_converter[c], *f[2], *f[1], *f[0], chain_input[c].get(), processed);
+            // 5.
+            ev.input_taken.set();
+            chain_guard_input_taken();
+            // 6.
+            uint8_t flag_a = 0;
+            uint8_t flag_b = 0;
+            timers[c].start();
+            // 7, 8.
+            if (pc != nullptr) {
+                pc->prepare_chain(c, slot, f[0].get(), bp.channels);
+                chain_block_test_point(c, 1);
+                pc->prechain(c, processed, kStageLabel);
+            }
+            // 9. The chain's clipper status for the transmitter conversion (no
+            // clipper state yet).
+            const uint8_t clip_status = 0;
+            // 10. The multiplex step is a no-op while the encoder is a stand-in.
+            // 11.
+            side_count = 0;
+            if (pc != nullptr) pc->main_chain(c, processed, alternate_a, &flag_a, alternate_b, &flag_b, kStageLabel);
+            // 12.
+            done[c].store(1);
+            last_done.store(c);
+            timers[c].stop();
+            // 13. The chain-side tap has no recorder yet.
+            // 14.
+            ev.collected.wait();
+            if (stop.load()) return;
+            // 15.
+            const bool transmitter = bp.transmitter != 0;
+            if (transmitter)
+                convert_chain_output(*output_converter[c][0], *f[0], *f[1], *f[4], processed, chain_output[c][0].get(),
+                                     chain_output[c][1].get(), bp.multiplex != 0, pc != nullptr ? pc->mpx[c] : nullptr,
+                                     clip_status != 0, bp.mpx_audio_share, bp.output1_flag != 0, bp.channels);
+            // 16.
+            if (pc != nullptr) pc->signal_stage(c, kPipelineFinished);
+            // 17, 18.
+            convert_chain_output(*output_converter[c][3], *f[0], *f[1], *f[2], flag_a ? alternate_a : processed,
+                                 chain_output[c][2].get(), nullptr, false, nullptr, false, 1.0f, false, bp.channels);
+            convert_chain_output(*output_converter[c][2], *f[0], *f[1], *f[2], flag_b ? alternate_b : processed,
+                                 chain_output[c][3].get(), nullptr, false, nullptr, false, 1.0f, false, bp.channels);
+            // 19. What the collect thread needs of this block.
+            DeliveredBlock& d = delivered_block[c];
+            for (int r = 0; r < kOutputRings; ++r) {
+                const StreamFormat& rf = r < 2 ? *f[4] : *f[2];
+                d.size[r] = rf.size;
+                d.overlap[r] = rf.overlap;
+                d.fed[r] = r < 2 ? static_cast<uint8_t>(transmitter) : 1;
+            }
+            d.channels = bp.channels;
+            d.collect_affinity_code = bp.collect_affinity_code;
+            d.collect_affinity_mask = bp.collect_affinity_mask;
+            d.base_size = f[1]->size;
+            d.base_overlap = f[1]->overlap;
+            d.base_rate = f[1]->rate;
+            d.processing_size = f[0]->size;
+            d.processing_hop = f[0]->hop;
+            d.internal_base_size = f[4]->size;
+            chain_delivered_start[c] = started_at;
+            chain_block_slot[c] = slot;
+            ev.output_ready.set();
+            // 20.
+            if (stop.load()) return;
         }
-        // 9. The chain's clipper status for the transmitter conversion (no
-        // clipper state yet).
-        const uint8_t clip_status = 0;
-        // 10. The multiplex step is a no-op while the encoder is a stand-in.
-        // 11.
-        side_count = 0;
-        if (pc != nullptr) pc->main_chain(c, processed, alternate_a, &flag_a, alternate_b, &flag_b, kStageLabel);
-        // 12.
-        done[c].store(1);
-        last_done.store(c);
-        timers[c].stop();
-        // 13. The chain-side tap has no recorder yet.
-        // 14.
-        ev.collected.wait();
-        if (stop.load()) return;
-        // 15.
-        const bool transmitter = bp.transmitter != 0;
-        if (transmitter)
-            convert_chain_output(*output_converter[c][0], *f[0], *f[1], *f[4], processed, chain_output[c][0].get(),
-                                 chain_output[c][1].get(), bp.multiplex != 0, pc != nullptr ? pc->mpx[c] : nullptr,
-                                 clip_status != 0, bp.mpx_audio_share, bp.output1_flag != 0, bp.channels);
-        // 16.
-        if (pc != nullptr) pc->signal_stage(c, kPipelineFinished);
-        // 17, 18.
-        convert_chain_output(*output_converter[c][3], *f[0], *f[1], *f[2], flag_a ? alternate_a : processed,
-                             chain_output[c][2].get(), nullptr, false, nullptr, false, 1.0f, false, bp.channels);
-        convert_chain_output(*output_converter[c][2], *f[0], *f[1], *f[2], flag_b ? alternate_b : processed,
-                             chain_output[c][3].get(), nullptr, false, nullptr, false, 1.0f, false, bp.channels);
-        // 19. What the collect thread needs of this block.
-        DeliveredBlock& d = delivered_block[c];
-        for (int r = 0; r < kOutputRings; ++r) {
-            const StreamFormat& rf = r < 2 ? *f[4] : *f[2];
-            d.size[r] = rf.size;
-            d.overlap[r] = rf.overlap;
-            d.fed[r] = r < 2 ? static_cast<uint8_t>(transmitter) : 1;
-        }
-        d.channels = bp.channels;
-        d.collect_affinity_code = bp.collect_affinity_code;
-        d.collect_affinity_mask = bp.collect_affinity_mask;
-        d.base_size = f[1]->size;
-        d.base_overlap = f[1]->overlap;
-        d.base_rate = f[1]->rate;
-        d.processing_size = f[0]->size;
-        d.processing_hop = f[0]->hop;
-        d.internal_base_size = f[4]->size;
-        chain_delivered_start[c] = started_at;
-        chain_block_slot[c] = slot;
-        ev.output_ready.set();
-        // 20.
-        if (stop.load()) return;
-    }
+    });
 }
 
 void Framework::collect_loop() {
-    if (stop.load()) return;
-    enable_flush_to_zero();
-    const int32_t L = ring_length;
-    for (;;) {
-        // 1.
-        events[0].output_ready.wait();
-        // 3.
+    // The loop runs under the collect thread's crash guard.
+    run_collect_guarded(*this, [this] {
         if (stop.load()) return;
-        // 2 (after the stop test, so a stop never reads a half-written
-        // record). The collect affinity pair as the first chain of the cycle
-        // brought it: once a mask other than all processors was wanted, the
-        // thread keeps being set to the wanted mask.
-        {
-            const DeliveredBlock& first = delivered_block[0];
-            const int32_t mask = affinity_mask_for(first.collect_affinity_code, first.collect_affinity_mask);
-            if (mask != kAffinityMaskAll) collect_affinity_applied = 1;
-            if (collect_affinity_applied)
-                set_current_thread_affinity(first.collect_affinity_code,
-                                            static_cast<uint32_t>(first.collect_affinity_mask));
-        }
-        const int32_t n = std::min(cycle_chains_chain, chain_capacity);
-        cycle_chains_collect = n;
-        if (n <= 0) continue;
-        // 4.
-        for (int i = 0; i < n; ++i) {
-            // A copy: the chain rewrites its record once it is released.
-            const DeliveredBlock d = delivered_block[i];
-            const int32_t channel_count = std::clamp(d.channels, 0, kFrameworkChannels);
-            // 4.1, 4.2: overlap-add into the rings, wrapping at the ring end.
-            for (int r = 0; r < kOutputRings; ++r) {
-                if (!d.fed[r]) continue;
-                const float* block = chain_output[i][kRingSource[r]].get();
-                const int32_t S = std::clamp(d.size[r], 0, kChainBufferFloats);
-                const int32_t O = std::clamp(d.overlap[r], 0, S);
-                const int32_t w = out_write[r];
-                float* ring = output_rings[r].get();
-                if (block != nullptr) {
-                    int32_t frame = w;
-                    for (int32_t j = 0; j < S; ++j) {
-                        float* fr = ring + static_cast<std::size_t>(frame) * kRingFrameFloats;
-                        if (j < O)
-                            for (int k = 0; k < channel_count; ++k)
-                                fr[k] += block[static_cast<std::size_t>(k) * kChainBufferFloats + j];
-                        else
-                            for (int k = 0; k < channel_count; ++k)
-                                fr[k] = block[static_cast<std::size_t>(k) * kChainBufferFloats + j];
-                        if (++frame >= L) frame = 0;
+        enable_flush_to_zero();
+        const int32_t L = ring_length;
+        for (;;) {
+            // 1.
+            events[0].output_ready.wait();
+            // 3.
+            if (stop.load()) return;
+            // 2 (after the stop test, so a stop never reads a half-written
+            // record). The collect affinity pair as the first chain of the cycle
+            // brought it: once a mask other than all processors was wanted, the
+            // thread keeps being set to the wanted mask.
+            {
+                const DeliveredBlock& first = delivered_block[0];
+                const int32_t mask = affinity_mask_for(first.collect_affinity_code, first.collect_affinity_mask);
+                if (mask != kAffinityMaskAll) collect_affinity_applied = 1;
+                if (collect_affinity_applied)
+                    set_current_thread_affinity(first.collect_affinity_code,
+                                                static_cast<uint32_t>(first.collect_affinity_mask));
+            }
+            const int32_t n = std::min(cycle_chains_chain, chain_capacity);
+            cycle_chains_collect = n;
+            if (n <= 0) continue;
+            // 4.
+            for (int i = 0; i < n; ++i) {
+                // A copy: the chain rewrites its record once it is released.
+                const DeliveredBlock d = delivered_block[i];
+                const int32_t channel_count = std::clamp(d.channels, 0, kFrameworkChannels);
+                // 4.1, 4.2: overlap-add into the rings, wrapping at the ring end.
+                for (int r = 0; r < kOutputRings; ++r) {
+                    if (!d.fed[r]) continue;
+                    const float* block = chain_output[i][kRingSource[r]].get();
+                    const int32_t S = std::clamp(d.size[r], 0, kChainBufferFloats);
+                    const int32_t O = std::clamp(d.overlap[r], 0, S);
+                    const int32_t w = out_write[r];
+                    float* ring = output_rings[r].get();
+                    if (block != nullptr) {
+                        int32_t frame = w;
+                        for (int32_t j = 0; j < S; ++j) {
+                            float* fr = ring + static_cast<std::size_t>(frame) * kRingFrameFloats;
+                            if (j < O)
+                                for (int k = 0; k < channel_count; ++k)
+                                    fr[k] += block[static_cast<std::size_t>(k) * kChainBufferFloats + j];
+                            else
+                                for (int k = 0; k < channel_count; ++k)
+                                    fr[k] = block[static_cast<std::size_t>(k) * kChainBufferFloats + j];
+                            if (++frame >= L) frame = 0;
+                        }
                     }
+                    const int32_t H = S - O;
+                    out_write[r] = static_cast<int32_t>((static_cast<int64_t>(w) + H) % L);
+                    delivery[i][r] = w;
+                    out_hops[r] = H;
+                    out_formats[r] = r < 2 ? stream_formats[i][4].get() : stream_formats[i][2].get();
                 }
-                const int32_t H = S - O;
-                out_write[r] = static_cast<int32_t>((static_cast<int64_t>(w) + H) % L);
-                delivery[i][r] = w;
-                out_hops[r] = H;
-                out_formats[r] = r < 2 ? stream_formats[i][4].get() : stream_formats[i][2].get();
+                // 4.3.
+                events[i].collected.set();
+                events[i].delivered.set();
+                // 4.4.
+                cycle_level = d.base_size == d.processing_size ? 1.0f : 0.99f;
+                // 4.5 - 4.8: the transmitter and audio monitors (taps, spectrum
+                // analyser, power measurement, RMS meter, tilt filter) have no
+                // recorders yet.
+                // 4.9. The frames since the last latency report; the report
+                // itself (block statistics) is not made yet, so the count is
+                // taken as reported at once and never grows without bound.
+                stats_frames += d.internal_base_size;
+                stats_frames = 0;
+                // 4.10.
+                if (i + 1 < n) {
+                    events[i + 1].output_ready.wait();
+                    if (stop.load()) return;
+                }
             }
-            // 4.3.
-            events[i].collected.set();
-            events[i].delivered.set();
-            // 4.4.
-            cycle_level = d.base_size == d.processing_size ? 1.0f : 0.99f;
-            // 4.5 - 4.8: the transmitter and audio monitors (taps, spectrum
-            // analyser, power measurement, RMS meter, tilt filter) have no
-            // recorders yet.
-            // 4.9. The frames since the last latency report; the report
-            // itself (block statistics) is not made yet, so the count is
-            // taken as reported at once and never grows without bound.
-            stats_frames += d.internal_base_size;
-            stats_frames = 0;
-            // 4.10.
-            if (i + 1 < n) {
-                events[i + 1].output_ready.wait();
-                if (stop.load()) return;
-            }
+            // 5.
+            if (stop.load()) return;
         }
-        // 5.
-        if (stop.load()) return;
-    }
+    });
 }
 
 }  // namespace vantrel

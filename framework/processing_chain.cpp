@@ -267,7 +267,7 @@ void ProcessingChain::build_chain(int c) {
     if (slots.work_buffer[c] != nullptr) slots.work_buffer[c][kChainWorkBufferFloats - 1] = kChainWorkBufferGuard;
     slots.block_buffer[c] = make_floats(kChainBlockBufferFloats);
     slots.second_block_buffer[c] = make_floats(kChainBlockBufferFloats);
-    slots.difference_monitor[c] = make_module<DifferenceMonitor>();
+    slots.difference_monitor[c] = make_module<chain_standin::DifferenceMonitor>();
     slots.dl_hole_filler[c] = make_module<SpectralHoleFiller>(cs != nullptr ? &cs->delossifier : nullptr, kJobDelossFill,
                                                              slots.dl_hole_display);
     slots.chain_filter[c] = make_module<SpectralFilterModule>(0, 0, 0, 0, 0);
@@ -296,6 +296,7 @@ void ProcessingChain::start_worker(int c, int w) {
     slot.chain = c;
     slot.worker = w;
     slot.wake.reset();
+    slot.done.reset();  // a crashed worker's last done signal is not for the new thread
     restart[c][w].store(0);
     running[c][w].store(1);
     if (!slot.thread.start(kChainThreadName, kWorkerStackBytes, [&slot] { chain_worker_main(&slot); })) {
@@ -366,22 +367,6 @@ void ProcessingChain::enter_section_no_wait(int c, int32_t section) {
 void ProcessingChain::release_pipeline() {
     pipeline_released.store(1);
     for (auto& e : pipeline_event) e.set();
-}
-
-void ProcessingChain::prechain(int c, float*, const char*) {
-    enter_section(c, 1);
-    for (int32_t section = 4; section <= 10; ++section) enter_section(c, section);
-}
-
-void ProcessingChain::main_chain(int c, float*, float*, uint8_t* flag_a, float*, uint8_t* flag_b, const char*) {
-    if (flag_a != nullptr) *flag_a = 0;
-    if (flag_b != nullptr) *flag_b = 0;
-    for (int32_t section = 15; section <= 26; ++section) {
-        if (section == 24)
-            enter_section_no_wait(c, section);
-        else
-            enter_section(c, section);
-    }
 }
 
 // ------------------------------------------------------------------ teardown

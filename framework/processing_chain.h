@@ -28,8 +28,10 @@
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
 #include "framework/chain_standins.h"
+#include "framework/stage_modules.h"
 #include "platform/event.h"
 #include "platform/memory.h"
+#include "platform/random.h"
 #include "platform/thread.h"
 #include "framework/zeroed_buffer.h"
 
@@ -39,6 +41,10 @@ class SpectralFilterModule;
 class ScratchPool;
 struct StreamFormat;
 class ProcessingChain;
+struct ChainConfig;
+class StageTrace;
+class StageDriver;
+class DifferenceMonitor;
 
 inline constexpr int kChainCount = 7;
 inline constexpr int kThreadPlaces = 8;  // place 0 = chain thread, 1..7 = workers
@@ -133,11 +139,13 @@ struct FlatFilterCurve {
 // A hard limiter's table module of the output passes: a 65,568-value table
 // (-1.0 at construction) and the limiter state its reset sets. Its
 // processing belongs to the output passes of the main chain.
-class HardLimitModule final : public ChainModule {
+class HardLimitModule final : public ChainModule, public StageModule {
 public:
     explicit HardLimitModule(const CommonSettings* hard_limit_settings);
     ~HardLimitModule() override;
     void reset() override;
+    // Its level step is not built yet: the step leaves the signal unchanged.
+    void stage_call(StageOp, const StageArgs&) override {}
 
     const CommonSettings* settings = nullptr;  // the "Common" hard-limit record (HaEnab)
     float* table = nullptr;          // kHardLimitTableFloats values
@@ -308,10 +316,18 @@ public:
     // Framework that drives the chain threads).
     void release_pipeline();
 
-    // The stage sequences of a block. With every stage off they pass the
-    // audio unchanged and only walk the pipeline sections: the pre-chain
-    // sections 1 and 4 to 10, the main chain 15 to 26 (24 without waiting).
-    // The main chain sets neither alternate-output flag.
+    // The stage sequences of a block (stage_drivers.cpp). The pre-chain
+    // restores the input (noise reduction, declipping, dequantising,
+    // delossifying, hiss removal, noise gate) and walks sections 1 and 4 to
+    // 10; the main chain runs the processing stages from "Chain_HQ PC II" to
+    // "Chain_HQ PC END" and walks sections 15 to 26 (24 without waiting).
+    // Both follow `config` (the chain's switch record) and the Hear
+    // selection of the settings; without a switch record, or with every
+    // stage off, the audio passes unchanged and only the sections are
+    // walked. The current stage label is written to stage_label[c] (the
+    // `label` argument is not used). The main chain tells the chain thread
+    // through flag_a / flag_b whether its second and third outputs come
+    // from alternate_a / alternate_b.
     void prechain(int c, float* block, const char* label);
     void main_chain(int c, float* block, float* alternate_a, uint8_t* flag_a, float* alternate_b, uint8_t* flag_b,
                     const char* label);
@@ -384,8 +400,48 @@ public:
     const ChainSettings* settings = nullptr;
     // 18. Shared by the multiplex encoders of all chains.
     std::array<ZeroedArray<float>, 3> mpx_tables;
+    // 19. Stage drivers. The switch record the engine fills for every
+    // sample (null: every stage off); bit 0 of the mode word lets the
+    // pre-chain restore the input; the trace (null on the processing road).
+    const ChainConfig* config = nullptr;
+    int32_t mode_word = 1;
+    StageTrace* trace = nullptr;
+    std::array<std::atomic<const char*>, kChainCount> stage_label{};
+    // Results of a block: the delossifier's hole-filler level, whether the
+    // main chain gave two processed outputs and the audio share of its
+    // last processed output.
+    std::array<float, kChainCount> hole_filler_level{};
+    std::array<uint8_t, kChainCount> two_outputs{};
+    std::array<float, kChainCount> audio_share_result{};
+    // The anti-denormal noise of the pre-gain; drawn in section 10 only, so
+    // the blocks draw from it in block order whatever the thread count.
+    Rand15 noise_random{1};
+    // The band areas MB3 hands to MB5 when both run combined (set by the
+    // band modules; null: none).
+    float* combine_record = nullptr;
+    // The spectral low-pass the filter stages run (null: the filter stages
+    // pass the block unchanged).
+    SpectralLowpassFn spectral_lowpass = nullptr;
+    // The fields the main chain sets on the emphasis filters of slots 123 to
+    // 130 and on each chain's early and late spike filters.
+    std::array<EmphasisSetting, 8> emphasis{};
+    std::array<std::array<EmphasisSetting, 2>, kChainCount> spike_emphasis{};
+    // The records the main chain fills for the stereo boost, the final
+    // stage, each chain's clipper and level modules.
+    StereoBoostBands stereo_boost_bands;
+    FinalStageSetting final_stage_setting;
+    std::array<ClipSetting, kChainCount> clip_setting{};
+    std::array<std::array<LevelSetting, 2>, kChainCount> level_setting{};
+    std::array<LevelSetting, kChainCount> hard_limit_setting{};
+    // The lossy-output optimisation with a time constant above 0 (`LoEnab`,
+    // `LoTime`), written by the engine: the spike filters of the emphasis set.
+    uint8_t spike_any_on = 0;
+    // Each chain's live DifferenceMonitor (not owned; null: the brackets go
+    // to the stand-in of slot 0 + chain and change nothing).
+    std::array<DifferenceMonitor*, kChainCount> live_monitor{};
 
 private:
+    friend class StageDriver;
     void start_worker(int c, int worker);
     // Applies pair p of chain c under the applied rule: a mask other than
     // all processors sets the applied byte, and while it is set the mask is

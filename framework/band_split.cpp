@@ -1,0 +1,43 @@
+// The per-channel band split of a multiband container.
+#include "framework/band_split.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/real_fft.h"
+
+namespace vantrel {
+
+void split_channel(const BandSplitJob& job, int32_t c) {
+    if (c < 0 || c >= kBandBlockChannels) return;
+    const int32_t n = job.fft_size;
+    if (n <= 0 || n + 2 > kBandChannelFloats) return;
+    const int32_t bands = std::clamp(job.band_count, 0, kBandSplitMaxBands);
+    const auto run = static_cast<std::size_t>(c) * kBandChannelFloats;
+    const bool fresh = job.pre_split == nullptr;
+    float* spectrum = job.spectrum != nullptr ? job.spectrum + run : nullptr;
+    float* weighted = job.weighted != nullptr ? job.weighted + run : nullptr;
+    if (fresh) {
+        if (job.fft == nullptr || job.input == nullptr || spectrum == nullptr || weighted == nullptr ||
+            job.weights == nullptr || job.fft->length() != n)
+            return;
+        job.fft->forward(job.input + run, spectrum);
+    }
+    const int32_t floats = n + 2;  // bins 0 .. N/2, real and imaginary part
+    for (int32_t b = 0; b < bands; ++b) {
+        float* out = job.band_inputs[static_cast<std::size_t>(b)];
+        if (out == nullptr) continue;
+        out += run;
+        if (fresh) {
+            const float* w = job.weights + static_cast<std::size_t>(b) * kBandWeightFloats;
+            for (int32_t i = 0; i < floats; ++i) weighted[i] = spectrum[i] * w[i >> 1];
+            job.fft->inverse(weighted, out);
+        } else {
+            std::memcpy(out, job.pre_split + static_cast<std::size_t>(b) * kPreSplitBandFloats + run,
+                        sizeof(float) * static_cast<std::size_t>(n));
+        }
+        if (job.prepare != nullptr) job.prepare(job.owner, b, c);
+    }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,111 @@
+// The processing threads' crash guards: report, crash rate, and the release
+// of whoever waits for the crashed thread.
+#include "framework/crash_guards.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "engine/error_slot.h"
+#include "framework/framework.h"
+#include "framework/processing_chain.h"
+#include "platform/clock.h"
+
+namespace vantrel {
+
+std::atomic<ChainBlockHook> chain_block_test_hook{nullptr};
+
+namespace {
+
+// Set while a chain thread holds a block whose input it has not taken yet.
+thread_local bool t_input_pending = false;
+
+const char* name_or(const char* name, const char* fallback) { return name != nullptr ? name : fallback; }
+
+}  // namespace
+
+static_assert(kCrashRingSize == kCrashRingLength);
+
+std::string format_crash_report(const char* thread_name, const CrashInfo& info, uint64_t offset_info) {
+    char text[kErrorMessageSize];
+    const char* name = name_or(thread_name, "");
+    const auto address = static_cast<unsigned long long>(info.address);
+    const auto offset = static_cast<unsigned long long>(offset_info);
+    if (info.code == kExceptionAccessViolation)
+        std::snprintf(text, sizeof text,
+                      "%s (Exception 0x%x at address 0x%llx, read/write=%lld, r/w location=0x%llx). Offset-info: 0x%llx",
+                      name, static_cast<unsigned>(info.code), address, static_cast<long long>(info.access),
+                      static_cast<unsigned long long>(info.location), offset);
+    else
+        std::snprintf(text, sizeof text, "%s (Exception 0x%x at address 0x%llx). Offset-info: 0x%llx", name,
+                      static_cast<unsigned>(info.code), address, offset);
+    return text;
+}
+
+int report_crash(const char* thread_name, const CrashInfo& info) {
+    error_slot_set_composed(format_crash_report(thread_name, info, crash_offset_base()), false);
+    return 1;
+}
+
+bool record_crash(int32_t* ring, int32_t& position, int32_t& count, int32_t now) {
+    if (position < 0 || position >= kCrashRingSize) position = 0;
+    ring[position] = now;
+    position = position + 1 >= kCrashRingSize ? 0 : position + 1;
+    if (count < INT32_MAX) ++count;
+    // The entry at the new position is the oldest of the ten latest crashes.
+    const uint32_t elapsed = static_cast<uint32_t>(now) - static_cast<uint32_t>(ring[position]);
+    return count >= kCrashRingSize && elapsed < static_cast<uint32_t>(kCrashWindowMs);
+}
+
+void decide_crash(int32_t* ring, int32_t& position, int32_t& count) {
+    if (record_crash(ring, position, count, static_cast<int32_t>(clock_ms())))
+        note_fatal_error();
+    else
+        note_soft_error();
+}
+
+void run_collect_guarded(Framework& fw, const std::function<void()>& loop) {
+    CrashInfo info;
+    if (run_guarded(loop, info)) return;
+    report_crash(name_or(fw.collect_thread_name.load(), kCollectThreadName), info);
+    note_fatal_error();
+}
+
+void run_chain_guarded(Framework& fw, int c, const std::function<void()>& loop) {
+    CrashInfo info;
+    t_input_pending = false;
+    if (run_guarded(loop, info)) return;
+    report_crash(name_or(fw.chain_thread_names[c].load(), kChainThreadName), info);
+    decide_crash(fw.crash_ring[c].data(), fw.crash_ring_index[c], fw.crash_count[c]);
+    // The restart is asked for before anyone is released, so the feed side's
+    // next hand-off to this chain, which follows the release, sees it.
+    fw.restart[c].store(1);
+    ChainEvents& ev = fw.events[c];
+    if (t_input_pending) ev.input_taken.set();
+    t_input_pending = false;
+    // The blocks behind this one pass every section; the pipeline slot is
+    // this block's even when the fault came before the chain was prepared.
+    if (ProcessingChain* pc = fw.block_params[c].chain) {
+        pc->chain_slot[c].store(fw.chain_fed_slot[c]);
+        pc->signal_stage(c, kPipelineFinished);
+    }
+    ev.output_ready.set();
+}
+
+void run_worker_guarded(ProcessingChain& chain, WorkerSlot& slot) {
+    const int c = slot.chain;
+    const int w = slot.worker;
+    CrashInfo info;
+    if (run_guarded([&] { chain.chain_worker_loop(c, w); }, info)) return;
+    report_crash(name_or(chain.thread_names[c].load(), kChainThreadName), info);
+    decide_crash(chain.crash_ring[c][w].data(), chain.ring_position[c][w], chain.crash_count[c][w]);
+    // Restart first: a poster that no longer waits for this worker prepares
+    // the chain's next block with the restart in view.
+    chain.restart[c][w].store(1);
+    slot.skip_wait.store(1);
+    slot.done.set();
+}
+
+void chain_guard_block_begins() { t_input_pending = true; }
+void chain_guard_input_taken() { t_input_pending = false; }
+
+}  // namespace vantrel

@@ -1,0 +1,71 @@
+#pragma once
+// The crash guards of the processing threads. A fault inside a module (an
+// invalid memory access, an arithmetic trap, an illegal instruction) does
+// not take the program down: the thread's guard writes a crash report into
+// the ErrorSlot, releases whoever waits for the crashed thread, counts the
+// crash and asks for the thread to be started again. The listener hears the
+// crashed block as a gap or a repeat of the chain's previous block; the
+// blocks after it come out as usual.
+//
+// Crash rate: each chain thread and each worker keeps the clock_ms() stamps
+// of its last ten crashes. The ten crashes that include the current one
+// spanning less than ten minutes make the error fatal; otherwise it is soft
+// and counted. Both keep processing; a fatal one tells a host to stop.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/crash_guard.h"
+
+namespace vantrel {
+
+class Framework;
+class ProcessingChain;
+struct WorkerSlot;
+
+inline constexpr int kCrashRingSize = 10;
+inline constexpr int32_t kCrashWindowMs = 600000;  // ten minutes
+
+// The crash text for a fault on `thread_name`: the long form with the access
+// kind and the inaccessible address for access violations, the short form
+// otherwise.
+std::string format_crash_report(const char* thread_name, const CrashInfo& info, uint64_t offset_info);
+
+// Writes the crash report into the ErrorSlot's message (without touching
+// its flags) and returns 1: run the handler.
+int report_crash(const char* thread_name, const CrashInfo& info);
+
+// Records a crash at `now` (ms) in a ring of ten stamps and tells whether it
+// is fatal: at least ten crashes, the oldest of the ten latest (this one
+// included) less than ten minutes before `now`. Stamps may wrap around.
+bool record_crash(int32_t* ring, int32_t& position, int32_t& count, int32_t now);
+
+// record_crash at clock_ms(), then note_fatal_error or note_soft_error.
+void decide_crash(int32_t* ring, int32_t& position, int32_t& count);
+
+// Thread bodies under their guards. Each returns when the loop ends or after
+// the handler has run for a fault.
+void run_collect_guarded(Framework& fw, const std::function<void()>& loop);
+void run_chain_guarded(Framework& fw, int c, const std::function<void()>& loop);
+void run_worker_guarded(ProcessingChain& chain, WorkerSlot& slot);
+
+// Marks of the chain thread's progress through its block, read by its guard:
+// a block whose input was not taken yet has its input-taken event signalled
+// by the guard, so the feed side does not wait for ever.
+void chain_guard_block_begins();
+void chain_guard_input_taken();
+
+// Test only: when set, called on a chain thread twice per block with the
+// chain index and the point: 0 before the input is taken, 1 after the chain
+// has been prepared (a test makes it fault). Null in normal runs.
+using ChainBlockHook = void (*)(int chain, int point);
+extern std::atomic<ChainBlockHook> chain_block_test_hook;
+
+inline void chain_block_test_point(int c, int point) {
+    if (ChainBlockHook hook = chain_block_test_hook.load(std::memory_order_acquire)) hook(c, point);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,369 @@
+// The processing threads' crash guards: the report text, the crash-rate
+// decision, and real faults on a worker and on a chain thread, after which
+// the run goes on.
+#include "framework/crash_guards.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine_settings.h"
+#include "engine/error_slot.h"
+#include "engine/fft_specs.h"
+#include "framework/framework.h"
+#include "framework/processing_chain.h"
+#include "platform/clock.h"
+
+namespace vantrel {
+namespace {
+
+// These fault on purpose; the sanitizers must let the fault happen.
+int* volatile g_null = nullptr;
+volatile int g_sink = 0;
+__attribute__((noinline, no_sanitize("undefined"))) void read_null() { g_sink = g_null[0]; }
+
+std::string message() { return error_slot().message.load(); }
+
+TEST(CrashReport, AccessViolationsCarryTheAccessAndOtherFaultsTheShortForm) {
+    struct Case {
+        const char* name;
+        CrashInfo info;
+        const char* text;
+    };
+    CrashInfo read{};
+    read.code = kExceptionAccessViolation;
+    read.address = 0x401a2bull;
+    read.has_access = true;
+    read.access = 0;
+    read.location = 0;
+    CrashInfo write = read;
+    write.access = 1;
+    write.location = 0x7ffe12345678ull;
+    CrashInfo divide{};
+    divide.code = kExceptionIntDivideByZero;
+    divide.address = 0x55550000beefull;
+    CrashInfo bus{};
+    bus.code = kExceptionInPageError;
+    bus.address = 0x10;
+    bus.has_access = true;
+    bus.location = 0x20;
+    const Case cases[] = {
+        {"null read", read,
+         "ProcessingChain Thread (Exception 0xc0000005 at address 0x401a2b, read/write=0, r/w location=0x0). "
+         "Offset-info: 0x1234"},
+        {"write", write,
+         "ProcessingChain Thread (Exception 0xc0000005 at address 0x401a2b, read/write=1, "
+         "r/w location=0x7ffe12345678). Offset-info: 0x1234"},
+        {"divide", divide, "ProcessingChain Thread (Exception 0xc0000094 at address 0x55550000beef). Offset-info: 0x1234"},
+        {"bus error", bus, "ProcessingChain Thread (Exception 0xc0000006 at address 0x10). Offset-info: 0x1234"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(format_crash_report(kChainThreadName, c.info, 0x1234), c.text) << c.name;
+}
+
+TEST(CrashReport, TheReportGoesToTheMessageWithoutTouchingTheFlags) {
+    error_slot_start();
+    CrashInfo info{};
+    info.code = kExceptionIllegalInstruction;
+    info.address = 0xabc;
+    EXPECT_EQ(report_crash(kCollectThreadName, info), 1);
+    char expected[200];
+    std::snprintf(expected, sizeof expected,
+                  "Framework<LQLL>::Collect thread (Exception 0xc000001d at address 0xabc). Offset-info: 0x%llx",
+                  static_cast<unsigned long long>(crash_offset_base()));
+    EXPECT_EQ(message(), expected);
+    EXPECT_EQ(error_slot().error.load(), 0);
+    EXPECT_EQ(error_slot().fatal.load(), 0);
+    EXPECT_EQ(error_slot().count.load(), 0);
+}
+
+// A ring as the owners set it up: ten stamps of the construction time.
+struct Ring {
+    explicit Ring(int32_t built) { stamps.fill(built); }
+    bool crash(int32_t now) { return record_crash(stamps.data(), position, count, now); }
+    std::array<int32_t, kCrashRingSize> stamps{};
+    int32_t position = 0;
+    int32_t count = 0;
+};
+
+TEST(CrashRate, TenCrashesWithinTenMinutesAreFatal) {
+    struct Case {
+        const char* name;
+        int32_t built;
+        std::vector<int32_t> crashes;  // stamps in ms
+        std::vector<bool> fatal;       // expected decision of each crash
+    };
+    const int32_t near_wrap = INT32_MAX - 1000;
+    const Case cases[] = {
+        {"nine close crashes stay soft, the tenth is fatal", 0,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {"tenth 599,999 ms after the first is fatal", 0,
+         {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 600999}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {"tenth 600,000 ms after the first is soft", 0,
+         {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 601000}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"after a fatal one, a further close crash is fatal again", 0,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
+        {"eleven spread so the last ten span more than ten minutes stay soft", 0,
+         {0, 70000, 140000, 210000, 280000, 350000, 420000, 490000, 560000, 630000, 700000},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"a clock that wraps between crashes", near_wrap,
+         {near_wrap, near_wrap + 1, near_wrap + 2, near_wrap + 3, near_wrap + 4, INT32_MIN + 5, INT32_MIN + 6,
+          INT32_MIN + 7, INT32_MIN + 8, INT32_MIN + 9},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        Ring ring(c.built);
+        for (std::size_t i = 0; i < c.crashes.size(); ++i)
+            EXPECT_EQ(ring.crash(c.crashes[i]), c.fatal[i]) << c.name << ", crash " << i + 1;
+        EXPECT_EQ(ring.count, static_cast<int32_t>(c.crashes.size())) << c.name;
+        EXPECT_EQ(ring.position, static_cast<int32_t>(c.crashes.size() % kCrashRingSize)) << c.name;
+    }
+}
+
+// ------------------------------------------------------------ worker faults
+
+class WorkerCrash : public ::testing::Test {
+protected:
+    void SetUp() override {
+        error_slot_start();
+        error_slot().count = 0;
+        chain = std::make_unique<ProcessingChain>(&table, 0, 0, &settings);
+        chain->threads_per_chain.store(kThreadPlaces);
+    }
+    void TearDown() override {
+        chain.reset();  // must not hang after a crash
+        error_slot_start();
+        error_slot().count = 0;
+    }
+    // One block's job: the chain is prepared (crashed workers come back),
+    // then the job is posted and waited for as a module does.
+    void run_block_job() {
+        chain->prepare_chain(0, 0, nullptr, kThreadPlaces);
+        chain->post_job(0, kJobDeclip, kThreadPlaces);
+        chain->wait_job(0, kThreadPlaces);
+    }
+
+    ChainSettings settings;
+    AffinityTable table = default_affinity_table();
+    std::unique_ptr<ProcessingChain> chain;
+};
+
+TEST_F(WorkerCrash, AFaultingWorkerIsReportedCountedAndRunsAgainNextBlock) {
+    std::atomic<int> block{1};
+    chain->slots.declipper->on_job = [&](int32_t ch) {
+        // In block 2 worker 1 holds the poster until worker 3's guard has
+        // signalled done, so the poster finds worker 3 marked and leaves
+        // that signal behind.
+        if (ch == 1 && block.load() == 2)
+            while (!chain->workers[0][3].done.is_set()) sleep_ms(1);
+        if (ch != 3) return;
+        if (block.load() == 2) read_null();
+        sleep_ms(20);  // a slow job: a poster that does not wait sees it unfinished
+    };
+    run_block_job();
+    ASSERT_EQ(chain->slots.declipper->runs(3), 1);
+    // Block 2: worker 3 faults; the poster is released at once.
+    block = 2;
+    run_block_job();
+    EXPECT_EQ(chain->slots.declipper->runs(3), 1) << "the crashed job stays unprocessed";
+    EXPECT_EQ(chain->slots.declipper->runs(4), 2) << "the other workers ran";
+    const std::string text = message();
+    EXPECT_EQ(text.rfind("ProcessingChain Thread (Exception 0xc0000005 at address 0x", 0), 0u) << text;
+    EXPECT_NE(text.find(", read/write=0, r/w location=0x0). Offset-info: 0x"), std::string::npos) << text;
+    EXPECT_EQ(error_slot().count.load(), 1);
+    EXPECT_EQ(error_slot().error.load(), 1);
+    EXPECT_EQ(error_slot().fatal.load(), 0);
+    EXPECT_EQ(chain->crash_count[0][3], 1);
+    EXPECT_EQ(chain->workers[0][3].skip_wait.load(), 1);
+    // Blocks 3 and 4: the worker is started again and waited for in full
+    // (a stale done signal of the crash would return the poster early).
+    for (int b = 3; b <= 4; ++b) {
+        block = b;
+        run_block_job();
+        EXPECT_EQ(chain->slots.declipper->runs(3), b - 1) << "block " << b;
+        EXPECT_EQ(chain->workers[0][3].skip_wait.load(), 0);
+    }
+    EXPECT_EQ(error_slot().count.load(), 1);
+}
+
+TEST_F(WorkerCrash, TenCrashesInQuickSuccessionSetTheFatalFlag) {
+    chain->slots.declipper->on_job = [&](int32_t ch) {
+        if (ch == 5) read_null();
+    };
+    for (int crash = 1; crash <= 10; ++crash) {
+        run_block_job();
+        EXPECT_EQ(chain->crash_count[0][5], crash);
+        EXPECT_EQ(error_slot().fatal.load(), crash == 10 ? 1 : 0) << "crash " << crash;
+    }
+    EXPECT_EQ(error_slot().count.load(), 9) << "fatal crashes are not counted as soft";
+    // Still started again after the fatal decision.
+    chain->slots.declipper->on_job = nullptr;
+    run_block_job();
+    run_block_job();
+    EXPECT_GE(chain->slots.declipper->runs(5), 1);
+}
+
+TEST_F(WorkerCrash, StopRightAfterACrashDoesNotHang) {
+    chain->slots.declipper->on_job = [&](int32_t ch) {
+        if (ch == 7) read_null();
+    };
+    run_block_job();
+    EXPECT_EQ(chain->restart[0][7].load(), 1);
+    // TearDown destroys the chain with worker 7 ended and not yet restarted.
+}
+
+// -------------------------------------------------------- chain-thread faults
+
+BlockConfig small_geometry() {
+    BlockConfig g;  // 44.1 kHz in and out, order 12
+    g.latency_index = 12;
+    g.block_length = 4096;
+    g.overlap = 2048;
+    g.block_base = 4096;
+    g.overlap_base = 2048;
+    g.block_proc = 4096;
+    g.overlap_proc = 2048;
+    g.input_rate = g.internal_rate = g.base_rate = g.processing_rate = 44100.0f;
+    g.decimation_factor = 1;
+    g.internal_factor = 1;
+    return g;
+}
+
+float tone(int32_t t, int k) {
+    const double x = static_cast<double>(t) / 44100.0;
+    return static_cast<float>((k == 0 ? 8000.0 : 6000.0) * std::sin(6.283185307179586 * (k == 0 ? 440.0 : 1250.0) * x));
+}
+
+std::atomic<int> g_blocks{0};
+std::atomic<int> g_crash_block{-1};
+std::atomic<int> g_crash_point{1};
+std::atomic<bool> g_fired{false};
+// Counts blocks at point 1 (one per block) and faults at the chosen point of
+// the chosen block.
+void crash_on_block(int, int point) {
+    const int block = point == 1 ? g_blocks.fetch_add(1) : g_blocks.load();
+    if (point == g_crash_point.load() && block == g_crash_block.load() && !g_fired.exchange(true)) read_null();
+}
+
+class ChainCrash : public ::testing::Test {
+protected:
+    void SetUp() override {
+        init_fft_specs();
+        error_slot_start();
+        error_slot().count = 0;
+        g_blocks = 0;
+    }
+    void TearDown() override {
+        chain_block_test_hook.store(nullptr);
+        error_slot_start();
+        error_slot().count = 0;
+        release_fft_specs();
+    }
+};
+
+// Drives the live framework as the per-sample entry does for `frames`
+// frames (ring 3, left and right interleaved), with the chain thread of the
+// `crash_block`-th block faulting at `point` (0: before it took its input,
+// 1: after the chain was prepared).
+std::vector<float> run(int32_t chains, int32_t frames, int crash_block, int point = 1) {
+    g_crash_block = crash_block;
+    g_crash_point = point;
+    g_fired = false;
+    chain_block_test_hook.store(&crash_on_block);
+    ChainSettings settings;
+    const AffinityTable table = default_affinity_table();
+    ProcessingChain chain(&table, 0, 0, &settings);
+    auto fw = std::make_unique<Framework>(FrameworkShape{7, 16384, 1024, true});
+    fw->chain = &chain;
+    fw->settings = &settings;
+    fw->chain_count = chains;
+    const BlockConfig g = small_geometry();
+    fw->pending = g;
+    fw->live = g;
+    const int32_t L = fw->ring_length;
+    const int32_t H = g.block_length - g.overlap;
+    std::vector<float> out(static_cast<std::size_t>(frames) * 2, 0.0f);
+    std::array<int32_t, kOutputRings> out_read{};
+    int hand_offs = 0;
+    for (int32_t t = 0; t < frames; ++t) {
+        float* in = fw->ring_frame(fw->input_ring.get(), fw->write_index);
+        in[0] = tone(t, 0);
+        in[1] = tone(t, 1);
+        fw->write_index = (fw->write_index + 1) % L;
+        if (++fw->fill_count >= H) {
+            fw->block_start = ((fw->write_index - g.block_length) % L + L) % L;
+            fw->feed_block();
+            fw->events[fw->current_chain].delivered.wait();
+            out_read = fw->delivery[fw->current_chain];
+            ++hand_offs;
+        }
+        const bool delivered = hand_offs == 0 || hand_offs >= chains;
+        const float* o = fw->ring_frame(fw->output_rings[3].get(), out_read[3]);
+        out[2 * static_cast<std::size_t>(t)] = delivered ? o[0] : 0.0f;
+        out[2 * static_cast<std::size_t>(t) + 1] = delivered ? o[1] : 0.0f;
+        out_read[3] = (out_read[3] + 1) % L;
+    }
+    fw.reset();
+    return out;
+}
+
+// Largest |out(t) - in(t - delay)| over [from, to).
+double residual(const std::vector<float>& out, int32_t delay, int32_t from, int32_t to) {
+    double worst = 0.0;
+    for (int32_t t = std::max(from, delay); t < to; ++t)
+        for (int k = 0; k < 2; ++k)
+            worst = std::max(worst, std::fabs(static_cast<double>(out[2 * static_cast<std::size_t>(t) + k]) -
+                                              tone(t - delay, k)));
+    return worst;
+}
+
+TEST_F(ChainCrash, TheRunGoesOnAfterAChainThreadFaultsAndOnlyTheCrashedBlockIsLost) {
+    const int32_t H = 2048;
+    const int32_t O = 2048;
+    struct Case {
+        int32_t chains;
+        int point;
+    };
+    // A fault before the input was taken must not leave the feed side
+    // waiting for it.
+    const Case cases[] = {{1, 1}, {3, 1}, {1, 0}, {3, 0}};
+    for (const Case& c : cases) {
+        const int32_t chains = c.chains;
+        SCOPED_TRACE(::testing::Message() << chains << " chains, point " << c.point);
+        error_slot_start();
+        error_slot().count = 0;
+        g_blocks = 0;
+        const int32_t delay = chains * H + O - 1;
+        const int crash_block = 5;
+        const int32_t frames = delay + 14 * H;
+        const std::vector<float> out = run(chains, frames, crash_block, c.point);
+        // Block b's hop reaches the output at frame delay + (b - 1) x H or so:
+        // the blocks well before and well after the crashed one are exact.
+        const int32_t crash_at = delay + (crash_block - 2) * H;
+        EXPECT_LT(residual(out, delay, delay + H, crash_at - H), 0.02);
+        EXPECT_LT(residual(out, delay, crash_at + 4 * H, frames), 0.02) << "later blocks come out";
+        EXPECT_GT(residual(out, delay, crash_at - H, crash_at + 4 * H), 100.0) << "the crashed block is lost";
+        const std::string text = message();
+        EXPECT_EQ(text.rfind("ProcessingChain Thread (Exception 0xc0000005 at address 0x", 0), 0u) << text;
+        EXPECT_NE(text.find(", read/write=0, r/w location=0x0). Offset-info: 0x"), std::string::npos) << text;
+        EXPECT_EQ(error_slot().count.load(), 1);
+        EXPECT_EQ(error_slot().fatal.load(), 0);
+    }
+}
+
+TEST_F(ChainCrash, StopRightAfterAChainThreadFaultDoesNotHang) {
+    // The last block handed over faults; teardown follows at once.
+    for (int32_t chains : {1, 2})
+        for (int point : {0, 1}) {
+            g_blocks = 0;
+            run(chains, 2048 * 4 + 10, 3, point);
+        }
+    EXPECT_GE(error_slot().count.load(), 1);
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,708 @@
+// The stage drivers of a block: for fixtures of switch settings they write
+// the stage labels in order, enter the pipeline sections in order, call the
+// modules with the buffers and values the stages hand them, keep the Hear
+// gating, the level budget of the reference copy, the placements of the
+// bass and highs stages and the output routing, and leave the scratch pool
+// balanced with nothing in the assertion log.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/configuration.h"
+#include "engine/engine_settings.h"
+#include "engine/scratch_pool.h"
+#include "engine/stream_format.h"
+#include "framework/difference_monitor.h"
+#include "framework/processing_chain.h"
+#include "framework/stage_modules.h"
+#include "tests/engine/assert_log.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int32_t kStride = 4608;
+constexpr int32_t kFrames = 64;
+constexpr float kNoiseMax = 32767.0f * 1.52587886e-14f;
+
+using Strings = std::vector<std::string>;
+
+class StageDriverTest : public AssertLogTest {
+protected:
+    void SetUp() override {
+        AssertLogTest::SetUp();
+        format.size = kFrames;
+        format.overlap = 0;
+        format.rate = 32000.0f;
+        format.order = -1;
+        format.pool = &pool;
+        chain = std::make_unique<ProcessingChain>(nullptr, 0, 0, &settings);
+        chain->config = &config;
+        chain->trace = &trace;
+        // Neither the bass nor the highs stage routine is called unless a
+        // test places it.
+        config.true_bass_place = config.absolute_highs_place = 3;
+        block.assign(8 * kStride, 0.0f);
+        out_a.assign(8 * kStride, 0.0f);
+        out_b.assign(8 * kStride, 0.0f);
+        for (int k = 0; k < 2; ++k)
+            for (int i = 0; i < kFrames; ++i)
+                block[static_cast<std::size_t>(k * kStride + i)] = 1000.0f * static_cast<float>(k + 1) +
+                                                                   static_cast<float>(i);
+        input = block;
+    }
+    void TearDown() override {
+        chain.reset();
+        AssertLogTest::TearDown();
+    }
+
+    // One block through the pre-chain and the main chain on chain 0.
+    void run_block(int32_t channels = 2) {
+        trace.events.clear();
+        chain->prepare_chain(0, next_slot(), &format, channels);
+        chain->prechain(0, block.data(), "");
+        chain->main_chain(0, block.data(), out_a.data(), &use_a, out_b.data(), &use_b, "");
+        chain->signal_stage(0, kPipelineFinished);
+    }
+    // Consecutive blocks take consecutive pipeline slots.
+    int32_t next_slot() {
+        const int32_t s = slot_;
+        slot_ = (slot_ + 1) % kPipelineSlots;
+        return s;
+    }
+    int32_t slot_ = 0;
+
+    Strings labels() const {
+        Strings out;
+        for (const auto& e : trace.events)
+            if (e.kind == StageEvent::Kind::Label) out.push_back(e.text);
+        return out;
+    }
+    std::vector<int32_t> sections() const {
+        std::vector<int32_t> out;
+        for (const auto& e : trace.events)
+            if (e.kind == StageEvent::Kind::Section) out.push_back(e.section);
+        return out;
+    }
+    Strings calls() const {
+        Strings out;
+        for (const auto& e : trace.events)
+            if (e.kind == StageEvent::Kind::Call && e.op != StageOp::DifferenceCapture &&
+                e.op != StageOp::DifferenceFinish)
+                out.push_back(e.text);
+        return out;
+    }
+    Strings claims() const {
+        Strings out;
+        for (const auto& e : trace.events)
+            if (e.kind == StageEvent::Kind::Claim) out.push_back(e.text);
+        return out;
+    }
+    // Calls made on `module`.
+    std::vector<StageEvent> calls_on(const void* module) const {
+        std::vector<StageEvent> out;
+        for (const auto& e : trace.events)
+            if (e.kind == StageEvent::Kind::Call && e.module == module) out.push_back(e);
+        return out;
+    }
+    // Labels and calls in the order they happened ("L:" and "C:" prefixes).
+    Strings steps() const {
+        Strings out;
+        for (const auto& e : trace.events) {
+            if (e.kind == StageEvent::Kind::Label) out.push_back("L:" + e.text);
+            if (e.kind == StageEvent::Kind::Call && e.op != StageOp::DifferenceCapture &&
+                e.op != StageOp::DifferenceFinish)
+                out.push_back("C:" + e.text);
+        }
+        return out;
+    }
+    void expect_pool_balanced() {
+        for (int32_t i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool.in_use(i)) << "slot " << i;
+        EXPECT_FALSE(pool.take_claim_failure());
+        EXPECT_EQ(asserts(), Strings{});
+    }
+    float sample(const std::vector<float>& b, int k, int i) const {
+        return b[static_cast<std::size_t>(k * kStride + i)];
+    }
+
+    ChainSettings settings;
+    ChainConfig config;
+    StreamFormat format;
+    ScratchPool pool;
+    StageTrace trace;
+    std::unique_ptr<ProcessingChain> chain;
+    std::vector<float> block, input, out_a, out_b;
+    uint8_t use_a = 9;
+    uint8_t use_b = 9;
+};
+
+const Strings kMainLabelsAllOff = {
+    "Chain_HQ PC II",    "Chain_HQ PC PR ETC", "Chain_HQ PC ST",     "Chain_HQ PC DL",  "Chain_HQ PC ND",
+    "Chain_HQ PC PE",    "Chain_HQ PC ICN1",   "Chain_HQ PC AG2",    "Chain_HQ PC AG-C2", "Chain_HQ PC BIYF0", "Chain_HQ PC HIYF0",
+    "Chain_HQ PC MB3",   "Chain_HQ PC HIYF1",  "Chain_HQ PC LP ETC", "Chain_HQ PC SB1", "Chain_HQ PC ICN2",
+    "Chain_HQ PC ILDP",  "Chain_HQ PC LP2 ETC", "Chain_HQ PC ES",    "Chain_HQ PC C/L", "Chain_HQ PC END"};
+const Strings kPreLabelsAllOff = {"Chain_HQ PC IN", "Chain_HQ PC DC", "Chain_HQ PC DQ", "Chain_HQ PC PN2",
+                                  "Chain_HQ PC DL", "Chain_HQ PC NG ETC"};
+
+TEST_F(StageDriverTest, EveryStageOffWalksAllSectionsAndOnlyAddsTheNoiseFloor) {
+    config = ChainConfig{};
+    run_block();
+    Strings expected = kPreLabelsAllOff;
+    expected.insert(expected.end(), kMainLabelsAllOff.begin(), kMainLabelsAllOff.end());
+    EXPECT_EQ(labels(), expected);
+    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 4, 5, 6, 7, 8, 9, 10, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                                                26}));
+    // The bass and highs stage routines are called at their placement (0)
+    // and test their own switches.
+    EXPECT_EQ(calls(), (Strings{"TrueBassStage", "AbsoluteHighsStage"}));
+    EXPECT_EQ(claims(), (Strings{"incoming", "incoming", "outgoing"}));
+    EXPECT_EQ(use_a, 0);
+    EXPECT_EQ(use_b, 0);
+    // The pre-gain of 1.0 adds only the noise floor, far below a step of
+    // these samples.
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < kFrames; ++i) EXPECT_NEAR(sample(block, k, i), sample(input, k, i), 1e-9f);
+    expect_pool_balanced();
+    EXPECT_STREQ(chain->stage_label[0].load(), "Chain_HQ PC END");
+}
+
+TEST_F(StageDriverTest, WithoutSwitchRecordAudioPassesUnchanged) {
+    chain->config = nullptr;
+    run_block();
+    EXPECT_EQ(block, input);
+    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 4, 5, 6, 7, 8, 9, 10, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                                                26}));
+    expect_pool_balanced();
+}
+
+TEST_F(StageDriverTest, PreGainScalesEveryChannelAndAddsOneNoiseValuePerFrame) {
+    config.pre_gain = 2.0f;
+    block.assign(block.size(), 0.0f);
+    for (int i = 0; i < kFrames; ++i) block[static_cast<std::size_t>(i)] = 0.5f;
+    run_block();
+    for (int i = 0; i < kFrames; ++i) {
+        const float noise = sample(block, 1, i);  // channel 1 was silent
+        EXPECT_GE(noise, 0.0f);
+        EXPECT_LE(noise, kNoiseMax);
+        EXPECT_FLOAT_EQ(sample(block, 0, i), 1.0f + noise);
+    }
+}
+
+struct PrechainCase {
+    const char* name;
+    void (*setup)(ChainConfig&, ChainSettings&, ProcessingChain&);
+    Strings steps;
+    std::vector<int32_t> sections;
+};
+
+const PrechainCase kPrechainCases[] = {
+    {"mode word clear: only section 1, nothing claimed",
+     [](ChainConfig& k, ChainSettings&, ProcessingChain& pc) {
+         k.pn_on = k.dc_on = k.dq_on = k.fh_on = k.ng_on = 1;
+         pc.mode_word = 0;
+     },
+     {"L:Chain_HQ PC IN"},
+     {1}},
+    {"stage limit 0: PN runs, DC DQ DL FH NG do not",
+     [](ChainConfig& k, ChainSettings& s, ProcessingChain&) {
+         k.pn_on = k.dc_on = k.dq_on = k.dl_on = k.dl_hole_on = k.fh_on = k.ng_on = 1;
+         s.stage_limit = 0;
+     },
+     {"L:Chain_HQ PC IN", "L:Chain_HQ PC PN", "C:NoiseReduce", "C:SpectralClip", "L:Chain_HQ PC DC",
+      "L:Chain_HQ PC DQ", "L:Chain_HQ PC PN2", "L:Chain_HQ PC DL", "L:Chain_HQ PC NG ETC"},
+     {1, 4, 5, 6, 7, 8, 9, 10}},
+    {"PN with the PN2 switch runs after DQ",
+     [](ChainConfig& k, ChainSettings&, ProcessingChain&) { k.pn_on = k.pn2_on = k.dq_on = 1; },
+     {"L:Chain_HQ PC IN", "L:Chain_HQ PC DC", "L:Chain_HQ PC DQ", "C:Declip", "L:Chain_HQ PC PN2", "C:NoiseReduce",
+      "C:SpectralClip", "L:Chain_HQ PC DL", "L:Chain_HQ PC NG ETC"},
+     {1, 4, 5, 6, 7, 8, 9, 10}},
+    {"every restoration stage on",
+     [](ChainConfig& k, ChainSettings&, ProcessingChain&) {
+         k.anal_fm_de_on = 3;
+         k.pn_on = k.dc_on = k.dq_on = k.dl_on = k.dl_hole_on = k.fh_on = k.ng_on = 1;
+     },
+     {"L:Chain_HQ PC IN", "L:Chain_HQ PC ANAL FM DE", "C:FilterChannels", "L:Chain_HQ PC PN", "C:NoiseReduce",
+      "C:SpectralClip", "L:Chain_HQ PC DC", "C:Declip", "L:Chain_HQ PC DQ", "C:Declip", "L:Chain_HQ PC PN2",
+      "L:Chain_HQ PC DL", "C:Delossify", "C:FillHoles", "L:Chain_HQ PC FH", "C:RemoveHiss", "L:Chain_HQ PC NG ETC",
+      "C:GateNoise"},
+     {1, 4, 5, 6, 7, 9, 10}},  // the running hole filler enters section 8 itself
+};
+
+TEST_F(StageDriverTest, PrechainStagesFollowSwitchesStageLimitAndModeWord) {
+    for (const auto& c : kPrechainCases) {
+        SCOPED_TRACE(c.name);
+        config = ChainConfig{};
+        settings.stage_limit = 99;
+        chain->mode_word = 1;
+        c.setup(config, settings, *chain);
+        trace.events.clear();
+        chain->prepare_chain(0, next_slot(), &format, 2);
+        chain->prechain(0, block.data(), "");
+        Strings pre;
+        for (const auto& s : steps()) pre.push_back(s);
+        EXPECT_EQ(pre, c.steps);
+        EXPECT_EQ(sections(), c.sections);
+        for (int32_t i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool.in_use(i));
+        chain->signal_stage(0, kPipelineFinished);
+    }
+    EXPECT_EQ(asserts(), Strings{});
+}
+
+TEST_F(StageDriverTest, PrechainDeclipperGetsPnRanFlagAndDequantiserKeepsOrder) {
+    config.pn_on = config.dc_on = 1;
+    run_block();
+    const auto dc = calls_on(static_cast<StageModule*>(chain->slots.declipper_wrapper));
+    ASSERT_EQ(dc.size(), 1u);
+    EXPECT_EQ(dc[0].args.value, 1.0f);  // PN ran before it
+    EXPECT_EQ(dc[0].args.record, static_cast<const void*>(static_cast<StageModule*>(chain->slots.declipper)));
+    expect_pool_balanced();
+}
+
+// Hear gating: which steps run for each selected index, with every gated
+// step switched on.
+struct HearCase {
+    int32_t selected;
+    Strings present;
+    Strings absent;
+};
+
+const HearCase kHearCases[] = {
+    {99,
+     {"BiquadProcess", "ConvolverProcess", "StereoProcess", "StereoBoostProcess", "StereoDelayProcess",
+      "ChannelDelayProcess", "BandContainerProcess", "PhaseEqProcess", "AgProcessBands", "EqualizerProcess",
+      "Multiband2Process", "TrueBassStage", "AbsoluteHighsStage", "BassBoostProcess", "Bs412Stage1", "Sb1Spectrum",
+      "SpectralClip", "IldpProcess", "LevelStep"},
+     {}},
+    {8,
+     {"ConvolverProcess", "BandContainerProcess", "Bs412Stage1", "Bs412Stage2", "SpectralClip"},
+     {"BiquadProcess", "StereoProcess", "StereoBoostProcess", "StereoDelayProcess", "ChannelDelayProcess",
+      "PhaseEqProcess", "AgProcessBands", "EqualizerProcess", "Multiband2Process", "TrueBassStage", "BassBoostProcess",
+      "Sb1Spectrum", "IldpProcess", "LevelStep"}},
+    {21,
+     {"BiquadProcess", "StereoProcess", "EqualizerProcess", "Multiband2Process", "TrueBassStage",
+      "AbsoluteHighsStage"},
+     {"BassBoostProcess", "Sb1Spectrum", "IldpProcess", "LevelStep"}},
+    {23, {"BassBoostProcess", "Sb1Spectrum"}, {"IldpProcess", "LevelStep"}},
+};
+
+TEST_F(StageDriverTest, HearSelectionRunsOnlyStepsUpToTheSelectedIndex) {
+    for (const auto& c : kHearCases) {
+        SCOPED_TRACE(c.selected);
+        config = ChainConfig{};
+        config.output_hpf_on = config.ir_rotator_on = config.stereo_image_on = config.stereo_boost_on = 1;
+        config.stereo_delay_on = config.fake_stereo_on = config.nd_on = config.phase_eq_on = config.agc_on = 1;
+        config.eq_on = config.mb2_on = config.bass_boost_on = config.bs412_on = config.sb1_on = 1;
+        config.bass_protection_on = config.hard_limit_on = 1;
+        config.block_order[0] = 12;
+        settings.hear.selected = c.selected;
+        run_block();
+        const Strings got = calls();
+        for (const auto& name : c.present)
+            EXPECT_NE(std::find(got.begin(), got.end(), name), got.end()) << name << " missing";
+        for (const auto& name : c.absent)
+            EXPECT_EQ(std::find(got.begin(), got.end(), name), got.end()) << name << " ran";
+        for (int32_t i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool.in_use(i));
+    }
+    EXPECT_EQ(asserts(), Strings{});
+}
+
+TEST_F(StageDriverTest, HearInactiveLetsEveryStepRun) {
+    config.eq_on = 1;
+    settings.hear.selected = 0;
+    settings.hear.active = 0;
+    run_block();
+    const Strings got = calls();
+    EXPECT_NE(std::find(got.begin(), got.end(), "EqualizerProcess"), got.end());
+}
+
+// The level budget of the reference copy, read at the ICN2 clip.
+struct BudgetCase {
+    const char* name;
+    void (*setup)(ChainConfig&, ChainSettings&);
+    float main_gain;  // the AGC's main gain answered by the module
+    float factor;     // expected reference / AG input
+};
+
+const BudgetCase kBudgetCases[] = {
+    {"every factor 1.0", [](ChainConfig& k, ChainSettings&) { k.mb2_on = 1; }, 1.0f, 1.125f},
+    {"AGC main gain 2", [](ChainConfig& k, ChainSettings&) { k.mb2_on = k.agc_on = 1; }, 2.0f, 2.25f},
+    {"bass boost strength 1",
+     [](ChainConfig& k, ChainSettings&) { k.bass_boost_on = 1; }, 1.0f, 1.125f * 1.799114883f},
+    {"multiband equaliser positions",
+     [](ChainConfig& k, ChainSettings& s) {
+         k.mb2_on = 1;
+         s.multiband.MbEnEq = 1;
+         s.multiband.MbEquB.fill(1.0f);
+         s.multiband.MbEquB[4] = 1.5f;
+     },
+     1.0f, 1.125f * 1.5f},
+    {"BS.412 amplification replaces the singleband volume",
+     [](ChainConfig& k, ChainSettings& s) {
+         k.mb2_on = k.bs412_on = k.sb1_on = 1;
+         s.bs412.B412Amp = 2.0f;
+         s.singleband.SiMaxVol = 3.0f;
+     },
+     1.0f, 2.25f},
+    {"singleband volume without BS.412",
+     [](ChainConfig& k, ChainSettings& s) {
+         k.mb2_on = k.sb1_on = 1;
+         s.singleband.SiMaxVol = 3.0f;
+     },
+     1.0f, 3.375f},
+};
+
+TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
+    for (const auto& c : kBudgetCases) {
+        SCOPED_TRACE(c.name);
+        config = ChainConfig{};
+        settings.multiband.MbEnEq = 0;
+        settings.bs412.B412Amp = 1.0f;
+        settings.singleband.SiMaxVol = 1.5f;
+        config.block_order[0] = 11;
+        c.setup(config, settings);
+        const float main_gain = c.main_gain;
+        trace.value = [main_gain](const StageModule*, StageValue v) {
+            return v == StageValue::AgMainGain ? main_gain : 1.0f;
+        };
+        std::vector<float> ag_input(2 * kFrames);
+        std::vector<float> reference(2 * kFrames);
+        bool clipped = false;
+        trace.on_call = [&](const StageEvent& e) {
+            if (e.op == StageOp::SpectralClip && e.args.second != nullptr) {
+                clipped = true;
+                for (int i = 0; i < kFrames; ++i) {
+                    reference[static_cast<std::size_t>(2 * i)] = e.args.second[i];
+                    reference[static_cast<std::size_t>(2 * i + 1)] = e.args.second[kStride + i];
+                }
+            }
+        };
+        block = input;
+        config.pre_gain = 1.0f;
+        run_block();
+        ASSERT_TRUE(clipped);
+        // The AG input is the block after the pre-gain (the noise floor is
+        // far below the tolerance).
+        for (int i = 0; i < kFrames; ++i)
+            for (int k = 0; k < 2; ++k)
+                EXPECT_NEAR(reference[static_cast<std::size_t>(2 * i + k)], c.factor * sample(input, k, i),
+                            1e-3f * c.factor * std::fabs(sample(input, k, i)) + 1e-6f);
+        const auto icn2 = calls_on(static_cast<StageModule*>(chain->slots.icn2_clip));
+        ASSERT_EQ(icn2.size(), 1u);
+        EXPECT_EQ(icn2[0].args.gains[1], 1.125f);
+        EXPECT_EQ(icn2[0].args.gains[2], 1.25f);
+        expect_pool_balanced();
+    }
+}
+
+TEST_F(StageDriverTest, ReferenceIsOffForShortBlocksAndSkippedChains) {
+    config.mb2_on = 1;
+    config.block_order[0] = 10;
+    run_block();
+    EXPECT_TRUE(calls_on(static_cast<StageModule*>(chain->slots.icn2_clip)).empty());
+    config.block_order[0] = 12;
+    config.chain_skip[0] = 1;
+    run_block();
+    EXPECT_TRUE(calls_on(static_cast<StageModule*>(chain->slots.icn2_clip)).empty());
+    expect_pool_balanced();
+}
+
+// AG with identity bands: the matrix and its inverse around the bands.
+TEST_F(StageDriverTest, AgMatrixIsUndoneWithFullStereoAndGivesMidWithoutIt) {
+    struct Case {
+        float stereo;
+        bool expect_input;
+    };
+    const Case cases[] = {{1.0f, true}, {0.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stereo);
+        config = ChainConfig{};
+        config.agc_on = 1;
+        settings.pre_compressor.AgMatrix = 1;
+        settings.pre_compressor.AgMatSte = c.stereo;
+        trace.on_call = [](const StageEvent& e) {
+            if (e.op == StageOp::AgProcessBands) std::copy_n(e.args.signal, 2 * kFrames, e.args.third);
+        };
+        block = input;
+        run_block();
+        for (int i = 0; i < kFrames; ++i) {
+            const float l = sample(input, 0, i);
+            const float r = sample(input, 1, i);
+            const float want_l = c.expect_input ? l : 0.5f * (l + r);
+            const float want_r = c.expect_input ? r : 0.5f * (l + r);
+            EXPECT_NEAR(sample(block, 0, i), want_l, 1e-3f);
+            EXPECT_NEAR(sample(block, 1, i), want_r, 1e-3f);
+        }
+        const Strings cl = claims();
+        EXPECT_NE(std::find(cl.begin(), cl.end(), "incoming_dualband_out"), cl.end());
+        expect_pool_balanced();
+    }
+}
+
+TEST_F(StageDriverTest, AgNewStyleMeasuresIntoTheCombinedBufferAndReleasesEverything) {
+    config.agc_on = config.agc_new_style_on = config.bass_agc_on = 1;
+    run_block();
+    EXPECT_EQ(calls(), (Strings{"AgMeasureInput", "AgProcessBands", "Ag2Process"}));
+    const Strings cl = claims();
+    EXPECT_EQ(cl, (Strings{"incoming", "incoming", "incoming_dualband_out", "incoming_dualband_combined", "outgoing"}));
+    expect_pool_balanced();
+}
+
+// Placements of Dovo Duze (BIYF) and Deravovu Vorez (HIYF) around the
+// multiband stages.
+struct PlaceCase {
+    int32_t place;
+    Strings order;
+};
+
+const PlaceCase kPlaceCases[] = {
+    {0, {"C:Multiband2Process", "L:Chain_HQ PC BIYF0", "C:TrueBassStage", "L:Chain_HQ PC HIYF0",
+         "C:AbsoluteHighsStage", "L:Chain_HQ PC MB3", "C:BandContainerProcess", "L:Chain_HQ PC HIYF1",
+         "C:BandContainerProcess", "L:Chain_HQ PC LP ETC"}},
+    {1, {"C:Multiband2Process", "L:Chain_HQ PC HIYF0", "L:Chain_HQ PC MB3", "C:BandContainerProcess",
+         "L:Chain_HQ PC BIYF1", "C:TrueBassStage", "L:Chain_HQ PC HIYF1", "C:AbsoluteHighsStage",
+         "C:BandContainerProcess", "L:Chain_HQ PC LP ETC"}},
+    {2, {"C:Multiband2Process", "L:Chain_HQ PC HIYF0", "L:Chain_HQ PC MB3", "C:BandContainerProcess",
+         "L:Chain_HQ PC HIYF1", "C:BandContainerProcess", "L:Chain_HQ PC BIYF2", "C:TrueBassStage",
+         "L:Chain_HQ PC HIYF2", "C:AbsoluteHighsStage", "L:Chain_HQ PC LP ETC"}},
+    {3, {"C:Multiband2Process", "L:Chain_HQ PC HIYF0", "L:Chain_HQ PC MB3", "C:BandContainerProcess",
+         "L:Chain_HQ PC HIYF1", "C:BandContainerProcess", "L:Chain_HQ PC LP ETC"}},
+};
+
+TEST_F(StageDriverTest, BassAndHighsStagesRunAtTheirPlacement) {
+    for (const auto& c : kPlaceCases) {
+        SCOPED_TRACE(c.place);
+        config = ChainConfig{};
+        config.mb2_on = config.mb3_on = config.mb5_on = 1;
+        config.true_bass_place = config.absolute_highs_place = c.place;
+        run_block();
+        const Strings all = steps();
+        const auto from = std::find(all.begin(), all.end(), "C:Multiband2Process");
+        const auto to = std::find(all.begin(), all.end(), "L:Chain_HQ PC LP ETC");
+        ASSERT_NE(from, all.end());
+        ASSERT_NE(to, all.end());
+        EXPECT_EQ(Strings(from, to + 1), c.order);
+    }
+}
+
+TEST_F(StageDriverTest, CombinedMb5TakesTheRecordThatMb3Wrote) {
+    float record[4] = {};
+    chain->combine_record = record;
+    config.mb3_on = config.mb5_on = config.mb5_combine = 1;
+    run_block();
+    const auto mb3 = calls_on(static_cast<StageModule*>(chain->slots.mb3));
+    const auto mb5 = calls_on(static_cast<StageModule*>(chain->slots.hiyf1));
+    ASSERT_EQ(mb3.size(), 1u);
+    ASSERT_EQ(mb5.size(), 1u);
+    EXPECT_EQ(mb3[0].args.third, record);
+    EXPECT_EQ(mb5[0].args.second, record);
+    config.mb3_on = 0;  // MB5 alone takes no input record
+    run_block();
+    const auto alone = calls_on(static_cast<StageModule*>(chain->slots.hiyf1));
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone[0].args.second, nullptr);
+}
+
+TEST_F(StageDriverTest, MonoBlockSkipsStereoDelayAndFakeStereo) {
+    config.stereo_delay_on = config.fake_stereo_on = 1;
+    run_block(1);
+    EXPECT_EQ(calls(), Strings{});
+    run_block(2);
+    EXPECT_EQ(calls(), (Strings{"StereoDelayProcess", "ChannelDelayProcess"}));
+}
+
+TEST_F(StageDriverTest, LaterR128PassesSkipEverythingUpToTheIcn2Clip) {
+    config.run_mode = 2;
+    config.pre_gain = 4.0f;
+    config.eq_on = config.mb2_on = config.sb2_gain_on = 1;
+    config.block_order[0] = 12;
+    run_block();
+    EXPECT_EQ(block, input);  // no pre-gain, no noise floor
+    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 4, 5, 6, 7, 8, 9, 10, 23, 24, 25, 26}));
+    EXPECT_EQ(calls(), Strings{"GainComputerProcess"});
+    expect_pool_balanced();
+}
+
+// The END routing over output mode and the de-emphasis flags: which outputs
+// the chain thread takes and which buffers leave de-emphasised.
+struct RouteCase {
+    const char* name;
+    int32_t output_mode;
+    uint8_t composite;
+    uint8_t deemph_out;
+    uint8_t deemph_real;
+    uint8_t use_a;
+    uint8_t use_b;
+    Strings deemphasised;  // "block->block", "block->a", "a->a"
+};
+
+const RouteCase kRouteCases[] = {
+    {"plain", 1, 0, 0, 0, 0, 0, {}},
+    {"mode 4, de-emphasis, one output", 4, 0, 1, 0, 1, 1, {"block->block"}},
+    {"de-emphasis not real: second output de-emphasised", 1, 0, 1, 0, 1, 0, {"block->a"}},
+    {"de-emphasis real: third output keeps pre-emphasis", 1, 0, 1, 1, 0, 1, {"block->block"}},
+    {"two outputs, real de-emphasis", 6, 0, 1, 1, 1, 1, {"block->block"}},
+    {"mode 5: filtered second output", 5, 0, 0, 0, 1, 0, {"a->a"}},
+    {"mode 3 without de-emphasis", 3, 0, 0, 0, 1, 0, {"a->a"}},
+    {"mode 3 with de-emphasis not real", 3, 0, 1, 0, 1, 0, {"block->a"}},
+};
+
+TEST_F(StageDriverTest, EndRoutesOutputsAndDeemphasisByOutputMode) {
+    for (const auto& c : kRouteCases) {
+        SCOPED_TRACE(c.name);
+        config = ChainConfig{};
+        config.output_mode = c.output_mode;
+        config.composite_clip_on = c.composite;
+        config.deemph_out = c.deemph_out;
+        config.deemph_real = c.deemph_real;
+        run_block();
+        EXPECT_EQ(use_a, c.use_a);
+        EXPECT_EQ(use_b, c.use_b);
+        Strings got;
+        auto name = [&](const float* p) -> std::string {
+            if (p == block.data()) return "block";
+            if (p == out_a.data()) return "a";
+            if (p == out_b.data()) return "b";
+            return "?";
+        };
+        for (const auto& e : calls_on(static_cast<StageModule*>(chain->slots.flat_filter[0])))
+            got.push_back(name(e.args.signal) + "->" + name(e.args.second));
+        EXPECT_EQ(got, c.deemphasised);
+        expect_pool_balanced();
+    }
+}
+
+TEST_F(StageDriverTest, ModeFourCopiesTheProcessedBlockIntoBothOtherOutputs) {
+    config.output_mode = 4;
+    config.deemph_out = 1;
+    run_block();
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < kFrames; ++i) {
+            EXPECT_EQ(sample(out_a, k, i), sample(block, k, i));
+            EXPECT_EQ(sample(out_b, k, i), sample(block, k, i));
+        }
+}
+
+TEST_F(StageDriverTest, TwoOutputsCopyTheBlockIntoTheSecondOutputAtCl) {
+    config.output_mode = 6;
+    run_block();
+    EXPECT_EQ(use_a, 1);
+    EXPECT_EQ(chain->two_outputs[0], 1);
+    for (int i = 0; i < kFrames; ++i) EXPECT_EQ(sample(out_a, 1, i), sample(block, 1, i));
+    expect_pool_balanced();
+}
+
+TEST_F(StageDriverTest, ExtraLoudnessClipsAJArrCopyPerOutputAndReleasesIt) {
+    config.extra_loudness_on = 1;
+    config.am_stereo_split = 1;
+    config.hard_limit_on = 1;
+    config.overdrive_on = 1;
+    config.overdrive_volume = 2.0f;
+    run_block();
+    const Strings cl = claims();
+    EXPECT_EQ(std::count(cl.begin(), cl.end(), "j_arr"), 2);  // split clip and main clip
+    EXPECT_EQ(std::count(cl.begin(), cl.end(), "leveladjusted"), 1);
+    const auto clips = calls_on(static_cast<StageModule*>(chain->slots.clip[0]));
+    ASSERT_EQ(clips.size(), 2u);
+    const auto* split = static_cast<const ClipSetting*>(clips[0].args.record);
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->am_split, 1);  // the record now holds the main clip's setting
+    expect_pool_balanced();
+    const Strings l = labels();
+    EXPECT_EQ(std::count(l.begin(), l.end(), std::string("Multipath Stereo")), 1);
+}
+
+TEST_F(StageDriverTest, FinalLimiterRunsTheChainClipperOnlyWithoutExtraLoudness) {
+    settings.final_limiter.FiLiEnab = 1;
+    run_block();
+    EXPECT_EQ(calls(), (Strings{"FinalStage", "ClipProcess"}));
+    config.extra_loudness_on = 1;
+    run_block();
+    // The chain clipper then runs only in the outputs, after FC.
+    const Strings all = steps();
+    const auto fc = std::find(all.begin(), all.end(), "C:FinalStage");
+    const auto clip = std::find(all.begin(), all.end(), "C:ClipProcess");
+    const auto outputs = std::find(all.begin(), all.end(), "L:Multipath Stereo");
+    ASSERT_NE(fc, all.end());
+    ASSERT_NE(outputs, all.end());
+    EXPECT_GT(clip, outputs);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "C:ClipProcess"), 1);
+    expect_pool_balanced();
+}
+
+TEST_F(StageDriverTest, BassProtectionUsesTheOutgoingBufferAndReleasesTheWorkBuffer) {
+    config.bass_protection_on = 1;
+    run_block();
+    const auto ildp = calls_on(static_cast<StageModule*>(chain->slots.ildp));
+    ASSERT_EQ(ildp.size(), 1u);
+    EXPECT_NE(ildp[0].args.signal, ildp[0].args.second);
+    expect_pool_balanced();
+}
+
+TEST_F(StageDriverTest, LpEtcFilterSettingsFollowTheDifferenceSwitches) {
+    config.output_filter_on = 1;
+    settings.output_filter.BpLowFrq = 15000.0f;
+    settings.output_filter.HpfDiff = 1;
+    settings.output_filter.linear_hpf_active = 1;
+    run_block();
+    const auto lp = calls_on(chain->slots.lp_etc_filter);
+    ASSERT_EQ(lp.size(), 1u);
+    EXPECT_EQ(lp[0].args.value, 100000.0f);  // only the highpass difference is wanted
+    EXPECT_EQ(lp[0].args.flag, 1);
+    // No output filter: the lowpass cut is 100000 and the step is off.
+    config.output_filter_on = 0;
+    run_block();
+    EXPECT_TRUE(calls_on(chain->slots.lp_etc_filter).empty());
+}
+
+// With a live DifferenceMonitor a bracketed step whose "Difference" switch
+// is on leaves gain x input - output; the stand-in modules change nothing,
+// so the block becomes (gain - 1) x its input to the step.
+struct DiffCase {
+    const char* name;
+    void (*setup)(ChainConfig&, ChainSettings&);
+    float factor;
+};
+
+const DiffCase kDiffCases[] = {
+    {"stereo delay, gain 1: silence",
+     [](ChainConfig& k, ChainSettings& s) {
+         k.stereo_delay_on = 1;
+         s.stereo_delay.StDlDiff = 1;
+     },
+     0.0f},
+    {"post AGC compressor, drive 1.5 x output 2: twice the input",
+     [](ChainConfig& k, ChainSettings& s) {
+         k.post_agc_spectral_on = 1;
+         s.post_agc_params.difference = 1;
+         s.post_agc_params.drive = 1.5f;
+         s.post_agc_params.output_level = 2.0f;
+     },
+     2.0f},
+    {"Difference switch off: unchanged", [](ChainConfig& k, ChainSettings&) { k.stereo_delay_on = 1; }, 1.0f},
+};
+
+TEST_F(StageDriverTest, DifferenceBracketsReachTheLiveMonitor) {
+    DifferenceMonitor monitor;
+    chain->live_monitor[0] = &monitor;
+    for (const auto& c : kDiffCases) {
+        SCOPED_TRACE(c.name);
+        config = ChainConfig{};
+        config.true_bass_place = config.absolute_highs_place = 3;
+        settings.stereo_delay.StDlDiff = 0;
+        settings.post_agc_params = BandDynamicsParams{};
+        c.setup(config, settings);
+        block = input;
+        run_block();
+        for (int k = 0; k < 2; ++k)
+            for (int i = 0; i < kFrames; i += 7)
+                EXPECT_NEAR(sample(block, k, i), c.factor * sample(input, k, i), 1e-3f) << k << " " << i;
+        expect_pool_balanced();
+    }
+    chain->live_monitor[0] = nullptr;
+}
+
+}  // namespace
+}  // namespace vantrel
