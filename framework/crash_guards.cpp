@@ -71,24 +71,29 @@ void run_collect_guarded(Framework& fw, const std::function<void()>& loop) {
 }
 
 void run_chain_guarded(Framework& fw, int c, const std::function<void()>& loop) {
-    CrashInfo info;
-    t_input_pending = false;
-    if (run_guarded(loop, info)) return;
-    report_crash(name_or(fw.chain_thread_names[c].load(), kChainThreadName), info);
-    decide_crash(fw.crash_ring[c].data(), fw.crash_ring_index[c], fw.crash_count[c]);
-    // The restart is asked for before anyone is released, so the feed side's
-    // next hand-off to this chain, which follows the release, sees it.
-    fw.restart[c].store(1);
-    ChainEvents& ev = fw.events[c];
-    if (t_input_pending) ev.input_taken.set();
-    t_input_pending = false;
-    // The blocks behind this one pass every section; the pipeline slot is
-    // this block's even when the fault came before the chain was prepared.
-    if (ProcessingChain* pc = fw.block_params[c].chain) {
-        pc->chain_slot[c].store(fw.chain_fed_slot[c]);
-        pc->signal_stage(c, kPipelineFinished);
+    for (;;) {
+        CrashInfo info;
+        t_input_pending = false;
+        if (run_guarded(loop, info)) return;
+        report_crash(name_or(fw.chain_thread_names[c].load(), kChainThreadName), info);
+        decide_crash(fw.crash_ring[c].data(), fw.crash_ring_index[c], fw.crash_count[c]);
+        ChainEvents& ev = fw.events[c];
+        if (t_input_pending) ev.input_taken.set();
+        t_input_pending = false;
+        // The blocks behind this one pass every section; the pipeline slot is
+        // this block's even when the fault came before the chain was prepared.
+        if (ProcessingChain* pc = fw.block_params[c].chain) {
+            pc->chain_slot[c].store(fw.chain_fed_slot[c]);
+            pc->signal_stage(c, kPipelineFinished);
+        }
+        ev.output_ready.set();
+        if (fw.stop.load()) return;
+        // The thread itself goes on with the next block. A new thread made at
+        // the chain's next hand-off would come too late when the feed has
+        // already handed this chain another block while the crashed one was
+        // still running: that block would wait for a thread that is gone,
+        // and every later block of the chain would be collected out of turn.
     }
-    ev.output_ready.set();
 }
 
 void run_worker_guarded(ProcessingChain& chain, WorkerSlot& slot) {

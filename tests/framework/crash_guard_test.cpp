@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -241,12 +243,20 @@ float tone(int32_t t, int k) {
 std::atomic<int> g_blocks{0};
 std::atomic<int> g_crash_block{-1};
 std::atomic<int> g_crash_point{1};
+std::atomic<int> g_chains{1};
 std::atomic<bool> g_fired{false};
+std::array<std::atomic<int>, 8> g_chain_blocks{};
 // Counts blocks at point 1 (one per block) and faults at the chosen point of
-// the chosen block.
-void crash_on_block(int, int point) {
-    const int block = point == 1 ? g_blocks.fetch_add(1) : g_blocks.load();
-    if (point == g_crash_point.load() && block == g_crash_block.load() && !g_fired.exchange(true)) read_null();
+// the chosen block. Blocks go to the chains in turn and each chain runs its
+// own in order, so block b is block b / n of chain b mod n: counted per
+// chain, the crashed block is the same however the chains' work overlaps.
+void crash_on_block(int c, int point) {
+    if (c < 0 || c >= 8) return;
+    const int in_chain = point == 1 ? g_chain_blocks[c].fetch_add(1) : g_chain_blocks[c].load();
+    if (point == 1) g_blocks.fetch_add(1);
+    const int n = std::max(1, g_chains.load());
+    const int b = g_crash_block.load();
+    if (point == g_crash_point.load() && c == b % n && in_chain == b / n && !g_fired.exchange(true)) read_null();
 }
 
 class ChainCrash : public ::testing::Test {
@@ -272,6 +282,8 @@ protected:
 std::vector<float> run(int32_t chains, int32_t frames, int crash_block, int point = 1) {
     g_crash_block = crash_block;
     g_crash_point = point;
+    g_chains = chains;
+    for (auto& n : g_chain_blocks) n = 0;
     g_fired = false;
     chain_block_test_hook.store(&crash_on_block);
     ChainSettings settings;
@@ -356,11 +368,9 @@ TEST_F(ChainCrash, TheRunGoesOnAfterAChainThreadFaultsAndOnlyTheCrashedBlockIsLo
     expect_only_the_crashed_block_lost(1, 0);
 }
 
-// Known fault, not yet mended: with several chains, when the machine is
-// heavily loaded (seen in about one run in eight with sixteen copies at
-// once), the blocks after a restarted chain thread can come out wrong.
-// Run it by hand with --gtest_also_run_disabled_tests.
-TEST_F(ChainCrash, DISABLED_SeveralChainsGoOnAfterAChainThreadFaults) {
+// With several chains the feed may hand the crashing chain its next block
+// before the fault happens: that block must still be processed in turn.
+TEST_F(ChainCrash, SeveralChainsGoOnAfterAChainThreadFaults) {
     expect_only_the_crashed_block_lost(3, 1);
     expect_only_the_crashed_block_lost(3, 0);
 }
