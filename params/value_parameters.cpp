@@ -12,6 +12,23 @@ namespace vantrel {
 
 namespace {
 
+// The reset modes the value classes share: back to the default (and the
+// reference with it), to the default only, to the reference, or to the
+// second default (and the reference with it). `set` stores a value the way
+// the class stores values.
+template <typename Default, typename Second, typename Reference, typename Set>
+void apply_reset_mode(int mode, const Default& default_value, const Second& second_default, Reference& reference,
+                      Set set) {
+    switch (mode) {
+    case kResetDefault: set(default_value); reference = default_value; break;
+    case kResetDefaultOnly: set(default_value); break;
+    case kResetReference: set(reference); break;
+    case kResetSecond:
+    case kResetSecondIfDiffers: set(second_default); reference = second_default; break;
+    default: break;
+    }
+}
+
 bool floats_differ(float a, float b) { return !(a == b); }
 
 // Truncation toward zero into int64, with the out-of-range cases written out.
@@ -64,14 +81,7 @@ void BoolParameter::reset_value(int mode) {
     if (id_ == 3951) resettable_ = 1;
     if (!resettable_) return;
     if (mode == kResetSecondIfDiffers && second_default_ == default_value_) return;
-    switch (mode) {
-    case kResetDefault: set_value(default_value_); reference_ = default_value_; break;
-    case kResetDefaultOnly: set_value(default_value_); break;
-    case kResetReference: set_value(reference_); break;
-    case kResetSecond:
-    case kResetSecondIfDiffers: set_value(second_default_); reference_ = second_default_; break;
-    default: break;
-    }
+    apply_reset_mode(mode, default_value_, second_default_, reference_, [this](auto v) { set_value(v); });
 }
 
 bool BoolParameter::is_visible() const {
@@ -129,14 +139,7 @@ void FloatParameter::set_value(float v) {
 void FloatParameter::reset_value(int mode) {
     if (!resettable_) return;
     if (mode == kResetSecondIfDiffers && !floats_differ(second_default_, default_value_)) return;
-    switch (mode) {
-    case kResetDefault: set_value(default_value_); reference_ = default_value_; break;
-    case kResetDefaultOnly: set_value(default_value_); break;
-    case kResetReference: set_value(reference_); break;
-    case kResetSecond:
-    case kResetSecondIfDiffers: set_value(second_default_); reference_ = second_default_; break;
-    default: break;
-    }
+    apply_reset_mode(mode, default_value_, second_default_, reference_, [this](auto v) { set_value(v); });
 }
 
 bool FloatParameter::is_visible() const {
@@ -342,14 +345,7 @@ void IntParameter::set_value(int64_t v) {
 void IntParameter::reset_value(int mode) {
     if (!resettable_) return;
     if (mode == kResetSecondIfDiffers && second_default_ == default_value_) return;
-    switch (mode) {
-    case kResetDefault: set_value(default_value_); reference_ = default_value_; break;
-    case kResetDefaultOnly: set_value(default_value_); break;
-    case kResetReference: set_value(reference_); break;
-    case kResetSecond:
-    case kResetSecondIfDiffers: set_value(second_default_); reference_ = second_default_; break;
-    default: break;
-    }
+    apply_reset_mode(mode, default_value_, second_default_, reference_, [this](auto v) { set_value(v); });
 }
 
 bool IntParameter::is_visible() const {
@@ -559,14 +555,7 @@ void ListParameter::select_value(int32_t v) {
 void ListParameter::reset_value(int mode) {
     if (!resettable_) return;
     if (mode == kResetSecondIfDiffers && second_default_ == default_value_) return;
-    switch (mode) {
-    case kResetDefault: select_value(default_value_); reference_ = default_value_; break;
-    case kResetDefaultOnly: select_value(default_value_); break;
-    case kResetReference: select_value(reference_); break;
-    case kResetSecond:
-    case kResetSecondIfDiffers: select_value(second_default_); reference_ = second_default_; break;
-    default: break;
-    }
+    apply_reset_mode(mode, default_value_, second_default_, reference_, [this](auto v) { select_value(v); });
 }
 
 bool ListParameter::is_visible() const {
