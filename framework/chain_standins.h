@@ -26,7 +26,7 @@ namespace vantrel::chain_standin {
 enum class JobKind : int32_t { None = 0, ChannelJob = 1, SplitChannel = 2, ProcessChannel = 3, SecondStage = 4 };
 
 // STAND-IN base: the construction arguments and the per-channel job record.
-class StandinModule : public ChainModule, public StageModule {
+class StandinModule : public ChainStage {
 public:
     static constexpr int kChannels = 8;
 

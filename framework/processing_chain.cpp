@@ -8,6 +8,7 @@
 #include "engine/scratch_pool.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
+#include "framework/chain_module_builders.h"
 #include "platform/clock.h"
 
 namespace vantrel {
@@ -26,6 +27,31 @@ T* make_module(Args&&... args) {
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
+}
+
+// The module of a slot that the module layer can fill: the installed
+// builder's (null when it cannot build one), else the stand-in.
+template <typename Standin, typename... Args>
+ChainStage* make_stage(ChainModuleKind kind, const ChainModuleRequest& request, Args&&... standin_args) {
+    if (ChainModuleBuilder build = chain_module_builders().build[static_cast<int>(kind)]) {
+        try {
+            return build(request);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    return make_module<Standin>(std::forward<Args>(standin_args)...);
+}
+
+HardLimitModule* make_hard_limit(const CommonSettings* hard_limit_settings) {
+    if (HardLimitBuilder build = chain_module_builders().hard_limit) {
+        try {
+            return build(hard_limit_settings);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    return make_module<HardLimitModule>(hard_limit_settings);
 }
 
 // A zeroed 64-byte-aligned run of floats, or null.
@@ -188,7 +214,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
         const ChainSettings* cs = settings;
         const void* none = nullptr;  // a record with no parameters
         auto rec = [cs](auto member) -> const void* { return cs != nullptr ? &(cs->*member) : nullptr; };
-        slots.anal_fm_de = make_module<FftFilterModule>(none, 0, 0);
+        slots.anal_fm_de = make_stage<FftFilterModule>(ChainModuleKind::FftFilter, {cs, none, 0, 0}, none, 0, 0);
         slots.pn = make_module<PnModule>(rec(&ChainSettings::pnr));
         slots.declipper = make_module<DeclipperEngine>(rec(&ChainSettings::declipper), kJobDeclip);
         slots.declipper_wrapper = make_module<DeclipperWrapper>();
@@ -200,7 +226,8 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
         slots.convolver = make_module<ImpulseResponseConvolver>(rec(&ChainSettings::phase_rotator));
         slots.fm_hiss = make_module<FhModule>(rec(&ChainSettings::fm_hiss));
         slots.noise_gate = make_module<NoiseGate>(rec(&ChainSettings::noise_gate));
-        slots.phase_rotator = make_module<PhaseRotator>(rec(&ChainSettings::phase_rotator));
+        slots.phase_rotator = make_stage<PhaseRotator>(ChainModuleKind::PhaseRotator, {cs, rec(&ChainSettings::phase_rotator), 0, 0},
+                                                       rec(&ChainSettings::phase_rotator));
         slots.pr_filter = make_module<SpectralFilterModule>(0, 0, 0, 0, 0);
         slots.lp_etc_filter = make_module<SpectralFilterModule>(0, 0, 0, 0, 0);
         slots.dovo_duze_spectral = make_module<SpectralFilterModule>(0, 0, 0, 0, 0);
@@ -211,8 +238,10 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
         slots.stereo_delay = make_module<StereoDelay>(rec(&ChainSettings::stereo_delay));
         slots.channel_delay = make_module<ChannelDelay>(rec(&ChainSettings::channel_delay));
         slots.nd = make_module<BandContainer>(rec(&ChainSettings::zadozer2), 20, 1);
-        slots.ag = make_module<AgModule>(rec(&ChainSettings::pre_compressor));
-        slots.ag2 = make_module<Ag2Module>(rec(&ChainSettings::pre_compressor_bass));
+        slots.ag = make_stage<AgModule>(ChainModuleKind::Ag, {cs, rec(&ChainSettings::pre_compressor), 0, 0},
+                                         rec(&ChainSettings::pre_compressor));
+        slots.ag2 = make_stage<Ag2Module>(ChainModuleKind::Ag2, {cs, rec(&ChainSettings::pre_compressor_bass), 0, 0},
+                                           rec(&ChainSettings::pre_compressor_bass));
         slots.phase_equalizer = make_module<PhaseEqualizer>(rec(&ChainSettings::phase_equalizer));
         slots.ag_c = make_module<SpectralDynamicsBand>(rec(&ChainSettings::post_agc));
         slots.ag_c2 = make_module<GainComputerBand>(rec(&ChainSettings::post_agc_gain));
@@ -234,12 +263,15 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
         slots.sb2 = make_module<SpectralDynamicsBand>(rec(&ChainSettings::singleband2));
         slots.icn2 = make_module<GainComputerBand>(rec(&ChainSettings::singleband2_gain));
         slots.ildp = make_module<IldpModule>(rec(&ChainSettings::common));
+        const void* emphasis_record = cs != nullptr ? &cs->pre_emphasis[0] : nullptr;
         for (auto& f : slots.fm_pre_filter)
-            f = make_module<FftFilterModule>(cs != nullptr ? &cs->pre_emphasis[0] : nullptr, 0, 1);
-        for (auto& f : slots.flat_filter) f = make_module<FftFilterModule>(none, 0, 0);
+            f = make_stage<FftFilterModule>(ChainModuleKind::FftFilter, {cs, emphasis_record, 0, 1}, emphasis_record, 0, 1);
+        for (auto& f : slots.flat_filter)
+            f = make_stage<FftFilterModule>(ChainModuleKind::FftFilter, {cs, none, 0, 0}, none, 0, 0);
         slots.es_high = make_module<EsHighModule>(rec(&ChainSettings::common));
         slots.es = make_module<EsModule>(rec(&ChainSettings::common));
-        slots.fc = make_module<FcModule>(rec(&ChainSettings::final_limiter));
+        slots.fc = make_stage<FcModule>(ChainModuleKind::FinalStage, {cs, rec(&ChainSettings::final_limiter), 0, 0},
+                                         rec(&ChainSettings::final_limiter));
         slots.pn_clip = make_module<Clip>(rec(&ChainSettings::clipper), -1);
         slots.icn2_clip = make_module<Clip>(rec(&ChainSettings::clipper), -1);
 
@@ -273,12 +305,15 @@ void ProcessingChain::build_chain(int c) {
     slots.chain_filter[c] = make_module<SpectralFilterModule>(0, 0, 0, 0, 0);
     slots.band_splitter[c] = make_module<SpectralFilterModule>(0, 0, 0, 0, 0);
     slots.multipath_stereo[c] = make_module<StereoPhaseProcessor>(cs != nullptr ? &cs->stereo_image[2] : nullptr);
-    slots.cl_filter_v1[c] = make_module<FftFilterModule>(slots.flat_curve, 0, 1);
-    slots.cl_filter_v0[c] = make_module<FftFilterModule>(slots.flat_curve, 0, 0);
+    slots.cl_filter_v1[c] =
+        make_stage<FftFilterModule>(ChainModuleKind::FftFilter, {cs, slots.flat_curve, 0, 1}, slots.flat_curve, 0, 1);
+    slots.cl_filter_v0[c] =
+        make_stage<FftFilterModule>(ChainModuleKind::FftFilter, {cs, slots.flat_curve, 0, 0}, slots.flat_curve, 0, 0);
     slots.clip[c] = make_module<Clip>(cs != nullptr ? &cs->clipper : nullptr, kJobClipChannel);
-    slots.hard_limit_pair[2 * c] = make_module<HardLimitModule>(cs != nullptr ? &cs->common : nullptr);
-    slots.hard_limit_pair[2 * c + 1] = make_module<HardLimitModule>(cs != nullptr ? &cs->common : nullptr);
-    slots.hard_limit[c] = make_module<HardLimitModule>(cs != nullptr ? &cs->common : nullptr);
+    const CommonSettings* hard_limit_settings = cs != nullptr ? &cs->common : nullptr;
+    slots.hard_limit_pair[2 * c] = make_hard_limit(hard_limit_settings);
+    slots.hard_limit_pair[2 * c + 1] = make_hard_limit(hard_limit_settings);
+    slots.hard_limit[c] = make_hard_limit(hard_limit_settings);
     slots.upsampler[c] = make_module<SpectralFilterModule>(-14, 0, 2, 0, 0);
     mpx[c] = make_module<chain_standin::MpxEncoder>(&record);
     if (mpx[c] != nullptr) mpx[c]->attach_context(record.primary);

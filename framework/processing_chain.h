@@ -139,12 +139,13 @@ struct FlatFilterCurve {
 // A hard limiter's table module of the output passes: a 65,568-value table
 // (-1.0 at construction) and the limiter state its reset sets. Its
 // processing belongs to the output passes of the main chain.
-class HardLimitModule final : public ChainModule, public StageModule {
+class HardLimitModule : public ChainStage {
 public:
     explicit HardLimitModule(const CommonSettings* hard_limit_settings);
     ~HardLimitModule() override;
     void reset() override;
-    // Its level step is not built yet: the step leaves the signal unchanged.
+    // The table module alone has no level step: the step leaves the signal
+    // unchanged. The module layer's hard limiter derives from it and runs it.
     void stage_call(StageOp, const StageArgs&) override {}
 
     const CommonSettings* settings = nullptr;  // the "Common" hard-limit record (HaEnab)
@@ -162,7 +163,7 @@ struct ModuleSlots {
     PerChain<chain_standin::DifferenceMonitor*> difference_monitor{};  // 0 + chain
     ValueSlot slot7;
     int32_t anal_fm_de_on = 0;                                          // 8 (nonzero = on)
-    chain_standin::FftFilterModule* anal_fm_de = nullptr;               // 9
+    ChainStage* anal_fm_de = nullptr;               // 9
     SwitchSlot pn_switch;                                               // 10 (PN, PN2)
     chain_standin::PnModule* pn = nullptr;                              // 11
     SwitchSlot dc_switch;                                               // 12
@@ -188,7 +189,7 @@ struct ModuleSlots {
     chain_standin::NoiseGate* noise_gate = nullptr;                     // 38
     ValueSlot slot39;
     SwitchSlot pr_switch;                                               // 40
-    chain_standin::PhaseRotator* phase_rotator = nullptr;               // 41
+    ChainStage* phase_rotator = nullptr;               // 41
     SwitchSlot pr_filter_switch;                                        // 42
     SpectralFilterModule* pr_filter = nullptr;                          // 43
     SpectralFilterModule* lp_etc_filter = nullptr;                      // 44
@@ -208,11 +209,11 @@ struct ModuleSlots {
     SwitchSlot nd_switch;                                               // 70
     chain_standin::BandContainer* nd = nullptr;                         // 71 (jobs 21, 22)
     SwitchSlot ag_switch;                                               // 72
-    chain_standin::AgModule* ag = nullptr;                              // 73
+    ChainStage* ag = nullptr;                              // 73
     SwitchSlot pe_switch;                                               // 74
     chain_standin::PhaseEqualizer* phase_equalizer = nullptr;           // 75
     SwitchSlot ag2_switch;                                              // 76
-    chain_standin::Ag2Module* ag2 = nullptr;                            // 77
+    ChainStage* ag2 = nullptr;                            // 77
     SwitchSlot agc_switch;                                              // 78 (AG-C, AG-C2)
     chain_standin::SpectralDynamicsBand* ag_c = nullptr;                // 79
     chain_standin::GainComputerBand* ag_c2 = nullptr;                   // 80
@@ -252,17 +253,17 @@ struct ModuleSlots {
     ValueSlot slot114;
     PerChain<chain_standin::StereoPhaseProcessor*> multipath_stereo{};  // 115 + chain
     ValueSlot slot122;
-    std::array<chain_standin::FftFilterModule*, 3> fm_pre_filter{};     // 123..125 (variant 1)
-    std::array<chain_standin::FftFilterModule*, 5> flat_filter{};       // 126..130 (variant 0)
+    std::array<ChainStage*, 3> fm_pre_filter{};     // 123..125 (variant 1)
+    std::array<ChainStage*, 5> flat_filter{};       // 126..130 (variant 0)
     FlatFilterCurve* flat_curve = nullptr;                              // 131
-    PerChain<chain_standin::FftFilterModule*> cl_filter_v1{};           // 132 + chain
-    PerChain<chain_standin::FftFilterModule*> cl_filter_v0{};           // 139 + chain
+    PerChain<ChainStage*> cl_filter_v1{};           // 132 + chain
+    PerChain<ChainStage*> cl_filter_v0{};           // 139 + chain
     std::array<ValueSlot, 4> slots146_149{};
     SwitchSlot es_switch;                                               // 150
     chain_standin::EsHighModule* es_high = nullptr;                     // 151
     chain_standin::EsModule* es = nullptr;                              // 152
     SwitchSlot fc_switch;                                               // 153
-    chain_standin::FcModule* fc = nullptr;                              // 154
+    ChainStage* fc = nullptr;                              // 154
     ValueSlot slot155;
     StereoImageRecord* fixed_stereo = nullptr;                          // 156
     PerChain<chain_standin::StereoPhaseProcessor*> cl_stereo{};         // 157 + chain

@@ -225,7 +225,7 @@ private:
     }
 
     // The pre-emphasis filters of slots 123..130.
-    chain_standin::FftFilterModule* emphasis_filter(int32_t slot) const {
+    ChainStage* emphasis_filter(int32_t slot) const {
         if (slot >= 123 && slot <= 125) return pc_.slots.fm_pre_filter[static_cast<std::size_t>(slot - 123)];
         if (slot >= 126 && slot <= 130) return pc_.slots.flat_filter[static_cast<std::size_t>(slot - 126)];
         return nullptr;
@@ -233,7 +233,7 @@ private:
     EmphasisSetting& emphasis(int32_t slot) { return pc_.emphasis[static_cast<std::size_t>(slot - 123)]; }
     // An FFT filter call over the block's channels from `source` into
     // `destination`.
-    void filter(chain_standin::FftFilterModule* module, float* source, float* destination, const void* record) {
+    void filter(ChainStage* module, float* source, float* destination, const void* record) {
         StageArgs a;
         a.signal = source;
         a.second = destination;

@@ -191,6 +191,14 @@ public:
     virtual float stage_value(StageValue) const { return 1.0f; }
 };
 
+// A module of the chain: its block geometry and memory (ChainModule) and the
+// operations the drivers call (StageModule). Every module slot of the chain
+// holds one.
+class ChainStage : public ChainModule, public StageModule {
+public:
+    ~ChainStage() override = default;
+};
+
 // One entry of the drivers' trace.
 struct StageEvent {
     enum class Kind : int32_t { Label, Section, Claim, Release, Call };

@@ -7,9 +7,14 @@
 #include "engine/engine_settings.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
+#include "framework/chain_module_builders.h"
 
 namespace vantrel {
 namespace {
+
+const chain_standin::StandinModule* as_standin(const ChainStage* module) {
+    return dynamic_cast<const chain_standin::StandinModule*>(module);
+}
 
 TEST(AffinityMask, CodesMapToThreadMasks) {
     struct Case {
@@ -204,8 +209,8 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
         {"173 clip", s.clip[0], 40, &settings.clipper},
         {"180 clip", s.pn_clip, -1, &settings.clipper},
         {"181 clip", s.icn2_clip, -1, &settings.clipper},
-        {"73 AG", s.ag, 0, &settings.pre_compressor},
-        {"154 FC", s.fc, 0, &settings.final_limiter},
+        {"73 AG", as_standin(s.ag), 0, &settings.pre_compressor},
+        {"154 FC", as_standin(s.fc), 0, &settings.final_limiter},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.module, nullptr) << c.slot;
@@ -214,10 +219,10 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
     }
     EXPECT_EQ(s.nd->variant, 1);  // ND's flag byte
     EXPECT_EQ(s.mb3->variant, 0);
-    EXPECT_EQ(s.cl_filter_v1[0]->variant, 1);
-    EXPECT_EQ(s.cl_filter_v0[0]->variant, 0);
-    EXPECT_EQ(s.cl_filter_v0[0]->settings, s.flat_curve);
-    for (const auto* f : s.fm_pre_filter) EXPECT_EQ(f->variant, 1);
+    EXPECT_EQ(as_standin(s.cl_filter_v1[0])->variant, 1);
+    EXPECT_EQ(as_standin(s.cl_filter_v0[0])->variant, 0);
+    EXPECT_EQ(as_standin(s.cl_filter_v0[0])->settings, s.flat_curve);
+    for (const auto* f : s.fm_pre_filter) EXPECT_EQ(as_standin(f)->variant, 1);
     EXPECT_EQ(s.dl_hole_filler[0]->display, s.dl_hole_display);
     EXPECT_EQ(s.hiyf->display, s.hiyf_display);
     EXPECT_EQ(s.output_lowpass, &settings.output_filter);
@@ -279,6 +284,95 @@ TEST(ChainLifetime, ConstructAndDestroyManyTimes) {
         ProcessingChain chain(&table, 0, 0, &settings);
         ASSERT_TRUE(chain.workers[0][7].thread.running());
     }
+}
+
+}  // namespace
+}  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// A module of the module layer, as a builder would make it: remembers what
+// it was built from.
+class BuiltModule final : public ChainStage {
+public:
+    explicit BuiltModule(ChainModuleKind k, const ChainModuleRequest& r) : kind(k), request(r) {}
+    void stage_call(StageOp, const StageArgs&) override {}
+    ChainModuleKind kind;
+    ChainModuleRequest request;
+};
+
+template <ChainModuleKind K>
+ChainStage* build_module(const ChainModuleRequest& r) {
+    return new BuiltModule(K, r);
+}
+
+class BuiltHardLimit final : public HardLimitModule {
+public:
+    using HardLimitModule::HardLimitModule;
+};
+HardLimitModule* build_hard_limit(const CommonSettings* s) { return new BuiltHardLimit(s); }
+
+// Installs builders for the test and takes them away again.
+struct InstalledBuilders {
+    explicit InstalledBuilders(const ChainModuleBuilders& b) { set_chain_module_builders(b); }
+    ~InstalledBuilders() { set_chain_module_builders(ChainModuleBuilders{}); }
+};
+
+TEST(ChainModuleBuilders, InstalledBuildersFillTheirSlotsWithTheSlotsRecords) {
+    ChainModuleBuilders b;
+    b.build[static_cast<int>(ChainModuleKind::FftFilter)] = build_module<ChainModuleKind::FftFilter>;
+    b.build[static_cast<int>(ChainModuleKind::Ag)] = build_module<ChainModuleKind::Ag>;
+    b.build[static_cast<int>(ChainModuleKind::FinalStage)] = build_module<ChainModuleKind::FinalStage>;
+    b.hard_limit = build_hard_limit;
+    InstalledBuilders installed(b);
+    ChainSettings settings;
+    const AffinityTable table = default_affinity_table();
+    ProcessingChain chain(&table, 0, 0, &settings);
+    const ModuleSlots& s = chain.slots;
+
+    struct Case {
+        const char* slot;
+        const ChainStage* module;
+        ChainModuleKind kind;
+        const void* record;
+        int32_t variant;
+    };
+    const Case cases[] = {
+        {"9 analysis de-emphasis", s.anal_fm_de, ChainModuleKind::FftFilter, nullptr, 0},
+        {"123 pre-emphasis", s.fm_pre_filter[0], ChainModuleKind::FftFilter, &settings.pre_emphasis[0], 1},
+        {"130 flat", s.flat_filter[4], ChainModuleKind::FftFilter, nullptr, 0},
+        {"132 C/L emphasis", s.cl_filter_v1[0], ChainModuleKind::FftFilter, s.flat_curve, 1},
+        {"139 C/L flat", s.cl_filter_v0[0], ChainModuleKind::FftFilter, s.flat_curve, 0},
+        {"73 AG", s.ag, ChainModuleKind::Ag, &settings.pre_compressor, 0},
+        {"154 FC", s.fc, ChainModuleKind::FinalStage, &settings.final_limiter, 0},
+    };
+    for (const Case& c : cases) {
+        const auto* m = dynamic_cast<const BuiltModule*>(c.module);
+        ASSERT_NE(m, nullptr) << c.slot;
+        EXPECT_EQ(m->kind, c.kind) << c.slot;
+        EXPECT_EQ(m->request.settings, &settings) << c.slot;
+        EXPECT_EQ(m->request.record, c.record) << c.slot;
+        EXPECT_EQ(m->request.variant, c.variant) << c.slot;
+    }
+    // Kinds without a builder keep their stand-ins.
+    EXPECT_NE(as_standin(s.ag2), nullptr);
+    EXPECT_NE(as_standin(s.phase_rotator), nullptr);
+    for (const HardLimitModule* h : {s.hard_limit[0], s.hard_limit_pair[0], s.hard_limit_pair[1]}) {
+        ASSERT_NE(dynamic_cast<const BuiltHardLimit*>(h), nullptr);
+        EXPECT_EQ(h->settings, &settings.common);
+    }
+}
+
+TEST(ChainModuleBuilders, ABuilderThatCannotBuildLeavesItsSlotEmpty) {
+    ChainModuleBuilders b;
+    b.build[static_cast<int>(ChainModuleKind::Ag)] = [](const ChainModuleRequest&) -> ChainStage* { return nullptr; };
+    InstalledBuilders installed(b);
+    ChainSettings settings;
+    const AffinityTable table = default_affinity_table();
+    ProcessingChain chain(&table, 0, 0, &settings);
+    EXPECT_EQ(chain.slots.ag, nullptr);
+    EXPECT_NE(chain.slots.ag2, nullptr);
 }
 
 }  // namespace
