@@ -213,6 +213,13 @@ void LoudnessMeter::add_sample_48k(float value, int c, int C) {
     }
 }
 
+bool LoudnessMeter::any_block_above_gate() const {
+    const double gate = static_cast<double>(lufs_to_linear(-70.0f));
+    for (int64_t k = kHistogramBins - 1; k >= 0 && static_cast<double>(k) * 0.5 > gate; --k)
+        if (histogram_[k] != 0) return true;
+    return false;
+}
+
 double LoudnessMeter::find_gain(float target) const {
     const float T = lufs_to_linear(target);
     const float A = lufs_to_linear(-70.0f);

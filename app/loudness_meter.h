@@ -101,6 +101,9 @@ public:
     // Audio with no block above the absolute gate (silence, or less than
     // 400 ms) gives 8 - 2^-22. Returned in double so that resolution holds.
     double find_gain(float target) const;
+    // Whether any measured block lies above the absolute gate: without one
+    // the audio holds nothing whose loudness a gain could set.
+    bool any_block_above_gate() const;
 
     // One K-weighted 48 kHz sample of channel c of a frame of C channels.
     void add_sample_48k(float value, int c, int C);

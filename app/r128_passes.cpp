@@ -110,6 +110,15 @@ void Normaliser::after_samples() {
     found_gain_ = meter_.find_gain(o_.target);
     const double g = found_gain_;
     scaling_gain_ = g;
+    // Nothing above the gate (silence, or only the chain's noise floor):
+    // raising it pass after pass would only bring that floor up. The result
+    // of this pass is written as it is.
+    if (!meter_.any_block_above_gate()) {
+        final_pass_ = true;
+        scaling_gain_ = 1.0;
+        std::fputs("no audio above the -70 LUFS gate, writing the output at its level...\n\n", console_);
+        return;
+    }
     if (1.0 / precision_gain_ < g && g < precision_gain_) {
         final_pass_ = true;
         target_reached_ = true;

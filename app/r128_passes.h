@@ -11,10 +11,11 @@
 // chain output at full scale lands a dB under the true-peak ceiling (dB),
 // room for the peaks between samples.
 //
-// The sequence ends after at most `kMaxPasses` passes: when the target
-// cannot be reached (silence, or a chain that limits harder than the gain
-// asks for), the last processed result, the closest one, is written
-// unchanged and the console says so.
+// A pass that measures no block above the absolute gate (silence) ends the
+// sequence: its result is written as it is. Otherwise the sequence ends
+// after at most `kMaxPasses` passes: when the target cannot be reached (a
+// chain that limits harder than the gain asks for), the last processed
+// result, the closest one, is written unchanged and the console says so.
 
 #include <cstdint>
 #include <cstdio>

@@ -206,9 +206,6 @@ TEST_F(R128Passes, EndlessCasesEndAtThePassLimit) {
         bool quiet;
     };
     const Case cases[] = {
-        // Silence can never be raised to the target; the limit is told in
-        // quiet runs too.
-        {"silence, quiet run", 0.0, 0.1f, true},
         // No gain lies inside an empty window: only a reduction or the limit ends it.
         {"precision 0", 0.05, 0.0f, false},
     };
@@ -220,7 +217,7 @@ TEST_F(R128Passes, EndlessCasesEndAtThePassLimit) {
         o.precision = c.precision;
         o.quiet = c.quiet;
         std::string console;
-        const auto input = c.level == 0.0 ? std::vector<int16_t>(44100, 0) : scaled(programme, c.level);
+        const auto input = scaled(programme, c.level);
         const R128Outcome r = run(input, chain, o, console);
         EXPECT_EQ(r.exit_code, 0) << console;
         EXPECT_LE(r.passes, kMaxPasses);
@@ -228,15 +225,30 @@ TEST_F(R128Passes, EndlessCasesEndAtThePassLimit) {
         EXPECT_EQ(file_samples(dir.file("out.wav")).size(), input.size());
         EXPECT_TRUE(temp_leftovers(dir.path()).empty());
         std::printf("[ model %-18s ] %d passes\n", c.name, r.passes);
-        if (c.level == 0.0) {
-            EXPECT_EQ(r.passes, kMaxPasses);
-            EXPECT_FALSE(r.target_reached);
-            EXPECT_NE(console.find("R128 target level not reached after 19 passes, writing the closest result...\n\n"),
-                      std::string::npos)
-                << console;
-            for (int16_t v : file_samples(dir.file("out.wav"))) ASSERT_EQ(v, 0);
-            EXPECT_EQ(c.quiet, console.find("R128 pass") == std::string::npos);
-        }
+    }
+}
+
+TEST_F(R128Passes, SilenceIsWrittenAfterTheFirstPass) {
+    // Nothing lies above the gate, so no gain can set its loudness; raising
+    // it pass after pass would only bring up the chain's noise floor. The
+    // verdict is told in quiet runs too.
+    for (const bool quiet : {false, true}) {
+        SCOPED_TRACE(quiet ? "quiet" : "not quiet");
+        ModelChain chain(1.0f);
+        R128Options o;
+        o.quiet = quiet;
+        std::string console;
+        const std::vector<int16_t> input(44100, 0);
+        const R128Outcome r = run(input, chain, o, console);
+        EXPECT_EQ(r.exit_code, 0) << console;
+        EXPECT_EQ(r.passes, 2) << console;  // one processing pass, then the writing pass
+        EXPECT_FALSE(r.target_reached);
+        EXPECT_NE(console.find("R128 no audio above the -70 LUFS gate, writing the output at its level...\n\n"),
+                  std::string::npos)
+            << console;
+        EXPECT_EQ(file_samples(dir.file("out.wav")), input);
+        EXPECT_TRUE(temp_leftovers(dir.path()).empty());
+        EXPECT_EQ(quiet, console.find("R128 pass") == std::string::npos);
     }
 }
 

@@ -145,14 +145,12 @@ TEST_F(R128Run, QuietRunShowsOnlyTheDecisions) {
     EXPECT_EQ(count_of(shown, "\n"), 2) << shown;
 }
 
-TEST_F(R128Run, SilenceEndsAtThePassLimit) {
+TEST_F(R128Run, SilenceIsWrittenAfterOnePass) {
     ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(std::vector<int16_t>(44100, 0), 44100)));
     const RunResult r = run_vantrel(dir, {"-1", "in.wav", "out.wav"}, streams, 60.0);
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(count_of(r.err, "R128 output is too soft, needs to be increased to 800.0%.\n\n"), 19);
-    EXPECT_NE(r.err.find("\nR128 pass 19\n"), std::string::npos);
-    EXPECT_EQ(r.err.find("R128 pass 20"), std::string::npos);
-    EXPECT_NE(r.err.find("R128 target level not reached after 19 passes, writing the closest result...\n\n"
+    EXPECT_EQ(r.err.find("R128 pass 2"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("R128 no audio above the -70 LUFS gate, writing the output at its level...\n\n"
                          "R128 final pass: Writing output to out.wav\n"),
               std::string::npos)
         << r.err;
