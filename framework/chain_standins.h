@@ -68,7 +68,6 @@ private:
         using StandinModule::StandinModule;           \
     }
 
-VANTREL_CHAIN_STANDIN(DifferenceMonitor);
 VANTREL_CHAIN_STANDIN(FftFilterModule);
 VANTREL_CHAIN_STANDIN(PnModule);
 VANTREL_CHAIN_STANDIN(DeclipperEngine);

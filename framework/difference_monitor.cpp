@@ -19,6 +19,13 @@ void DifferenceMonitor::set_format(const StreamFormat& format, int32_t channel_c
     dry = nullptr;
 }
 
+void DifferenceMonitor::stage_call(StageOp op, const StageArgs& args) {
+    if (op == StageOp::DifferenceCapture)
+        capture(args.signal, args.flag != 0);
+    else if (op == StageOp::DifferenceFinish)
+        finish(args.signal, args.value);
+}
+
 void DifferenceMonitor::capture(const float* block, bool hear) {
     if (!hear || !enabled || dry != nullptr || pool == nullptr || block == nullptr) return;
     dry = claim_ss_labelled(*pool, "DIFF_MUS");
@@ -131,6 +138,21 @@ void spectral_lowpass(SpectralFilterModule& module, const ModuleContextPair* con
         cut_upper_bins(bw, spectrum, n_size, rate, c, output_gains);
         fft->inverse(spectrum, x);
     }
+}
+
+void spectral_filter_stage(SpectralFilterModule& module, const ModuleContextPair& context, float* block,
+                           int32_t channel_count, uint8_t* toggle, const SpectralFilterSetting& setting) {
+    if (module.band_window != nullptr) {
+        BandWindowSettings& bw = *module.band_window;
+        bw.upper_edge = setting.lowpass_hz;
+        bw.upper_ramp_start = -1.0f;
+        bw.upper_hard_edge = 0;
+        bw.lower_edge = setting.highpass_hz;
+        bw.lower_edge_on = setting.highpass_on != 0 && setting.highpass_hz >= 0.0f;
+        bw.lower_fractional_edge = setting.non_linear == 0;
+        bw.lower_edge_adjust = setting.gentle;
+    }
+    spectral_lowpass(module, &context, block, channel_count, toggle);
 }
 
 }  // namespace vantrel

@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "engine/chain_module.h"
+#include "framework/stage_modules.h"
 
 namespace vantrel {
 
@@ -27,7 +28,7 @@ struct StreamFormat;
 inline constexpr int32_t kMonitorChannelFloats = 4608;  // planar block: floats per channel
 inline constexpr int32_t kMonitorMaxChannels = 8;
 
-class DifferenceMonitor final : public ChainModule {
+class DifferenceMonitor final : public ChainStage {
 public:
     DifferenceMonitor() = default;
     // A pending copy is not handed back: its pool is reset at the start of
@@ -47,6 +48,9 @@ public:
     // After the stage: when a copy is pending, block = gain x dry - block on
     // every channel and frame, then the slot goes back to the pool.
     void finish(float* block, float gain);
+    // The drivers' brackets: DifferenceCapture (signal, flag = the stage's
+    // Hear switch) and DifferenceFinish (signal, value = gain).
+    void stage_call(StageOp op, const StageArgs& args) override;
 
     float* dry = nullptr;
     ScratchPool* pool = nullptr;
@@ -66,5 +70,13 @@ public:
 // set-up of the order or a positive rate, the block is left as it is.
 void spectral_lowpass(SpectralFilterModule& module, const ModuleContextPair* context, float* block,
                       int32_t channel_count, uint8_t* toggle, float* output_gains = nullptr);
+
+// The filter stages' form: writes a stage's filter setting into the
+// module's band settings (lowpass cutoff with the automatic ramp; the
+// highpass skirt when its switch is on and its cutoff is not negative; the
+// linear form keeps the fractional corner weight, the gentle form moves the
+// corner a bin down), then band-limits the block as above.
+void spectral_filter_stage(SpectralFilterModule& module, const ModuleContextPair& context, float* block,
+                           int32_t channel_count, uint8_t* toggle, const SpectralFilterSetting& setting);
 
 }  // namespace vantrel

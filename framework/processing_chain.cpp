@@ -8,6 +8,7 @@
 #include "engine/scratch_pool.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
+#include "framework/difference_monitor.h"
 #include "framework/chain_module_builders.h"
 #include "platform/clock.h"
 
@@ -299,7 +300,7 @@ void ProcessingChain::build_chain(int c) {
     if (slots.work_buffer[c] != nullptr) slots.work_buffer[c][kChainWorkBufferFloats - 1] = kChainWorkBufferGuard;
     slots.block_buffer[c] = make_floats(kChainBlockBufferFloats);
     slots.second_block_buffer[c] = make_floats(kChainBlockBufferFloats);
-    slots.difference_monitor[c] = make_module<chain_standin::DifferenceMonitor>();
+    slots.difference_monitor[c] = make_module<DifferenceMonitor>();
     slots.dl_hole_filler[c] = make_module<SpectralHoleFiller>(cs != nullptr ? &cs->delossifier : nullptr, kJobDelossFill,
                                                              slots.dl_hole_display);
     slots.chain_filter[c] = make_module<SpectralFilterModule>(0, 0, 0, 0, 0);

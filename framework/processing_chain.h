@@ -45,6 +45,8 @@ struct ChainConfig;
 class StageTrace;
 class StageDriver;
 class DifferenceMonitor;
+void spectral_filter_stage(SpectralFilterModule& module, const ModuleContextPair& context, float* block,
+                           int32_t channel_count, uint8_t* toggle, const SpectralFilterSetting& setting);
 
 inline constexpr int kChainCount = 7;
 inline constexpr int kThreadPlaces = 8;  // place 0 = chain thread, 1..7 = workers
@@ -160,7 +162,7 @@ struct ModuleSlots {
     template <typename T>
     using PerChain = std::array<T, kChainCount>;
 
-    PerChain<chain_standin::DifferenceMonitor*> difference_monitor{};  // 0 + chain
+    PerChain<DifferenceMonitor*> difference_monitor{};                 // 0 + chain
     ValueSlot slot7;
     int32_t anal_fm_de_on = 0;                                          // 8 (nonzero = on)
     ChainStage* anal_fm_de = nullptr;               // 9
@@ -422,7 +424,7 @@ public:
     float* combine_record = nullptr;
     // The spectral low-pass the filter stages run (null: the filter stages
     // pass the block unchanged).
-    SpectralLowpassFn spectral_lowpass = nullptr;
+    SpectralLowpassFn spectral_lowpass = &spectral_filter_stage;
     // The fields the main chain sets on the emphasis filters of slots 123 to
     // 130 and on each chain's early and late spike filters.
     std::array<EmphasisSetting, 8> emphasis{};
@@ -436,10 +438,7 @@ public:
     std::array<LevelSetting, kChainCount> hard_limit_setting{};
     // The lossy-output optimisation with a time constant above 0 (`LoEnab`,
     // `LoTime`), written by the engine: the spike filters of the emphasis set.
-    uint8_t spike_any_on = 0;
-    // Each chain's live DifferenceMonitor (not owned; null: the brackets go
-    // to the stand-in of slot 0 + chain and change nothing).
-    std::array<DifferenceMonitor*, kChainCount> live_monitor{};
+    std::atomic<uint8_t> spike_any_on{0};
 
 private:
     friend class StageDriver;

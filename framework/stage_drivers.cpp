@@ -140,20 +140,18 @@ private:
     // The pre-chain's stage limit for a stage of rank r.
     bool allowed(int32_t r) const { return cs_->stage_limit_on == 0 || cs_->stage_limit >= r; }
 
-    StageModule* monitor() { return pc_.slots.difference_monitor[c_]; }
+    DifferenceMonitor* monitor() { return pc_.slots.difference_monitor[c_]; }
     void capture(int32_t flag) {
         StageArgs a;
         a.signal = block_;
         a.flag = flag;
         call(monitor(), StageOp::DifferenceCapture, a);
-        if (DifferenceMonitor* m = pc_.live_monitor[c_]) m->capture(block_, flag != 0);
     }
     void finish(float gain) {
         StageArgs a;
         a.signal = block_;
         a.value = gain;
         call(monitor(), StageOp::DifferenceFinish, a);
-        if (DifferenceMonitor* m = pc_.live_monitor[c_]) m->finish(block_, gain);
     }
     StageArgs on_block() {
         StageArgs a;
@@ -319,7 +317,7 @@ void StageDriver::prechain() {
         for (int32_t s : {4, 5, 6, 7, 8, 9, 10}) section(s);
         return;
     }
-    if (DifferenceMonitor* m = pc_.live_monitor[c_]) {
+    if (DifferenceMonitor* m = monitor()) {
         m->set_format(*fmt_, channels_);
         m->set_enabled(pc_.diagnostic);
     }
@@ -1022,7 +1020,7 @@ void StageDriver::section_22_second_half() {
         emphasis(123).fm_curve = cs_->pre_emphasis[0].FmPreTm;
         emphasis(126).fm_curve = emphasis(123).fm_curve;
         emphasis(128).fm_curve = emphasis(123).fm_curve;
-        const uint8_t spike_any = pc_.spike_any_on;
+        const uint8_t spike_any = pc_.spike_any_on.load(std::memory_order_relaxed);
         for (int32_t slot : {124, 127}) {
             emphasis(slot).custom_time_us = k.spike_time;
             emphasis(slot).custom_on = spike_any;

@@ -142,6 +142,7 @@ ProcessingEngine::ProcessingEngine() {
         settings.AmAsymFM = 0;
         // 23. Its constructor builds the first chain and starts its workers.
         settings.chain = make_aligned_object<ProcessingChain>(&settings.affinity, 0, 0, &chain_settings).release();
+        settings.chain->config = &chain_config;
         settings.second_chain = nullptr;
         // 24.
         settings.stream_formats[2] = new StreamFormat();
@@ -422,6 +423,10 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
     publish(fw.taps, settings.tap_set);
     publish(fw.tilt, settings.tilt_filters[2]);
     publish(fw.stats, &statistics);
+
+    if (settings.chain != nullptr)
+        settings.chain->spike_any_on.store(settings.LoEnab != 0 && settings.LoTime > 0.0f ? 1 : 0,
+                                           std::memory_order_relaxed);
 
     if (fw.param_module != nullptr) {
         // The asymmetry gains come with the chain's switches.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace vantrel {
 
@@ -176,6 +177,30 @@ void FcModule::final_stage_process(const StreamFormat& format, float* block, int
     }
 }
 
+void FcModule::stage_call(StageOp op, const StageArgs& args) {
+    if (op != StageOp::FinalStage) return;
+    const auto* chain = static_cast<const FinalStageSetting*>(args.record);
+    if (chain == nullptr || args.format == nullptr || args.signal == nullptr) return;
+    // The chain's switches for this block.
+    meters_enabled = chain->final_monitor_on;
+    bs412_active = chain->bs412_on;
+    clipper_skipped = chain->extra_loudness_on;  // the clipper then runs later, in the outputs step
+    clipper_bytes[0] = chain->output_filter_on;
+    clipper_bytes[1] = chain->output_filter_on_2;
+    clipper_bytes[2] = chain->dc_removal_on;
+    clipper_word = static_cast<int32_t>(std::clamp(chain->lowpass_cut, 0.0f, 1e9f));
+    // The block's own frame count where the driver gives one.
+    StreamFormat format = *args.format;
+    if (args.frames > 0) format.size = args.frames;
+    uint8_t own_toggle = 0;
+    uint8_t& toggle = args.toggle != nullptr ? *args.toggle : own_toggle;
+    final_stage_process(format, args.signal, args.channels, toggle);
+}
+
+float FcModule::stage_value(StageValue value) const {
+    return value == StageValue::OutputGain ? last_preamp : 1.0f;
+}
+
 void FcModule::limit_channel(float* x, int32_t frames, int32_t channel, float input_scale, float output_scale,
                              bool meter) {
     LookaheadLimiter& lim = *limiter;
@@ -217,6 +242,14 @@ void FcModule::meter_channel(const float* x, int32_t frames, int32_t channel) {
             peak_ring[1][meter_index] = 0.0f;
         }
         peak_ring[channel][meter_index] = std::max(peak_ring[channel][meter_index], a);
+    }
+}
+
+ChainStage* build_final_stage(const ChainModuleRequest& request) {
+    try {
+        return new FcModule(static_cast<const FinalLimiterSettings*>(request.record));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
     }
 }
 

@@ -14,6 +14,8 @@
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
 #include "engine/stream_format.h"
+#include "framework/chain_module_builders.h"
+#include "framework/stage_modules.h"
 
 namespace vantrel {
 
@@ -80,7 +82,11 @@ private:
 // the output scale at 1) with the look-ahead limiter, each block treated as if
 // it were circular so that sample i still comes out at position i. Meters
 // the lowest gain and the output peaks of channels 0 and 1.
-class FcModule : public ChainModule {
+//
+// In the chain it answers StageOp::FinalStage (the chain's switches in a
+// FinalStageSetting record; without one the block passes unchanged) and
+// gives the last block's "Pre-amp" as its output gain.
+class FcModule : public ChainStage {
 public:
     static constexpr int32_t kPeakRingLength = 64;
     static constexpr int32_t kMeterPeriod = 2048;
@@ -93,12 +99,18 @@ public:
     // format's size; the toggle byte picks the channel order and is inverted.
     void final_stage_process(const StreamFormat& format, float* block, int32_t channels, uint8_t& toggle);
 
+    // StageOp::FinalStage: format, signal, channels, toggle, record (a
+    // FinalStageSetting). Other operations do nothing.
+    void stage_call(StageOp op, const StageArgs& args) override;
+    // StageValue::OutputGain: `last_preamp`; 1.0 for every other value.
+    float stage_value(StageValue value) const override;
+
     // Fields, in their order.
     uint8_t meters_enabled = 0;
     uint8_t bs412_active = 0;
     uint8_t clipper_skipped = 0;
-    uint8_t clipper_bytes[3] = {};  // chain values for the clipper, not read here
-    int32_t clipper_word = 0;       // likewise
+    uint8_t clipper_bytes[3] = {};  // output filter (twice), DC removal: for the clipper, not read here
+    int32_t clipper_word = 0;       // the chain's lowpass cutoff in Hz: likewise
     float min_gain[2] = {1.0f, 1.0f};
     float min_gain_b[2] = {1.0f, 1.0f};
     float peak[2] = {0.0f, 0.0f};
@@ -116,5 +128,10 @@ private:
                        bool meter);
     void meter_channel(const float* x, int32_t frames, int32_t channel);
 };
+
+// The chain's final stage: a new FcModule on the request's record (the
+// "Final Limiter" settings, not owned; null leaves the stage passing the audio
+// unchanged), or null when its memory cannot be had.
+ChainStage* build_final_stage(const ChainModuleRequest& request);
 
 }  // namespace vantrel

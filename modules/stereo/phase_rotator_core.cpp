@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <new>
 
 #include "engine/fft_specs.h"
+#include "engine/stream_format.h"
 
 namespace vantrel {
 
@@ -14,7 +16,7 @@ constexpr int32_t kMaxChannels = 8;
 
 }  // namespace
 
-PhaseRotatorCore::PhaseRotatorCore() {
+PhaseRotatorCore::PhaseRotatorCore(const PhaseRotatorSettings* rotator_settings) : settings(rotator_settings) {
     curve_cos.fill(1.0f);
     curve_sin.fill(0.0f);
     set_order(kRotatorMaxOrder);
@@ -60,6 +62,31 @@ void PhaseRotatorCore::process_channels(const ModuleContextPair& context, float*
         inverse_fft(x, fft_order);
         x[n] = spare0;
         x[n + 1] = spare1;
+    }
+}
+
+void PhaseRotatorCore::stage_call(StageOp op, const StageArgs& args) {
+    if (op != StageOp::RotatorProcess || args.signal == nullptr) return;
+    if (args.format != nullptr) {
+        rate = args.format->rate;
+        set_order(args.format->order);
+    }
+    update_curve();
+    // The rotation is a circular filter of the FFT length: a block of any
+    // other length passes unchanged.
+    const int32_t frames = args.frames > 0 ? args.frames : (args.format != nullptr ? args.format->size : fft_size);
+    if (frames != fft_size) return;
+    uint8_t own_toggle = 0;
+    uint8_t& toggle = args.toggle != nullptr ? *args.toggle : own_toggle;
+    const ModuleContextPair none;
+    process_channels(args.context != nullptr ? *args.context : none, args.signal, args.channels, toggle);
+}
+
+ChainStage* build_phase_rotator(const ChainModuleRequest& request) {
+    try {
+        return new PhaseRotatorCore(static_cast<const PhaseRotatorSettings*>(request.record));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
     }
 }
 

@@ -3,15 +3,18 @@
 // frequency of the programme by the rotator's per-bin curve and leaves every
 // level as it was.
 //
-// The full PhaseRotator of the stereo and phase section (its "Phase Rotator"
-// settings and `update_curve`, which builds the curve from them) derives
-// from this class; until it exists the curve is whatever its owner writes
-// into `curve_cos` and `curve_sin` (at construction: no rotation).
+// The full PhaseRotator of the stereo and phase section (`update_curve`,
+// which builds the curve from the "Phase Rotator" settings) derives from
+// this class; until it exists the curve is whatever its owner writes into
+// `curve_cos` and `curve_sin` (at construction: no rotation).
 
 #include <array>
 #include <cstdint>
 
 #include "engine/chain_module.h"
+#include "engine/engine_settings.h"
+#include "framework/chain_module_builders.h"
+#include "framework/stage_modules.h"
 
 namespace vantrel {
 
@@ -22,10 +25,24 @@ inline constexpr int32_t kRotatorMaxHalf = 2048;
 // angle phi(k) (a circular all-pass filter of the block length): a sine of
 // bin k comes out as the same sine delayed by phi(k) radians of its own
 // period. Levels are unchanged; nothing is kept between blocks.
-class PhaseRotatorCore : public ChainModule {
+//
+// In the chain it answers StageOp::RotatorProcess: it takes the block's rate
+// and order, brings its curve up to date and rotates every channel of a
+// block whose length is the FFT size (other blocks pass unchanged).
+class PhaseRotatorCore : public ChainStage {
 public:
-    PhaseRotatorCore();
+    // `rotator_settings`: the "Phase Rotator" settings the curve is built
+    // from (not owned; may be null).
+    explicit PhaseRotatorCore(const PhaseRotatorSettings* rotator_settings = nullptr);
     ~PhaseRotatorCore() override;
+
+    // StageOp::RotatorProcess: context, format, signal, channels, toggle.
+    // Other operations do nothing.
+    void stage_call(StageOp op, const StageArgs& args) override;
+
+    // Rebuilds the curve for the current rate, order and settings. The core
+    // keeps the curve its owner wrote; the full rotator replaces this.
+    virtual void update_curve() {}
 
     // The rotator's order (at most 12), size 2^order and half size.
     void set_order(int32_t order);
@@ -41,6 +58,12 @@ public:
 
     std::array<float, kRotatorMaxHalf> curve_cos;  // cos(phi(k))
     std::array<float, kRotatorMaxHalf> curve_sin;  // sin(phi(k))
+    const PhaseRotatorSettings* settings = nullptr;
 };
+
+// The chain's phase rotator: a new rotator on the request's record (the
+// "Phase Rotator" settings, not owned; may be null), or null when its memory
+// cannot be had.
+ChainStage* build_phase_rotator(const ChainModuleRequest& request);
 
 }  // namespace vantrel

@@ -684,9 +684,7 @@ const DiffCase kDiffCases[] = {
     {"Difference switch off: unchanged", [](ChainConfig& k, ChainSettings&) { k.stereo_delay_on = 1; }, 1.0f},
 };
 
-TEST_F(StageDriverTest, DifferenceBracketsReachTheLiveMonitor) {
-    DifferenceMonitor monitor;
-    chain->live_monitor[0] = &monitor;
+TEST_F(StageDriverTest, DifferenceBracketsLetTheListenerHearTheDifference) {
     for (const auto& c : kDiffCases) {
         SCOPED_TRACE(c.name);
         config = ChainConfig{};
@@ -701,7 +699,6 @@ TEST_F(StageDriverTest, DifferenceBracketsReachTheLiveMonitor) {
                 EXPECT_NEAR(sample(block, k, i), c.factor * sample(input, k, i), 1e-3f) << k << " " << i;
         expect_pool_balanced();
     }
-    chain->live_monitor[0] = nullptr;
 }
 
 }  // namespace
