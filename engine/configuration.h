@@ -345,6 +345,8 @@ struct ChainConfig {
     uint8_t level_slow = 0;
     uint8_t fm_on = 0;
     uint8_t am_only_on = 0;
+
+    bool operator==(const ChainConfig&) const = default;
 };
 
 // Recomputes the derived switches and levels of `config` from the settings

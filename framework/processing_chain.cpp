@@ -130,7 +130,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
     // 1.
     affinity = affinity_table;
     settings = chain_settings;
-    output_lowpass_hz = 100000.0f;
+    output_lowpass_hz.store(100000.0f);
     true_bass_display = 0.0f;
     diagnostic = 1;
     statistics_value = 1.0f;
@@ -365,6 +365,7 @@ void ProcessingChain::prepare_chain(int c, int32_t pipeline_slot, StreamFormat* 
                 affinity_mask_for(affinity_pair(*affinity, c, p).list_code, affinity_pair(*affinity, c, p).mask);
     for (int p = 0; p < kThreadPlaces; ++p) apply_affinity(c, p);
     chain_slot[c].store(pipeline_slot);
+    block_abandoned[c] = 0;
     const int32_t n = std::clamp(threads, 1, kThreadPlaces);
     for (int w = 1; w < n; ++w)
         if (restart[c][w].load()) start_worker(c, w);
@@ -382,14 +383,16 @@ void ProcessingChain::signal_stage(int c, int32_t v) {
     pipeline_event[s].set();
 }
 
-void ProcessingChain::enter_section(int c, int32_t section) {
-    if (c < 0 || c >= kChainCount) return;
+bool ProcessingChain::enter_section(int c, int32_t section) {
+    if (c < 0 || c >= kChainCount) return true;
     const int32_t s = chain_slot[c].load();
-    if (s < 0 || s >= kPipelineSlots) return;
+    if (s < 0 || s >= kPipelineSlots) return true;
     const int32_t p = (s + kPipelineSlots - 1) % kPipelineSlots;
-    while (progress[p].load() <= section && !pipeline_released.load()) pipeline_event[p].wait();
+    bool passed = true;
+    while ((passed = progress[p].load() > section) == false && !pipeline_released.load()) pipeline_event[p].wait();
     progress[s].store(section);
     pipeline_event[s].set();
+    return passed;
 }
 
 void ProcessingChain::enter_section_no_wait(int c, int32_t section) {

@@ -311,8 +311,9 @@ public:
     // before this chain's block has moved past the section (its progress
     // above `section`), then records the section as this block's progress
     // and signals the slot's event. Returns at once once the pipeline has
-    // been released.
-    void enter_section(int c, int32_t section);
+    // been released: false when it returned for that reason (the block
+    // before may still be inside the section).
+    bool enter_section(int c, int32_t section);
     // The same record and signal without waiting (section 24).
     void enter_section_no_wait(int c, int32_t section);
     // Frees every waiter of the pipeline for good (teardown of the
@@ -371,7 +372,7 @@ public:
     // 9. Each chain's own multiplex encoder (built with the chain).
     std::array<chain_standin::MpxEncoder*, kChainCount> mpx{};
     // 10.
-    float output_lowpass_hz = 100000.0f;
+    std::atomic<float> output_lowpass_hz{100000.0f};  // written by every chain thread, read by displays
     float true_bass_display = 0.0f;
     // 11. The modules of the chain that ran the latest block.
     std::atomic<chain_standin::Clip*> latest_clip{nullptr};
@@ -416,6 +417,10 @@ public:
     std::array<float, kChainCount> hole_filler_level{};
     std::array<uint8_t, kChainCount> two_outputs{};
     std::array<float, kChainCount> audio_share_result{};
+    // Set when a section entry of the chain's current block returned because
+    // the pipeline was released: the rest of the block is given up (cleared
+    // by prepare_chain).
+    std::array<uint8_t, kChainCount> block_abandoned{};
     // The anti-denormal noise of the pre-gain; drawn in section 10 only, so
     // the blocks draw from it in block order whatever the thread count.
     Rand15 noise_random{1};

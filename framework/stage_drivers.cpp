@@ -72,10 +72,15 @@ private:
         pc_.stage_label[c_].store(text);
         if (trace_ != nullptr) trace_->events.push_back(event(StageEvent::Kind::Label, text));
     }
-    void section(int32_t s) {
+    // Enters section s; false when the pipeline was released instead (the
+    // engine is being torn down): the block is then abandoned, since the
+    // block before it may still be working on what this section guards.
+    bool section(int32_t s) {
         if (trace_ != nullptr) trace_->events.push_back(section_event(s));
-        pc_.enter_section(c_, s);
+        if (!pc_.enter_section(c_, s)) pc_.block_abandoned[static_cast<std::size_t>(c_)] = 1;
+        return !abandoned();
     }
+    bool abandoned() const { return pc_.block_abandoned[static_cast<std::size_t>(c_)] != 0; }
     void section_no_wait(int32_t s) {
         if (trace_ != nullptr) trace_->events.push_back(section_event(s));
         pc_.enter_section_no_wait(c_, s);
@@ -310,7 +315,7 @@ void StageDriver::prechain() {
     // 1.
     label("Chain_HQ PC IN");
     toggle_ = 0;
-    section(1);
+    if (!section(1)) return;
     // 2.
     if (!can_run()) {
         // No switch record: every stage is off; the sections are walked.
@@ -370,15 +375,15 @@ void StageDriver::prechain() {
     label("Chain_HQ PC DC");
     if (k.dc_on && allowed(1)) declip(sl.declipper_wrapper, sl.declipper);
     // 7.
-    section(4);
+    if (!section(4)) return;
     label("Chain_HQ PC DQ");
     if (k.dq_on && allowed(2)) declip(sl.dequantizer_wrapper, sl.dequantizer);
     // 8.
-    section(5);
+    if (!section(5)) return;
     label("Chain_HQ PC PN2");
     if (k.pn_on && k.pn2_on && allowed(0)) noise_reduce("incoming_copy_0_1");
     // 9.
-    section(6);
+    if (!section(6)) return;
     label("Chain_HQ PC DL");
     pc_.hole_filler_level[c_] = -1.0f;
     if (k.dl_on && allowed(3)) {
@@ -387,7 +392,7 @@ void StageDriver::prechain() {
         call(sl.delossifier, StageOp::Delossify, a);
     }
     // 10.
-    section(7);
+    if (!section(7)) return;
     if (k.dl_on && k.dl_hole_on && allowed(3)) {
         StageArgs a = on_block();
         a.second = block_;
@@ -398,10 +403,10 @@ void StageDriver::prechain() {
     } else {
         // The filler walks section 8 itself when it runs; here the driver
         // keeps the order for the next block.
-        section(8);
+        if (!section(8)) return;
     }
     // 11.
-    section(9);
+    if (!section(9)) return;
     pc_.latest_hole_filler.store(sl.dl_hole_filler[c_]);
     // 12.
     if (k.fh_on && allowed(6)) {
@@ -426,7 +431,7 @@ void StageDriver::prechain() {
     }
     // 14.
     release(incoming, "incoming");
-    section(10);
+    if (!section(10)) return;
 }
 
 
@@ -435,6 +440,7 @@ void StageDriver::prechain() {
 void StageDriver::main_chain(float* output_a, uint8_t* use_a, float* output_b, uint8_t* use_b) {
     if (use_a != nullptr) *use_a = 0;
     if (use_b != nullptr) *use_b = 0;
+    if (abandoned()) return;  // the pre-chain gave the block up
     if (!can_run()) {
         // No switch record: every stage is off; the sections are walked.
         for (int32_t s = 15; s <= 26; ++s) {
@@ -471,25 +477,30 @@ void StageDriver::main_chain(float* output_a, uint8_t* use_a, float* output_b, u
         lowpass_cut_ = outputs_ == 1 ? of.AmLowP : std::max(lowpass_cut_, of.AmLowP);
         any_lowpass_ = true;
     }
-    pc_.output_lowpass_hz = lowpass_cut_;
+    pc_.output_lowpass_hz.store(lowpass_cut_, std::memory_order_relaxed);
     final_cut_ = std::min(lowpass_cut_ + 100.0f, 0.5f * fmt_->rate);
     // 5.
     work_ = claim("incoming");
     work_label_ = "incoming";
     // 6. The pass gate: later R128 passes start at the second step of ICN2.
     if ((k.run_mode & 1) != 0) {
-        stage_ii();
-        sections_15_16();
-        section_17();
-        sections_18_21();
-        section_22_first_half();
+        for (void (StageDriver::*group)() : {&StageDriver::stage_ii, &StageDriver::sections_15_16,
+                                             &StageDriver::section_17, &StageDriver::sections_18_21,
+                                             &StageDriver::section_22_first_half}) {
+            (this->*group)();
+            if (abandoned()) return;
+        }
     } else {
         post_hpf_pending_ = false;
     }
     section_22_second_half();
+    if (abandoned()) return;
     section_23();
+    if (abandoned()) return;
     outputs_24(output_a);
+    if (abandoned()) return;
     end_25(output_a, use_a, output_b, use_b);
+    if (abandoned()) return;
     // Section 26.
     section(26);
 }
@@ -531,7 +542,7 @@ void StageDriver::stage_ii() {
 void StageDriver::sections_15_16() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
-    section(15);
+    if (!section(15)) return;
     label("Chain_HQ PC PR ETC");
     if (k.rotator_early_on && hear(kHearPr)) call(sl.phase_rotator, StageOp::RotatorProcess, on_block());
     if (k.lowpass_before_on && hear(kHearBp) && !cs_->output_filter.LpfDiff) {
@@ -597,7 +608,7 @@ void StageDriver::sections_15_16() {
         a.signal = block_;
         call(sl.channel_delay, StageOp::ChannelDelayProcess, a);
     }
-    section(16);
+    if (!section(16)) return;
     label("Chain_HQ PC ND");
     if (k.nd_on && hear(kHearNd)) {
         const int32_t flag = cs_->zadozer2.difference;
@@ -616,7 +627,7 @@ void StageDriver::section_17() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
     const PreCompressorSettings& ag = cs_->pre_compressor;
-    section(17);
+    if (!section(17)) return;
     label("Chain_HQ PC PE");
     if (k.phase_eq_on && hear(kHearPe)) call(sl.phase_equalizer, StageOp::PhaseEqProcess, on_block());
     interleave(block_, work_);
@@ -781,7 +792,7 @@ void StageDriver::absolute_highs() {
 void StageDriver::sections_18_21() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
-    section(18);
+    if (!section(18)) return;
     if (k.eq_on && hear(kHearEq)) {
         label("Chain_HQ PC EQ");
         StageArgs a = on_block();
@@ -808,7 +819,7 @@ void StageDriver::sections_18_21() {
     }
     label("Chain_HQ PC HIYF0");
     if (k.absolute_highs_place == 0 && hear(kHearHiyf)) absolute_highs();
-    section(19);
+    if (!section(19)) return;
     label("Chain_HQ PC MB3");
     combine_ = false;
     if (k.mb3_on && hear(kHearMb)) {
@@ -820,7 +831,7 @@ void StageDriver::sections_18_21() {
         call(sl.mb3, StageOp::BandContainerProcess, a);
         toggle_ = 0;
     }
-    section(20);
+    if (!section(20)) return;
     if (k.true_bass_place == 1 && hear(kHearBiyf)) {
         label("Chain_HQ PC BIYF1");
         true_bass();
@@ -835,7 +846,7 @@ void StageDriver::sections_18_21() {
         call(sl.hiyf1, StageOp::BandContainerProcess, a);
         toggle_ = 0;
     }
-    section(21);
+    if (!section(21)) return;
     if (k.true_bass_place == 2 && hear(kHearBiyf)) {
         label("Chain_HQ PC BIYF2");
         true_bass();
@@ -896,7 +907,7 @@ void StageDriver::sections_18_21() {
 void StageDriver::section_22_first_half() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
-    section(22);
+    if (!section(22)) return;
     if (k.bs412_on) {
         label("Chain_HQ PC 412-1");
         interleave(block_, work_);
@@ -1056,7 +1067,7 @@ void StageDriver::section_22_second_half() {
 void StageDriver::section_23() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
-    section(23);
+    if (!section(23)) return;
     const FinalLimiterSettings& fl = cs_->final_limiter;
     if (sl.fc != nullptr && fl.FiLiEnab && hear(kHearOut)) {
         FinalStageSetting& fs = pc_.final_stage_setting;
@@ -1323,7 +1334,7 @@ void StageDriver::outputs_24(float* output_a) {
 
 void StageDriver::end_25(float* output_a, uint8_t* use_a, float* output_b, uint8_t* use_b) {
     const ChainConfig& k = *cfg_;
-    section(25);
+    if (!section(25)) return;
     label("Chain_HQ PC END");
     if (k.asym_gain_3 != 1.0f) scale(block_, k.asym_gain_3);
     uint8_t ua = two_outputs_ ? 1 : 0;

@@ -431,7 +431,10 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
     if (fw.param_module != nullptr) {
         // The asymmetry gains come with the chain's switches.
         if (settings.stream_formats[0] != nullptr) {
-            fill_chain_config(config, settings, chain_settings, chain_config, *settings.stream_formats[0]);
+            // The chain threads read the record while they run: it is only
+            // written when a switch really changed.
+            fill_chain_config(config, settings, chain_settings, chain_config_next, *settings.stream_formats[0]);
+            if (!(chain_config_next == chain_config)) chain_config = chain_config_next;
         }
         const bool am = k.am_path != 0;
         FrameworkParamModule& m = *fw.param_module;

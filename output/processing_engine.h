@@ -203,7 +203,8 @@ public:
 
     // ---- per-sample entry and configuration
     EngineConfig config;
-    ChainConfig chain_config;   // the chain's switches, rewritten every sample
+    ChainConfig chain_config;       // the chain's switches, as the chain reads them
+    ChainConfig chain_config_next;  // filled at every update, copied over when it differs
     Rand15 offset_random;       // the input offset's generator
     float input_offset = 0.0f;
     uint8_t input_tilt_on = 0;

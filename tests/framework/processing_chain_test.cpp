@@ -101,7 +101,7 @@ TEST_F(ChainTest, ConstructionLeavesTheStatedInitialValues) {
     EXPECT_EQ(chain.diagnostic, 1);
     EXPECT_EQ(chain.stop_requested.load(), 0);
     EXPECT_FLOAT_EQ(chain.statistics_value, 1.0f);
-    EXPECT_FLOAT_EQ(chain.output_lowpass_hz, 100000.0f);
+    EXPECT_FLOAT_EQ(chain.output_lowpass_hz.load(), 100000.0f);
     EXPECT_FLOAT_EQ(chain.true_bass_display, 0.0f);
     EXPECT_EQ(chain.built[0], 1);
     for (int c = 1; c < kChainCount; ++c) {
