@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <new>
 
 #include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
@@ -61,6 +62,47 @@ inline float peak_gain(float a, float b) {
 }
 
 }  // namespace
+
+// ----------------------------------------------------------- HardLimiter
+
+HardLimiter::HardLimiter(const CommonSettings* hard_limit_settings)
+    : HardLimitModule(hard_limit_settings), upsampler(-kMaxBlockOrder, 0, 1, 0, 0) {}
+
+HardLimiter::~HardLimiter() = default;
+
+void HardLimiter::apply_setting(const LevelSetting& setting) {
+    oversample = setting.oversampled;
+    composite_depth = setting.reserve;
+    positive_ceiling = setting.factor_a;
+    negative_ceiling = setting.factor_b;
+    quadrature_insert = setting.mask;
+}
+
+void HardLimiter::stage_call(StageOp op, const StageArgs& args) {
+    if (op != StageOp::LevelStep) return;
+    const auto* setting = static_cast<const LevelSetting*>(args.record);
+    if (setting == nullptr || args.format == nullptr || args.signal == nullptr) return;
+    apply_setting(*setting);
+    // The block's own frame count where the driver gives one (a count that
+    // is not the format's power of two leaves the block unchanged).
+    StreamFormat format = *args.format;
+    if (args.frames > 0) format.size = args.frames;
+    uint8_t own_toggle = 0;
+    uint8_t& toggle = args.toggle != nullptr ? *args.toggle : own_toggle;
+    const ModuleContextPair none;
+    // No multiplex encoder reaches the stage call: the composite request
+    // (flag) limits the channels' oversampled peaks.
+    compute_oversampled_levels(*this, *this, args.context != nullptr ? *args.context : none, format, args.signal,
+                               &upsampler, args.channels, args.flag != 0 ? 1 : 0, nullptr, toggle);
+}
+
+HardLimitModule* build_hard_limiter(const CommonSettings* hard_limit_settings) {
+    try {
+        return new HardLimiter(hard_limit_settings);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 
 CompositeEncoderStep& composite_encoder_step() {
     static CompositeEncoderStep step;

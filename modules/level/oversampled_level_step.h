@@ -17,6 +17,7 @@
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
 #include "framework/processing_chain.h"
+#include "framework/stage_modules.h"
 
 namespace vantrel {
 
@@ -24,8 +25,9 @@ class MpxEncoder;
 
 inline constexpr int32_t kOversampleRightOffset = 18432;
 
-// The values the stage driver writes into a HardLimitModule before each call
-// of `compute_oversampled_levels`.
+// The values the stage driver writes into a hard limiter before each call of
+// `compute_oversampled_levels`; the HardLimiter carries them as its own
+// fields.
 struct HardLimitFields {
     uint8_t oversample = 0;          // measure peaks on a 4x oversampled copy
     float composite_depth = 0.0f;    // strength of the multiplex limiting (0 .. below 1)
@@ -61,5 +63,35 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
                                 const ModuleContextPair& context, const StreamFormat& format, float* block,
                                 SpectralFilterModule* upsampler, int32_t channels, uint8_t multiplex_mode,
                                 MpxEncoder* encoder, uint8_t& order_flag);
+
+// A hard limiter of the chain output (the level module of an output, or the
+// hard-limit level of the chain): holds every frame's peak under full scale
+// times its positive and negative ceilings (the LevelSetting's asymmetry
+// factors, at least 0.5), measured on the samples or, with the oversampled
+// switch, on their 4x oversampled copy, with the instant fall and bounded
+// rise of `compute_oversampled_levels`. It owns the upsampler of its
+// oversampled measurement (blocks up to 4096 frames).
+//
+// In the chain it answers StageOp::LevelStep (context, format, signal,
+// channels, flag = composite or overdrive, mode 1 = with the encoder,
+// toggle, record = a LevelSetting; without one the block passes unchanged).
+// The multiplex composite is not built here: a step that asks for it limits
+// each channel on its 4x oversampled peaks instead.
+class HardLimiter : public HardLimitModule, public HardLimitFields {
+public:
+    explicit HardLimiter(const CommonSettings* hard_limit_settings);
+    ~HardLimiter() override;
+
+    void stage_call(StageOp op, const StageArgs& args) override;
+
+    // Writes the fields the level step reads from the driver's setting.
+    void apply_setting(const LevelSetting& setting);
+
+    SpectralFilterModule upsampler;  // one spectrum buffer: the 4x copy of blocks up to 4096 frames
+};
+
+// A new hard limiter on the "Common" hard-limit settings (not owned; may be
+// null), or null when its memory cannot be had.
+HardLimitModule* build_hard_limiter(const CommonSettings* hard_limit_settings);
 
 }  // namespace vantrel

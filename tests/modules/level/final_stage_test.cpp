@@ -8,10 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "platform/random.h"
+#include "tools/signal_gen.h"
 
 namespace vantrel {
 namespace {
@@ -287,6 +290,177 @@ TEST(FinalStageLimiter, MetersTrackPeaksAndWrapTheirRing) {
     EXPECT_EQ(fc.peak[1], fc.peak_b[1]);
     EXPECT_EQ(fc.min_gain[0], 1.0f);
     EXPECT_LT(fc.min_gain[1], 0.7f);  // 50000 brought to 32767
+}
+
+// ------------------------------------------------ in the chain's stage slot
+
+// The arguments as the chain's driver fills them for FC: the block, its
+// format, frame and channel counts, the toggle byte and the chain switches.
+StageArgs fc_args(Block& b, const StreamFormat& f, int32_t channels, uint8_t& toggle,
+                  const FinalStageSetting* chain) {
+    StageArgs a;
+    a.format = &f;
+    a.signal = b.data.data();
+    a.channels = channels;
+    a.frames = f.size;
+    a.toggle = &toggle;
+    a.record = chain;
+    return a;
+}
+
+// Both channels of `b` from a generated 16-bit stereo sine of `frames` frames.
+void fill_generated_sine(Block& b, int32_t frames, double frequency, double amplitude) {
+    const std::vector<int16_t> pcm = siggen::sine(44100, frames / 44100.0, frequency, amplitude);
+    ASSERT_EQ(pcm.size(), static_cast<std::size_t>(2 * frames));
+    for (int32_t i = 0; i < frames; ++i) {
+        b.channel(0)[i] = pcm[static_cast<std::size_t>(2 * i)];
+        b.channel(1)[i] = pcm[static_cast<std::size_t>(2 * i + 1)];
+    }
+}
+
+double dbfs(float peak) { return 20.0 * std::log10(peak / 32767.0); }
+
+TEST(FinalStageSlot, PreAmpExampleHalvesFullScaleAndPassesQuietAudio) {
+    // "Pre-amp" 1 and relative volume 0.5: the input is doubled, held at
+    // 32767 and halved, so a full-scale tone peaks at -6.02 dBFS and a tone
+    // at -20 dBFS (doubled: still under the ceiling) comes out as it went in.
+    struct Case {
+        double level_db;
+        double expected_db;
+    };
+    const Case cases[] = {{0.0, -6.02}, {-20.0, -20.0}};
+    const FinalLimiterSettings s = limiter_on(0.5f, 1.0f);
+    FinalStageSetting chain;  // BS.412 off; the clipper pass is the chain's business
+    const StreamFormat f = format_of(12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level_db);
+        ChainStage* stage = build_final_stage(ChainModuleRequest{nullptr, &s, 0, 0});
+        ASSERT_NE(stage, nullptr);
+        Block b;
+        fill_generated_sine(b, 4096, 1000.0, std::pow(10.0, c.level_db / 20.0));
+        const Block in = b;
+        uint8_t toggle = 0;
+        stage->stage_call(StageOp::FinalStage, fc_args(b, f, 2, toggle, &chain));
+        const double out_db = dbfs(peak_of(b.channel(0), 4096));
+        std::printf("[ FC       ] 1 kHz sine at %.1f dBFS peaks at %.3f dBFS after the final stage\n", c.level_db,
+                    out_db);
+        ::testing::Test::RecordProperty(c.level_db == 0.0 ? "full_scale_out_dbfs" : "minus20_out_dbfs",
+                                        std::to_string(out_db));
+        // 0.02 dB: the 16-bit rounding of the generated tone and the 1e-4
+        // ramp tolerance of the gain divisor are far inside it.
+        EXPECT_NEAR(out_db, c.expected_db, 0.02);
+        EXPECT_NEAR(dbfs(peak_of(b.channel(1), 4096)), c.expected_db, 0.02);
+        if (c.level_db < -6.0) {
+            // O x P = 1 and the gain stays exactly 1: sample for sample.
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < 4096; ++i) ASSERT_EQ(b.channel(ch)[i], in.data[static_cast<std::size_t>(ch * kStride + i)]) << i;
+        }
+        EXPECT_EQ(toggle, 1);
+        EXPECT_FLOAT_EQ(stage->stage_value(StageValue::OutputGain), 1.0f);  // the monitor's gain after FC
+        EXPECT_FLOAT_EQ(stage->stage_value(StageValue::AgMainGain), 1.0f);
+        delete stage;
+    }
+}
+
+TEST(FinalStageSlot, ChainSwitchesReachTheStage) {
+    // The chain's BS.412 switch holds the output scale at 1, its extra
+    // loudness switch says no clipper pass follows (so reduced-CPU
+    // operation limits instead of handing over the removed part), and its
+    // monitor switch drives the meters.
+    FinalLimiterSettings s = limiter_on(1.0f, 2.0f);
+    s.FiLiLoCp = 1;
+    struct Case {
+        uint8_t bs412, extra_loudness, monitor;
+        float expected_peak;  // of a 20000 tone
+    };
+    const Case cases[] = {
+        {0, 1, 1, 32767.0f},             // doubled in, held at 32767, x 0.5 x 2 out
+        {1, 1, 0, 16383.5f},             // output scale 1: held at 32767 / 2
+        {0, 0, 1, 40000.0f - 32767.0f},  // reduce: what the limiter removes from the doubled tone
+    };
+    const StreamFormat f = format_of(12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << int(c.bs412) << int(c.extra_loudness) << int(c.monitor));
+        FcModule fc(&s);
+        FinalStageSetting chain;
+        chain.bs412_on = c.bs412;
+        chain.extra_loudness_on = c.extra_loudness;
+        chain.final_monitor_on = c.monitor;
+        chain.dc_removal_on = 1;
+        chain.lowpass_cut = 15000.0f;
+        Block b;
+        fill_sine(b.channel(0), 4096, 20000.0, 1000.0 / 44100.0);
+        uint8_t toggle = 1;
+        fc.stage_call(StageOp::FinalStage, fc_args(b, f, 1, toggle, &chain));
+        EXPECT_EQ(fc.bs412_active, c.bs412);
+        EXPECT_EQ(fc.clipper_skipped, c.extra_loudness);
+        EXPECT_EQ(fc.meters_enabled, c.monitor);
+        EXPECT_EQ(fc.clipper_bytes[2], 1);
+        EXPECT_EQ(fc.clipper_word, 15000);
+        EXPECT_NEAR(peak_of(b.channel(0), 4096), c.expected_peak, 0.002f * c.expected_peak);
+        EXPECT_EQ(fc.peak[0] > 0.0f, c.monitor != 0);
+        EXPECT_EQ(toggle, 0);
+    }
+}
+
+TEST(FinalStageSlot, WithoutRecordsOrForOtherOperationsTheBlockPasses) {
+    const FinalLimiterSettings s = limiter_on(0.5f, 1.0f);
+    FinalStageSetting chain;
+    struct Case {
+        const char* name;
+        const FinalLimiterSettings* settings;
+        const FinalStageSetting* chain;
+        StageOp op;
+    };
+    const Case cases[] = {
+        {"no settings record", nullptr, &chain, StageOp::FinalStage},
+        {"no chain record", &s, nullptr, StageOp::FinalStage},
+        {"another operation", &s, &chain, StageOp::LevelStep},
+    };
+    const StreamFormat f = format_of(12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChainStage* stage = build_final_stage(ChainModuleRequest{nullptr, c.settings, 0, 0});
+        ASSERT_NE(stage, nullptr);
+        Block b;
+        fill_sine(b.channel(0), 4096, 60000.0, 1000.0 / 44100.0);
+        const Block in = b;
+        uint8_t toggle = 0;
+        stage->stage_call(c.op, fc_args(b, f, 2, toggle, c.chain));
+        EXPECT_EQ(b.data, in.data);
+        StageArgs no_block;
+        no_block.record = c.chain;
+        stage->stage_call(c.op, no_block);  // no format, no signal: nothing to do
+        delete stage;
+    }
+}
+
+TEST(FinalStageSlot, BlocksShorterThanTheLookAheadStayInTheirChannels) {
+    // Blocks of fewer frames than the 1024-sample delay: every channel is
+    // limited as a circular block of its own frames; nothing before or after
+    // them is touched, and quiet audio comes out in place.
+    const int32_t sizes[] = {100, 512, 1023};
+    const FinalLimiterSettings s = limiter_on(0.5f, 1.0f);
+    FinalStageSetting chain;
+    for (int32_t frames : sizes) {
+        SCOPED_TRACE(frames);
+        FcModule fc(&s);
+        StreamFormat f = format_of(10);
+        f.size = frames;
+        Block b;
+        std::fill(b.data.begin(), b.data.end(), 12345.0f);  // beyond the block: must stay
+        fill_sine(b.channel(0), frames, 32767.0, 1000.0 / 44100.0);
+        fill_sine(b.channel(1), frames, 3000.0, 1000.0 / 44100.0);
+        const Block in = b;
+        uint8_t toggle = 0;
+        fc.stage_call(StageOp::FinalStage, fc_args(b, f, 2, toggle, &chain));
+        EXPECT_LE(peak_of(b.channel(0), frames), ceiling_with_tolerance(16383.5f));
+        EXPECT_GT(peak_of(b.channel(0), frames), 0.9f * 16383.5f);
+        for (int i = 0; i < frames; ++i) ASSERT_NEAR(b.channel(1)[i], in.data[static_cast<std::size_t>(kStride + i)], 1e-2f) << i;
+        for (int ch = 0; ch < 8; ++ch)
+            for (int i = ch < 2 ? frames : 0; i < kStride; ++i)
+                ASSERT_EQ(b.channel(ch)[i], 12345.0f) << ch << " " << i;
+    }
 }
 
 // The limiter on its own: a stream delayed by 1024 samples.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -254,6 +255,173 @@ TEST_F(OversampledLevelStep, MultiplexModeLimitsTheCompositeWithItsHeadroom) {
     std::fill(channel(0), channel(0) + 4096, 1000.0f);
     run(1, encoder);
     EXPECT_EQ(channel(0)[100], 1000.0f);
+}
+
+// ------------------------------------------------ in the chain's stage slot
+
+// A hard limiter as the chain builds it, called the way the chain's driver
+// calls its level steps (the block, format, counts, flag, mode, toggle and
+// the LevelSetting).
+class HardLimiterSlot : public OversampledLevelStep {
+protected:
+    void SetUp() override {
+        OversampledLevelStep::SetUp();
+        stage.reset(build_hard_limiter(nullptr));
+        ASSERT_NE(stage, nullptr);
+    }
+    StageArgs args(const LevelSetting* setting, int32_t flag = 0, int32_t mode = 0, int32_t channels = 2) {
+        StageArgs a;
+        a.context = &context[0];
+        a.format = &format;
+        a.signal = block.data();
+        a.channels = channels;
+        a.frames = format.size;
+        a.toggle = &order_flag;
+        a.flag = flag;
+        a.mode = mode;
+        a.record = setting;
+        return a;
+    }
+    void fill_loud(int32_t frames) {
+        Rand15 rng(21);
+        for (int i = 0; i < frames; ++i) {
+            channel(0)[i] = static_cast<float>(50000.0 * std::sin(2 * kPi * 1000.0 * i / 44100.0));
+            channel(1)[i] = static_cast<float>(60000.0 * (rng.next() / 16383.5 - 1.0));
+        }
+    }
+    std::unique_ptr<HardLimitModule> stage;
+};
+
+TEST_F(HardLimiterSlot, PeaksStayUnderTheCeilingsOfTheSetting) {
+    // The asymmetry factors of the setting are the positive and negative
+    // ceilings (as fractions of full scale, at least 0.5); the oversampled
+    // switch holds the inter-sample peaks too.
+    struct Case {
+        const char* name;
+        float factor_a, factor_b;
+        uint8_t oversampled;
+    };
+    const Case cases[] = {
+        {"full scale", 1.0f, 1.0f, 0},
+        {"hard-limit level, lower positive", 0.75f, 1.0f, 0},
+        {"lower negative, oversampled", 1.0f, 0.75f, 1},
+        {"below 0.5 counts as 0.5", 0.3f, 0.3f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelSetting setting;
+        setting.factor_a = c.factor_a;
+        setting.factor_b = c.factor_b;
+        setting.oversampled = c.oversampled;
+        fill_loud(4096);
+        stage->stage_call(StageOp::LevelStep, args(&setting));
+        const float top = 32768.0f * std::max(0.5f, c.factor_a);
+        const float bottom = -32768.0f * std::max(0.5f, c.factor_b);
+        // Plain: the samples are what is measured (1e-4: the gain's float
+        // rounding). Oversampled: the 4x copy is, and the samples lie on it
+        // except where the block's circular wrap puts energy in the top bin
+        // that the upsampler clears; 1 % bounds both (see above).
+        const float tolerance = c.oversampled ? 1.01f : 1.0001f;
+        for (int ch = 0; ch < 2; ++ch) {
+            const float* x = channel(ch);
+            std::vector<float> measured(x, x + 4096);
+            if (c.oversampled) {
+                measured.assign(std::size_t{4} << 12, 0.0f);
+                fft_upsample(check_upsampler, &context[0], x, 12, measured.data(), 14, 0);
+                for (float& v : measured) v *= 4.0f;
+            }
+            const float hi = *std::max_element(measured.begin(), measured.end());
+            const float lo = *std::min_element(measured.begin(), measured.end());
+            std::printf("[ LEVEL    ] %s, channel %d: peaks %.1f / %.1f against %.1f / %.1f\n", c.name, ch, hi, lo, top,
+                        bottom);
+            EXPECT_LE(hi, top * tolerance);
+            EXPECT_GE(lo, bottom * tolerance);
+            EXPECT_LE(*std::max_element(x, x + 4096), top * tolerance);
+            EXPECT_GE(*std::min_element(x, x + 4096), bottom * tolerance);
+            EXPECT_GT(std::max(hi / top, lo / bottom), 0.98f);  // limited, not muted
+        }
+        EXPECT_EQ(stage->rate, 44100.0f);
+    }
+}
+
+TEST_F(HardLimiterSlot, ACompositeRequestLimitsTheOversampledPeaks) {
+    // A tone at fs/4 sampled 45 degrees off its crests: its samples are under
+    // full scale, its true peak is not. With the composite (or overdrive)
+    // flag and no encoder in reach, the step holds the 4x oversampled peaks,
+    // exactly as the oversampled switch does.
+    LevelSetting setting;
+    for (int i = 0; i < 4096; ++i) channel(0)[i] = static_cast<float>(40000.0 * std::sin(2 * kPi * i / 4.0 + kPi / 4));
+    const std::vector<float> in = block;
+    stage->stage_call(StageOp::LevelStep, args(&setting, 0, 0, 1));
+    EXPECT_EQ(block, in);
+    stage->stage_call(StageOp::LevelStep, args(&setting, 1, 1, 1));
+    const std::vector<float> composite = block;
+    EXPECT_LE(oversampled_peak(channel(0)), 32768.0f * (1.0f + 17.64f / 44100.0f));
+    block = in;
+    setting.oversampled = 1;
+    stage->stage_call(StageOp::LevelStep, args(&setting, 0, 0, 1));
+    EXPECT_EQ(block, composite);
+}
+
+TEST_F(HardLimiterSlot, WithoutASettingOrForOtherOperationsTheBlockPasses) {
+    LevelSetting setting;
+    fill_loud(4096);
+    const std::vector<float> in = block;
+    stage->stage_call(StageOp::LevelStep, args(nullptr));
+    stage->stage_call(StageOp::FinalStage, args(&setting));
+    StageArgs no_block;
+    no_block.record = &setting;
+    stage->stage_call(StageOp::LevelStep, no_block);
+    EXPECT_EQ(block, in);
+    EXPECT_EQ(order_flag, 0);
+    // The chain's bare table module (no level step) also leaves it.
+    limiter.stage_call(StageOp::LevelStep, args(&setting));
+    EXPECT_EQ(block, in);
+}
+
+TEST_F(HardLimiterSlot, ShortBlocksAreLimitedInsideTheirChannels) {
+    // A 512-frame block (order 9) is limited, plain and oversampled; block
+    // lengths that are not the format's power of two pass unchanged. Nothing
+    // past the block is touched, and every scratch buffer is given back.
+    struct Case {
+        int32_t frames;
+        int32_t order;
+        bool limited;
+    };
+    const Case cases[] = {{512, 9, true}, {100, 7, false}, {1023, 10, false}};
+    for (const Case& c : cases) {
+        for (uint8_t oversampled : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << c.frames << " oversampled " << int(oversampled));
+            format.order = c.order;
+            format.size = c.frames;
+            LevelSetting setting;
+            setting.oversampled = oversampled;
+            std::fill(block.begin(), block.end(), 7777.0f);
+            fill_loud(c.frames);
+            const std::vector<float> in = block;
+            stage->stage_call(StageOp::LevelStep, args(&setting));
+            for (int ch = 0; ch < 2; ++ch) {
+                const float* x = channel(ch);
+                const float peak = std::fabs(*std::max_element(x, x + c.frames, [](float a, float b) {
+                    return std::fabs(a) < std::fabs(b);
+                }));
+                if (c.limited) {
+                    EXPECT_LE(peak, 32768.0f * (oversampled ? 1.01f : 1.0001f));  // as above
+                    // Gains only lower: every sample keeps its sign, at most its size.
+                    for (int i = 0; i < c.frames; ++i) {
+                        const float v = in[static_cast<std::size_t>(ch * kStride + i)];
+                        ASSERT_LE(std::fabs(x[i]), std::fabs(v)) << i;
+                        ASSERT_GE(x[i] * v, 0.0f) << i;
+                    }
+                } else {
+                    for (int i = 0; i < c.frames; ++i) ASSERT_EQ(x[i], in[static_cast<std::size_t>(ch * kStride + i)]);
+                }
+            }
+            for (int ch = 0; ch < 8; ++ch)
+                for (int i = ch < 2 ? c.frames : 0; i < kStride; ++i) ASSERT_EQ(channel(ch)[i], 7777.0f) << ch << " " << i;
+            for (int sl = 0; sl < kScratchSlotCount; ++sl) ASSERT_FALSE(pool->in_use(sl));
+        }
+    }
 }
 
 }  // namespace

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdio>
 #include <numbers>
+#include <numeric>
+#include <string>
 #include <vector>
 
 #include "engine/fft_specs.h"
+#include "engine/stream_format.h"
 #include "platform/random.h"
 #include "tests/engine/module_context_fixture.h"
 
@@ -153,6 +158,175 @@ TEST_F(PhaseRotatorCoreTest, OrderIsHeldToTheCurveTables) {
     for (int i = 0; i < 512; ++i) channel(0)[i] = static_cast<float>(1000.0 * std::cos(2 * kPi * 20 * i / 512.0));
     rotator.process_channels(context[0], block.data(), 1, toggle);
     for (int i = 0; i < 512; ++i) ASSERT_NEAR(channel(0)[i], 1000.0 * std::cos(2 * kPi * 20 * i / 512.0 - kPi / 3), 0.05) << i;
+}
+
+// ------------------------------------------------ in the chain's stage slot
+
+// The rotator as the chain builds it, called the way the chain's driver
+// calls it (the block, its format, frame and channel counts, the toggle).
+class PhaseRotatorSlotTest : public WithFftSpecs {
+protected:
+    void SetUp() override {
+        WithFftSpecs::SetUp();
+        stage = build_phase_rotator(ChainModuleRequest{nullptr, &settings, 0, 0});
+        ASSERT_NE(stage, nullptr);
+        rotator = static_cast<PhaseRotatorCore*>(stage);
+        format.order = 12;
+        format.size = 4096;
+        format.rate = 48000.0f;
+    }
+    void TearDown() override {
+        delete stage;
+        WithFftSpecs::TearDown();
+    }
+    float* channel(int c) { return block.data() + c * kStride; }
+    StageArgs args(int32_t channels) {
+        StageArgs a;
+        a.context = &context[0];
+        a.format = &format;
+        a.signal = block.data();
+        a.channels = channels;
+        a.frames = format.size;
+        a.toggle = &toggle;
+        return a;
+    }
+    // A rotator-like curve: no turn up to 700 Hz, then a turn that grows
+    // with the frequency towards two full turns, half of them reached 1400 Hz
+    // above the start.
+    double rotator_like_phase(int k) const {
+        const double v = std::max(k * format.rate / 4096.0, 700.0) - 700.0;
+        return kPi * 2.0 * 2.0 * v / (v + 1400.0);
+    }
+    void set_rotator_like_curve() {
+        for (int k = 0; k < kRotatorMaxHalf; ++k) {
+            rotator->curve_cos[static_cast<std::size_t>(k)] = static_cast<float>(std::cos(rotator_like_phase(k)));
+            rotator->curve_sin[static_cast<std::size_t>(k)] = static_cast<float>(std::sin(rotator_like_phase(k)));
+        }
+    }
+    static double crest_factor(const float* x, int n) {
+        double peak = 0.0, sum = 0.0;
+        for (int i = 0; i < n; ++i) {
+            peak = std::max(peak, std::fabs(static_cast<double>(x[i])));
+            sum += static_cast<double>(x[i]) * x[i];
+        }
+        return peak / std::sqrt(sum / n);
+    }
+
+    PhaseRotatorSettings settings;  // the chain's "Phase Rotator" record
+    ChainStage* stage = nullptr;
+    PhaseRotatorCore* rotator = nullptr;
+    OwnedModuleContext context;
+    StreamFormat format;
+    std::vector<float> block = std::vector<float>(8 * kStride, 0.0f);
+    uint8_t toggle = 0;
+};
+
+TEST_F(PhaseRotatorSlotTest, KeepsTheNoiseSpectrumAndLowersTheSawtoothCrest) {
+    set_rotator_like_curve();
+    // Channel 0: noise; channel 1: a band-limited 750 Hz sawtooth (its 31
+    // harmonics on every 64th bin, all in sine phase: peak / RMS about 2.0).
+    Rand15 rng(11);
+    for (int i = 0; i < 4096; ++i) channel(0)[i] = static_cast<float>(10000.0 * (rng.next() / 16383.5 - 1.0));
+    for (int i = 0; i < 4096; ++i) {
+        double x = 0.0;
+        for (int n = 1; 64 * n < 2048; ++n) x += std::sin(2 * kPi * 64 * n * i / 4096.0) / n;
+        channel(1)[i] = static_cast<float>(10000.0 * x);
+    }
+    std::vector<float> noise_before(4096 + 2);
+    fft_spec(12)->forward(channel(0), noise_before.data());
+    const double crest_before = crest_factor(channel(1), 4096);
+    const double rms_before = std::sqrt(std::inner_product(channel(1), channel(1) + 4096, channel(1), 0.0) / 4096);
+
+    stage->stage_call(StageOp::RotatorProcess, args(2));
+
+    EXPECT_EQ(rotator->fft_order, 12);
+    EXPECT_EQ(rotator->rate, 48000.0f);
+    EXPECT_EQ(toggle, 1);
+    // Every bin keeps its magnitude. Three single-precision transforms of
+    // 4096 points each add about 6e-8 x 12 of the block's norm (3.7e5 for
+    // this noise), some 0.3 in a bin: 1.0 plus 1e-5 of the bin bounds it.
+    std::vector<float> noise_after(4096 + 2);
+    fft_spec(12)->forward(channel(0), noise_after.data());
+    double worst = 0.0;
+    for (int k = 0; k <= 2048; ++k) {
+        const double a = std::hypot(noise_before[2 * k], noise_before[2 * k + 1]);
+        const double b = std::hypot(noise_after[2 * k], noise_after[2 * k + 1]);
+        worst = std::max(worst, std::fabs(a - b));
+        ASSERT_NEAR(b, a, 1.0 + 1e-5 * a) << k;
+    }
+    // The sawtooth keeps its power and loses its peaks: with its harmonics
+    // turned apart its crest falls from 2.0 to about 1.6.
+    const double crest_after = crest_factor(channel(1), 4096);
+    const double rms_after = std::sqrt(std::inner_product(channel(1), channel(1) + 4096, channel(1), 0.0) / 4096);
+    std::printf("[ PR       ] noise: largest bin magnitude change %.3g; sawtooth peak/RMS %.3f -> %.3f\n", worst,
+                crest_before, crest_after);
+    RecordProperty("sawtooth_crest_before", std::to_string(crest_before));
+    RecordProperty("sawtooth_crest_after", std::to_string(crest_after));
+    EXPECT_NEAR(rms_after, rms_before, 1e-4 * rms_before);
+    EXPECT_LT(crest_after, 0.85 * crest_before);
+    // It is the sawtooth with every harmonic delayed by the curve's phase
+    // (0.5 is 3e-5 of its peak: the rounding of two float transforms).
+    for (int i = 0; i < 4096; ++i) {
+        double x = 0.0;
+        for (int n = 1; 64 * n < 2048; ++n) x += std::sin(2 * kPi * 64 * n * i / 4096.0 - rotator_like_phase(64 * n)) / n;
+        ASSERT_NEAR(channel(1)[i], 10000.0 * x, 0.5) << i;
+    }
+}
+
+TEST_F(PhaseRotatorSlotTest, ShortBlocksRotateOnlyAtTheirFftSize) {
+    // A block of the FFT size of a shorter format (512 frames, order 9) is
+    // rotated; a block whose length is not the FFT size cannot be filtered
+    // circularly and passes unchanged. Nothing past the block is touched.
+    struct Case {
+        int32_t frames;
+        int32_t order;
+        bool rotated;
+    };
+    const Case cases[] = {{512, 9, true}, {100, 7, false}, {1023, 10, false}};
+    for (int k = 0; k < kRotatorMaxHalf; ++k) {
+        rotator->curve_cos[static_cast<std::size_t>(k)] = static_cast<float>(std::cos(kPi / 2));
+        rotator->curve_sin[static_cast<std::size_t>(k)] = static_cast<float>(std::sin(kPi / 2));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        format.order = c.order;
+        format.size = c.frames;
+        std::fill(block.begin(), block.end(), 4321.0f);
+        for (int i = 0; i < c.frames; ++i) {
+            channel(0)[i] = static_cast<float>(1000.0 * std::cos(2 * kPi * 20 * i / 512.0));
+            channel(1)[i] = static_cast<float>(1000.0 * std::cos(2 * kPi * 20 * i / 512.0));
+        }
+        const std::vector<float> in = block;
+        stage->stage_call(StageOp::RotatorProcess, args(2));
+        for (int ch = 0; ch < 2; ++ch) {
+            for (int i = 0; i < c.frames; ++i) {
+                const double expected = c.rotated ? 1000.0 * std::sin(2 * kPi * 20 * i / 512.0) : in[ch * kStride + i];
+                ASSERT_NEAR(channel(ch)[i], expected, 0.05) << ch << " " << i;
+            }
+        }
+        for (int ch = 0; ch < 8; ++ch)
+            for (int i = ch < 2 ? c.frames : 0; i < kStride; ++i) ASSERT_EQ(channel(ch)[i], 4321.0f) << ch << " " << i;
+    }
+}
+
+TEST_F(PhaseRotatorSlotTest, OtherCallsAndMissingArgumentsLeaveTheBlock) {
+    set_rotator_like_curve();
+    Rand15 rng(4);
+    for (int i = 0; i < 4096; ++i) channel(0)[i] = static_cast<float>(rng.next());
+    const std::vector<float> in = block;
+    stage->stage_call(StageOp::FinalStage, args(1));
+    stage->stage_call(StageOp::RotatorProcess, StageArgs{});  // no block
+    EXPECT_EQ(block, in);
+    EXPECT_EQ(toggle, 0);
+    // Built without a settings record it still rotates by its curve.
+    ChainStage* bare = build_phase_rotator(ChainModuleRequest{});
+    ASSERT_NE(bare, nullptr);
+    StageArgs a = args(1);
+    a.context = nullptr;  // the transforms need no lent memory
+    bare->stage_call(StageOp::RotatorProcess, a);
+    for (int i = 0; i < 4096; ++i) ASSERT_NEAR(channel(0)[i], in[static_cast<std::size_t>(i)], 0.05) << i;
+    EXPECT_EQ(toggle, 1);
+    delete bare;
 }
 
 }  // namespace
