@@ -4,12 +4,13 @@
 #include <cmath>
 #include <new>
 
+#include "engine/band_settings.h"
 #include "engine/band_splitter.h"
 #include "engine/scratch_pool.h"
 
 namespace vantrel {
 
-Ag2Module::Ag2Module(PreCompressorBassSettings* s) : settings(s) {
+Ag2Module::Ag2Module(const PreCompressorBassSettings* s) : settings(s) {
     try {
         splitter = new SpectralFilterModule(0, 0, 0, 0, 0);
     } catch (const std::bad_alloc&) {
@@ -47,6 +48,10 @@ void Ag2Module::process(const ModuleContextPair* context, float* band_buffer, co
     if (format.order != splitter->fft_order) splitter->set_fft_order_subblocks(format.order, 0, 8);
     // 2.
     float* low = claim_ss_labelled(*format.pool, "j_agc_low");
+    if (low == nullptr || band_buffer == nullptr || spectrum == nullptr) {
+        if (low != nullptr) release_ss(*format.pool, low);
+        return;
+    }
     // 3.
     splitter->band_window->upper_ramp_start = 150.0f;
     splitter->band_window->upper_edge = 250.0f;
@@ -67,6 +72,28 @@ void Ag2Module::process(const ModuleContextPair* context, float* band_buffer, co
     // 7. The levelled band back into the block.
     for (int32_t i = 0; i < 2 * n; ++i) block[i] += low[i];
     release_ss(*format.pool, low);
+}
+
+void Ag2Module::stage_call(StageOp op, const StageArgs& args) {
+    if (op != StageOp::Ag2Process || args.format == nullptr) return;
+    if (args.record != nullptr) {
+        const auto& ag = *static_cast<const PreCompressorSettings*>(args.record);
+        target_scale = ag.AgTarget;
+        channel_separation = ag.AgChSep;
+        ratio = ag.AgRat;
+        db_ratio = ag.AgRatDb;
+    } else {
+        target_scale = args.value;
+    }
+    process(args.context, args.aux_area, *args.format, args.work_area, args.signal);
+}
+
+ChainStage* build_ag2_module(const ChainModuleRequest& request) {
+    try {
+        return new Ag2Module(static_cast<const PreCompressorBassSettings*>(request.record));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 float bass_protection_level_factor(const CommonSettings& s) {

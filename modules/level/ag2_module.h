@@ -11,13 +11,15 @@
 #include "engine/engine_settings.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
+#include "framework/chain_module_builders.h"
+#include "framework/stage_modules.h"
 #include "modules/level/power_level_processor.h"
 
 namespace vantrel {
 
-class Ag2Module : public ChainModule {
+class Ag2Module : public ChainStage {
 public:
-    explicit Ag2Module(PreCompressorBassSettings* settings);
+    explicit Ag2Module(const PreCompressorBassSettings* settings);
     ~Ag2Module() override;
     void reset() override;
 
@@ -25,6 +27,13 @@ public:
     // `band_buffer` and `spectrum` are the caller's work buffers.
     void process(const ModuleContextPair* context, float* band_buffer, const StreamFormat& format, float* spectrum,
                  float* block);
+
+    // The chain's call Ag2Process: in place on args.signal (interleaved
+    // stereo), args.aux_area the band buffer, args.work_area the spectrum
+    // buffer. A non-null args.record is the "Pre Compressor" section, whose
+    // `AgTarget`, `AgChSep`, `AgRat` and `AgRatDb` become the four driver
+    // values; without it args.value is the target scale.
+    void stage_call(StageOp op, const StageArgs& args) override;
 
     // Written by the stage driver before every run from the "Pre Compressor"
     // section: `AgTarget`, `AgChSep`, `AgRat`, `AgRatDb`.
@@ -34,8 +43,13 @@ public:
     uint8_t db_ratio = 0;
     PowerLevelProcessor* processor = nullptr;
     SpectralFilterModule* splitter = nullptr;
-    PreCompressorBassSettings* settings = nullptr;
+    const PreCompressorBassSettings* settings = nullptr;
 };
+
+// The low-band AGC of the chain's slot from the request's "Pre Compressor
+// Bass" record (may be null: the block then passes unchanged). Null when
+// memory cannot be had.
+ChainStage* build_ag2_module(const ChainModuleRequest& request);
 
 // The level gain (>= 1) of the bass protection's deep-bass boost, from its
 // clip level `LdBsFilt` (percent of full scale) and `LdBsShap`.

@@ -34,9 +34,14 @@ void give_back(ScratchPool* pool, float* p) {
     if (pool != nullptr && p != nullptr) release_ss(*pool, p);
 }
 
+// The signal unchanged into the output (n stereo frames); may alias.
+void pass_through(const float* signal, float* output, int32_t n) {
+    if (signal != output && n > 0) std::memmove(output, signal, sizeof(float) * 2 * static_cast<std::size_t>(n));
+}
+
 }  // namespace
 
-AgModule::AgModule(PreCompressorSettings* s) : settings(s) {
+AgModule::AgModule(const PreCompressorSettings* s) : settings(s) {
     for (auto& sp : splitters) sp = make_member<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
     const SidechainEqSettings* peq = s != nullptr ? s->sidechain_eq : nullptr;
     weighting = make_member<FftFilterModule>(uint8_t{1}, peq);
@@ -126,7 +131,11 @@ void AgModule::configure_common(PowerLevelProcessor& p) const {
 
 void AgModule::measure_input(const ModuleContextPair* context, const StreamFormat& format, float* spectrum,
                              const float* measured, const float* processed, float* output) {
-    if (settings == nullptr || measured == nullptr || processed == nullptr || output == nullptr) return;
+    if (measured == nullptr || processed == nullptr || output == nullptr) return;
+    if (settings == nullptr || spectrum == nullptr) {
+        pass_through(processed, output, format.size);
+        return;
+    }
     prepare(context, format);
     const PreCompressorSettings& s = *settings;
     const int32_t n = format.size;
@@ -250,8 +259,10 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
     const float r = 44100.0f / fs * speed_up;
     const float ub = 1.0f + s.AgSepBIR * r;
     const float uh = 1.0f + s.AgSepHIR * r;
-    const bool with_bass = bass_measure != nullptr && lpf != nullptr && agcd != nullptr;
-    const bool with_highs = highs_measure != nullptr && hpf != nullptr && agcd != nullptr;
+    // A detector that could not be built leaves its band out.
+    const bool have_agcd = agcd != nullptr && processors[4] != nullptr;
+    const bool with_bass = bass_measure != nullptr && lpf != nullptr && have_agcd && processors[5] != nullptr;
+    const bool with_highs = highs_measure != nullptr && hpf != nullptr && have_agcd && processors[6] != nullptr;
     float bass_max[2] = {0.0f, 0.0f};
     float highs_max[2] = {0.0f, 0.0f};
     if (!with_bass && !with_highs) {
@@ -319,9 +330,14 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
 void AgModule::process_bands(const ModuleContextPair* context, float* band_buffer, const StreamFormat& format,
                              float* spectrum, const float* measurement, const float* signal, float* output,
                              int32_t) {
-    if (settings == nullptr || measurement == nullptr || signal == nullptr || output == nullptr) return;
+    if (measurement == nullptr || signal == nullptr || output == nullptr) return;
+    bool complete = settings != nullptr && spectrum != nullptr;
     for (auto* p : processors) {
-        if (p == nullptr) return;
+        if (p == nullptr) complete = false;
+    }
+    if (!complete) {
+        pass_through(signal, output, format.size);
+        return;
     }
     prepare(context, format);
     const PreCompressorSettings& s = *settings;
@@ -355,7 +371,10 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
 
     // 2. The weighted measurement input: the head.
     float* head = claim(pool, "incoming_rms_head");
-    if (head == nullptr) return;
+    if (head == nullptr) {
+        pass_through(signal, output, n);
+        return;
+    }
     if (weighting != nullptr) {
         weighting->weight_high_shelf = s.Ag1770Hd;
         weighting->weight_low_cut = s.Ag1770Bs;
@@ -390,8 +409,11 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
         give_back(pool, highs_head);
         give_back(pool, head);
     };
-    if (highs_head == nullptr || band2 == nullptr || (three && (veryhighs_head == nullptr || band3 == nullptr))) {
+    if (highs_head == nullptr || band2 == nullptr || (three && (veryhighs_head == nullptr || band3 == nullptr)) ||
+        band_buffer == nullptr || splitters[0] == nullptr || splitters[1] == nullptr ||
+        (three && (splitters[2] == nullptr || splitters[3] == nullptr))) {
         release_all();
+        pass_through(signal, output, n);
         return;
     }
     split_bands(*splitters[0], context, band_buffer, spectrum, head, highs_head, nullptr, n, 0, 3, 1);
@@ -487,6 +509,41 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
     }
     // 10.
     release_all();
+}
+
+void AgModule::stage_call(StageOp op, const StageArgs& args) {
+    if (args.format == nullptr) return;
+    if (op != StageOp::AgMeasureInput && op != StageOp::AgProcessBands) return;
+    bs412_flag = args.flag != 0 ? 1 : 0;
+    gate_gain_factor = args.value;
+    if (op == StageOp::AgMeasureInput) {
+        measure_input(args.context, *args.format, args.work_area, args.signal, args.second, args.third);
+    } else {
+        process_bands(args.context, args.aux_area, *args.format, args.work_area, args.signal, args.second, args.third,
+                      args.mode);
+    }
+}
+
+float AgModule::stage_value(StageValue v) const {
+    if (settings == nullptr) return 1.0f;
+    switch (v) {
+        case StageValue::AgMainGain:
+            return std::max(band_gain_meter[0], band_gain_meter[1]);
+        case StageValue::AgBassGain:
+            return std::max(extra_bass_max[0], extra_bass_max[1]);
+        case StageValue::AgHighsGain:
+            return std::max(extra_highs_max[0], extra_highs_max[1]);
+        default:
+            return 1.0f;
+    }
+}
+
+ChainStage* build_ag_module(const ChainModuleRequest& request) {
+    try {
+        return new AgModule(static_cast<const PreCompressorSettings*>(request.record));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 }  // namespace vantrel

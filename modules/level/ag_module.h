@@ -19,16 +19,18 @@
 #include "engine/chain_module.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
+#include "framework/chain_module_builders.h"
+#include "framework/stage_modules.h"
 #include "modules/level/fft_filter_module.h"
 #include "modules/level/power_level_processor.h"
 
 namespace vantrel {
 
-class AgModule : public ChainModule {
+class AgModule : public ChainStage {
 public:
     static constexpr int32_t kTableBins = 4096;
 
-    explicit AgModule(PreCompressorSettings* settings);
+    explicit AgModule(const PreCompressorSettings* settings);
     ~AgModule() override;
     void reset() override;
 
@@ -41,6 +43,19 @@ public:
     void process_bands(const ModuleContextPair* context, float* band_buffer, const StreamFormat& format,
                        float* spectrum, const float* measurement, const float* signal, float* output,
                        int32_t unused = 0);
+
+    // The chain's calls. AgMeasureInput: args.signal measured, args.second
+    // processed, args.third the output, args.work_area the spectrum buffer.
+    // AgProcessBands: args.signal the measurement, args.second the signal,
+    // args.third the output, args.aux_area the band buffer, args.work_area
+    // the spectrum buffer. Both take args.flag as the BS.412 flag and
+    // args.value as the gate gain factor. Without settings (or with a member
+    // that could not be built) the output is a copy of the processed signal.
+    void stage_call(StageOp op, const StageArgs& args) override;
+    // AgMainGain: the larger of the band gain meter pair; AgBassGain and
+    // AgHighsGain: the larger of the extra-bass and extra-highs maxima. 1.0
+    // without settings.
+    float stage_value(StageValue v) const override;
 
     float band_gain_meter[2] = {0.0f, 0.0f};
     float extra_bass_max[4] = {1.0f, 1.0f, 1.0f, 1.0f};   // left, right, stored twice
@@ -56,12 +71,17 @@ public:
     float highs_root = -1.0f;
     FftFilterModule* weighting = nullptr;
     PowerLevelProcessor* processors[7] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-    PreCompressorSettings* settings = nullptr;
+    const PreCompressorSettings* settings = nullptr;
 
 private:
     void prepare(const ModuleContextPair* context, const StreamFormat& format);
     void configure_common(PowerLevelProcessor& p) const;
     float gate_level() const;
 };
+
+// The AGC of the chain's slot from the request's "Pre Compressor" record
+// (may be null: the stage then passes the audio unchanged). Null when memory
+// cannot be had.
+ChainStage* build_ag_module(const ChainModuleRequest& request);
 
 }  // namespace vantrel

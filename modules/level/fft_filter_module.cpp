@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "engine/block_helpers.h"
+#include "engine/engine_settings.h"
+#include "framework/processing_chain.h"
 
 namespace vantrel {
 namespace {
@@ -86,7 +89,19 @@ FftFilterModule::FftFilterModule(uint8_t pre, const PreEmphasisRecord* s) {
     construct();
 }
 
+FftFilterModule::FftFilterModule(uint8_t pre, const FlatFilterCurve* s) {
+    if (s != nullptr) {
+        emphasis_time = &s->word;
+        curve_enabled_byte = &s->flag;
+        curve = &s->curve;
+    }
+    pre_emphasis = pre;
+    construct();
+}
+
 void FftFilterModule::construct() {
+    // Without a record of its own the filter takes the chain's choice.
+    if (emphasis_time == nullptr) emphasis_time = &chain_emphasis_time;
     set_order(11);
     FftFilterModule::reset();
     weighting_mode = 0;
@@ -314,6 +329,37 @@ void FftFilterModule::process_channels(const ModuleContextPair* context, const S
             }
         }
         inverse_fft(out, fft_order);
+    }
+}
+
+void FftFilterModule::take_emphasis(const EmphasisSetting& e) {
+    shelved_emphasis = e.am_curve != 0 ? 1 : 0;
+    custom_time_constant = e.custom_on != 0 ? 1 : 0;
+    time_constant_us = e.custom_time_us;
+    allow_complex = e.non_linear != 0 ? 1 : 0;
+    if (emphasis_time == &chain_emphasis_time) chain_emphasis_time = e.fm_curve;
+}
+
+void FftFilterModule::stage_call(StageOp op, const StageArgs& args) {
+    if (op != StageOp::FilterChannels || args.format == nullptr) return;
+    if (args.record != nullptr) take_emphasis(*static_cast<const EmphasisSetting*>(args.record));
+    uint8_t own_toggle = 0;
+    uint8_t& toggle = args.toggle != nullptr ? *args.toggle : own_toggle;
+    process_channels(args.context, *args.format, args.signal, args.second, args.channels, toggle);
+}
+
+ChainStage* build_fft_filter_module(const ChainModuleRequest& request) {
+    const uint8_t pre = request.variant != 0 ? 1 : 0;
+    try {
+        if (request.record == nullptr) return new FftFilterModule(pre, static_cast<const FftFilterSettings*>(nullptr));
+        if (request.settings != nullptr) {
+            for (const PreEmphasisRecord& r : request.settings->pre_emphasis) {
+                if (request.record == &r) return new FftFilterModule(pre, &r);
+            }
+        }
+        return new FftFilterModule(pre, static_cast<const FlatFilterCurve*>(request.record));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
     }
 }
 

@@ -15,8 +15,12 @@
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/stream_format.h"
+#include "framework/chain_module_builders.h"
+#include "framework/stage_modules.h"
 
 namespace vantrel {
+
+struct FlatFilterCurve;
 
 // The settings record of a filter: the emphasis choice (0 = 50 us, 1 = 75 us,
 // any other value = none), the curve switch and the equaliser curve.
@@ -31,7 +35,7 @@ struct FftFilterSettings {
 // 24 kHz.
 void log_curve_to_bins(const EqualizerCurve& curve, float rate, int32_t n, float* table, int32_t flag);
 
-class FftFilterModule : public ChainModule {
+class FftFilterModule : public ChainStage {
 public:
     static constexpr int32_t kMaxOrder = 12;
 
@@ -39,6 +43,7 @@ public:
     // The same filter reading a chain record of the same three fields.
     FftFilterModule(uint8_t pre_emphasis, const SidechainEqSettings* settings);
     FftFilterModule(uint8_t pre_emphasis, const PreEmphasisRecord* settings);
+    FftFilterModule(uint8_t pre_emphasis, const FlatFilterCurve* settings);
     ~FftFilterModule() override;
     void reset() override;
 
@@ -54,6 +59,16 @@ public:
     // toggle byte, which is inverted on every call.
     void process_channels(const ModuleContextPair* context, const StreamFormat& format, const float* input,
                           float* output, int32_t channels, uint8_t& toggle);
+
+    // The chain's call: FilterChannels filters args.channels planar channels
+    // of args.signal into args.second (the same buffer for in place) with
+    // args.toggle. A non-null args.record is the chain's EmphasisSetting:
+    // its AM curve, custom time constant and non-linear (phase-true) switches
+    // are taken first, and its FM curve choice when the filter was built
+    // without a settings record of its own.
+    void stage_call(StageOp op, const StageArgs& args) override;
+    // The chain's emphasis fields onto the filter's flags.
+    void take_emphasis(const EmphasisSetting& setting);
 
     uint8_t weighting_mode = 0;
     uint8_t weight_high_shelf = 0;
@@ -88,11 +103,21 @@ public:
     const uint8_t* curve_enabled_byte = nullptr;
     const int32_t* curve_enabled_word = nullptr;
     const EqualizerCurve* curve = nullptr;
+    // The emphasis choice of a filter built without a settings record: what
+    // the chain's EmphasisSetting hands it (none until then).
+    int32_t chain_emphasis_time = -1;
 
 private:
     void construct();
     bool curve_on() const;
     void take_format(const StreamFormat& format);
 };
+
+// The chain's FFT filter of a slot: a pre-emphasis filter when the request's
+// variant is 1, else a de-emphasis filter. The record is the chain's
+// pre-emphasis record (one of ChainSettings::pre_emphasis), the flat filter
+// curve of the per-chain filters, or null (no emphasis until the chain hands
+// one: the block passes unchanged). Null when memory cannot be had.
+ChainStage* build_fft_filter_module(const ChainModuleRequest& request);
 
 }  // namespace vantrel

@@ -161,9 +161,9 @@ void PowerLevelProcessor::run(const ModuleContextPair* context, const StreamForm
     frame_hop = format.hop;
     rate = format.rate;
     if (format.windows != nullptr) {
-        edge_table = format.windows->synthesis_ratio;
-        head_window = format.windows->analysis;
-        body_window = format.windows->analysis;
+        edge_table = format.windows->analysis;
+        head_window = format.windows->synthesis_ratio;
+        body_window = format.windows->inv_window_order;
     } else {
         edge_table = head_window = body_window = nullptr;
     }

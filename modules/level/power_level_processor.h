@@ -13,11 +13,15 @@
 // 44100 Hz. [2] = one value per channel (left, right); chunk arrays have one
 // entry per chunk index of a run.
 //
-// Window tables (names of the stream format's WindowSet): the head window is
-// its `analysis` (the cross-fade that overlap-adds to 1 across blocks, so the
-// previous tail and this head join into the full signal), the body window
-// also its `analysis` (the tail is counted faded out; the next block counts
-// it in full), the edge table its `synthesis_ratio`.
+// Window tables (names of the stream format's WindowSet). The chain's blocks
+// carry the stream times the `analysis` window. The head window is the
+// `synthesis_ratio` (analysis x synthesis ratio overlap-adds to 1, so the
+// previous block's tail and this block's head join into the stream itself),
+// the body window the floored inverse window `inv_window_order` (it undoes
+// the analysis window, except over the last frames where the window nears
+// zero and the floor lets them fade), and the edge table the `analysis`
+// window (edge x body is then the weight the body frames of a block carry,
+// which the chunked case normalises).
 
 #include <cstdint>
 

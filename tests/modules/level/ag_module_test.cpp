@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/engine_settings.h"
+#include "chain_block.h"
 #include "level_fixture.h"
 
 namespace vantrel::level_test {
@@ -42,6 +43,7 @@ protected:
     template <class Gen>
     double block(int64_t start, Gen&& gen, bool measure_first = false) {
         gen(in_.get(), start);
+        window_block(format_, in_.get());  // the chain's blocks carry the analysis-windowed stream
         for (int i = 0; i < 2 * kN; ++i) in_[i] *= s().AgDrive;
         pool_->reset();
         const float* signal = in_.get();
@@ -53,7 +55,7 @@ protected:
         }
         agc_->process_bands(&context_, band_.get(), format_, spec_.get(), signal, signal, out_.get());
         EXPECT_TRUE(all_finite(out_.get(), 2 * kN));
-        return 20.0 * std::log10(rms(out_.get() + 2 * 1024, 2048, 0) / (s().AgTarget / 3.2998314) + 1e-30);
+        return 20.0 * std::log10(unwindowed_rms(format_, out_.get(), 1024, 2048, 0) / (s().AgTarget / 3.2998314) + 1e-30);
     }
     static auto tones(double amp) {
         return [amp](float* x, int64_t start) {
@@ -86,13 +88,16 @@ TEST_F(AgcTest, BringsLoudAndQuietPassagesCloserTogether) {
         double quiet = 0.0;
         for (int b = 0; b < 60; ++b) loud = block(b, tones(target_amp));          // +20 dB after drive
         for (int b = 60; b < 160; ++b) quiet = block(b, tones(target_amp / 3.16));  // +10 dB after drive
-        // The band targets are 1.2 x AgTarget (+1.6 dB), the measurement counts
-        // the block tail faded (+1.6 dB for a steady signal) and the tonal
-        // reduction lowers the measured level of these pure tones (up to
-        // +1.4 dB): about +4.6 dB re AgTarget / 3.3.
+        // The band targets are 1.2 x AgTarget (+1.6 dB), the tonal reduction
+        // lowers the measured level of these pure tones (up to +1.4 dB) and
+        // the measurement lets the last frames of the block fade where the
+        // window nears zero (a few tenths of a dB): about +3.5 dB re
+        // AgTarget / 3.3.
+        std::printf("[ AG       ] tones, %d band(s): loud %.2f dB, quiet %.2f dB re AgTarget / 3.3\n", c.bands, loud,
+                    quiet);
         EXPECT_LT(std::fabs(loud - quiet), 2.0) << loud << " " << quiet;
-        EXPECT_NEAR(loud, 4.6, 1.5);
-        EXPECT_NEAR(quiet, 4.6, 1.5);
+        EXPECT_NEAR(loud, 3.5, 1.0);
+        EXPECT_NEAR(quiet, 3.5, 1.0);
         // Gains only reduce: per sample with one band; with several bands the
         // recombined bands have different gains, so per block level.
         if (c.bands == 1) {

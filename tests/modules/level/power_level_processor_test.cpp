@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
+#include "chain_block.h"
 #include "level_fixture.h"
 
 namespace vantrel::level_test {
@@ -293,13 +295,77 @@ TEST_F(PowerLevel, NullOutputAdvancesTheGainButKeepsTheApplicationStatistics) {
     EXPECT_EQ(p->chunk_gain[0][0], p->gain[0]);
 }
 
+TEST_F(PowerLevel, ChainBlocksAreMeasuredAtTheLevelOfTheirStream) {
+    // The chain's blocks carry the stream times the analysis window. The
+    // measurement joins the previous block's tail to this block's head with
+    // the synthesis window (the two overlap-add to the stream itself) and
+    // weighs the rest of the block with the floored inverse window, so the
+    // block level is 3.3 x the RMS of the stream, less a few tenths of a dB
+    // for the last frames, where the window nears zero and the floor keeps
+    // the weight finite. Counting head and body with the analysis window
+    // instead (and the synthesis window as edge table) reads such blocks
+    // 1.5 to 3.5 dB low.
+    struct Geometry {
+        int order, size, overlap;
+    };
+    const Geometry geometries[] = {{12, 4096, 2048}, {11, 2048, 1024}, {12, 4096, 1024}};
+    for (const Geometry& g : geometries) {
+        SCOPED_TRACE(g.size);
+        SCOPED_TRACE(g.overlap);
+        set_format(g.order, g.size, g.overlap, 44100.0f);
+        const WindowSet& w = *format_.windows;
+        struct Mapping {
+            const char* name;
+            const float* edge;
+            const float* head;
+            const float* body;
+        };
+        const Mapping mappings[] = {
+            {"analysis / synthesis / floored inverse", w.analysis, w.synthesis_ratio, w.inv_window_order},
+            {"synthesis / analysis / analysis", w.synthesis_ratio, w.analysis, w.analysis},
+        };
+        double read_db[2] = {};
+        for (int m = 0; m < 2; ++m) {
+            PowerLevelProcessor p;
+            p.rate = 44100.0f;
+            p.overlap = g.overlap;
+            p.frame_hop = g.size - g.overlap;
+            p.edge_table = mappings[m].edge;
+            p.head_window = mappings[m].head;
+            p.body_window = mappings[m].body;
+            auto x = buffer(2 * g.size);
+            auto y = buffer(2 * g.size);
+            const double amp = 3000.0;
+            for (int b = 0; b < 4; ++b) {
+                sine(x.get(), g.size, 997.0, amp, amp, 44100.0, int64_t{b} * (g.size - g.overlap));
+                window_block(format_, x.get());
+                p.process(x.get(), x.get(), y.get(), g.size, 0.0f, 0);
+            }
+            read_db[m] = 20.0 * std::log10(p.level_history[0][0] / 3.2998314 / (amp / std::sqrt(2.0)));
+            std::printf("[ PLP      ] %d/%d, %s: level reads %+.2f dB re the stream\n", g.size, g.overlap,
+                        mappings[m].name, read_db[m]);
+        }
+        EXPECT_LT(read_db[0], 0.05);
+        EXPECT_GT(read_db[0], -0.6);
+        EXPECT_LT(read_db[1], read_db[0] - 1.0);
+    }
+    // run() takes the three tables from the format in that mapping.
+    PowerLevelProcessor p;
+    auto x = buffer(2 * kN);
+    p.run(&context_, format_, x.get(), x.get(), x.get(), kN, 0.0f, 0);
+    EXPECT_EQ(p.edge_table, format_.windows->analysis);
+    EXPECT_EQ(p.head_window, format_.windows->synthesis_ratio);
+    EXPECT_EQ(p.body_window, format_.windows->inv_window_order);
+}
+
 TEST_F(PowerLevel, LoudProgrammeSettlesAtTheTargetLevel) {
     // With its target T the processor brings 3.3 x RMS of the output to about
     // T within its decay time; a signal 10 dB and 20 dB too loud both end
-    // near the target, and a quiet one keeps unity gain. The measurement
-    // counts the block's second half faded out by the window (about 1.6 dB
-    // less power for a steady tone), so the level may settle up to that much
-    // above the target.
+    // near the target, and a quiet one keeps unity gain. The blocks are in
+    // the chain's windowed form; the output is read with the window divided
+    // out. The measurement lets the block's last frames fade (about 0.5 dB)
+    // and the falling gain nears its target only gradually, so the level
+    // may settle up to 1.5 dB above the target.
     struct Case {
         double input_rms;
         double expected_rms;
@@ -321,12 +387,14 @@ TEST_F(PowerLevel, LoudProgrammeSettlesAtTheTargetLevel) {
         for (int b = 0; b < 40; ++b) {
             // Half-overlapping blocks of one continuous tone.
             sine(x.get(), kN, 523.0, amp, amp, 44100.0, int64_t{b} * 2048);
+            window_block(format_, x.get());
             p.run(&context_, format_, x.get(), x.get(), y.get(), kN, 0.0f, 0);
             ASSERT_TRUE(all_finite(y.get(), 2 * kN));
         }
-        const double out_db = 20.0 * std::log10(rms(y.get() + 2 * 1024, 2048, 0) / c.expected_rms);
+        const double out_db = 20.0 * std::log10(unwindowed_rms(format_, y.get(), 1024, 2048, 0) / c.expected_rms);
+        std::printf("[ PLP      ] input %.0f RMS settles at %+.2f dB re the expected level\n", c.input_rms, out_db);
         EXPECT_GT(out_db, -1.0);
-        EXPECT_LT(out_db, 2.5);
+        EXPECT_LT(out_db, 1.5);
         EXPECT_LE(p.peak_gain[0], 1.0f);
     }
 }

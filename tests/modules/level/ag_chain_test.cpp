@@ -1,0 +1,171 @@
+// The AGC and the emphasis filters in the chain's own slots: with their
+// builders installed, a ProcessingChain runs its stage drivers over blocks
+// in the chain's windowed form, and the AGC and the LP2 ETC pre-emphasis
+// act on the block.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "chain_block.h"
+#include "engine/block_helpers.h"
+#include "engine/configuration.h"
+#include "engine/engine_settings.h"
+#include "engine/fft_specs.h"
+#include "engine/scratch_pool.h"
+#include "engine/stream_format.h"
+#include "engine/window_set.h"
+#include "framework/chain_module_builders.h"
+#include "framework/processing_chain.h"
+#include "modules/level/ag2_module.h"
+#include "modules/level/ag_module.h"
+#include "modules/level/fft_filter_module.h"
+#include "platform/fpu.h"
+#include "platform/random.h"
+
+namespace vantrel::level_test {
+namespace {
+
+constexpr int kN = 4096;
+constexpr int kHop = 2048;
+constexpr double kTwoPiChain = 6.283185307179586476925286766559;
+
+class ChainSlots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        enable_flush_to_zero();
+        init_fft_specs();
+        saved_ = chain_module_builders();
+        ChainModuleBuilders b = saved_;
+        b.build[static_cast<int>(ChainModuleKind::Ag)] = build_ag_module;
+        b.build[static_cast<int>(ChainModuleKind::Ag2)] = build_ag2_module;
+        b.build[static_cast<int>(ChainModuleKind::FftFilter)] = build_fft_filter_module;
+        set_chain_module_builders(b);
+        windows_ = std::make_unique<WindowSet>(1, 1, 0);
+        format_.windows = windows_.get();
+        format_.pool = &pool_;
+        format_.set(12, kN, kN - kHop, 1.0f, 44100.0f, 0);
+        block_.assign(8 * kChannelStride, 0.0f);
+        out_a_.assign(8 * kChannelStride, 0.0f);
+        out_b_.assign(8 * kChannelStride, 0.0f);
+    }
+    void TearDown() override {
+        chain_.reset();
+        set_chain_module_builders(saved_);
+    }
+    void build_chain() {
+        chain_ = std::make_unique<ProcessingChain>(nullptr, 0, 0, &settings_);
+        chain_->config = &config_;
+    }
+    // One block through the pre-chain and the main chain of chain 0.
+    void run_block() {
+        chain_->prepare_chain(0, slot_, &format_, 2);
+        slot_ = (slot_ + 1) % kPipelineSlots;
+        chain_->prechain(0, block_.data(), "");
+        chain_->main_chain(0, block_.data(), out_a_.data(), &use_a_, out_b_.data(), &use_b_, "");
+        chain_->signal_stage(0, kPipelineFinished);
+    }
+    // Channels 0 and 1 of the block from an interleaved windowed block.
+    void set_block(const float* x) {
+        for (int i = 0; i < kN; ++i) {
+            block_[i] = x[2 * i];
+            block_[kChannelStride + i] = x[2 * i + 1];
+        }
+    }
+    std::vector<float> interleaved_block() const {
+        std::vector<float> y(2 * kN);
+        for (int i = 0; i < kN; ++i) {
+            y[2 * i] = block_[i];
+            y[2 * i + 1] = block_[kChannelStride + i];
+        }
+        return y;
+    }
+
+    ChainModuleBuilders saved_;
+    ChainSettings settings_;
+    ChainConfig config_;
+    ScratchPool pool_;
+    std::unique_ptr<WindowSet> windows_;
+    StreamFormat format_;
+    std::unique_ptr<ProcessingChain> chain_;
+    std::vector<float> block_, out_a_, out_b_;
+    uint8_t use_a_ = 0;
+    uint8_t use_b_ = 0;
+    int32_t slot_ = 0;
+};
+
+TEST_F(ChainSlots, TheAgSlotLevelsLoudNoise) {
+    PreCompressorSettings& s = settings_.pre_compressor;
+    s.AgUp_B.fill(2e-4f);
+    s.AgDn_B.fill(2e-4f);
+    s.AgDrive = 10.0f;
+    config_.agc_on = 1;
+    config_.agc_new_style_on = 1;
+    config_.bass_agc_on = 1;
+    settings_.pre_compressor_bass.AbUp = 2e-4f;
+    settings_.pre_compressor_bass.AbDn = 2e-4f;
+    build_chain();
+    ASSERT_NE(dynamic_cast<AgModule*>(chain_->slots.ag), nullptr);
+    ASSERT_NE(dynamic_cast<Ag2Module*>(chain_->slots.ag2), nullptr);
+    ASSERT_NE(dynamic_cast<FftFilterModule*>(chain_->slots.fm_pre_filter[0]), nullptr);
+    // White noise at -10 dBFS, driven by 20 dB inside the stage.
+    Rand15 rng(21);
+    std::vector<float> stream(2 * static_cast<std::size_t>(kHop * 41 + kN));
+    const float amp = static_cast<float>(32768.0 * std::pow(10.0, -10.0 / 20.0) / 9459.0);
+    for (float& v : stream) v = amp * static_cast<float>(rng.next() - 16383.5);
+    std::vector<float> x(2 * kN);
+    double level = 0.0;
+    for (int b = 0; b < 40; ++b) {
+        std::copy_n(stream.begin() + 2 * static_cast<std::ptrdiff_t>(b) * kHop, 2 * kN, x.begin());
+        window_block(format_, x.data());
+        set_block(x.data());
+        run_block();
+        const std::vector<float> y = interleaved_block();
+        for (float v : y) ASSERT_TRUE(std::isfinite(v));
+        level = 20.0 * std::log10(unwindowed_rms(format_, y.data(), kN / 4, kN / 2, 0) / 32768.0);
+    }
+    std::printf("[ AG CHAIN ] -10 dBFS noise driven +20 dB leaves the chain at %.2f dBFS\n", level);
+    // Levelled to the band target (about -8.2 dBFS) instead of +10 dBFS.
+    EXPECT_NEAR(level, -8.2, 2.0);
+    EXPECT_LT(chain_->slots.ag->stage_value(StageValue::AgMainGain), 0.2f);
+}
+
+TEST_F(ChainSlots, TheLp2EtcSlotPreEmphasisesTheBlock) {
+    // FM pre-emphasis on with the "Pre-emphasis time" 75 us: the filter of
+    // slot 123 lifts 15 kHz by 17 dB against 100 Hz.
+    settings_.pre_emphasis[0].FmPreTm = 1;
+    config_.preemph_filter_on = 1;
+    config_.fm_preemph_on = 1;
+    build_chain();
+    std::vector<float> x(2 * kN);
+    const int k_low = 9;
+    const int k_high = 1393;
+    for (int i = 0; i < kN; ++i) {
+        const double t = static_cast<double>(i) / kN;
+        const float v = static_cast<float>(1000.0 * std::sin(kTwoPiChain * k_low * t) +
+                                           1000.0 * std::sin(kTwoPiChain * k_high * t));
+        x[2 * i] = x[2 * i + 1] = v;
+    }
+    set_block(x.data());
+    run_block();
+    const std::vector<float> y = interleaved_block();
+    auto amplitude = [&](int k) {
+        double c = 0.0;
+        double sn = 0.0;
+        for (int i = 0; i < kN; ++i) {
+            const double ph = kTwoPiChain * k * i / kN;
+            c += y[2 * i] * std::cos(ph);
+            sn += y[2 * i] * std::sin(ph);
+        }
+        return 2.0 * std::sqrt(c * c + sn * sn) / kN;
+    };
+    const double tilt = 20.0 * std::log10(amplitude(k_high) / amplitude(k_low));
+    std::printf("[ AG CHAIN ] LP2 ETC pre-emphasis: %+.2f dB at 15 kHz re 100 Hz\n", tilt);
+    EXPECT_NEAR(tilt, 17.06, 0.2);
+}
+
+}  // namespace
+}  // namespace vantrel::level_test

@@ -1,0 +1,539 @@
+// The AGC, the low-band AGC and the FFT filter as the chain reaches them:
+// built by their slot builders and called through stage_call with the
+// arguments the stage drivers hand them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/block_helpers.h"
+#include "engine/engine_settings.h"
+#include "framework/processing_chain.h"
+#include "framework/stage_modules.h"
+#include "chain_block.h"
+#include "level_fixture.h"
+#include "modules/level/ag2_module.h"
+#include "modules/level/ag_module.h"
+#include "modules/level/fft_filter_module.h"
+#include "platform/random.h"
+#include "platform/real_fft.h"
+
+namespace vantrel::level_test {
+namespace {
+
+constexpr int kN = 4096;
+constexpr int kHop = 2048;
+constexpr double kRate = 44100.0;
+constexpr double kBin = kRate / kN;
+
+double db(double x) { return 20.0 * std::log10(x + 1e-30); }
+// RMS on the 16-bit scale of a level in dBFS.
+double dbfs(double level) { return 32768.0 * std::pow(10.0, level / 20.0); }
+
+// A continuous stereo noise stream of unit RMS per channel: white, or pink
+// (-3 dB per octave, three-pole approximation).
+std::vector<float> noise(int frames, bool pink, uint32_t seed) {
+    Rand15 rng(seed);
+    std::vector<float> x(2 * static_cast<std::size_t>(frames));
+    double state[2][3] = {};
+    for (int i = 0; i < frames; ++i) {
+        for (int ch = 0; ch < 2; ++ch) {
+            const double w = (rng.next() - 16383.5) / 9459.0;
+            double y = w;
+            if (pink) {
+                double* b = state[ch];
+                b[0] = 0.99765 * b[0] + w * 0.0990460;
+                b[1] = 0.96300 * b[1] + w * 0.2965164;
+                b[2] = 0.57000 * b[2] + w * 1.0526913;
+                y = b[0] + b[1] + b[2] + w * 0.1848;
+            }
+            x[2 * static_cast<std::size_t>(i) + ch] = static_cast<float>(y);
+        }
+    }
+    double s = 0.0;
+    for (float v : x) s += static_cast<double>(v) * v;
+    const float k = static_cast<float>(1.0 / std::sqrt(s / static_cast<double>(x.size())));
+    for (float& v : x) v *= k;
+    return x;
+}
+
+// Power of one channel of an interleaved block in a band (bins lo..hi).
+double band_power(const RealFft& fft, const float* x, int ch, int lo, int hi) {
+    std::vector<float> in(kN + 2);
+    std::vector<float> out(kN + 2);
+    for (int i = 0; i < kN; ++i) in[i] = x[2 * i + ch];
+    fft.forward(in.data(), out.data());
+    double p = 0.0;
+    for (int k = lo; k <= hi; ++k) p += static_cast<double>(out[2 * k]) * out[2 * k] + static_cast<double>(out[2 * k + 1]) * out[2 * k + 1];
+    return p;
+}
+
+// Runs the AGC slot like the stage driver: half-overlapping 4096-frame
+// blocks of one stream, each multiplied by AgDrive, then the stage call(s).
+class AgStage : public LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        settings_ = std::make_unique<ChainSettings>();
+        PreCompressorSettings& s = settings_->pre_compressor;
+        // Faster than the presets so that a passage settles in a few dozen blocks.
+        s.AgUp_B.fill(2e-4f);
+        s.AgDn_B.fill(2e-4f);
+        work_ = buffer(2 * kN);
+        combined_ = buffer(2 * kN);
+        out_ = buffer(2 * kN);
+        band_ = buffer(8 * kN);
+        spec_ = buffer(2 * kN + 8);
+    }
+    PreCompressorSettings& s() { return settings_->pre_compressor; }
+    void build() {
+        ChainModuleRequest r;
+        r.settings = settings_.get();
+        r.record = &settings_->pre_compressor;
+        agc_.reset(build_ag_module(r));
+        ASSERT_NE(agc_, nullptr);
+    }
+
+    // The driver's AG stage on `work_` into `out_` (new style first when
+    // `measure`).
+    void stage(bool measure) {
+        pool_->reset();
+        float* signal = work_.get();
+        if (measure) {
+            StageArgs a;
+            a.context = &context_;
+            a.format = &format_;
+            a.work_area = spec_.get();
+            a.signal = work_.get();
+            a.second = work_.get();
+            a.third = combined_.get();
+            a.flag = 0;
+            a.value = 1.0f;
+            a.channels = 2;
+            a.frames = format_.size;
+            agc_->stage_call(StageOp::AgMeasureInput, a);
+            signal = combined_.get();
+        }
+        StageArgs a;
+        a.context = &context_;
+        a.format = &format_;
+        a.aux_area = band_.get();
+        a.work_area = spec_.get();
+        a.signal = signal;
+        a.second = signal;
+        a.third = out_.get();
+        a.mode = 0;
+        a.flag = 0;
+        a.value = 1.0f;
+        a.channels = 2;
+        a.frames = format_.size;
+        agc_->stage_call(StageOp::AgProcessBands, a);
+    }
+    // Block b of `stream` (frames from b x hop) times `amp`, in the chain's
+    // windowed form, driven and staged; returns the output level (dBFS RMS,
+    // left) of the block's middle half at stream level.
+    double block(const std::vector<float>& stream, int b, double amp, bool measure = false) {
+        const int size = format_.size;
+        const int hop = size - format_.overlap;
+        const std::size_t start = 2 * static_cast<std::size_t>(b) * hop;
+        for (int i = 0; i < 2 * size; ++i) work_[i] = static_cast<float>(amp) * stream[start + i];
+        window_block(format_, work_.get());
+        for (int i = 0; i < 2 * size; ++i) work_[i] *= s().AgDrive;
+        stage(measure);
+        EXPECT_TRUE(all_finite(out_.get(), 2 * size));
+        return db(unwindowed_rms(format_, out_.get(), size / 4, size / 2, 0) / 32768.0);
+    }
+
+    std::unique_ptr<ChainSettings> settings_;
+    std::unique_ptr<ChainStage> agc_;
+    AlignedArray<float> work_, combined_, out_, band_, spec_;
+};
+
+AgModule& as_ag(ChainStage& m) { return static_cast<AgModule&>(m); }
+
+TEST_F(AgStage, LoudAndQuietNoiseComeOutFarCloser) {
+    // Noise at -10 dBFS and at -30 dBFS, driven by 20 dB: the loud passage is
+    // 20 dB above the AGC's target (AgTarget / 3.3 as RMS, -9.8 dBFS), the
+    // quiet one just below it. The AGC only reduces, so the quiet passage
+    // keeps its level and the loud one is brought down to the band target
+    // (1.2 x AgTarget, +1.6 dB: about -8.2 dBFS). Inputs 20 dB apart come
+    // out within 5 dB (the multiband cases level their upper band apart,
+    // which lowers pink noise a little more in the quiet passage).
+    struct Case {
+        const char* name;
+        bool pink;
+        int bands;
+        bool measure;
+        float lock;
+    };
+    const Case cases[] = {
+        {"white, one band", false, 1, false, 0.0f},
+        {"pink, two bands", true, 2, false, 0.0f},
+        {"pink, three bands, new style", true, 3, true, 0.0f},
+        {"white, two bands, locked", false, 2, false, 0.5f},
+    };
+    const std::vector<float> white = noise(kHop * 131 + kN, false, 7);
+    const std::vector<float> pink = noise(kHop * 131 + kN, true, 11);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        s().AgBands = c.bands;
+        s().AgDrive = 10.0f;
+        if (c.measure) s().AgSepBOn = s().AHSepHOn = 1;
+        s().AgBasLcS = c.lock;
+        build();
+        const std::vector<float>& x = c.pink ? pink : white;
+        double loud = 0.0;
+        double quiet = 0.0;
+        int b = 0;
+        for (; b < 50; ++b) loud = block(x, b, dbfs(-10.0), c.measure);
+        const float main_gain = agc_->stage_value(StageValue::AgMainGain);
+        for (; b < 130; ++b) quiet = block(x, b, dbfs(-30.0), c.measure);
+        const double spread = loud - quiet;
+        std::printf("[ AG       ] %s: -10 dBFS -> %.2f dBFS, -30 dBFS -> %.2f dBFS (driven +20 dB): spread %.2f dB\n",
+                    c.name, loud, quiet, spread);
+        RecordProperty(std::string("spread_db ") + c.name, std::to_string(spread));
+        EXPECT_LT(std::fabs(spread), 5.0);
+        EXPECT_NEAR(loud, -8.2, 1.5);
+        // The quiet passage is just below the target: it leaves about as it
+        // came (the weighted measurement of pink noise reads a little high).
+        EXPECT_NEAR(quiet, -30.0 + 20.0, 2.0);
+        // The main gain answers the larger of the band meters: a reduction
+        // of about 20 dB in the loud passage, none in the quiet one.
+        EXPECT_LT(main_gain, 0.25f);
+        EXPECT_GT(main_gain, 0.02f);
+        const AgModule& ag = as_ag(*agc_);
+        EXPECT_EQ(agc_->stage_value(StageValue::AgMainGain),
+                  std::max(ag.band_gain_meter[0], ag.band_gain_meter[1]));
+        EXPECT_GT(agc_->stage_value(StageValue::AgMainGain), 0.7f);
+        EXPECT_LE(agc_->stage_value(StageValue::AgMainGain), 1.0f);
+    }
+}
+
+TEST_F(AgStage, OneBandKeepsTheSpectralBalanceOfNoise) {
+    // One gain for the whole spectrum: the bass, middle and treble of pink
+    // noise are reduced alike (within 0.5 dB) while the level falls by
+    // about 20 dB.
+    s().AgBands = 1;
+    s().AgDrive = 10.0f;
+    build();
+    const std::vector<float> x = noise(kHop * 61 + kN, true, 5);
+    auto fft = RealFft::create(kN);
+    ASSERT_NE(fft, nullptr);
+    struct Band {
+        int lo, hi;
+    };
+    const Band bands[] = {{5, 28}, {93, 186}, {557, 929}};  // 50-300 Hz, 1-2 kHz, 6-10 kHz
+    double in_p[3] = {};
+    double out_p[3] = {};
+    for (int b = 0; b < 60; ++b) {
+        block(x, b, dbfs(-10.0));
+        if (b < 45) continue;
+        for (int i = 0; i < 3; ++i) {
+            in_p[i] += band_power(*fft, work_.get(), 0, bands[i].lo, bands[i].hi);
+            out_p[i] += band_power(*fft, out_.get(), 0, bands[i].lo, bands[i].hi);
+        }
+    }
+    double change[3];
+    for (int i = 0; i < 3; ++i) change[i] = 10.0 * std::log10(out_p[i] / in_p[i]);
+    std::printf("[ AG       ] one band, pink noise: band changes %.2f / %.2f / %.2f dB\n", change[0], change[1],
+                change[2]);
+    EXPECT_LT(change[1], -12.0);
+    EXPECT_NEAR(change[0], change[1], 0.5);
+    EXPECT_NEAR(change[2], change[1], 0.5);
+}
+
+TEST_F(AgStage, SilenceStaysSilentAndFinite) {
+    s().AgBands = 3;
+    s().AgSepBOn = 1;
+    s().AHSepHOn = 1;
+    s().AgBasLcS = 1.0f;
+    s().AgDrive = 4.0f;
+    build();
+    const std::vector<float> zero(2 * (kHop * 9 + kN), 0.0f);
+    for (int b = 0; b < 8; ++b) block(zero, b, 1.0, true);
+    for (int i = 0; i < 2 * kN; ++i) ASSERT_EQ(out_[i], 0.0f) << i;
+    for (StageValue v : {StageValue::AgMainGain, StageValue::AgBassGain, StageValue::AgHighsGain})
+        EXPECT_TRUE(std::isfinite(agc_->stage_value(v)));
+}
+
+TEST_F(AgStage, FollowsTheGeometryOfTheFormat) {
+    // The chain may change order and rate between blocks: the module takes
+    // both from the format and keeps levelling.
+    s().AgBands = 2;
+    s().AgDrive = 10.0f;
+    build();
+    const std::vector<float> x = noise(kHop * 80 + kN, false, 3);
+    for (int b = 0; b < 4; ++b) block(x, b, dbfs(-10.0));
+    set_format(11, 2048, 1024, 48000.0f);
+    double level = 0.0;
+    for (int b = 0; b < 100; ++b) level = block(x, b, dbfs(-10.0));
+    const AgModule& ag = as_ag(*agc_);
+    EXPECT_EQ(ag.fft_order, 11);
+    EXPECT_EQ(ag.rate, 48000.0f);
+    EXPECT_EQ(ag.splitters[1]->fft_order, 11);
+    EXPECT_EQ(ag.processors[0]->rate, 48000.0f);
+    EXPECT_LT(level, -10.0 + 20.0 - 12.0);  // reduced by far more than 12 dB
+}
+
+TEST_F(AgStage, TheDriverValuesReachTheModule) {
+    s().AgBS412 = 1;
+    s().AgGateBf = 1;
+    build();
+    const std::vector<float> x = noise(kHop + kN, false, 9);
+    StageArgs a;
+    a.context = &context_;
+    a.format = &format_;
+    a.aux_area = band_.get();
+    a.work_area = spec_.get();
+    for (int i = 0; i < 2 * kN; ++i) work_[i] = 1000.0f * x[i];
+    a.signal = a.second = work_.get();
+    a.third = out_.get();
+    a.flag = 1;
+    a.value = 0.25f;
+    agc_->stage_call(StageOp::AgProcessBands, a);
+    const AgModule& ag = as_ag(*agc_);
+    EXPECT_EQ(ag.bs412_flag, 1);
+    EXPECT_EQ(ag.gate_gain_factor, 0.25f);
+    EXPECT_EQ(ag.processors[0]->mpx_power, 1);
+    EXPECT_EQ(ag.processors[0]->gate_level, s().AgGate * 0.25f * s().AgDrive);
+    // An operation that is not the module's leaves everything alone.
+    for (int i = 0; i < 2 * kN; ++i) out_[i] = -1.0f;
+    agc_->stage_call(StageOp::Ag2Process, a);
+    EXPECT_EQ(out_[0], -1.0f);
+}
+
+TEST_F(AgStage, WithoutARecordEveryStagePassesTheAudio) {
+    const std::vector<float> x = noise(kN, true, 13);
+    ChainModuleRequest none;
+    std::unique_ptr<ChainStage> ag(build_ag_module(none));
+    std::unique_ptr<ChainStage> ag2(build_ag2_module(none));
+    std::unique_ptr<ChainStage> filter(build_fft_filter_module(none));
+    ASSERT_NE(ag, nullptr);
+    ASSERT_NE(ag2, nullptr);
+    ASSERT_NE(filter, nullptr);
+    for (int i = 0; i < 2 * kN; ++i) work_[i] = 20000.0f * x[i];
+    StageArgs a;
+    a.context = &context_;
+    a.format = &format_;
+    a.aux_area = band_.get();
+    a.work_area = spec_.get();
+    a.signal = a.second = work_.get();
+    a.third = out_.get();
+    for (StageOp op : {StageOp::AgMeasureInput, StageOp::AgProcessBands}) {
+        for (int i = 0; i < 2 * kN; ++i) out_[i] = 0.0f;
+        ag->stage_call(op, a);
+        for (int i = 0; i < 2 * kN; ++i) ASSERT_EQ(out_[i], work_[i]) << stage_op_name(op) << " " << i;
+    }
+    for (StageValue v : {StageValue::AgMainGain, StageValue::AgBassGain, StageValue::AgHighsGain})
+        EXPECT_EQ(ag->stage_value(v), 1.0f);
+    ag2->stage_call(StageOp::Ag2Process, a);
+    for (int i = 0; i < 2 * kN; ++i) ASSERT_EQ(work_[i], 20000.0f * x[i]) << i;
+    // The filter: planar channels, with no emphasis handed to it.
+    auto planar = buffer(2 * kChannelStride);
+    for (int i = 0; i < kN; ++i) {
+        planar[i] = work_[2 * i];
+        planar[kChannelStride + i] = work_[2 * i + 1];
+    }
+    uint8_t toggle = 0;
+    StageArgs f;
+    f.context = &context_;
+    f.format = &format_;
+    f.signal = f.second = planar.get();
+    f.channels = 2;
+    f.toggle = &toggle;
+    filter->stage_call(StageOp::FilterChannels, f);
+    EXPECT_EQ(toggle, 1);
+    for (int i = 0; i < kN; ++i) {
+        ASSERT_NEAR(planar[i], work_[2 * i], 0.05f) << i;
+        ASSERT_NEAR(planar[kChannelStride + i], work_[2 * i + 1], 0.05f) << i;
+    }
+}
+
+TEST_F(AgStage, LowBandAgcTakesTheSectionValues) {
+    // The driver hands the "Pre Compressor" record: its target, channel
+    // separation and ratio become the low-band AGC's values; a loud bass
+    // tone is brought down, a 3 kHz tone passes.
+    settings_->pre_compressor_bass.AbUp = 3e-4f;
+    settings_->pre_compressor_bass.AbDn = 3e-4f;
+    s().AgTarget = 8000.0f;
+    s().AgChSep = 0.5f;
+    s().AgRat = 1000.0f;
+    ChainModuleRequest r;
+    r.settings = settings_.get();
+    r.record = &settings_->pre_compressor_bass;
+    std::unique_ptr<ChainStage> ag2(build_ag2_module(r));
+    ASSERT_NE(ag2, nullptr);
+    auto& m = static_cast<Ag2Module&>(*ag2);
+    for (int b = 0; b < 60; ++b) {
+        sine(work_.get(), kN, 6 * kBin, 20000.0, 20000.0, kRate, int64_t{b} * kHop);
+        sine(work_.get(), kN, 279 * kBin, 3000.0, 3000.0, kRate, int64_t{b} * kHop, true);
+        pool_->reset();
+        StageArgs a;
+        a.context = &context_;
+        a.format = &format_;
+        a.aux_area = band_.get();
+        a.work_area = spec_.get();
+        a.signal = work_.get();
+        a.value = s().AgTarget;
+        a.record = &s();
+        ag2->stage_call(StageOp::Ag2Process, a);
+        ASSERT_TRUE(all_finite(work_.get(), 2 * kN));
+    }
+    EXPECT_EQ(m.target_scale, 8000.0f);
+    EXPECT_EQ(m.processor->coupling, 0.5f);
+    EXPECT_EQ(m.processor->target_level[0], static_cast<int32_t>(8000.0f * settings_->pre_compressor_bass.AbRelMax));
+    EXPECT_LT(amplitude_at(work_.get(), kN, 0, 6 * kBin, kRate, int64_t{59} * kHop), 10000.0);
+    EXPECT_NEAR(amplitude_at(work_.get(), kN, 0, 279 * kBin, kRate, int64_t{59} * kHop), 3000.0, 3.0);
+}
+
+// The emphasis filters of the chain through FilterChannels.
+class EmphasisStage : public LevelTest {
+protected:
+    // Gain (dB) at bin k of `filter` on planar channel 1 of two, with the
+    // chain's setting `e` (or none).
+    double gain_db(ChainStage& filter, const EmphasisSetting* e, int k) {
+        auto x = buffer(2 * kChannelStride);
+        for (int i = 0; i < kN; ++i) {
+            x[i] = static_cast<float>(500.0 * std::sin(kTwoPi * 3 * i / kN));
+            x[kChannelStride + i] = static_cast<float>(1000.0 * std::sin(kTwoPi * k * i / kN));
+        }
+        uint8_t toggle = 1;
+        StageArgs a;
+        a.context = &context_;
+        a.format = &format_;
+        a.signal = x.get();
+        a.second = x.get();
+        a.channels = 2;
+        a.toggle = &toggle;
+        a.record = e;
+        filter.stage_call(StageOp::FilterChannels, a);
+        EXPECT_EQ(toggle, 0);
+        std::vector<float> y(2 * kN);
+        last_.assign(x.get() + kChannelStride, x.get() + kChannelStride + kN);
+        for (int i = 0; i < kN; ++i) y[2 * i] = x[kChannelStride + i];
+        return db(amplitude_at(y.data(), kN, 0, k * kBin, kRate) / 1000.0);
+    }
+    // Phase (degrees) of bin k after the last gain_db call.
+    double phase_deg(int k) const {
+        double c = 0.0;
+        double sn = 0.0;
+        for (int i = 0; i < kN; ++i) {
+            const double ph = kTwoPi * k * i / kN;
+            c += last_[i] * std::cos(ph);
+            sn += last_[i] * std::sin(ph);
+        }
+        return std::atan2(c, sn) * 180.0 / 3.14159265358979323846;
+    }
+    // 15 kHz relative to 100 Hz.
+    double tilt(ChainStage& filter, const EmphasisSetting* e) {
+        return gain_db(filter, e, 1393) - gain_db(filter, e, 9);
+    }
+    std::vector<float> last_;
+};
+
+TEST_F(EmphasisStage, SeventyFiveMicrosecondsGiveSeventeenDecibelsAtFifteenKilohertz) {
+    // 75 us: 10 log10(1 + (2 pi 15 kHz 75 us)^2) = +17.07 dB at 15 kHz,
+    // 0.01 dB at 100 Hz. The AM curve's shelf (pole near 8.7 kHz) gives
+    // +11.08 dB there.
+    ChainSettings settings;
+    settings.pre_emphasis[0].FmPreTm = 0;  // the record says 50 us
+    FlatFilterCurve flat;
+    struct Case {
+        const char* name;
+        const void* record;
+        int variant;
+        EmphasisSetting e;
+        double expect_db;
+    };
+    EmphasisSetting fm75;
+    fm75.fm_curve = 1;
+    EmphasisSetting custom75;
+    custom75.custom_on = 1;
+    custom75.custom_time_us = 75.0f;
+    EmphasisSetting am;
+    am.am_curve = 1;
+    EmphasisSetting fm50;
+    const double at15k = 1393 * kBin;
+    const double at100 = 9 * kBin;
+    auto first_order = [](double f, double tau_us) {
+        const double w = kTwoPi * f * tau_us * 1e-6;
+        return 10.0 * std::log10(1.0 + w * w);
+    };
+    const double tilt50 = first_order(at15k, 50.0) - first_order(at100, 50.0);
+    const Case cases[] = {
+        {"flat slot, FM curve 75 us, pre", nullptr, 1, fm75, 17.06},
+        {"flat slot, FM curve 75 us, de", nullptr, 0, fm75, -17.06},
+        {"custom 75 us on the pre-emphasis record", &settings.pre_emphasis[0], 1, custom75, 17.06},
+        {"custom 75 us on the flat curve", &flat, 1, custom75, 17.06},
+        {"AM curve", &settings.pre_emphasis[0], 1, am, 11.07},
+        // The record's own choice wins over the handed FM curve: 50 us.
+        {"pre-emphasis record, 50 us", &settings.pre_emphasis[0], 1, fm75, tilt50},
+        {"flat slot, 50 us", nullptr, 0, fm50, -tilt50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChainModuleRequest r;
+        r.settings = &settings;
+        r.record = c.record;
+        r.variant = c.variant;
+        std::unique_ptr<ChainStage> f(build_fft_filter_module(r));
+        ASSERT_NE(f, nullptr);
+        const double t = tilt(*f, &c.e);
+        std::printf("[ EMPH     ] %s: %+.2f dB at 15 kHz re 100 Hz\n", c.name, t);
+        EXPECT_NEAR(t, c.expect_db, 0.1);
+    }
+}
+
+TEST_F(EmphasisStage, SettingsOfTheChainReplaceEachOther) {
+    // The driver rewrites the fields every block: switching the custom
+    // constant off goes back to the FM curve, and with no setting handed
+    // (the pre-chain's call) the filter keeps what it had.
+    ChainModuleRequest r;
+    r.variant = 1;
+    std::unique_ptr<ChainStage> f(build_fft_filter_module(r));
+    ASSERT_NE(f, nullptr);
+    EXPECT_NEAR(tilt(*f, nullptr), 0.0, 0.02);  // nothing handed yet: flat
+    EmphasisSetting e;
+    e.custom_on = 1;
+    e.custom_time_us = 75.0f;
+    e.fm_curve = 2;  // no FM curve
+    EXPECT_NEAR(tilt(*f, &e), 17.06, 0.1);
+    e.custom_on = 0;
+    EXPECT_NEAR(tilt(*f, &e), 0.0, 0.02);
+    e.fm_curve = 1;
+    EXPECT_NEAR(tilt(*f, &e), 17.06, 0.1);
+    EXPECT_NEAR(tilt(*f, nullptr), 17.06, 0.1);
+}
+
+TEST_F(EmphasisStage, NonLinearDeEmphasisIsPhaseTrue) {
+    // The non-linear switch on a de-emphasis filter uses the first-order
+    // filter's complex response: the same -17 dB at 15 kHz, with its phase
+    // lag (about -82 degrees) instead of a zero-phase response.
+    ChainModuleRequest r;
+    std::unique_ptr<ChainStage> f(build_fft_filter_module(r));
+    ASSERT_NE(f, nullptr);
+    EmphasisSetting e;
+    e.fm_curve = 1;
+    e.non_linear = 1;
+    EXPECT_NEAR(tilt(*f, &e), -17.06, 0.2);
+    auto& m = static_cast<FftFilterModule&>(*f);
+    EXPECT_EQ(m.complex_active, 1);
+    EXPECT_EQ(m.allow_complex, 1);
+    gain_db(*f, &e, 1393);
+    const double lag = phase_deg(1393);
+    std::printf("[ EMPH     ] phase-true 75 us de-emphasis: %.1f degrees at 15 kHz\n", lag);
+    EXPECT_NEAR(lag, -std::atan(1393 * kBin / 2122.066) * 180.0 / 3.14159265358979323846, 3.0);
+    e.non_linear = 0;
+    EXPECT_NEAR(tilt(*f, &e), -17.06, 0.1);
+    EXPECT_EQ(m.complex_active, 0);
+    gain_db(*f, &e, 1393);
+    EXPECT_NEAR(phase_deg(1393), 0.0, 0.5);
+}
+
+}  // namespace
+}  // namespace vantrel::level_test
