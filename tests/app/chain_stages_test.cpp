@@ -184,5 +184,100 @@ TEST_F(ChainStages, FinalStageOutputDoesNotDependOnTheChainCount) {
     }
 }
 
+
+// The AGC alone, driven by +20 dB (the stage only ever reduces level).
+void agc_only(ProcessingEngine& e, int32_t bands) {
+    PreCompressorSettings& ag = e.chain_settings.pre_compressor;
+    ag.AgEnable = 1;
+    ag.AgDrive = 10.0f;
+    ag.AgBands = bands;
+}
+
+TEST_F(ChainStages, AgcBringsQuietAndLoudPassagesCloseTogether) {
+    constexpr double kSeconds = 8.0;
+    const auto setup = [](ProcessingEngine& e) { agc_only(e, 2); };
+    const Samples quiet = pink_noise(kSeconds, -30.0, 11);
+    const Samples loud = pink_noise(kSeconds, -10.0, 12);
+    const Samples out_quiet = process(quiet, setup);
+    const Samples out_loud = process(loud, setup);
+    // The last three seconds, once the AGC has settled.
+    const std::size_t from = frames(quiet) - static_cast<std::size_t>(3.0 * kRate), to = frames(quiet);
+    const double q = rms_db(out_quiet, from, to), l = rms_db(out_loud, from, to);
+    std::printf("[ AGC ] -30 dBFS noise -> %.2f dBFS, -10 dBFS noise -> %.2f dBFS: spread %.2f dB (input 20 dB)\n", q,
+                l, l - q);
+    EXPECT_LT(l - q, 5.0);
+    EXPECT_GT(l - q, -1.0);  // the louder input never comes out softer
+    for (const Samples* out : {&out_quiet, &out_loud})
+        for (float v : *out) ASSERT_TRUE(std::isfinite(v));
+}
+
+TEST_F(ChainStages, AgcWithOneBandKeepsTheSpectralBalanceOfNoise) {
+    const Samples in = pink_noise(6.0, -10.0, 21);
+    const Samples out = process(in, [](ProcessingEngine& e) { agc_only(e, 1); });
+    // Levels of octave-wide bands over the last two seconds, from one long
+    // DFT of channel 0 (a band's level is the sum of its bins' powers).
+    const std::size_t n = 65536;
+    const std::size_t start = frames(in) - n;
+    auto band_levels = [&](const Samples& s) {
+        std::vector<std::complex<double>> x(n);
+        for (std::size_t i = 0; i < n; ++i) x[i] = s[2 * (start + i)];
+        // Radix-2 FFT.
+        for (std::size_t i = 1, j = 0; i < n; ++i) {
+            std::size_t bit = n >> 1;
+            for (; j & bit; bit >>= 1) j ^= bit;
+            j ^= bit;
+            if (i < j) std::swap(x[i], x[j]);
+        }
+        for (std::size_t len = 2; len <= n; len <<= 1) {
+            const std::complex<double> w = std::polar(1.0, -2.0 * M_PI / static_cast<double>(len));
+            for (std::size_t i = 0; i < n; i += len) {
+                std::complex<double> u = 1.0;
+                for (std::size_t k = 0; k < len / 2; ++k, u *= w) {
+                    const std::complex<double> a = x[i + k], b = x[i + k + len / 2] * u;
+                    x[i + k] = a + b;
+                    x[i + k + len / 2] = a - b;
+                }
+            }
+        }
+        std::vector<double> levels;
+        for (double lo = 100.0; lo < 12800.0; lo *= 2.0) {
+            double p = 0.0;
+            for (auto k = static_cast<std::size_t>(lo * n / kRate); k < static_cast<std::size_t>(2 * lo * n / kRate); ++k)
+                p += std::norm(x[k]);
+            levels.push_back(10.0 * std::log10(p));
+        }
+        return levels;
+    };
+    const auto a = band_levels(in), b = band_levels(out);
+    std::vector<double> change;
+    for (std::size_t i = 0; i < a.size(); ++i) change.push_back(b[i] - a[i]);
+    const auto [lo, hi] = std::minmax_element(change.begin(), change.end());
+    std::printf("[ AGC one band ] octave levels change by %.2f .. %.2f dB\n", *lo, *hi);
+    // One gain for the whole band: every octave moves alike (the gain rides
+    // slowly, so within a fraction of a dB over these two seconds).
+    EXPECT_LT(*hi - *lo, 0.5);
+}
+
+TEST_F(ChainStages, AgcKeepsSilenceSilentAndFinite) {
+    const Samples in(static_cast<std::size_t>(2 * 3.0 * kRate), 0.0f);
+    const Samples out = process(in, [](ProcessingEngine& e) { agc_only(e, 2); });
+    double peak = 0.0;
+    for (float v : out) {
+        ASSERT_TRUE(std::isfinite(v));
+        peak = std::max(peak, std::fabs(double{v}));
+    }
+    EXPECT_LT(peak, 0.5) << "16-bit steps";
+}
+
+TEST_F(ChainStages, AgcOutputDoesNotDependOnTheChainCount) {
+    const Samples in = concat(pink_noise(2.0, -30.0, 31), pink_noise(2.0, -8.0, 32));
+    const auto setup = [](ProcessingEngine& e) { agc_only(e, 2); };
+    const Samples one = process(in, setup, 1);
+    for (int chains : {2, 3}) {
+        SCOPED_TRACE(chains);
+        EXPECT_EQ(process(in, setup, chains), one);
+    }
+}
+
 }  // namespace
 }  // namespace vantrel
