@@ -109,7 +109,19 @@ void install_handlers() {
 
 }  // namespace
 
+bool crash_guards_enabled() {
+    static const bool enabled = [] {
+        const char* v = std::getenv("VANTREL_NO_CRASH_GUARDS");
+        return v == nullptr || v[0] == '\0' || std::strcmp(v, "0") == 0;
+    }();
+    return enabled;
+}
+
 bool run_guarded(const std::function<void()>& body, CrashInfo& info) {
+    if (!crash_guards_enabled()) {
+        body();
+        return true;
+    }
     install_handlers();
     t_alt_stack.ensure();
     GuardFrame frame;

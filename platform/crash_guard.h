@@ -5,6 +5,10 @@
 // thread, and the process, go on.
 //
 // Faults outside a guarded body keep the system's default action.
+//
+// For debugger and sanitizer runs the guards can be switched off: with the
+// environment variable VANTREL_NO_CRASH_GUARDS set to anything but "" or
+// "0", guarded bodies run unguarded and a fault takes its default course.
 
 #include <cstdint>
 #include <functional>
@@ -32,6 +36,9 @@ struct CrashInfo {
 // normally; false when a fault came back to the guard, with `info` filled.
 // Guards nest: a fault returns to the innermost one.
 bool run_guarded(const std::function<void()>& body, CrashInfo& info);
+
+// Whether the guards are on (read from the environment once).
+bool crash_guards_enabled();
 
 // Address of a fixed function of the program, for the "offset" a crash report
 // prints so that a fault address can be placed in the binary.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <atomic>
 #include <csignal>
 
@@ -63,4 +65,32 @@ TEST(CrashGuard, NormalBodyReturnsTrueAndNestedGuardsCatchInnermost) {
 }
 
 }  // namespace
+// For debugger and sanitizer runs the guards switch off: the fault then
+// takes its default course (checked in a fresh process, since the switch is
+// read once).
+TEST(CrashGuardDeathTest, TheEnvironmentSwitchLeavesFaultsToTheirDefaultAction) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("VANTREL_NO_CRASH_GUARDS", "1", 1);
+            CrashInfo info;
+            run_guarded([] { read_null(); }, info);
+            std::_Exit(0);  // not reached: the read faults unguarded
+        },
+        // Killed by the signal (or, in sanitizer builds, ended by the
+        // sanitizer's own report): never the clean exit of a guarded fault.
+        [](int status) { return !(WIFEXITED(status) && WEXITSTATUS(status) == 0); }, "");
+    for (const char* off : {"", "0"}) {
+        SCOPED_TRACE(off);
+        EXPECT_EXIT(
+            {
+                setenv("VANTREL_NO_CRASH_GUARDS", off, 1);
+                CrashInfo info;
+                const bool returned = run_guarded([] { read_null(); }, info);
+                std::_Exit(!returned && info.code == kExceptionAccessViolation ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+}
+
 }  // namespace vantrel
