@@ -67,6 +67,9 @@ private:
     void write_value(float v, double dither_scale, int64_t n);
     void show_progress(int64_t bytes);
     int output_failure();
+    // The engine stopped producing for good: the output is not the
+    // processed input.
+    int processing_failure();
     bool close_files();
 
     InputReader& reader_;
@@ -233,6 +236,12 @@ void Pass::show_progress(int64_t bytes) {
     progress_.print_progress(bytes);
 }
 
+int Pass::processing_failure() {
+    std::fprintf(console_, "Error: processing stopped, %s is incomplete: %s\n", s_.output_name.c_str(),
+                 engine_.stopped_reason());
+    return kPassOutputError;
+}
+
 int Pass::output_failure() {
     std::fprintf(console_, "Error writing file %s\n", s_.output_name.c_str());
     return kPassOutputError;
@@ -312,6 +321,7 @@ int Pass::run() {
             if (writer_.failed()) return output_failure();
         }
         if (n % kProgressInterval == 0) {
+            if (!s_.scaling_only && engine_.stopped_reason() != nullptr) return processing_failure();
             if (engine_.progress_accumulator() >= 1.0f && !s_.quiet) show_progress(2 * n);
             engine_.progress_accumulator() += progress_.refresh_speed();
         }
@@ -337,6 +347,7 @@ int Pass::run() {
         float silence = 0.0f;
         engine_.process_sample(silence, rate, 0, 1);
     }
+    if (!s_.scaling_only && engine_.stopped_reason() != nullptr) return processing_failure();
     if (!s_.quiet) {
         show_progress(2 * expected_);
         write_repeated(console_, ' ', 77);

@@ -2,6 +2,7 @@
 // The processing engine as the audio streams see it.
 
 #include "app/stream_engine.h"
+#include "engine/error_slot.h"
 #include "modules/chain_modules.h"
 #include "output/processing_engine.h"
 
@@ -17,6 +18,9 @@ public:
         engine_->process_sample(sample, rate, tick, channel);
     }
     int32_t chain_delay() const override { return engine_->chain_delay(); }
+    const char* stopped_reason() const override {
+        return engine_->processing_stopped() ? error_slot().message.load() : nullptr;
+    }
     float& progress_accumulator() override { return engine_->progress_accumulator(); }
     void set_run_mode(int32_t run_mode) override {
         run_mode_ = run_mode;

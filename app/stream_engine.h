@@ -25,6 +25,10 @@ public:
     // has been primed.
     virtual int32_t chain_delay() const = 0;
 
+    // Null while the engine processes; once it has stopped producing for
+    // good (a fatal fault), the reason, and the pass ends with an error.
+    virtual const char* stopped_reason() const { return nullptr; }
+
     // Prints owed to the progress line; the pass adds the refresh speed to
     // it every 4096 samples and every print takes 1 away.
     virtual float& progress_accumulator() = 0;

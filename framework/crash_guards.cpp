@@ -13,6 +13,7 @@
 namespace vantrel {
 
 std::atomic<ChainBlockHook> chain_block_test_hook{nullptr};
+std::atomic<CollectHook> collect_test_hook{nullptr};
 
 namespace {
 
@@ -68,6 +69,20 @@ void run_collect_guarded(Framework& fw, const std::function<void()>& loop) {
     if (run_guarded(loop, info)) return;
     report_crash(name_or(fw.collect_thread_name.load(), kCollectThreadName), info);
     note_fatal_error();
+    // Nothing starts the collect thread again, so nothing would take the
+    // chains' outputs any more: the framework stops producing and frees
+    // whoever waits on it, and the engine reports the failure instead of
+    // waiting for ever.
+    fw.collect_failed.store(1);
+    fw.stop.store(1);
+    if (fw.chain != nullptr) fw.chain->release_pipeline();
+    for (int j = 0; j < fw.chain_capacity; ++j) {
+        ChainEvents& ev = fw.events[j];
+        ev.collected.set();
+        ev.delivered.set();
+        ev.input_taken.set();
+        ev.start.set();
+    }
 }
 
 void run_chain_guarded(Framework& fw, int c, const std::function<void()>& loop) {

@@ -224,7 +224,8 @@ void Framework::feed_block() {
         restart[c].store(0);
         start_chain_thread(c);
     }
-    // 3, 4.
+    // 3, 4. A stopped framework takes no block (its chain threads may be gone).
+    if (stop.load()) return;
     events[c].input_taken.wait();
     if (stop.load()) return;
     // 5, 6.

@@ -244,6 +244,9 @@ public:
     std::array<StreamFormat*, kOutputRings> out_formats{};
     Thread collect_thread;
     std::atomic<uint8_t> stop{0};
+    // Set when the collect thread faulted: the framework has stopped (stop
+    // is set too) and produces nothing more.
+    std::atomic<uint8_t> collect_failed{0};
     std::array<std::unique_ptr<ChainConverter>, kMaxFrameworkChains> input_converter;
     std::array<std::array<std::unique_ptr<ChainConverter>, kOutputRings>, kMaxFrameworkChains> output_converter;
     std::array<std::array<ZeroedArray<float>, 3>, kMaxFrameworkChains> out_block;  // processed, alternate A, B

@@ -172,6 +172,7 @@ void Framework::collect_loop() {
             if (n <= 0) continue;
             // 4.
             for (int i = 0; i < n; ++i) {
+                collect_test_point(i);
                 // A copy: the chain rewrites its record once it is released.
                 const DeliveredBlock d = delivered_block[i];
                 const int32_t channel_count = std::clamp(d.channels, 0, kFrameworkChannels);

@@ -314,6 +314,11 @@ void ProcessingEngine::teardown() {
 
 // ------------------------------------------------------------ the front end's interface
 
+bool ProcessingEngine::processing_stopped() const {
+    return (framework1 && framework1->collect_failed.load() != 0) ||
+           (framework2 && framework2->collect_failed.load() != 0);
+}
+
 int32_t ProcessingEngine::chain_delay() const {
     if (!framework1.has_value()) return settings.delay;
     const Framework& fw = *framework1;
@@ -484,7 +489,7 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
             set_current_thread_affinity(fw.feed_affinity.code, static_cast<uint32_t>(fw.feed_affinity.mask));
         }
         const int next = std::clamp(fw.current_chain, 0, fw.chain_capacity - 1);
-        fw.events[next].delivered.wait();
+        if (fw.stop.load() == 0) fw.events[next].delivered.wait();
         if (fw.stop.load() == 0) {
             // A chain that never had a block has delivered nothing yet: its
             // record is the initial one, so this hop is silence (it falls in

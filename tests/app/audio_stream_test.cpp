@@ -606,4 +606,47 @@ TEST(InputReaderWords, RewindRedeliversTheBlockAndExhaustionStaysFalse) {
 }
 
 }  // namespace
+// An engine that stops producing for good after `stop_after` samples.
+class StoppingEngine : public StandInEngine {
+public:
+    explicit StoppingEngine(int64_t stop_after) : stop_after_(stop_after) {}
+    void process_sample(float& sample, float rate, uint8_t tick, int32_t channel) override {
+        StandInEngine::process_sample(sample, rate, tick, channel);
+        ++count_;
+    }
+    const char* stopped_reason() const override { return count_ >= stop_after_ ? "collect thread faulted" : nullptr; }
+
+private:
+    int64_t stop_after_;
+    int64_t count_ = 0;
+};
+
+TEST_F(InProcessPass, AnEngineThatStopsEndsThePassWithAnError) {
+    // Samples the engine takes before it stops, after the priming.
+    const int64_t priming = 65536;
+    struct Case {
+        const char* name;
+        int64_t stop_after;
+    };
+    const Case cases[] = {
+        {"while the samples are processed", priming + 20000},
+        {"during the flush", priming + static_cast<int64_t>(samples.size()) + 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoppingEngine stopping(c.stop_after);
+        PassSettings settings;
+        settings.input_name = dir.file("in.wav");
+        settings.output_name = dir.file("out.wav");
+        RecordingHooks hooks;
+        Console console;
+        ProgressDisplay progress;
+        EXPECT_EQ(run_pass(streams, stopping, settings, hooks, progress, console.stream()), kPassOutputError);
+        EXPECT_NE(console.text().find("Error: processing stopped, " + dir.file("out.wav") +
+                                      " is incomplete: collect thread faulted\n"),
+                  std::string::npos)
+            << console.text();
+    }
+}
+
 }  // namespace vantrel::testing

@@ -77,6 +77,15 @@ protected:
         return 20.0 * std::log10(std::max(p / kFullScale, 1e-30));
     }
     static std::size_t frames(const Samples& s) { return s.size() / 2; }
+    // Equal outputs. The engine adds an anti-denormal offset of about 1e-9
+    // steps drawn from a generator seeded with the time of day, so two runs
+    // may differ at that level (never by a 16-bit step).
+    static void expect_same_output(const Samples& a, const Samples& b) {
+        ASSERT_EQ(a.size(), b.size());
+        double worst = 0.0;
+        for (std::size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::fabs(double{a[i]} - b[i]));
+        EXPECT_LT(worst, 1e-6) << "16-bit steps";
+    }
 };
 
 // Pink noise (a sum of first-order sections over white noise) at `db` dBFS
@@ -180,7 +189,7 @@ TEST_F(ChainStages, FinalStageOutputDoesNotDependOnTheChainCount) {
     const Samples one = process(in, final_stage_example, 1);
     for (int chains : {2, 4}) {
         SCOPED_TRACE(chains);
-        EXPECT_EQ(process(in, final_stage_example, chains), one);
+        expect_same_output(process(in, final_stage_example, chains), one);
     }
 }
 
@@ -275,7 +284,7 @@ TEST_F(ChainStages, AgcOutputDoesNotDependOnTheChainCount) {
     const Samples one = process(in, setup, 1);
     for (int chains : {2, 3}) {
         SCOPED_TRACE(chains);
-        EXPECT_EQ(process(in, setup, chains), one);
+        expect_same_output(process(in, setup, chains), one);
     }
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/fft_specs.h"
+#include "engine/error_slot.h"
+#include "framework/crash_guards.h"
 #include "framework/processing_chain.h"
 #include "mpx/rds_encoder.h"
 #include "platform/env.h"
@@ -578,4 +580,34 @@ TEST_F(EngineEndToEnd, SineKeepsItsLevel) {
 }
 
 }  // namespace
+// A fault in the collect thread is fatal and nothing starts that thread
+// again: the engine stops producing, says so, and never waits for ever.
+std::atomic<int> g_collections{0};
+__attribute__((noinline, no_sanitize("undefined"))) void fault_on_third_collection(int) {
+    static int* volatile null_pointer = nullptr;
+    if (g_collections.fetch_add(1) == 2) g_collections.store(null_pointer[0]);
+}
+
+TEST_F(EngineTest, AFaultInTheCollectThreadStopsTheEngineWithoutHanging) {
+    for (int32_t chains : {1, 3}) {
+        SCOPED_TRACE(chains);
+        error_slot_start();
+        g_collections = 0;
+        collect_test_hook.store(&fault_on_third_collection);
+        ProcessingEngine& e = make();
+        e.settings.GlobTHRD = chains;
+        pair(0.0f, 0.0f, 1);
+        const int32_t hop = e.live_framework().live.block_length - e.live_framework().live.overlap;
+        EXPECT_FALSE(e.processing_stopped());
+        pairs(hop * 12);  // returns: the feed side does not wait on the stopped framework
+        EXPECT_TRUE(e.processing_stopped());
+        EXPECT_EQ(error_slot().fatal.load(), 1);
+        const std::string text = error_slot().message.load();
+        EXPECT_EQ(text.rfind("Framework<LQLL>::Collect thread (Exception 0xc0000005 at address 0x", 0), 0u) << text;
+        collect_test_hook.store(nullptr);
+        engine.reset();  // teardown joins what is left
+    }
+    error_slot_start();
+}
+
 }  // namespace vantrel
