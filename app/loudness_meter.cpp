@@ -46,6 +46,7 @@ void LoudnessResampler::set_rates(int rate) {
     }
     read_position_ = 0.0;
     write_index_ = 0;
+    kernels_->clear();
     n_ = std::min(kMaxHalfWidth, static_cast<int>(64.0f / cutoff_ + 0.5f));
     const double n_pi = kPi * static_cast<double>(cutoff_);
     for (int i = -n_; i <= n_; ++i) {
@@ -72,10 +73,45 @@ bool LoudnessResampler::ready() const {
     return ((write_index_ - f) & (kRingSize - 1)) > n_;
 }
 
+const LoudnessResampler::Kernel& LoudnessResampler::kernel_at(double g) {
+    KernelMemo& memo = *kernels_;
+    for (const Kernel& k : memo.entries)
+        if (k.g == g) return k;
+    Kernel& kernel = memo.entries[static_cast<std::size_t>(memo.next)];
+    memo.next = (memo.next + 1) % KernelMemo::kEntries;
+    kernel.g = g;
+    // sin(pi N (i - g)) = sin(pi N i) cos(pi N g) - cos(pi N i) sin(pi N g)
+    const double N = cutoff_;
+    const double sin_g = std::sin(kPi * N * g);
+    const double cos_g = std::cos(kPi * N * g);
+    const Pair cos_g2 = {cos_g, cos_g};
+    const Pair sin_g2 = {sin_g, sin_g};
+    const Pair pi_n = {kPi * N, kPi * N};
+    const Pair offset = {-n_ - g, 1 - n_ - g};
+    const int taps = 2 * n_ + 1;
+    for (int j = 0; j < taps; j += 2) {
+        Pair st, ct, w;
+        std::memcpy(&st, &sin_tap_[j], sizeof st);
+        std::memcpy(&ct, &cos_tap_[j], sizeof ct);
+        std::memcpy(&w, &window_taper_[j], sizeof w);
+        const Pair t_pi = pi_n * (offset + static_cast<double>(j));
+        const Pair k = (st * cos_g2 - ct * sin_g2) / t_pi * w;
+        std::memcpy(&kernel.taps[j], &k, sizeof k);
+    }
+    // The sum apart from the divisions, so that they do not wait on it.
+    Pair sum = {0.0, 0.0};
+    for (int j = 0; j < taps; j += 2) {
+        Pair k;
+        std::memcpy(&k, &kernel.taps[j], sizeof k);
+        sum += k;
+    }
+    kernel.sum = sum;
+    return kernel;
+}
+
 float LoudnessResampler::next() {
     const int f = static_cast<int>(read_position_);
     const double g = read_position_ - f;
-    const double N = cutoff_;
     // Two taps at a time: the divisions and the sums are the meter's main
     // cost. The tables have a spare slot whose taper is 0, for the odd last
     // pair. At a whole position (always, for 96 and 192 kHz) the kernel is
@@ -94,25 +130,40 @@ float LoudnessResampler::next() {
             denominator += k;
         }
     } else {
-        // sin(pi N (i - g)) = sin(pi N i) cos(pi N g) - cos(pi N i) sin(pi N g)
-        const double sin_g = std::sin(kPi * N * g);
-        const double cos_g = std::cos(kPi * N * g);
-        const Pair cos_g2 = {cos_g, cos_g};
-        const Pair sin_g2 = {sin_g, sin_g};
-        const Pair pi_n = {kPi * N, kPi * N};
-        const Pair offset = {-n_ - g, 1 - n_ - g};
-        for (int j = 0; j < taps; j += 2) {
-            Pair st, ct, w;
-            std::memcpy(&st, &sin_tap_[j], sizeof st);
-            std::memcpy(&ct, &cos_tap_[j], sizeof ct);
-            std::memcpy(&w, &window_taper_[j], sizeof w);
-            const Pair t_pi = pi_n * (offset + static_cast<double>(j));
-            const Pair k = (st * cos_g2 - ct * sin_g2) / t_pi * w;
-            const Pair x = {ring_[(first + j) & (kRingSize - 1)],
-                            ring_[(first + j + 1) & (kRingSize - 1)]};
-            numerator += k * x;
-            denominator += k;
+        const Kernel& kernel = kernel_at(g);
+        const int start = first & (kRingSize - 1);
+        if (start + taps < kRingSize) {
+            // The taps lie in one run of the ring (the usual case).
+            // Two sums, so that the additions do not wait on each other.
+            const float* x0 = ring_.data() + start;
+            Pair second = {0.0, 0.0};
+            int j = 0;
+            for (; j + 2 < taps; j += 4) {
+                Pair k0, k1;
+                std::memcpy(&k0, &kernel.taps[j], sizeof k0);
+                std::memcpy(&k1, &kernel.taps[j + 2], sizeof k1);
+                const Pair a = {x0[j], x0[j + 1]};
+                const Pair b = {x0[j + 2], x0[j + 3]};
+                numerator += k0 * a;
+                second += k1 * b;
+            }
+            for (; j < taps; j += 2) {
+                Pair k;
+                std::memcpy(&k, &kernel.taps[j], sizeof k);
+                const Pair x = {x0[j], x0[j + 1]};
+                numerator += k * x;
+            }
+            numerator += second;
+        } else {
+            for (int j = 0; j < taps; j += 2) {
+                Pair k;
+                std::memcpy(&k, &kernel.taps[j], sizeof k);
+                const Pair x = {ring_[(first + j) & (kRingSize - 1)],
+                                ring_[(first + j + 1) & (kRingSize - 1)]};
+                numerator += k * x;
+            }
         }
+        denominator = kernel.sum;
     }
     read_position_ += step_;
     if (read_position_ >= kRingSize) read_position_ -= kRingSize;
@@ -127,6 +178,9 @@ LoudnessMeter::LoudnessMeter()
       rings_(std::make_unique<float[]>(static_cast<size_t>(kChannels) * kRingLength)),
       histogram_(std::make_unique<uint64_t[]>(kHistogramBins)) {
     for (auto& r : resamplers_) r = std::make_unique<LoudnessResampler>();
+    // Blocks are taken over the stereo pair: its two channels read at the
+    // same positions.
+    resamplers_[1]->share_kernels_with(*resamplers_[0]);
     init();
     reset();
 }

@@ -39,6 +39,12 @@ public:
     bool ready() const;                          // an output can be computed
     float next();                                // the next 48 kHz sample
 
+    // Lets this resampler take the kernels `other` computed (and the other
+    // way round); both must be set to the same rate. The channels of a pair
+    // read at the same positions, so one kernel serves both; the results
+    // are the same as computing it twice.
+    void share_kernels_with(LoudnessResampler& other) { kernels_ = other.kernels_; }
+
     float cutoff() const { return cutoff_; }     // N: min(1, 48000 / rate)
     float step() const { return step_; }         // input samples per output
     int half_width() const { return n_; }        // taps on each side
@@ -46,10 +52,28 @@ public:
 private:
     using Pair = double __attribute__((vector_size(16)));  // two taps at once
 
+    // The kernels of the latest fractional positions, two taps per Pair
+    // (the spare slot of an odd count weighs 0), with their sum.
+    struct Kernel {
+        double g = -1.0;  // the fractional position; -1: empty
+        std::array<double, 2 * kMaxHalfWidth + 2> taps{};
+        Pair sum = {0.0, 0.0};
+    };
+    struct KernelMemo {
+        static constexpr int kEntries = 4;
+        std::array<Kernel, kEntries> entries;
+        int next = 0;  // the entry the next new kernel goes to
+        void clear() {
+            for (Kernel& k : entries) k.g = -1.0;
+        }
+    };
+    const Kernel& kernel_at(double g);
+
     std::array<float, kRingSize> ring_{};        // input samples
     int write_index_ = 0;                        // next ring slot, 0..1023
     double read_position_ = 0.0;                 // fractional ring index, 0 <= p < 1024
     int n_ = 0;                                  // half-width, at most 511
+    std::shared_ptr<KernelMemo> kernels_ = std::make_shared<KernelMemo>();
     float cutoff_ = 1.0f;
     float step_ = 1.0f;
     std::array<float, 2 * kMaxHalfWidth + 1> window_{};  // taper, index i + n
