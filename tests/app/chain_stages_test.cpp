@@ -288,5 +288,23 @@ TEST_F(ChainStages, AgcOutputDoesNotDependOnTheChainCount) {
     }
 }
 
+
+// The output filter's lowpass (BpLowFrq), run by the filter stages as a
+// spectral low-pass on every block.
+TEST_F(ChainStages, OutputLowpassRemovesWhatLiesAboveItsCutoff) {
+    const Samples low = tone(2.0, 1000.0, -12.0);
+    const Samples high = tone(2.0, 15000.0, -12.0);
+    const auto setup = [](ProcessingEngine& e) {
+        e.settings.BpEnable = 1;
+        e.chain_settings.output_filter.BpLowFrq = 10000.0f;
+    };
+    const std::size_t from = frames(low) / 4, to = frames(low) * 3 / 4;
+    const double pass = rms_db(process(low, setup), from, to) - rms_db(low, from, to);
+    const double stop = rms_db(process(high, setup), from, to) - rms_db(high, from, to);
+    std::printf("[ output lowpass 10 kHz ] 1 kHz %+.2f dB, 15 kHz %+.1f dB\n", pass, stop);
+    EXPECT_NEAR(pass, 0.0, 0.5);
+    EXPECT_LT(stop, -40.0);
+}
+
 }  // namespace
 }  // namespace vantrel
