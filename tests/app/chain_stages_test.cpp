@@ -35,13 +35,13 @@ protected:
 
     // The engine's output for `input`, aligned with it (the chain's delay
     // removed) and as long as it.
-    static Samples process(const Samples& input, const EngineSetup& setup, int chains = 1) {
+    static Samples process(const Samples& input, const EngineSetup& setup, int chains = 1, float rate = kRate) {
         auto engine = make_processing_engine();
         engine->settings.GlobTHRD = chains;
         setup(*engine);
         int64_t index = 0;
         auto feed = [&](float v) {
-            engine->process_sample(v, kRate, index == 0 ? 1 : 0, static_cast<int32_t>(index & 1));
+            engine->process_sample(v, rate, index == 0 ? 1 : 0, static_cast<int32_t>(index & 1));
             ++index;
             return v;
         };
@@ -54,7 +54,10 @@ protected:
             const float y = feed(x);
             if (n++ >= delay) out.push_back(y);
         }
-        while (out.size() < input.size()) out.push_back(feed(0.0f));
+        while (out.size() < input.size()) {
+            const float y = feed(0.0f);
+            if (n++ >= delay) out.push_back(y);
+        }
         return out;
     }
 
@@ -304,6 +307,38 @@ TEST_F(ChainStages, OutputLowpassRemovesWhatLiesAboveItsCutoff) {
     std::printf("[ output lowpass 10 kHz ] 1 kHz %+.2f dB, 15 kHz %+.1f dB\n", pass, stop);
     EXPECT_NEAR(pass, 0.0, 0.5);
     EXPECT_LT(stop, -40.0);
+}
+
+
+// Every stage built so far at once, at the rates a recording may have: the
+// stages take their geometry from each rate's blocks and stay inside their
+// tables (the sanitizer build runs this too), and the output is finite and
+// bounded.
+TEST_F(ChainStages, EveryBuiltStageRunsCleanlyAtEveryRate) {
+    const auto setup = [](ProcessingEngine& e) {
+        agc_only(e, 3);
+        e.chain_settings.pre_compressor.AgSepBOn = 1;
+        e.chain_settings.pre_compressor.AHSepHOn = 1;
+        final_stage_example(e);
+        e.settings.PhEnable = 1;
+        e.chain_settings.phase_rotator.PrEnable = 1;
+        e.chain_settings.common.HaEnab = 1;
+        e.settings.BpEnable = 1;
+    };
+    for (const int rate : {200, 8000, 11025, 22050, 32000, 48000, 96000, 192000, 384000, 768000}) {
+        SCOPED_TRACE(rate);
+        const auto pcm = siggen::programme(rate, 0.5, 7);
+        Samples in(pcm.begin(), pcm.end());
+        const Samples out = process(in, setup, 2, static_cast<float>(rate));
+        ASSERT_EQ(out.size(), in.size());
+        double peak = 0.0;
+        for (float v : out) {
+            ASSERT_TRUE(std::isfinite(v));
+            peak = std::max(peak, std::fabs(double{v}));
+        }
+        std::printf("[ every stage, %6d Hz ] output peak %.2f dBFS\n", rate, 20.0 * std::log10(peak / kFullScale + 1e-30));
+        EXPECT_LT(peak, 2.0 * kFullScale);
+    }
 }
 
 }  // namespace
