@@ -558,7 +558,7 @@ void ProcessingEngine::write_tap(int slot, float value) {
     r->busy = 1;
     if (r->frozen == 0) {
         const float v = std::isfinite(value) ? std::clamp(value * 0.5f, -32768.0f, 32767.0f) : 0.0f;
-        r->buffer[r->write_index] = static_cast<int16_t>(std::trunc(v));
+        r->buffer[r->write_index] = static_cast<int16_t>(v);  // the conversion truncates toward zero
     }
     r->busy = 0;
     if (++r->write_index >= r->size) {
