@@ -1028,9 +1028,11 @@ void StageDriver::section_22_second_half() {
             emphasis(slot).am_curve = k.am_preemph_on;
             emphasis(slot).custom_on = 0;
         }
+        // Every de-emphasis filter (126 to 130) takes the pre-emphasis curve:
+        // one left at 50 us under a 75 us pre-emphasis would undo it wrongly
+        // (the BS.412 stage pairs 125 with 130, C/L uses 129).
         emphasis(123).fm_curve = cs_->pre_emphasis[0].FmPreTm;
-        emphasis(126).fm_curve = emphasis(123).fm_curve;
-        emphasis(128).fm_curve = emphasis(123).fm_curve;
+        for (int32_t slot = 126; slot <= 130; ++slot) emphasis(slot).fm_curve = emphasis(123).fm_curve;
         const uint8_t spike_any = pc_.spike_any_on.load(std::memory_order_relaxed);
         for (int32_t slot : {124, 127}) {
             emphasis(slot).custom_time_us = k.spike_time;
