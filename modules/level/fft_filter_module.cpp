@@ -251,6 +251,13 @@ void FftFilterModule::apply_weighting(float* spectrum) {
         const float im = spectrum[4 * k + 2 * ch + 1];
         return std::sqrt(re * re + im * im);
     };
+    // The whole-spectrum magnitude sums of both channels in one pass (each
+    // channel's sum in bin order).
+    float totals[2] = {1.0f, 1.0f};
+    for (int32_t k = 0; k < half; ++k) {
+        totals[0] += magnitude(k, 0);
+        totals[1] += magnitude(k, 1);
+    }
     float gains[2];
     for (int ch = 0; ch < 2; ++ch) {
         float* mag = bin_magnitudes[ch];
@@ -275,8 +282,7 @@ void FftFilterModule::apply_weighting(float* spectrum) {
             if (pass == 3) p4 = best;
         }
         const float level = std::max(3.0f * p4, 0.25f * p1);
-        float total = 1.0f;
-        for (int32_t k = 0; k < half; ++k) total += magnitude(k, ch);
+        const float total = totals[ch];
         float in_range = 0.0f;
         float clipped = 0.0f;
         for (int32_t k = lo; k < hi; ++k) {

@@ -6,6 +6,10 @@
 
 #include "engine/window_set.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vantrel {
 namespace {
 
@@ -54,6 +58,345 @@ float long_block_factor(int32_t n, int32_t kernel) {
         if (kernel == 512) return 1.29f;
     }
     return 1.0f;
+}
+
+
+// The three blends of a gain g with the ratio's share b of unity gain.
+struct NoBlend {
+    float operator()(float g) const { return g; }
+};
+struct LinearBlend {
+    float b;
+    float operator()(float g) const { return g * (1.0f - b) + b; }
+};
+struct ReciprocalBlend {
+    float b;
+    float operator()(float g) const { return g > 0.0f ? 1.0f / ((1.0f - b) / g + b) : 0.0f; }
+};
+
+// One rise of a gain towards its target as the rise loop carries it; `step`
+// is the progress added per step (boost x speed). The rise's result is
+// min(scale, min(t, max(s x scale, g))); `level` is min(scale, t).
+struct RiseLane {
+    float g;
+    float s;
+    float progress;
+    float step;
+    float target;
+    float scale;
+    float level;
+};
+
+// Whether the rest of a lane's steps can no longer change its result. Once
+// the progress has reached 1 (where it stays), every step maps s to
+// f(s) = s x (1 - v) + target x v, rounded as the loop rounds it, and f is
+// non-decreasing (0 <= v <= 1). If f(s) >= s now, every later s stays at or
+// above today's s; if s x scale already reaches `level`, the result is
+// min(scale, t) whatever later steps make of s and g, and the progress ends
+// at 1.
+bool rise_settled(const RiseLane& l, float v) {
+    if (!(l.progress == 1.0f && l.step >= 0.0f && l.step <= 1e30f)) return false;
+    if (!(l.scale > 0.0f && l.scale <= 1e30f && l.level > 0.0f && l.level <= 1e30f)) return false;
+    if (!(l.target >= -1e30f && l.target <= 1e30f)) return false;  // so that no step overflows
+    const float e = v * 1.0f;
+    const float a = 1.0f - e;
+    const float x = l.s;
+    if (!(e >= 0.0f && e <= 1.0f && x >= 1e-30f && x <= 1e30f)) return false;
+    return x * a + l.target * e >= x && x * l.scale >= l.level;
+}
+
+// `steps` steps of rise for each of `count` (0 to 2) lanes. Each lane does
+// exactly the operations of a rise on its own; two lanes only share the loop
+// so that their serial chains overlap. A lane stops early when its result
+// is settled.
+void run_rises(RiseLane* lanes, int count, int32_t steps, float v, float top_push) {
+    constexpr int32_t kRun = 64;  // steps between two checks
+    bool stopped[2] = {count < 1, count < 2};
+    int32_t done = 0;
+    while (done < steps) {
+        for (int k = 0; k < count; ++k) {
+            if (!stopped[k] && rise_settled(lanes[k], v)) stopped[k] = true;
+        }
+        const int32_t run = std::min(kRun, steps - done);
+        if (!stopped[0] && !stopped[1]) {
+            float g0 = lanes[0].g, s0 = lanes[0].s, p0 = lanes[0].progress;
+            float g1 = lanes[1].g, s1 = lanes[1].s, p1 = lanes[1].progress;
+            const float d0 = lanes[0].step, t0 = lanes[0].target;
+            const float d1 = lanes[1].step, t1 = lanes[1].target;
+            for (int32_t i = 0; i < run; ++i) {
+                p0 = std::min(1.0f, p0 + d0);
+                p1 = std::min(1.0f, p1 + d1);
+                const float e0 = v * p0;
+                const float e1 = v * p1;
+                s0 = s0 * (1.0f - e0) + t0 * e0;
+                s1 = s1 * (1.0f - e1) + t1 * e1;
+                g0 = g0 * (1.0f + e0 * top_push);
+                g1 = g1 * (1.0f + e1 * top_push);
+            }
+            lanes[0].g = g0;
+            lanes[0].s = s0;
+            lanes[0].progress = p0;
+            lanes[1].g = g1;
+            lanes[1].s = s1;
+            lanes[1].progress = p1;
+        } else if (!stopped[0] || !stopped[1]) {
+            RiseLane& l = lanes[stopped[0] ? 1 : 0];
+            float g = l.g, s = l.s, p = l.progress;
+            const float d = l.step, t = l.target;
+            for (int32_t i = 0; i < run; ++i) {
+                p = std::min(1.0f, p + d);
+                const float e = v * p;
+                s = s * (1.0f - e) + t * e;
+                g = g * (1.0f + e * top_push);
+            }
+            l.g = g;
+            l.s = s;
+            l.progress = p;
+        } else {
+            break;
+        }
+        done += run;
+    }
+}
+
+// The running values of the application loop, and the per-frame steps of
+// the current sub-block.
+struct ApplyState {
+    float lim, su, hold;
+    float gl, gr, B0, B1, hl, hr;
+    float step_l, step_r, inc_l, inc_r;
+    float sum_gl = 0.001f, sum_hl = 0.001f, sum_gr = 0.001f, sum_hr = 0.001f;
+    float peak_l = 0.0f, peak_r = 0.0f;
+};
+
+// The gains of one frame: the trajectory and the ceiling step on, and the
+// frame's gain pair follows (optionally held to the other channel's gain).
+template <bool kMono>
+inline void frame_gains(float& gl, float& gr, float& B0, float& B1, float step_l, float step_r, float inc_l,
+                        float inc_r, float lim, float su, float& gam_l, float& gam_r) {
+    gl += step_l;
+    gr += step_r;
+    B0 += inc_l;
+    B1 += inc_r;
+    float lam_l = 1.0f;
+    float lam_r = 1.0f;
+    if constexpr (kMono) {
+        const float ratio = B1 != 0.0f ? B0 / B1 : 1.0f;
+        const float inv = B0 != 0.0f ? B1 / B0 : 1.0f;
+        lam_l = std::min(gl, 1.125f * gr * ratio);
+        lam_r = std::min(gr, 1.125f * gl * inv);
+    }
+    gam_l = std::min(lim, std::min({gl, lam_l, B0}) * su);
+    gam_r = std::min(lim, std::min({gr, lam_r, B1}) * su);
+}
+
+// Frames i0 .. i1 - 1 of the fade: the new gain fades in over what the
+// output holds.
+template <class BlendFn, bool kMono>
+void apply_fade_scalar(ApplyState& st, BlendFn blend, const float* signal, float* output, const float* fade,
+                       int32_t i0, int32_t i1) {
+    float gl = st.gl, gr = st.gr, B0 = st.B0, B1 = st.B1, pk_l = st.peak_l, pk_r = st.peak_r;
+    const float step_l = st.step_l, step_r = st.step_r, inc_l = st.inc_l, inc_r = st.inc_r;
+    const float lim = st.lim, su = st.su;
+    for (int32_t i = i0; i < i1; ++i) {
+        float gam_l, gam_r;
+        frame_gains<kMono>(gl, gr, B0, B1, step_l, step_r, inc_l, inc_r, lim, su, gam_l, gam_r);
+        const float sl = signal[2 * i];
+        const float sr = signal[2 * i + 1];
+        const float w = fade[i];
+        const float bl = blend(gam_l);
+        const float br = blend(gam_r);
+        output[2 * i] = output[2 * i] * (1.0f - w) + sl * bl * w;
+        output[2 * i + 1] = output[2 * i + 1] * (1.0f - w) + sr * br * w;
+        pk_l = std::max(pk_l, bl);
+        pk_r = std::max(pk_r, br);
+    }
+    st.gl = gl;
+    st.gr = gr;
+    st.B0 = B0;
+    st.B1 = B1;
+    st.peak_l = pk_l;
+    st.peak_r = pk_r;
+}
+
+// Frames i0 .. i1 - 1 after the fade, with the hold of the gain. With a hold
+// factor of 1 the held gain is the frame's gain itself: max(g, min(1 * g, h))
+// is g for every h.
+template <class BlendFn, bool kMono, bool kUnitHold>
+void apply_body_scalar(ApplyState& st, BlendFn blend, const float* signal, float* output, int32_t i0, int32_t i1) {
+    float gl = st.gl, gr = st.gr, B0 = st.B0, B1 = st.B1, pk_l = st.peak_l, pk_r = st.peak_r;
+    float hl = st.hl, hr = st.hr;
+    float sum_gl = st.sum_gl, sum_hl = st.sum_hl, sum_gr = st.sum_gr, sum_hr = st.sum_hr;
+    const float step_l = st.step_l, step_r = st.step_r, inc_l = st.inc_l, inc_r = st.inc_r;
+    const float lim = st.lim, su = st.su, hold = st.hold;
+    for (int32_t i = i0; i < i1; ++i) {
+        float gam_l, gam_r;
+        frame_gains<kMono>(gl, gr, B0, B1, step_l, step_r, inc_l, inc_r, lim, su, gam_l, gam_r);
+        const float sl = signal[2 * i];
+        const float sr = signal[2 * i + 1];
+        sum_gl += gam_l;
+        if constexpr (kUnitHold) {
+            hl = gam_l;
+        } else {
+            hl = std::max(gam_l, std::min(hold * gam_l, hl));
+        }
+        sum_hl += hl;
+        const float bl = blend(hl);
+        output[2 * i] = sl * bl;
+        pk_l = std::max(pk_l, bl);
+
+        const float br = blend(gam_r);
+        sum_gr += br;
+        if constexpr (kUnitHold) {
+            hr = br;
+        } else {
+            hr = std::max(br, std::min(hold * br, hr));
+        }
+        sum_hr += hr;
+        output[2 * i + 1] = sr * hr;
+        pk_r = std::max(pk_r, hr);
+    }
+    st.gl = gl;
+    st.gr = gr;
+    st.B0 = B0;
+    st.B1 = B1;
+    st.peak_l = pk_l;
+    st.peak_r = pk_r;
+    st.hl = hl;
+    st.hr = hr;
+    st.sum_gl = sum_gl;
+    st.sum_hl = sum_hl;
+    st.sum_gr = sum_gr;
+    st.sum_hr = sum_hr;
+}
+
+
+#if defined(__SSE2__)
+// The same two loops with the left and right values of a frame in the lanes
+// of one register (lane 0 left, lane 1 right; the running gains and ceilings
+// as gl, gr, B0, B1). Each lane does the scalar loop's operations in its
+// order, so the result is the same to the bit. std::min(a, b) is
+// _mm_min_ps(b, a) and std::max(a, b) is _mm_max_ps(b, a), NaNs included.
+inline __m128 blend_lanes(NoBlend, __m128 g) { return g; }
+inline __m128 blend_lanes(LinearBlend f, __m128 g) {
+    return _mm_add_ps(_mm_mul_ps(g, _mm_set1_ps(1.0f - f.b)), _mm_set1_ps(f.b));
+}
+inline __m128 blend_lanes(ReciprocalBlend f, __m128 g) {
+    const __m128 r = _mm_div_ps(_mm_set1_ps(1.0f),
+                                _mm_add_ps(_mm_div_ps(_mm_set1_ps(1.0f - f.b), g), _mm_set1_ps(f.b)));
+    return _mm_and_ps(_mm_cmpgt_ps(g, _mm_setzero_ps()), r);
+}
+
+template <bool kMono>
+inline __m128 frame_gains_lanes(__m128& state, __m128 inc, __m128 lim, __m128 su) {
+    state = _mm_add_ps(state, inc);
+    const __m128 g = state;
+    const __m128 b = _mm_movehl_ps(state, state);  // B0, B1, B0, B1
+    __m128 lam = _mm_set1_ps(1.0f);
+    if constexpr (kMono) {
+        const __m128 b_swapped = _mm_shuffle_ps(b, b, _MM_SHUFFLE(2, 3, 0, 1));
+        const __m128 nonzero = _mm_cmpneq_ps(b_swapped, _mm_setzero_ps());
+        const __m128 ratio = _mm_or_ps(_mm_and_ps(nonzero, _mm_div_ps(b, b_swapped)),
+                                       _mm_andnot_ps(nonzero, _mm_set1_ps(1.0f)));
+        const __m128 g_swapped = _mm_shuffle_ps(g, g, _MM_SHUFFLE(2, 3, 0, 1));
+        lam = _mm_min_ps(_mm_mul_ps(_mm_mul_ps(_mm_set1_ps(1.125f), g_swapped), ratio), g);
+    }
+    const __m128 m = _mm_min_ps(b, _mm_min_ps(lam, g));
+    return _mm_min_ps(_mm_mul_ps(m, su), lim);
+}
+
+inline __m128 load_pair(const float* p) { return _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p)); }
+inline void store_pair(float* p, __m128 v) { _mm_storel_pi(reinterpret_cast<__m64*>(p), v); }
+
+template <class BlendFn, bool kMono>
+void apply_fade_lanes(ApplyState& st, BlendFn blend, const float* signal, float* output, const float* fade,
+                      int32_t i0, int32_t i1) {
+    __m128 state = _mm_setr_ps(st.gl, st.gr, st.B0, st.B1);
+    __m128 peak = _mm_setr_ps(st.peak_l, st.peak_r, 0.0f, 0.0f);
+    const __m128 inc = _mm_setr_ps(st.step_l, st.step_r, st.inc_l, st.inc_r);
+    const __m128 lim = _mm_set1_ps(st.lim);
+    const __m128 su = _mm_set1_ps(st.su);
+    const __m128 one = _mm_set1_ps(1.0f);
+    for (int32_t i = i0; i < i1; ++i) {
+        const __m128 bl = blend_lanes(blend, frame_gains_lanes<kMono>(state, inc, lim, su));
+        const __m128 w = _mm_set1_ps(fade[i]);
+        const __m128 s = load_pair(signal + 2 * i);
+        const __m128 o = load_pair(output + 2 * i);
+        store_pair(output + 2 * i, _mm_add_ps(_mm_mul_ps(o, _mm_sub_ps(one, w)), _mm_mul_ps(_mm_mul_ps(s, bl), w)));
+        peak = _mm_max_ps(bl, peak);
+    }
+    alignas(16) float v[4];
+    _mm_store_ps(v, state);
+    st.gl = v[0];
+    st.gr = v[1];
+    st.B0 = v[2];
+    st.B1 = v[3];
+    _mm_store_ps(v, peak);
+    st.peak_l = v[0];
+    st.peak_r = v[1];
+}
+
+// Left: the gain is held, then blended; right: blended, then held (as the
+// scalar loop does it).
+template <class BlendFn, bool kMono, bool kUnitHold>
+void apply_body_lanes(ApplyState& st, BlendFn blend, const float* signal, float* output, int32_t i0, int32_t i1) {
+    __m128 state = _mm_setr_ps(st.gl, st.gr, st.B0, st.B1);
+    __m128 peak = _mm_setr_ps(st.peak_l, st.peak_r, 0.0f, 0.0f);
+    __m128 held = _mm_setr_ps(st.hl, st.hr, 0.0f, 0.0f);
+    __m128 sums = _mm_setr_ps(st.sum_gl, st.sum_hl, st.sum_gr, st.sum_hr);
+    const __m128 inc = _mm_setr_ps(st.step_l, st.step_r, st.inc_l, st.inc_r);
+    const __m128 lim = _mm_set1_ps(st.lim);
+    const __m128 su = _mm_set1_ps(st.su);
+    const __m128 hold = _mm_set1_ps(st.hold);
+    for (int32_t i = i0; i < i1; ++i) {
+        const __m128 gam = frame_gains_lanes<kMono>(state, inc, lim, su);
+        const __m128 x = _mm_move_ss(blend_lanes(blend, gam), gam);  // gam_l, br
+        __m128 h = x;
+        if constexpr (!kUnitHold) h = _mm_max_ps(_mm_min_ps(held, _mm_mul_ps(hold, x)), x);
+        held = h;
+        const __m128 y = _mm_move_ss(h, blend_lanes(blend, h));  // bl, hr
+        sums = _mm_add_ps(sums, _mm_unpacklo_ps(x, h));           // gam_l, hl, br, hr
+        const __m128 s = load_pair(signal + 2 * i);
+        store_pair(output + 2 * i, _mm_mul_ps(s, y));
+        peak = _mm_max_ps(y, peak);
+    }
+    alignas(16) float v[4];
+    _mm_store_ps(v, state);
+    st.gl = v[0];
+    st.gr = v[1];
+    st.B0 = v[2];
+    st.B1 = v[3];
+    _mm_store_ps(v, peak);
+    st.peak_l = v[0];
+    st.peak_r = v[1];
+    _mm_store_ps(v, held);
+    st.hl = v[0];
+    st.hr = v[1];
+    _mm_store_ps(v, sums);
+    st.sum_gl = v[0];
+    st.sum_hl = v[1];
+    st.sum_gr = v[2];
+    st.sum_hr = v[3];
+}
+#endif
+
+template <class BlendFn, bool kMono>
+void apply_fade(ApplyState& st, BlendFn blend, const float* signal, float* output, const float* fade, int32_t i0,
+                int32_t i1) {
+#if defined(__SSE2__)
+    apply_fade_lanes<BlendFn, kMono>(st, blend, signal, output, fade, i0, i1);
+#else
+    apply_fade_scalar<BlendFn, kMono>(st, blend, signal, output, fade, i0, i1);
+#endif
+}
+
+template <class BlendFn, bool kMono, bool kUnitHold>
+void apply_body(ApplyState& st, BlendFn blend, const float* signal, float* output, int32_t i0, int32_t i1) {
+#if defined(__SSE2__)
+    apply_body_lanes<BlendFn, kMono, kUnitHold>(st, blend, signal, output, i0, i1);
+#else
+    apply_body_scalar<BlendFn, kMono, kUnitHold>(st, blend, signal, output, i0, i1);
+#endif
 }
 
 }  // namespace
@@ -174,47 +517,152 @@ void PowerLevelProcessor::measure_power(const float* x, int32_t n) {
     const int32_t sb = std::min(n, 256);
     const bool mpx = (mpx_limited != 0 || mpx_power != 0) && matrix_mode == 0;
     const int32_t o = std::clamp(overlap, 0, n);
-    const int32_t count = (n + sb - 1) / sb;
-    auto head = [&](int32_t i) { return head_window != nullptr ? head_window[i] : 1.0f; };
-    auto body = [&](int32_t i) { return body_window != nullptr ? body_window[i] : 1.0f; };
-    for (int32_t j = 0; j < count && j < kSubblocks; ++j) {
-        const int32_t s = j * sb;
-        const int32_t e = std::min(s + sb, n);
-        const int32_t m = std::min(std::max(o, s), s + sb);
-        float pm = 0.0f;
-        float pl = 1.0f;
-        float pr = 1.0f;
-        for (int32_t i = s; i < e; ++i) {
-            float yl;
-            float yr;
-            if (i < m) {
-                const int32_t t = n - o + i;
-                yl = x[2 * i] * head(i) + history[t][0] * head(t);
-                yr = x[2 * i + 1] * head(i) + history[t][1] * head(t);
-            } else {
-                yl = x[2 * i] * body(i);
-                yr = x[2 * i + 1] * body(i);
-                history[i][0] = x[2 * i];
-                history[i][1] = x[2 * i + 1];
-            }
-            if (mpx) {
+    const int32_t count = std::min((n + sb - 1) / sb, kSubblocks);
+    const float* hw = head_window;
+    const float* bw = body_window;
+    // Four sub-blocks at a time: first every frame's power term (in frame
+    // order, as the history is read and written), then each sub-block's sum
+    // over its terms in frame order, the four sums side by side.
+    constexpr int32_t kGroup = 4;
+#if defined(__SSE2__)
+    constexpr bool kSumLanes = true;  // full groups are squared while summed
+#else
+    constexpr bool kSumLanes = false;
+#endif
+    alignas(16) float terms[kGroup * 256][2];
+    alignas(16) float sums[kGroup][2];
+    const float start = mpx ? 0.0f : 1.0f;
+    for (int32_t j0 = 0; j0 < count; j0 += kGroup) {
+        const int32_t jn = std::min(kGroup, count - j0);
+        const int32_t gs = j0 * sb;
+        const int32_t ge = std::min(gs + jn * sb, n);
+        // The weighted frames: the head joins the previous block's tail
+        // (read from the history before this block overwrites it), the
+        // body is kept as the next block's history.
+        const int32_t head_end = std::clamp(o, gs, ge);
+        int32_t i = gs;
+#if defined(__SSE2__)
+        // Two frames per step; the tails below take what is left.
+        const __m128 ones = _mm_set1_ps(1.0f);
+        auto window_pair = [&](const float* w, int32_t k) {
+            if (w == nullptr) return ones;
+            const __m128 v = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(w + k));
+            return _mm_unpacklo_ps(v, v);  // w[k], w[k], w[k + 1], w[k + 1]
+        };
+        for (; i + 1 < head_end; i += 2) {
+            const int32_t t = n - o + i;
+            const __m128 y = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(x + 2 * i), window_pair(hw, i)),
+                                        _mm_mul_ps(_mm_loadu_ps(&history[t][0]), window_pair(hw, t)));
+            _mm_storeu_ps(&terms[i - gs][0], y);
+        }
+#endif
+        for (; i < head_end; ++i) {
+            const int32_t t = n - o + i;
+            const float wi = hw != nullptr ? hw[i] : 1.0f;
+            const float wt = hw != nullptr ? hw[t] : 1.0f;
+            terms[i - gs][0] = x[2 * i] * wi + history[t][0] * wt;
+            terms[i - gs][1] = x[2 * i + 1] * wi + history[t][1] * wt;
+        }
+#if defined(__SSE2__)
+        for (; i + 1 < ge; i += 2) {
+            const __m128 v = _mm_loadu_ps(x + 2 * i);
+            _mm_storeu_ps(&terms[i - gs][0], _mm_mul_ps(v, window_pair(bw, i)));
+            _mm_storeu_ps(&history[i][0], v);
+        }
+#endif
+        for (; i < ge; ++i) {
+            const float wi = bw != nullptr ? bw[i] : 1.0f;
+            terms[i - gs][0] = x[2 * i] * wi;
+            terms[i - gs][1] = x[2 * i + 1] * wi;
+            history[i][0] = x[2 * i];
+            history[i][1] = x[2 * i + 1];
+        }
+        const int32_t frames = ge - gs;
+        const bool full = jn == kGroup && sb == 256 && frames == kGroup * 256;
+        if (mpx) {
+            for (int32_t i = 0; i < frames; ++i) {
+                const float yl = terms[i][0];
+                const float yr = terms[i][1];
                 const float a = 0.5f * std::fabs(yl + yr);
                 const float d = 0.35355338f * std::fabs(yl - yr);
-                pm += a * a + d * d;
-            } else {
-                pl += yl * yl;
-                pr += yr * yr;
+                terms[i][0] = a * a + d * d;
+                terms[i][1] = 0.0f;
+            }
+        } else if (!full || !kSumLanes) {
+            for (int32_t i = 0; i < frames; ++i) {
+                terms[i][0] *= terms[i][0];
+                terms[i][1] *= terms[i][1];
             }
         }
-        float (&slot)[2] = power[s / 256];
-        if (mpx) {
-            slot[0] = slot[1] = pm;
-        } else if (matrix_mode == 0) {
-            slot[0] = pl;
-            slot[1] = pr;
+        if (full) {
+#if defined(__SSE2__)
+            // Sub-blocks 0 and 1 in one register, 2 and 3 in another
+            // (left, right, left, right); squared here unless the terms
+            // already are powers.
+            __m128 acc01 = _mm_set1_ps(start);
+            __m128 acc23 = _mm_set1_ps(start);
+            const __m64* t = reinterpret_cast<const __m64*>(&terms[0][0]);
+            for (int32_t i = 0; i < 256; ++i) {
+                __m128 v01 = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), t + i), t + 256 + i);
+                __m128 v23 = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), t + 512 + i), t + 768 + i);
+                if (!mpx) {
+                    v01 = _mm_mul_ps(v01, v01);
+                    v23 = _mm_mul_ps(v23, v23);
+                }
+                acc01 = _mm_add_ps(acc01, v01);
+                acc23 = _mm_add_ps(acc23, v23);
+            }
+            _mm_storeu_ps(&sums[0][0], acc01);
+            _mm_storeu_ps(&sums[2][0], acc23);
+#else
+            float l0 = start, l1 = start, l2 = start, l3 = start;
+            float r0 = start, r1 = start, r2 = start, r3 = start;
+            for (int32_t i = 0; i < 256; ++i) {
+                l0 += terms[i][0];
+                r0 += terms[i][1];
+                l1 += terms[256 + i][0];
+                r1 += terms[256 + i][1];
+                l2 += terms[512 + i][0];
+                r2 += terms[512 + i][1];
+                l3 += terms[768 + i][0];
+                r3 += terms[768 + i][1];
+            }
+            sums[0][0] = l0;
+            sums[0][1] = r0;
+            sums[1][0] = l1;
+            sums[1][1] = r1;
+            sums[2][0] = l2;
+            sums[2][1] = r2;
+            sums[3][0] = l3;
+            sums[3][1] = r3;
+#endif
         } else {
-            slot[0] = std::max(pl, pr);
-            slot[1] = matrix_max != 0 ? std::max(pr, matrix_mix * pl) : pr + matrix_mix * pl;
+            for (int32_t k = 0; k < jn; ++k) {
+                const int32_t s = (j0 + k) * sb;
+                const int32_t e = std::min(s + sb, n);
+                float l = start;
+                float r = start;
+                for (int32_t i = s; i < e; ++i) {
+                    l += terms[i - gs][0];
+                    r += terms[i - gs][1];
+                }
+                sums[k][0] = l;
+                sums[k][1] = r;
+            }
+        }
+        for (int32_t k = 0; k < jn; ++k) {
+            const float pl = sums[k][0];
+            const float pr = sums[k][1];
+            float(&slot)[2] = power[(j0 + k) * sb / 256];
+            if (mpx) {
+                slot[0] = slot[1] = pl;
+            } else if (matrix_mode == 0) {
+                slot[0] = pl;
+                slot[1] = pr;
+            } else {
+                slot[0] = std::max(pl, pr);
+                slot[1] = matrix_max != 0 ? std::max(pr, matrix_mix * pl) : pr + matrix_mix * pl;
+            }
         }
     }
 }
@@ -307,34 +755,9 @@ void PowerLevelProcessor::process(const float* x, const float* signal, float* ou
     if (snapped) copy_state(*this, snap);
 }
 
-void PowerLevelProcessor::run_kernel(int32_t c, const float* signal, float* output, int32_t n, float (*p)[2],
-                                     float b, uint8_t reciprocal_blend) {
-    if (b < 0.0010015023f) {
-        gain_kernel_fast(c, signal, output, n, p);
-    } else if (reciprocal_blend != 0) {
-        gain_kernel_flagged(c, signal, output, n, p, b);
-    } else {
-        gain_kernel_default(c, signal, output, n, p, b);
-    }
-}
-
-void PowerLevelProcessor::gain_kernel_fast(int32_t c, const float* signal, float* output, int32_t n,
-                                           float (*p)[2]) {
-    gain_kernel(c, signal, output, n, p, 0.0f, Blend::kFast);
-}
-
-void PowerLevelProcessor::gain_kernel_default(int32_t c, const float* signal, float* output, int32_t n,
-                                              float (*p)[2], float b) {
-    gain_kernel(c, signal, output, n, p, b, Blend::kDefault);
-}
-
-void PowerLevelProcessor::gain_kernel_flagged(int32_t c, const float* signal, float* output, int32_t n,
-                                              float (*p)[2], float b) {
-    gain_kernel(c, signal, output, n, p, b, Blend::kFlagged);
-}
-
+template <class BlendFn>
 void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* output, int32_t n, float (*P)[2],
-                                      float b, Blend variant) {
+                                      BlendFn blend) {
     c = std::clamp(c, 0, kChunks - 1);
     const int32_t sbn = std::min(n, 256);
     const int32_t ns = std::clamp(n / 256, 1, kSubblocks);
@@ -342,13 +765,6 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
     const float sd = scale_down;
     const float up = block_attack;
     const float dn = block_decay;
-    auto blend = [&](float g) {
-        switch (variant) {
-            case Blend::kDefault: return g * (1.0f - b) + b;
-            case Blend::kFlagged: return g > 0.0f ? 1.0f / ((1.0f - b) / g + b) : 0.0f;
-            default: return g;
-        }
-    };
 
     float R[kSubblocks][2];
     float lev[2], pc[2], s0[2], tgt[2], G0[2], beta[2];
@@ -453,12 +869,17 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
     const float Q = std::max(1.0f, std::min(1.5f, 1.0f + 0.03f * static_cast<float>(n) * dn) - 10.0f * dn);
     const float d_jump = std::pow(0.95f, static_cast<float>(frame_hop) * 21.533203125f / (rate > 0.0f ? rate : 44100.0f));
 
+    // Steps 11 to 21 keep each channel to itself; the two channels' rise
+    // recurrences (the long serial loops) run side by side.
+    float t_of[2];
+    float h_of[5][2];
     for (int ch = 0; ch < 2; ++ch) {
         // 11. Level history.
         for (int i = 4; i > 0; --i) level_history[i][ch] = level_history[i - 1][ch];
         level_history[0][ch] = lev[ch];
-        const float h0 = level_history[0][ch], h1 = level_history[1][ch], h2 = level_history[2][ch];
-        const float h3 = level_history[3][ch], h4 = level_history[4][ch];
+        for (int i = 0; i < 5; ++i) h_of[i][ch] = level_history[i][ch];
+        const float h0 = h_of[0][ch], h1 = h_of[1][ch], h2 = h_of[2][ch];
+        const float h3 = h_of[3][ch], h4 = h_of[4][ch];
         // 13. Passed transient.
         if (transient_check[ch] > 0) {
             --transient_check[ch];
@@ -476,49 +897,65 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
             beta[ch] = (boost_factor - 1.0f) * w + 1.0f;
             tgt[ch] *= beta[ch];
         }
-        const float t_ch = tgt[ch];
+        t_of[ch] = tgt[ch];
+    }
 
-        auto blend_weights = [&](float mu) {
-            for (int32_t j = 0; j < ns; ++j) P[j][ch] = P[j][ch] * (1.0f - mu) + rise_weight[j][ch] * mu;
-        };
-        auto rise = [&](float g, float& progress, float boost, float target) {
-            float s = std::min(1.0f, su * g);
-            float pr = progress;
-            for (int32_t i = 0; i < n / 2; ++i) {
-                pr = std::min(1.0f, pr + boost * v);
-                const float e = v * pr;
-                s = s * (1.0f - e) + target * e;
-                g = g * (1.0f + e * top_push);
-            }
-            progress = pr;
-            return std::min(sd, std::min(t_ch, std::max(s * sd, g)));
-        };
+    auto blend_weights = [&](int ch, float mu) {
+        for (int32_t j = 0; j < ns; ++j) P[j][ch] = P[j][ch] * (1.0f - mu) + rise_weight[j][ch] * mu;
+    };
+    // The rises of one stage: lane k rises the gain of channel lane_ch[k].
+    RiseLane lanes[2];
+    int lane_ch[2];
+    int lane_count = 0;
+    auto add_rise = [&](int ch, float g, float progress, float boost, float target) {
+        lanes[lane_count] =
+            RiseLane{g, std::min(1.0f, su * g), progress, boost * v, target, sd, std::min(sd, t_of[ch])};
+        lane_ch[lane_count++] = ch;
+    };
+    auto risen = [&](int k) {
+        const RiseLane& l = lanes[k];
+        return std::min(sd, std::min(t_of[lane_ch[k]], std::max(l.s * sd, l.g)));
+    };
 
-        // 16. Stage 1.
-        {
-            const float g = gain[ch];
-            if (g <= t_ch) {
-                const float target = improved_release != 0 ? 100.0f * std::min(t_ch, 2.0f * g) : 1.0f;
-                gain[ch] = rise(g, rise_progress[ch], rise_boost[ch], target);
-            } else {
-                const float a = std::min(0.975f, 0.048828125f * static_cast<float>(n) * dn * g / t_ch);
-                transient_check[ch] = 1;
-                rise_progress[ch] = 0.0f;
-                const float g1 = (1.0f - a) * g + a * t_ch;
-                gain[ch] = g1;
-                const float mu = std::min(1.0f, 15.0f * std::max(0.0f, g / g1 - Q));
-                rise_boost[ch] = 2.0f;
-                blend_weights(mu);
-            }
+    // 16. Stage 1.
+    lane_count = 0;
+    for (int ch = 0; ch < 2; ++ch) {
+        const float t_ch = t_of[ch];
+        const float g = gain[ch];
+        if (g <= t_ch) {
+            const float target = improved_release != 0 ? 100.0f * std::min(t_ch, 2.0f * g) : 1.0f;
+            add_rise(ch, g, rise_progress[ch], rise_boost[ch], target);
+        } else {
+            const float a = std::min(0.975f, 0.048828125f * static_cast<float>(n) * dn * g / t_ch);
+            transient_check[ch] = 1;
+            rise_progress[ch] = 0.0f;
+            const float g1 = (1.0f - a) * g + a * t_ch;
+            gain[ch] = g1;
+            const float mu = std::min(1.0f, 15.0f * std::max(0.0f, g / g1 - Q));
+            rise_boost[ch] = 2.0f;
+            blend_weights(ch, mu);
         }
-        // 17. Stage 2.
-        if (jump_protection != 0) {
+    }
+    run_rises(lanes, lane_count, n / 2, v, top_push);
+    for (int k = 0; k < lane_count; ++k) {
+        const int ch = lane_ch[k];
+        rise_progress[ch] = lanes[k].progress;
+        gain[ch] = risen(k);
+    }
+
+    // 17. Stage 2.
+    if (jump_protection != 0) {
+        lane_count = 0;
+        float w2_of[2];
+        for (int ch = 0; ch < 2; ++ch) {
+            const float t_ch = t_of[ch];
+            const float h1 = h_of[1][ch], h2 = h_of[2][ch], h3 = h_of[3][ch], h4 = h_of[4][ch];
             const float g2 = jump_gain[ch];
             const float w2 = jump_weight[ch] * d_jump;
+            w2_of[ch] = w2;
             if (g2 <= t_ch) {
                 const float target = improved_release != 0 ? 100.0f * std::min(t_ch, 2.0f * gain[ch]) : 1.0f;
-                jump_gain[ch] = rise(g2, jump_rise_progress[ch], jump_rise_boost[ch], target);
-                jump_weight[ch] = w2;
+                add_rise(ch, g2, jump_rise_progress[ch], jump_rise_boost[ch], target);
             } else {
                 const float ratio = g2 / t_ch;
                 float uu;
@@ -542,9 +979,20 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
                 const float g2n = t_ch * uu + (1.0f - uu) * ((1.0f - a2) * g2 + a2 * t_ch);
                 jump_gain[ch] = g2n;
                 const float mu = std::min(1.0f, 15.0f * std::max(0.0f, g2 / g2n - Q));
-                blend_weights(mu);
+                blend_weights(ch, mu);
             }
         }
+        run_rises(lanes, lane_count, n / 2, v, top_push);
+        for (int k = 0; k < lane_count; ++k) {
+            const int ch = lane_ch[k];
+            jump_rise_progress[ch] = lanes[k].progress;
+            jump_gain[ch] = risen(k);
+            jump_weight[ch] = w2_of[ch];
+        }
+    }
+
+    for (int ch = 0; ch < 2; ++ch) {
+        const float t_ch = t_of[ch];
         // 18. Link bounds.
         if (use_link_floor != 0) {
             gain[ch] = std::max(gain[ch], link_floor[c][ch]);
@@ -619,7 +1067,6 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
         }
     }
     peak_gain[0] = peak_gain[1] = 0.0f;
-    const float lim = mpx_limited != 0 ? 0.5f : 1.0f;
     if (n != fade_window_length) {
         fade_window_length = n;
         const int32_t h = std::min(n / 2, 2080);
@@ -627,64 +1074,86 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
             fade_window[i] = 0.5f - 0.5f * std::cos(kPi * static_cast<float>(i) / static_cast<float>(n / 2));
         }
     }
-    const int32_t F = c == 0 ? 0 : n / 2;
-    float gl = s0[0];
-    float gr = s0[1];
-    float hl = held_gain[0];
-    float hr = held_gain[1];
-    float sum_gl = 0.001f, sum_hl = 0.001f, sum_gr = 0.001f, sum_hr = 0.001f;
+    ApplyState st;
+    st.lim = mpx_limited != 0 ? 0.5f : 1.0f;
+    st.su = su;
+    st.hold = hold_factor;
+    st.gl = s0[0];
+    st.gr = s0[1];
+    st.B0 = B[0];
+    st.B1 = B[1];
+    st.hl = held_gain[0];
+    st.hr = held_gain[1];
     const bool mono = mono_peaks != 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t j = std::min(i / 256, ns - 1);
-        gl += gain_step[j][0];
-        gr += gain_step[j][1];
-        B[0] += P[j][0] * delta[0];
-        B[1] += P[j][1] * delta[1];
-        float lam_l = 1.0f;
-        float lam_r = 1.0f;
-        if (mono) {
-            const float ratio = B[1] != 0.0f ? B[0] / B[1] : 1.0f;
-            const float inv = B[0] != 0.0f ? B[1] / B[0] : 1.0f;
-            lam_l = std::min(gl, 1.125f * gr * ratio);
-            lam_r = std::min(gr, 1.125f * gl * inv);
+    const bool unit_hold = hold_factor == 1.0f;
+    const int32_t F = c == 0 ? 0 : n / 2;
+    // Frame by frame as one pass over i < n, taken a sub-block at a time
+    // (each with its steps in registers) and split at the end of the fade.
+    for (int32_t j = 0; j < ns; ++j) {
+        const int32_t i0 = 256 * j;
+        const int32_t i1 = j + 1 < ns ? 256 * (j + 1) : n;
+        if (i1 <= i0) continue;
+        st.step_l = gain_step[j][0];
+        st.step_r = gain_step[j][1];
+        st.inc_l = P[j][0] * delta[0];
+        st.inc_r = P[j][1] * delta[1];
+        const int32_t f = std::clamp(F, i0, i1);
+        if (f > i0) {
+            if (mono)
+                apply_fade<BlendFn, true>(st, blend, signal, output, fade_window, i0, f);
+            else
+                apply_fade<BlendFn, false>(st, blend, signal, output, fade_window, i0, f);
         }
-        const float gam_l = std::min(lim, std::min({gl, lam_l, B[0]}) * su);
-        const float gam_r = std::min(lim, std::min({gr, lam_r, B[1]}) * su);
-        const float sl = signal[2 * i];
-        const float sr = signal[2 * i + 1];
-        if (i < F) {
-            const float w = fade_window[i];
-            const float bl = blend(gam_l);
-            const float br = blend(gam_r);
-            output[2 * i] = output[2 * i] * (1.0f - w) + sl * bl * w;
-            output[2 * i + 1] = output[2 * i + 1] * (1.0f - w) + sr * br * w;
-            peak_gain[0] = std::max(peak_gain[0], bl);
-            peak_gain[1] = std::max(peak_gain[1], br);
-        } else {
-            sum_gl += gam_l;
-            hl = std::max(gam_l, std::min(hold_factor * gam_l, hl));
-            sum_hl += hl;
-            const float bl = blend(hl);
-            output[2 * i] = sl * bl;
-            peak_gain[0] = std::max(peak_gain[0], bl);
-
-            const float br = blend(gam_r);
-            sum_gr += br;
-            hr = std::max(br, std::min(hold_factor * br, hr));
-            sum_hr += hr;
-            output[2 * i + 1] = sr * hr;
-            peak_gain[1] = std::max(peak_gain[1], hr);
+        if (i1 > f) {
+            if (mono && unit_hold)
+                apply_body<BlendFn, true, true>(st, blend, signal, output, f, i1);
+            else if (mono)
+                apply_body<BlendFn, true, false>(st, blend, signal, output, f, i1);
+            else if (unit_hold)
+                apply_body<BlendFn, false, true>(st, blend, signal, output, f, i1);
+            else
+                apply_body<BlendFn, false, false>(st, blend, signal, output, f, i1);
         }
     }
-    held_gain[0] = hl;
-    held_gain[1] = hr;
-    hold_ratio[0] = sum_hl / sum_gl;
-    hold_ratio[1] = sum_hr / sum_gr;
+    B[0] = st.B0;
+    B[1] = st.B1;
+    peak_gain[0] = st.peak_l;
+    peak_gain[1] = st.peak_r;
+    held_gain[0] = st.hl;
+    held_gain[1] = st.hr;
+    hold_ratio[0] = st.sum_hl / st.sum_gl;
+    hold_ratio[1] = st.sum_hr / st.sum_gr;
     for (int ch = 0; ch < 2; ++ch) {
         const float eta = B[ch] != 0.0f ? pc[ch] / B[ch] : 1.0f;
         min_headroom[ch] = restart_min_headroom != 0 ? eta : std::min(min_headroom[ch], eta);
     }
     restart_min_headroom = 0;
+}
+
+void PowerLevelProcessor::run_kernel(int32_t c, const float* signal, float* output, int32_t n, float (*p)[2],
+                                     float b, uint8_t reciprocal_blend) {
+    if (b < 0.0010015023f) {
+        gain_kernel_fast(c, signal, output, n, p);
+    } else if (reciprocal_blend != 0) {
+        gain_kernel_flagged(c, signal, output, n, p, b);
+    } else {
+        gain_kernel_default(c, signal, output, n, p, b);
+    }
+}
+
+void PowerLevelProcessor::gain_kernel_fast(int32_t c, const float* signal, float* output, int32_t n,
+                                           float (*p)[2]) {
+    gain_kernel(c, signal, output, n, p, NoBlend{});
+}
+
+void PowerLevelProcessor::gain_kernel_default(int32_t c, const float* signal, float* output, int32_t n,
+                                              float (*p)[2], float b) {
+    gain_kernel(c, signal, output, n, p, LinearBlend{b});
+}
+
+void PowerLevelProcessor::gain_kernel_flagged(int32_t c, const float* signal, float* output, int32_t n,
+                                              float (*p)[2], float b) {
+    gain_kernel(c, signal, output, n, p, ReciprocalBlend{b});
 }
 
 }  // namespace vantrel

@@ -162,9 +162,9 @@ public:
     float hold_factor;
 
 private:
-    enum class Blend { kFast, kDefault, kFlagged };
-    void gain_kernel(int32_t c, const float* signal, float* output, int32_t n, float (*p)[2], float b,
-                     Blend variant);
+    // `blend` maps a gain onto the applied gain (one of the three blends).
+    template <class BlendFn>
+    void gain_kernel(int32_t c, const float* signal, float* output, int32_t n, float (*p)[2], BlendFn blend);
     void run_kernel(int32_t c, const float* signal, float* output, int32_t n, float (*p)[2], float b,
                     uint8_t reciprocal_blend);
     void measure_power(const float* x, int32_t n);
