@@ -307,6 +307,15 @@ inline __m128 frame_gains_lanes(__m128& state, __m128 inc, __m128 lim, __m128 su
 
 inline __m128 load_pair(const float* p) { return _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p)); }
 inline void store_pair(float* p, __m128 v) { _mm_storel_pi(reinterpret_cast<__m64*>(p), v); }
+// The four lanes of v, in order.
+inline void unpack_lanes(__m128 v, float& a, float& b, float& c, float& d) {
+    alignas(16) float t[4];
+    _mm_store_ps(t, v);
+    a = t[0];
+    b = t[1];
+    c = t[2];
+    d = t[3];
+}
 
 template <class BlendFn, bool kMono>
 void apply_fade_lanes(ApplyState& st, BlendFn blend, const float* signal, float* output, const float* fade,
@@ -325,15 +334,9 @@ void apply_fade_lanes(ApplyState& st, BlendFn blend, const float* signal, float*
         store_pair(output + 2 * i, _mm_add_ps(_mm_mul_ps(o, _mm_sub_ps(one, w)), _mm_mul_ps(_mm_mul_ps(s, bl), w)));
         peak = _mm_max_ps(bl, peak);
     }
-    alignas(16) float v[4];
-    _mm_store_ps(v, state);
-    st.gl = v[0];
-    st.gr = v[1];
-    st.B0 = v[2];
-    st.B1 = v[3];
-    _mm_store_ps(v, peak);
-    st.peak_l = v[0];
-    st.peak_r = v[1];
+    float unused = 0.0f;
+    unpack_lanes(state, st.gl, st.gr, st.B0, st.B1);
+    unpack_lanes(peak, st.peak_l, st.peak_r, unused, unused);
 }
 
 // Left: the gain is held, then blended; right: blended, then held (as the
@@ -360,23 +363,11 @@ void apply_body_lanes(ApplyState& st, BlendFn blend, const float* signal, float*
         store_pair(output + 2 * i, _mm_mul_ps(s, y));
         peak = _mm_max_ps(y, peak);
     }
-    alignas(16) float v[4];
-    _mm_store_ps(v, state);
-    st.gl = v[0];
-    st.gr = v[1];
-    st.B0 = v[2];
-    st.B1 = v[3];
-    _mm_store_ps(v, peak);
-    st.peak_l = v[0];
-    st.peak_r = v[1];
-    _mm_store_ps(v, held);
-    st.hl = v[0];
-    st.hr = v[1];
-    _mm_store_ps(v, sums);
-    st.sum_gl = v[0];
-    st.sum_hl = v[1];
-    st.sum_gr = v[2];
-    st.sum_hr = v[3];
+    float unused = 0.0f;
+    unpack_lanes(state, st.gl, st.gr, st.B0, st.B1);
+    unpack_lanes(peak, st.peak_l, st.peak_r, unused, unused);
+    unpack_lanes(held, st.hl, st.hr, unused, unused);
+    unpack_lanes(sums, st.sum_gl, st.sum_hl, st.sum_gr, st.sum_hr);
 }
 #endif
 
