@@ -76,13 +76,7 @@ void run_collect_guarded(Framework& fw, const std::function<void()>& loop) {
     fw.collect_failed.store(1);
     fw.stop.store(1);
     if (fw.chain != nullptr) fw.chain->release_pipeline();
-    for (int j = 0; j < fw.chain_capacity; ++j) {
-        ChainEvents& ev = fw.events[j];
-        ev.collected.set();
-        ev.delivered.set();
-        ev.input_taken.set();
-        ev.start.set();
-    }
+    fw.release_waiters();
 }
 
 void run_chain_guarded(Framework& fw, int c, const std::function<void()>& loop) {

@@ -147,6 +147,16 @@ Framework::Framework(const FrameworkShape& framework_shape)
                          ThreadPriority::AboveNormal);
 }
 
+void Framework::release_waiters() {
+    for (int j = 0; j < chain_capacity; ++j) {
+        events[j].delivered.set();
+        events[j].input_taken.set();
+        events[j].start.set();
+        events[j].collected.set();
+        events[j].output_ready.set();
+    }
+}
+
 Framework::~Framework() {
     // Every thread leaves its loop and is joined before anything it uses is
     // freed.
@@ -157,13 +167,7 @@ Framework::~Framework() {
     bool any_chain_thread = false;
     for (int j = 0; j < chain_capacity; ++j) any_chain_thread = any_chain_thread || context_made[j] != 0;
     if (chain != nullptr && any_chain_thread) chain->release_pipeline();
-    for (int j = 0; j < chain_capacity; ++j) {
-        events[j].delivered.set();
-        events[j].input_taken.set();
-        events[j].start.set();
-        events[j].collected.set();
-        events[j].output_ready.set();
-    }
+    release_waiters();
     for (auto& t : chain_threads) t.join();
     collect_thread.join();
     delete param_module;

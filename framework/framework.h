@@ -186,6 +186,9 @@ public:
     // thread when `fill_count` has reached the live block length less the
     // live overlap, with `block_start` set to the block's first ring frame.
     void feed_block();
+    // Signals every event of every chain once: with `stop` set, whoever
+    // waits on the framework goes on and sees it.
+    void release_waiters();
     // Allocates chain c's context and starts its chain thread.
     void create_chain_context(int c);
     // The per-block values of a hand-off, from the current fields.

@@ -30,29 +30,28 @@ T* make_module(Args&&... args) {
     }
 }
 
-// The module of a slot that the module layer can fill: the installed
-// builder's (null when it cannot build one), else the stand-in.
+// The module of a slot that the module layer can fill: what the installed
+// builder makes of `request` (null when it cannot build one), else the
+// stand-in built from `standin_args`.
+template <typename Standin, typename Builder, typename Request, typename... Args>
+auto built_or_standin(Builder build, const Request& request, Args&&... standin_args) -> decltype(build(request)) {
+    if (build == nullptr) return make_module<Standin>(std::forward<Args>(standin_args)...);
+    try {
+        return build(request);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 template <typename Standin, typename... Args>
 ChainStage* make_stage(ChainModuleKind kind, const ChainModuleRequest& request, Args&&... standin_args) {
-    if (ChainModuleBuilder build = chain_module_builders().build[static_cast<int>(kind)]) {
-        try {
-            return build(request);
-        } catch (const std::bad_alloc&) {
-            return nullptr;
-        }
-    }
-    return make_module<Standin>(std::forward<Args>(standin_args)...);
+    return built_or_standin<Standin>(chain_module_builders().build[static_cast<int>(kind)], request,
+                                     std::forward<Args>(standin_args)...);
 }
 
 HardLimitModule* make_hard_limit(const CommonSettings* hard_limit_settings) {
-    if (HardLimitBuilder build = chain_module_builders().hard_limit) {
-        try {
-            return build(hard_limit_settings);
-        } catch (const std::bad_alloc&) {
-            return nullptr;
-        }
-    }
-    return make_module<HardLimitModule>(hard_limit_settings);
+    return built_or_standin<HardLimitModule>(chain_module_builders().hard_limit, hard_limit_settings,
+                                             hard_limit_settings);
 }
 
 // A zeroed 64-byte-aligned run of floats, or null.
