@@ -65,6 +65,7 @@ void LoudnessResampler::set_rates(int rate) {
 
 void LoudnessResampler::push(float x) {
     ring_[write_index_] = x;
+    ring_[write_index_ + kRingSize] = x;
     write_index_ = (write_index_ + 1) & (kRingSize - 1);
 }
 
@@ -120,49 +121,37 @@ float LoudnessResampler::next() {
     const int first = f - n_;
     Pair numerator = {0.0, 0.0};
     Pair denominator = {0.0, 0.0};
+    // The taps lie in one run of the doubled ring.
+    const float* x0 = ring_.data() + (first & (kRingSize - 1));
     if (g == 0.0) {
         for (int j = 0; j < taps; j += 2) {
             Pair k;
             std::memcpy(&k, &whole_kernel_[j], sizeof k);
-            const Pair x = {ring_[(first + j) & (kRingSize - 1)],
-                            ring_[(first + j + 1) & (kRingSize - 1)]};
+            const Pair x = {x0[j], x0[j + 1]};
             numerator += k * x;
             denominator += k;
         }
     } else {
         const Kernel& kernel = kernel_at(g);
-        const int start = first & (kRingSize - 1);
-        if (start + taps < kRingSize) {
-            // The taps lie in one run of the ring (the usual case).
-            // Two sums, so that the additions do not wait on each other.
-            const float* x0 = ring_.data() + start;
-            Pair second = {0.0, 0.0};
-            int j = 0;
-            for (; j + 2 < taps; j += 4) {
-                Pair k0, k1;
-                std::memcpy(&k0, &kernel.taps[j], sizeof k0);
-                std::memcpy(&k1, &kernel.taps[j + 2], sizeof k1);
-                const Pair a = {x0[j], x0[j + 1]};
-                const Pair b = {x0[j + 2], x0[j + 3]};
-                numerator += k0 * a;
-                second += k1 * b;
-            }
-            for (; j < taps; j += 2) {
-                Pair k;
-                std::memcpy(&k, &kernel.taps[j], sizeof k);
-                const Pair x = {x0[j], x0[j + 1]};
-                numerator += k * x;
-            }
-            numerator += second;
-        } else {
-            for (int j = 0; j < taps; j += 2) {
-                Pair k;
-                std::memcpy(&k, &kernel.taps[j], sizeof k);
-                const Pair x = {ring_[(first + j) & (kRingSize - 1)],
-                                ring_[(first + j + 1) & (kRingSize - 1)]};
-                numerator += k * x;
-            }
+        // Two sums, so that the additions do not wait on each other.
+        Pair second = {0.0, 0.0};
+        int j = 0;
+        for (; j + 2 < taps; j += 4) {
+            Pair k0, k1;
+            std::memcpy(&k0, &kernel.taps[j], sizeof k0);
+            std::memcpy(&k1, &kernel.taps[j + 2], sizeof k1);
+            const Pair a = {x0[j], x0[j + 1]};
+            const Pair b = {x0[j + 2], x0[j + 3]};
+            numerator += k0 * a;
+            second += k1 * b;
         }
+        for (; j < taps; j += 2) {
+            Pair k;
+            std::memcpy(&k, &kernel.taps[j], sizeof k);
+            const Pair x = {x0[j], x0[j + 1]};
+            numerator += k * x;
+        }
+        numerator += second;
         denominator = kernel.sum;
     }
     read_position_ += step_;

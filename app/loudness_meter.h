@@ -69,7 +69,9 @@ private:
     };
     const Kernel& kernel_at(double g);
 
-    std::array<float, kRingSize> ring_{};        // input samples
+    // Input samples, each written twice (at i and i + kRingSize), so that the
+    // taps of any output lie in one run.
+    std::array<float, 2 * kRingSize> ring_{};
     int write_index_ = 0;                        // next ring slot, 0..1023
     double read_position_ = 0.0;                 // fractional ring index, 0 <= p < 1024
     int n_ = 0;                                  // half-width, at most 511
