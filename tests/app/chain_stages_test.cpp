@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "engine/fft_specs.h"
 #include "modules/chain_modules.h"
 #include "output/processing_engine.h"
+#include "platform/real_fft.h"
 #include "tools/signal_gen.h"
 
 namespace vantrel {
@@ -230,32 +230,17 @@ TEST_F(ChainStages, AgcWithOneBandKeepsTheSpectralBalanceOfNoise) {
     // DFT of channel 0 (a band's level is the sum of its bins' powers).
     const std::size_t n = 65536;
     const std::size_t start = frames(in) - n;
+    const auto fft = RealFft::create(static_cast<int>(n));
+    ASSERT_NE(fft, nullptr);
     auto band_levels = [&](const Samples& s) {
-        std::vector<std::complex<double>> x(n);
+        std::vector<float> x(n), spectrum(n + 2);  // packed: re, im of bins 0 .. n/2
         for (std::size_t i = 0; i < n; ++i) x[i] = s[2 * (start + i)];
-        // Radix-2 FFT.
-        for (std::size_t i = 1, j = 0; i < n; ++i) {
-            std::size_t bit = n >> 1;
-            for (; j & bit; bit >>= 1) j ^= bit;
-            j ^= bit;
-            if (i < j) std::swap(x[i], x[j]);
-        }
-        for (std::size_t len = 2; len <= n; len <<= 1) {
-            const std::complex<double> w = std::polar(1.0, -2.0 * M_PI / static_cast<double>(len));
-            for (std::size_t i = 0; i < n; i += len) {
-                std::complex<double> u = 1.0;
-                for (std::size_t k = 0; k < len / 2; ++k, u *= w) {
-                    const std::complex<double> a = x[i + k], b = x[i + k + len / 2] * u;
-                    x[i + k] = a + b;
-                    x[i + k + len / 2] = a - b;
-                }
-            }
-        }
+        fft->forward(x.data(), spectrum.data());
         std::vector<double> levels;
         for (double lo = 100.0; lo < 12800.0; lo *= 2.0) {
             double p = 0.0;
             for (auto k = static_cast<std::size_t>(lo * n / kRate); k < static_cast<std::size_t>(2 * lo * n / kRate); ++k)
-                p += std::norm(x[k]);
+                p += double{spectrum[2 * k]} * spectrum[2 * k] + double{spectrum[2 * k + 1]} * spectrum[2 * k + 1];
             levels.push_back(10.0 * std::log10(p));
         }
         return levels;
