@@ -142,15 +142,21 @@ TEST_F(WorkerTest, WorkersTakeThePostersPriority) {
 
 TEST_F(WorkerTest, PosterDoesNotWaitForAWorkerMarkedToBeSkipped) {
     std::atomic<bool> release{false};
+    std::atomic<bool> entered{false};
     std::atomic<int> finished{0};
     chain->slots.declipper->on_job = [&](int32_t ch) {
-        if (ch == 3)
+        if (ch == 3) {
+            entered.store(true);
             while (!release.load()) sleep_ms(1);
+        }
         finished.fetch_add(1);
     };
     chain->workers[0][3].skip_wait.store(1);  // as after a crash of worker 3
     run_job(kJobDeclip, 8);                    // returns while worker 3 is still busy
     EXPECT_EQ(chain->slots.declipper->runs(3), 0);
+    // Worker 3 must have taken its job before the teardown asks it to stop,
+    // or it would rightly leave without running it.
+    while (!entered.load()) sleep_ms(1);
     release.store(true);
     chain.reset();  // teardown joins worker 3 as well
     EXPECT_EQ(finished.load(), 7);
