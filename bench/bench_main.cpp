@@ -3,8 +3,12 @@
 // signal at 44100 Hz (60 s unless given), through the processing engine's
 // per-sample entry as the front end drives it: priming with silence, the
 // signal, then the flush of the chain's delay. Runs once per chain count,
-// with the processing stages named after --stages switched on (none: the
-// default settings, every stage off).
+// with exactly the processing stages named after --stages switched on
+// (none: the default settings, every stage off).
+//
+// Each run prints a hash of the processed output (the bytes of every output
+// value from the first processed sample on), so a change that alters the
+// sound shows as a changed hash; the hash does not depend on the chain count.
 //
 //   vantrel_bench [seconds] [chain counts...] [--stages=agc,final,rotator,limit]
 //   e.g. vantrel_bench 60 1 2 4 7 --stages=agc
@@ -12,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,16 +34,25 @@ namespace {
 constexpr float kRate = 44100.0f;
 constexpr int kPrimingSamples = 65536;
 
-// Feeds `count` interleaved samples (null: silence) and returns a checksum
-// of what came out, so the work cannot be optimised away.
-double feed(vantrel::ProcessingEngine& engine, const int16_t* pcm, std::size_t count, int64_t& index) {
-    double sum = 0;
+// FNV-1a over bytes, 64 bits.
+struct OutputHash {
+    uint64_t value = 14695981039346656037ull;
+    void add(float v) {
+        unsigned char bytes[sizeof v];
+        std::memcpy(bytes, &v, sizeof v);
+        for (unsigned char b : bytes) value = (value ^ b) * 1099511628211ull;
+    }
+};
+
+// Feeds `count` interleaved samples (null: silence); the outputs from the
+// `skip`-th fed sample on go into `hash`.
+void feed(vantrel::ProcessingEngine& engine, const int16_t* pcm, std::size_t count, int64_t& index, int64_t skip,
+          OutputHash& hash) {
     for (std::size_t i = 0; i < count; ++i, ++index) {
         float v = pcm != nullptr ? static_cast<float>(pcm[i]) : 0.0f;
         engine.process_sample(v, kRate, index % 2048 == 0 ? 1 : 0, static_cast<int32_t>(index & 1));
-        sum += v;
+        if (index >= skip) hash.add(v);
     }
-    return sum;
 }
 
 // Switches on the stages named in the comma-separated list; false for a
@@ -53,6 +67,7 @@ bool switch_on(vantrel::ProcessingEngine& engine, const std::string& list) {
             cs.pre_compressor.AgEnable = 1;
         } else if (name == "final") {
             cs.final_limiter.FiLiEnab = 1;
+            cs.final_limiter.FiLiPrOn = 1;  // with its look-ahead limiter
         } else if (name == "rotator") {
             engine.settings.PhEnable = 1;
             cs.phase_rotator.PrEnable = 1;
@@ -92,10 +107,12 @@ int main(int argc, char** argv) {
                 stages.empty() ? "none (default settings)" : stages.c_str());
     for (int chains : chain_counts) {
         if (chains < 1 || chains > 7) continue;
-        double checksum = 0, wall = 0;
+        OutputHash hash;
+        double wall = 0;
         {
             auto engine = vantrel::make_processing_engine();
             engine->settings.GlobTHRD = chains;
+            engine->offset_random.seed(1);
             if (!switch_on(*engine, stages)) {
                 std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (agc, final, rotator, limit)\n",
                              stages.c_str());
@@ -103,13 +120,15 @@ int main(int argc, char** argv) {
             }
             const auto t0 = std::chrono::steady_clock::now();
             int64_t index = 0;
-            checksum += feed(*engine, nullptr, kPrimingSamples, index);
-            checksum += feed(*engine, pcm.data(), pcm.size(), index);
-            checksum += feed(*engine, nullptr, static_cast<std::size_t>(engine->chain_delay()), index);
+            feed(*engine, nullptr, kPrimingSamples, index, INT64_MAX, hash);
+            // The processed signal starts a chain delay after it went in.
+            const int64_t first = index + engine->chain_delay();
+            feed(*engine, pcm.data(), pcm.size(), index, first, hash);
+            feed(*engine, nullptr, static_cast<std::size_t>(engine->chain_delay()), index, first, hash);
             wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         }
-        std::printf("chains %d: wall %.3f s, speed %.1fx real time (checksum %.0f)\n", chains, wall,
-                    seconds / wall, checksum);
+        std::printf("chains %d: wall %.3f s, speed %.1fx real time (output hash %016llx)\n", chains, wall,
+                    seconds / wall, static_cast<unsigned long long>(hash.value));
     }
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
