@@ -3,16 +3,14 @@
 
 #include "app/stream_engine.h"
 #include "engine/error_slot.h"
-#include "modules/chain_modules.h"
-#include "output/processing_engine.h"
+#include "processor/processing_engine.h"
 
 namespace vantrel {
 
 class EngineAdapter : public StreamEngine {
 public:
-    // Builds the engine with the modules of the module layer in its chain;
-    // the shared FFT set-ups must exist.
-    EngineAdapter() : engine_((install_chain_modules(), make_processing_engine())) {}
+    // Builds the engine; the shared FFT set-ups must exist.
+    EngineAdapter() : engine_(make_processing_engine()) {}
 
     void process_sample(float& sample, float rate, uint8_t tick, int32_t channel) override {
         engine_->process_sample(sample, rate, tick, channel);

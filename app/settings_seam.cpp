@@ -4,12 +4,16 @@
 
 namespace vantrel {
 
-SettingsSeam::SettingsSeam(EngineSettings& engine, ChainSettings& chain) : engine_(engine), chain_(chain) {}
+SettingsSeam::SettingsSeam(EngineSettings& engine, ChainSettings& chain, uint8_t* smooth_slope_flag)
+    : engine_(engine), chain_(chain), smooth_slope_flag_(smooth_slope_flag) {}
 
 SettingsSeam::~SettingsSeam() = default;
 
 void SettingsSeam::create_parameter_set() {
-    if (!model_) model_ = std::make_unique<SettingsModel>(engine_, chain_);
+    if (model_) return;
+    ParameterSetHooks hooks;
+    hooks.smooth_slope_flag = smooth_slope_flag_;
+    model_ = std::make_unique<SettingsModel>(engine_, chain_, std::move(hooks));
 }
 
 bool SettingsSeam::load_settings_file(const std::string& path, bool listing) {

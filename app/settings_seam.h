@@ -6,6 +6,7 @@
 // The parameters live on the engine settings handed in at construction.
 // Built-in presets and the verbose summary change and show nothing yet.
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -19,8 +20,9 @@ struct ChainSettings;
 
 class SettingsSeam {
 public:
-    // `engine` and `chain` must outlive the seam.
-    SettingsSeam(EngineSettings& engine, ChainSettings& chain);
+    // `engine` and `chain` (and the interface byte an old import sets, when
+    // given) must outlive the seam.
+    SettingsSeam(EngineSettings& engine, ChainSettings& chain, uint8_t* smooth_slope_flag = nullptr);
     ~SettingsSeam();
 
     // Builds the parameter set with every parameter at its default, which
@@ -49,6 +51,7 @@ public:
 private:
     EngineSettings& engine_;
     ChainSettings& chain_;
+    uint8_t* smooth_slope_flag_ = nullptr;
     std::unique_ptr<SettingsModel> model_;
 };
 

@@ -24,8 +24,7 @@
 #include <vector>
 
 #include "engine/fft_specs.h"
-#include "modules/chain_modules.h"
-#include "output/processing_engine.h"
+#include "processor/processing_engine.h"
 #include "platform/fpu.h"
 #include "tools/signal_gen.h"
 
@@ -101,7 +100,6 @@ int main(int argc, char** argv) {
 
     vantrel::enable_flush_to_zero();
     vantrel::init_fft_specs();
-    vantrel::install_chain_modules();
     const auto pcm = vantrel::siggen::programme(static_cast<int>(kRate), seconds);
     std::printf("signal: %.0f s programme, 44100 Hz stereo; stages on: %s\n", seconds,
                 stages.empty() ? "none (default settings)" : stages.c_str());

@@ -64,12 +64,11 @@ BandDynamicsParams::BandDynamicsParams() {
     peq.end_marker = -1;
 }
 
-void apply_band_type_rule(SpectralDynamicsSettings& s) {
+void apply_band_type_rule(SpectralDynamicsSettings& s, BandDynamicsParams& p) {
     const bool one_band = s.alternative_path != 0;
-    if (s.params != nullptr) {
+    {
         const int type = s.band_type;
         const BandTypeRow& row = kBandTypeRows[(type >= 0 && type <= 3) ? type : 4];
-        BandDynamicsParams& p = *s.params;
         p.output_level = 1.0f;
         p.knee = 1.0f;
         p.attack_ms = 4.0f;
@@ -126,24 +125,16 @@ void apply_band_type_rule(SpectralDynamicsSettings& s) {
     s.multiplier_scale = 1.0f;
 }
 
-void GainComputerSettings::set_defaults() {
-    BandDynamicsParams* const keep = params;
-    *this = GainComputerSettings{};
-    params = keep;
-}
+void GainComputerSettings::set_defaults() { *this = GainComputerSettings{}; }
 
 BandContainerSettings::BandContainerSettings(uint8_t kind_, int32_t mode_, int32_t flags_,
                                              int32_t variant_)
     : flags(flags_), mode(mode_), mode_argument(mode_), variant(variant_), kind(kind_) {
     for (int b = 0; b < kBands; ++b) {
-        band_params[b] = new BandDynamicsParams();
-    }
-    for (int b = 0; b < kBands; ++b) {
-        auto* s = new SpectralDynamicsSettings();
-        s->params = band_params[b];
-        s->band_type = (kind == 0) ? 2 : -1;
-        s->alternative_path = (kind != 0) ? 1 : 0;
-        BandDynamicsParams& p = *band_params[b];
+        SpectralDynamicsSettings& s = spectral_bands[b];
+        s.band_type = (kind == 0) ? 2 : -1;
+        s.alternative_path = (kind != 0) ? 1 : 0;
+        BandDynamicsParams& p = band_params[b];
         if (kind == 0) {
             p.feedback = 1.0f;
             p.detection_type = 0;
@@ -160,40 +151,15 @@ BandContainerSettings::BandContainerSettings(uint8_t kind_, int32_t mode_, int32
         p.attack_ms = 4.0f;
         p.release_ms = 250.0f;
         p.channel_separation = (kind != 0) ? 0.5f : 0.0f;
-        apply_band_type_rule(*s);
-        spectral_bands[b] = s;
-    }
-    if ((flags & kHasGainBands) != 0) {
-        for (int b = 0; b < kBands; ++b) {
-            auto* g = new GainComputerSettings();
-            g->params = band_params[b];
-            gain_bands[b] = g;
-        }
+        apply_band_type_rule(s, p);
     }
     set_defaults();
 }
 
-BandContainerSettings::~BandContainerSettings() {
-    // Every record that exists is released, whatever the flags say, so a
-    // container without spectral bands leaks none of the records it built.
-    for (int b = 0; b < kBands; ++b) {
-        delete spectral_bands[b];
-        spectral_bands[b] = nullptr;
-        delete gain_bands[b];
-        gain_bands[b] = nullptr;
-        delete band_params[b];
-        band_params[b] = nullptr;
-    }
-}
-
 void BandContainerSettings::set_defaults() {
     for (int b = 0; b < kBands; ++b) {
-        if ((flags & kHasSpectralBands) != 0 && spectral_bands[b] != nullptr) {
-            apply_band_type_rule(*spectral_bands[b]);
-        }
-        if ((flags & kHasGainBands) != 0 && gain_bands[b] != nullptr) {
-            gain_bands[b]->set_defaults();
-        }
+        if (has_spectral_bands()) apply_band_type_rule(spectral_bands[b], band_params[b]);
+        if (has_gain_bands()) gain_bands[b].set_defaults();
     }
 
     // 1. switches, mode and gate
@@ -212,7 +178,7 @@ void BandContainerSettings::set_defaults() {
         upper_limit_frequency = 22000.0f;
         if ((flags & kHasGainBands) != 0) {
             for (int b = 0; b < kBands; ++b) {
-                BandDynamicsParams& p = *band_params[b];
+                BandDynamicsParams& p = band_params[b];
                 p.feedback = 1.0f;
                 p.ratio = 1000.0f;
                 p.channel_separation = 1.0f;
@@ -275,7 +241,7 @@ void BandContainerSettings::set_defaults() {
         upper_limit_frequency = 14765.0f;
         if ((flags & kHasSpectralBands) != 0) {
             for (int b = 0; b < kBands; ++b) {
-                SpectralDynamicsSettings& s = *spectral_bands[b];
+                SpectralDynamicsSettings& s = spectral_bands[b];
                 s.multiplier = kKind1Multiplier[b];
                 s.dynamics_detection = 0.2f;
                 s.punch_rise_time = kKind1PunchRise[b];
@@ -285,8 +251,8 @@ void BandContainerSettings::set_defaults() {
                 s.punch_spread_time_multiplier = kKind1PunchSpread[b];
                 s.smooth_time_right = kKind1SmoothRight[b];
                 s.punch_subtract = 0.0f;
-                s.params->detection_type = 0;
-                s.params->channel_separation = 0.0f;
+                band_params[b].detection_type = 0;
+                band_params[b].channel_separation = 0.0f;
                 if (b == 7) s.punch_big_spike_removal = 3.3f;
                 if (b == 8) s.punch_big_spike_removal = 2.9f;
             }
@@ -306,10 +272,7 @@ PreCompressorSettings::PreCompressorSettings() {
 }
 
 void PreCompressorSettings::set_defaults() {
-    SidechainEqSettings* const keep = sidechain_eq;
     *this = PreCompressorSettings{};
-    sidechain_eq = keep;
-    if (sidechain_eq != nullptr) *sidechain_eq = SidechainEqSettings{};
 }
 
 PreEmphasisRecord::PreEmphasisRecord() {

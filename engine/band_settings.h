@@ -75,9 +75,9 @@ struct BandDynamicsParams {
 };
 
 // Per-band settings of a spectral-dynamics band (keys of "Multiband
-// Compressor 3", "Zadozer Edovovuz 2" where they differ).
+// Compressor 3", "Zadozer Edovovuz 2" where they differ). Its compressor
+// parameters are the BandDynamicsParams record its owner pairs it with.
 struct SpectralDynamicsSettings {
-    BandDynamicsParams* params = nullptr;  // not owned
     int32_t band_type = 2;
     uint8_t normalize_only = 0;            // the three path bytes
     uint8_t peak_times_window = 0;
@@ -126,9 +126,9 @@ struct SpectralDynamicsSettings {
 };
 
 // Per-band settings of a gain-computer band (keys of a "Multiband
-// Compressor 3" band).
+// Compressor 3" band), paired with a BandDynamicsParams record like the
+// spectral band.
 struct GainComputerSettings {
-    BandDynamicsParams* params = nullptr;  // not owned
     uint8_t auto_fix_attack_shape = 1;     // M4NSlAuA
     float attack_shape = 1.0f;             // M4NSlowA
     uint8_t auto_fix_release_shape = 1;    // M4NSlAuR
@@ -153,18 +153,20 @@ struct GainComputerSettings {
     float release_shape_factor = 1.0f;
     uint8_t reserved = 1;
 
-    // The defaults of a gain band; keeps `params`.
+    // The defaults of a gain band.
     void set_defaults();
 };
 
 // Writes the defaults of one spectral band by its band type: the compressor
-// parameters that depend on the type and on the one-band flag
-// (`alternative_path`), and every setting of the band record. Keeps `params`,
+// parameters `params` that depend on the type and on the one-band flag
+// (`alternative_path`), and every setting of the band record. Keeps
 // `band_type` and `alternative_path`.
-void apply_band_type_rule(SpectralDynamicsSettings& settings);
+void apply_band_type_rule(SpectralDynamicsSettings& settings, BandDynamicsParams& params);
 
 // Settings of one 9-band stage ("Multiband Compressor 3", "Multiband
-// Compressor 5", "Zadozer Edovovuz 2"); owns its 27 band records.
+// Compressor 5", "Zadozer Edovovuz 2") with its band records: band b's
+// compressor parameters, its spectral band and (with flags bit 1) its gain
+// band.
 struct BandContainerSettings {
     static constexpr int kBands = 9;
     static constexpr int32_t kHasSpectralBands = 1;  // flags bit 0
@@ -212,10 +214,10 @@ struct BandContainerSettings {
     std::array<uint8_t, kBands> coupling_automatic{};  // Mb3CoupA
     std::array<uint8_t, kBands> coupling_normalize{};  // Mb3CoupN
     uint8_t matrix_changed = 1;        // set whenever the container rewrites it
-    // 4. band records (owned)
-    std::array<BandDynamicsParams*, kBands> band_params{};
-    std::array<SpectralDynamicsSettings*, kBands> spectral_bands{};
-    std::array<GainComputerSettings*, kBands> gain_bands{};  // null without flags bit 1
+    // 4. band records
+    std::array<BandDynamicsParams, kBands> band_params{};
+    std::array<SpectralDynamicsSettings, kBands> spectral_bands{};
+    std::array<GainComputerSettings, kBands> gain_bands{};  // in use with flags bit 1
     // 5. gate, kind and spectral balance
     float release_gate_speed = 4.0f;   // M4GSpdW
     float release_gate_stop = 0.0f;    // M4GStpW
@@ -231,9 +233,9 @@ struct BandContainerSettings {
     uint8_t combine_with_previous = 0; // Mb5Comb
 
     BandContainerSettings(uint8_t kind, int32_t mode, int32_t flags, int32_t variant);
-    ~BandContainerSettings();
-    BandContainerSettings(const BandContainerSettings&) = delete;
-    BandContainerSettings& operator=(const BandContainerSettings&) = delete;
+
+    bool has_spectral_bands() const { return (flags & kHasSpectralBands) != 0; }
+    bool has_gain_bands() const { return (flags & kHasGainBands) != 0; }
 
     // Writes the defaults of the bands and of the container fields.
     void set_defaults();
@@ -296,7 +298,7 @@ struct PreCompressorSettings {
     float AgRat = 1000.0f;
     uint8_t AgRatDb = 0;
     float AgWin = 0.0f;
-    SidechainEqSettings* sidechain_eq = nullptr;  // owned by ChainSettings
+    SidechainEqSettings sidechain_eq;
 
     PreCompressorSettings();
     // Every setting back to its default; keeps the curve holder.

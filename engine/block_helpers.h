@@ -21,6 +21,13 @@ namespace vantrel {
 
 inline constexpr int32_t kChannelStride = 4608;
 
+// a mod m in 0 .. m - 1 for any sign of a (m > 0): the position of an index
+// in a ring of m entries.
+inline int32_t floor_mod(int64_t a, int32_t m) {
+    const int64_t r = a % m;
+    return static_cast<int32_t>(r < 0 ? r + m : r);
+}
+
 // Planar channels 0 and 1 into interleaved frames. With one channel both
 // floats of a frame take channel 0's sample (every frame); with two or more
 // channels whole groups of four frames are converted (frames / 4 groups), so

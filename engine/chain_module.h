@@ -16,6 +16,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 
 namespace vantrel {
 
@@ -140,6 +143,18 @@ public:
 private:
     void restart_counters();
 };
+
+// A module (or a member object of one) owned by its pointer, or an empty
+// pointer when its memory cannot be had; a constructor that throws anything
+// else lets it go on.
+template <typename T, typename... Args>
+std::unique_ptr<T> make_module(Args&&... args) {
+    try {
+        return std::make_unique<T>(std::forward<Args>(args)...);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 
 // Low-frequency tilt correction of one or two channels (a leaky integral
 // added to the signal), time constants in seconds. Only its state is kept

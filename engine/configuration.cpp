@@ -47,20 +47,6 @@ float clamp_high_cut(float value) {
     return std::clamp(value, kHighCutMin, kHighCutMax);
 }
 
-ConfigTargets config_targets_from(EngineSettings& s) {
-    ConfigTargets t;
-    t.input_tilt[0] = s.tilt_filters[0];
-    t.input_tilt[1] = s.tilt_filters[1];
-    for (int i = 0; i < 2; ++i) {
-        t.side_fft_blocks[i] = s.side_fft_blocks[i];
-        t.side_band_filters[i] = s.side_band_filters[i];
-    }
-    t.tap_set = s.tap_set;
-    t.processing_format = s.stream_formats[0];
-    t.base_format = s.stream_formats[1];
-    return t;
-}
-
 void set_tap_rates(TapSet& taps, float processing_rate, float input_rate, float tap_rate, float internal_rate) {
     for (int slot = 1; slot <= TapSet::kRecorders; ++slot) {
         TapRecorder* r = taps.recorder(slot);
@@ -78,7 +64,7 @@ void set_tap_rates(TapSet& taps, float processing_rate, float input_rate, float 
     }
 }
 
-void derive_settings(EngineConfig& c, EngineSettings& s, ChainSettings& cs) {
+void derive_settings(EngineConfig& c, EngineSettings& s, const ChainSettings& cs) {
     const FmEncoderSettings& fm = cs.fm_encoder;
     const AmTransmitterSettings& am = cs.am_transmitter;
     const StereoImageRecord& st = cs.stereo_image[0];
@@ -218,7 +204,7 @@ void derive_settings(EngineConfig& c, EngineSettings& s, ChainSettings& cs) {
     }
 }
 
-void update_configuration(EngineConfig& c, EngineSettings& s, ChainSettings& cs, const ConfigTargets& t,
+void update_configuration(EngineConfig& c, EngineSettings& s, const ChainSettings& cs, const ConfigTargets& t,
                           float rate) {
     const float R = rate;
     const bool rate_ok = R > 0.0f && std::isfinite(R);
@@ -434,15 +420,17 @@ void update_configuration(EngineConfig& c, EngineSettings& s, ChainSettings& cs,
 
     // further switches
     if (s.BpEnable != 0) {
-        cs.output_filter.linear_hpf_active = b(c.highpass_on != 0 && c.linear_highpass != 0);
+        c.linear_hpf_active = b(c.highpass_on != 0 && c.linear_highpass != 0);
     }
     c.tap_rate_copy = c.tap_rate;
     {
         // The image runs in the first working set ("Stereo") unless it must
         // follow the stereo boost (or a Hear selection below the image step
         // stops the first pass): then the second set does the image steps.
-        StereoImageRecord& first = cs.stereo_image[0];
-        StereoImageRecord& second = cs.stereo_image[1];
+        StereoImageRecord& first = c.image_sets[0];
+        StereoImageRecord& second = c.image_sets[1];
+        first = cs.stereo_image[0];
+        second = cs.stereo_image[1];
         const bool hear_stops_image = cs.hear.active != 0 && cs.hear.selected < 13;
         if (c.stereo_boost_image_path == 0 && !hear_stops_image) {
             first.flags = {1, first.StImagEn};
@@ -540,6 +528,8 @@ void fill_chain_config(EngineConfig& c, const EngineSettings& s, const ChainSett
     const bool bh_master = s.BHEnable != 0;
 
     c.composite_clip_on = c.composite_clip_pending;
+    r.linear_hpf_active = c.linear_hpf_active;
+    r.image_sets = c.image_sets;
 
     r.chain_skip.fill(0);
     r.block_order.fill(L);

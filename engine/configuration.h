@@ -25,10 +25,10 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/engine_settings.h"
+
 namespace vantrel {
 
-struct EngineSettings;
-struct ChainSettings;
 struct StreamFormat;
 class TiltFilter;
 class WindowedFftBlock;
@@ -85,11 +85,6 @@ struct ConfigTargets {
     // The delossifier's extra length in samples.
     int32_t delossifier_extra_length = 0;
 };
-
-// The targets the engine settings block already points to: the first two
-// TiltFilters, both side-channel blocks and filters, the TapSet, stream
-// record 1 (processing rate) and 2 (base rate). The rest stays null.
-ConfigTargets config_targets_from(EngineSettings& settings);
 
 // The values computed by the update, the engine state it reads, and the
 // cached inputs of its searches.
@@ -185,6 +180,7 @@ struct EngineConfig {
     uint8_t composite_loudness = 0;
     uint8_t extra_loudness_on = 0;
     uint8_t linear_highpass = 0;
+    uint8_t linear_hpf_active = 0;       // the output highpass runs phase-linear (kept while `BpEnable` is off)
     uint8_t post_highpass = 0;
     uint8_t bs412_on = 0;
     uint8_t hard_limit_on = 0;
@@ -208,6 +204,9 @@ struct EngineConfig {
     uint8_t mb_internal_boost = 0;       // the multiband compressor applies the stereo boost itself
     int32_t analysis_block_proc = 0;     // composite analysis: block at the processing rate
     int32_t analysis_block_base = 0;     // ... and the same span at the base rate
+    // The two working sets of the stereo image: the first pass ("Stereo")
+    // and the pass after the stereo boost.
+    std::array<StereoImageRecord, 2> image_sets{};
 
     // ---- change detection and the cached inputs of the searches
     float stored_quality = -1.0f;
@@ -345,6 +344,8 @@ struct ChainConfig {
     uint8_t level_slow = 0;
     uint8_t fm_on = 0;
     uint8_t am_only_on = 0;
+    uint8_t linear_hpf_active = 0;
+    std::array<StereoImageRecord, 2> image_sets{};  // see EngineConfig
 
     bool operator==(const ChainConfig&) const = default;
 };
@@ -352,13 +353,14 @@ struct ChainConfig {
 // Recomputes the derived switches and levels of `config` from the settings
 // (including the input gains of `settings`). Reads the previous update's tap
 // rate, FM chain switch, audio share and latency index.
-void derive_settings(EngineConfig& config, EngineSettings& settings, ChainSettings& chain_settings);
+void derive_settings(EngineConfig& config, EngineSettings& settings, const ChainSettings& chain_settings);
 
 // The whole configuration update for input rate `rate` (Hz). Clears
 // `config_pending`. Writes `settings.delay`, the input gains and the
-// multicore switch of `settings`, the derived fields of `chain_settings`
-// (linear highpass, second stereo-image working set) and the targets.
-void update_configuration(EngineConfig& config, EngineSettings& settings, ChainSettings& chain_settings,
+// multicore switch of `settings` and the targets; what it derives for the
+// chain (the linear highpass, the stereo-image working sets) stays in
+// `config` until fill_chain_config copies it into the switch record.
+void update_configuration(EngineConfig& config, EngineSettings& settings, const ChainSettings& chain_settings,
                           const ConfigTargets& targets, float rate);
 
 // Rebuilds the chain's configuration record; `processing_format` is the

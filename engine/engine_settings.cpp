@@ -81,25 +81,15 @@ ChainSettings::ChainSettings()
     stereo_image[2].mode = 2;
     for (StereoImageRecord& r : stereo_image) r.set_defaults();
 
-    pre_compressor.sidechain_eq = new SidechainEqSettings();
-
-    singleband2.params = &singleband2_params;
+    // Each section's spectral band and gain band share the section's
+    // compressor parameters.
     singleband2.band_type = 0;
     singleband2.alternative_path = 0;
-    post_agc.params = &post_agc_params;
     post_agc.band_type = 1;
     post_agc.alternative_path = 0;
-    singleband2_gain.params = &singleband2_params;
-    post_agc_gain.params = &post_agc_params;
-    apply_band_type_rule(singleband2);
-    apply_band_type_rule(post_agc);
+    apply_band_type_rule(singleband2, singleband2_params);
+    apply_band_type_rule(post_agc, post_agc_params);
 }
-
-ChainSettings::~ChainSettings() {
-    delete pre_compressor.sidechain_eq;
-    pre_compressor.sidechain_eq = nullptr;
-}
-
 void ChainSettings::set_defaults(bool /*full*/) {
     // 1. the stereo-image records, each by its mode word
     for (StereoImageRecord& r : stereo_image) r.set_defaults();
@@ -108,9 +98,9 @@ void ChainSettings::set_defaults(bool /*full*/) {
     multiband3.set_defaults();
     multiband5.set_defaults();
     singleband2_params = BandDynamicsParams{};
-    apply_band_type_rule(singleband2);
+    apply_band_type_rule(singleband2, singleband2_params);
     post_agc_params = BandDynamicsParams{};
-    apply_band_type_rule(post_agc);
+    apply_band_type_rule(post_agc, post_agc_params);
     zadozer2.set_defaults();
 
     // 3. the clipper without its full-reset fields, then the rest in order

@@ -18,15 +18,6 @@
 
 namespace vantrel {
 
-class TiltFilter;
-class WindowedFftBlock;
-class SpectralFilterModule;
-class MpxEncoder;
-class OutputRmsMeter;
-class ProcessingChain;
-struct StreamFormat;
-class TapSet;
-
 // ---------------------------------------------------------------------------
 // ChainSettings sections, in the order the chain record holds them.
 
@@ -52,6 +43,8 @@ struct StereoImageRecord {
     std::array<uint8_t, 2> flags{{1, 1}};
     std::array<float, 2> MpImagF1{};       // Hz
     int32_t mode = 0;
+
+    bool operator==(const StereoImageRecord&) const = default;
 
     // Default reset: gains and frequencies by mode (0: 1, 1, 0, 0;
     // 1: 0, 0, 0, 0; 2: 0, 1, 3500, 6000; other modes keep them), every other
@@ -138,7 +131,6 @@ struct OutputFilterSettings {
     float AmLowP = 4500.0f;                // Hz
     uint8_t AmLowPEn = 1;
     float BpHigFrq = 20.0f;                // Hz
-    uint8_t linear_hpf_active = 0;         // derived by the configuration update
 };
 
 // "Noise Gate". Arrays are indexed by band number 1 to 7; element 0 unused.
@@ -468,9 +460,6 @@ struct ChainSettings {
     int32_t stage_limit = 99;
 
     ChainSettings();
-    ~ChainSettings();
-    ChainSettings(const ChainSettings&) = delete;
-    ChainSettings& operator=(const ChainSettings&) = delete;
 
     // Writes the default of every setting a preset can change. Kept as they
     // are: the composite clipper fields, the phase-rotator look-ahead, the
@@ -490,8 +479,8 @@ struct AffinityPair {
 };
 
 // The engine settings block: 73 settings and the state of the per-sample entry
-// and configuration update. Owned pointers are created and deleted by the
-// ProcessingEngine.
+// and configuration update. Plain data: the objects the settings steer
+// belong to the ProcessingEngine.
 struct EngineSettings {
     static constexpr int kAffinityChains = 8;
     static constexpr int kPairsPerChain = 8;
@@ -561,21 +550,10 @@ struct EngineSettings {
     uint8_t full_reset_byte = 0;
     int32_t pre_stream_word = 0;
 
-    TiltFilter* tilt_filters[3] = {nullptr, nullptr, nullptr};
-    WindowedFftBlock* side_fft_blocks[2] = {nullptr, nullptr};
-    SpectralFilterModule* side_band_filters[2] = {nullptr, nullptr};
-    MpxEncoder* mpx_encoder = nullptr;
-    StreamFormat* stream_formats[3] = {nullptr, nullptr, nullptr};
-    OutputRmsMeter* output_rms_meter = nullptr;
-    ProcessingChain* chain = nullptr;
-    ProcessingChain* second_chain = nullptr;  // always null
-
     int32_t delay = 2;                     // chain delay in samples
     float progress_accumulator = 0.0f;
     int32_t run_mode = 3;                  // 3 normal, 1 first R128 pass, 2 later
     float r128_gain = 1.0f;
-    void* heap_buffer = nullptr;           // released with free()
-    int32_t heap_buffer_size = -1;
     std::array<char, 256> profile_folder{};
     std::array<char, 256> program_folder{};
     std::array<uint8_t, 2> sound_card_flags{};
@@ -603,7 +581,6 @@ struct EngineSettings {
     uint8_t BHEnable = 1;
     std::array<char, 1025> WebWhite{};     // "127.0.0.1/32"
     uint8_t GlobGWHH = 1;                  // Hear and Difference buttons
-    TapSet* tap_set = nullptr;
 
     EngineSettings();
 

@@ -32,6 +32,16 @@ struct BandWindowSettings {
     uint8_t lower_edge_adjust = 1;
 };
 
+// The filter setting a stage hands the spectral low-pass: cutoffs in Hz
+// (a highpass cutoff below 0 is off) and the filter's three switches.
+struct SpectralFilterSetting {
+    float lowpass_hz = 100000.0f;
+    float highpass_hz = -1.0f;
+    uint8_t highpass_on = 0;
+    uint8_t non_linear = 0;
+    uint8_t gentle = 0;
+};
+
 class SpectralFilterModule;
 
 // The two steps of the block that other parts of the system supply: the band

@@ -140,7 +140,7 @@ void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const Stre
 
 void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const StreamFormat& B, const StreamFormat& C,
                           const float* in, float* out, float* /*second_out*/, bool multiplex,
-                          chain_standin::MpxEncoder* /*encoder*/, bool /*quadrature_insert*/, float gain,
+                          MpxEncoder* /*encoder*/, bool /*quadrature_insert*/, float gain,
                           bool /*spectrum_shaping*/, int32_t channels) {
     if (in == nullptr || out == nullptr) return;
     const int32_t K = std::clamp(channels, 0, kFrameworkChannels);

@@ -26,9 +26,7 @@
 
 namespace vantrel {
 
-namespace chain_standin {
 class MpxEncoder;
-}
 class SpectralFilterModule;
 
 inline constexpr float kInputBandLimit = 0.4875f;  // of the processing rate
@@ -56,7 +54,7 @@ void convert_chain_input(ChainConverter& converter, const StreamFormat& input_fo
 // block on at its unconverted rate.
 void convert_chain_output(ChainConverter& converter, const StreamFormat& process_format,
                           const StreamFormat& base_format, const StreamFormat& port_format, const float* in,
-                          float* out, float* second_out, bool multiplex, chain_standin::MpxEncoder* encoder,
+                          float* out, float* second_out, bool multiplex, MpxEncoder* encoder,
                           bool quadrature_insert, float gain, bool spectrum_shaping, int32_t channels);
 
 

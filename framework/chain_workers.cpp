@@ -30,50 +30,49 @@ void ProcessingChain::chain_worker_loop(int c, int w) {
     slot.done.set();
 }
 
+template <typename Module>
+void ProcessingChain::run_job(int c, int w, int32_t code, Module* module, JobKind kind, void (Module::*op)(int32_t)) {
+    if (job_observer) job_observer(JobRun{c, w, w, code, module, kind});
+    if (module != nullptr) (module->*op)(w);
+}
+
 void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
     auto& s = slots;
     switch (code) {
         case kJobDeclip:
-            if (s.declipper != nullptr) s.declipper->run_channel_job(w);
-            break;
-        // BAND SPLIT (jobs 21, 31, 61): BandContainer::split_channel(w) fills
-        // a BandSplitJob from the container and calls split_channel(job, w)
-        // of framework/band_split.h; the stand-in containers only count it.
-        case kJobNdSplit:
-            if (s.nd != nullptr) s.nd->split_channel(w);
-            break;
-        case kJobNdProcess:
-            if (s.nd != nullptr) s.nd->process_channel(w);
-            break;
-        case kJobMb3Split:
-            if (s.mb3 != nullptr) s.mb3->split_channel(w);
-            break;
-        case kJobMb3Process:
-            if (s.mb3 != nullptr) s.mb3->process_channel(w);
-            break;
-        case kJobClipChannel:
-            if (s.clip[c] != nullptr) s.clip[c]->run_channel_job(w);
-            break;
-        case kJobClipSecondStage:
-            if (s.clip[c] != nullptr) s.clip[c]->run_second_stage_job();
-            break;
+            return run_job(c, w, code, s.declipper.get(), JobKind::ChannelJob, &DeclipperEngine::run_channel_job);
         case kJobDequantize:
-            if (s.dequantizer != nullptr) s.dequantizer->run_channel_job(w);
-            break;
+            return run_job(c, w, code, s.dequantizer.get(), JobKind::ChannelJob, &DeclipperEngine::run_channel_job);
+        // The band split of a container fills a BandSplitJob and splits its
+        // channel w (modules/banddyn/band_split.h); then each band runs.
+        case kJobNdSplit:
+            return run_job(c, w, code, s.nd.get(), JobKind::SplitChannel, &BandContainer::split_channel);
+        case kJobNdProcess:
+            return run_job(c, w, code, s.nd.get(), JobKind::ProcessChannel, &BandContainer::process_channel);
+        case kJobMb3Split:
+            return run_job(c, w, code, s.mb3.get(), JobKind::SplitChannel, &BandContainer::split_channel);
+        case kJobMb3Process:
+            return run_job(c, w, code, s.mb3.get(), JobKind::ProcessChannel, &BandContainer::process_channel);
         case kJobHiyf1Split:
-            if (s.hiyf1 != nullptr) s.hiyf1->split_channel(w);
-            break;
+            return run_job(c, w, code, s.hiyf1.get(), JobKind::SplitChannel, &BandContainer::split_channel);
         case kJobHiyf1Process:
-            if (s.hiyf1 != nullptr) s.hiyf1->process_channel(w);
-            break;
+            return run_job(c, w, code, s.hiyf1.get(), JobKind::ProcessChannel, &BandContainer::process_channel);
+        case kJobClipChannel:
+            return run_job(c, w, code, s.clip[c].get(), JobKind::ChannelJob, &Clip::run_channel_job);
+        case kJobClipSecondStage: {
+            // The second stage takes no channel.
+            Clip* clip = s.clip[c].get();
+            if (job_observer) job_observer(JobRun{c, w, 0, code, clip, JobKind::SecondStage});
+            if (clip != nullptr) clip->run_second_stage_job();
+            return;
+        }
         case kJobHiyfFill:
-            if (s.hiyf != nullptr) s.hiyf->process_channel(w);
-            break;
+            return run_job(c, w, code, s.hiyf.get(), JobKind::ProcessChannel, &SpectralHoleFiller::process_channel);
         case kJobDelossFill:
-            if (s.dl_hole_filler[c] != nullptr) s.dl_hole_filler[c]->process_channel(w);
-            break;
+            return run_job(c, w, code, s.dl_hole_filler[c].get(), JobKind::ProcessChannel,
+                           &SpectralHoleFiller::process_channel);
         default:
-            break;  // no operation: the loop signals done at once
+            return;  // no operation: the loop signals done at once
     }
 }
 
@@ -101,6 +100,18 @@ void ProcessingChain::wait_job(int c, int32_t channels) {
         WorkerSlot& slot = workers[c][w];
         if (!slot.skip_wait.load()) slot.done.wait();
     }
+}
+
+void ChainWorkerJobs::post(int32_t code, int32_t channels) {
+    if (chain_ != nullptr) chain_->post_job(index_, code, channels);
+}
+
+void ChainWorkerJobs::wait(int32_t channels) {
+    if (chain_ != nullptr) chain_->wait_job(index_, channels);
+}
+
+int32_t ChainWorkerJobs::workers_for(int32_t channels) const {
+    return chain_ != nullptr ? chain_->workers_for(channels) : 0;
 }
 
 }  // namespace vantrel

@@ -19,13 +19,6 @@ void DifferenceMonitor::set_format(const StreamFormat& format, int32_t channel_c
     dry = nullptr;
 }
 
-void DifferenceMonitor::stage_call(StageOp op, const StageArgs& args) {
-    if (op == StageOp::DifferenceCapture)
-        capture(args.signal, args.flag != 0);
-    else if (op == StageOp::DifferenceFinish)
-        finish(args.signal, args.value);
-}
-
 void DifferenceMonitor::capture(const float* block, bool hear) {
     if (!hear || !enabled || dry != nullptr || pool == nullptr || block == nullptr) return;
     dry = claim_ss_labelled(*pool, "DIFF_MUS");

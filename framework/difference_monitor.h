@@ -17,7 +17,7 @@
 #include <cstdint>
 
 #include "engine/chain_module.h"
-#include "framework/stage_modules.h"
+#include "engine/spectral_filter_module.h"
 
 namespace vantrel {
 
@@ -28,12 +28,12 @@ struct StreamFormat;
 inline constexpr int32_t kMonitorChannelFloats = 4608;  // planar block: floats per channel
 inline constexpr int32_t kMonitorMaxChannels = 8;
 
-class DifferenceMonitor final : public ChainStage {
+class DifferenceMonitor final {
 public:
     DifferenceMonitor() = default;
     // A pending copy is not handed back: its pool is reset at the start of
     // every block and may be gone before the chain's modules are.
-    ~DifferenceMonitor() override = default;
+    ~DifferenceMonitor() = default;
 
     // Every block: the block's pool and its frames per channel, and the
     // channel count. A copy still pending from an earlier block is dropped
@@ -48,9 +48,6 @@ public:
     // After the stage: when a copy is pending, block = gain x dry - block on
     // every channel and frame, then the slot goes back to the pool.
     void finish(float* block, float gain);
-    // The drivers' brackets: DifferenceCapture (signal, flag = the stage's
-    // Hear switch) and DifferenceFinish (signal, value = gain).
-    void stage_call(StageOp op, const StageArgs& args) override;
 
     float* dry = nullptr;
     ScratchPool* pool = nullptr;
@@ -78,5 +75,9 @@ void spectral_lowpass(SpectralFilterModule& module, const ModuleContextPair* con
 // corner a bin down), then band-limits the block as above.
 void spectral_filter_stage(SpectralFilterModule& module, const ModuleContextPair& context, float* block,
                            int32_t channel_count, uint8_t* toggle, const SpectralFilterSetting& setting);
+
+// The spectral low-pass a chain's filter stages run (tests replace it).
+using SpectralLowpassFn = void (*)(SpectralFilterModule& module, const ModuleContextPair& context, float* signal,
+                                   int32_t channels, uint8_t* toggle, const SpectralFilterSetting& setting);
 
 }  // namespace vantrel

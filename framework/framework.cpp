@@ -132,7 +132,6 @@ Framework::Framework(const FrameworkShape& framework_shape)
     cycle_level = 1.0f;
     mpx_on = 0;
     mpx_flags.fill(0);
-    param_module = nullptr;
     stats_frames = 0;
     restart_fill = 0;
     side_a = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
@@ -170,8 +169,7 @@ Framework::~Framework() {
     release_waiters();
     for (auto& t : chain_threads) t.join();
     collect_thread.join();
-    delete param_module;
-    param_module = nullptr;
+    param_module.reset();
     // The contexts, converters, formats, window sets and pools go with
     // their owners.
     for (int c = 0; c < kMaxFrameworkChains; ++c) {
@@ -271,6 +269,10 @@ void Framework::feed_block() {
 ChainBlockParams Framework::block_params_now() const {
     ChainBlockParams p;
     p.chain = chain;
+    if (switches != nullptr) {
+        p.switches = *switches;
+        p.has_switches = true;
+    }
     p.channels = std::clamp(channels, 0, kFrameworkChannels);
     p.mpx_audio_share = mpx_audio_share;
     p.output1_flag = output1_flag;

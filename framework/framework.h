@@ -33,6 +33,7 @@
 #include <memory>
 
 #include "engine/chain_module.h"
+#include "engine/configuration.h"
 #include "engine/engine_objects.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
@@ -41,7 +42,7 @@
 #include "platform/memory.h"
 #include "platform/real_fft.h"
 #include "platform/thread.h"
-#include "framework/zeroed_buffer.h"
+#include "platform/zeroed_buffer.h"
 
 namespace vantrel {
 
@@ -160,6 +161,10 @@ struct DeliveredBlock {
 // own fields while chains run).
 struct ChainBlockParams {
     ProcessingChain* chain = nullptr;
+    // The chain's switch record for this block (a copy of the engine's);
+    // without one every stage is off.
+    ChainConfig switches;
+    bool has_switches = false;
     int32_t channels = 2;
     float mpx_audio_share = 1.0f;
     uint8_t output1_flag = 0;
@@ -210,13 +215,16 @@ public:
 
     float cycle_level = 1.0f;
     ProcessingChain* chain = nullptr;
+    // The engine's switch record, copied into each block at its hand-off
+    // (read on the feeding thread only; null: every stage off).
+    const ChainConfig* switches = nullptr;
     std::array<PerfTimer, kMaxFrameworkChains> timers;
     uint8_t mpx_on = 0;
     std::array<uint8_t, 4> mpx_flags{};
     uint8_t composite_4x_flag = 0;
     float post_gain = 1.0f;
     uint8_t output1_flag = 0;
-    FrameworkParamModule* param_module = nullptr;  // set by the engine; deleted here
+    std::unique_ptr<FrameworkParamModule> param_module;  // set by the engine
     float mpx_audio_share = 1.0f;
     ProcessingEngine* engine = nullptr;
     AffinitySetting collect_affinity;

@@ -86,7 +86,7 @@ void Framework::chain_loop(int c) {
             timers[c].start();
             // 7, 8.
             if (pc != nullptr) {
-                pc->prepare_chain(c, slot, f[0].get(), bp.channels);
+                pc->prepare_chain(c, slot, f[0].get(), bp.channels, bp.has_switches ? &bp.switches : nullptr);
                 chain_block_test_point(c, 1);
                 pc->prechain(c, processed, kStageLabel);
             }
@@ -109,7 +109,7 @@ void Framework::chain_loop(int c) {
             const bool transmitter = bp.transmitter != 0;
             if (transmitter)
                 convert_chain_output(*output_converter[c][0], *f[0], *f[1], *f[4], processed, chain_output[c][0].get(),
-                                     chain_output[c][1].get(), bp.multiplex != 0, pc != nullptr ? pc->mpx[c] : nullptr,
+                                     chain_output[c][1].get(), bp.multiplex != 0, pc != nullptr ? pc->mpx[c].get() : nullptr,
                                      clip_status != 0, bp.mpx_audio_share, bp.output1_flag != 0, bp.channels);
             // 16.
             if (pc != nullptr) pc->signal_stage(c, kPipelineFinished);

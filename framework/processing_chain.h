@@ -10,11 +10,10 @@
 // a job code (post_job), runs channel 0 itself and waits for the others
 // (wait_job). The pipeline has eight slots, one per block in flight.
 //
-// Module slots keep the numbering every stage uses: a slot is either a module
-// (a typed pointer) or the switch slot in front of it, whose bytes the engine
-// writes before every block ("slot 72 byte 0 switches the module of slot
-// 73"). Slots the engine fills with values are kept as ValueSlot words.
-// Per-chain slots are arrays indexed by the chain.
+// Each module slot holds its module by its own type and keeps the number
+// every stage uses ("slot 73", the AGC); the switch record the engine
+// derives from the settings (ChainConfig) reaches each chain with every
+// block and tells the stage drivers which modules run.
 //
 // Glossary: "place" = thread place 0..7 of a chain; "pair" = one affinity
 // {code, mask} of the affinity table, pair 0 for the chain thread, pair i for
@@ -24,35 +23,62 @@
 #include <atomic>
 #include <cstdint>
 
+#include <functional>
+#include <memory>
+
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
-#include "framework/chain_standins.h"
-#include "framework/stage_modules.h"
+#include "engine/spectral_filter_module.h"
+#include "engine/stage_call.h"
+#include "framework/difference_monitor.h"
+#include "modules/banddyn/band_container.h"
+#include "modules/banddyn/dynamics_bands.h"
+#include "modules/clip/clip.h"
+#include "modules/fft/multiband2.h"
+#include "modules/fft/noise_gate.h"
+#include "modules/level/ag2_module.h"
+#include "modules/level/ag_module.h"
+#include "modules/level/bass_stages.h"
+#include "modules/level/bs412.h"
+#include "modules/level/deesser.h"
+#include "modules/level/fft_filter_module.h"
+#include "modules/level/final_stage.h"
+#include "modules/level/oversampled_level_step.h"
+#include "modules/level/singleband.h"
+#include "modules/restore/declipper.h"
+#include "modules/restore/delossifier.h"
+#include "modules/restore/dovo_duze.h"
+#include "modules/restore/fm_hiss.h"
+#include "modules/restore/hole_filler.h"
+#include "modules/restore/noise_reducer.h"
+#include "modules/stereo/convolver.h"
+#include "modules/stereo/equalizer.h"
+#include "modules/stereo/output_filter.h"
+#include "modules/stereo/phase_rotator_core.h"
+#include "modules/stereo/stereo_boost.h"
+#include "modules/stereo/stereo_delay.h"
+#include "modules/stereo/stereo_phase.h"
+#include "mpx/mpx_encoder.h"
 #include "platform/event.h"
 #include "platform/memory.h"
 #include "platform/random.h"
 #include "platform/thread.h"
-#include "framework/zeroed_buffer.h"
+#include "platform/zeroed_buffer.h"
 
 namespace vantrel {
 
-class SpectralFilterModule;
 class ScratchPool;
 struct StreamFormat;
 class ProcessingChain;
 struct ChainConfig;
 class StageTrace;
 class StageDriver;
-class DifferenceMonitor;
-void spectral_filter_stage(SpectralFilterModule& module, const ModuleContextPair& context, float* block,
-                           int32_t channel_count, uint8_t* toggle, const SpectralFilterSetting& setting);
 
 inline constexpr int kChainCount = 7;
 inline constexpr int kThreadPlaces = 8;  // place 0 = chain thread, 1..7 = workers
 inline constexpr int kPipelineSlots = 8;
 inline constexpr int kCrashRingLength = 10;
-inline constexpr int kModuleSlotCount = 237;
 inline constexpr int32_t kPipelineFinished = 99;
 inline constexpr int32_t kAffinityMaskAll = -1;
 inline constexpr std::size_t kWorkerStackBytes = 64 * 1024;  // the platform raises it to its floor
@@ -61,20 +87,26 @@ inline constexpr int32_t kMultiplexTableFloats = 16384;
 inline constexpr int32_t kChainWorkBufferFloats = 36864;
 inline constexpr float kChainWorkBufferGuard = 9029.0f;
 inline constexpr int32_t kChainBlockBufferFloats = 65536;
-inline constexpr int32_t kHardLimitTableFloats = 65568;
 inline constexpr const char* kChainThreadName = "ProcessingChain Thread";
 
-// Job codes of the worker job table.
+// Job codes of the worker job table. A band container posts its split job
+// at its base + 1 and its band job at its base + 2; a clipper its second
+// stage at its channel job + 1; a module built with kJobNone runs on its
+// caller's thread alone.
+inline constexpr int32_t kJobNone = -1;
 inline constexpr int32_t kJobDeclip = 10;
-inline constexpr int32_t kJobNdSplit = 21;
-inline constexpr int32_t kJobNdProcess = 22;
-inline constexpr int32_t kJobMb3Split = 31;
-inline constexpr int32_t kJobMb3Process = 32;
+inline constexpr int32_t kJobNdBase = 20;
+inline constexpr int32_t kJobNdSplit = kJobNdBase + 1;
+inline constexpr int32_t kJobNdProcess = kJobNdBase + 2;
+inline constexpr int32_t kJobMb3Base = 30;
+inline constexpr int32_t kJobMb3Split = kJobMb3Base + 1;
+inline constexpr int32_t kJobMb3Process = kJobMb3Base + 2;
 inline constexpr int32_t kJobClipChannel = 40;
-inline constexpr int32_t kJobClipSecondStage = 41;
+inline constexpr int32_t kJobClipSecondStage = kJobClipChannel + 1;
 inline constexpr int32_t kJobDequantize = 50;
-inline constexpr int32_t kJobHiyf1Split = 61;
-inline constexpr int32_t kJobHiyf1Process = 62;
+inline constexpr int32_t kJobHiyf1Base = 60;
+inline constexpr int32_t kJobHiyf1Split = kJobHiyf1Base + 1;
+inline constexpr int32_t kJobHiyf1Process = kJobHiyf1Base + 2;
 inline constexpr int32_t kJobHiyfFill = 70;
 inline constexpr int32_t kJobDelossFill = 71;
 
@@ -119,168 +151,113 @@ struct ChainRecord {
     ~ChainRecord();
 };
 
-// A switch slot: the bytes the engine writes for the module after it.
-struct SwitchSlot {
-    std::array<uint8_t, 4> on{};
+// What a worker ran: the job table's operations.
+enum class JobKind : int32_t { ChannelJob = 1, SplitChannel = 2, ProcessChannel = 3, SecondStage = 4 };
+
+// One job as the job table runs it on a worker (tests watch them).
+struct JobRun {
+    int32_t chain = 0;
+    int32_t worker = 0;
+    int32_t channel = 0;  // the channel the job runs (the second stage takes none: 0)
+    int32_t code = 0;
+    const ChainModule* module = nullptr;  // the module whose operation runs
+    JobKind kind = JobKind::ChannelJob;
 };
 
-// A slot the engine fills with a per-block value.
-struct ValueSlot {
-    int32_t word = 0;
-    float value = 0.0f;
-    std::array<uint8_t, 4> bytes{};
-};
-
-// The flat filter curve of the per-chain FFT filters.
-struct FlatFilterCurve {
-    int32_t word = 0;
-    uint8_t flag = 0;
-    EqualizerCurve curve;
-};
-
-// A hard limiter's table module of the output passes: a 65,568-value table
-// (-1.0 at construction) and the limiter state its reset sets. Its
-// processing belongs to the output passes of the main chain.
-class HardLimitModule : public ChainStage {
+// The workers of chain c as the modules see them.
+class ChainWorkerJobs final : public WorkerJobs {
 public:
-    explicit HardLimitModule(const CommonSettings* hard_limit_settings);
-    ~HardLimitModule() override;
-    void reset() override;
-    // The table module alone has no level step: the step leaves the signal
-    // unchanged. The module layer's hard limiter derives from it and runs it.
-    void stage_call(StageOp, const StageArgs&) override {}
+    void bind(ProcessingChain* owner, int c) {
+        chain_ = owner;
+        index_ = c;
+    }
+    void post(int32_t code, int32_t channels) override;
+    void wait(int32_t channels) override;
+    int32_t workers_for(int32_t channels) const override;
 
-    const CommonSettings* settings = nullptr;  // the "Common" hard-limit record (HaEnab)
-    float* table = nullptr;          // kHardLimitTableFloats values
-    int32_t counters[2] = {};
-    uint8_t flag = 0;
-    float gains[3] = {1.0f, 1.0f, 1.0f};
+private:
+    ProcessingChain* chain_ = nullptr;
+    int index_ = 0;
 };
 
-// The numbered module slots, in slot order. Slot numbers in the comments.
+// The modules of the chain, each slot as its own type. Slot numbers (in the
+// comments) are the numbers every stage and every report uses. Per-chain
+// slots are arrays indexed by the chain; a chain's entries exist once the
+// chain is built.
 struct ModuleSlots {
     template <typename T>
-    using PerChain = std::array<T, kChainCount>;
+    using PerChain = std::array<std::unique_ptr<T>, kChainCount>;
+    using Filter = std::unique_ptr<SpectralFilterModule>;
 
-    PerChain<DifferenceMonitor*> difference_monitor{};                 // 0 + chain
-    ValueSlot slot7;
-    int32_t anal_fm_de_on = 0;                                          // 8 (nonzero = on)
-    ChainStage* anal_fm_de = nullptr;               // 9
-    SwitchSlot pn_switch;                                               // 10 (PN, PN2)
-    chain_standin::PnModule* pn = nullptr;                              // 11
-    SwitchSlot dc_switch;                                               // 12
-    chain_standin::DeclipperEngine* declipper = nullptr;                // 13 (job 10)
-    chain_standin::DeclipperWrapper* declipper_wrapper = nullptr;       // 14
-    SwitchSlot dq_switch;                                               // 15
-    chain_standin::DeclipperEngine* dequantizer = nullptr;              // 16 (job 50)
-    chain_standin::DeclipperWrapper* dequantizer_wrapper = nullptr;     // 17
-    SwitchSlot dl_switch;                                               // 18
-    chain_standin::Delossifier* delossifier = nullptr;                  // 19
-    chain_standin::HoleFillerDisplay* dl_hole_display = nullptr;        // 20
-    PerChain<chain_standin::SpectralHoleFiller*> dl_hole_filler{};      // 21 + chain (job 71)
-    ValueSlot slot28;
-    float dl_top_frequency = -1.0f;                                     // 29
-    SwitchSlot ii_switch;                                               // 30
-    chain_standin::TabulatedBiquad* output_filter = nullptr;            // 31
-    chain_standin::TabulatedBiquad* dovo_duze_filter = nullptr;         // 32
-    SwitchSlot convolver_switch;                                        // 33
-    chain_standin::ImpulseResponseConvolver* convolver = nullptr;       // 34
-    SwitchSlot fh_switch;                                               // 35
-    chain_standin::FhModule* fm_hiss = nullptr;                         // 36
-    SwitchSlot ng_switch;                                               // 37
-    chain_standin::NoiseGate* noise_gate = nullptr;                     // 38
-    ValueSlot slot39;
-    SwitchSlot pr_switch;                                               // 40
-    ChainStage* phase_rotator = nullptr;               // 41
-    SwitchSlot pr_filter_switch;                                        // 42
-    SpectralFilterModule* pr_filter = nullptr;                          // 43
-    SpectralFilterModule* lp_etc_filter = nullptr;                      // 44
-    PerChain<SpectralFilterModule*> chain_filter{};                     // 45 + chain
-    PerChain<SpectralFilterModule*> band_splitter{};                    // 52 + chain
-    SpectralFilterModule* dovo_duze_spectral = nullptr;                 // 59
-    const OutputFilterSettings* output_lowpass = nullptr;               // 60
-    SwitchSlot st_switch;                                               // 61
-    chain_standin::StereoPhaseProcessor* stereo = nullptr;              // 62
-    chain_standin::StereoPhaseProcessor* stereo_second = nullptr;       // 63
-    SwitchSlot st_boost_switch;                                         // 64
-    chain_standin::StereoBoost* stereo_boost = nullptr;                 // 65
-    SwitchSlot sd_switch;                                               // 66
-    chain_standin::StereoDelay* stereo_delay = nullptr;                 // 67
-    SwitchSlot channel_delay_switch;                                    // 68
-    chain_standin::ChannelDelay* channel_delay = nullptr;               // 69
-    SwitchSlot nd_switch;                                               // 70
-    chain_standin::BandContainer* nd = nullptr;                         // 71 (jobs 21, 22)
-    SwitchSlot ag_switch;                                               // 72
-    ChainStage* ag = nullptr;                              // 73
-    SwitchSlot pe_switch;                                               // 74
-    chain_standin::PhaseEqualizer* phase_equalizer = nullptr;           // 75
-    SwitchSlot ag2_switch;                                              // 76
-    ChainStage* ag2 = nullptr;                            // 77
-    SwitchSlot agc_switch;                                              // 78 (AG-C, AG-C2)
-    chain_standin::SpectralDynamicsBand* ag_c = nullptr;                // 79
-    chain_standin::GainComputerBand* ag_c2 = nullptr;                   // 80
-    SwitchSlot eq_switch;                                               // 81
-    chain_standin::Equalizer* equalizer = nullptr;                      // 82
-    ValueSlot slot83;
-    SwitchSlot biyf_position;                                           // 84
-    chain_standin::TrueBass* true_bass = nullptr;                       // 85
-    SwitchSlot hiyf_position;                                           // 86
-    chain_standin::HoleFillerDisplay* hiyf_display = nullptr;           // 87
-    chain_standin::SpectralHoleFiller* hiyf = nullptr;                  // 88 (job 70)
-    chain_standin::NoiseGate* hiyf_noise_gate = nullptr;                // 89
-    SwitchSlot mb2_switch;                                              // 90
-    chain_standin::Multiband2* mb2 = nullptr;                           // 91
-    SwitchSlot mb3_switch;                                              // 92
-    chain_standin::BandContainer* mb3 = nullptr;                        // 93 (jobs 31, 32)
-    SwitchSlot hiyf1_switch;                                            // 94
-    chain_standin::BandContainer* hiyf1 = nullptr;                      // 95 (jobs 61, 62)
-    SwitchSlot lp_etc_switch;                                           // 96 (byte 1)
-    chain_standin::BassBoostModule* bass_boost = nullptr;               // 97
-    SwitchSlot lp_etc_filter_switch;                                    // 98
-    SwitchSlot ildp_switch;                                             // 99
-    SpectralFilterModule* lp_etc_spectral = nullptr;                    // 100
-    SpectralFilterModule* lp2_etc_spectral = nullptr;                   // 101
-    SwitchSlot bs412_switch;                                            // 102 (412-1, 412-2)
-    chain_standin::Bs412Module* bs412 = nullptr;                        // 103
-    SwitchSlot sb1_switch;                                              // 104
-    chain_standin::Sb1PowerModule* sb1_power = nullptr;                 // 105
-    chain_standin::Sb1SpectrumModule* sb1_spectrum = nullptr;           // 106
-    SwitchSlot sb2_switch;                                              // 107
-    chain_standin::SpectralDynamicsBand* sb2 = nullptr;                 // 108
-    SwitchSlot icn2_switch;                                             // 109
-    chain_standin::GainComputerBand* icn2 = nullptr;                    // 110
-    ValueSlot slot111;
-    ValueSlot slot112;
-    chain_standin::IldpModule* ildp = nullptr;                          // 113
-    ValueSlot slot114;
-    PerChain<chain_standin::StereoPhaseProcessor*> multipath_stereo{};  // 115 + chain
-    ValueSlot slot122;
-    std::array<ChainStage*, 3> fm_pre_filter{};     // 123..125 (variant 1)
-    std::array<ChainStage*, 5> flat_filter{};       // 126..130 (variant 0)
-    FlatFilterCurve* flat_curve = nullptr;                              // 131
-    PerChain<ChainStage*> cl_filter_v1{};           // 132 + chain
-    PerChain<ChainStage*> cl_filter_v0{};           // 139 + chain
-    std::array<ValueSlot, 4> slots146_149{};
-    SwitchSlot es_switch;                                               // 150
-    chain_standin::EsHighModule* es_high = nullptr;                     // 151
-    chain_standin::EsModule* es = nullptr;                              // 152
-    SwitchSlot fc_switch;                                               // 153
-    ChainStage* fc = nullptr;                              // 154
-    ValueSlot slot155;
-    StereoImageRecord* fixed_stereo = nullptr;                          // 156
-    PerChain<chain_standin::StereoPhaseProcessor*> cl_stereo{};         // 157 + chain
-    std::array<ValueSlot, 9> slots164_172{};
-    PerChain<chain_standin::Clip*> clip{};                              // 173 + chain (job 40, 41)
-    chain_standin::Clip* pn_clip = nullptr;                             // 180 (job -1)
-    chain_standin::Clip* icn2_clip = nullptr;                           // 181 (job -1)
-    std::array<ValueSlot, 3> slots182_184{};
-    std::array<HardLimitModule*, 2 * kChainCount> hard_limit_pair{};    // 185 + 2 chain, 186 + 2 chain
-    PerChain<HardLimitModule*> hard_limit{};                            // 199 + chain
-    PerChain<SpectralFilterModule*> upsampler{};                        // 206 + chain
-    std::array<ValueSlot, 2> slots213_214{};
-    PerChain<float*> work_buffer{};                                     // 215 + chain (36,864)
-    PerChain<float*> block_buffer{};                                    // 222 + chain (65,536)
-    PerChain<float*> second_block_buffer{};                             // 229 + chain (65,536)
+    PerChain<DifferenceMonitor> difference_monitor;                   // slot 0 + chain
+    std::unique_ptr<FftFilterModule> anal_fm_de;                      // slot 9
+    std::unique_ptr<PnModule> pn;                                     // slot 11
+    std::unique_ptr<DeclipperEngine> declipper;                       // slot 13 (job 10)
+    std::unique_ptr<DeclipperWrapper> declipper_wrapper;              // slot 14
+    std::unique_ptr<DeclipperEngine> dequantizer;                     // slot 16 (job 50)
+    std::unique_ptr<DeclipperWrapper> dequantizer_wrapper;            // slot 17
+    std::unique_ptr<Delossifier> delossifier;                         // slot 19
+    ZeroedObject<HoleFillerDisplay> dl_hole_display;                  // slot 20
+    PerChain<SpectralHoleFiller> dl_hole_filler;                      // slot 21 + chain (job 71)
+    std::unique_ptr<TabulatedBiquad> output_filter;                   // slot 31
+    std::unique_ptr<TabulatedBiquad> dovo_duze_filter;                // slot 32
+    std::unique_ptr<ImpulseResponseConvolver> convolver;              // slot 34
+    std::unique_ptr<FhModule> fm_hiss;                                // slot 36
+    std::unique_ptr<NoiseGate> noise_gate;                            // slot 38
+    std::unique_ptr<PhaseRotatorCore> phase_rotator;                  // slot 41
+    Filter pr_filter;                                                 // slot 43
+    Filter lp_etc_filter;                                             // slot 44
+    PerChain<SpectralFilterModule> chain_filter;                      // slot 45 + chain
+    PerChain<SpectralFilterModule> band_splitter;                     // slot 52 + chain
+    Filter dovo_duze_spectral;                                        // slot 59
+    const OutputFilterSettings* output_lowpass = nullptr;             // slot 60 (the settings' record)
+    std::unique_ptr<StereoPhaseProcessor> stereo;                     // slot 62
+    std::unique_ptr<StereoPhaseProcessor> stereo_second;              // slot 63
+    std::unique_ptr<StereoBoost> stereo_boost;                        // slot 65
+    std::unique_ptr<StereoDelay> stereo_delay;                        // slot 67
+    std::unique_ptr<ChannelDelay> channel_delay;                      // slot 69
+    std::unique_ptr<BandContainer> nd;                                // slot 71 (jobs 21, 22)
+    std::unique_ptr<AgModule> ag;                                     // slot 73
+    std::unique_ptr<PhaseEqualizer> phase_equalizer;                  // slot 75
+    std::unique_ptr<Ag2Module> ag2;                                   // slot 77
+    std::unique_ptr<SpectralDynamicsBand> ag_c;                       // slot 79
+    std::unique_ptr<GainComputerBand> ag_c2;                          // slot 80
+    std::unique_ptr<Equalizer> equalizer;                             // slot 82
+    std::unique_ptr<TrueBass> true_bass;                              // slot 85
+    ZeroedObject<HoleFillerDisplay> hiyf_display;                     // slot 87
+    std::unique_ptr<SpectralHoleFiller> hiyf;                         // slot 88 (job 70)
+    std::unique_ptr<NoiseGate> hiyf_noise_gate;                       // slot 89
+    std::unique_ptr<Multiband2> mb2;                                  // slot 91
+    std::unique_ptr<BandContainer> mb3;                               // slot 93 (jobs 31, 32)
+    std::unique_ptr<BandContainer> hiyf1;                             // slot 95 (jobs 61, 62)
+    std::unique_ptr<BassBoostModule> bass_boost;                      // slot 97
+    Filter lp_etc_spectral;                                           // slot 100
+    Filter lp2_etc_spectral;                                          // slot 101
+    std::unique_ptr<Bs412Module> bs412;                               // slot 103
+    std::unique_ptr<Sb1PowerModule> sb1_power;                        // slot 105
+    std::unique_ptr<Sb1SpectrumModule> sb1_spectrum;                  // slot 106
+    std::unique_ptr<SpectralDynamicsBand> sb2;                        // slot 108
+    std::unique_ptr<GainComputerBand> icn2;                           // slot 110
+    std::unique_ptr<IldpModule> ildp;                                 // slot 113
+    PerChain<StereoPhaseProcessor> multipath_stereo;                  // slot 115 + chain
+    std::array<std::unique_ptr<FftFilterModule>, 3> fm_pre_filter;    // slots 123..125 (pre-emphasis form)
+    std::array<std::unique_ptr<FftFilterModule>, 5> flat_filter;      // slots 126..130 (de-emphasis form)
+    std::unique_ptr<FlatFilterCurve> flat_curve;                      // slot 131
+    PerChain<FftFilterModule> cl_filter_v1;                           // slot 132 + chain
+    PerChain<FftFilterModule> cl_filter_v0;                           // slot 139 + chain
+    std::unique_ptr<EsHighModule> es_high;                            // slot 151
+    std::unique_ptr<EsModule> es;                                     // slot 152
+    std::unique_ptr<FcModule> fc;                                     // slot 154
+    std::unique_ptr<StereoImageRecord> fixed_stereo;                  // slot 156
+    PerChain<StereoPhaseProcessor> cl_stereo;                         // slot 157 + chain
+    PerChain<Clip> clip;                                              // slot 173 + chain (jobs 40, 41)
+    std::unique_ptr<Clip> pn_clip;                                    // slot 180
+    std::unique_ptr<Clip> icn2_clip;                                  // slot 181
+    std::array<std::unique_ptr<HardLimiter>, 2 * kChainCount> hard_limit_pair;  // slots 185 + 2 chain, 186 + 2 chain
+    PerChain<HardLimiter> hard_limit;                                 // slot 199 + chain
+    PerChain<SpectralFilterModule> upsampler;                         // slot 206 + chain
+    std::array<ZeroedArray<float>, kChainCount> work_buffer;          // slot 215 + chain (36,864)
+    std::array<ZeroedArray<float>, kChainCount> block_buffer;         // slot 222 + chain (65,536)
 };
 
 class ProcessingChain {
@@ -300,9 +277,10 @@ public:
 
     // Per block on chain c's thread: builds the chain on its first block,
     // re-applies the affinity masks, re-creates crashed workers, stores the
-    // block's pipeline slot, format, pool and thread count and resets the
-    // pool.
-    void prepare_chain(int c, int32_t pipeline_slot, StreamFormat* format, int32_t threads);
+    // block's pipeline slot, format, pool, thread count and switch record
+    // (null: every stage off) and resets the pool.
+    void prepare_chain(int c, int32_t pipeline_slot, StreamFormat* format, int32_t threads,
+                       const ChainConfig* switches);
 
     // The block of chain c reports pipeline progress v (99: finished; the
     // slot before it is then freed) and signals its slot's event.
@@ -325,7 +303,7 @@ public:
     // delossifying, hiss removal, noise gate) and walks sections 1 and 4 to
     // 10; the main chain runs the processing stages from "Chain_HQ PC II" to
     // "Chain_HQ PC END" and walks sections 15 to 26 (24 without waiting).
-    // Both follow `config` (the chain's switch record) and the Hear
+    // Both follow the block's switch record and the Hear
     // selection of the settings; without a switch record, or with every
     // stage off, the audio passes unchanged and only the sections are
     // walked. The current stage label is written to stage_label[c] (the
@@ -353,63 +331,64 @@ public:
     // c; an unknown code runs nothing.
     void run_worker_job(int c, int worker, int32_t code);
 
-    // 1. Per-block configuration values that the engine writes before each
-    // block live in the switch and value slots of `slots`.
-    // 2.
-    uint8_t diagnostic = 1;
-    // 3. One work-memory record per chain.
+    // Work memory of every chain: one record per chain, and per thread
+    // place a context of its own FFT work buffer (no block memory).
     std::array<ChainRecord, kChainCount> records;
-    // 4. Worker contexts: {no block memory, own FFT work buffer} per place.
     std::array<std::array<ModuleContextPair, kThreadPlaces>, kChainCount> worker_contexts{};
-    // 5. Module slots 0..236.
+    // The modules. Declared before the workers: the destructor stops the
+    // workers first, then the members go in reverse order.
     ModuleSlots slots;
-    // 6. Worker records; place 0 is never used.
+    // Each chain's own multiplex encoder (built with the chain).
+    std::array<std::unique_ptr<MpxEncoder>, kChainCount> mpx;
+    // Shared by the multiplex encoders of all chains.
+    std::array<ZeroedArray<float>, 3> mpx_tables;
+    // Worker records; place 0 is never used.
     std::array<std::array<WorkerSlot, kThreadPlaces>, kChainCount> workers;
-    // 7.
+    std::array<ChainWorkerJobs, kChainCount> jobs;
     std::atomic<uint8_t> stop_requested{0};
-    // 8. Read by the block statistics.
+    // The master switch of the difference monitors and the hole filler's
+    // Hear output.
+    uint8_t diagnostic = 1;
+    // Read by the block statistics.
     float statistics_value = 1.0f;
-    // 9. Each chain's own multiplex encoder (built with the chain).
-    std::array<chain_standin::MpxEncoder*, kChainCount> mpx{};
-    // 10.
     std::atomic<float> output_lowpass_hz{100000.0f};  // written by every chain thread, read by displays
     float true_bass_display = 0.0f;
-    // 11. The modules of the chain that ran the latest block.
-    std::atomic<chain_standin::Clip*> latest_clip{nullptr};
-    std::atomic<HardLimitModule*> latest_hard_limit{nullptr};
-    std::atomic<chain_standin::SpectralHoleFiller*> latest_hole_filler{nullptr};
-    // 12. Written by each worker when it starts.
+    // The modules of the chain that ran the latest block.
+    std::atomic<Clip*> latest_clip{nullptr};
+    std::atomic<HardLimiter*> latest_hard_limit{nullptr};
+    std::atomic<SpectralHoleFiller*> latest_hole_filler{nullptr};
+    // Written by each worker when it starts.
     std::array<std::atomic<const char*>, kChainCount> thread_names{};
-    // 13. Crash bookkeeping per chain and place (clock_ms stamps).
+    // Crash bookkeeping per chain and place (clock_ms stamps).
     std::array<std::array<std::array<int32_t, kCrashRingLength>, kThreadPlaces>, kChainCount> crash_ring{};
     std::array<std::array<int32_t, kThreadPlaces>, kChainCount> ring_position{};
     std::array<std::array<std::atomic<uint8_t>, kThreadPlaces>, kChainCount> restart{};
     std::array<std::array<int32_t, kThreadPlaces>, kChainCount> crash_count{};
-    // 14.
+    // Affinity per chain and place.
     std::array<std::array<int32_t, kThreadPlaces>, kChainCount> affinity_mask{};
     std::array<std::array<std::atomic<uint8_t>, kThreadPlaces>, kChainCount> running{};
     std::array<std::array<uint8_t, kThreadPlaces>, kChainCount> affinity_applied{};
-    // 15. Written per block by prepare_chain.
+    // Written per block by prepare_chain: the block's pool, format and
+    // switch record.
     std::array<ScratchPool*, kChainCount> pool{};
     std::array<StreamFormat*, kChainCount> format{};
+    std::array<const ChainConfig*, kChainCount> block_config{};
     std::atomic<int32_t> threads_per_chain{1};
-    // 16. Pipeline.
+    // The pipeline between the chains.
     std::array<AutoResetEvent, kPipelineSlots> pipeline_event;
     std::array<std::atomic<int32_t>, kChainCount> chain_slot{};
     std::array<std::atomic<int32_t>, kPipelineSlots> progress{};
     std::atomic<uint8_t> pipeline_released{0};
-    // 17.
     const AffinityTable* affinity = nullptr;
     std::array<uint8_t, kChainCount> built{};
     const ChainSettings* settings = nullptr;
-    // 18. Shared by the multiplex encoders of all chains.
-    std::array<ZeroedArray<float>, 3> mpx_tables;
-    // 19. Stage drivers. The switch record the engine fills for every
-    // sample (null: every stage off); bit 0 of the mode word lets the
-    // pre-chain restore the input; the trace (null on the processing road).
-    const ChainConfig* config = nullptr;
+    // Bit 0 of the mode word lets the pre-chain restore the input; the trace
+    // (null on the processing road) sees every step of the drivers.
     int32_t mode_word = 1;
     StageTrace* trace = nullptr;
+    // Called on the worker before each job the job table runs (tests; null
+    // on the processing road).
+    std::function<void(const JobRun&)> job_observer;
     std::array<std::atomic<const char*>, kChainCount> stage_label{};
     // Results of a block: the delossifier's hole-filler level, whether the
     // main chain gave two processed outputs and the audio share of its
@@ -421,8 +400,9 @@ public:
     // the pipeline was released: the rest of the block is given up (cleared
     // by prepare_chain).
     std::array<uint8_t, kChainCount> block_abandoned{};
-    // The anti-denormal noise of the pre-gain; drawn in section 10 only, so
-    // the blocks draw from it in block order whatever the thread count.
+    // The anti-denormal noise of the pre-gain; drawn inside a pipeline
+    // section only, so the blocks draw from it in block order whatever the
+    // thread count.
     Rand15 noise_random{1};
     // The band areas MB3 hands to MB5 when both run combined (set by the
     // band modules; null: none).
@@ -453,7 +433,10 @@ private:
     // applied (place 0 to the calling thread, else to the worker).
     void apply_affinity(int c, int place);
     void stop_workers();
-    void delete_modules();
+    void release_memory();
+    // Runs a job-table operation of `module` on worker w of chain c.
+    template <typename Module>
+    void run_job(int c, int w, int32_t code, Module* module, JobKind kind, void (Module::*op)(int32_t));
 };
 
 }  // namespace vantrel

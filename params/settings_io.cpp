@@ -1,6 +1,5 @@
 #include "params/settings_io.h"
 
-#include "engine/engine_objects.h"
 #include "params/settings_file.h"
 
 namespace vantrel {
@@ -8,9 +7,6 @@ namespace vantrel {
 SettingsModel::SettingsModel(EngineSettings& engine, ChainSettings& chain, ParameterSetHooks hooks)
     : places_{engine, chain} {
     if (!hooks.pnr_data_present) hooks.pnr_data_present = &engine.pnr_data_present;
-    if (!hooks.smooth_slope_flag && engine.tap_set) {
-        hooks.smooth_slope_flag = &engine.tap_set->smooth_slope_flag;
-    }
     set_ = std::make_unique<ParameterSet>(make_standard_lists(places_), std::move(hooks));
 }
 

@@ -8,7 +8,7 @@ bash "$here/tools/setup.sh"
 echo "== Tsan build and tests of the threaded layers" >&2
 dir="$here/build/tsan"
 cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Tsan >/dev/null
-for layer in platform framework output; do
+for layer in platform framework processor; do
   ninja -C "$dir" -t query "${layer}_tests" >/dev/null 2>&1 || continue
   cmake --build "$dir" -j "$(nproc)" --target "${layer}_tests"
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$dir/${layer}_tests" --gtest_brief=1

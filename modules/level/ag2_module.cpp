@@ -10,26 +10,14 @@
 
 namespace vantrel {
 
-Ag2Module::Ag2Module(const PreCompressorBassSettings* s) : settings(s) {
-    try {
-        splitter = new SpectralFilterModule(0, 0, 0, 0, 0);
-    } catch (const std::bad_alloc&) {
-        splitter = nullptr;
-    }
-    try {
-        processor = new PowerLevelProcessor();
-    } catch (const std::bad_alloc&) {
-        processor = nullptr;
-    }
+Ag2Module::Ag2Module(const PreCompressorBassSettings* s)
+    : processor(make_module<PowerLevelProcessor>()),
+      splitter(make_module<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0})),
+      settings(s) {
     Ag2Module::reset();
 }
 
-Ag2Module::~Ag2Module() {
-    delete splitter;
-    splitter = nullptr;
-    delete processor;
-    processor = nullptr;
-}
+Ag2Module::~Ag2Module() = default;
 
 void Ag2Module::reset() {
     target_scale = 32768.0f;
@@ -74,26 +62,17 @@ void Ag2Module::process(const ModuleContextPair* context, float* band_buffer, co
     release_ss(*format.pool, low);
 }
 
-void Ag2Module::stage_call(StageOp op, const StageArgs& args) {
-    if (op != StageOp::Ag2Process || args.format == nullptr) return;
-    if (args.record != nullptr) {
-        const auto& ag = *static_cast<const PreCompressorSettings*>(args.record);
-        target_scale = ag.AgTarget;
-        channel_separation = ag.AgChSep;
-        ratio = ag.AgRat;
-        db_ratio = ag.AgRatDb;
+void Ag2Module::process(const Ag2Call& call) {
+    if (call.block.format == nullptr) return;
+    if (call.agc != nullptr) {
+        target_scale = call.agc->AgTarget;
+        channel_separation = call.agc->AgChSep;
+        ratio = call.agc->AgRat;
+        db_ratio = call.agc->AgRatDb;
     } else {
-        target_scale = args.value;
+        target_scale = call.target;
     }
-    process(args.context, args.aux_area, *args.format, args.work_area, args.signal);
-}
-
-ChainStage* build_ag2_module(const ChainModuleRequest& request) {
-    try {
-        return new Ag2Module(static_cast<const PreCompressorBassSettings*>(request.record));
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    process(call.block.context, call.block.aux_area, *call.block.format, call.block.work_area, call.pairs);
 }
 
 float bass_protection_level_factor(const CommonSettings& s) {

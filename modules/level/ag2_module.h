@@ -6,18 +6,29 @@
 // Also the level compensation factor of the bass protection stage.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
-#include "framework/chain_module_builders.h"
-#include "framework/stage_modules.h"
+#include "engine/stage_call.h"
 #include "modules/level/power_level_processor.h"
 
 namespace vantrel {
 
-class Ag2Module : public ChainStage {
+// In place on interleaved stereo pairs (the aux area holds the band, the
+// work area the spectrum). A non-null `agc` is the "Pre Compressor"
+// section, whose `AgTarget`, `AgChSep`, `AgRat` and `AgRatDb` become the
+// four driver values; without it `target` is the target scale.
+struct Ag2Call {
+    StageBlock block;
+    float* pairs = nullptr;
+    float target = 0.0f;
+    const PreCompressorSettings* agc = nullptr;
+};
+
+class Ag2Module : public ChainModule {
 public:
     explicit Ag2Module(const PreCompressorBassSettings* settings);
     ~Ag2Module() override;
@@ -28,12 +39,8 @@ public:
     void process(const ModuleContextPair* context, float* band_buffer, const StreamFormat& format, float* spectrum,
                  float* block);
 
-    // The chain's call Ag2Process: in place on args.signal (interleaved
-    // stereo), args.aux_area the band buffer, args.work_area the spectrum
-    // buffer. A non-null args.record is the "Pre Compressor" section, whose
-    // `AgTarget`, `AgChSep`, `AgRat` and `AgRatDb` become the four driver
-    // values; without it args.value is the target scale.
-    void stage_call(StageOp op, const StageArgs& args) override;
+    // The chain's call.
+    void process(const Ag2Call& call);
 
     // Written by the stage driver before every run from the "Pre Compressor"
     // section: `AgTarget`, `AgChSep`, `AgRat`, `AgRatDb`.
@@ -41,15 +48,11 @@ public:
     float channel_separation = 1.0f;
     float ratio = 1000.0f;
     uint8_t db_ratio = 0;
-    PowerLevelProcessor* processor = nullptr;
-    SpectralFilterModule* splitter = nullptr;
+    std::unique_ptr<PowerLevelProcessor> processor;
+    std::unique_ptr<SpectralFilterModule> splitter;
     const PreCompressorBassSettings* settings = nullptr;
 };
 
-// The low-band AGC of the chain's slot from the request's "Pre Compressor
-// Bass" record (may be null: the block then passes unchanged). Null when
-// memory cannot be had.
-ChainStage* build_ag2_module(const ChainModuleRequest& request);
 
 // The level gain (>= 1) of the bass protection's deep-bass boost, from its
 // clip level `LdBsFilt` (percent of full scale) and `LdBsShap`.

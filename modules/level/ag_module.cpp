@@ -20,15 +20,6 @@ int32_t target_of(float v) {
     return static_cast<int32_t>(v);
 }
 
-template <class T, class... Args>
-T* make_member(Args&&... args) {
-    try {
-        return new T(std::forward<Args>(args)...);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
 float* claim(ScratchPool* pool, const char* label) { return pool != nullptr ? claim_ss_labelled(*pool, label) : nullptr; }
 void give_back(ScratchPool* pool, float* p) {
     if (pool != nullptr && p != nullptr) release_ss(*pool, p);
@@ -42,10 +33,10 @@ void pass_through(const float* signal, float* output, int32_t n) {
 }  // namespace
 
 AgModule::AgModule(const PreCompressorSettings* s) : settings(s) {
-    for (auto& sp : splitters) sp = make_member<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
-    const SidechainEqSettings* peq = s != nullptr ? s->sidechain_eq : nullptr;
-    weighting = make_member<FftFilterModule>(uint8_t{1}, peq);
-    for (auto& p : processors) p = make_member<PowerLevelProcessor>();
+    for (auto& sp : splitters) sp = make_module<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
+    const SidechainEqSettings* peq = s != nullptr ? &s->sidechain_eq : nullptr;
+    weighting = make_module<FftFilterModule>(uint8_t{1}, peq);
+    for (auto& p : processors) p = make_module<PowerLevelProcessor>();
     const float ramps[4][2] = {{150.0f, 250.0f}, {250.0f, 400.0f}, {1000.0f, 5300.0f}, {1000.0f, 5300.0f}};
     for (int i = 0; i < 4; ++i) {
         if (splitters[i] == nullptr) continue;
@@ -62,18 +53,7 @@ AgModule::AgModule(const PreCompressorSettings* s) : settings(s) {
     AgModule::reset();
 }
 
-AgModule::~AgModule() {
-    for (auto& sp : splitters) {
-        delete sp;
-        sp = nullptr;
-    }
-    delete weighting;
-    weighting = nullptr;
-    for (auto& p : processors) {
-        delete p;
-        p = nullptr;
-    }
-}
+AgModule::~AgModule() = default;
 
 void AgModule::reset() {
     band_gain_meter[0] = band_gain_meter[1] = 0.0f;
@@ -87,7 +67,7 @@ void AgModule::reset() {
 
 void AgModule::set_fft_order(int32_t n) {
     set_order(n);
-    for (auto* sp : splitters) {
+    for (auto& sp : splitters) {
         if (sp != nullptr) sp->set_fft_order_subblocks(n, 0, 8);
     }
     if (weighting != nullptr) weighting->set_order(std::min(n, FftFilterModule::kMaxOrder));
@@ -97,11 +77,11 @@ void AgModule::prepare(const ModuleContextPair* context, const StreamFormat& for
     attach_context(context);
     rate = format.rate;
     if (format.order != fft_order) set_fft_order(format.order);
-    for (auto* sp : splitters) {
+    for (auto& sp : splitters) {
         if (sp != nullptr) sp->rate = rate;
     }
     if (weighting != nullptr) weighting->rate = rate;
-    for (auto* p : processors) {
+    for (auto& p : processors) {
         if (p != nullptr) p->rate = rate;
     }
 }
@@ -209,7 +189,7 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
     const float speed_up = s.AgUp_B[1];
     const float speed_dn = s.AgDn_B[1];
     for (int i = 4; i < 7; ++i) {
-        PowerLevelProcessor* p = processors[i];
+        PowerLevelProcessor* p = processors[i].get();
         if (p == nullptr) continue;
         configure_common(*p);
         p->target_level[0] = p->target_level[1] = target_of(s.AgTarget);
@@ -332,7 +312,7 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
                              int32_t) {
     if (measurement == nullptr || signal == nullptr || output == nullptr) return;
     bool complete = settings != nullptr && spectrum != nullptr;
-    for (auto* p : processors) {
+    for (auto& p : processors) {
         if (p == nullptr) complete = false;
     }
     if (!complete) {
@@ -511,39 +491,32 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
     release_all();
 }
 
-void AgModule::stage_call(StageOp op, const StageArgs& args) {
-    if (args.format == nullptr) return;
-    if (op != StageOp::AgMeasureInput && op != StageOp::AgProcessBands) return;
-    bs412_flag = args.flag != 0 ? 1 : 0;
-    gate_gain_factor = args.value;
-    if (op == StageOp::AgMeasureInput) {
-        measure_input(args.context, *args.format, args.work_area, args.signal, args.second, args.third);
-    } else {
-        process_bands(args.context, args.aux_area, *args.format, args.work_area, args.signal, args.second, args.third,
-                      args.mode);
-    }
+void AgModule::measure(const AgMeasureCall& call) {
+    if (call.block.format == nullptr) return;
+    bs412_flag = call.bs412 ? 1 : 0;
+    gate_gain_factor = call.gate_factor;
+    measure_input(call.block.context, *call.block.format, call.block.work_area, call.measured, call.processed,
+                  call.output);
 }
 
-float AgModule::stage_value(StageValue v) const {
-    if (settings == nullptr) return 1.0f;
-    switch (v) {
-        case StageValue::AgMainGain:
-            return std::max(band_gain_meter[0], band_gain_meter[1]);
-        case StageValue::AgBassGain:
-            return std::max(extra_bass_max[0], extra_bass_max[1]);
-        case StageValue::AgHighsGain:
-            return std::max(extra_highs_max[0], extra_highs_max[1]);
-        default:
-            return 1.0f;
-    }
+void AgModule::process(const AgBandsCall& call) {
+    if (call.block.format == nullptr) return;
+    bs412_flag = call.bs412 ? 1 : 0;
+    gate_gain_factor = call.gate_factor;
+    process_bands(call.block.context, call.block.aux_area, *call.block.format, call.block.work_area,
+                  call.measurement, call.signal, call.output);
 }
 
-ChainStage* build_ag_module(const ChainModuleRequest& request) {
-    try {
-        return new AgModule(static_cast<const PreCompressorSettings*>(request.record));
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+float AgModule::main_gain() const {
+    return settings != nullptr ? std::max(band_gain_meter[0], band_gain_meter[1]) : 1.0f;
+}
+
+float AgModule::bass_gain() const {
+    return settings != nullptr ? std::max(extra_bass_max[0], extra_bass_max[1]) : 1.0f;
+}
+
+float AgModule::highs_gain() const {
+    return settings != nullptr ? std::max(extra_highs_max[0], extra_highs_max[1]) : 1.0f;
 }
 
 }  // namespace vantrel

@@ -14,19 +14,43 @@
 // `processors[0]` is processor 1.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
-#include "framework/chain_module_builders.h"
-#include "framework/stage_modules.h"
+#include "engine/stage_call.h"
 #include "modules/level/fft_filter_module.h"
 #include "modules/level/power_level_processor.h"
 
 namespace vantrel {
 
-class AgModule : public ChainStage {
+// The AGC's measurement of its input: the extra bass and highs are measured
+// on `measured` and added to `processed` into `output` (interleaved stereo;
+// the block's work area holds the spectrum).
+struct AgMeasureCall {
+    StageBlock block;
+    const float* measured = nullptr;
+    const float* processed = nullptr;
+    float* output = nullptr;
+    bool bs412 = false;       // the BS.412 stage runs
+    float gate_factor = 1.0f; // the chain's pre-gain, which scales the gate
+};
+
+// The band AGC: gains measured on `measurement` applied to `signal` into
+// `output` (interleaved stereo; the aux area holds the bands, the work area
+// the spectrum).
+struct AgBandsCall {
+    StageBlock block;
+    const float* measurement = nullptr;
+    const float* signal = nullptr;
+    float* output = nullptr;
+    bool bs412 = false;
+    float gate_factor = 1.0f;
+};
+
+class AgModule : public ChainModule {
 public:
     static constexpr int32_t kTableBins = 4096;
 
@@ -44,33 +68,30 @@ public:
                        float* spectrum, const float* measurement, const float* signal, float* output,
                        int32_t unused = 0);
 
-    // The chain's calls. AgMeasureInput: args.signal measured, args.second
-    // processed, args.third the output, args.work_area the spectrum buffer.
-    // AgProcessBands: args.signal the measurement, args.second the signal,
-    // args.third the output, args.aux_area the band buffer, args.work_area
-    // the spectrum buffer. Both take args.flag as the BS.412 flag and
-    // args.value as the gate gain factor. Without settings (or with a member
-    // that could not be built) the output is a copy of the processed signal.
-    void stage_call(StageOp op, const StageArgs& args) override;
-    // AgMainGain: the larger of the band gain meter pair; AgBassGain and
-    // AgHighsGain: the larger of the extra-bass and extra-highs maxima. 1.0
-    // without settings.
-    float stage_value(StageValue v) const override;
+    // The chain's calls. Without settings (or with a member that could not
+    // be built) the output is a copy of the processed signal.
+    void measure(const AgMeasureCall& call);
+    void process(const AgBandsCall& call);
+    // The larger of the band gain meter pair; the larger of the extra-bass
+    // and of the extra-highs maxima. 1.0 without settings.
+    float main_gain() const;
+    float bass_gain() const;
+    float highs_gain() const;
 
     float band_gain_meter[2] = {0.0f, 0.0f};
     float extra_bass_max[4] = {1.0f, 1.0f, 1.0f, 1.0f};   // left, right, stored twice
     float extra_highs_max[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // left, right, stored twice
     uint8_t bs412_flag = 0;                                // set by the driver
     float gate_gain_factor = 1.0f;                         // set by the driver
-    SpectralFilterModule* splitters[4] = {nullptr, nullptr, nullptr, nullptr};
+    std::unique_ptr<SpectralFilterModule> splitters[4];
     float extra_gain[4] = {1.0f, 1.0f, 1.0f, 1.0f};       // bass L, bass R, highs L, highs R
     float highs_half[kTableBins];                          // H_half
     float highs_full[kTableBins];                          // H_full
     int32_t highs_bin = -1;
     float highs_factor = -1.0f;
     float highs_root = -1.0f;
-    FftFilterModule* weighting = nullptr;
-    PowerLevelProcessor* processors[7] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    std::unique_ptr<FftFilterModule> weighting;
+    std::unique_ptr<PowerLevelProcessor> processors[7];
     const PreCompressorSettings* settings = nullptr;
 
 private:
@@ -79,9 +100,5 @@ private:
     float gate_level() const;
 };
 
-// The AGC of the chain's slot from the request's "Pre Compressor" record
-// (may be null: the stage then passes the audio unchanged). Null when memory
-// cannot be had.
-ChainStage* build_ag_module(const ChainModuleRequest& request);
 
 }  // namespace vantrel

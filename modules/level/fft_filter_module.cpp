@@ -7,7 +7,6 @@
 
 #include "engine/block_helpers.h"
 #include "engine/engine_settings.h"
-#include "framework/processing_chain.h"
 
 namespace vantrel {
 namespace {
@@ -346,27 +345,13 @@ void FftFilterModule::take_emphasis(const EmphasisSetting& e) {
     if (emphasis_time == &chain_emphasis_time) chain_emphasis_time = e.fm_curve;
 }
 
-void FftFilterModule::stage_call(StageOp op, const StageArgs& args) {
-    if (op != StageOp::FilterChannels || args.format == nullptr) return;
-    if (args.record != nullptr) take_emphasis(*static_cast<const EmphasisSetting*>(args.record));
+void FftFilterModule::filter(const FilterCall& call) {
+    if (call.block.format == nullptr) return;
+    if (call.emphasis != nullptr) take_emphasis(*call.emphasis);
     uint8_t own_toggle = 0;
-    uint8_t& toggle = args.toggle != nullptr ? *args.toggle : own_toggle;
-    process_channels(args.context, *args.format, args.signal, args.second, args.channels, toggle);
-}
-
-ChainStage* build_fft_filter_module(const ChainModuleRequest& request) {
-    const uint8_t pre = request.variant != 0 ? 1 : 0;
-    try {
-        if (request.record == nullptr) return new FftFilterModule(pre, static_cast<const FftFilterSettings*>(nullptr));
-        if (request.settings != nullptr) {
-            for (const PreEmphasisRecord& r : request.settings->pre_emphasis) {
-                if (request.record == &r) return new FftFilterModule(pre, &r);
-            }
-        }
-        return new FftFilterModule(pre, static_cast<const FlatFilterCurve*>(request.record));
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;
+    process_channels(call.block.context, *call.block.format, call.source, call.destination, call.block.channels,
+                     toggle);
 }
 
 }  // namespace vantrel

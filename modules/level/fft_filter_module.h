@@ -15,12 +15,38 @@
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/stream_format.h"
-#include "framework/chain_module_builders.h"
-#include "framework/stage_modules.h"
+#include "engine/stage_call.h"
 
 namespace vantrel {
 
-struct FlatFilterCurve;
+// The four fields a driver sets on a pre- or de-emphasis filter; the FM curve
+// (0 = 50 us, else 75 us) is the first value of the filter's settings.
+struct EmphasisSetting {
+    uint8_t am_curve = 0;
+    uint8_t custom_on = 0;
+    float custom_time_us = 0.0f;
+    uint8_t non_linear = 0;
+    int32_t fm_curve = 0;
+};
+
+// The flat filter curve of the per-chain FFT filters.
+struct FlatFilterCurve {
+    int32_t word = 0;
+    uint8_t flag = 0;
+    EqualizerCurve curve;
+};
+
+// One filter call over the planar channels of a block, from `source` into
+// `destination` (the same buffer for in place). A non-null `emphasis` is the
+// driver's setting for this block.
+struct FilterCall {
+    StageBlock block;
+    const float* source = nullptr;
+    float* destination = nullptr;
+    uint8_t* toggle = nullptr;
+    const EmphasisSetting* emphasis = nullptr;
+    int32_t band = 0;  // the analysis de-emphasis band; 0 for the emphasis filters
+};
 
 // The settings record of a filter: the emphasis choice (0 = 50 us, 1 = 75 us,
 // any other value = none), the curve switch and the equaliser curve.
@@ -35,7 +61,7 @@ struct FftFilterSettings {
 // 24 kHz.
 void log_curve_to_bins(const EqualizerCurve& curve, float rate, int32_t n, float* table, int32_t flag);
 
-class FftFilterModule : public ChainStage {
+class FftFilterModule : public ChainModule {
 public:
     static constexpr int32_t kMaxOrder = 12;
 
@@ -60,13 +86,12 @@ public:
     void process_channels(const ModuleContextPair* context, const StreamFormat& format, const float* input,
                           float* output, int32_t channels, uint8_t& toggle);
 
-    // The chain's call: FilterChannels filters args.channels planar channels
-    // of args.signal into args.second (the same buffer for in place) with
-    // args.toggle. A non-null args.record is the chain's EmphasisSetting:
-    // its AM curve, custom time constant and non-linear (phase-true) switches
-    // are taken first, and its FM curve choice when the filter was built
-    // without a settings record of its own.
-    void stage_call(StageOp op, const StageArgs& args) override;
+    // The chain's call: filters the block's planar channels from the source
+    // into the destination in toggle order. The emphasis setting's AM
+    // curve, custom time constant and non-linear (phase-true) switches are
+    // taken first, and its FM curve choice when the filter was built without
+    // a settings record of its own.
+    void filter(const FilterCall& call);
     // The chain's emphasis fields onto the filter's flags.
     void take_emphasis(const EmphasisSetting& setting);
 
@@ -113,11 +138,5 @@ private:
     void take_format(const StreamFormat& format);
 };
 
-// The chain's FFT filter of a slot: a pre-emphasis filter when the request's
-// variant is 1, else a de-emphasis filter. The record is the chain's
-// pre-emphasis record (one of ChainSettings::pre_emphasis), the flat filter
-// curve of the per-chain filters, or null (no emphasis until the chain hands
-// one: the block passes unchanged). Null when memory cannot be had.
-ChainStage* build_fft_filter_module(const ChainModuleRequest& request);
 
 }  // namespace vantrel

@@ -4,16 +4,13 @@
 #include <cmath>
 #include <new>
 
+#include "engine/block_helpers.h"
+
 namespace vantrel {
 
 namespace {
 
 constexpr int32_t kMaxChannels = 8;
-
-int32_t floor_mod(int32_t a, int32_t m) {
-    const int32_t r = a % m;
-    return r < 0 ? r + m : r;
-}
 
 }  // namespace
 
@@ -177,10 +174,9 @@ void FcModule::final_stage_process(const StreamFormat& format, float* block, int
     }
 }
 
-void FcModule::stage_call(StageOp op, const StageArgs& args) {
-    if (op != StageOp::FinalStage) return;
-    const auto* chain = static_cast<const FinalStageSetting*>(args.record);
-    if (chain == nullptr || args.format == nullptr || args.signal == nullptr) return;
+void FcModule::process(const FinalStageCall& call) {
+    const FinalStageSetting* chain = call.setting;
+    if (chain == nullptr || call.block.format == nullptr || call.signal == nullptr) return;
     // The chain's switches for this block.
     meters_enabled = chain->final_monitor_on;
     bs412_active = chain->bs412_on;
@@ -190,15 +186,11 @@ void FcModule::stage_call(StageOp op, const StageArgs& args) {
     clipper_bytes[2] = chain->dc_removal_on;
     clipper_word = static_cast<int32_t>(std::clamp(chain->lowpass_cut, 0.0f, 1e9f));
     // The block's own frame count where the driver gives one.
-    StreamFormat format = *args.format;
-    if (args.frames > 0) format.size = args.frames;
+    StreamFormat format = *call.block.format;
+    if (call.block.frames > 0) format.size = call.block.frames;
     uint8_t own_toggle = 0;
-    uint8_t& toggle = args.toggle != nullptr ? *args.toggle : own_toggle;
-    final_stage_process(format, args.signal, args.channels, toggle);
-}
-
-float FcModule::stage_value(StageValue value) const {
-    return value == StageValue::OutputGain ? last_preamp : 1.0f;
+    uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;
+    final_stage_process(format, call.signal, call.block.channels, toggle);
 }
 
 void FcModule::limit_channel(float* x, int32_t frames, int32_t channel, float input_scale, float output_scale,
@@ -242,14 +234,6 @@ void FcModule::meter_channel(const float* x, int32_t frames, int32_t channel) {
             peak_ring[1][meter_index] = 0.0f;
         }
         peak_ring[channel][meter_index] = std::max(peak_ring[channel][meter_index], a);
-    }
-}
-
-ChainStage* build_final_stage(const ChainModuleRequest& request) {
-    try {
-        return new FcModule(static_cast<const FinalLimiterSettings*>(request.record));
-    } catch (const std::bad_alloc&) {
-        return nullptr;
     }
 }
 

@@ -14,15 +14,32 @@
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
 #include "engine/stream_format.h"
-#include "framework/chain_module_builders.h"
-#include "framework/stage_modules.h"
+#include "engine/stage_call.h"
 
 namespace vantrel {
+
+// What the main chain hands the final stage before it runs.
+struct FinalStageSetting {
+    uint8_t bs412_on = 0;
+    uint8_t extra_loudness_on = 0;
+    uint8_t output_filter_on = 0;
+    uint8_t output_filter_on_2 = 0;
+    uint8_t dc_removal_on = 0;
+    float lowpass_cut = 100000.0f;
+    uint8_t final_monitor_on = 0;
+};
+
+struct FinalStageCall {
+    StageBlock block;
+    float* signal = nullptr;
+    uint8_t* toggle = nullptr;
+    const FinalStageSetting* setting = nullptr;
+};
 
 inline constexpr float kLimiterCeiling = 32767.0f;
 inline constexpr int32_t kLimiterDelayCapacity = 1024;
 inline constexpr int32_t kLimiterPeakRing = 256;
-inline constexpr int32_t kPlanarChannelStride = 4608;
+inline constexpr int32_t kPlanarChannelStride = kChannelStride;
 
 // Holds every sample of one channel at or below 32767 (the largest 16-bit
 // value) by looking 1024 samples ahead: the signal comes out 1024 samples
@@ -83,10 +100,10 @@ private:
 // it were circular so that sample i still comes out at position i. Meters
 // the lowest gain and the output peaks of channels 0 and 1.
 //
-// In the chain it answers StageOp::FinalStage (the chain's switches in a
-// FinalStageSetting record; without one the block passes unchanged) and
-// gives the last block's "Pre-amp" as its output gain.
-class FcModule : public ChainStage {
+// In the chain it takes the chain's switches in a FinalStageSetting record
+// (without one the block passes unchanged) and gives the last block's
+// "Pre-amp" as its output gain.
+class FcModule : public ChainModule {
 public:
     static constexpr int32_t kPeakRingLength = 64;
     static constexpr int32_t kMeterPeriod = 2048;
@@ -99,11 +116,10 @@ public:
     // format's size; the toggle byte picks the channel order and is inverted.
     void final_stage_process(const StreamFormat& format, float* block, int32_t channels, uint8_t& toggle);
 
-    // StageOp::FinalStage: format, signal, channels, toggle, record (a
-    // FinalStageSetting). Other operations do nothing.
-    void stage_call(StageOp op, const StageArgs& args) override;
-    // StageValue::OutputGain: `last_preamp`; 1.0 for every other value.
-    float stage_value(StageValue value) const override;
+    // The chain's call.
+    void process(const FinalStageCall& call);
+    // The last block's "Pre-amp".
+    float output_gain() const { return last_preamp; }
 
     // Fields, in their order.
     uint8_t meters_enabled = 0;
@@ -129,9 +145,5 @@ private:
     void meter_channel(const float* x, int32_t frames, int32_t channel);
 };
 
-// The chain's final stage: a new FcModule on the request's record (the
-// "Final Limiter" settings, not owned; null leaves the stage passing the audio
-// unchanged), or null when its memory cannot be had.
-ChainStage* build_final_stage(const ChainModuleRequest& request);
 
 }  // namespace vantrel

@@ -13,7 +13,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr int32_t kChannelStride = 4608;
 constexpr int32_t kMaxChannels = 8;
 constexpr int32_t kMaxBlockOrder = 12;  // 4096 frames: the planar block and the 16x area
 constexpr float kFullScale = 32768.0f;
@@ -63,6 +62,23 @@ inline float peak_gain(float a, float b) {
 
 }  // namespace
 
+// ----------------------------------------------------------- HardLimitModule
+
+HardLimitModule::HardLimitModule(const CommonSettings* hard_limit_settings)
+    : settings(hard_limit_settings), table(make_zeroed_array<float>(kHardLimitTableFloats)) {
+    std::fill(table.get(), table.get() + kHardLimitTableFloats, -1.0f);
+    HardLimitModule::reset();
+}
+
+HardLimitModule::~HardLimitModule() = default;
+
+void HardLimitModule::reset() {
+    counters[0] = 0;
+    counters[1] = 0;
+    flag = 0;
+    gains[0] = gains[1] = gains[2] = 1.0f;
+}
+
 // ----------------------------------------------------------- HardLimiter
 
 HardLimiter::HardLimiter(const CommonSettings* hard_limit_settings)
@@ -78,30 +94,21 @@ void HardLimiter::apply_setting(const LevelSetting& setting) {
     quadrature_insert = setting.mask;
 }
 
-void HardLimiter::stage_call(StageOp op, const StageArgs& args) {
-    if (op != StageOp::LevelStep) return;
-    const auto* setting = static_cast<const LevelSetting*>(args.record);
-    if (setting == nullptr || args.format == nullptr || args.signal == nullptr) return;
-    apply_setting(*setting);
+void HardLimiter::level_step(const LevelStepCall& call) {
+    if (call.setting == nullptr || call.block.format == nullptr || call.signal == nullptr) return;
+    apply_setting(*call.setting);
     // The block's own frame count where the driver gives one (a count that
     // is not the format's power of two leaves the block unchanged).
-    StreamFormat format = *args.format;
-    if (args.frames > 0) format.size = args.frames;
+    StreamFormat format = *call.block.format;
+    if (call.block.frames > 0) format.size = call.block.frames;
     uint8_t own_toggle = 0;
-    uint8_t& toggle = args.toggle != nullptr ? *args.toggle : own_toggle;
+    uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;
     const ModuleContextPair none;
     // No multiplex encoder reaches the stage call: the composite request
-    // (flag) limits the channels' oversampled peaks.
-    compute_oversampled_levels(*this, *this, args.context != nullptr ? *args.context : none, format, args.signal,
-                               &upsampler, args.channels, args.flag != 0 ? 1 : 0, nullptr, toggle);
-}
-
-HardLimitModule* build_hard_limiter(const CommonSettings* hard_limit_settings) {
-    try {
-        return new HardLimiter(hard_limit_settings);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    // limits the channels' oversampled peaks.
+    compute_oversampled_levels(*this, *this, call.block.context != nullptr ? *call.block.context : none, format,
+                               call.signal, &upsampler, call.block.channels, call.composite != 0 ? 1 : 0, nullptr,
+                               toggle);
 }
 
 CompositeEncoderStep& composite_encoder_step() {
@@ -126,7 +133,7 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
     float c_p = 1.0f / std::max(0.5f, fields.positive_ceiling);
     float c_n = 1.0f / std::max(0.5f, fields.negative_ceiling);
     float r = kReleasePerFrame / fs;
-    float* area = module.table;
+    float* area = module.table.get();
     float* levels = claim_ss_labelled(*format.pool, "levels_mus");
     auto gains_of = [&](int32_t c) { return levels + static_cast<std::ptrdiff_t>(c) * kChannelStride; };
     auto channel = [&](int32_t c) { return block + static_cast<std::ptrdiff_t>(c) * kChannelStride; };

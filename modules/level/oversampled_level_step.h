@@ -13,17 +13,56 @@
 #include <cstdint>
 
 #include "engine/chain_module.h"
+#include "engine/engine_settings.h"
 #include "engine/fft_upsample.h"
 #include "engine/spectral_filter_module.h"
+#include "engine/stage_call.h"
 #include "engine/stream_format.h"
-#include "framework/processing_chain.h"
-#include "framework/stage_modules.h"
+#include "platform/zeroed_buffer.h"
 
 namespace vantrel {
 
 class MpxEncoder;
 
 inline constexpr int32_t kOversampleRightOffset = 18432;
+inline constexpr int32_t kHardLimitTableFloats = 65568;
+
+// The settings a driver gives a level module of the output step.
+struct LevelSetting {
+    uint8_t oversampled = 0;
+    float release = 1.0007019f;
+    uint8_t limiter = 0;
+    float reserve = 0.0f;
+    uint8_t am_split = 0;
+    float factor_a = 1.0f;
+    float factor_b = 1.0f;
+    uint8_t mask = 0;
+};
+
+// One level step over the planar channels of a block.
+struct LevelStepCall {
+    StageBlock block;
+    float* signal = nullptr;
+    uint8_t* toggle = nullptr;
+    int32_t composite = 0;       // the composite clip or the overdrive asks for the multiplex limit
+    int32_t with_encoder = 0;    // the step of the main output, which the encoder follows
+    const LevelSetting* setting = nullptr;
+};
+
+// A hard limiter's table module: the 65,568-value oversampling area (-1.0
+// at construction) and the limiter state its reset sets.
+class HardLimitModule : public ChainModule {
+public:
+    explicit HardLimitModule(const CommonSettings* hard_limit_settings);
+    ~HardLimitModule() override;
+    void reset() override;
+
+    const CommonSettings* settings = nullptr;  // the "Common" hard-limit record (HaEnab)
+    ZeroedArray<float> table;                  // kHardLimitTableFloats values
+    int32_t counters[2] = {};
+    uint8_t flag = 0;
+    float gains[3] = {1.0f, 1.0f, 1.0f};
+};
 
 // The values the stage driver writes into a hard limiter before each call of
 // `compute_oversampled_levels`; the HardLimiter carries them as its own
@@ -72,17 +111,15 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
 // rise of `compute_oversampled_levels`. It owns the upsampler of its
 // oversampled measurement (blocks up to 4096 frames).
 //
-// In the chain it answers StageOp::LevelStep (context, format, signal,
-// channels, flag = composite or overdrive, mode 1 = with the encoder,
-// toggle, record = a LevelSetting; without one the block passes unchanged).
-// The multiplex composite is not built here: a step that asks for it limits
-// each channel on its 4x oversampled peaks instead.
+// In the chain it takes a LevelStepCall (without a LevelSetting the block
+// passes unchanged). The multiplex composite is not built here: a step that
+// asks for it limits each channel on its 4x oversampled peaks instead.
 class HardLimiter : public HardLimitModule, public HardLimitFields {
 public:
     explicit HardLimiter(const CommonSettings* hard_limit_settings);
     ~HardLimiter() override;
 
-    void stage_call(StageOp op, const StageArgs& args) override;
+    void level_step(const LevelStepCall& call);
 
     // Writes the fields the level step reads from the driver's setting.
     void apply_setting(const LevelSetting& setting);
@@ -90,8 +127,5 @@ public:
     SpectralFilterModule upsampler;  // one spectrum buffer: the 4x copy of blocks up to 4096 frames
 };
 
-// A new hard limiter on the "Common" hard-limit settings (not owned; may be
-// null), or null when its memory cannot be had.
-HardLimitModule* build_hard_limiter(const CommonSettings* hard_limit_settings);
 
 }  // namespace vantrel

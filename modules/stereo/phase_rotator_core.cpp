@@ -11,7 +11,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr int32_t kChannelStride = 4608;
 constexpr int32_t kMaxChannels = 8;
 
 }  // namespace
@@ -65,29 +64,22 @@ void PhaseRotatorCore::process_channels(const ModuleContextPair& context, float*
     }
 }
 
-void PhaseRotatorCore::stage_call(StageOp op, const StageArgs& args) {
-    if (op != StageOp::RotatorProcess || args.signal == nullptr) return;
-    if (args.format != nullptr) {
-        rate = args.format->rate;
-        set_order(args.format->order);
+void PhaseRotatorCore::rotate(const PlanarCall& call) {
+    if (call.signal == nullptr) return;
+    const StageBlock& b = call.block;
+    if (b.format != nullptr) {
+        rate = b.format->rate;
+        set_order(b.format->order);
     }
     update_curve();
     // The rotation is a circular filter of the FFT length: a block of any
     // other length passes unchanged.
-    const int32_t frames = args.frames > 0 ? args.frames : (args.format != nullptr ? args.format->size : fft_size);
+    const int32_t frames = b.frames > 0 ? b.frames : (b.format != nullptr ? b.format->size : fft_size);
     if (frames != fft_size) return;
     uint8_t own_toggle = 0;
-    uint8_t& toggle = args.toggle != nullptr ? *args.toggle : own_toggle;
+    uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;
     const ModuleContextPair none;
-    process_channels(args.context != nullptr ? *args.context : none, args.signal, args.channels, toggle);
-}
-
-ChainStage* build_phase_rotator(const ChainModuleRequest& request) {
-    try {
-        return new PhaseRotatorCore(static_cast<const PhaseRotatorSettings*>(request.record));
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    process_channels(b.context != nullptr ? *b.context : none, call.signal, b.channels, toggle);
 }
 
 }  // namespace vantrel

@@ -13,8 +13,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
-#include "framework/chain_module_builders.h"
-#include "framework/stage_modules.h"
+#include "engine/stage_call.h"
 
 namespace vantrel {
 
@@ -26,19 +25,18 @@ inline constexpr int32_t kRotatorMaxHalf = 2048;
 // bin k comes out as the same sine delayed by phi(k) radians of its own
 // period. Levels are unchanged; nothing is kept between blocks.
 //
-// In the chain it answers StageOp::RotatorProcess: it takes the block's rate
-// and order, brings its curve up to date and rotates every channel of a
-// block whose length is the FFT size (other blocks pass unchanged).
-class PhaseRotatorCore : public ChainStage {
+// In the chain it takes the block's rate and order, brings its curve up to
+// date and rotates every channel of a block whose length is the FFT size
+// (other blocks pass unchanged).
+class PhaseRotatorCore : public ChainModule {
 public:
     // `rotator_settings`: the "Phase Rotator" settings the curve is built
     // from (not owned; may be null).
     explicit PhaseRotatorCore(const PhaseRotatorSettings* rotator_settings = nullptr);
     ~PhaseRotatorCore() override;
 
-    // StageOp::RotatorProcess: context, format, signal, channels, toggle.
-    // Other operations do nothing.
-    void stage_call(StageOp op, const StageArgs& args) override;
+    // The chain's call.
+    void rotate(const PlanarCall& call);
 
     // Rebuilds the curve for the current rate, order and settings. The core
     // keeps the curve its owner wrote; the full rotator replaces this.
@@ -61,9 +59,5 @@ public:
     const PhaseRotatorSettings* settings = nullptr;
 };
 
-// The chain's phase rotator: a new rotator on the request's record (the
-// "Phase Rotator" settings, not owned; may be null), or null when its memory
-// cannot be had.
-ChainStage* build_phase_rotator(const ChainModuleRequest& request);
 
 }  // namespace vantrel

@@ -1,5 +1,5 @@
-// The processing stages in the running program: the engine with the real
-// modules installed, fed the way the front end feeds it (priming with
+// The processing stages in the running program: the engine with its real
+// modules, fed the way the front end feeds it (priming with
 // silence, the signal, then the flush of the chain's delay), one stage
 // switched on at a time.
 #include <gtest/gtest.h>
@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "engine/fft_specs.h"
-#include "modules/chain_modules.h"
-#include "output/processing_engine.h"
+#include "processor/processing_engine.h"
 #include "platform/real_fft.h"
 #include "tools/signal_gen.h"
 
@@ -30,7 +29,6 @@ class ChainStages : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         init_fft_specs();
-        install_chain_modules();
     }
 
     // The engine's output for `input`, aligned with it (the chain's delay

@@ -11,8 +11,7 @@ constexpr float kUnlimited = 2097152.0f;
 
 // A band record whose every ruled field holds a value no default has, so a
 // field the rule forgets to write shows up.
-void dirty(SpectralDynamicsSettings& s) {
-    BandDynamicsParams& p = *s.params;
+void dirty(SpectralDynamicsSettings& s, BandDynamicsParams& p) {
     p.threshold = p.release_ms = p.feedback = p.ratio = -7.0f;
     p.channel_separation = p.limit_level = p.output_level = p.knee = p.attack_ms = -7.0f;
     p.detection_type = -7;
@@ -45,13 +44,11 @@ TEST(BandTypeRule, CompressorParametersFollowTypeAndOneBandFlag) {
         SCOPED_TRACE(testing::Message() << "type " << c.band_type << " one-band " << c.one_band);
         BandDynamicsParams params;
         SpectralDynamicsSettings s;
-        s.params = &params;
         s.band_type = c.band_type;
         s.alternative_path = c.one_band ? 1 : 0;
-        dirty(s);
-        apply_band_type_rule(s);
+        dirty(s, params);
+        apply_band_type_rule(s, params);
 
-        EXPECT_EQ(s.params, &params);
         EXPECT_EQ(s.band_type, c.band_type);
         EXPECT_EQ(s.alternative_path, c.one_band ? 1 : 0);
         EXPECT_FLOAT_EQ(params.threshold, c.threshold);
@@ -73,14 +70,6 @@ TEST(BandTypeRule, CompressorParametersFollowTypeAndOneBandFlag) {
         EXPECT_EQ(s.fast_attack_enabled, 0);
         EXPECT_EQ(s.smoothing_bass_power, 3);
     }
-}
-
-TEST(BandTypeRule, RecordWithoutParametersGetsOnlyItsOwnFields) {
-    SpectralDynamicsSettings s;
-    s.look_ahead_ms = -1.0f;
-    apply_band_type_rule(s);  // no parameters to write: must not crash
-    EXPECT_EQ(s.params, nullptr);
-    EXPECT_FLOAT_EQ(s.look_ahead_ms, 0.0f);
 }
 
 struct ContainerCase {
@@ -117,19 +106,10 @@ TEST(BandContainerSettings, ConstructionGivesEachStageItsLayout) {
         for (int b = 1; b < BandContainerSettings::kBands; ++b) {
             EXPECT_GT(s.centre_frequency[b], s.centre_frequency[b - 1]) << "band " << b;
         }
+        EXPECT_EQ(s.has_gain_bands(), c.gain_bands);
         for (int b = 0; b < BandContainerSettings::kBands; ++b) {
-            ASSERT_NE(s.spectral_bands[b], nullptr);
-            ASSERT_NE(s.band_params[b], nullptr);
-            // the spectral band and the gain band of one band share its parameters
-            EXPECT_EQ(s.spectral_bands[b]->params, s.band_params[b]);
-            EXPECT_EQ(s.spectral_bands[b]->alternative_path, c.kind != 0 ? 1 : 0);
-            EXPECT_EQ(s.spectral_bands[b]->band_type, c.kind == 0 ? 2 : -1);
-            if (c.gain_bands) {
-                ASSERT_NE(s.gain_bands[b], nullptr);
-                EXPECT_EQ(s.gain_bands[b]->params, s.band_params[b]);
-            } else {
-                EXPECT_EQ(s.gain_bands[b], nullptr);
-            }
+            EXPECT_EQ(s.spectral_bands[b].alternative_path, c.kind != 0 ? 1 : 0);
+            EXPECT_EQ(s.spectral_bands[b].band_type, c.kind == 0 ? 2 : -1);
             for (int j = 0; j < BandContainerSettings::kBands; ++j) {
                 EXPECT_FLOAT_EQ(s.coupling_matrix[b][j], b == j ? 1.0f : 0.0f);
             }
@@ -148,50 +128,49 @@ TEST(BandContainerSettings, Multiband5GainBandsAreFastLimiters) {
     const Case cases[] = {{0, 1.8f, 5.625f}, {1, 1.2f, 3.75f}, {2, 0.6f, 1.875f}, {6, 0.6f, 1.875f},
                           {8, 0.6f, 1.875f}};
     for (const Case& c : cases) {
-        const BandDynamicsParams& p = *s.band_params[c.band];
+        const BandDynamicsParams& p = s.band_params[c.band];
         EXPECT_FLOAT_EQ(p.attack_ms, c.attack_ms) << "band " << c.band + 1;
         EXPECT_FLOAT_EQ(p.release_ms, c.release_ms) << "band " << c.band + 1;
         // release is always 3.125 times the attack
         EXPECT_FLOAT_EQ(p.release_ms / p.attack_ms, 3.125f);
     }
     for (int b = 0; b < BandContainerSettings::kBands; ++b) {
-        EXPECT_FLOAT_EQ(s.band_params[b]->ratio, 1000.0f) << "band " << b + 1;
-        EXPECT_FLOAT_EQ(s.band_params[b]->feedback, 1.0f);
-        EXPECT_FLOAT_EQ(s.band_params[b]->channel_separation, 1.0f);
+        EXPECT_FLOAT_EQ(s.band_params[b].ratio, 1000.0f) << "band " << b + 1;
+        EXPECT_FLOAT_EQ(s.band_params[b].feedback, 1.0f);
+        EXPECT_FLOAT_EQ(s.band_params[b].channel_separation, 1.0f);
     }
     // the variant-0 container keeps the band-type values
     BandContainerSettings mb3(0, 1, 3, 0);
-    EXPECT_FLOAT_EQ(mb3.band_params[0]->ratio, 3.0f);
-    EXPECT_FLOAT_EQ(mb3.band_params[0]->threshold, 8192.0f);
-    EXPECT_FLOAT_EQ(mb3.band_params[0]->limit_level, kUnlimited);
+    EXPECT_FLOAT_EQ(mb3.band_params[0].ratio, 3.0f);
+    EXPECT_FLOAT_EQ(mb3.band_params[0].threshold, 8192.0f);
+    EXPECT_FLOAT_EQ(mb3.band_params[0].limit_level, kUnlimited);
 }
 
 TEST(BandContainerSettings, ZadozerLookAheadFallsFromLowToHighBands) {
     BandContainerSettings s(1, 1, 1, 0);
-    EXPECT_FLOAT_EQ(s.spectral_bands[0]->look_ahead_ms, 4.0f);
-    EXPECT_FLOAT_EQ(s.spectral_bands[8]->look_ahead_ms, 0.5f);
+    EXPECT_FLOAT_EQ(s.spectral_bands[0].look_ahead_ms, 4.0f);
+    EXPECT_FLOAT_EQ(s.spectral_bands[8].look_ahead_ms, 0.5f);
     for (int b = 1; b < BandContainerSettings::kBands; ++b) {
-        EXPECT_LT(s.spectral_bands[b]->look_ahead_ms, s.spectral_bands[b - 1]->look_ahead_ms)
+        EXPECT_LT(s.spectral_bands[b].look_ahead_ms, s.spectral_bands[b - 1].look_ahead_ms)
             << "band " << b + 1;
     }
     for (int b = 0; b < BandContainerSettings::kBands; ++b) {
-        const SpectralDynamicsSettings& band = *s.spectral_bands[b];
+        const SpectralDynamicsSettings& band = s.spectral_bands[b];
         // the container's values replace the one-band values of the band rule
-        EXPECT_EQ(band.params->detection_type, 0);
-        EXPECT_FLOAT_EQ(band.params->channel_separation, 0.0f);
+        EXPECT_EQ(s.band_params[b].detection_type, 0);
+        EXPECT_FLOAT_EQ(s.band_params[b].channel_separation, 0.0f);
         EXPECT_FLOAT_EQ(band.punch_subtract, 0.0f);
         EXPECT_FLOAT_EQ(band.dynamics_detection, 0.2f);
         EXPECT_FLOAT_EQ(band.punch_big_spike_removal, b == 7 ? 3.3f : b == 8 ? 2.9f : 3.5f);
     }
-    EXPECT_FLOAT_EQ(s.spectral_bands[0]->multiplier, 0.88f);
-    EXPECT_FLOAT_EQ(s.spectral_bands[8]->multiplier, 0.8f);
+    EXPECT_FLOAT_EQ(s.spectral_bands[0].multiplier, 0.88f);
+    EXPECT_FLOAT_EQ(s.spectral_bands[8].multiplier, 0.8f);
 }
 
 TEST(BandContainerSettings, SetDefaultsUndoesAPreset) {
     for (const ContainerCase& c : kContainers) {
         SCOPED_TRACE(c.name);
         BandContainerSettings s(c.kind, c.mode, c.flags, c.variant);
-        BandDynamicsParams* const params0 = s.band_params[0];
         s.enabled = 1;
         s.mode = 5;
         s.band_count = 3;
@@ -199,9 +178,9 @@ TEST(BandContainerSettings, SetDefaultsUndoesAPreset) {
         s.coupling_automatic[3] = 0;
         s.steepness_left[1] = 8.0f;
         s.combine_with_previous = 1;
-        s.band_params[0]->threshold = 1.0f;
-        s.spectral_bands[8]->look_ahead_ms = 20.0f;
-        if (c.gain_bands) s.gain_bands[4]->peak_mode = 3.0f;
+        s.band_params[0].threshold = 1.0f;
+        s.spectral_bands[8].look_ahead_ms = 20.0f;
+        if (c.gain_bands) s.gain_bands[4].peak_mode = 3.0f;
 
         s.set_defaults();
         EXPECT_EQ(s.enabled, 0);
@@ -211,28 +190,20 @@ TEST(BandContainerSettings, SetDefaultsUndoesAPreset) {
         EXPECT_EQ(s.coupling_automatic[3], 1);
         EXPECT_FLOAT_EQ(s.steepness_left[1], 32.0f);
         EXPECT_EQ(s.combine_with_previous, 0);
-        EXPECT_NE(s.band_params[0]->threshold, 1.0f);
-        EXPECT_FLOAT_EQ(s.spectral_bands[8]->look_ahead_ms, c.kind == 1 ? 0.5f : 0.0f);
-        if (c.gain_bands) {
-            EXPECT_FLOAT_EQ(s.gain_bands[4]->peak_mode, 1.0f);
-            EXPECT_EQ(s.gain_bands[4]->params, s.band_params[4]);
-        }
-        // records are rewritten in place, never replaced
-        EXPECT_EQ(s.band_params[0], params0);
-        EXPECT_EQ(s.spectral_bands[0]->params, params0);
+        EXPECT_NE(s.band_params[0].threshold, 1.0f);
+        EXPECT_FLOAT_EQ(s.spectral_bands[8].look_ahead_ms, c.kind == 1 ? 0.5f : 0.0f);
+        if (c.gain_bands) EXPECT_FLOAT_EQ(s.gain_bands[4].peak_mode, 1.0f);
     }
 }
 
-TEST(BandContainerSettings, BuildAndReleaseAnyFlags) {
-    // Every flag combination builds and releases cleanly (the sanitizer build
-    // reports a leak or a double release).
-    for (int32_t flags = 0; flags < 4; ++flags) {
-        auto s = std::make_unique<BandContainerSettings>(0, 1, flags, 0);
-        for (int b = 0; b < BandContainerSettings::kBands; ++b) {
-            EXPECT_EQ(s->gain_bands[b] != nullptr, (flags & 2) != 0);
-        }
-        s.reset();
-    }
+TEST(BandContainerSettings, CopiesAreIndependent) {
+    // Plain data: a copy shares nothing with its original.
+    BandContainerSettings a(0, 1, 3, 0);
+    BandContainerSettings b = a;
+    b.band_params[2].threshold = 1.0f;
+    b.spectral_bands[2].look_ahead_ms = 9.0f;
+    EXPECT_NE(a.band_params[2].threshold, 1.0f);
+    EXPECT_NE(a.spectral_bands[2].look_ahead_ms, 9.0f);
 }
 
 TEST(EqualizerCurve, ResetAndSize) {

@@ -654,8 +654,11 @@ TEST(ConfigurationTargets, ImageGoesToTheSecondWorkingSetAfterTheBoost) {
         f.chain.stereo_image[1].StAzimEn = 1;
         f.chain.hear.selected = k.hear_selected;
         f.update(44100.0f);
-        const StereoImageRecord& second = f.chain.stereo_image[1];
-        EXPECT_EQ(st.flags, k.first_flags);
+        // The working sets are the switch record's: the settings stay as the
+        // user set them.
+        const StereoImageRecord& second = f.config.image_sets[1];
+        EXPECT_EQ(f.config.image_sets[0].flags, k.first_flags);
+        EXPECT_EQ(f.chain.stereo_image[1].StAzimEn, 1);
         EXPECT_EQ(second.flags, k.second_flags);
         EXPECT_EQ(second.StAzimEn, 0);
         if (k.second_flags[1] != 0) {

@@ -146,8 +146,8 @@ TEST_F(SettingsFixture, ChainResetChangesSomeAndKeepsOthers) {
          [](const ChainSettings& c) { return c.multiband.MbClpB[3] != 2.5f; }, true},
         {"Pre Compressor target", [](ChainSettings& c) { c.pre_compressor.AgTarget = 1.0f; },
          [](const ChainSettings& c) { return c.pre_compressor.AgTarget != 35000.0f; }, true},
-        {"AGC side-chain curve", [](ChainSettings& c) { c.pre_compressor.sidechain_eq->AgPeqOn = 1; },
-         [](const ChainSettings& c) { return c.pre_compressor.sidechain_eq->AgPeqOn != 0; }, true},
+        {"AGC side-chain curve", [](ChainSettings& c) { c.pre_compressor.sidechain_eq.AgPeqOn = 1; },
+         [](const ChainSettings& c) { return c.pre_compressor.sidechain_eq.AgPeqOn != 0; }, true},
         {"extra loudness LdQual", [](ChainSettings& c) { c.clipper.LdQual = 1; },
          [](const ChainSettings& c) { return c.clipper.LdQual != 6; }, true},
         {"Singleband Compressor 2 gain record", [](ChainSettings& c) { c.singleband2_gain.window = 3.0f; },
@@ -265,11 +265,6 @@ TEST_F(SettingsFixture, InlineBandRecordsFollowTheirBandTypes) {
     EXPECT_FLOAT_EQ(c.post_agc_params.release_ms, 50.0f);
     EXPECT_EQ(c.post_agc_params.detection_type, 1);
     EXPECT_EQ(c.post_agc_params.enabled, 0);
-    // each section's spectral band and gain band share one parameter record
-    EXPECT_EQ(c.singleband2.params, &c.singleband2_params);
-    EXPECT_EQ(c.singleband2_gain.params, &c.singleband2_params);
-    EXPECT_EQ(c.post_agc.params, &c.post_agc_params);
-    EXPECT_EQ(c.post_agc_gain.params, &c.post_agc_params);
     // the containers come back with their layouts
     EXPECT_EQ(c.multiband3.band_count, 5);
     EXPECT_EQ(c.multiband5.band_count, 7);

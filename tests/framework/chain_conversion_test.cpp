@@ -13,7 +13,7 @@
 #include "engine/scratch_pool.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/window_set.h"
-#include "framework/zeroed_buffer.h"
+#include "platform/zeroed_buffer.h"
 
 namespace vantrel {
 namespace {

@@ -9,21 +9,20 @@
 #include <thread>
 
 #include "engine/engine_settings.h"
-#include "framework/processing_chain.h"
 #include "engine/stream_format.h"
+#include "framework/processing_chain.h"
 #include "platform/clock.h"
+#include "tests/framework/job_recorder.h"
 
 namespace vantrel {
 namespace {
-
-using chain_standin::JobKind;
-using chain_standin::StandinModule;
 
 class WorkerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         chain = std::make_unique<ProcessingChain>(&table, 0, 0, &settings);
         chain->threads_per_chain.store(kThreadPlaces);
+        jobs_ = std::make_unique<JobRecorder>(*chain);
     }
     // Runs one job the way a module posts it; the poster's own channel 0 is
     // not run here.
@@ -35,42 +34,49 @@ protected:
     ChainSettings settings;
     AffinityTable table = default_affinity_table();
     std::unique_ptr<ProcessingChain> chain;
+    std::unique_ptr<JobRecorder> jobs_;
+    JobRecorder& jobs() { return *jobs_; }
+    void TearDown() override {
+        jobs_.reset();
+        chain.reset();
+    }
 };
 
 TEST_F(WorkerTest, EachJobCodeRunsItsModulesOperationOnWorkersOneToSeven) {
     const ModuleSlots& s = chain->slots;
     struct Case {
         int32_t code;
-        const StandinModule* module;
+        const void* module;
         JobKind kind;
     };
     const Case cases[] = {
-        {10, s.declipper, JobKind::ChannelJob},      {50, s.dequantizer, JobKind::ChannelJob},
-        {21, s.nd, JobKind::SplitChannel},           {22, s.nd, JobKind::ProcessChannel},
-        {31, s.mb3, JobKind::SplitChannel},          {32, s.mb3, JobKind::ProcessChannel},
-        {61, s.hiyf1, JobKind::SplitChannel},        {62, s.hiyf1, JobKind::ProcessChannel},
-        {40, s.clip[0], JobKind::ChannelJob},        {70, s.hiyf, JobKind::ProcessChannel},
-        {71, s.dl_hole_filler[0], JobKind::ProcessChannel},
+        {10, s.declipper.get(), JobKind::ChannelJob},   {50, s.dequantizer.get(), JobKind::ChannelJob},
+        {21, s.nd.get(), JobKind::SplitChannel},        {22, s.nd.get(), JobKind::ProcessChannel},
+        {31, s.mb3.get(), JobKind::SplitChannel},       {32, s.mb3.get(), JobKind::ProcessChannel},
+        {61, s.hiyf1.get(), JobKind::SplitChannel},     {62, s.hiyf1.get(), JobKind::ProcessChannel},
+        {40, s.clip[0].get(), JobKind::ChannelJob},     {70, s.hiyf.get(), JobKind::ProcessChannel},
+        {71, s.dl_hole_filler[0].get(), JobKind::ProcessChannel},
     };
     for (const Case& c : cases) {
         int32_t before[8];
-        for (int ch = 0; ch < 8; ++ch) before[ch] = c.module->runs(ch);
+        for (int ch = 0; ch < 8; ++ch) before[ch] = jobs().runs(c.module, ch);
         run_job(c.code, 8);
-        EXPECT_EQ(c.module->runs(0), before[0]) << "code " << c.code << ": channel 0 is the poster's";
+        EXPECT_EQ(jobs().runs(c.module, 0), before[0]) << "code " << c.code << ": channel 0 is the poster's";
         for (int ch = 1; ch < 8; ++ch) {
-            EXPECT_EQ(c.module->runs(ch), before[ch] + 1) << "code " << c.code << " channel " << ch;
-            EXPECT_EQ(c.module->last_kind(ch), c.kind) << "code " << c.code << " channel " << ch;
+            EXPECT_EQ(jobs().runs(c.module, ch), before[ch] + 1) << "code " << c.code << " channel " << ch;
+            EXPECT_EQ(jobs().last_kind(c.module, ch), c.kind) << "code " << c.code << " channel " << ch;
         }
     }
     // The second stage's job takes no channel: each worker runs it once.
     run_job(41, 8);
-    EXPECT_EQ(s.clip[0]->runs(0), 7);
-    EXPECT_EQ(s.clip[0]->last_kind(0), JobKind::SecondStage);
+    EXPECT_EQ(jobs().runs(s.clip[0].get(), 0), 7);
+    EXPECT_EQ(jobs().last_kind(s.clip[0].get(), 0), JobKind::SecondStage);
 }
 
 TEST_F(WorkerTest, WorkerIRunsChannelIOnItsOwnThreadEveryTime) {
     std::array<std::atomic<pthread_t>, 8> ran_on{};
-    chain->slots.declipper->on_job = [&](int32_t ch) { ran_on[static_cast<std::size_t>(ch)].store(pthread_self()); };
+    jobs().hook = [&](const JobRun& run) {
+        const int32_t ch = run.channel; ran_on[static_cast<std::size_t>(ch)].store(pthread_self()); };
     run_job(kJobDeclip, 8);
     std::array<pthread_t, 8> first{};
     std::set<pthread_t> threads;
@@ -94,10 +100,10 @@ TEST_F(WorkerTest, UnknownCodesSignalDoneWithoutRunningAnything) {
         EXPECT_LT(clock_ms() - t0, 1000) << "code " << code;
     }
     const ModuleSlots& s = chain->slots;
-    const StandinModule* modules[] = {s.declipper, s.dequantizer, s.nd, s.mb3, s.hiyf1, s.clip[0], s.hiyf,
-                                      s.dl_hole_filler[0]};
-    for (const StandinModule* m : modules)
-        for (int ch = 0; ch < 8; ++ch) EXPECT_EQ(m->runs(ch), 0);
+    const void* modules[] = {s.declipper.get(), s.dequantizer.get(), s.nd.get(), s.mb3.get(), s.hiyf1.get(),
+                             s.clip[0].get(), s.hiyf.get(), s.dl_hole_filler[0].get()};
+    for (const void* m : modules)
+        for (int ch = 0; ch < 8; ++ch) EXPECT_EQ(jobs().runs(m, ch), 0);
 }
 
 TEST_F(WorkerTest, JobsWakeOnlyTheWorkersOfTheirChannels) {
@@ -116,10 +122,10 @@ TEST_F(WorkerTest, JobsWakeOnlyTheWorkersOfTheirChannels) {
     for (const Case& c : cases) {
         chain->threads_per_chain.store(c.threads);
         int32_t before[8];
-        for (int ch = 0; ch < 8; ++ch) before[ch] = chain->slots.declipper->runs(ch);
+        for (int ch = 0; ch < 8; ++ch) before[ch] = jobs().runs(chain->slots.declipper.get(), ch);
         run_job(kJobDeclip, c.channels);
         for (int ch = 1; ch < 8; ++ch) {
-            EXPECT_EQ(chain->slots.declipper->runs(ch) - before[ch], ch <= c.workers ? 1 : 0)
+            EXPECT_EQ(jobs().runs(chain->slots.declipper.get(), ch) - before[ch], ch <= c.workers ? 1 : 0)
                 << c.threads << " threads, " << c.channels << " channels, channel " << ch;
             EXPECT_FALSE(chain->workers[0][ch].wake.is_set());
         }
@@ -128,7 +134,8 @@ TEST_F(WorkerTest, JobsWakeOnlyTheWorkersOfTheirChannels) {
 
 TEST_F(WorkerTest, WorkersTakeThePostersPriority) {
     std::array<std::atomic<int32_t>, 8> seen{};
-    chain->slots.declipper->on_job = [&](int32_t ch) {
+    jobs().hook = [&](const JobRun& run) {
+        const int32_t ch = run.channel;
         seen[static_cast<std::size_t>(ch)].store(static_cast<int32_t>(current_thread_priority()));
     };
     // A poster of its own, so that the test thread keeps its priority.
@@ -144,7 +151,8 @@ TEST_F(WorkerTest, PosterDoesNotWaitForAWorkerMarkedToBeSkipped) {
     std::atomic<bool> release{false};
     std::atomic<bool> entered{false};
     std::atomic<int> finished{0};
-    chain->slots.declipper->on_job = [&](int32_t ch) {
+    jobs().hook = [&](const JobRun& run) {
+        const int32_t ch = run.channel;
         if (ch == 3) {
             entered.store(true);
             while (!release.load()) sleep_ms(1);
@@ -153,7 +161,7 @@ TEST_F(WorkerTest, PosterDoesNotWaitForAWorkerMarkedToBeSkipped) {
     };
     chain->workers[0][3].skip_wait.store(1);  // as after a crash of worker 3
     run_job(kJobDeclip, 8);                    // returns while worker 3 is still busy
-    EXPECT_EQ(chain->slots.declipper->runs(3), 0);
+    EXPECT_EQ(jobs().runs(chain->slots.declipper.get(), 3), 0);
     // Worker 3 must have taken its job before the teardown asks it to stop,
     // or it would rightly leave without running it.
     while (!entered.load()) sleep_ms(1);
@@ -165,7 +173,7 @@ TEST_F(WorkerTest, PosterDoesNotWaitForAWorkerMarkedToBeSkipped) {
 TEST_F(WorkerTest, ChainsPostToTheirOwnWorkersAtTheSameTime) {
     // Two chain threads, each posting its own chain's jobs back to back.
     StreamFormat format;
-    std::thread other([&] { chain->prepare_chain(2, 1, &format, kThreadPlaces); });
+    std::thread other([&] { chain->prepare_chain(2, 1, &format, kThreadPlaces, nullptr); });
     other.join();
     constexpr int kJobs = 200;
     auto poster = [&](int c) {
@@ -181,8 +189,8 @@ TEST_F(WorkerTest, ChainsPostToTheirOwnWorkersAtTheSameTime) {
     second.join();
     for (int c : {0, 2})
         for (int ch = 1; ch < 8; ++ch) {
-            EXPECT_EQ(chain->slots.dl_hole_filler[c]->runs(ch), kJobs / 2) << "chain " << c << " channel " << ch;
-            EXPECT_EQ(chain->slots.clip[c]->runs(ch), kJobs / 2) << "chain " << c << " channel " << ch;
+            EXPECT_EQ(jobs().runs(chain->slots.dl_hole_filler[c].get(), ch), kJobs / 2) << "chain " << c << " channel " << ch;
+            EXPECT_EQ(jobs().runs(chain->slots.clip[c].get(), ch), kJobs / 2) << "chain " << c << " channel " << ch;
         }
 }
 
@@ -206,7 +214,8 @@ TEST(WorkerAffinity, RestrictingPairsReachTheWorkerThreads) {
     ProcessingChain chain(&table, 0, 0, &settings);
     chain.threads_per_chain.store(4);
     std::array<cpu_set_t, 8> seen{};
-    chain.slots.declipper->on_job = [&](int32_t ch) { seen[static_cast<std::size_t>(ch)] = thread_cpus(); };
+    JobRecorder jobs(chain);
+    jobs.hook = [&](const JobRun& run) { seen[static_cast<std::size_t>(run.channel)] = thread_cpus(); };
     chain.post_job(0, kJobDeclip, 4);
     chain.wait_job(0, 4);
     EXPECT_EQ(CPU_COUNT(&seen[1]), 1);
@@ -222,7 +231,7 @@ TEST(WorkerStop, IdleWorkersStopWithoutRunningAJob) {
     std::atomic<int> ran{0};
     {
         ProcessingChain chain(&table, 0, 0, &settings);
-        chain.slots.declipper->on_job = [&](int32_t) { ran.fetch_add(1); };
+        chain.job_observer = [&](const JobRun&) { ran.fetch_add(1); };
         for (int w = 1; w < kThreadPlaces; ++w) chain.workers[0][w].job_code.store(kJobDeclip);
     }  // the teardown's wake finds the stop flag set
     EXPECT_EQ(ran.load(), 0);
@@ -236,7 +245,9 @@ TEST(WorkerStop, BusyWorkersFinishTheirJobBeforeTheModulesGo) {
         ProcessingChain chain(&table, 0, 0, &settings);
         chain.threads_per_chain.store(kThreadPlaces);
         std::atomic<int> started{0};
-        chain.slots.declipper->on_job = [&](int32_t) {
+        // Set on the chain itself: it lives until the chain's teardown has
+        // waited for the busy workers.
+        chain.job_observer = [&](const JobRun&) {
             started.fetch_add(1);
             sleep_ms(30);
             finished.fetch_add(1);

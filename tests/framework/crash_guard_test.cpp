@@ -19,6 +19,7 @@
 #include "engine/fft_specs.h"
 #include "framework/framework.h"
 #include "framework/processing_chain.h"
+#include "tests/framework/job_recorder.h"
 #include "platform/clock.h"
 
 namespace vantrel {
@@ -135,8 +136,11 @@ protected:
         error_slot().count = 0;
         chain = std::make_unique<ProcessingChain>(&table, 0, 0, &settings);
         chain->threads_per_chain.store(kThreadPlaces);
+        jobs = std::make_unique<JobRecorder>(*chain);
     }
     void TearDown() override {
+        // The hook is taken away first; no job runs between blocks.
+        jobs.reset();
         chain.reset();  // must not hang after a crash
         error_slot_start();
         error_slot().count = 0;
@@ -144,7 +148,7 @@ protected:
     // One block's job: the chain is prepared (crashed workers come back),
     // then the job is posted and waited for as a module does.
     void run_block_job() {
-        chain->prepare_chain(0, 0, nullptr, kThreadPlaces);
+        chain->prepare_chain(0, 0, nullptr, kThreadPlaces, nullptr);
         chain->post_job(0, kJobDeclip, kThreadPlaces);
         chain->wait_job(0, kThreadPlaces);
     }
@@ -152,11 +156,13 @@ protected:
     ChainSettings settings;
     AffinityTable table = default_affinity_table();
     std::unique_ptr<ProcessingChain> chain;
+    std::unique_ptr<JobRecorder> jobs;
 };
 
 TEST_F(WorkerCrash, AFaultingWorkerIsReportedCountedAndRunsAgainNextBlock) {
     std::atomic<int> block{1};
-    chain->slots.declipper->on_job = [&](int32_t ch) {
+    jobs->hook = [&](const JobRun& run) {
+        const int32_t ch = run.channel;
         // In block 2 worker 1 holds the poster until worker 3's guard has
         // signalled done, so the poster finds worker 3 marked and leaves
         // that signal behind.
@@ -167,12 +173,12 @@ TEST_F(WorkerCrash, AFaultingWorkerIsReportedCountedAndRunsAgainNextBlock) {
         sleep_ms(20);  // a slow job: a poster that does not wait sees it unfinished
     };
     run_block_job();
-    ASSERT_EQ(chain->slots.declipper->runs(3), 1);
+    ASSERT_EQ(jobs->runs(chain->slots.declipper.get(), 3), 1);
     // Block 2: worker 3 faults; the poster is released at once.
     block = 2;
     run_block_job();
-    EXPECT_EQ(chain->slots.declipper->runs(3), 1) << "the crashed job stays unprocessed";
-    EXPECT_EQ(chain->slots.declipper->runs(4), 2) << "the other workers ran";
+    EXPECT_EQ(jobs->runs(chain->slots.declipper.get(), 3), 1) << "the crashed job stays unprocessed";
+    EXPECT_EQ(jobs->runs(chain->slots.declipper.get(), 4), 2) << "the other workers ran";
     const std::string text = message();
     EXPECT_EQ(text.rfind("ProcessingChain Thread (Exception 0xc0000005 at address 0x", 0), 0u) << text;
     EXPECT_NE(text.find(", read/write=0, r/w location=0x0). Offset-info: 0x"), std::string::npos) << text;
@@ -186,14 +192,15 @@ TEST_F(WorkerCrash, AFaultingWorkerIsReportedCountedAndRunsAgainNextBlock) {
     for (int b = 3; b <= 4; ++b) {
         block = b;
         run_block_job();
-        EXPECT_EQ(chain->slots.declipper->runs(3), b - 1) << "block " << b;
+        EXPECT_EQ(jobs->runs(chain->slots.declipper.get(), 3), b - 1) << "block " << b;
         EXPECT_EQ(chain->workers[0][3].skip_wait.load(), 0);
     }
     EXPECT_EQ(error_slot().count.load(), 1);
 }
 
 TEST_F(WorkerCrash, TenCrashesInQuickSuccessionSetTheFatalFlag) {
-    chain->slots.declipper->on_job = [&](int32_t ch) {
+    jobs->hook = [&](const JobRun& run) {
+        const int32_t ch = run.channel;
         if (ch == 5) read_null();
     };
     for (int crash = 1; crash <= 10; ++crash) {
@@ -203,14 +210,15 @@ TEST_F(WorkerCrash, TenCrashesInQuickSuccessionSetTheFatalFlag) {
     }
     EXPECT_EQ(error_slot().count.load(), 9) << "fatal crashes are not counted as soft";
     // Still started again after the fatal decision.
-    chain->slots.declipper->on_job = nullptr;
+    jobs->hook = nullptr;
     run_block_job();
     run_block_job();
-    EXPECT_GE(chain->slots.declipper->runs(5), 1);
+    EXPECT_GE(jobs->runs(chain->slots.declipper.get(), 5), 1);
 }
 
 TEST_F(WorkerCrash, StopRightAfterACrashDoesNotHang) {
-    chain->slots.declipper->on_job = [&](int32_t ch) {
+    jobs->hook = [&](const JobRun& run) {
+        const int32_t ch = run.channel;
         if (ch == 7) read_null();
     };
     run_block_job();

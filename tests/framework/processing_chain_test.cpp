@@ -7,14 +7,9 @@
 #include "engine/engine_settings.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
-#include "framework/chain_module_builders.h"
 
 namespace vantrel {
 namespace {
-
-const chain_standin::StandinModule* as_standin(const ChainStage* module) {
-    return dynamic_cast<const chain_standin::StandinModule*>(module);
-}
 
 TEST(AffinityMask, CodesMapToThreadMasks) {
     struct Case {
@@ -140,9 +135,9 @@ TEST_F(ChainTest, ConstructionLeavesTheStatedInitialValues) {
         EXPECT_EQ(t[kMultiplexTableFloats - 1], 0.0f);
     }
     // The latest modules are chain 0's.
-    EXPECT_EQ(chain.latest_clip.load(), chain.slots.clip[0]);
-    EXPECT_EQ(chain.latest_hard_limit.load(), chain.slots.hard_limit_pair[0]);
-    EXPECT_EQ(chain.latest_hole_filler.load(), chain.slots.dl_hole_filler[0]);
+    EXPECT_EQ(chain.latest_clip.load(), chain.slots.clip[0].get());
+    EXPECT_EQ(chain.latest_hard_limit.load(), chain.slots.hard_limit_pair[0].get());
+    EXPECT_EQ(chain.latest_hole_filler.load(), chain.slots.dl_hole_filler[0].get());
 }
 
 TEST_F(ChainTest, ChainZerosBuffersAndRecordsAreBuilt) {
@@ -153,7 +148,6 @@ TEST_F(ChainTest, ChainZerosBuffersAndRecordsAreBuilt) {
     EXPECT_EQ(s.work_buffer[0][kChainWorkBufferFloats - 1], kChainWorkBufferGuard);
     ASSERT_NE(s.block_buffer[0], nullptr);
     EXPECT_EQ(s.block_buffer[0][kChainBlockBufferFloats - 1], 0.0f);
-    ASSERT_NE(s.second_block_buffer[0], nullptr);
 
     ASSERT_NE(s.flat_curve, nullptr);
     EXPECT_EQ(s.flat_curve->word, 0);
@@ -192,39 +186,45 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
     const ModuleSlots& s = chain.slots;
     struct Case {
         const char* slot;
-        const chain_standin::StandinModule* module;
-        int32_t job_code;
-        const void* record;
+        const void* module;
+        int32_t job_code;           // the module's job code (0: it keeps none)
+        int32_t expected_code;
+        const void* settings_record;
+        const void* expected_record;
     };
     const Case cases[] = {
-        {"13 declipper", s.declipper, 10, &settings.declipper},
-        {"16 dequantizer", s.dequantizer, 50, &settings.dequantizer},
-        {"21 hole filler", s.dl_hole_filler[0], 71, &settings.delossifier},
-        {"71 ND", s.nd, 20, &settings.zadozer2},
-        {"88 hole filler", s.hiyf, 70, &settings.deravovu_vorez},
-        {"93 MB3", s.mb3, 30, &settings.multiband3},
-        {"95 HIYF1", s.hiyf1, 60, &settings.multiband5},
-        {"115 multipath", s.multipath_stereo[0], 0, &settings.stereo_image[2]},
-        {"157 C/L stereo", s.cl_stereo[0], 0, s.fixed_stereo},
-        {"173 clip", s.clip[0], 40, &settings.clipper},
-        {"180 clip", s.pn_clip, -1, &settings.clipper},
-        {"181 clip", s.icn2_clip, -1, &settings.clipper},
-        {"73 AG", as_standin(s.ag), 0, &settings.pre_compressor},
-        {"154 FC", as_standin(s.fc), 0, &settings.final_limiter},
+        {"13 declipper", s.declipper.get(), s.declipper->job_code, 10, s.declipper->declipper, &settings.declipper},
+        {"16 dequantizer", s.dequantizer.get(), s.dequantizer->job_code, 50, s.dequantizer->dequantizer,
+         &settings.dequantizer},
+        {"21 hole filler", s.dl_hole_filler[0].get(), s.dl_hole_filler[0]->job_code, 71,
+         s.dl_hole_filler[0]->delossifier, &settings.delossifier},
+        {"71 ND", s.nd.get(), s.nd->job_code, 20, s.nd->settings, &settings.zadozer2},
+        {"88 hole filler", s.hiyf.get(), s.hiyf->job_code, 70, s.hiyf->highs, &settings.deravovu_vorez},
+        {"93 MB3", s.mb3.get(), s.mb3->job_code, 30, s.mb3->settings, &settings.multiband3},
+        {"95 HIYF1", s.hiyf1.get(), s.hiyf1->job_code, 60, s.hiyf1->settings, &settings.multiband5},
+        {"115 multipath", s.multipath_stereo[0].get(), 0, 0, s.multipath_stereo[0]->settings,
+         &settings.stereo_image[2]},
+        {"157 C/L stereo", s.cl_stereo[0].get(), 0, 0, s.cl_stereo[0]->settings, s.fixed_stereo.get()},
+        {"173 clip", s.clip[0].get(), s.clip[0]->job_code, 40, s.clip[0]->settings, &settings.clipper},
+        {"180 clip", s.pn_clip.get(), s.pn_clip->job_code, -1, s.pn_clip->settings, &settings.clipper},
+        {"181 clip", s.icn2_clip.get(), s.icn2_clip->job_code, -1, s.icn2_clip->settings, &settings.clipper},
+        {"73 AG", s.ag.get(), 0, 0, s.ag->settings, &settings.pre_compressor},
+        {"154 FC", s.fc.get(), 0, 0, s.fc->settings, &settings.final_limiter},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.module, nullptr) << c.slot;
-        EXPECT_EQ(c.module->job_code, c.job_code) << c.slot;
-        EXPECT_EQ(c.module->settings, c.record) << c.slot;
+        EXPECT_EQ(c.job_code, c.expected_code) << c.slot;
+        EXPECT_EQ(c.settings_record, c.expected_record) << c.slot;
     }
     EXPECT_EQ(s.nd->variant, 1);  // ND's flag byte
     EXPECT_EQ(s.mb3->variant, 0);
-    EXPECT_EQ(as_standin(s.cl_filter_v1[0])->variant, 1);
-    EXPECT_EQ(as_standin(s.cl_filter_v0[0])->variant, 0);
-    EXPECT_EQ(as_standin(s.cl_filter_v0[0])->settings, s.flat_curve);
-    for (const auto* f : s.fm_pre_filter) EXPECT_EQ(as_standin(f)->variant, 1);
-    EXPECT_EQ(s.dl_hole_filler[0]->display, s.dl_hole_display);
-    EXPECT_EQ(s.hiyf->display, s.hiyf_display);
+    EXPECT_EQ(s.cl_filter_v1[0]->pre_emphasis, 1);
+    EXPECT_EQ(s.cl_filter_v0[0]->pre_emphasis, 0);
+    EXPECT_EQ(s.cl_filter_v0[0]->curve, &s.flat_curve->curve);
+    for (const auto& f : s.fm_pre_filter) EXPECT_EQ(f->pre_emphasis, 1);
+    for (const auto& f : s.flat_filter) EXPECT_EQ(f->pre_emphasis, 0);
+    EXPECT_EQ(s.dl_hole_filler[0]->display, s.dl_hole_display.get());
+    EXPECT_EQ(s.hiyf->display, s.hiyf_display.get());
     EXPECT_EQ(s.output_lowpass, &settings.output_filter);
     ASSERT_NE(s.upsampler[0], nullptr);
     ASSERT_NE(chain.mpx[0], nullptr);
@@ -233,7 +233,7 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
 
 TEST_F(ChainTest, WithoutSettingsTheModulesKeepNullRecords) {
     ProcessingChain chain(nullptr, 0, 0, nullptr);
-    EXPECT_EQ(chain.slots.declipper->settings, nullptr);
+    EXPECT_EQ(chain.slots.declipper->declipper, nullptr);
     EXPECT_EQ(chain.slots.declipper->job_code, 10);
     EXPECT_EQ(chain.slots.output_lowpass, nullptr);
     EXPECT_EQ(chain.affinity_mask[0][0], kAffinityMaskAll);
@@ -248,7 +248,7 @@ TEST_F(ChainTest, FirstBlockOfAChainBuildsItAndEveryBlockResetsThePool) {
     claim_ss(pool);
     ASSERT_TRUE(pool.in_use(1));
 
-    chain.prepare_chain(2, 5, &format, 3);
+    chain.prepare_chain(2, 5, &format, 3, nullptr);
     EXPECT_EQ(chain.built[2], 1);
     EXPECT_NE(chain.slots.clip[2], nullptr);
     EXPECT_NE(chain.slots.dl_hole_filler[2], nullptr);
@@ -263,9 +263,9 @@ TEST_F(ChainTest, FirstBlockOfAChainBuildsItAndEveryBlockResetsThePool) {
     EXPECT_EQ(pool.stack_top(), -1);
 
     // A second block builds nothing new.
-    chain_standin::Clip* const clip2 = chain.slots.clip[2];
-    chain.prepare_chain(2, 6, &format, 3);
-    EXPECT_EQ(chain.slots.clip[2], clip2);
+    const Clip* const clip2 = chain.slots.clip[2].get();
+    chain.prepare_chain(2, 6, &format, 3, nullptr);
+    EXPECT_EQ(chain.slots.clip[2].get(), clip2);
     EXPECT_EQ(chain.chain_slot[2].load(), 6);
 }
 
@@ -284,95 +284,6 @@ TEST(ChainLifetime, ConstructAndDestroyManyTimes) {
         ProcessingChain chain(&table, 0, 0, &settings);
         ASSERT_TRUE(chain.workers[0][7].thread.running());
     }
-}
-
-}  // namespace
-}  // namespace vantrel
-
-namespace vantrel {
-namespace {
-
-// A module of the module layer, as a builder would make it: remembers what
-// it was built from.
-class BuiltModule final : public ChainStage {
-public:
-    explicit BuiltModule(ChainModuleKind k, const ChainModuleRequest& r) : kind(k), request(r) {}
-    void stage_call(StageOp, const StageArgs&) override {}
-    ChainModuleKind kind;
-    ChainModuleRequest request;
-};
-
-template <ChainModuleKind K>
-ChainStage* build_module(const ChainModuleRequest& r) {
-    return new BuiltModule(K, r);
-}
-
-class BuiltHardLimit final : public HardLimitModule {
-public:
-    using HardLimitModule::HardLimitModule;
-};
-HardLimitModule* build_hard_limit(const CommonSettings* s) { return new BuiltHardLimit(s); }
-
-// Installs builders for the test and takes them away again.
-struct InstalledBuilders {
-    explicit InstalledBuilders(const ChainModuleBuilders& b) { set_chain_module_builders(b); }
-    ~InstalledBuilders() { set_chain_module_builders(ChainModuleBuilders{}); }
-};
-
-TEST(ChainModuleBuilders, InstalledBuildersFillTheirSlotsWithTheSlotsRecords) {
-    ChainModuleBuilders b;
-    b.build[static_cast<int>(ChainModuleKind::FftFilter)] = build_module<ChainModuleKind::FftFilter>;
-    b.build[static_cast<int>(ChainModuleKind::Ag)] = build_module<ChainModuleKind::Ag>;
-    b.build[static_cast<int>(ChainModuleKind::FinalStage)] = build_module<ChainModuleKind::FinalStage>;
-    b.hard_limit = build_hard_limit;
-    InstalledBuilders installed(b);
-    ChainSettings settings;
-    const AffinityTable table = default_affinity_table();
-    ProcessingChain chain(&table, 0, 0, &settings);
-    const ModuleSlots& s = chain.slots;
-
-    struct Case {
-        const char* slot;
-        const ChainStage* module;
-        ChainModuleKind kind;
-        const void* record;
-        int32_t variant;
-    };
-    const Case cases[] = {
-        {"9 analysis de-emphasis", s.anal_fm_de, ChainModuleKind::FftFilter, nullptr, 0},
-        {"123 pre-emphasis", s.fm_pre_filter[0], ChainModuleKind::FftFilter, &settings.pre_emphasis[0], 1},
-        {"130 flat", s.flat_filter[4], ChainModuleKind::FftFilter, nullptr, 0},
-        {"132 C/L emphasis", s.cl_filter_v1[0], ChainModuleKind::FftFilter, s.flat_curve, 1},
-        {"139 C/L flat", s.cl_filter_v0[0], ChainModuleKind::FftFilter, s.flat_curve, 0},
-        {"73 AG", s.ag, ChainModuleKind::Ag, &settings.pre_compressor, 0},
-        {"154 FC", s.fc, ChainModuleKind::FinalStage, &settings.final_limiter, 0},
-    };
-    for (const Case& c : cases) {
-        const auto* m = dynamic_cast<const BuiltModule*>(c.module);
-        ASSERT_NE(m, nullptr) << c.slot;
-        EXPECT_EQ(m->kind, c.kind) << c.slot;
-        EXPECT_EQ(m->request.settings, &settings) << c.slot;
-        EXPECT_EQ(m->request.record, c.record) << c.slot;
-        EXPECT_EQ(m->request.variant, c.variant) << c.slot;
-    }
-    // Kinds without a builder keep their stand-ins.
-    EXPECT_NE(as_standin(s.ag2), nullptr);
-    EXPECT_NE(as_standin(s.phase_rotator), nullptr);
-    for (const HardLimitModule* h : {s.hard_limit[0], s.hard_limit_pair[0], s.hard_limit_pair[1]}) {
-        ASSERT_NE(dynamic_cast<const BuiltHardLimit*>(h), nullptr);
-        EXPECT_EQ(h->settings, &settings.common);
-    }
-}
-
-TEST(ChainModuleBuilders, ABuilderThatCannotBuildLeavesItsSlotEmpty) {
-    ChainModuleBuilders b;
-    b.build[static_cast<int>(ChainModuleKind::Ag)] = [](const ChainModuleRequest&) -> ChainStage* { return nullptr; };
-    InstalledBuilders installed(b);
-    ChainSettings settings;
-    const AffinityTable table = default_affinity_table();
-    ProcessingChain chain(&table, 0, 0, &settings);
-    EXPECT_EQ(chain.slots.ag, nullptr);
-    EXPECT_NE(chain.slots.ag2, nullptr);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "engine/stream_format.h"
 #include "framework/difference_monitor.h"
 #include "framework/processing_chain.h"
-#include "framework/stage_modules.h"
+#include "framework/stage_trace.h"
 #include "tests/engine/assert_log.h"
 
 namespace vantrel {
@@ -40,7 +40,6 @@ protected:
         format.order = -1;
         format.pool = &pool;
         chain = std::make_unique<ProcessingChain>(nullptr, 0, 0, &settings);
-        chain->config = &config;
         chain->trace = &trace;
         // Neither the bass nor the highs stage routine is called unless a
         // test places it.
@@ -62,7 +61,7 @@ protected:
     // One block through the pre-chain and the main chain on chain 0.
     void run_block(int32_t channels = 2) {
         trace.events.clear();
-        chain->prepare_chain(0, next_slot(), &format, channels);
+        chain->prepare_chain(0, next_slot(), &format, channels, switches);
         chain->prechain(0, block.data(), "");
         chain->main_chain(0, block.data(), out_a.data(), &use_a, out_b.data(), &use_b, "");
         chain->signal_stage(0, kPipelineFinished);
@@ -130,6 +129,7 @@ protected:
 
     ChainSettings settings;
     ChainConfig config;
+    const ChainConfig* switches = &config;  // the block's switch record
     StreamFormat format;
     ScratchPool pool;
     StageTrace trace;
@@ -170,7 +170,7 @@ TEST_F(StageDriverTest, EveryStageOffWalksAllSectionsAndOnlyAddsTheNoiseFloor) {
 }
 
 TEST_F(StageDriverTest, WithoutSwitchRecordAudioPassesUnchanged) {
-    chain->config = nullptr;
+    switches = nullptr;
     run_block();
     EXPECT_EQ(block, input);
     EXPECT_EQ(sections(), (std::vector<int32_t>{1, 4, 5, 6, 7, 8, 9, 10, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
@@ -239,7 +239,7 @@ TEST_F(StageDriverTest, PrechainStagesFollowSwitchesStageLimitAndModeWord) {
         chain->mode_word = 1;
         c.setup(config, settings, *chain);
         trace.events.clear();
-        chain->prepare_chain(0, next_slot(), &format, 2);
+        chain->prepare_chain(0, next_slot(), &format, 2, switches);
         chain->prechain(0, block.data(), "");
         Strings pre;
         for (const auto& s : steps()) pre.push_back(s);
@@ -254,10 +254,10 @@ TEST_F(StageDriverTest, PrechainStagesFollowSwitchesStageLimitAndModeWord) {
 TEST_F(StageDriverTest, PrechainDeclipperGetsPnRanFlagAndDequantiserKeepsOrder) {
     config.pn_on = config.dc_on = 1;
     run_block();
-    const auto dc = calls_on(static_cast<StageModule*>(chain->slots.declipper_wrapper));
+    const auto dc = calls_on(chain->slots.declipper_wrapper.get());
     ASSERT_EQ(dc.size(), 1u);
-    EXPECT_EQ(dc[0].args.value, 1.0f);  // PN ran before it
-    EXPECT_EQ(dc[0].args.record, static_cast<const void*>(static_cast<StageModule*>(chain->slots.declipper)));
+    EXPECT_TRUE(dc[0].as<DeclipCall>().after_noise_reduction);  // PN ran before it
+    EXPECT_EQ(dc[0].as<DeclipCall>().engine, chain->slots.declipper.get());
     expect_pool_balanced();
 }
 
@@ -364,19 +364,20 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
         config.block_order[0] = 11;
         c.setup(config, settings);
         const float main_gain = c.main_gain;
-        trace.value = [main_gain](const StageModule*, StageValue v) {
+        trace.value = [main_gain](const void*, StageValue v) {
             return v == StageValue::AgMainGain ? main_gain : 1.0f;
         };
         std::vector<float> ag_input(2 * kFrames);
         std::vector<float> reference(2 * kFrames);
         bool clipped = false;
         trace.on_call = [&](const StageEvent& e) {
-            if (e.op == StageOp::SpectralClip && e.args.second != nullptr) {
-                clipped = true;
-                for (int i = 0; i < kFrames; ++i) {
-                    reference[static_cast<std::size_t>(2 * i)] = e.args.second[i];
-                    reference[static_cast<std::size_t>(2 * i + 1)] = e.args.second[kStride + i];
-                }
+            if (e.op != StageOp::SpectralClip) return;
+            const float* r = e.as<SpectralClipCall>().reference;
+            if (r == nullptr) return;
+            clipped = true;
+            for (int i = 0; i < kFrames; ++i) {
+                reference[static_cast<std::size_t>(2 * i)] = r[i];
+                reference[static_cast<std::size_t>(2 * i + 1)] = r[kStride + i];
             }
         };
         block = input;
@@ -389,10 +390,10 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
             for (int k = 0; k < 2; ++k)
                 EXPECT_NEAR(reference[static_cast<std::size_t>(2 * i + k)], c.factor * sample(input, k, i),
                             1e-3f * c.factor * std::fabs(sample(input, k, i)) + 1e-6f);
-        const auto icn2 = calls_on(static_cast<StageModule*>(chain->slots.icn2_clip));
+        const auto icn2 = calls_on(chain->slots.icn2_clip.get());
         ASSERT_EQ(icn2.size(), 1u);
-        EXPECT_EQ(icn2[0].args.gains[1], 1.125f);
-        EXPECT_EQ(icn2[0].args.gains[2], 1.25f);
+        EXPECT_EQ(icn2[0].as<SpectralClipCall>().gains[1], 1.125f);
+        EXPECT_EQ(icn2[0].as<SpectralClipCall>().gains[2], 1.25f);
         expect_pool_balanced();
     }
 }
@@ -401,11 +402,11 @@ TEST_F(StageDriverTest, ReferenceIsOffForShortBlocksAndSkippedChains) {
     config.mb2_on = 1;
     config.block_order[0] = 10;
     run_block();
-    EXPECT_TRUE(calls_on(static_cast<StageModule*>(chain->slots.icn2_clip)).empty());
+    EXPECT_TRUE(calls_on(chain->slots.icn2_clip.get()).empty());
     config.block_order[0] = 12;
     config.chain_skip[0] = 1;
     run_block();
-    EXPECT_TRUE(calls_on(static_cast<StageModule*>(chain->slots.icn2_clip)).empty());
+    EXPECT_TRUE(calls_on(chain->slots.icn2_clip.get()).empty());
     expect_pool_balanced();
 }
 
@@ -423,7 +424,9 @@ TEST_F(StageDriverTest, AgMatrixIsUndoneWithFullStereoAndGivesMidWithoutIt) {
         settings.pre_compressor.AgMatrix = 1;
         settings.pre_compressor.AgMatSte = c.stereo;
         trace.on_call = [](const StageEvent& e) {
-            if (e.op == StageOp::AgProcessBands) std::copy_n(e.args.signal, 2 * kFrames, e.args.third);
+            if (e.op != StageOp::AgProcessBands) return;
+            const AgBandsCall& a = e.as<AgBandsCall>();
+            std::copy_n(a.signal, 2 * kFrames, a.output);
         };
         block = input;
         run_block();
@@ -492,17 +495,17 @@ TEST_F(StageDriverTest, CombinedMb5TakesTheRecordThatMb3Wrote) {
     chain->combine_record = record;
     config.mb3_on = config.mb5_on = config.mb5_combine = 1;
     run_block();
-    const auto mb3 = calls_on(static_cast<StageModule*>(chain->slots.mb3));
-    const auto mb5 = calls_on(static_cast<StageModule*>(chain->slots.hiyf1));
+    const auto mb3 = calls_on(chain->slots.mb3.get());
+    const auto mb5 = calls_on(chain->slots.hiyf1.get());
     ASSERT_EQ(mb3.size(), 1u);
     ASSERT_EQ(mb5.size(), 1u);
-    EXPECT_EQ(mb3[0].args.third, record);
-    EXPECT_EQ(mb5[0].args.second, record);
+    EXPECT_EQ(mb3[0].as<BandContainerCall>().combined_out, record);
+    EXPECT_EQ(mb5[0].as<BandContainerCall>().combined_in, record);
     config.mb3_on = 0;  // MB5 alone takes no input record
     run_block();
-    const auto alone = calls_on(static_cast<StageModule*>(chain->slots.hiyf1));
+    const auto alone = calls_on(chain->slots.hiyf1.get());
     ASSERT_EQ(alone.size(), 1u);
-    EXPECT_EQ(alone[0].args.second, nullptr);
+    EXPECT_EQ(alone[0].as<BandContainerCall>().combined_in, nullptr);
 }
 
 TEST_F(StageDriverTest, MonoBlockSkipsStereoDelayAndFakeStereo) {
@@ -580,8 +583,8 @@ TEST_F(StageDriverTest, EndRoutesOutputsAndDeemphasisByOutputMode) {
             if (p == out_b.data()) return "b";
             return "?";
         };
-        for (const auto& e : calls_on(static_cast<StageModule*>(chain->slots.flat_filter[0])))
-            got.push_back(name(e.args.signal) + "->" + name(e.args.second));
+        for (const auto& e : calls_on(chain->slots.flat_filter[0].get()))
+            got.push_back(name(e.as<FilterCall>().source) + "->" + name(e.as<FilterCall>().destination));
         EXPECT_EQ(got, c.deemphasised);
         expect_pool_balanced();
     }
@@ -617,9 +620,9 @@ TEST_F(StageDriverTest, ExtraLoudnessClipsAJArrCopyPerOutputAndReleasesIt) {
     const Strings cl = claims();
     EXPECT_EQ(std::count(cl.begin(), cl.end(), "j_arr"), 2);  // split clip and main clip
     EXPECT_EQ(std::count(cl.begin(), cl.end(), "leveladjusted"), 1);
-    const auto clips = calls_on(static_cast<StageModule*>(chain->slots.clip[0]));
+    const auto clips = calls_on(chain->slots.clip[0].get());
     ASSERT_EQ(clips.size(), 2u);
-    const auto* split = static_cast<const ClipSetting*>(clips[0].args.record);
+    const ClipSetting* split = clips[0].as<ClipCall>().setting;
     ASSERT_NE(split, nullptr);
     EXPECT_EQ(split->am_split, 1);  // the record now holds the main clip's setting
     expect_pool_balanced();
@@ -648,9 +651,9 @@ TEST_F(StageDriverTest, FinalLimiterRunsTheChainClipperOnlyWithoutExtraLoudness)
 TEST_F(StageDriverTest, BassProtectionUsesTheOutgoingBufferAndReleasesTheWorkBuffer) {
     config.bass_protection_on = 1;
     run_block();
-    const auto ildp = calls_on(static_cast<StageModule*>(chain->slots.ildp));
+    const auto ildp = calls_on(chain->slots.ildp.get());
     ASSERT_EQ(ildp.size(), 1u);
-    EXPECT_NE(ildp[0].args.signal, ildp[0].args.second);
+    EXPECT_NE(ildp[0].as<BassProtectionCall>().pairs, ildp[0].as<BassProtectionCall>().output);
     expect_pool_balanced();
 }
 
@@ -658,16 +661,16 @@ TEST_F(StageDriverTest, LpEtcFilterSettingsFollowTheDifferenceSwitches) {
     config.output_filter_on = 1;
     settings.output_filter.BpLowFrq = 15000.0f;
     settings.output_filter.HpfDiff = 1;
-    settings.output_filter.linear_hpf_active = 1;
+    config.linear_hpf_active = 1;
     run_block();
-    const auto lp = calls_on(chain->slots.lp_etc_filter);
+    const auto lp = calls_on(chain->slots.lp_etc_filter.get());
     ASSERT_EQ(lp.size(), 1u);
-    EXPECT_EQ(lp[0].args.value, 100000.0f);  // only the highpass difference is wanted
-    EXPECT_EQ(lp[0].args.flag, 1);
+    EXPECT_EQ(lp[0].as<LowpassCall>().setting.lowpass_hz, 100000.0f);  // only the highpass difference is wanted
+    EXPECT_EQ(lp[0].as<LowpassCall>().setting.highpass_on, 1);
     // No output filter: the lowpass cut is 100000 and the step is off.
     config.output_filter_on = 0;
     run_block();
-    EXPECT_TRUE(calls_on(chain->slots.lp_etc_filter).empty());
+    EXPECT_TRUE(calls_on(chain->slots.lp_etc_filter.get()).empty());
 }
 
 // With a live DifferenceMonitor a bracketed step whose "Difference" switch

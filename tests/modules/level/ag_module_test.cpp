@@ -136,7 +136,7 @@ TEST_F(AgcTest, SilenceStaysSilentAndFinite) {
     };
     for (int b = 0; b < 8; ++b) block(b, silence, true);
     for (int i = 0; i < 2 * kN; ++i) ASSERT_EQ(out_[i], 0.0f);
-    for (auto* p : agc_->processors) EXPECT_TRUE(std::isfinite(p->gain[0]) && std::isfinite(p->jump_gain[1]));
+    for (const auto& p : agc_->processors) EXPECT_TRUE(std::isfinite(p->gain[0]) && std::isfinite(p->jump_gain[1]));
 }
 
 TEST_F(AgcTest, ExtraBassAndHighsStayWithinTheirLimits) {

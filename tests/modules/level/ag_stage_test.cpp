@@ -1,6 +1,6 @@
 // The AGC, the low-band AGC and the FFT filter as the chain reaches them:
-// built by their slot builders and called through stage_call with the
-// arguments the stage drivers hand them.
+// built on their settings records and called with the typed calls the stage
+// drivers hand them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +12,8 @@
 
 #include "engine/block_helpers.h"
 #include "engine/engine_settings.h"
-#include "framework/processing_chain.h"
-#include "framework/stage_modules.h"
-#include "chain_block.h"
-#include "level_fixture.h"
+#include "tests/modules/level/chain_block.h"
+#include "tests/modules/level/level_fixture.h"
 #include "modules/level/ag2_module.h"
 #include "modules/level/ag_module.h"
 #include "modules/level/fft_filter_module.h"
@@ -91,11 +89,18 @@ protected:
     }
     PreCompressorSettings& s() { return settings_->pre_compressor; }
     void build() {
-        ChainModuleRequest r;
-        r.settings = settings_.get();
-        r.record = &settings_->pre_compressor;
-        agc_.reset(build_ag_module(r));
+        agc_ = std::make_unique<AgModule>(&settings_->pre_compressor);
         ASSERT_NE(agc_, nullptr);
+    }
+    StageBlock block_of() {
+        StageBlock b;
+        b.context = &context_;
+        b.format = &format_;
+        b.aux_area = band_.get();
+        b.work_area = spec_.get();
+        b.channels = 2;
+        b.frames = format_.size;
+        return b;
     }
 
     // The driver's AG stage on `work_` into `out_` (new style first when
@@ -104,34 +109,24 @@ protected:
         pool_->reset();
         float* signal = work_.get();
         if (measure) {
-            StageArgs a;
-            a.context = &context_;
-            a.format = &format_;
-            a.work_area = spec_.get();
-            a.signal = work_.get();
-            a.second = work_.get();
-            a.third = combined_.get();
-            a.flag = 0;
-            a.value = 1.0f;
-            a.channels = 2;
-            a.frames = format_.size;
-            agc_->stage_call(StageOp::AgMeasureInput, a);
+            AgMeasureCall a;
+            a.block = block_of();
+            a.measured = work_.get();
+            a.processed = work_.get();
+            a.output = combined_.get();
+            a.bs412 = false;
+            a.gate_factor = 1.0f;
+            agc_->measure(a);
             signal = combined_.get();
         }
-        StageArgs a;
-        a.context = &context_;
-        a.format = &format_;
-        a.aux_area = band_.get();
-        a.work_area = spec_.get();
+        AgBandsCall a;
+        a.block = block_of();
+        a.measurement = signal;
         a.signal = signal;
-        a.second = signal;
-        a.third = out_.get();
-        a.mode = 0;
-        a.flag = 0;
-        a.value = 1.0f;
-        a.channels = 2;
-        a.frames = format_.size;
-        agc_->stage_call(StageOp::AgProcessBands, a);
+        a.output = out_.get();
+        a.bs412 = false;
+        a.gate_factor = 1.0f;
+        agc_->process(a);
     }
     // Block b of `stream` (frames from b x hop) times `amp`, in the chain's
     // windowed form, driven and staged; returns the output level (dBFS RMS,
@@ -149,11 +144,10 @@ protected:
     }
 
     std::unique_ptr<ChainSettings> settings_;
-    std::unique_ptr<ChainStage> agc_;
+    std::unique_ptr<AgModule> agc_;
     AlignedArray<float> work_, combined_, out_, band_, spec_;
 };
 
-AgModule& as_ag(ChainStage& m) { return static_cast<AgModule&>(m); }
 
 TEST_F(AgStage, LoudAndQuietNoiseComeOutFarCloser) {
     // Noise at -10 dBFS and at -30 dBFS, driven by 20 dB: the loud passage is
@@ -191,7 +185,7 @@ TEST_F(AgStage, LoudAndQuietNoiseComeOutFarCloser) {
         double quiet = 0.0;
         int b = 0;
         for (; b < 50; ++b) loud = block(x, b, dbfs(-10.0), c.measure);
-        const float main_gain = agc_->stage_value(StageValue::AgMainGain);
+        const float main_gain = agc_->main_gain();
         for (; b < 130; ++b) quiet = block(x, b, dbfs(-30.0), c.measure);
         const double spread = loud - quiet;
         std::printf("[ AG       ] %s: -10 dBFS -> %.2f dBFS, -30 dBFS -> %.2f dBFS (driven +20 dB): spread %.2f dB\n",
@@ -206,11 +200,11 @@ TEST_F(AgStage, LoudAndQuietNoiseComeOutFarCloser) {
         // of about 20 dB in the loud passage, none in the quiet one.
         EXPECT_LT(main_gain, 0.25f);
         EXPECT_GT(main_gain, 0.02f);
-        const AgModule& ag = as_ag(*agc_);
-        EXPECT_EQ(agc_->stage_value(StageValue::AgMainGain),
+        const AgModule& ag = *agc_;
+        EXPECT_EQ(agc_->main_gain(),
                   std::max(ag.band_gain_meter[0], ag.band_gain_meter[1]));
-        EXPECT_GT(agc_->stage_value(StageValue::AgMainGain), 0.7f);
-        EXPECT_LE(agc_->stage_value(StageValue::AgMainGain), 1.0f);
+        EXPECT_GT(agc_->main_gain(), 0.7f);
+        EXPECT_LE(agc_->main_gain(), 1.0f);
     }
 }
 
@@ -257,8 +251,7 @@ TEST_F(AgStage, SilenceStaysSilentAndFinite) {
     const std::vector<float> zero(2 * (kHop * 9 + kN), 0.0f);
     for (int b = 0; b < 8; ++b) block(zero, b, 1.0, true);
     for (int i = 0; i < 2 * kN; ++i) ASSERT_EQ(out_[i], 0.0f) << i;
-    for (StageValue v : {StageValue::AgMainGain, StageValue::AgBassGain, StageValue::AgHighsGain})
-        EXPECT_TRUE(std::isfinite(agc_->stage_value(v)));
+    for (float v : {agc_->main_gain(), agc_->bass_gain(), agc_->highs_gain()}) EXPECT_TRUE(std::isfinite(v));
 }
 
 TEST_F(AgStage, FollowsTheGeometryOfTheFormat) {
@@ -272,7 +265,7 @@ TEST_F(AgStage, FollowsTheGeometryOfTheFormat) {
     set_format(11, 2048, 1024, 48000.0f);
     double level = 0.0;
     for (int b = 0; b < 100; ++b) level = block(x, b, dbfs(-10.0));
-    const AgModule& ag = as_ag(*agc_);
+    const AgModule& ag = *agc_;
     EXPECT_EQ(ag.fft_order, 11);
     EXPECT_EQ(ag.rate, 48000.0f);
     EXPECT_EQ(ag.splitters[1]->fft_order, 11);
@@ -285,53 +278,49 @@ TEST_F(AgStage, TheDriverValuesReachTheModule) {
     s().AgGateBf = 1;
     build();
     const std::vector<float> x = noise(kHop + kN, false, 9);
-    StageArgs a;
-    a.context = &context_;
-    a.format = &format_;
-    a.aux_area = band_.get();
-    a.work_area = spec_.get();
+    AgBandsCall a;
+    a.block = block_of();
     for (int i = 0; i < 2 * kN; ++i) work_[i] = 1000.0f * x[i];
-    a.signal = a.second = work_.get();
-    a.third = out_.get();
-    a.flag = 1;
-    a.value = 0.25f;
-    agc_->stage_call(StageOp::AgProcessBands, a);
-    const AgModule& ag = as_ag(*agc_);
+    a.measurement = a.signal = work_.get();
+    a.output = out_.get();
+    a.bs412 = true;
+    a.gate_factor = 0.25f;
+    agc_->process(a);
+    const AgModule& ag = *agc_;
     EXPECT_EQ(ag.bs412_flag, 1);
     EXPECT_EQ(ag.gate_gain_factor, 0.25f);
     EXPECT_EQ(ag.processors[0]->mpx_power, 1);
     EXPECT_EQ(ag.processors[0]->gate_level, s().AgGate * 0.25f * s().AgDrive);
-    // An operation that is not the module's leaves everything alone.
-    for (int i = 0; i < 2 * kN; ++i) out_[i] = -1.0f;
-    agc_->stage_call(StageOp::Ag2Process, a);
-    EXPECT_EQ(out_[0], -1.0f);
 }
 
 TEST_F(AgStage, WithoutARecordEveryStagePassesTheAudio) {
     const std::vector<float> x = noise(kN, true, 13);
-    ChainModuleRequest none;
-    std::unique_ptr<ChainStage> ag(build_ag_module(none));
-    std::unique_ptr<ChainStage> ag2(build_ag2_module(none));
-    std::unique_ptr<ChainStage> filter(build_fft_filter_module(none));
-    ASSERT_NE(ag, nullptr);
-    ASSERT_NE(ag2, nullptr);
-    ASSERT_NE(filter, nullptr);
+    AgModule ag(nullptr);
+    Ag2Module ag2(nullptr);
+    FftFilterModule filter(uint8_t{0}, static_cast<const FftFilterSettings*>(nullptr));
     for (int i = 0; i < 2 * kN; ++i) work_[i] = 20000.0f * x[i];
-    StageArgs a;
-    a.context = &context_;
-    a.format = &format_;
-    a.aux_area = band_.get();
-    a.work_area = spec_.get();
-    a.signal = a.second = work_.get();
-    a.third = out_.get();
-    for (StageOp op : {StageOp::AgMeasureInput, StageOp::AgProcessBands}) {
+    for (int op = 0; op < 2; ++op) {
         for (int i = 0; i < 2 * kN; ++i) out_[i] = 0.0f;
-        ag->stage_call(op, a);
-        for (int i = 0; i < 2 * kN; ++i) ASSERT_EQ(out_[i], work_[i]) << stage_op_name(op) << " " << i;
+        if (op == 0) {
+            AgMeasureCall a;
+            a.block = block_of();
+            a.measured = a.processed = work_.get();
+            a.output = out_.get();
+            ag.measure(a);
+        } else {
+            AgBandsCall a;
+            a.block = block_of();
+            a.measurement = a.signal = work_.get();
+            a.output = out_.get();
+            ag.process(a);
+        }
+        for (int i = 0; i < 2 * kN; ++i) ASSERT_EQ(out_[i], work_[i]) << (op == 0 ? "measure " : "bands ") << i;
     }
-    for (StageValue v : {StageValue::AgMainGain, StageValue::AgBassGain, StageValue::AgHighsGain})
-        EXPECT_EQ(ag->stage_value(v), 1.0f);
-    ag2->stage_call(StageOp::Ag2Process, a);
+    for (float v : {ag.main_gain(), ag.bass_gain(), ag.highs_gain()}) EXPECT_EQ(v, 1.0f);
+    Ag2Call a2;
+    a2.block = block_of();
+    a2.pairs = work_.get();
+    ag2.process(a2);
     for (int i = 0; i < 2 * kN; ++i) ASSERT_EQ(work_[i], 20000.0f * x[i]) << i;
     // The filter: planar channels, with no emphasis handed to it.
     auto planar = buffer(2 * kChannelStride);
@@ -340,13 +329,12 @@ TEST_F(AgStage, WithoutARecordEveryStagePassesTheAudio) {
         planar[kChannelStride + i] = work_[2 * i + 1];
     }
     uint8_t toggle = 0;
-    StageArgs f;
-    f.context = &context_;
-    f.format = &format_;
-    f.signal = f.second = planar.get();
-    f.channels = 2;
+    FilterCall f;
+    f.block = block_of();
+    f.source = planar.get();
+    f.destination = planar.get();
     f.toggle = &toggle;
-    filter->stage_call(StageOp::FilterChannels, f);
+    filter.filter(f);
     EXPECT_EQ(toggle, 1);
     for (int i = 0; i < kN; ++i) {
         ASSERT_NEAR(planar[i], work_[2 * i], 0.05f) << i;
@@ -363,25 +351,17 @@ TEST_F(AgStage, LowBandAgcTakesTheSectionValues) {
     s().AgTarget = 8000.0f;
     s().AgChSep = 0.5f;
     s().AgRat = 1000.0f;
-    ChainModuleRequest r;
-    r.settings = settings_.get();
-    r.record = &settings_->pre_compressor_bass;
-    std::unique_ptr<ChainStage> ag2(build_ag2_module(r));
-    ASSERT_NE(ag2, nullptr);
-    auto& m = static_cast<Ag2Module&>(*ag2);
+    Ag2Module m(&settings_->pre_compressor_bass);
     for (int b = 0; b < 60; ++b) {
         sine(work_.get(), kN, 6 * kBin, 20000.0, 20000.0, kRate, int64_t{b} * kHop);
         sine(work_.get(), kN, 279 * kBin, 3000.0, 3000.0, kRate, int64_t{b} * kHop, true);
         pool_->reset();
-        StageArgs a;
-        a.context = &context_;
-        a.format = &format_;
-        a.aux_area = band_.get();
-        a.work_area = spec_.get();
-        a.signal = work_.get();
-        a.value = s().AgTarget;
-        a.record = &s();
-        ag2->stage_call(StageOp::Ag2Process, a);
+        Ag2Call a;
+        a.block = block_of();
+        a.pairs = work_.get();
+        a.target = s().AgTarget;
+        a.agc = &s();
+        m.process(a);
         ASSERT_TRUE(all_finite(work_.get(), 2 * kN));
     }
     EXPECT_EQ(m.target_scale, 8000.0f);
@@ -396,22 +376,22 @@ class EmphasisStage : public LevelTest {
 protected:
     // Gain (dB) at bin k of `filter` on planar channel 1 of two, with the
     // chain's setting `e` (or none).
-    double gain_db(ChainStage& filter, const EmphasisSetting* e, int k) {
+    double gain_db(FftFilterModule& filter, const EmphasisSetting* e, int k) {
         auto x = buffer(2 * kChannelStride);
         for (int i = 0; i < kN; ++i) {
             x[i] = static_cast<float>(500.0 * std::sin(kTwoPi * 3 * i / kN));
             x[kChannelStride + i] = static_cast<float>(1000.0 * std::sin(kTwoPi * k * i / kN));
         }
         uint8_t toggle = 1;
-        StageArgs a;
-        a.context = &context_;
-        a.format = &format_;
-        a.signal = x.get();
-        a.second = x.get();
-        a.channels = 2;
+        FilterCall a;
+        a.block.context = &context_;
+        a.block.format = &format_;
+        a.block.channels = 2;
+        a.source = x.get();
+        a.destination = x.get();
         a.toggle = &toggle;
-        a.record = e;
-        filter.stage_call(StageOp::FilterChannels, a);
+        a.emphasis = e;
+        filter.filter(a);
         EXPECT_EQ(toggle, 0);
         std::vector<float> y(2 * kN);
         last_.assign(x.get() + kChannelStride, x.get() + kChannelStride + kN);
@@ -430,7 +410,7 @@ protected:
         return std::atan2(c, sn) * 180.0 / 3.14159265358979323846;
     }
     // 15 kHz relative to 100 Hz.
-    double tilt(ChainStage& filter, const EmphasisSetting* e) {
+    double tilt(FftFilterModule& filter, const EmphasisSetting* e) {
         return gain_db(filter, e, 1393) - gain_db(filter, e, 9);
     }
     std::vector<float> last_;
@@ -445,7 +425,8 @@ TEST_F(EmphasisStage, SeventyFiveMicrosecondsGiveSeventeenDecibelsAtFifteenKiloh
     FlatFilterCurve flat;
     struct Case {
         const char* name;
-        const void* record;
+        const PreEmphasisRecord* pre_emphasis;  // the slot's record, if any
+        const FlatFilterCurve* flat_curve;
         int variant;
         EmphasisSetting e;
         double expect_db;
@@ -466,23 +447,22 @@ TEST_F(EmphasisStage, SeventyFiveMicrosecondsGiveSeventeenDecibelsAtFifteenKiloh
     };
     const double tilt50 = first_order(at15k, 50.0) - first_order(at100, 50.0);
     const Case cases[] = {
-        {"flat slot, FM curve 75 us, pre", nullptr, 1, fm75, 17.06},
-        {"flat slot, FM curve 75 us, de", nullptr, 0, fm75, -17.06},
-        {"custom 75 us on the pre-emphasis record", &settings.pre_emphasis[0], 1, custom75, 17.06},
-        {"custom 75 us on the flat curve", &flat, 1, custom75, 17.06},
-        {"AM curve", &settings.pre_emphasis[0], 1, am, 11.07},
+        {"flat slot, FM curve 75 us, pre", nullptr, nullptr, 1, fm75, 17.06},
+        {"flat slot, FM curve 75 us, de", nullptr, nullptr, 0, fm75, -17.06},
+        {"custom 75 us on the pre-emphasis record", &settings.pre_emphasis[0], nullptr, 1, custom75, 17.06},
+        {"custom 75 us on the flat curve", nullptr, &flat, 1, custom75, 17.06},
+        {"AM curve", &settings.pre_emphasis[0], nullptr, 1, am, 11.07},
         // The record's own choice wins over the handed FM curve: 50 us.
-        {"pre-emphasis record, 50 us", &settings.pre_emphasis[0], 1, fm75, tilt50},
-        {"flat slot, 50 us", nullptr, 0, fm50, -tilt50},
+        {"pre-emphasis record, 50 us", &settings.pre_emphasis[0], nullptr, 1, fm75, tilt50},
+        {"flat slot, 50 us", nullptr, nullptr, 0, fm50, -tilt50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ChainModuleRequest r;
-        r.settings = &settings;
-        r.record = c.record;
-        r.variant = c.variant;
-        std::unique_ptr<ChainStage> f(build_fft_filter_module(r));
-        ASSERT_NE(f, nullptr);
+        const auto pre = static_cast<uint8_t>(c.variant);
+        std::unique_ptr<FftFilterModule> f =
+            c.pre_emphasis != nullptr ? std::make_unique<FftFilterModule>(pre, c.pre_emphasis)
+            : c.flat_curve != nullptr ? std::make_unique<FftFilterModule>(pre, c.flat_curve)
+                                      : std::make_unique<FftFilterModule>(pre, static_cast<const FftFilterSettings*>(nullptr));
         const double t = tilt(*f, &c.e);
         std::printf("[ EMPH     ] %s: %+.2f dB at 15 kHz re 100 Hz\n", c.name, t);
         EXPECT_NEAR(t, c.expect_db, 0.1);
@@ -493,10 +473,7 @@ TEST_F(EmphasisStage, SettingsOfTheChainReplaceEachOther) {
     // The driver rewrites the fields every block: switching the custom
     // constant off goes back to the FM curve, and with no setting handed
     // (the pre-chain's call) the filter keeps what it had.
-    ChainModuleRequest r;
-    r.variant = 1;
-    std::unique_ptr<ChainStage> f(build_fft_filter_module(r));
-    ASSERT_NE(f, nullptr);
+    auto f = std::make_unique<FftFilterModule>(uint8_t{1}, static_cast<const FftFilterSettings*>(nullptr));
     EXPECT_NEAR(tilt(*f, nullptr), 0.0, 0.02);  // nothing handed yet: flat
     EmphasisSetting e;
     e.custom_on = 1;
@@ -514,14 +491,12 @@ TEST_F(EmphasisStage, NonLinearDeEmphasisIsPhaseTrue) {
     // The non-linear switch on a de-emphasis filter uses the first-order
     // filter's complex response: the same -17 dB at 15 kHz, with its phase
     // lag (about -82 degrees) instead of a zero-phase response.
-    ChainModuleRequest r;
-    std::unique_ptr<ChainStage> f(build_fft_filter_module(r));
-    ASSERT_NE(f, nullptr);
+    auto f = std::make_unique<FftFilterModule>(uint8_t{0}, static_cast<const FftFilterSettings*>(nullptr));
     EmphasisSetting e;
     e.fm_curve = 1;
     e.non_linear = 1;
     EXPECT_NEAR(tilt(*f, &e), -17.06, 0.2);
-    auto& m = static_cast<FftFilterModule&>(*f);
+    FftFilterModule& m = *f;
     EXPECT_EQ(m.complex_active, 1);
     EXPECT_EQ(m.allow_complex, 1);
     gain_db(*f, &e, 1393);

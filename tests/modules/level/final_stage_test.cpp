@@ -296,15 +296,15 @@ TEST(FinalStageLimiter, MetersTrackPeaksAndWrapTheirRing) {
 
 // The arguments as the chain's driver fills them for FC: the block, its
 // format, frame and channel counts, the toggle byte and the chain switches.
-StageArgs fc_args(Block& b, const StreamFormat& f, int32_t channels, uint8_t& toggle,
-                  const FinalStageSetting* chain) {
-    StageArgs a;
-    a.format = &f;
+FinalStageCall fc_args(Block& b, const StreamFormat& f, int32_t channels, uint8_t& toggle,
+                       const FinalStageSetting* chain) {
+    FinalStageCall a;
+    a.block.format = &f;
+    a.block.channels = channels;
+    a.block.frames = f.size;
     a.signal = b.data.data();
-    a.channels = channels;
-    a.frames = f.size;
     a.toggle = &toggle;
-    a.record = chain;
+    a.setting = chain;
     return a;
 }
 
@@ -334,13 +334,12 @@ TEST(FinalStageSlot, PreAmpExampleHalvesFullScaleAndPassesQuietAudio) {
     const StreamFormat f = format_of(12);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level_db);
-        ChainStage* stage = build_final_stage(ChainModuleRequest{nullptr, &s, 0, 0});
-        ASSERT_NE(stage, nullptr);
+        auto stage = std::make_unique<FcModule>(&s);
         Block b;
         fill_generated_sine(b, 4096, 1000.0, std::pow(10.0, c.level_db / 20.0));
         const Block in = b;
         uint8_t toggle = 0;
-        stage->stage_call(StageOp::FinalStage, fc_args(b, f, 2, toggle, &chain));
+        stage->process(fc_args(b, f, 2, toggle, &chain));
         const double out_db = dbfs(peak_of(b.channel(0), 4096));
         std::printf("[ FC       ] 1 kHz sine at %.1f dBFS peaks at %.3f dBFS after the final stage\n", c.level_db,
                     out_db);
@@ -356,9 +355,7 @@ TEST(FinalStageSlot, PreAmpExampleHalvesFullScaleAndPassesQuietAudio) {
                 for (int i = 0; i < 4096; ++i) ASSERT_EQ(b.channel(ch)[i], in.data[static_cast<std::size_t>(ch * kStride + i)]) << i;
         }
         EXPECT_EQ(toggle, 1);
-        EXPECT_FLOAT_EQ(stage->stage_value(StageValue::OutputGain), 1.0f);  // the monitor's gain after FC
-        EXPECT_FLOAT_EQ(stage->stage_value(StageValue::AgMainGain), 1.0f);
-        delete stage;
+        EXPECT_FLOAT_EQ(stage->output_gain(), 1.0f);  // the monitor's gain after FC
     }
 }
 
@@ -391,7 +388,7 @@ TEST(FinalStageSlot, ChainSwitchesReachTheStage) {
         Block b;
         fill_sine(b.channel(0), 4096, 20000.0, 1000.0 / 44100.0);
         uint8_t toggle = 1;
-        fc.stage_call(StageOp::FinalStage, fc_args(b, f, 1, toggle, &chain));
+        fc.process(fc_args(b, f, 1, toggle, &chain));
         EXPECT_EQ(fc.bs412_active, c.bs412);
         EXPECT_EQ(fc.clipper_skipped, c.extra_loudness);
         EXPECT_EQ(fc.meters_enabled, c.monitor);
@@ -403,35 +400,31 @@ TEST(FinalStageSlot, ChainSwitchesReachTheStage) {
     }
 }
 
-TEST(FinalStageSlot, WithoutRecordsOrForOtherOperationsTheBlockPasses) {
+TEST(FinalStageSlot, WithoutRecordsTheBlockPasses) {
     const FinalLimiterSettings s = limiter_on(0.5f, 1.0f);
     FinalStageSetting chain;
     struct Case {
         const char* name;
         const FinalLimiterSettings* settings;
         const FinalStageSetting* chain;
-        StageOp op;
     };
     const Case cases[] = {
-        {"no settings record", nullptr, &chain, StageOp::FinalStage},
-        {"no chain record", &s, nullptr, StageOp::FinalStage},
-        {"another operation", &s, &chain, StageOp::LevelStep},
+        {"no settings record", nullptr, &chain},
+        {"no chain record", &s, nullptr},
     };
     const StreamFormat f = format_of(12);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ChainStage* stage = build_final_stage(ChainModuleRequest{nullptr, c.settings, 0, 0});
-        ASSERT_NE(stage, nullptr);
+        FcModule stage(c.settings);
         Block b;
         fill_sine(b.channel(0), 4096, 60000.0, 1000.0 / 44100.0);
         const Block in = b;
         uint8_t toggle = 0;
-        stage->stage_call(c.op, fc_args(b, f, 2, toggle, c.chain));
+        stage.process(fc_args(b, f, 2, toggle, c.chain));
         EXPECT_EQ(b.data, in.data);
-        StageArgs no_block;
-        no_block.record = c.chain;
-        stage->stage_call(c.op, no_block);  // no format, no signal: nothing to do
-        delete stage;
+        FinalStageCall no_block;
+        no_block.setting = c.chain;
+        stage.process(no_block);  // no format, no signal: nothing to do
     }
 }
 
@@ -453,7 +446,7 @@ TEST(FinalStageSlot, BlocksShorterThanTheLookAheadStayInTheirChannels) {
         fill_sine(b.channel(1), frames, 3000.0, 1000.0 / 44100.0);
         const Block in = b;
         uint8_t toggle = 0;
-        fc.stage_call(StageOp::FinalStage, fc_args(b, f, 2, toggle, &chain));
+        fc.process(fc_args(b, f, 2, toggle, &chain));
         EXPECT_LE(peak_of(b.channel(0), frames), ceiling_with_tolerance(16383.5f));
         EXPECT_GT(peak_of(b.channel(0), frames), 0.9f * 16383.5f);
         for (int i = 0; i < frames; ++i) ASSERT_NEAR(b.channel(1)[i], in.data[static_cast<std::size_t>(kStride + i)], 1e-2f) << i;

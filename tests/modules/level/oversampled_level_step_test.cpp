@@ -266,20 +266,20 @@ class HardLimiterSlot : public OversampledLevelStep {
 protected:
     void SetUp() override {
         OversampledLevelStep::SetUp();
-        stage.reset(build_hard_limiter(nullptr));
-        ASSERT_NE(stage, nullptr);
+        stage = std::make_unique<HardLimiter>(nullptr);
     }
-    StageArgs args(const LevelSetting* setting, int32_t flag = 0, int32_t mode = 0, int32_t channels = 2) {
-        StageArgs a;
-        a.context = &context[0];
-        a.format = &format;
+    LevelStepCall args(const LevelSetting* setting, int32_t composite = 0, int32_t with_encoder = 0,
+                       int32_t channels = 2) {
+        LevelStepCall a;
+        a.block.context = &context[0];
+        a.block.format = &format;
+        a.block.channels = channels;
+        a.block.frames = format.size;
         a.signal = block.data();
-        a.channels = channels;
-        a.frames = format.size;
         a.toggle = &order_flag;
-        a.flag = flag;
-        a.mode = mode;
-        a.record = setting;
+        a.composite = composite;
+        a.with_encoder = with_encoder;
+        a.setting = setting;
         return a;
     }
     void fill_loud(int32_t frames) {
@@ -289,7 +289,7 @@ protected:
             channel(1)[i] = static_cast<float>(60000.0 * (rng.next() / 16383.5 - 1.0));
         }
     }
-    std::unique_ptr<HardLimitModule> stage;
+    std::unique_ptr<HardLimiter> stage;
 };
 
 TEST_F(HardLimiterSlot, PeaksStayUnderTheCeilingsOfTheSetting) {
@@ -314,7 +314,7 @@ TEST_F(HardLimiterSlot, PeaksStayUnderTheCeilingsOfTheSetting) {
         setting.factor_b = c.factor_b;
         setting.oversampled = c.oversampled;
         fill_loud(4096);
-        stage->stage_call(StageOp::LevelStep, args(&setting));
+        stage->level_step(args(&setting));
         const float top = 32768.0f * std::max(0.5f, c.factor_a);
         const float bottom = -32768.0f * std::max(0.5f, c.factor_b);
         // Plain: the samples are what is measured (1e-4: the gain's float
@@ -352,31 +352,27 @@ TEST_F(HardLimiterSlot, ACompositeRequestLimitsTheOversampledPeaks) {
     LevelSetting setting;
     for (int i = 0; i < 4096; ++i) channel(0)[i] = static_cast<float>(40000.0 * std::sin(2 * kPi * i / 4.0 + kPi / 4));
     const std::vector<float> in = block;
-    stage->stage_call(StageOp::LevelStep, args(&setting, 0, 0, 1));
+    stage->level_step(args(&setting, 0, 0, 1));
     EXPECT_EQ(block, in);
-    stage->stage_call(StageOp::LevelStep, args(&setting, 1, 1, 1));
+    stage->level_step(args(&setting, 1, 1, 1));
     const std::vector<float> composite = block;
     EXPECT_LE(oversampled_peak(channel(0)), 32768.0f * (1.0f + 17.64f / 44100.0f));
     block = in;
     setting.oversampled = 1;
-    stage->stage_call(StageOp::LevelStep, args(&setting, 0, 0, 1));
+    stage->level_step(args(&setting, 0, 0, 1));
     EXPECT_EQ(block, composite);
 }
 
-TEST_F(HardLimiterSlot, WithoutASettingOrForOtherOperationsTheBlockPasses) {
+TEST_F(HardLimiterSlot, WithoutASettingTheBlockPasses) {
     LevelSetting setting;
     fill_loud(4096);
     const std::vector<float> in = block;
-    stage->stage_call(StageOp::LevelStep, args(nullptr));
-    stage->stage_call(StageOp::FinalStage, args(&setting));
-    StageArgs no_block;
-    no_block.record = &setting;
-    stage->stage_call(StageOp::LevelStep, no_block);
+    stage->level_step(args(nullptr));
+    LevelStepCall no_block;
+    no_block.setting = &setting;
+    stage->level_step(no_block);
     EXPECT_EQ(block, in);
     EXPECT_EQ(order_flag, 0);
-    // The chain's bare table module (no level step) also leaves it.
-    limiter.stage_call(StageOp::LevelStep, args(&setting));
-    EXPECT_EQ(block, in);
 }
 
 TEST_F(HardLimiterSlot, ShortBlocksAreLimitedInsideTheirChannels) {
@@ -399,7 +395,7 @@ TEST_F(HardLimiterSlot, ShortBlocksAreLimitedInsideTheirChannels) {
             std::fill(block.begin(), block.end(), 7777.0f);
             fill_loud(c.frames);
             const std::vector<float> in = block;
-            stage->stage_call(StageOp::LevelStep, args(&setting));
+            stage->level_step(args(&setting));
             for (int ch = 0; ch < 2; ++ch) {
                 const float* x = channel(ch);
                 const float peak = std::fabs(*std::max_element(x, x + c.frames, [](float a, float b) {

@@ -168,25 +168,24 @@ class PhaseRotatorSlotTest : public WithFftSpecs {
 protected:
     void SetUp() override {
         WithFftSpecs::SetUp();
-        stage = build_phase_rotator(ChainModuleRequest{nullptr, &settings, 0, 0});
-        ASSERT_NE(stage, nullptr);
-        rotator = static_cast<PhaseRotatorCore*>(stage);
+        stage = std::make_unique<PhaseRotatorCore>(&settings);
+        rotator = stage.get();
         format.order = 12;
         format.size = 4096;
         format.rate = 48000.0f;
     }
     void TearDown() override {
-        delete stage;
+        stage.reset();
         WithFftSpecs::TearDown();
     }
     float* channel(int c) { return block.data() + c * kStride; }
-    StageArgs args(int32_t channels) {
-        StageArgs a;
-        a.context = &context[0];
-        a.format = &format;
+    PlanarCall args(int32_t channels) {
+        PlanarCall a;
+        a.block.context = &context[0];
+        a.block.format = &format;
+        a.block.channels = channels;
+        a.block.frames = format.size;
         a.signal = block.data();
-        a.channels = channels;
-        a.frames = format.size;
         a.toggle = &toggle;
         return a;
     }
@@ -213,7 +212,7 @@ protected:
     }
 
     PhaseRotatorSettings settings;  // the chain's "Phase Rotator" record
-    ChainStage* stage = nullptr;
+    std::unique_ptr<PhaseRotatorCore> stage;
     PhaseRotatorCore* rotator = nullptr;
     OwnedModuleContext context;
     StreamFormat format;
@@ -237,7 +236,7 @@ TEST_F(PhaseRotatorSlotTest, KeepsTheNoiseSpectrumAndLowersTheSawtoothCrest) {
     const double crest_before = crest_factor(channel(1), 4096);
     const double rms_before = std::sqrt(std::inner_product(channel(1), channel(1) + 4096, channel(1), 0.0) / 4096);
 
-    stage->stage_call(StageOp::RotatorProcess, args(2));
+    stage->rotate(args(2));
 
     EXPECT_EQ(rotator->fft_order, 12);
     EXPECT_EQ(rotator->rate, 48000.0f);
@@ -297,7 +296,7 @@ TEST_F(PhaseRotatorSlotTest, ShortBlocksRotateOnlyAtTheirFftSize) {
             channel(1)[i] = static_cast<float>(1000.0 * std::cos(2 * kPi * 20 * i / 512.0));
         }
         const std::vector<float> in = block;
-        stage->stage_call(StageOp::RotatorProcess, args(2));
+        stage->rotate(args(2));
         for (int ch = 0; ch < 2; ++ch) {
             for (int i = 0; i < c.frames; ++i) {
                 const double expected = c.rotated ? 1000.0 * std::sin(2 * kPi * 20 * i / 512.0) : in[ch * kStride + i];
@@ -309,24 +308,21 @@ TEST_F(PhaseRotatorSlotTest, ShortBlocksRotateOnlyAtTheirFftSize) {
     }
 }
 
-TEST_F(PhaseRotatorSlotTest, OtherCallsAndMissingArgumentsLeaveTheBlock) {
+TEST_F(PhaseRotatorSlotTest, MissingArgumentsLeaveTheBlock) {
     set_rotator_like_curve();
     Rand15 rng(4);
     for (int i = 0; i < 4096; ++i) channel(0)[i] = static_cast<float>(rng.next());
     const std::vector<float> in = block;
-    stage->stage_call(StageOp::FinalStage, args(1));
-    stage->stage_call(StageOp::RotatorProcess, StageArgs{});  // no block
+    stage->rotate(PlanarCall{});  // no block
     EXPECT_EQ(block, in);
     EXPECT_EQ(toggle, 0);
     // Built without a settings record it still rotates by its curve.
-    ChainStage* bare = build_phase_rotator(ChainModuleRequest{});
-    ASSERT_NE(bare, nullptr);
-    StageArgs a = args(1);
-    a.context = nullptr;  // the transforms need no lent memory
-    bare->stage_call(StageOp::RotatorProcess, a);
+    PhaseRotatorCore bare(nullptr);
+    PlanarCall a = args(1);
+    a.block.context = nullptr;  // the transforms need no lent memory
+    bare.rotate(a);
     for (int i = 0; i < 4096; ++i) ASSERT_NEAR(channel(0)[i], in[static_cast<std::size_t>(i)], 0.05) << i;
     EXPECT_EQ(toggle, 1);
-    delete bare;
 }
 
 }  // namespace

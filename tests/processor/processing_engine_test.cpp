@@ -1,4 +1,4 @@
-#include "output/processing_engine.h"
+#include "processor/processing_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +95,6 @@ TEST_F(EngineTest, ConstructionLeavesTheDefaultState) {
     EXPECT_EQ(e.chain_delay(), 2);
     EXPECT_FLOAT_EQ(e.settings.r128_gain, 1.0f);
     EXPECT_FLOAT_EQ(e.progress_accumulator(), 0.0f);
-    EXPECT_EQ(e.settings.heap_buffer, nullptr);
-    EXPECT_EQ(e.settings.heap_buffer_size, -1);
     for (const auto& name : e.recent_files) EXPECT_EQ(name[0], '\0');
     EXPECT_STREQ(e.settings.WebWhite.data(), "127.0.0.1/32");
     EXPECT_EQ(e.settings.GlobTHRD, 1);
@@ -104,25 +102,22 @@ TEST_F(EngineTest, ConstructionLeavesTheDefaultState) {
     EXPECT_EQ(e.config.config_pending, 1);
 
     // Owned objects are there, with their construction values.
-    ASSERT_NE(e.settings.chain, nullptr);
-    EXPECT_EQ(e.settings.second_chain, nullptr);
-    ASSERT_NE(e.settings.tap_set, nullptr);
+    ASSERT_NE(e.chain, nullptr);
+    ASSERT_NE(e.tap_set, nullptr);
     ASSERT_NE(e.rds_encoder, nullptr);
-    ASSERT_NE(e.settings.mpx_encoder, nullptr);
-    ASSERT_NE(e.settings.output_rms_meter, nullptr);
-    for (auto* t : e.settings.tilt_filters) EXPECT_NE(t, nullptr);
-    for (auto* f : e.settings.stream_formats) ASSERT_NE(f, nullptr);
-    EXPECT_EQ(e.settings.stream_formats[2]->size, -1);
-    EXPECT_EQ(e.settings.stream_formats[2]->windows, nullptr);
-    ASSERT_NE(e.composite.uecp, nullptr);
-    EXPECT_EQ(e.composite.uecp->UECPPort, 4001);
+    ASSERT_NE(e.mpx_encoder, nullptr);
+    ASSERT_NE(e.output_rms_meter, nullptr);
+    for (const auto& t : e.tilt_filters) EXPECT_NE(t, nullptr);
+    for (const auto& f : e.stream_formats) ASSERT_NE(f, nullptr);
+    EXPECT_EQ(e.stream_formats[2]->size, -1);
+    EXPECT_EQ(e.stream_formats[2]->windows, nullptr);
+    EXPECT_EQ(e.uecp.UECPPort, 4001);
     const float bands[3][2] = {{59500, 54500}, {2475, 2275}, {4750, 0}};
     for (int i = 0; i < 3; ++i) {
         ASSERT_NE(e.composite.blocks[i], nullptr);
         EXPECT_FLOAT_EQ(e.composite.blocks[i]->upper_frequency, bands[i][0]);
         EXPECT_FLOAT_EQ(e.composite.blocks[i]->lower_frequency, bands[i][1]);
     }
-    EXPECT_FLOAT_EQ(e.composite.level_table[255], 1024.0f);
     // The composite-analysis thread's done event starts signalled.
     EXPECT_TRUE(e.composite.done_event.is_set());
 
@@ -140,8 +135,8 @@ TEST_F(EngineTest, ConstructionLeavesTheDefaultState) {
     // Shared objects handed to the frameworks.
     Framework& live = e.live_framework();
     EXPECT_EQ(live.slots, &e.stream_slots);
-    EXPECT_EQ(live.mpx, e.settings.mpx_encoder);
-    EXPECT_EQ(live.rds, e.rds_encoder);
+    EXPECT_EQ(live.mpx, e.mpx_encoder.get());
+    EXPECT_EQ(live.rds, e.rds_encoder.get());
     EXPECT_EQ(live.settings, &e.chain_settings);
     EXPECT_NE(live.param_module, nullptr);
     EXPECT_EQ(live.context_made[0], 1);
@@ -209,7 +204,7 @@ TEST_F(EngineTest, ProcessorCountDecidesTheCoreFlagsAndRefresh) {
         }
         ProcessingEngine& e = make();
         EXPECT_EQ(e.settings.more_than_one_core, one);
-        EXPECT_EQ(e.display.more_than_two_cores, two);
+        EXPECT_EQ(e.more_than_two_cores, two);
         EXPECT_EQ(e.settings.GlobRefA, two != 0 ? 0 : 1);
         engine.reset();
     }
@@ -300,7 +295,7 @@ TEST_F(EngineTest, DestroysAfterProcessingOnSeveralChains) {
     Framework& live = e.live_framework();
     const int32_t hop = live.live.block_length - live.live.overlap;
     pairs(hop * 6);
-    EXPECT_EQ(e.tail.block_count, 6);
+    EXPECT_EQ(e.blocks_fed, 6);
     for (int c = 0; c < 4; ++c) EXPECT_EQ(live.context_made[c], 1) << c;
     engine.reset();  // joins four chain threads, their workers and the collect threads
 }
@@ -326,7 +321,7 @@ TEST_F(EngineTest, FirstSampleConfiguresAndPublishesTheGeometry) {
     EXPECT_EQ(live.output_state, 2);
     EXPECT_EQ(live.engine, &e);
     EXPECT_EQ(live.stats, &e.statistics);
-    EXPECT_EQ(live.taps, e.settings.tap_set);
+    EXPECT_EQ(live.taps, e.tap_set.get());
     EXPECT_EQ(e.side_steps, 4);
     EXPECT_GT(e.chain_delay(), 2);  // the update reports the chain's delay
     EXPECT_FLOAT_EQ(e.statistics.base_rate, 44100.0f);
@@ -403,15 +398,15 @@ TEST_F(EngineTest, BlockIsHandedOnAfterOneHopOfFrames) {
     EXPECT_EQ(live.fill_count, 1);
     pairs(hop - 2);
     EXPECT_EQ(live.fill_count, hop - 1);
-    EXPECT_EQ(e.tail.block_count, 0);
+    EXPECT_EQ(e.blocks_fed, 0);
     pair(0.0f, 0.0f);
-    EXPECT_EQ(e.tail.block_count, 1);
+    EXPECT_EQ(e.blocks_fed, 1);
     EXPECT_EQ(live.fill_count, 0);
     EXPECT_EQ(live.write_index, hop);
     // The block ends at the newest frame.
     EXPECT_EQ(live.chain_block_start[0], (hop - block + live.ring_length) % live.ring_length);
     pairs(hop);
-    EXPECT_EQ(e.tail.block_count, 2);
+    EXPECT_EQ(e.blocks_fed, 2);
     EXPECT_EQ(live.chain_block_start[0], (2 * hop - block + live.ring_length) % live.ring_length);
 }
 
@@ -444,7 +439,7 @@ TEST_F(EngineTest, BlocksGoRoundRobinOverTheConfiguredChains) {
     EXPECT_EQ(live.current_chain, 2);
     pairs(hop);
     EXPECT_EQ(live.current_chain, 0);
-    EXPECT_EQ(e.tail.block_count, 3);
+    EXPECT_EQ(e.blocks_fed, 3);
 }
 
 TEST_F(EngineTest, GeometryChangeWaitsForTheNextHandOff) {
@@ -459,7 +454,7 @@ TEST_F(EngineTest, GeometryChangeWaitsForTheNextHandOff) {
     ASSERT_NE(live.pending.block_length, old_block);
     EXPECT_EQ(live.live.block_length, old_block);  // the block being filled keeps its geometry
     pairs(hop - 12);
-    EXPECT_EQ(e.tail.block_count, 1);
+    EXPECT_EQ(e.blocks_fed, 1);
     EXPECT_EQ(live.live.block_length, live.pending.block_length);
 }
 
@@ -483,7 +478,7 @@ TEST_F(EngineTest, StatisticsRunOncePerHopOfFrames) {
 TEST_F(EngineTest, TapsRecordTheRawAndConditionedInput) {
     ProcessingEngine& e = make();
     e.settings.ScInGain = 2.0f;
-    TapSet& taps = *e.settings.tap_set;
+    TapSet& taps = *e.tap_set;
     taps.recorder(2)->frozen = 1;
     pair(1000.0f, 3000.0f);
     EXPECT_EQ(taps.recorder(1)->buffer[0], 500);   // raw left x 0.5

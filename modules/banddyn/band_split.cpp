@@ -1,5 +1,5 @@
 // The per-channel band split of a multiband container.
-#include "framework/band_split.h"
+#include "modules/banddyn/band_split.h"
 
 #include <algorithm>
 #include <cstring>

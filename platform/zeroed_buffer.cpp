@@ -1,4 +1,4 @@
-#include "framework/zeroed_buffer.h"
+#include "platform/zeroed_buffer.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -19,25 +19,27 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/chain_module.h"
 #include "engine/configuration.h"
 #include "engine/engine_objects.h"
 #include "engine/engine_settings.h"
+#include "engine/spectral_filter_module.h"
+#include "engine/stream_format.h"
 #include "framework/framework.h"
+#include "framework/processing_chain.h"
+#include "mpx/mpx_encoder.h"
+#include "mpx/rds_encoder.h"
 #include "output/block_statistics.h"
+#include "output/output_rms_meter.h"
 #include "platform/event.h"
 #include "platform/memory.h"
 #include "platform/random.h"
 #include "platform/thread.h"
 
 namespace vantrel {
-
-class MpxEncoder;
-class RdsEncoder;
-class OutputRmsMeter;
-class ProcessingChain;
 
 inline constexpr const char* kDefaultSettingsFileName = "dsp_vantrel.ini";
 inline constexpr const char* kCompositeThreadName = "Composite analysis";
@@ -67,9 +69,9 @@ struct UecpSettings {
     uint8_t spare = 0;
 };
 
-// The state of the composite-analysis thread: three band analysis blocks
-// over the multiplex (Hz) and the tables its analysis fills.
-struct CompositeAnalysisState {
+// The composite-analysis thread and its three band analysis blocks over
+// the multiplex (Hz). The command-line road never requests an analysis.
+struct CompositeAnalysis {
     static constexpr int kBlocks = 3;
     struct Band {
         float upper;
@@ -77,63 +79,12 @@ struct CompositeAnalysisState {
     };
     static constexpr Band kBands[kBlocks] = {{59500.0f, 54500.0f}, {2475.0f, 2275.0f}, {4750.0f, 0.0f}};
 
-    uint8_t flag = 0;
-    std::array<WindowedFftBlock*, kBlocks> blocks{};
-    std::array<float, 256> level_table{};
-    std::array<float, 256> value_table{};
-    std::array<int32_t, 4> words_a{};
-    std::array<int32_t, 2> words_b{};
-    float gain = 1.0f;
-    std::array<uint8_t, 2048> area{};
-    std::array<int32_t, 2> words_c{};
-    UecpSettings* uecp = nullptr;
+    uint8_t flag = 0;  // cleared by a full reset
+    std::array<std::unique_ptr<WindowedFftBlock>, kBlocks> blocks;
     Thread thread;
     AutoResetEvent start_event;
     AutoResetEvent done_event;
     std::atomic<uint8_t> stop{0};
-};
-
-// The transmitter side fields besides the settings block.
-struct FmSideFields {
-    uint8_t FmAlways_companion = 0;
-    std::array<int32_t, 5> markers{};
-    uint8_t marker_flag = 0;
-    float gain = 1.0f;
-    float value = 0.0f;
-    std::array<int32_t, 3> words{};
-};
-
-// Screen refresh and CPU-usage state (the refresh switch `GlobRefA` lives in
-// the settings block).
-struct DisplayState {
-    int32_t refresh_word = 0;
-    uint8_t more_than_two_cores = 0;
-    std::array<int32_t, 2> marks{{-1, -1}};
-    uint8_t byte_a = 0;
-    int32_t word_one = 1;
-    int32_t word_zero = 0;
-    std::array<float, 3> factors{{1.0f, 1.0f, 1.0f}};
-    uint8_t byte_b = 0;
-    uint8_t byte_c = 1;
-    int32_t word_c = 0;
-    int32_t word_d = 1;
-    int32_t word_e = 0;
-    double interval_a = 0.04;  // seconds
-    std::array<float, 2> gains{{1.0f, 1.0f}};
-    uint8_t byte_d = 0;
-    int32_t word_f = 2;
-    double interval_b = 0.04;  // seconds
-    int32_t word_g = 0;
-    std::array<uint8_t, 2> bytes{};
-};
-
-// The thread and interface tail besides the settings block.
-struct ThreadTail {
-    int32_t word_one = 1;
-    std::array<std::array<int32_t, 8>, 4> block_counters{};  // per-sample entry
-    int64_t block_count = 0;   // blocks handed to the chains
-    int32_t word_eight = 8;
-    std::array<uint8_t, 2> bytes{{0, 1}};
 };
 
 class ProcessingEngine {
@@ -182,8 +133,10 @@ public:
     Framework& live_framework() { return *framework1; }
     Framework& second_framework() { return *framework2; }
 
-    // ---- members, in declaration order
-    ModuleContext context;
+    // ---- members. The destructor stops every thread first (the composite
+    // analysis, both frameworks, then the chain with its workers); the
+    // rest goes with the members in reverse order of declaration.
+    ModuleContext context;  // the engine's work memory (freed by the destructor)
     BlockStatistics statistics;
     std::array<char, kSettingsPathSize> settings_path_1{};
     std::array<char, kSettingsPathSize> settings_path_2{};
@@ -192,23 +145,26 @@ public:
     PerfTimer first_timer;
     EngineSettings settings;
     ChainSettings chain_settings;
-    RdsEncoder* rds_encoder = nullptr;
+    UecpSettings uecp;
+    uint8_t more_than_two_cores = 0;  // the processor count said more than two
+    // The engine's sub-objects.
+    std::unique_ptr<RdsEncoder> rds_encoder;
+    std::unique_ptr<TapSet> tap_set;
+    std::array<std::unique_ptr<TiltFilter>, 3> tilt_filters;  // input left, input right, output
+    std::array<std::unique_ptr<WindowedFftBlock>, 2> side_fft_blocks;
+    std::array<std::unique_ptr<SpectralFilterModule>, 2> side_band_filters;
+    std::unique_ptr<MpxEncoder> mpx_encoder;
+    std::unique_ptr<OutputRmsMeter> output_rms_meter;
+    // The processing-rate, base-rate and third stream records.
+    std::array<std::unique_ptr<StreamFormat>, 3> stream_formats;
+    AlignedObject<ProcessingChain> chain;
     PerfTimer second_timer;
-    FmSideFields fm_side;
-    CompositeAnalysisState composite;
-    DisplayState display;
-    // Held in place; optional only so that the destructor can stop their
-    // threads before anything else goes.
-    std::optional<Framework> framework1;
-    std::optional<Framework> framework2;
-    ThreadTail tail;
-    std::array<uint8_t, 8> state_bytes{};
+    CompositeAnalysis composite;
 
     // ---- per-sample entry and configuration
     EngineConfig config;
-    ChainConfig chain_config;       // the chain's switches, as the chain reads them
-    ChainConfig chain_config_next;  // filled at every update, copied over when it differs
-    Rand15 offset_random;       // the input offset's generator
+    ChainConfig chain_config;       // the chain's switches, copied into every block at its hand-off
+    Rand15 offset_random;           // the input offset's generator
     float input_offset = 0.0f;
     uint8_t input_tilt_on = 0;
     std::array<float, kFrameChannels> in_frame{};
@@ -216,6 +172,7 @@ public:
     std::array<float, kFrameChannels> side_frame{};
     int32_t frames_since_stats = 0;
     int64_t internal_sample_count = 0;
+    int64_t blocks_fed = 0;         // blocks handed to the chains
     int32_t side_steps = 1;
     uint8_t output_tilt_on = 0;
     uint8_t first_output_flag = 0;
@@ -224,6 +181,12 @@ public:
     // frames the collect thread may still be writing.
     std::array<uint8_t, kMaxFrameworkChains> chain_fed{};
     bool silent_hop = false;  // this hop's output is silence (see chain_fed)
+
+    // Held in place; optional only so that the destructor can stop their
+    // threads before anything else goes. Declared last: they run on
+    // everything above.
+    std::optional<Framework> framework1;
+    std::optional<Framework> framework2;
 
 private:
     void start_composite_thread();
@@ -237,11 +200,6 @@ private:
     void pair_hand_off(Framework& fw);
     void run_statistics(Framework& fw);
     void write_tap(int slot, float value);
-    template <typename T>
-    static void delete_module(T*& p) {
-        delete p;
-        p = nullptr;
-    }
 };
 
 // The engine main and the progress line reach.

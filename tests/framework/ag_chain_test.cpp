@@ -1,7 +1,6 @@
-// The AGC and the emphasis filters in the chain's own slots: with their
-// builders installed, a ProcessingChain runs its stage drivers over blocks
-// in the chain's windowed form, and the AGC and the LP2 ETC pre-emphasis
-// act on the block.
+// The AGC and the emphasis filters in the chain's own slots: a
+// ProcessingChain runs its stage drivers over blocks in the chain's
+// windowed form, and the AGC and the LP2 ETC pre-emphasis act on the block.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "chain_block.h"
 #include "engine/block_helpers.h"
 #include "engine/configuration.h"
 #include "engine/engine_settings.h"
@@ -18,13 +16,13 @@
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
-#include "framework/chain_module_builders.h"
 #include "framework/processing_chain.h"
 #include "modules/level/ag2_module.h"
 #include "modules/level/ag_module.h"
 #include "modules/level/fft_filter_module.h"
 #include "platform/fpu.h"
 #include "platform/random.h"
+#include "tests/modules/level/chain_block.h"
 
 namespace vantrel::level_test {
 namespace {
@@ -38,12 +36,6 @@ protected:
     void SetUp() override {
         enable_flush_to_zero();
         init_fft_specs();
-        saved_ = chain_module_builders();
-        ChainModuleBuilders b = saved_;
-        b.build[static_cast<int>(ChainModuleKind::Ag)] = build_ag_module;
-        b.build[static_cast<int>(ChainModuleKind::Ag2)] = build_ag2_module;
-        b.build[static_cast<int>(ChainModuleKind::FftFilter)] = build_fft_filter_module;
-        set_chain_module_builders(b);
         windows_ = std::make_unique<WindowSet>(1, 1, 0);
         format_.windows = windows_.get();
         format_.pool = &pool_;
@@ -52,17 +44,11 @@ protected:
         out_a_.assign(8 * kChannelStride, 0.0f);
         out_b_.assign(8 * kChannelStride, 0.0f);
     }
-    void TearDown() override {
-        chain_.reset();
-        set_chain_module_builders(saved_);
-    }
-    void build_chain() {
-        chain_ = std::make_unique<ProcessingChain>(nullptr, 0, 0, &settings_);
-        chain_->config = &config_;
-    }
+    void TearDown() override { chain_.reset(); }
+    void build_chain() { chain_ = std::make_unique<ProcessingChain>(nullptr, 0, 0, &settings_); }
     // One block through the pre-chain and the main chain of chain 0.
     void run_block() {
-        chain_->prepare_chain(0, slot_, &format_, 2);
+        chain_->prepare_chain(0, slot_, &format_, 2, &config_);
         slot_ = (slot_ + 1) % kPipelineSlots;
         chain_->prechain(0, block_.data(), "");
         chain_->main_chain(0, block_.data(), out_a_.data(), &use_a_, out_b_.data(), &use_b_, "");
@@ -84,7 +70,6 @@ protected:
         return y;
     }
 
-    ChainModuleBuilders saved_;
     ChainSettings settings_;
     ChainConfig config_;
     ScratchPool pool_;
@@ -108,9 +93,9 @@ TEST_F(ChainSlots, TheAgSlotLevelsLoudNoise) {
     settings_.pre_compressor_bass.AbUp = 2e-4f;
     settings_.pre_compressor_bass.AbDn = 2e-4f;
     build_chain();
-    ASSERT_NE(dynamic_cast<AgModule*>(chain_->slots.ag), nullptr);
-    ASSERT_NE(dynamic_cast<Ag2Module*>(chain_->slots.ag2), nullptr);
-    ASSERT_NE(dynamic_cast<FftFilterModule*>(chain_->slots.fm_pre_filter[0]), nullptr);
+    ASSERT_NE(chain_->slots.ag, nullptr);
+    ASSERT_NE(chain_->slots.ag2, nullptr);
+    ASSERT_NE(chain_->slots.fm_pre_filter[0], nullptr);
     // White noise at -10 dBFS, driven by 20 dB inside the stage.
     Rand15 rng(21);
     std::vector<float> stream(2 * static_cast<std::size_t>(kHop * 41 + kN));
@@ -130,7 +115,7 @@ TEST_F(ChainSlots, TheAgSlotLevelsLoudNoise) {
     std::printf("[ AG CHAIN ] -10 dBFS noise driven +20 dB leaves the chain at %.2f dBFS\n", level);
     // Levelled to the band target (about -8.2 dBFS) instead of +10 dBFS.
     EXPECT_NEAR(level, -8.2, 2.0);
-    EXPECT_LT(chain_->slots.ag->stage_value(StageValue::AgMainGain), 0.2f);
+    EXPECT_LT(chain_->slots.ag->main_gain(), 0.2f);
 }
 
 TEST_F(ChainSlots, TheLp2EtcSlotPreEmphasisesTheBlock) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <type_traits>
 
 namespace vantrel {
 
@@ -27,6 +28,18 @@ ZeroedArray<T> make_zeroed_array(std::size_t count) {
     void* p = zeroed_alloc64(count * sizeof(T));
     if (p == nullptr) throw std::bad_alloc();
     return ZeroedArray<T>(static_cast<T*>(p));
+}
+
+// An owned zero-filled record of a trivial type.
+template <typename T>
+using ZeroedObject = std::unique_ptr<T, ZeroedDeleter>;
+
+template <typename T>
+ZeroedObject<T> make_zeroed_object() {
+    static_assert(std::is_trivial_v<T>);
+    void* p = zeroed_alloc64(sizeof(T));
+    if (p == nullptr) throw std::bad_alloc();
+    return ZeroedObject<T>(static_cast<T*>(p));
 }
 
 }  // namespace vantrel

@@ -1,7 +1,7 @@
 // The per-channel band split: bands weighted by complementary curves add up
 // to the input again, a pass-all curve gives the input itself, and split
 // bands handed in are copied without any transform.
-#include "framework/band_split.h"
+#include "modules/banddyn/band_split.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "output/processing_engine.h"
+#include "processor/processing_engine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +7,7 @@
 #include <ctime>
 #include <string>
 
-#include "engine/spectral_filter_module.h"
-#include "engine/stream_format.h"
-#include "framework/processing_chain.h"
-#include "mpx/mpx_encoder.h"
-#include "mpx/rds_encoder.h"
-#include "output/output_rms_meter.h"
+#include "engine/block_helpers.h"
 #include "platform/clock.h"
 #include "platform/env.h"
 
@@ -42,11 +37,6 @@ void publish(T& field, const T& value) {
     if (!(field == value)) field = value;
 }
 
-int32_t wrap_index(int64_t index, int32_t length) {
-    const int64_t r = index % length;
-    return static_cast<int32_t>(r < 0 ? r + length : r);
-}
-
 }  // namespace
 
 ProcessingEngine* published_engine() { return g_engine.load(); }
@@ -60,108 +50,72 @@ AlignedObject<ProcessingEngine> make_processing_engine() {
 // ------------------------------------------------------------ construction
 
 ProcessingEngine::ProcessingEngine() {
-    // 1 to 5: the statistics, the stream slots, the first timer, the chain
-    // settings and the second timer are members.
     try {
-        // 6. Each framework starts its collect thread; the live one also its
+        // Each framework starts its collect thread; the live one also its
         // first chain's thread.
         framework1.emplace(kLiveFramework);
         framework2.emplace(kTwoChainFramework);
-        // 7.
-        state_bytes.fill(0);
         settings.FmAlways = 0;
-        fm_side.FmAlways_companion = 0;
         for (auto& ring : settings.clock_rings) {
             for (auto& entry : ring) entry = static_cast<int32_t>(std::clock());
         }
         settings.clock_words.fill(0);
-        // 8.
         start_composite_thread();
-        // 9.
         allocate_work_buffers();
-        // 10.
-        state_bytes[1] = 0;
-        state_bytes[2] = 1;
         for (auto& name : recent_files) name[0] = '\0';
-        // 11.
         reset_to_defaults(true);
-        // 12. The values construction leaves in the settings block.
+        // The values construction leaves in the settings block.
         settings.affinity = default_affinity_table();
         settings.delay = 2;
         settings.run_mode = 3;
         settings.r128_gain = 1.0f;
         settings.progress_accumulator = 0.0f;
-        settings.heap_buffer = nullptr;
-        settings.heap_buffer_size = -1;
         settings.multicore_active = 0;
-        // 13.
-        for (int i = 0; i < CompositeAnalysisState::kBlocks; ++i) {
-            composite.blocks[i] = new WindowedFftBlock(context.contexts[0]);
-            composite.blocks[i]->upper_frequency = CompositeAnalysisState::kBands[i].upper;
-            composite.blocks[i]->lower_frequency = CompositeAnalysisState::kBands[i].lower;
+        for (int i = 0; i < CompositeAnalysis::kBlocks; ++i) {
+            composite.blocks[i] = std::make_unique<WindowedFftBlock>(context.contexts[0]);
+            composite.blocks[i]->upper_frequency = CompositeAnalysis::kBands[i].upper;
+            composite.blocks[i]->lower_frequency = CompositeAnalysis::kBands[i].lower;
         }
-        composite.level_table.fill(1024.0f);
-        composite.value_table.fill(0.0f);
         composite.flag = 0;
-        composite.gain = 1.0f;
-        composite.uecp = new UecpSettings();
-        // 14. Refined by the processor count in apply_startup_defaults.
-        settings.GlobRefA = display.more_than_two_cores != 0 ? 0 : 1;
-        // 15.
+        // Refined by the processor count in apply_startup_defaults.
+        settings.GlobRefA = more_than_two_cores != 0 ? 0 : 1;
         settings.GlobTHRD = 1;
-        // 16.
-        framework1->param_module = new FrameworkParamModule(context.contexts[2], &chain_settings.am_transmitter);
-        framework2->param_module = new FrameworkParamModule(context.contexts[3], nullptr);
-        // 17.
+        framework1->param_module =
+            std::make_unique<FrameworkParamModule>(context.contexts[2], &chain_settings.am_transmitter);
+        framework2->param_module = std::make_unique<FrameworkParamModule>(context.contexts[3], nullptr);
         settings.StEnable = 1;
         settings.PhEnable = 1;
         settings.BHEnable = 1;
         copy_capped(settings.WebWhite, "127.0.0.1/32");
         settings.GlobGWHH = 1;
-        fm_side.gain = 1.0f;
-        state_bytes[3] = 0;
-        // 18.
         for (int i = 0; i < 2; ++i) {
-            settings.stream_formats[i] = new StreamFormat();
-            init_buffer_set(*settings.stream_formats[i], nullptr, nullptr);
+            stream_formats[i] = std::make_unique<StreamFormat>();
+            init_buffer_set(*stream_formats[i], nullptr, nullptr);
         }
-        // 19.
         for (int i = 0; i < 2; ++i) {
-            settings.side_fft_blocks[i] = new WindowedFftBlock(context.contexts[0]);
-            settings.side_band_filters[i] = new SpectralFilterModule(14, 0, 0, 0, 0);
-            settings.side_band_filters[i]->attach_context(context.contexts[0]);
+            side_fft_blocks[i] = std::make_unique<WindowedFftBlock>(context.contexts[0]);
+            side_band_filters[i] = std::make_unique<SpectralFilterModule>(14, 0, 0, 0, uint8_t{0});
+            side_band_filters[i]->attach_context(context.contexts[0]);
         }
-        // 20.
-        rds_encoder = new RdsEncoder();
-        settings.output_rms_meter = new OutputRmsMeter();
-        settings.mpx_encoder = new MpxEncoder(context.contexts[0], context.contexts[1]);
-        // 21.
-        for (auto& tilt : settings.tilt_filters) tilt = new TiltFilter();
-        // 22.
-        settings.tap_set = new TapSet(context, &chain_settings.phase_rotator);
+        rds_encoder = std::make_unique<RdsEncoder>();
+        output_rms_meter = std::make_unique<OutputRmsMeter>();
+        mpx_encoder = std::make_unique<MpxEncoder>(context.contexts[0], context.contexts[1]);
+        for (auto& tilt : tilt_filters) tilt = std::make_unique<TiltFilter>();
+        tap_set = std::make_unique<TapSet>(context, &chain_settings.phase_rotator);
         settings.AmAsymFM = 0;
-        // 23. Its constructor builds the first chain and starts its workers.
-        settings.chain = make_aligned_object<ProcessingChain>(&settings.affinity, 0, 0, &chain_settings).release();
-        settings.chain->config = &chain_config;
-        settings.second_chain = nullptr;
-        // 24.
-        settings.stream_formats[2] = new StreamFormat();
-        init_buffer_set(*settings.stream_formats[2], nullptr, nullptr);
-        // 25.
+        // Its constructor builds the first chain and starts its workers.
+        chain = make_aligned_object<ProcessingChain>(&settings.affinity, 0, 0, &chain_settings);
+        stream_formats[2] = std::make_unique<StreamFormat>();
+        init_buffer_set(*stream_formats[2], nullptr, nullptr);
         offset_random.seed(static_cast<uint32_t>(std::time(nullptr)));
-        framework1->slots = &stream_slots;
-        framework1->mpx = settings.mpx_encoder;
-        framework1->rds = rds_encoder;
-        framework1->settings = &chain_settings;
-        framework2->slots = &stream_slots;
-        framework2->mpx = nullptr;
-        framework2->rds = nullptr;
-        framework2->settings = &chain_settings;
-        // 26.
+        for (Framework* fw : {&*framework1, &*framework2}) {
+            fw->slots = &stream_slots;
+            fw->settings = &chain_settings;
+            fw->switches = &chain_config;
+        }
+        framework1->mpx = mpx_encoder.get();
+        framework1->rds = rds_encoder.get();
         apply_startup_defaults();
-        // 27.
-        fm_side.markers.fill(-1);
-        fm_side.marker_flag = 0;
     } catch (...) {
         // Whatever was built is taken down the same way as at the end.
         teardown();
@@ -191,15 +145,14 @@ void ProcessingEngine::reset_to_defaults(bool full) {
 void ProcessingEngine::apply_startup_defaults() {
     // 1. On the text: "0" and "01" count as more than two.
     settings.more_than_one_core = 0;
-    display.more_than_two_cores = 0;
+    more_than_two_cores = 0;
     const std::string processors = processor_count_text();
     if (processors != "1") {
         settings.more_than_one_core = 1;
-        if (processors != "2") display.more_than_two_cores = 1;
+        if (processors != "2") more_than_two_cores = 1;
     }
     // 2.
-    settings.GlobRefA = display.more_than_two_cores != 0 ? 0 : 1;
-    state_bytes[4] = 0;
+    settings.GlobRefA = more_than_two_cores != 0 ? 0 : 1;
     // 3.
     const std::optional<std::string> folder = user_folder();
     std::string path_1;
@@ -220,8 +173,6 @@ void ProcessingEngine::apply_startup_defaults() {
         rds_encoder->set_ps_spec(kDefaultPsSpec, 0, 0);
         rds_encoder->set_rt_spec(kDefaultRtSpec, 0, 0);
     }
-    // 5. Main clears it right after construction.
-    state_bytes[5] = 1;
 }
 
 // ------------------------------------------------------------ the composite-analysis thread
@@ -266,39 +217,9 @@ void ProcessingEngine::teardown() {
     stop_composite_thread();
     framework2.reset();
     framework1.reset();
-    if (settings.chain != nullptr) {
-        AlignedObjectDeleter<ProcessingChain>{}(settings.chain);
-        settings.chain = nullptr;
-    }
-    if (settings.second_chain != nullptr) {
-        AlignedObjectDeleter<ProcessingChain>{}(settings.second_chain);
-        settings.second_chain = nullptr;
-    }
-
-    // Stream reset: waits (about a second at most) for the stream slots to
-    // go idle.
-    std::free(settings.heap_buffer);
-    settings.heap_buffer = nullptr;
-    settings.heap_buffer_size = -1;
+    chain.reset();
+    // Waits (about a second at most) for the stream slots to go idle.
     stream_slots.reset();
-
-    // Then the objects, in the order they are released at the end of a run.
-    delete settings.tap_set;
-    settings.tap_set = nullptr;
-    delete rds_encoder;
-    rds_encoder = nullptr;
-    for (auto& block : settings.side_fft_blocks) delete_module(block);
-    for (auto& filter : settings.side_band_filters) delete_module(filter);
-    delete_module(settings.output_rms_meter);
-    delete_module(settings.mpx_encoder);
-    for (auto& tilt : settings.tilt_filters) delete_module(tilt);
-    for (auto& format : settings.stream_formats) {
-        delete format;
-        format = nullptr;
-    }
-    for (auto& block : composite.blocks) delete_module(block);
-    delete composite.uecp;
-    composite.uecp = nullptr;
     for (auto& pair : context.contexts) {
         free_fft_work_buffer(pair.fft_work);
         pair.fft_work = nullptr;
@@ -308,8 +229,8 @@ void ProcessingEngine::teardown() {
 
     ProcessingEngine* self = this;
     g_engine.compare_exchange_strong(self, nullptr);
-    // The chain settings, the stream slots and the statistics go with the
-    // members.
+    // The sub-objects, the settings, the stream slots and the statistics go
+    // with the members.
 }
 
 // ------------------------------------------------------------ the front end's interface
@@ -334,12 +255,21 @@ void ProcessingEngine::set_r128(int32_t run_mode, float gain) {
 }
 
 ConfigTargets ProcessingEngine::config_targets() {
-    ConfigTargets t = config_targets_from(settings);
-    t.mpx_encoder = settings.mpx_encoder;
-    t.mpx_window_shape = settings.mpx_encoder != nullptr ? &settings.mpx_encoder->window_shape : nullptr;
-    t.output_rms_meter = settings.output_rms_meter;
+    ConfigTargets t;
+    t.input_tilt[0] = tilt_filters[0].get();
+    t.input_tilt[1] = tilt_filters[1].get();
+    for (int i = 0; i < 2; ++i) {
+        t.side_fft_blocks[i] = side_fft_blocks[i].get();
+        t.side_band_filters[i] = side_band_filters[i].get();
+    }
+    t.tap_set = tap_set.get();
+    t.processing_format = stream_formats[0].get();
+    t.base_format = stream_formats[1].get();
+    t.mpx_encoder = mpx_encoder.get();
+    t.mpx_window_shape = mpx_encoder != nullptr ? &mpx_encoder->window_shape : nullptr;
+    t.output_rms_meter = output_rms_meter.get();
     t.stream_slots = &stream_slots;
-    t.rds = rds_encoder;
+    t.rds = rds_encoder.get();
     t.statistics_base_rate = &statistics.base_rate;
     return t;
 }
@@ -382,7 +312,7 @@ void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, i
     // 8.
     in_frame[c] = x;
     side_frame[c] = 0.0f;
-    publish(fw.chain, settings.chain);
+    publish(fw.chain, chain.get());
     sample = out_frame[c];
     // 9.
     if (c == 1) pair_hand_off(fw);
@@ -410,7 +340,6 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
     if (fw.fill_count == 0) fw.live = b;  // otherwise at the next hand-off
 
     side_steps = k.decimation_factor == 4 ? 1 : k.decimation_factor == 2 ? 2 : 4;
-    state_bytes[6] = 0;
 
     publish(fw.mpx_on, chain_settings.fm_encoder.FmEnab);
     publish(fw.mpx_flags, std::array<uint8_t, 4>{k.composite_clip_on, k.stereo_encoder, k.rds_generation, k.overdrive_on});
@@ -425,22 +354,18 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
     publish(fw.collect_affinity.mask, collect.mask);
     fw.feed_affinity = AffinitySetting{feed.list_code, feed.mask};  // read by this thread only
     publish(fw.tilt_on, output_tilt_on);
-    publish(fw.taps, settings.tap_set);
-    publish(fw.tilt, settings.tilt_filters[2]);
+    publish(fw.taps, tap_set.get());
+    publish(fw.tilt, tilt_filters[2].get());
     publish(fw.stats, &statistics);
 
-    if (settings.chain != nullptr)
-        settings.chain->spike_any_on.store(settings.LoEnab != 0 && settings.LoTime > 0.0f ? 1 : 0,
+    if (chain != nullptr)
+        chain->spike_any_on.store(settings.LoEnab != 0 && settings.LoTime > 0.0f ? 1 : 0,
                                            std::memory_order_relaxed);
 
     if (fw.param_module != nullptr) {
-        // The asymmetry gains come with the chain's switches.
-        if (settings.stream_formats[0] != nullptr) {
-            // The chain threads read the record while they run: it is only
-            // written when a switch really changed.
-            fill_chain_config(config, settings, chain_settings, chain_config_next, *settings.stream_formats[0]);
-            if (!(chain_config_next == chain_config)) chain_config = chain_config_next;
-        }
+        // The asymmetry gains come with the chain's switches. The chains get
+        // the switch record as a copy with each block.
+        if (stream_formats[0] != nullptr) fill_chain_config(config, settings, chain_settings, chain_config, *stream_formats[0]);
         const bool am = k.am_path != 0;
         FrameworkParamModule& m = *fw.param_module;
         publish(m.gains[0], am ? chain_config.asym_gain_1 : 1.0f);
@@ -469,7 +394,7 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
     // 3.
     const int k_count = std::clamp(fw.channels, 0, kFrameChannels);
     const int32_t length = fw.ring_length;
-    fw.write_index = wrap_index(fw.write_index, length);
+    fw.write_index = floor_mod(fw.write_index, length);
     float* frame = fw.ring_frame(fw.input_ring.get(), fw.write_index);
     for (int k = 0; k < k_count; ++k) frame[k] = in_frame[k];
     fw.write_index = fw.write_index + 1 >= length ? 0 : fw.write_index + 1;
@@ -479,10 +404,10 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
     bool deliver = true;
     const int32_t hop = std::max(1, fw.live.block_length - fw.live.overlap);
     if (fw.fill_count >= hop) {
-        fw.block_start = wrap_index(static_cast<int64_t>(fw.write_index) - fw.live.block_length, length);
+        fw.block_start = floor_mod(static_cast<int64_t>(fw.write_index) - fw.live.block_length, length);
         chain_fed[static_cast<std::size_t>(std::clamp(fw.current_chain, 0, fw.chain_capacity - 1))] = 1;
         fw.feed_block();
-        tail.block_count += 1;
+        blocks_fed += 1;
         const int32_t wanted = affinity_mask_for(fw.feed_affinity.code, fw.feed_affinity.mask);
         if (wanted != kAffinityMaskAll) fw.feed_affinity_applied = 1;
         if (fw.feed_affinity_applied != 0) {
@@ -507,7 +432,7 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
         for (int k = 0; k < k_count; ++k) in_frame[k] = 0.0f;
     } else if (deliver) {
         if (fw.output_state == 2) {
-            fw.out_read[3] = wrap_index(fw.out_read[3], length);
+            fw.out_read[3] = floor_mod(fw.out_read[3], length);
             const float* out = fw.ring_frame(fw.output_rings[3].get(), fw.out_read[3]);
             for (int k = 0; k < k_count; ++k) in_frame[k] = fw.post_gain * out[k];
             fw.out_read[3] = fw.out_read[3] + 1 >= length ? 0 : fw.out_read[3] + 1;
@@ -539,21 +464,21 @@ void ProcessingEngine::run_statistics(Framework& fw) {
         statistics.am_path = config.am_path;
         statistics.am_preemphasis = chain_settings.am_transmitter.AmPreemp;
         statistics.rms_style_agc = settings.SiAgc;
-        if (settings.output_rms_meter != nullptr) {
-            statistics.output_rms = settings.output_rms_meter->read_rms(statistics.output_rms_second);
+        if (output_rms_meter != nullptr) {
+            statistics.output_rms = output_rms_meter->read_rms(statistics.output_rms_second);
         }
         statistics.slots = &stream_slots;
         statistics.timer = &first_timer;
         for (int i = 0; i < BlockStatistics::kRecorderRefs; ++i) {
-            statistics.recorders[i] = settings.tap_set != nullptr ? settings.tap_set->recorder(i + 1) : nullptr;
+            statistics.recorders[i] = tap_set != nullptr ? tap_set->recorder(i + 1) : nullptr;
         }
-        statistics.update(n, settings.chain, &fw);
+        statistics.update(n, chain.get(), &fw);
         frames_since_stats -= n;
     }
 }
 
 void ProcessingEngine::write_tap(int slot, float value) {
-    TapRecorder* r = settings.tap_set != nullptr ? settings.tap_set->recorder(slot) : nullptr;
+    TapRecorder* r = tap_set != nullptr ? tap_set->recorder(slot) : nullptr;
     if (r == nullptr || r->buffer == nullptr || r->size <= 0) return;
     r->busy = 1;
     if (r->frozen == 0) {

@@ -1,0 +1,284 @@
+// The stage driver's helpers, the main chain's order of stage groups and
+// the chain's two entries.
+#include "framework/stage_driver.h"
+
+#include <algorithm>
+
+#include "engine/block_helpers.h"
+
+namespace vantrel {
+
+const char* stage_op_name(StageOp op) {
+    static const char* const names[] = {
+        "FilterChannels", "NoiseReduce", "SpectralClip", "Declip", "Delossify", "FillHoles", "RemoveHiss",
+        "GateNoise", "DifferenceCapture", "DifferenceFinish", "BiquadProcess", "ConvolverProcess", "RotatorProcess",
+        "SpectralLowpass", "StereoProcess", "StereoBoostProcess", "StereoDelayProcess", "ChannelDelayProcess",
+        "BandContainerProcess", "PhaseEqProcess", "AgMeasureInput", "AgProcessBands", "Ag2Process", "DynamicsFrame",
+        "GainComputerProcess", "EqualizerProcess", "Multiband2Process", "TrueBassStage", "AbsoluteHighsStage",
+        "BassBoostProcess", "Bs412Stage1", "Bs412Stage2", "Sb1Power", "Sb1Spectrum", "IldpProcess", "EsProcess",
+        "FinalStage", "ClipProcess", "LevelStep"};
+    const auto i = static_cast<std::size_t>(op);
+    return i < sizeof(names) / sizeof(names[0]) ? names[i] : "?";
+}
+
+StageDriver::StageDriver(ProcessingChain& chain, int c, float* block)
+    : pc_(chain), c_(c), block_(block), cfg_(chain.block_config[static_cast<std::size_t>(c)]), cs_(chain.settings),
+      fmt_(chain.format[static_cast<std::size_t>(c)]), pool_(chain.pool[static_cast<std::size_t>(c)]),
+      trace_(chain.trace) {
+    channels_ = std::clamp(chain.threads_per_chain.load(), 1, kMaxChannels);
+    frames_ = fmt_ != nullptr ? std::clamp(fmt_->size, 0, kChannelStride) : 0;
+    context_ = &chain.records[c].primary;
+    work_area_ = chain.slots.work_buffer[c].get();
+    aux_area_ = chain.slots.block_buffer[c].get();
+    env_.context = context_;
+    env_.format = fmt_;
+    env_.work_area = work_area_;
+    env_.aux_area = aux_area_;
+    env_.channels = channels_;
+    env_.frames = frames_;
+    env_.jobs = &chain.jobs[static_cast<std::size_t>(c)];
+}
+
+// ------------------------------------------------------------------ helpers
+
+void StageDriver::label(const char* text) {
+    pc_.stage_label[c_].store(text);
+    if (trace_ == nullptr) return;
+    StageEvent e;
+    e.kind = StageEvent::Kind::Label;
+    e.text = text;
+    trace_->events.push_back(std::move(e));
+}
+
+bool StageDriver::section(int32_t s) {
+    if (trace_ != nullptr) {
+        StageEvent e;
+        e.kind = StageEvent::Kind::Section;
+        e.text = "section";
+        e.section = s;
+        trace_->events.push_back(std::move(e));
+    }
+    if (!pc_.enter_section(c_, s)) pc_.block_abandoned[static_cast<std::size_t>(c_)] = 1;
+    return !abandoned();
+}
+
+void StageDriver::section_no_wait(int32_t s) {
+    if (trace_ != nullptr) {
+        StageEvent e;
+        e.kind = StageEvent::Kind::Section;
+        e.text = "section";
+        e.section = s;
+        trace_->events.push_back(std::move(e));
+    }
+    pc_.enter_section_no_wait(c_, s);
+}
+
+float* StageDriver::claim(const char* text) {
+    if (trace_ != nullptr) {
+        StageEvent e;
+        e.kind = StageEvent::Kind::Claim;
+        e.text = text;
+        trace_->events.push_back(std::move(e));
+    }
+    return claim_ss_labelled(*pool_, text);
+}
+
+void StageDriver::release(float*& buffer, const char* text, bool forward) {
+    if (buffer == nullptr) return;
+    if (trace_ != nullptr) {
+        StageEvent e;
+        e.kind = StageEvent::Kind::Release;
+        e.text = text;
+        trace_->events.push_back(std::move(e));
+    }
+    if (forward)
+        release_ss_forward(*pool_, buffer);
+    else
+        release_ss(*pool_, buffer);
+    buffer = nullptr;
+}
+
+void StageDriver::trace_call(StageOp op, const void* module, StageCall args) {
+    if (trace_ == nullptr) return;
+    StageEvent e;
+    e.kind = StageEvent::Kind::Call;
+    e.text = stage_op_name(op);
+    e.op = op;
+    e.call = std::move(args);
+    e.module = module;
+    trace_->events.push_back(std::move(e));
+    if (trace_->on_call) trace_->on_call(trace_->events.back());
+}
+
+void StageDriver::lowpass(SpectralFilterModule* module, float* signal, uint8_t* toggle,
+                          const SpectralFilterSetting& s) {
+    trace_call(StageOp::SpectralLowpass, module, LowpassCall{signal, toggle, s});
+    if (module == nullptr || pc_.spectral_lowpass == nullptr) return;
+    module->rate = fmt_->rate;
+    if (fmt_->order > 0) module->set_fft_order_subblocks(fmt_->order, 0, 8);
+    pc_.spectral_lowpass(*module, *context_, signal, channels_, toggle, s);
+}
+
+void StageDriver::capture(int32_t hear_switch) {
+    DifferenceMonitor* m = pc_.slots.difference_monitor[c_].get();
+    trace_call(StageOp::DifferenceCapture, m, DifferenceCall{block_, hear_switch, 1.0f});
+    if (m != nullptr) m->capture(block_, hear_switch != 0);
+}
+
+void StageDriver::finish(float gain) {
+    DifferenceMonitor* m = pc_.slots.difference_monitor[c_].get();
+    trace_call(StageOp::DifferenceFinish, m, DifferenceCall{block_, 0, gain});
+    if (m != nullptr) m->finish(block_, gain);
+}
+
+void StageDriver::interleave(const float* signal, float* work) const {
+    const float* l = signal;
+    const float* r = channels_ >= 2 ? signal + kChannelStride : signal;
+    for (int32_t i = 0; i < frames_; ++i) {
+        work[2 * i] = l[i];
+        work[2 * i + 1] = r[i];
+    }
+}
+
+void StageDriver::deinterleave(const float* work, float* signal) const {
+    float* l = signal;
+    for (int32_t i = 0; i < frames_; ++i) l[i] = work[2 * i];
+    if (channels_ < 2) return;
+    float* r = signal + kChannelStride;
+    for (int32_t i = 0; i < frames_; ++i) r[i] = work[2 * i + 1];
+}
+
+void StageDriver::scale(float* signal, float g) {
+    for (int32_t n = 0; n < channels_; ++n) {
+        float* x = ch(signal, toggle_ ? channels_ - 1 - n : n);
+        for (int32_t i = 0; i < frames_; ++i) x[i] *= g;
+    }
+    toggle_ ^= 1;
+}
+
+void StageDriver::copy_channels(const float* from, float* to, bool ascending) {
+    for (int32_t n = 0; n < channels_; ++n) {
+        const int32_t k = (!ascending && toggle_) ? channels_ - 1 - n : n;
+        std::copy_n(from + static_cast<std::ptrdiff_t>(k) * kChannelStride, frames_,
+                    to + static_cast<std::ptrdiff_t>(k) * kChannelStride);
+    }
+    if (!ascending) toggle_ ^= 1;
+}
+
+void StageDriver::sum_difference(float a) {
+    if (channels_ < 2) return;
+    float* l = block_;
+    float* r = block_ + kChannelStride;
+    for (int32_t i = 0; i < frames_; ++i) {
+        const float x = l[i];
+        const float y = r[i];
+        l[i] = a * (x + y);
+        r[i] = a * (x - y);
+    }
+}
+
+FftFilterModule* StageDriver::emphasis_filter(int32_t slot) const {
+    if (slot >= 123 && slot <= 125) return pc_.slots.fm_pre_filter[static_cast<std::size_t>(slot - 123)].get();
+    if (slot >= 126 && slot <= 130) return pc_.slots.flat_filter[static_cast<std::size_t>(slot - 126)].get();
+    return nullptr;
+}
+
+void StageDriver::filter(FftFilterModule* module, float* source, float* destination, const EmphasisSetting* setting) {
+    FilterCall a;
+    a.source = source;
+    a.destination = destination;
+    a.toggle = &toggle_;
+    a.emphasis = setting;
+    call(module, StageOp::FilterChannels, &FftFilterModule::filter, a);
+}
+
+// ---------------------------------------------------------------- main chain
+
+void StageDriver::main_chain(float* output_a, uint8_t* use_a, float* output_b, uint8_t* use_b) {
+    namespace ps = pipeline_section;
+    if (use_a != nullptr) *use_a = 0;
+    if (use_b != nullptr) *use_b = 0;
+    if (abandoned()) return;  // the pre-chain gave the block up
+    if (!can_run()) {
+        // No switch record: every stage is off; the sections are walked.
+        for (int32_t s = ps::kRotatorAndStereo; s <= ps::kMainChainDone; ++s) {
+            if (s == ps::kOutputs)
+                section_no_wait(s);
+            else
+                section(s);
+        }
+        return;
+    }
+    prepare_main_chain();
+    // The pass gate: later R128 passes start at the second gain step of
+    // ICN2; the stages before it ran in the first pass.
+    if ((cfg_->run_mode & 1) != 0) {
+        for (void (StageDriver::*group)() :
+             {&StageDriver::output_highpass_and_pre_gain, &StageDriver::rotator_and_stereo, &StageDriver::zadozer,
+              &StageDriver::agc_and_level_budget, &StageDriver::post_agc_compressor,
+              &StageDriver::equaliser_and_old_multiband, &StageDriver::multiband_compressors,
+              &StageDriver::lowpass_and_bass_boost, &StageDriver::bs412_and_singleband}) {
+            (this->*group)();
+            if (abandoned()) return;
+        }
+    } else {
+        post_hpf_pending_ = false;
+    }
+    for (void (StageDriver::*group)() : {&StageDriver::second_gain_step_and_bass_protection,
+                                         &StageDriver::emphasis_and_deesser, &StageDriver::final_stage}) {
+        (this->*group)();
+        if (abandoned()) return;
+    }
+    outputs(output_a);
+    if (abandoned()) return;
+    end(output_a, use_a, output_b, use_b);
+    if (abandoned()) return;
+    section(ps::kMainChainDone);
+}
+
+void StageDriver::prepare_main_chain() {
+    const ChainConfig& k = *cfg_;
+    const OutputFilterSettings& of = cs_->output_filter;
+    toggle_ = 0;
+    // The level-matched reference copy is wanted.
+    const int32_t order = k.block_order[static_cast<std::size_t>(c_)];
+    reference_on_ = k.chain_skip[static_cast<std::size_t>(c_)] == 0 && order >= 11 &&
+                    (k.mb2_on || k.mb3_on || k.mb5_on || k.bass_protection_on || k.bass_boost_on ||
+                     (k.agc_on && cs_->pre_compressor.AgBands >= 2));
+    // One or two processed outputs.
+    two_outputs_ = ((k.output_mode == 4 || k.output_mode == 5) && k.composite_clip_on) || k.output_mode == 6;
+    pc_.two_outputs[c_] = two_outputs_ ? 1 : 0;
+    outputs_ = two_outputs_ ? 2 : 1;
+    filtered_a_ = k.output_mode == 5 || (k.output_mode == 3 && !k.deemph_out);
+    cl_preemph_ = k.preemph_filter_on && k.output_mode == 6;
+    // The lowest lowpass cutoff of the block.
+    lowpass_cut_ = k.output_filter_on ? of.BpLowFrq : kNoLowpass;
+    any_lowpass_ = k.output_filter_on != 0;
+    if (k.fm_on && of.FmLowPEn) {
+        lowpass_cut_ = outputs_ == 1 ? of.FmLowP : std::max(lowpass_cut_, of.FmLowP);
+        any_lowpass_ = true;
+    }
+    if (k.am_only_on && of.AmLowPEn) {
+        lowpass_cut_ = outputs_ == 1 ? of.AmLowP : std::max(lowpass_cut_, of.AmLowP);
+        any_lowpass_ = true;
+    }
+    pc_.output_lowpass_hz.store(lowpass_cut_, std::memory_order_relaxed);
+    final_cut_ = std::min(lowpass_cut_ + 100.0f, 0.5f * fmt_->rate);
+    work_ = claim("incoming");
+    work_label_ = "incoming";
+}
+
+// ------------------------------------------------------- ProcessingChain entry
+
+void ProcessingChain::prechain(int c, float* block, const char*) {
+    if (c < 0 || c >= kChainCount) return;
+    StageDriver(*this, c, block).prechain();
+}
+
+void ProcessingChain::main_chain(int c, float* block, float* alternate_a, uint8_t* flag_a, float* alternate_b,
+                                 uint8_t* flag_b, const char*) {
+    if (c < 0 || c >= kChainCount) return;
+    StageDriver(*this, c, block).main_chain(alternate_a, flag_a, alternate_b, flag_b);
+}
+
+}  // namespace vantrel

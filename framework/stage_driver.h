@@ -1,0 +1,217 @@
+#pragma once
+// The stage driver of one block: the pre-chain (input restoration) and the
+// main chain (the processing stages from "Chain_HQ PC II" to
+// "Chain_HQ PC END"). It decides which module runs, in which order, with
+// which switch, Hear and difference rules and on which buffers, and keeps
+// the pipeline sections so that every shared module sees the blocks in
+// order. The stages are grouped by what they do, one file per group:
+//   stages_restoration.cpp  the pre-chain
+//   stages_stereo.cpp       output highpass, pre-gain, phase rotator, stereo, ND
+//   stages_level.cpp        phase equaliser, AGC, the level budget, post-AGC compressor
+//   stages_bands.cpp        equaliser, multiband compressors, bass and highs, bass boost
+//   stages_limiting.cpp     BS.412, singleband, ICN2, bass protection, emphasis, de-esser, final stage
+//   stages_output.cpp       the C/L outputs with clipper and level steps, and the end
+// Used by the chain only (framework/processing_chain.cpp and the group files).
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/configuration.h"
+#include "engine/scratch_pool.h"
+#include "engine/stream_format.h"
+#include "framework/processing_chain.h"
+#include "framework/stage_trace.h"
+
+namespace vantrel {
+
+// The pipeline sections of a block, in the order a block enters them; a
+// chain waits at each until the block before has moved past it.
+namespace pipeline_section {
+inline constexpr int32_t kPrechainStart = 1;
+inline constexpr int32_t kDequantiser = 4;
+inline constexpr int32_t kLateNoiseReducer = 5;
+inline constexpr int32_t kDelossifier = 6;
+inline constexpr int32_t kHoleFiller = 7;
+inline constexpr int32_t kHoleFillerWait = 8;  // entered by the hole filler itself when it runs
+inline constexpr int32_t kHissAndGate = 9;
+inline constexpr int32_t kPrechainEnd = 10;
+inline constexpr int32_t kRotatorAndStereo = 15;
+inline constexpr int32_t kZadozer = 16;
+inline constexpr int32_t kAgc = 17;
+inline constexpr int32_t kEqualiserAndMb2 = 18;
+inline constexpr int32_t kMb3 = 19;
+inline constexpr int32_t kMb5 = 20;
+inline constexpr int32_t kLowpassAndBassBoost = 21;
+inline constexpr int32_t kSingleband = 22;
+inline constexpr int32_t kFinalStage = 23;
+inline constexpr int32_t kOutputs = 24;  // entered without waiting
+inline constexpr int32_t kEnd = 25;
+inline constexpr int32_t kMainChainDone = 26;
+}  // namespace pipeline_section
+
+// Hear indexes of the stages: a Hear switch on block n greys out the stages
+// after it.
+enum Hear : int32_t {
+    kHearPn = 0, kHearDc = 1, kHearDq = 2, kHearDl = 3, kHearHoles = 4, kHearNd = 7, kHearPr = 8, kHearPe = 9,
+    kHearAg = 10, kHearPac = 11, kHearStBoost = 12, kHearStImage = 13, kHearStDelay = 14, kHearFake = 15,
+    kHearEq = 16, kHearBiyf = 17, kHearHiyf = 18, kHearMb = 19, kHearMb5 = 20, kHearBp = 21, kHearBb = 22,
+    kHearSi = 23, kHearOut = 24
+};
+
+inline constexpr int32_t kMaxChannels = 8;
+inline constexpr float kNoLowpass = 100000.0f;
+
+class StageDriver {
+public:
+    StageDriver(ProcessingChain& chain, int c, float* block);
+
+    void prechain();
+    void main_chain(float* output_a, uint8_t* use_a, float* output_b, uint8_t* use_b);
+
+private:
+    // ------------------------------------------------------------ helpers
+    // Whether the stages can run at all: a switch record, settings, a
+    // format with a pool and a block.
+    bool can_run() const {
+        return cfg_ != nullptr && cs_ != nullptr && fmt_ != nullptr && pool_ != nullptr && block_ != nullptr;
+    }
+    void label(const char* text);
+    // Enters section s; false when the pipeline was released instead (the
+    // engine is being torn down): the block is then abandoned, since the
+    // block before it may still be working on what this section guards.
+    bool section(int32_t s);
+    bool abandoned() const { return pc_.block_abandoned[static_cast<std::size_t>(c_)] != 0; }
+    void section_no_wait(int32_t s);
+    float* claim(const char* text);
+    void release(float*& buffer, const char* text, bool forward = false);
+
+    // One module call: the call gets the block's environment, the trace
+    // sees it, then the module runs it (an empty slot runs nothing).
+    template <typename Module, typename Call>
+    void call(Module* module, StageOp op, void (Module::*method)(const Call&), Call args) {
+        args.block = env_;
+        trace_call(op, module, args);
+        if (module != nullptr) (module->*method)(args);
+    }
+    template <typename Module, typename Call>
+    void call(const std::unique_ptr<Module>& module, StageOp op, void (Module::*method)(const Call&), Call args) {
+        call(module.get(), op, method, std::move(args));
+    }
+    void trace_call(StageOp op, const void* module, StageCall args);
+    // A level value of a module (1.0 when the slot is empty).
+    template <typename Module>
+    float value(const std::unique_ptr<Module>& module, StageValue v, float (Module::*get)() const) const {
+        if (trace_ != nullptr && trace_->value) return trace_->value(module.get(), v);
+        return module ? (module.get()->*get)() : 1.0f;
+    }
+    // The spectral low-pass with `module` on `signal`.
+    void lowpass(SpectralFilterModule* module, float* signal, uint8_t* toggle, const SpectralFilterSetting& s);
+    void lowpass(const std::unique_ptr<SpectralFilterModule>& module, float* signal, uint8_t* toggle,
+                 const SpectralFilterSetting& s) {
+        lowpass(module.get(), signal, toggle, s);
+    }
+    // The Hear test of a stage with index n.
+    bool hear(int32_t n) const { return !(cs_->hear.active != 0 && cs_->hear.selected < n); }
+    // The pre-chain's stage limit for a stage of rank r.
+    bool allowed(int32_t r) const { return cs_->stage_limit_on == 0 || cs_->stage_limit >= r; }
+
+    // The difference monitor's brackets around a stage.
+    void capture(int32_t hear_switch);
+    void finish(float gain);
+
+    PlanarCall on_block() {
+        PlanarCall a;
+        a.signal = block_;
+        a.toggle = &toggle_;
+        return a;
+    }
+    float* ch(float* signal, int32_t k) const { return signal + static_cast<std::ptrdiff_t>(k) * kChannelStride; }
+    // Channels 0 and 1 of `signal` into the stereo pairs of `work` (one
+    // channel goes to both sides), and back.
+    void interleave(const float* signal, float* work) const;
+    void deinterleave(const float* work, float* signal) const;
+    // Every channel of `signal` times g, channels in toggle order.
+    void scale(float* signal, float g);
+    // Every channel of `from` into `to`, in toggle order unless `ascending`.
+    void copy_channels(const float* from, float* to, bool ascending = false);
+    // Channels 0 and 1 of the block become (a x (l + r), a x (l - r)).
+    void sum_difference(float a);
+
+    // The pre- and de-emphasis filters of slots 123..130 and their settings.
+    FftFilterModule* emphasis_filter(int32_t slot) const;
+    EmphasisSetting& emphasis(int32_t slot) { return pc_.emphasis[static_cast<std::size_t>(slot - 123)]; }
+    // An FFT filter call over the block's channels from `source` into
+    // `destination`.
+    void filter(FftFilterModule* module, float* source, float* destination, const EmphasisSetting* setting);
+    void filter_slot(int32_t slot, float* source, float* destination) {
+        filter(emphasis_filter(slot), source, destination, &emphasis(slot));
+    }
+
+    // ------------------------------------------------------------ stages
+    // The main chain's groups, in block order.
+    void prepare_main_chain();
+    void output_highpass_and_pre_gain();
+    void rotator_and_stereo();
+    void zadozer();
+    void agc_and_level_budget();
+    void post_agc_compressor();
+    void equaliser_and_old_multiband();
+    void multiband_compressors();
+    void lowpass_and_bass_boost();
+    void bs412_and_singleband();
+    void second_gain_step_and_bass_protection();
+    void emphasis_and_deesser();
+    void final_stage();
+    void outputs(float* output_a);
+    void end(float* output_a, uint8_t* use_a, float* output_b, uint8_t* use_b);
+    // The placed stages: "Dovo Duze" (true bass) and "Deravovu Vorez"
+    // (absolute highs) run at one of three places.
+    void true_bass();
+    void absolute_highs();
+    // The post highpass setting of LP ETC and LP2 ETC.
+    SpectralFilterSetting post_highpass(bool highpass_on) const;
+    // The level budget of the dynamics stages (the ICN1 step): the factor
+    // the level-matched reference copy is scaled by.
+    float level_budget(float& before_post_stages) const;
+
+    ProcessingChain& pc_;
+    const int c_;
+    float* const block_;
+    const ChainConfig* const cfg_;
+    const ChainSettings* const cs_;
+    StreamFormat* const fmt_;
+    ScratchPool* const pool_;
+    StageTrace* const trace_;
+    StageBlock env_;  // what every call gets
+    const ModuleContextPair* context_ = nullptr;
+    float* work_area_ = nullptr;
+    float* aux_area_ = nullptr;
+    int32_t channels_ = 1;
+    int32_t frames_ = 0;
+    uint8_t toggle_ = 0;
+
+    // Main-chain state of one block.
+    float* work_ = nullptr;
+    const char* work_label_ = "incoming";
+    float* dualband_out_ = nullptr;
+    float* out_ = nullptr;
+    const char* out_label_ = "outgoing";
+    float* reference_ = nullptr;
+    bool reference_on_ = false;
+    bool ag_runs_ = false;
+    float lowpass_cut_ = kNoLowpass;
+    float final_cut_ = kNoLowpass;
+    bool any_lowpass_ = false;
+    float hpf_cut_ = 0.0f;
+    float level_ratio_ = 1.0f;
+    int32_t outputs_ = 1;
+    bool two_outputs_ = false;
+    bool filtered_a_ = false;
+    bool cl_preemph_ = false;
+    bool a_filtered_ = false;
+    bool post_hpf_pending_ = false;
+    bool combine_ = false;
+    float gain_[2] = {1.0f, 1.0f};
+};
+
+}  // namespace vantrel

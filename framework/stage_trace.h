@@ -1,0 +1,148 @@
+#pragma once
+// What a StageTrace sees of the stage drivers: every label, section entry,
+// scratch claim and release and module call, in order, with the call's own
+// typed arguments (diagnostics and tests; not attached on the processing
+// road).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/spectral_filter_module.h"
+#include "engine/stage_call.h"
+#include "modules/banddyn/band_container.h"
+#include "modules/banddyn/dynamics_bands.h"
+#include "modules/clip/clip.h"
+#include "modules/fft/multiband2.h"
+#include "modules/level/ag2_module.h"
+#include "modules/level/ag_module.h"
+#include "modules/level/bass_stages.h"
+#include "modules/level/bs412.h"
+#include "modules/level/deesser.h"
+#include "modules/level/fft_filter_module.h"
+#include "modules/level/final_stage.h"
+#include "modules/level/oversampled_level_step.h"
+#include "modules/level/singleband.h"
+#include "modules/restore/declipper.h"
+#include "modules/restore/delossifier.h"
+#include "modules/restore/dovo_duze.h"
+#include "modules/restore/fm_hiss.h"
+#include "modules/restore/hole_filler.h"
+#include "modules/stereo/convolver.h"
+#include "modules/stereo/equalizer.h"
+#include "modules/stereo/output_filter.h"
+#include "modules/stereo/stereo_boost.h"
+#include "modules/stereo/stereo_phase.h"
+
+namespace vantrel {
+
+// The module operations the drivers call, as the trace names them.
+enum class StageOp : int32_t {
+    // pre-chain
+    FilterChannels,
+    NoiseReduce,
+    SpectralClip,
+    Declip,
+    Delossify,
+    FillHoles,
+    RemoveHiss,
+    GateNoise,
+    DifferenceCapture,
+    DifferenceFinish,
+    // main chain
+    BiquadProcess,
+    ConvolverProcess,
+    RotatorProcess,
+    SpectralLowpass,
+    StereoProcess,
+    StereoBoostProcess,
+    StereoDelayProcess,
+    ChannelDelayProcess,
+    BandContainerProcess,
+    PhaseEqProcess,
+    AgMeasureInput,
+    AgProcessBands,
+    Ag2Process,
+    DynamicsFrame,
+    GainComputerProcess,
+    EqualizerProcess,
+    Multiband2Process,
+    TrueBassStage,
+    AbsoluteHighsStage,
+    BassBoostProcess,
+    Bs412Stage1,
+    Bs412Stage2,
+    Sb1Power,
+    Sb1Spectrum,
+    IldpProcess,
+    EsProcess,
+    FinalStage,
+    ClipProcess,
+    LevelStep,
+};
+
+const char* stage_op_name(StageOp op);
+
+// The level values a driver reads from a module.
+enum class StageValue : int32_t {
+    AgMainGain,       // the larger of the AGC's main gain pair
+    AgBassGain,       // the larger of its bass gain pair
+    AgHighsGain,      // the larger of its highs gain pair
+    EqualizerLevel,   // the equaliser's current level
+    BandBudget,       // a band container: the largest density x drive x output level of its bands
+    OutputGain,       // the current output gain of a band or of the final stage
+    BassProtection,   // the bass protection's level factor
+};
+
+// The difference monitor's two brackets around a stage.
+struct DifferenceCall {
+    float* signal = nullptr;
+    int32_t hear = 0;    // capture: the stage's Hear switch
+    float gain = 1.0f;   // finish: the stage's make-up gain
+};
+
+// The spectral low-pass of a filter stage.
+struct LowpassCall {
+    float* signal = nullptr;
+    uint8_t* toggle = nullptr;
+    SpectralFilterSetting setting;
+};
+
+// The arguments of one module call, by the call's own type.
+using StageCall = std::variant<std::monostate, PlanarCall, BufferCall, FilterCall, SpectralClipCall, DeclipCall,
+                               DelossifyCall, FillHolesCall, HissCall, DifferenceCall, BiquadCall, ConvolverCall,
+                               LowpassCall, StereoCall, StereoBoostCall, BandContainerCall, AgMeasureCall,
+                               AgBandsCall, Ag2Call, DynamicsCall, EqualizerCall, Multiband2Call, TrueBassCall,
+                               AbsoluteHighsCall, BassBoostCall, Bs412FirstCall, Bs412SecondCall, Sb1PowerCall,
+                               BassProtectionCall, DeesserCall, FinalStageCall, ClipCall, LevelStepCall>;
+
+// One entry of the drivers' trace.
+struct StageEvent {
+    enum class Kind : int32_t { Label, Section, Claim, Release, Call };
+    Kind kind = Kind::Label;
+    std::string text;       // the label, the claim label or the operation name
+    int32_t section = 0;    // Section: the section entered
+    StageOp op = StageOp::FilterChannels;
+    StageCall call;
+    const void* module = nullptr;  // identity of the module called (null: its slot is empty)
+
+    // The call's arguments as type T (the operation decides which).
+    template <typename T>
+    const T& as() const {
+        return std::get<T>(call);
+    }
+};
+
+class StageTrace {
+public:
+    std::vector<StageEvent> events;
+    // Called for every module call after it is recorded and before the
+    // module runs (tests look at and fill the buffers at that point).
+    std::function<void(const StageEvent&)> on_call;
+    // When set, answers the level values in place of the modules.
+    std::function<float(const void* module, StageValue)> value;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,159 @@
+// The band stages of the main chain: the equaliser, the old multiband
+// compressor (MB2), the multiband compressors MB3 and MB5 with "Dovo Duze"
+// (true bass) and "Deravovu Vorez" (absolute highs) at their places, the
+// lowpass LP ETC, the bass boost and the post highpass.
+#include "framework/stage_driver.h"
+
+namespace vantrel {
+
+void StageDriver::true_bass() {
+    TrueBassCall a;
+    a.signal = block_;
+    a.toggle = &toggle_;
+    a.reference_on = reference_on_;
+    a.level_ratio = level_ratio_;
+    a.reference = reference_;
+    a.highpass_cut = hpf_cut_;
+    call(pc_.slots.true_bass, StageOp::TrueBassStage, &TrueBass::process, a);
+}
+
+void StageDriver::absolute_highs() {
+    AbsoluteHighsCall a;
+    a.signal = block_;
+    a.toggle = &toggle_;
+    a.reference_on = reference_on_;
+    a.reference = reference_;
+    a.lowpass_cut = lowpass_cut_;
+    call(pc_.slots.hiyf, StageOp::AbsoluteHighsStage, &SpectralHoleFiller::absolute_highs, a);
+}
+
+SpectralFilterSetting StageDriver::post_highpass(bool highpass_on) const {
+    SpectralFilterSetting f;
+    f.highpass_hz = cs_->output_filter.BpHigFrq;
+    f.lowpass_hz = lowpass_cut_ + 500.0f;
+    f.highpass_on = highpass_on ? 1 : 0;
+    f.non_linear = cfg_->linear_hpf ? 0 : 1;
+    f.gentle = cfg_->post_hpf_gentle;
+    return f;
+}
+
+void StageDriver::equaliser_and_old_multiband() {
+    const ChainConfig& k = *cfg_;
+    auto& sl = pc_.slots;
+    if (!section(pipeline_section::kEqualiserAndMb2)) return;
+    if (k.eq_on && hear(kHearEq)) {
+        label("Chain_HQ PC EQ");
+        EqualizerCall a;
+        a.signal = block_;
+        a.toggle = &toggle_;
+        a.mode = 0;
+        call(sl.equalizer, StageOp::EqualizerProcess, &Equalizer::process, a);
+    }
+    if (k.mb2_on && hear(kHearMb)) {
+        label("Chain_HQ PC MB2");
+        Multiband2Call a;
+        a.signal = block_;
+        a.band_area = aux_area_;
+        a.second_area = aux_area_ + 4096;
+        a.difference = cs_->multiband.MbDiff;
+        call(sl.mb2, StageOp::Multiband2Process, &Multiband2::process, a);
+        toggle_ = 0;
+    }
+    if (k.true_bass_place == 0 && hear(kHearBiyf)) {
+        label("Chain_HQ PC BIYF0");
+        true_bass();
+    }
+    label("Chain_HQ PC HIYF0");
+    if (k.absolute_highs_place == 0 && hear(kHearHiyf)) absolute_highs();
+}
+
+void StageDriver::multiband_compressors() {
+    const ChainConfig& k = *cfg_;
+    auto& sl = pc_.slots;
+    if (!section(pipeline_section::kMb3)) return;
+    label("Chain_HQ PC MB3");
+    combine_ = false;
+    if (k.mb3_on && hear(kHearMb)) {
+        combine_ = k.mb5_on && k.mb5_combine;
+        BandContainerCall a;
+        a.signal = block_;
+        a.multicore = k.multicore_on;
+        a.combined_out = combine_ ? pc_.combine_record : nullptr;
+        call(sl.mb3, StageOp::BandContainerProcess, &BandContainer::process, a);
+        toggle_ = 0;
+    }
+    if (!section(pipeline_section::kMb5)) return;
+    if (k.true_bass_place == 1 && hear(kHearBiyf)) {
+        label("Chain_HQ PC BIYF1");
+        true_bass();
+    }
+    label("Chain_HQ PC HIYF1");
+    if (k.absolute_highs_place == 1 && hear(kHearHiyf)) absolute_highs();
+    if (k.mb5_on && hear(kHearMb5)) {
+        BandContainerCall a;
+        a.signal = block_;
+        a.multicore = k.multicore_on;
+        a.combined_in = combine_ ? pc_.combine_record : nullptr;
+        call(sl.hiyf1, StageOp::BandContainerProcess, &BandContainer::process, a);
+        toggle_ = 0;
+    }
+}
+
+void StageDriver::lowpass_and_bass_boost() {
+    const ChainConfig& k = *cfg_;
+    auto& sl = pc_.slots;
+    if (!section(pipeline_section::kLowpassAndBassBoost)) return;
+    if (k.true_bass_place == 2 && hear(kHearBiyf)) {
+        label("Chain_HQ PC BIYF2");
+        true_bass();
+    }
+    if (k.absolute_highs_place == 2 && hear(kHearHiyf)) {
+        label("Chain_HQ PC HIYF2");
+        absolute_highs();
+    }
+    const OutputFilterSettings& of = cs_->output_filter;
+    label("Chain_HQ PC LP ETC");
+    if (any_lowpass_ && lowpass_cut_ < kNoLowpass && hear(kHearBp)) {
+        const bool d1 = of.LpfDiff != 0;
+        const bool d2 = (of.HpfDiff && k.output_filter_on) ? k.linear_hpf_active != 0 : false;
+        const bool dflag = d1 || d2;
+        capture(dflag);
+        SpectralFilterSetting f;
+        f.lowpass_hz = (dflag && !d1) ? kNoLowpass : lowpass_cut_;
+        f.highpass_hz = of.BpHigFrq;
+        f.highpass_on = k.output_filter_on && k.linear_hpf_active && (!dflag || d2);
+        lowpass(sl.lp_etc_filter, block_, &toggle_, f);
+        if (reference_on_ && reference_ != nullptr) {
+            uint8_t own = 0;
+            lowpass(sl.lp_etc_filter, reference_, &own, f);
+        }
+        finish(1.0f);
+    }
+    if (k.bass_boost_on && hear(kHearBb)) {
+        const MultibandCompressorSettings& mb = cs_->multiband;
+        const float x = (cs_->bass_boost.BbClpRel && k.mb2_on) ? mb.MbMaxB[1] + mb.MbMaxB[2] + 0.5f * mb.MbMaxB[3]
+                                                               : 32768.0f;
+        interleave(block_, work_);
+        BassBoostCall a;
+        a.pairs = work_;
+        a.clip_level = cs_->bass_boost.BbClp * x;
+        call(sl.bass_boost, StageOp::BassBoostProcess, &BassBoostModule::process, a);
+        toggle_ = 0;
+        deinterleave(work_, block_);
+    }
+    post_hpf_pending_ = false;
+    if (any_lowpass_ && k.hpf_on && k.post_hpf_on && lowpass_cut_ < kNoLowpass && hear(kHearBp)) {
+        if (k.sb1_on && !k.bass_protection_on) {
+            const SpectralFilterSetting f = post_highpass(true);
+            lowpass(sl.lp_etc_spectral, block_, &toggle_, f);
+            if (reference_on_ && reference_ != nullptr) {
+                uint8_t own = 0;
+                lowpass(sl.lp_etc_spectral, reference_, &own, f);
+            }
+        } else {
+            post_hpf_pending_ = true;
+        }
+    }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,222 @@
+// The limiting stages of the main chain: BS.412 stage 1, the singleband
+// compressors SB1 and SB2, the spectral clip against the reference and the
+// second gain step (ICN2), the bass protection (ILDP), the second post
+// highpass (LP2 ETC), the late phase rotator, the emphasis filters, the
+// de-esser, the final stage (FC) and BS.412 stage 2.
+#include "framework/stage_driver.h"
+
+namespace vantrel {
+
+void StageDriver::bs412_and_singleband() {
+    const ChainConfig& k = *cfg_;
+    auto& sl = pc_.slots;
+    if (!section(pipeline_section::kSingleband)) return;
+    if (k.bs412_on) {
+        label("Chain_HQ PC 412-1");
+        interleave(block_, work_);
+        Bs412FirstCall a;
+        a.pairs = work_;
+        a.preemphasis = k.bs412_preemph;
+        a.emphasis = emphasis_filter(125);
+        call(sl.bs412, StageOp::Bs412Stage1, &Bs412Module::first_stage, a);
+        toggle_ = 0;
+        deinterleave(work_, block_);
+    }
+    label("Chain_HQ PC SB1");
+    const SinglebandCompressorSettings& sb = cs_->singleband;
+    if (k.sb1_on && k.sb1_rms_style && hear(kHearSi)) {
+        capture(sb.SiDiff);
+        interleave(block_, work_);
+        Sb1PowerCall a;
+        a.measured = work_;
+        a.signal = work_;
+        a.output = work_;
+        call(sl.sb1_power, StageOp::Sb1Power, &Sb1PowerModule::process, a);
+        toggle_ = 0;
+        deinterleave(work_, block_);
+        finish(1.0f);
+    }
+    if (k.sb1_on && !k.sb1_rms_style && hear(kHearSi)) {
+        capture(sb.SiDiff);
+        interleave(block_, work_);
+        call(sl.sb1_spectrum, StageOp::Sb1Spectrum, &Sb1SpectrumModule::process, BufferCall{{}, work_});
+        toggle_ = 0;
+        deinterleave(work_, block_);
+        finish(sb.SiMaxVol);
+    }
+    const int32_t si2_diff = cs_->singleband2_params.difference;
+    if (k.sb2_spectral_on && hear(kHearSi)) {
+        label("Chain_HQ PC SB2");
+        capture(si2_diff);
+        DynamicsCall a;
+        a.signal = block_;
+        a.toggle = &toggle_;
+        a.mode = 0;
+        call(sl.sb2, StageOp::DynamicsFrame, &SpectralDynamicsBand::process, a);
+        finish(value(sl.sb2, StageValue::OutputGain, &SpectralDynamicsBand::output_gain));
+    }
+    label("Chain_HQ PC ICN2");
+    if (reference_on_ && reference_ != nullptr) {
+        SpectralClipCall a;
+        a.signal = block_;
+        a.reference = reference_;
+        a.flag = 0;
+        a.gains = {1.0f, 1.125f, 1.25f};
+        call(sl.icn2_clip, StageOp::SpectralClip, &Clip::clip_to_reference, a);
+        toggle_ = 0;
+        release(reference_, "incoming_copy", true);
+    }
+}
+
+void StageDriver::second_gain_step_and_bass_protection() {
+    const ChainConfig& k = *cfg_;
+    auto& sl = pc_.slots;
+    if ((k.run_mode & 1) == 0) label("Chain_HQ PC ICN2");
+    if (k.sb2_gain_on && hear(kHearSi)) {
+        capture(cs_->singleband2_params.difference);
+        DynamicsCall a;
+        a.signal = block_;
+        a.toggle = &toggle_;
+        a.mode = 0;
+        call(sl.icn2, StageOp::GainComputerProcess, &GainComputerBand::process, a);
+        finish(value(sl.icn2, StageValue::OutputGain, &GainComputerBand::output_gain));
+    }
+    // ILDP: the bass protection, with the output buffer.
+    label("Chain_HQ PC ILDP");
+    out_ = claim("outgoing");
+    out_label_ = "outgoing";
+    if (k.bass_protection_on && hear(kHearOut)) {
+        interleave(block_, work_);
+        BassProtectionCall a;
+        a.pairs = work_;
+        a.output = out_;
+        a.loudness_offset = k.loudness_offset;
+        call(sl.ildp, StageOp::IldpProcess, &IldpModule::process, a);
+        toggle_ = 0;
+        deinterleave(out_, block_);
+        release(work_, work_label_);
+    } else {
+        release(out_, "outgoing");
+        out_ = work_;
+        out_label_ = work_label_;
+        work_ = nullptr;
+    }
+}
+
+void StageDriver::emphasis_and_deesser() {
+    const ChainConfig& k = *cfg_;
+    auto& sl = pc_.slots;
+    label("Chain_HQ PC LP2 ETC");
+    if (post_hpf_pending_ && hear(kHearBp)) {
+        SpectralFilterSetting f = post_highpass(k.hpf_on && k.post_hpf_on);
+        lowpass(sl.lp2_etc_spectral, block_, &toggle_, f);
+    }
+    if (k.rotator_late_on && hear(kHearPr))
+        call(sl.phase_rotator, StageOp::RotatorProcess, &PhaseRotatorCore::rotate, on_block());
+    // The emphasis filters' settings, every block.
+    if (!k.fm_preemph_on && !k.am_preemph_on) {
+        for (int32_t slot : {123, 126, 128, 129}) {
+            emphasis(slot).am_curve = 0;
+            emphasis(slot).custom_on = k.spike_on;
+            emphasis(slot).custom_time_us = k.spike_time;
+        }
+        emphasis(130).am_curve = 0;
+        emphasis(130).custom_on = k.spike_on;
+        emphasis(126).non_linear = 0;
+        emphasis(127).non_linear = 0;
+    } else {
+        for (int32_t slot : {123, 125, 126, 128, 129, 130}) {
+            emphasis(slot).am_curve = k.am_preemph_on;
+            emphasis(slot).custom_on = 0;
+        }
+        // Every de-emphasis filter (126 to 130) takes the pre-emphasis curve:
+        // one left at 50 us under a 75 us pre-emphasis would undo it wrongly
+        // (the BS.412 stage pairs 125 with 130, C/L uses 129).
+        emphasis(123).fm_curve = cs_->pre_emphasis[0].FmPreTm;
+        for (int32_t slot = 126; slot <= 130; ++slot) emphasis(slot).fm_curve = emphasis(123).fm_curve;
+        const uint8_t spike_any = pc_.spike_any_on.load(std::memory_order_relaxed);
+        for (int32_t slot : {124, 127}) {
+            emphasis(slot).custom_time_us = k.spike_time;
+            emphasis(slot).custom_on = spike_any;
+        }
+        const uint8_t nl = k.fm_preemph_on ? k.deemph_nonlinear : 0;
+        emphasis(126).non_linear = nl;
+        emphasis(127).non_linear = nl;
+    }
+    if (k.preemph_filter_on) filter_slot(123, block_, block_);
+    // ES: the de-esser on the output pairs.
+    label("Chain_HQ PC ES");
+    const float es_value = cs_->common.LdHiDees;
+    if (k.extra_loudness_on && hear(kHearOut) && es_value < 199999.0f) {
+        interleave(block_, out_);
+        DeesserCall a;
+        a.pairs = out_;
+        a.loudness_offset = k.loudness_offset;
+        if (k.fm_preemph_on) {
+            a.fm_form = 1;
+            a.limit = std::max(1.0f, es_value);
+            a.deemphasis = emphasis_filter(128);
+            call(sl.es, StageOp::EsProcess, &EsModule::process, a);
+        } else {
+            call(sl.es_high, StageOp::EsProcess, &EsHighModule::process, a);
+        }
+        toggle_ = 0;
+        deinterleave(out_, block_);
+    }
+}
+
+void StageDriver::final_stage() {
+    const ChainConfig& k = *cfg_;
+    auto& sl = pc_.slots;
+    if (!section(pipeline_section::kFinalStage)) return;
+    const FinalLimiterSettings& fl = cs_->final_limiter;
+    if (sl.fc != nullptr && fl.FiLiEnab && hear(kHearOut)) {
+        FinalStageSetting& fs = pc_.final_stage_setting;
+        fs.bs412_on = k.bs412_on;
+        fs.extra_loudness_on = k.extra_loudness_on;
+        fs.output_filter_on = k.output_filter_on;
+        fs.output_filter_on_2 = k.output_filter_on;
+        fs.dc_removal_on = k.dc_removal_on;
+        fs.lowpass_cut = lowpass_cut_;
+        fs.final_monitor_on = k.final_monitor_on;
+        label("Chain_HQ PC FC");
+        capture(fl.FiLiDiff);
+        FinalStageCall a;
+        a.signal = block_;
+        a.toggle = &toggle_;
+        a.setting = &fs;
+        call(sl.fc, StageOp::FinalStage, &FcModule::process, a);
+        if (!k.extra_loudness_on) {
+            // Without the extra loudness the clipper runs here, on the final
+            // stage's output.
+            ClipSetting& cl = pc_.clip_setting[c_];
+            cl = ClipSetting{};
+            cl.multicore = k.multicore_on;
+            cl.carrier_level = 0.0f;
+            cl.audio_gain = 0.0f;
+            cl.drive_a = cl.drive_b = 1.0f;
+            ClipCall b;
+            b.signal = block_;
+            b.source = block_;
+            b.destination = block_;
+            b.oversampled = 0;
+            b.mode = 1;
+            b.setting = &cl;
+            call(sl.clip[c_], StageOp::ClipProcess, &Clip::process, b);
+            toggle_ = 0;
+        }
+        finish(value(sl.fc, StageValue::OutputGain, &FcModule::output_gain));
+    }
+    if (k.bs412_on) {
+        label("Chain_HQ PC 412-2");
+        interleave(block_, out_);
+        Bs412SecondCall a;
+        a.pairs = out_;
+        a.target = cs_->bs412.B412Tar;
+        call(sl.bs412, StageOp::Bs412Stage2, &Bs412Module::second_stage, a);
+        toggle_ = 0;
+        deinterleave(out_, block_);
+    }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,138 @@
+// The pre-chain: restoration of the input before the processing stages —
+// the analysis de-emphasis, noise reduction (before the declipper or after
+// the dequantiser), declipping, dequantising, delossifying with its hole
+// filler, FM hiss removal and the noise gate.
+#include "engine/block_helpers.h"
+#include "framework/stage_driver.h"
+
+namespace vantrel {
+
+void StageDriver::prechain() {
+    namespace ps = pipeline_section;
+    label("Chain_HQ PC IN");
+    toggle_ = 0;
+    if (!section(ps::kPrechainStart)) return;
+    if (!can_run()) {
+        // No switch record: every stage is off; the sections are walked.
+        for (int32_t s : {ps::kDequantiser, ps::kLateNoiseReducer, ps::kDelossifier, ps::kHoleFiller,
+                          ps::kHoleFillerWait, ps::kHissAndGate, ps::kPrechainEnd})
+            section(s);
+        return;
+    }
+    if (DifferenceMonitor* m = pc_.slots.difference_monitor[c_].get()) {
+        m->set_format(*fmt_, channels_);
+        m->set_enabled(pc_.diagnostic);
+    }
+    if ((pc_.mode_word & 1) == 0) return;  // the block passes unrestored
+    auto& sl = pc_.slots;
+    const ChainConfig& k = *cfg_;
+    float* incoming = claim("incoming");
+
+    if (k.anal_fm_de_on > 0) {
+        label("Chain_HQ PC ANAL FM DE");
+        FilterCall a;
+        a.source = block_;
+        a.destination = block_;
+        a.toggle = &toggle_;
+        a.band = k.anal_fm_de_on;
+        call(sl.anal_fm_de, StageOp::FilterChannels, &FftFilterModule::filter, a);
+    }
+    // The noise reducer with its copy of the input and the clip of its
+    // result against that copy.
+    auto noise_reduce = [&](const char* copy_label) {
+        float* copy = claim(copy_label);
+        copy_channels(block_, copy);
+        capture(cs_->hear.flags[kHearPn]);
+        call(sl.pn, StageOp::NoiseReduce, &PnModule::reduce, on_block());
+        if (sl.pn_clip != nullptr) {
+            SpectralClipCall a;
+            a.signal = block_;
+            a.reference = copy;
+            a.flag = 1;
+            call(sl.pn_clip, StageOp::SpectralClip, &Clip::clip_to_reference, a);
+        }
+        release(copy, copy_label);
+        finish(1.0f);
+    };
+    bool pn_ran = false;
+    if (k.pn_on && !k.pn2_on && allowed(0)) {
+        label("Chain_HQ PC PN");
+        noise_reduce("incoming_copy_0");
+        pn_ran = true;
+    }
+    auto declip = [&](const std::unique_ptr<DeclipperWrapper>& wrapper, DeclipperEngine* engine) {
+        DeclipCall a;
+        a.signal = block_;
+        a.toggle = &toggle_;
+        a.low_floor = k.dc_low_floor;
+        a.after_noise_reduction = pn_ran;
+        a.engine = engine;
+        call(wrapper, StageOp::Declip, &DeclipperWrapper::process, a);
+        toggle_ = 0;
+    };
+    label("Chain_HQ PC DC");
+    if (k.dc_on && allowed(1)) declip(sl.declipper_wrapper, sl.declipper.get());
+
+    if (!section(ps::kDequantiser)) return;
+    label("Chain_HQ PC DQ");
+    if (k.dq_on && allowed(2)) declip(sl.dequantizer_wrapper, sl.dequantizer.get());
+
+    if (!section(ps::kLateNoiseReducer)) return;
+    label("Chain_HQ PC PN2");
+    if (k.pn_on && k.pn2_on && allowed(0)) noise_reduce("incoming_copy_0_1");
+
+    if (!section(ps::kDelossifier)) return;
+    label("Chain_HQ PC DL");
+    pc_.hole_filler_level[c_] = -1.0f;
+    if (k.dl_on && allowed(3)) {
+        DelossifyCall a;
+        a.signal = block_;
+        a.toggle = &toggle_;
+        a.pre_ringing = cs_->delossifier.DLPrEnabPreRing;
+        call(sl.delossifier, StageOp::Delossify, &Delossifier::process, a);
+    }
+
+    if (!section(ps::kHoleFiller)) return;
+    SpectralHoleFiller* filler = sl.dl_hole_filler[c_].get();
+    if (k.dl_on && k.dl_hole_on && allowed(3)) {
+        FillHolesCall a;
+        a.signal = block_;
+        a.destination = block_;
+        a.toggle = &toggle_;
+        a.hear = cs_->hear.flags[kHearHoles] != 0 && pc_.diagnostic != 0;
+        a.section = ps::kHoleFillerWait;  // the filler enters it itself
+        call(filler, StageOp::FillHoles, &SpectralHoleFiller::fill, a);
+        pc_.hole_filler_level[c_] = value(sl.dl_hole_filler[c_], StageValue::OutputGain,
+                                          &SpectralHoleFiller::output_gain);
+    } else {
+        // The filler walks its section itself when it runs; here the driver
+        // keeps the order for the next block.
+        if (!section(ps::kHoleFillerWait)) return;
+    }
+
+    if (!section(ps::kHissAndGate)) return;
+    pc_.latest_hole_filler.store(filler);
+    if (k.fh_on && allowed(6)) {
+        label("Chain_HQ PC FH");
+        interleave_block(block_, incoming, channels_, frames_);
+        HissCall a;
+        a.pairs = incoming;
+        a.mode = 10;
+        call(sl.fm_hiss, StageOp::RemoveHiss, &FhModule::remove_hiss, a);
+        toggle_ = 0;
+        deinterleave_block(incoming, block_, channels_, frames_);
+    }
+    label("Chain_HQ PC NG ETC");
+    if (k.ng_on && allowed(6)) {
+        // The gate walks the channels against the block's toggle.
+        uint8_t inverted = toggle_ ^ 1;
+        PlanarCall a = on_block();
+        a.toggle = &inverted;
+        call(sl.noise_gate, StageOp::GateNoise, &NoiseGate::gate, a);
+        toggle_ = 0;
+    }
+    release(incoming, "incoming");
+    if (!section(ps::kPrechainEnd)) return;
+}
+
+}  // namespace vantrel

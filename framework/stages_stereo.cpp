@@ -1,0 +1,134 @@
+// The first stages of the main chain: the output highpass, the
+// short-latency phase rotator, the pre-gain; the phase rotator, the stereo
+// image, stereo boost, stereo delay and fake stereo; and "Zadozer
+// Edovovuz" (ND).
+#include "framework/stage_driver.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr float kNoNoise = 1.52587886e-14f;  // 1e-9 / 65536 per step of the 15-bit generator
+
+}  // namespace
+
+void StageDriver::output_highpass_and_pre_gain() {
+    const ChainConfig& k = *cfg_;
+    auto& sl = pc_.slots;
+    label("Chain_HQ PC II");
+    if (k.output_hpf_on && hear(kHearBp)) {
+        hpf_cut_ = cs_->output_filter.BpHigFrq;
+        capture(cs_->output_filter.HpfDiff);
+        BiquadCall a;
+        a.signal = block_;
+        a.toggle = &toggle_;
+        a.cutoff = hpf_cut_;
+        call(sl.output_filter, StageOp::BiquadProcess, &TabulatedBiquad::process, a);
+        finish(1.0f);
+    } else {
+        hpf_cut_ = 0.0f;
+    }
+    if (k.ir_rotator_on && hear(kHearPr)) {
+        ConvolverCall a;
+        a.signal = block_;
+        a.toggle = &toggle_;
+        a.rotator = sl.phase_rotator.get();
+        call(sl.convolver, StageOp::ConvolverProcess, &ImpulseResponseConvolver::process, a);
+    }
+    // Pre-gain with an anti-denormal noise floor, the same value for every
+    // channel of a frame.
+    const float g = k.pre_gain;
+    for (int32_t i = 0; i < frames_; ++i) {
+        const float noise = static_cast<float>(pc_.noise_random.next()) * kNoNoise;
+        for (int32_t n = 0; n < channels_; ++n) {
+            float& x = ch(block_, n)[i];
+            x = x * g + noise;
+        }
+    }
+    toggle_ = 0;
+}
+
+void StageDriver::rotator_and_stereo() {
+    const ChainConfig& k = *cfg_;
+    auto& sl = pc_.slots;
+    if (!section(pipeline_section::kRotatorAndStereo)) return;
+    label("Chain_HQ PC PR ETC");
+    if (k.rotator_early_on && hear(kHearPr))
+        call(sl.phase_rotator, StageOp::RotatorProcess, &PhaseRotatorCore::rotate, on_block());
+    if (k.lowpass_before_on && hear(kHearBp) && !cs_->output_filter.LpfDiff) {
+        SpectralFilterSetting f;
+        f.lowpass_hz = std::max(16000.0f, lowpass_cut_ + 250.0f);
+        lowpass(sl.pr_filter, block_, &toggle_, f);
+    }
+    label("Chain_HQ PC ST");
+    const StereoImageRecord& image = cs_->stereo_image[0];
+    auto stereo = [&](const std::unique_ptr<StereoPhaseProcessor>& module, int32_t image_switch, int set) {
+        StereoCall a;
+        a.signal = block_;
+        a.toggle = &toggle_;
+        a.image_on = image_switch;
+        a.mode = 0;
+        a.image = &k.image_sets[static_cast<std::size_t>(set)];
+        call(module, StageOp::StereoProcess, &StereoPhaseProcessor::process, a);
+    };
+    if (k.stereo_image_on && hear(kHearStImage)) {
+        capture(image.StImDiff && !k.stereo_boost_image_on);
+        stereo(sl.stereo, k.stereo_image_flag && !k.stereo_boost_image_on, 0);
+        finish(1.0f);
+    }
+    if (k.stereo_boost_on && hear(kHearStBoost)) {
+        // The five boost bands from the ten compressor bands.
+        const MultibandCompressorSettings& mb = cs_->multiband;
+        StereoBoostBands& b = pc_.stereo_boost_bands;
+        for (int32_t band = 1; band <= 5; ++band) {
+            const auto lo = static_cast<std::size_t>(2 * band - 1);
+            const auto hi = static_cast<std::size_t>(2 * band);
+            b.max_volume[band - 1] = mb.MbMaxB[lo] + mb.MbMaxB[hi];
+            b.attack[band - 1] = 0.5f * (mb.MbUp_B[lo] + mb.MbUp_B[hi]);
+            b.decay[band - 1] = 0.5f * (mb.MbDowB[lo] + mb.MbDowB[hi]);
+        }
+        b.common_limit = mb.MbComLim;
+        b.strength = mb.StBoStr;
+        b.max_in[0] = mb.StBoMxIn;
+        b.max_in[1] = mb.StBoMult;
+        b.above = mb.StBoAbov;
+        StereoBoostCall a;
+        a.signal = block_;
+        a.bands = &b;
+        call(sl.stereo_boost, StageOp::StereoBoostProcess, &StereoBoost::process, a);
+        toggle_ = 0;
+    }
+    if (k.stereo_boost_image_on && hear(kHearStImage)) {
+        capture(image.StImDiff);
+        stereo(sl.stereo_second, k.stereo_image_flag, 1);
+        finish(1.0f);
+    }
+    if (k.stereo_delay_on && channels_ >= 2 && hear(kHearStDelay)) {
+        label("Chain_HQ PC SD");
+        capture(cs_->stereo_delay.StDlDiff);
+        call(sl.stereo_delay, StageOp::StereoDelayProcess, &StereoDelay::process, BufferCall{{}, block_});
+        finish(1.0f);
+    }
+    label("Chain_HQ PC DL");
+    if (k.fake_stereo_on && channels_ >= 2 && hear(kHearFake))
+        call(sl.channel_delay, StageOp::ChannelDelayProcess, &ChannelDelay::process, BufferCall{{}, block_});
+}
+
+void StageDriver::zadozer() {
+    const ChainConfig& k = *cfg_;
+    if (!section(pipeline_section::kZadozer)) return;
+    label("Chain_HQ PC ND");
+    if (k.nd_on && hear(kHearNd)) {
+        const int32_t flag = cs_->zadozer2.difference;
+        capture(flag);
+        BandContainerCall a;
+        a.signal = block_;
+        a.difference = flag;
+        a.multicore = k.multicore_on;
+        call(pc_.slots.nd, StageOp::BandContainerProcess, &BandContainer::process, a);
+        toggle_ = 0;
+        finish(1.0f);
+    }
+}
+
+}  // namespace vantrel
