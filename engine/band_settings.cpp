@@ -162,7 +162,7 @@ void BandContainerSettings::set_defaults() {
         if (has_gain_bands()) gain_bands[b].set_defaults();
     }
 
-    // 1. switches, mode and gate
+    // switches, mode and gate
     enabled = 0;
     difference = 0;
     combine_with_previous = 0;
@@ -171,7 +171,7 @@ void BandContainerSettings::set_defaults() {
     release_gate_stop = 0.0f;
     gate_level = 512.0f;
 
-    // 2. band layout of the variant
+    // band layout of the variant
     if (variant == 1) {
         band_count = 7;
         for (int b = 0; b < kBands; ++b) centre_frequency[b] = kVariant1Frequencies[b];
@@ -192,7 +192,7 @@ void BandContainerSettings::set_defaults() {
         upper_limit_frequency = 22000.0f;
     }
 
-    // 3. shape, coupling and spectral balance
+    // shape, coupling and spectral balance
     drive = 1.0f;
     density = 1.0f;
     output_level = 1.0f;
@@ -231,7 +231,7 @@ void BandContainerSettings::set_defaults() {
     balance_power.fill(2.0f);
     balance_word = 2;
 
-    // 4. the "Zadozer Edovovuz 2" container
+    // the "Zadozer Edovovuz 2" container
     if (kind == 1) {
         global_multiplier = 1.0f;
         band_count = 9;

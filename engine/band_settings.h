@@ -172,14 +172,14 @@ struct BandContainerSettings {
     static constexpr int32_t kHasSpectralBands = 1;  // flags bit 0
     static constexpr int32_t kHasGainBands = 2;      // flags bit 1
 
-    // 1. switches and identity
+    // switches and identity
     uint8_t enabled = 0;               // Mb3Enab
     uint8_t difference = 0;            // NDDiff
     int32_t flags = 0;
     int32_t mode = 0;                  // Mb34 "Compressor Type"
     int32_t mode_argument = 0;         // the constructor's mode
     int32_t variant = 0;
-    // 2. bands and their shape
+    // bands and their shape
     int32_t band_count = 0;            // Mb3Bands
     float drive = 1.0f;                // Mb3Drive
     float density = 1.0f;              // Mb3Dens
@@ -209,16 +209,16 @@ struct BandContainerSettings {
     std::array<float, kBands> flat_band_top_values{};  // Mb3FlatV
     uint8_t flat_tops_protect = 1;     // Mb3FlatPr
     float global_multiplier = 1.0f;    // XpMultTt
-    // 3. coupling matrix: row i holds band i's coupling to bands 1 to 9
+    // coupling matrix: row i holds band i's coupling to bands 1 to 9
     std::array<std::array<float, kBands>, kBands> coupling_matrix{};  // Mb3Coup
     std::array<uint8_t, kBands> coupling_automatic{};  // Mb3CoupA
     std::array<uint8_t, kBands> coupling_normalize{};  // Mb3CoupN
     uint8_t matrix_changed = 1;        // set whenever the container rewrites it
-    // 4. band records
+    // band records
     std::array<BandDynamicsParams, kBands> band_params{};
     std::array<SpectralDynamicsSettings, kBands> spectral_bands{};
     std::array<GainComputerSettings, kBands> gain_bands{};  // in use with flags bit 1
-    // 5. gate, kind and spectral balance
+    // gate, kind and spectral balance
     float release_gate_speed = 4.0f;   // M4GSpdW
     float release_gate_stop = 0.0f;    // M4GStpW
     float gate_level = 512.0f;         // Mb4GatW

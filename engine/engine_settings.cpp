@@ -91,10 +91,10 @@ ChainSettings::ChainSettings()
     apply_band_type_rule(post_agc, post_agc_params);
 }
 void ChainSettings::set_defaults(bool /*full*/) {
-    // 1. the stereo-image records, each by its mode word
+    // the stereo-image records, each by its mode word
     for (StereoImageRecord& r : stereo_image) r.set_defaults();
 
-    // 2. single-band and multiband sections with their band defaults
+    // single-band and multiband sections with their band defaults
     multiband3.set_defaults();
     multiband5.set_defaults();
     singleband2_params = BandDynamicsParams{};
@@ -103,7 +103,7 @@ void ChainSettings::set_defaults(bool /*full*/) {
     apply_band_type_rule(post_agc, post_agc_params);
     zadozer2.set_defaults();
 
-    // 3. the clipper without its full-reset fields, then the rest in order
+    // the clipper without its full-reset fields, then the rest in order
     clipper.reset(false);
     multiband = MultibandCompressorSettings{};
     {
@@ -161,10 +161,8 @@ EngineSettings::EngineSettings() {
 }
 
 void EngineSettings::reset_to_defaults(ChainSettings& chain_settings, bool full) {
-    // 1.
     chain_settings.set_defaults(full);
 
-    // 2.
     GlobByps = 0;
     BpEnable = 0;
     bp_enable_companion = 0;
@@ -195,7 +193,6 @@ void EngineSettings::reset_to_defaults(ChainSettings& chain_settings, bool full)
     ld_bs_dc_companion = 0;
     OvEnab = 0;
 
-    // 3.
     if (full) {
         full_reset_byte = 0;
         pre_amp_state = {0, 0, 0};
@@ -206,7 +203,6 @@ void EngineSettings::reset_to_defaults(ChainSettings& chain_settings, bool full)
         FmScaLow = 7000.0f;
     }
 
-    // 4.
     FmOverdr = 1.0f;
     GlobPolE = 0;
 }

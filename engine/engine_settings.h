@@ -404,18 +404,14 @@ struct HearSelection {
 
 // Everything the chain modules read, in declaration order.
 struct ChainSettings {
-    // 1.
     std::array<StereoImageRecord, 3> stereo_image{};
-    // 2.
     MultibandCompressorSettings multiband;
-    // 3.
     PhaseRotatorSettings phase_rotator;
     SinglebandCompressorSettings singleband;
     PreCompressorSettings pre_compressor;
     ChannelDelaySettings channel_delay;
     OutputFilterSettings output_filter;    // with the FM and AM filters
     std::array<PreEmphasisRecord, 2> pre_emphasis{};  // [0] holds FmPreTm
-    // 4.
     NoiseGateSettings noise_gate;
     DeravovuVorezSettings deravovu_vorez;
     CommonSettings common;
@@ -424,26 +420,21 @@ struct ChainSettings {
     DeclipperSettings declipper;
     DequantizerSettings dequantizer;
     FinalLimiterSettings final_limiter;
-    // 5.
     ClipperSettings clipper;
-    // 6. "Singleband Compressor 2" band record (its parameters: item 9)
+    // "Singleband Compressor 2" band record (its parameters: singleband2_params)
     SpectralDynamicsSettings singleband2;
-    // 7.
     BandContainerSettings multiband3;      // "Multiband Compressor 3"
     BandContainerSettings multiband5;      // "Multiband Compressor 5"
-    // 8.
     EqualizerSettings equalizer;
     PhaseEqualizerSettings phase_equalizer;
     SpectralDynamicsSettings post_agc;     // "Post Agc Compressor" band record
     BandContainerSettings zadozer2;        // "Zadozer Edovovuz 2"
     DelossifierSettings delossifier;
     PnrSettings pnr;
-    // 9.
     GainComputerSettings singleband2_gain; // S3NSlAuA ...
     BandDynamicsParams post_agc_params;    // PACEnab, PACThre, ...
     BandDynamicsParams singleband2_params; // Si2Enab, Si2Thre, ...
     GainComputerSettings post_agc_gain;    // PACSlAuA ... (kept by the default reset)
-    // 10.
     BassBoostSettings bass_boost;
     uint8_t StBoRevb = 0;                  // stereo boost reverb
     StereoDelaySettings stereo_delay;
@@ -451,7 +442,6 @@ struct ChainSettings {
     Bs412Settings bs412;
     FmEncoderSettings fm_encoder;
     AmTransmitterSettings am_transmitter;
-    // 11.
     HearSelection hear;
     // Stage limit of the pre-chain: while the switch is on, a stage of rank r
     // runs only when `stage_limit` is at least r. The chain copies its

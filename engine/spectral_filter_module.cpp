@@ -168,7 +168,7 @@ void SpectralFilterModule::analyse(float* tail, float* s, int32_t shift) {
     const int32_t a = effective_shift(shift);
     const int32_t body = n - 2 * u;  // pairs between the two tails (0 at half overlap)
 
-    // 1. The mean of the N pairs of the frame, per channel.
+    // The mean of the N pairs of the frame, per channel.
     for (int32_t c = 0; c < 2; ++c) {
         float sum = 0.0f;
         for (int32_t j = 0; j < body; ++j) sum += input[2 * j + c];
@@ -176,7 +176,7 @@ void SpectralFilterModule::analyse(float* tail, float* s, int32_t shift) {
         frame_mean[c] = sum / static_cast<float>(n);
     }
 
-    // 2. The frame, every 2^a-th pair when decimating.
+    // The frame, every 2^a-th pair when decimating.
     float* frame = block_memory;
     const int32_t step = int32_t{1} << a;
     for (int32_t i = 0; i < n; i += step) {
@@ -197,7 +197,7 @@ void SpectralFilterModule::analyse(float* tail, float* s, int32_t shift) {
         tail[2 * j + 1] = input[2 * (body + j) + 1];
     }
 
-    // 3. and 4. The spectrum, scaled back to full-rate size under decimation.
+    // The spectrum, scaled back to full-rate size under decimation.
     fft_forward_stereo_interleaved(s, fft_order - a, frame);
     const int32_t kept = half_size >> a;
     const float gain = static_cast<float>(step);

@@ -92,11 +92,11 @@ void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb
     const int32_t n = format.order;
     const int32_t H = format.hop;
 
-    // 1. Large overlap, and whether the synthesis window needs blending.
+    // Large overlap, and whether the synthesis window needs blending.
     const bool large = static_cast<int64_t>(S) < 2 * static_cast<int64_t>(O);
     const bool blend = large && static_cast<int64_t>(S) != 4 * static_cast<int64_t>(H);
 
-    // 2. Unchanged geometry: nothing to do.
+    // Unchanged geometry: nothing to do.
     if (S == set.built_size && O == set.built_overlap && T == set.built_tail && n == set.built_order &&
         ssb_mode == set.built_ssb) {
         return;
@@ -111,7 +111,7 @@ void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb
     }
     ScratchPool& pool = *format.pool;
 
-    // 3. Floors, and the cache key.
+    // Floors, and the cache key.
     const double w = oc.order_weight;
     const double N = oc.order_floor;
     const double eps = 0.025 * w;     // window_floor
@@ -123,7 +123,7 @@ void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb
     set.built_overlap = O;
     set.built_ssb = ssb_mode;
 
-    // 4. Temporary frames: A the synthesis window, B the taper.
+    // Temporary frames: A the synthesis window, B the taper.
     float* A = claimbigf(pool, 0, kBigClaimSlots);
     float* B = claimbigf(pool, 6, kBigClaimSlots);
     if (pool.is_fallback(A) || pool.is_fallback(B)) {
@@ -131,14 +131,14 @@ void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb
         return;
     }
 
-    // 5., 6. The three windows.
+    // The three windows.
     const int32_t m = std::min(S / 2, O);
     float* const base = set.base_window.data();
     make_window(base, S, m, 0);
     make_window(A, S, m, large ? 1 : 0);
     build_window(B, S, m);
 
-    // 7. Blend weight c; in the blend case A moves toward the plain window and
+    // Blend weight c; in the blend case A moves toward the plain window and
     // is renormalised by the sum of its neighbours up to three hops away.
     float c = large ? 1.0f : 0.0f;
     if (blend) {
@@ -170,11 +170,11 @@ void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb
         releasebigf(pool, 12, kBigClaimSlots);
     }
 
-    // 8. Lift of the analysis window and synthesis gain.
+    // Lift of the analysis window and synthesis gain.
     const float t = 0.001f * c;
     const float g = large ? 0.6666667f : 1.0f;
 
-    // 9., 10. Every table from b = B[i] and A[i], written at i and mirrored at
+    // Every table from b = B[i] and A[i], written at i and mirrored at
     // S - 1 - i; only the falling half of inv_window_asym takes its own floor.
     auto write = [&](int32_t j, float b, float a_val, bool falling) {
         const float u = (1.0f - t) * b + t;
@@ -209,14 +209,14 @@ void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb
     for (int32_t i = 0; i < half; ++i) write(i, B[i], A[i], false);
     for (int32_t i = half - 1; i >= 0; --i) write(S - 1 - i, B[i], A[i], true);
 
-    // 11. Frames back to the pool; the window's area.
+    // Frames back to the pool; the window's area.
     releasebigf(pool, 0, kBigClaimSlots);
     releasebigf(pool, 6, kBigClaimSlots);
     float sum = 0.0f;
     for (int32_t j = 0; j < S; ++j) sum += set.analysis[j];
     set.analysis_sum = sum;
 
-    // 12. Edge blend: the first and last D samples of the lifted tables take
+    // Edge blend: the first and last D samples of the lifted tables take
     // the values from the middle of the window, returning to the window itself
     // along a raised cosine by L samples from each end.
     if (L != set.edge_length || D != set.edge_start) {
@@ -241,13 +241,13 @@ void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb
             (1.0f - f) * set.inv_analysis_lifted[j] + f * set.inv_analysis_lifted[half - 1 - i];
     }
 
-    // 13. inv_window with its outer 32 samples at each end zeroed.
+    // inv_window with its outer 32 samples at each end zeroed.
     for (int32_t j = 0; j < S; ++j) {
         const bool outer = j < kInnerZeroed || j >= S - kInnerZeroed;
         set.inv_window_inner[j] = outer ? 0.0f : set.inv_window[j];
     }
 
-    // 14. Tail normalisers: over the last T samples, the reciprocal of what
+    // Tail normalisers: over the last T samples, the reciprocal of what
     // the current frame and up to two earlier ones have contributed.
     float k = static_cast<float>(0.5 * eps * eps);
     if (large) k = k / (1.0f + t);

@@ -87,12 +87,12 @@ void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const Stre
     const float scale = static_cast<float>(P.size) / static_cast<float>(I.size);
     for (int k = 0; k < n; ++k) {
         const float* source = input + static_cast<std::size_t>(k) * kChainBufferFloats;
-        // 1. Analysis window.
+        // Analysis window.
         if (u != nullptr)
             for (int32_t j = 0; j < I.size; ++j) x[j] = source[j] * u[j];
         else
             std::copy_n(source, I.size, x);
-        // 2. Spectral resampling by a power of two, band-limited on every
+        // Spectral resampling by a power of two, band-limited on every
         // block. A block that is not a whole transform is zero-padded to
         // twice the transform length.
         if (resample) {
@@ -121,7 +121,7 @@ void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const Stre
                 }
             }
         }
-        // 3. Remaining ratio: forward DFT of the base length, inverse FFT
+        // Remaining ratio: forward DFT of the base length, inverse FFT
         // of the processing order.
         if (rate_change) {
             const RealFft* inverse = fft_spec(P.order);
@@ -132,7 +132,7 @@ void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const Stre
                 inverse->inverse(x, x);
             }
         }
-        // 4. Level back to unity, into the processed block.
+        // Level back to unity, into the processed block.
         float* y = proc_channel(processed, k);
         for (int32_t j = 0; j < P.size; ++j) y[j] = x[j] * scale;
     }
@@ -155,7 +155,7 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
     bool in_out = false;
     auto source = [&](int k) -> const float* { return in_out ? in_channel(out, k) : proc_channel(in, k); };
 
-    // 1. Gain (a gain that compares unordered counts as not 1).
+    // Gain (a gain that compares unordered counts as not 1).
     if (!(gain == 1.0f)) {
         for (int k = 0; k < K; ++k) {
             const float* x = proc_channel(in, k);
@@ -164,7 +164,7 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
         }
         in_out = true;
     }
-    // 2. Oversampling by a power of two.
+    // Oversampling by a power of two.
     if (((A.size != C.size && A.size == B.size) || (multiplex && A.size != B.size)) && conv.upsampler != nullptr) {
         bool all = true;
         for (int k = 0; k < K && all; ++k)
@@ -172,8 +172,8 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
         if (all) in_out = true;
         // A channel that could not be oversampled leaves the block unconverted.
     }
-    // 3. The multiplex composite is not built yet (plain audio conversion).
-    // 4. Rate change: forward FFT of order n, inverse real DFT of C.size.
+    // The multiplex composite is not built yet (plain audio conversion).
+    // Rate change: forward FFT of order n, inverse real DFT of C.size.
     if (A.size != B.size) {
         const int32_t n = multiplex && in_out ? C.order : A.order;
         const RealFft* forward = order_ok(n) ? fft_spec(n) : nullptr;
@@ -191,7 +191,7 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
             in_out = true;
         }
     }
-    // 5. Synthesis window and the level factor.
+    // Synthesis window and the level factor.
     const float factor = static_cast<float>(C.size) / static_cast<float>(A.size);
     const float* window = built_table(C, &WindowSet::synthesis_ratio);
     const int32_t frames = in_out ? C.size : std::min(C.size, A.size);

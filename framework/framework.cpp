@@ -1,5 +1,7 @@
 #include "framework/framework.h"
 
+#include "engine/block_helpers.h"
+
 #include <algorithm>
 
 #include "engine/engine_objects.h"
@@ -24,11 +26,6 @@ constexpr WindowSetRow kWindowSetRows[kStreamFormatsPerChain] = {
 };
 
 constexpr int32_t kContextBlockFloats = kBlockMemoryFloats;  // 263,200
-
-int32_t wrap_frame(int64_t frame, int32_t length) {
-    const int64_t r = frame % length;
-    return static_cast<int32_t>(r < 0 ? r + length : r);
-}
 
 }  // namespace
 
@@ -76,8 +73,7 @@ Framework::Framework(const FrameworkShape& framework_shape)
     : shape(framework_shape),
       chain_capacity(std::clamp(framework_shape.chains, 1, kMaxFrameworkChains)),
       ring_length(std::max(framework_shape.ring_frames, 1)) {
-    // 1. The timers are constructed with the members.
-    // 2.
+    // The timers are constructed with the members.
     collect_affinity = AffinitySetting{};
     feed_affinity = AffinitySetting{};
     channels = 2;
@@ -90,12 +86,11 @@ Framework::Framework(const FrameworkShape& framework_shape)
     stop.store(0);
     feed_affinity_applied = 0;
     collect_affinity_applied = 0;
-    // 3. Zeroed rings.
+    // Zeroed rings.
     const auto ring_floats = static_cast<std::size_t>(ring_length) * kRingFrameFloats;
     input_ring = make_zeroed_array<float>(ring_floats);
     for (auto& ring : output_rings) ring = make_zeroed_array<float>(ring_floats);
     collect_scratch = make_zeroed_array<float>(static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats);
-    // 4.
     const auto now = static_cast<int32_t>(clock_ms());
     for (int c = 0; c < chain_capacity; ++c) {
         crash_ring_index[c] = 0;
@@ -104,7 +99,6 @@ Framework::Framework(const FrameworkShape& framework_shape)
         chain_fed_slot[c] = 0;
         chain_block_slot[c] = 0;
     }
-    // 5.
     pending = BlockConfig{};
     chain_count = 1;
     tilt_on = 0;
@@ -114,7 +108,6 @@ Framework::Framework(const FrameworkShape& framework_shape)
     if (fill_count == 0) live = pending;
     output_state = 2;
     mpx_audio_share = 1.0f;
-    // 6.
     for (int j = 0; j < chain_capacity; ++j) {
         context_made[j] = 0;
         events[j].input_taken.set();
@@ -126,9 +119,8 @@ Framework::Framework(const FrameworkShape& framework_shape)
         chain_delivered_start[j] = 0;
         restart[j].store(0);
     }
-    // 7.
     last_done.store(0);
-    // 10 (before any thread of this framework exists).
+    // Before any thread of this framework exists.
     cycle_level = 1.0f;
     mpx_on = 0;
     mpx_flags.fill(0);
@@ -136,12 +128,10 @@ Framework::Framework(const FrameworkShape& framework_shape)
     restart_fill = 0;
     side_a = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
     side_b = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
-    // 8.
     if (shape.first_chain_ready) {
         create_chain_context(0);
         context_made[0] = 1;
     }
-    // 9.
     collect_thread.start(kCollectThreadName, kFrameworkThreadStack, [this] { collect_main(); },
                          ThreadPriority::AboveNormal);
 }
@@ -180,29 +170,23 @@ Framework::~Framework() {
 
 void Framework::create_chain_context(int c) {
     if (c < 0 || c >= chain_capacity) return;
-    // 1.
     for (auto& block : out_block[c]) block = make_zeroed_array<float>(kChainBlockFloats);
     const auto chain_buffer = static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats;
     chain_input[c] = make_zeroed_array<float>(chain_buffer);
     for (auto& out : chain_output[c]) out = make_zeroed_array<float>(chain_buffer);
-    // 2.
     pools_[c] = std::make_unique<ScratchPool>();
-    // 3.
     for (int r = 0; r < kStreamFormatsPerChain; ++r) {
         const WindowSetRow& row = kWindowSetRows[r];
         window_sets_[c][r] = std::make_unique<WindowSet>(row.first, row.multiplier, row.third);
         stream_formats[c][r] = std::make_unique<StreamFormat>();
         init_buffer_set(*stream_formats[c][r], window_sets_[c][r].get(), pools_[c].get());
     }
-    // 4.
     input_converter[c].reset(new ChainConverter());
     for (auto& conv : output_converter[c]) conv.reset(new ChainConverter());
-    // 5.
     context_memory_[c] = make_zeroed_array<float>(kContextBlockFloats);
     contexts[c] = ModuleContextPair{context_memory_[c].get(), allocate_fft_work_buffer()};
     input_converter[c]->attach(&contexts[c]);
     for (auto& conv : output_converter[c]) conv->attach(&contexts[c]);
-    // 6.
     restart[c].store(0);
     thread_records[c] = ChainThreadRecord{this, c};
     start_chain_thread(c);
@@ -216,53 +200,48 @@ void Framework::start_chain_thread(int c) {
 
 void Framework::feed_block() {
     int c = std::clamp(current_chain, 0, chain_capacity - 1);
-    // 1.
     if (!context_made[c]) {
         create_chain_context(c);
         context_made[c] = 1;
     }
-    // 2.
     if (restart[c].load()) {
         restart[c].store(0);
         start_chain_thread(c);
     }
-    // 3, 4. A stopped framework takes no block (its chain threads may be gone).
+    // A stopped framework takes no block (its chain threads may be gone).
     if (stop.load()) return;
     events[c].input_taken.wait();
     if (stop.load()) return;
-    // 5, 6.
+    // The block's geometry and per-block values, taken now: the engine
+    // rewrites the framework's own fields while the chains run.
     chain_config[c] = live;
     block_params[c] = block_params_now();
     if (c == 0) cycle_chains = std::clamp(chain_count, 1, chain_capacity);
-    // 7. Copy the block out of the ring, wrapping at its end. A length or
+    // Copy the block out of the ring, wrapping at its end. A length or
     // channel count beyond the chain buffer is held at its size.
     const int32_t n = std::clamp(live.block_length, 0, kChainBufferFloats);
     const int32_t channel_count = std::clamp(channels, 0, kFrameworkChannels);
     float* input = chain_input[c].get();
     const float* ring = input_ring.get();
-    int32_t frame = wrap_frame(block_start, ring_length);
+    int32_t frame = floor_mod(block_start, ring_length);
     for (int32_t j = 0; j < n; ++j) {
         const float* f = ring + static_cast<std::size_t>(frame) * kRingFrameFloats;
         for (int k = 0; k < channel_count; ++k) input[static_cast<std::size_t>(k) * kChainBufferFloats + j] = f[k];
         if (++frame >= ring_length) frame = 0;
     }
-    // 8.
+    // The block's pipeline slot; start the chain; the next chain in turn
+    // gets its context ready before its block arrives.
     chain_block_start[c] = block_start;
-    // 9.
     chain_fed_slot[c] = next_slot;
     next_slot = (next_slot + 1) % kFrameworkPipelineSlots;
-    // 10, 11.
     events[c].start.set();
     fill_count = 0;
-    // 12.
     c = c + 1 >= cycle_chains ? 0 : c + 1;
     current_chain = c;
-    // 13.
     if (!context_made[c]) {
         create_chain_context(c);
         context_made[c] = 1;
     }
-    // 14.
     block_start += live.block_length - live.overlap;
 }
 

@@ -44,19 +44,18 @@ void Framework::chain_loop(int c) {
         enable_flush_to_zero();
         ChainEvents& ev = events[c];
         for (;;) {
-            // 1.
+            // Wait for the feed to hand this chain a block.
             ev.start.wait();
             const int32_t slot = chain_fed_slot[c];
             if (stop.load()) return;
             chain_guard_block_begins();
-            // 2.
             if (c == 0) cycle_chains_chain = cycle_chains;
             const int32_t started_at = chain_block_start[c];
             const BlockConfig& g = chain_config[c];
             const ChainBlockParams& bp = block_params[c];
             ProcessingChain* const pc = bp.chain;
             auto& f = stream_formats[c];
-            // 3. The five streams; the single-sideband window shape comes from
+            // The five streams; the single-sideband window shape comes from
             // the shared multiplex encoder (none yet: double sideband).
             const uint8_t ssb = 0;
             const float ratio = g.block_proc > 0 ? 2.0f * static_cast<float>(g.overlap_proc) /
@@ -74,51 +73,46 @@ void Framework::chain_loop(int c) {
             float* processed = out_block[c][0].get();
             float* alternate_a = out_block[c][1].get();
             float* alternate_b = out_block[c][2].get();
-            // 4.
+            // The input into the processing format; from here the feed may
+            // overwrite the chain's input buffer.
             chain_block_test_point(c, 0);
             convert_chain_input(*input_converter[c], *f[2], *f[1], *f[0], chain_input[c].get(), processed);
-            // 5.
             ev.input_taken.set();
             chain_guard_input_taken();
-            // 6.
             uint8_t flag_a = 0;
             uint8_t flag_b = 0;
             timers[c].start();
-            // 7, 8.
             if (pc != nullptr) {
                 pc->prepare_chain(c, slot, f[0].get(), bp.channels, bp.has_switches ? &bp.switches : nullptr);
                 chain_block_test_point(c, 1);
                 pc->prechain(c, processed, kStageLabel);
             }
-            // 9. The chain's clipper status for the transmitter conversion (no
+            // The chain's clipper status for the transmitter conversion (no
             // clipper state yet).
             const uint8_t clip_status = 0;
-            // 10. The multiplex step is a no-op while the encoder is a stand-in.
-            // 11.
+            // The multiplex step is a no-op while the encoder is a stand-in.
             side_count = 0;
             if (pc != nullptr) pc->main_chain(c, processed, alternate_a, &flag_a, alternate_b, &flag_b, kStageLabel);
-            // 12.
             done[c].store(1);
             last_done.store(c);
             timers[c].stop();
-            // 13. The chain-side tap has no recorder yet.
-            // 14.
+            // The chain-side tap has no recorder yet. The outputs may be
+            // rewritten once the collect thread took the previous ones.
             ev.collected.wait();
             if (stop.load()) return;
-            // 15.
             const bool transmitter = bp.transmitter != 0;
             if (transmitter)
                 convert_chain_output(*output_converter[c][0], *f[0], *f[1], *f[4], processed, chain_output[c][0].get(),
                                      chain_output[c][1].get(), bp.multiplex != 0, pc != nullptr ? pc->mpx[c].get() : nullptr,
                                      clip_status != 0, bp.mpx_audio_share, bp.output1_flag != 0, bp.channels);
-            // 16.
             if (pc != nullptr) pc->signal_stage(c, kPipelineFinished);
-            // 17, 18.
+            // The second and third outputs, from the alternates where the
+            // main chain made them.
             convert_chain_output(*output_converter[c][3], *f[0], *f[1], *f[2], flag_a ? alternate_a : processed,
                                  chain_output[c][2].get(), nullptr, false, nullptr, false, 1.0f, false, bp.channels);
             convert_chain_output(*output_converter[c][2], *f[0], *f[1], *f[2], flag_b ? alternate_b : processed,
                                  chain_output[c][3].get(), nullptr, false, nullptr, false, 1.0f, false, bp.channels);
-            // 19. What the collect thread needs of this block.
+            // What the collect thread needs of this block.
             DeliveredBlock& d = delivered_block[c];
             for (int r = 0; r < kOutputRings; ++r) {
                 const StreamFormat& rf = r < 2 ? *f[4] : *f[2];
@@ -138,7 +132,6 @@ void Framework::chain_loop(int c) {
             chain_delivered_start[c] = started_at;
             chain_block_slot[c] = slot;
             ev.output_ready.set();
-            // 20.
             if (stop.load()) return;
         }
     });
@@ -151,12 +144,10 @@ void Framework::collect_loop() {
         enable_flush_to_zero();
         const int32_t L = ring_length;
         for (;;) {
-            // 1.
             events[0].output_ready.wait();
-            // 3.
             if (stop.load()) return;
-            // 2 (after the stop test, so a stop never reads a half-written
-            // record). The collect affinity pair as the first chain of the cycle
+            // After the stop test, so a stop never reads a half-written
+            // record: the collect affinity pair as the first chain of the cycle
             // brought it: once a mask other than all processors was wanted, the
             // thread keeps being set to the wanted mask.
             {
@@ -170,13 +161,12 @@ void Framework::collect_loop() {
             const int32_t n = std::min(cycle_chains_chain, chain_capacity);
             cycle_chains_collect = n;
             if (n <= 0) continue;
-            // 4.
             for (int i = 0; i < n; ++i) {
                 collect_test_point(i);
                 // A copy: the chain rewrites its record once it is released.
                 const DeliveredBlock d = delivered_block[i];
                 const int32_t channel_count = std::clamp(d.channels, 0, kFrameworkChannels);
-                // 4.1, 4.2: overlap-add into the rings, wrapping at the ring end.
+                // overlap-add into the rings, wrapping at the ring end.
                 for (int r = 0; r < kOutputRings; ++r) {
                     if (!d.fed[r]) continue;
                     const float* block = chain_output[i][kRingSource[r]].get();
@@ -203,26 +193,22 @@ void Framework::collect_loop() {
                     out_hops[r] = H;
                     out_formats[r] = r < 2 ? stream_formats[i][4].get() : stream_formats[i][2].get();
                 }
-                // 4.3.
                 events[i].collected.set();
                 events[i].delivered.set();
-                // 4.4.
                 cycle_level = d.base_size == d.processing_size ? 1.0f : 0.99f;
-                // 4.5 - 4.8: the transmitter and audio monitors (taps, spectrum
+                // the transmitter and audio monitors (taps, spectrum
                 // analyser, power measurement, RMS meter, tilt filter) have no
                 // recorders yet.
-                // 4.9. The frames since the last latency report; the report
+                // The frames since the last latency report; the report
                 // itself (block statistics) is not made yet, so the count is
                 // taken as reported at once and never grows without bound.
                 stats_frames += d.internal_base_size;
                 stats_frames = 0;
-                // 4.10.
                 if (i + 1 < n) {
                     events[i + 1].output_ready.wait();
                     if (stop.load()) return;
                 }
             }
-            // 5.
             if (stop.load()) return;
         }
     });

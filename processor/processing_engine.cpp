@@ -143,7 +143,7 @@ void ProcessingEngine::reset_to_defaults(bool full) {
 }
 
 void ProcessingEngine::apply_startup_defaults() {
-    // 1. On the text: "0" and "01" count as more than two.
+    // On the text: "0" and "01" count as more than two.
     settings.more_than_one_core = 0;
     more_than_two_cores = 0;
     const std::string processors = processor_count_text();
@@ -151,9 +151,7 @@ void ProcessingEngine::apply_startup_defaults() {
         settings.more_than_one_core = 1;
         if (processors != "2") more_than_two_cores = 1;
     }
-    // 2.
     settings.GlobRefA = more_than_two_cores != 0 ? 0 : 1;
-    // 3.
     const std::optional<std::string> folder = user_folder();
     std::string path_1;
     std::string path_2;
@@ -168,7 +166,6 @@ void ProcessingEngine::apply_startup_defaults() {
     }
     copy_capped(settings_path_1, path_1);
     copy_capped(settings_path_2, path_2);
-    // 4.
     if (rds_encoder != nullptr) {
         rds_encoder->set_ps_spec(kDefaultPsSpec, 0, 0);
         rds_encoder->set_rt_spec(kDefaultRtSpec, 0, 0);
@@ -279,42 +276,36 @@ void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, i
     Framework& fw = *framework1;
     const int c = channel;
 
-    // 1. A tiny offset per stereo pair keeps silence out of the denormal range.
+    // A tiny offset per stereo pair keeps silence out of the denormal range.
     if (c == 0) {
         input_offset = static_cast<float>(offset_random.next() & 0xFFFF) * kInputOffsetScale;
-        // 2.
         if (tick != 0 || config.config_pending != 0 || config.update_every_sample != 0) {
             update_configuration(config, settings, chain_settings, config_targets(), rate);
             publish_configuration(fw, rate);
         }
     }
-    // 3.
     internal_sample_count += config.internal_per_input;
-    // 4.
     const float x_raw = sample + input_offset;
     float x = x_raw;
     const bool gains_on = (settings.run_mode & 1) != 0;
     if (c < 2) {
-        // 5. The input tilt filter belongs to the output stage and is not
+        // The input tilt filter belongs to the output stage and is not
         // built yet; nothing on the command-line road switches it on.
         if (gains_on) x = x * settings.input_gains[c];
         write_tap(1 + c, x_raw);
         write_tap(3 + c, x);
         write_tap(5 + c, x);
     } else if (gains_on) {
-        // 6.
         x = x * settings.input_gains[c];
     }
-    // 7. The chain's switch record is rebuilt with every configuration
+    // The chain's switch record is rebuilt with every configuration
     // update (publish_configuration): everything it is made of changes only
     // there, so rebuilding it for every sample would only repeat the same
     // values.
-    // 8.
     in_frame[c] = x;
     side_frame[c] = 0.0f;
     publish(fw.chain, chain.get());
     sample = out_frame[c];
-    // 9.
     if (c == 1) pair_hand_off(fw);
 }
 
@@ -384,14 +375,12 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
 }
 
 void ProcessingEngine::pair_hand_off(Framework& fw) {
-    // 1. The side-channel generator is not built yet: its input is silence
+    // The side-channel generator is not built yet: its input is silence
     // on this road.
-    // 2.
     if (fw.restart_fill != 0) {
         fw.restart_fill = 0;
         fw.fill_count = 0;
     }
-    // 3.
     const int k_count = std::clamp(fw.channels, 0, kFrameChannels);
     const int32_t length = fw.ring_length;
     fw.write_index = floor_mod(fw.write_index, length);
@@ -400,7 +389,6 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
     fw.write_index = fw.write_index + 1 >= length ? 0 : fw.write_index + 1;
     fw.fill_count += 1;
 
-    // 4.
     bool deliver = true;
     const int32_t hop = std::max(1, fw.live.block_length - fw.live.overlap);
     if (fw.fill_count >= hop) {
@@ -427,7 +415,6 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
         }
     }
 
-    // 5.
     if (deliver && silent_hop) {
         for (int k = 0; k < k_count; ++k) in_frame[k] = 0.0f;
     } else if (deliver) {
@@ -440,11 +427,10 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
             for (int k = 0; k < k_count; ++k) in_frame[k] = 0.0f;
         }
     }
-    // 6. One frame behind the input.
+    // One frame behind the input.
     out_frame[0] = in_frame[0];
     out_frame[1] = in_frame[1];
     frames_since_stats += 1;
-    // 7.
     run_statistics(fw);
 }
 

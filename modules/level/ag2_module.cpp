@@ -31,22 +31,18 @@ void Ag2Module::process(const ModuleContextPair* context, float* band_buffer, co
     if (splitter == nullptr || processor == nullptr || settings == nullptr || block == nullptr ||
         format.pool == nullptr)
         return;
-    // 1.
     splitter->rate = format.rate;
     if (format.order != splitter->fft_order) splitter->set_fft_order_subblocks(format.order, 0, 8);
-    // 2.
     float* low = claim_ss_labelled(*format.pool, "j_agc_low");
     if (low == nullptr || band_buffer == nullptr || spectrum == nullptr) {
         if (low != nullptr) release_ss(*format.pool, low);
         return;
     }
-    // 3.
     splitter->band_window->upper_ramp_start = 150.0f;
     splitter->band_window->upper_edge = 250.0f;
-    // 4. The low band out of the block.
+    // The low band out of the block.
     const int32_t n = format.size;
     split_bands(*splitter, context, band_buffer, spectrum, block, low, nullptr, n, 3, 2, 1);
-    // 5.
     PowerLevelProcessor& p = *processor;
     p.attack_speed = settings->AbUp;
     p.decay_speed = settings->AbDn;
@@ -55,9 +51,9 @@ void Ag2Module::process(const ModuleContextPair* context, float* band_buffer, co
     const int32_t target = !(t >= 1.0f) ? 1 : (t >= 2147483520.0f ? 2147483520 : static_cast<int32_t>(t));
     p.target_level[0] = p.target_level[1] = target;
     p.coupling = channel_separation;
-    // 6. In place on the band.
+    // In place on the band.
     p.run(context, format, low, low, low, n, 1.0f / std::max(1.0f, ratio), db_ratio);
-    // 7. The levelled band back into the block.
+    // The levelled band back into the block.
     for (int32_t i = 0; i < 2 * n; ++i) block[i] += low[i];
     release_ss(*format.pool, low);
 }

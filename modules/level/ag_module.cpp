@@ -126,15 +126,15 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
     ScratchPool* pool = format.pool;
     const int32_t values = 2 * n;
 
-    // 1. Gate.
+    // Gate.
     const float g = gate_level();
-    // 2. Bass filter.
+    // Bass filter.
     const float b = s.AgSepBFr * static_cast<float>(N) / fs;
     const float sb = std::pow(10.0f, 0.05f * s.AgSepBFS);
     const float a = std::pow(1.0f / std::max(1.0f, sb), 1.0f / std::max(0.1f, b));
     const int32_t b0 = static_cast<int32_t>(std::clamp(b, 0.0f, static_cast<float>(half)));
     const float f = b - static_cast<float>(b0);
-    // 3. Highs filter and its tables.
+    // Highs filter and its tables.
     const float h_pos = s.AHSepHFr * static_cast<float>(N) / fs + 0.5f;
     const int32_t h = static_cast<int32_t>(std::clamp(h_pos, 0.0f, static_cast<float>(std::min(half, kTableBins - 1))));
     const float sh = std::pow(10.0f, 0.05f * s.AHSepHFS);
@@ -155,13 +155,13 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
         }
         for (int32_t k = h + 1; k <= half && k < kTableBins; ++k) highs_full[k] = highs_half[k] = 1.0f;
     }
-    // 4. Spectrum of the measured block.
+    // Spectrum of the measured block.
     fft_forward_stereo_interleaved(spectrum, fft_order, measured);
     const int32_t hb = std::min(((h + 7) / 8) * 8, half);
 
     float* highs_measure = nullptr;
     float* bass_measure = nullptr;
-    // 5. Highs measure.
+    // Highs measure.
     if (s.AHSepHOn != 0) {
         highs_measure = claim(pool, "input_measure_hpf");
         if (highs_measure != nullptr) {
@@ -172,7 +172,7 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
             fft_inverse_stereo_interleaved(highs_measure, fft_order, highs_measure);
         }
     }
-    // 6. Bass measure.
+    // Bass measure.
     if (s.AgSepBOn != 0) {
         const float ra = std::sqrt(a);
         float fac = std::pow(ra, f);
@@ -184,7 +184,7 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
         bass_measure = claim(pool, "input_measure_lpf");
         if (bass_measure != nullptr) fft_inverse_stereo_interleaved(spectrum, fft_order, bass_measure);
     }
-    // 7. Detectors.
+    // Detectors.
     float* agcd = claim(pool, "input_agcd");
     const float speed_up = s.AgUp_B[1];
     const float speed_dn = s.AgDn_B[1];
@@ -210,7 +210,7 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
     if (highs_measure != nullptr && processors[6] != nullptr)
         processors[6]->run(context, format, highs_measure, measured, highs_measure, n, 0.0f, 0);
 
-    // 8. Bands of the processed block.
+    // Bands of the processed block.
     float* hpf = nullptr;
     float* lpf = nullptr;
     if (highs_measure != nullptr || bass_measure != nullptr) fft_forward_stereo_interleaved(spectrum, fft_order, processed);
@@ -235,7 +235,7 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
         if (lpf != nullptr) fft_inverse_stereo_interleaved(spectrum, fft_order, lpf);
     }
 
-    // 9./10. Extra gains, frame by frame.
+    // Extra gains, frame by frame.
     const float r = 44100.0f / fs * speed_up;
     const float ub = 1.0f + s.AgSepBIR * r;
     const float uh = 1.0f + s.AgSepHIR * r;
@@ -292,7 +292,7 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
         // Without overlap the next block starts where this one ended.
         if (!stored) store();
     }
-    // 12. Meters; the scratch blocks go back.
+    // Meters; the scratch blocks go back.
     for (int ch = 0; ch < 2; ++ch) {
         extra_bass_max[ch] = extra_bass_max[ch + 2] = bass_max[ch];
         extra_highs_max[ch] = extra_highs_max[ch + 2] = highs_max[ch];
@@ -331,7 +331,7 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
     const float blend = 1.0f / std::max(1.0f, s.AgRat);
     const uint8_t reciprocal = s.AgRatDb;
 
-    // 1. Meter, gate, processors 1 and 2.
+    // Meter, gate, processors 1 and 2.
     band_gain_meter[0] = band_gain_meter[1] = 0.0f;
     const float g = gate_level();
     for (PowerLevelProcessor* p : {&p1, &p2}) {
@@ -349,7 +349,7 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
         band_gain_meter[1] = std::max(band_gain_meter[1], p.peak_gain[1]);
     };
 
-    // 2. The weighted measurement input: the head.
+    // The weighted measurement input: the head.
     float* head = claim(pool, "incoming_rms_head");
     if (head == nullptr) {
         pass_through(signal, output, n);
@@ -364,7 +364,7 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
         std::memcpy(head, measurement, sizeof(float) * static_cast<std::size_t>(values));
     }
 
-    // 3. One band.
+    // One band.
     if (s.AgBands == 1) {
         p1.use_link_ceiling = p2.use_link_ceiling = 0;
         p1.use_link_boost = p2.use_link_boost = 0;
@@ -375,7 +375,7 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
         return;
     }
 
-    // 4. Band heads.
+    // Band heads.
     const bool three = s.AgBands >= 3;
     const bool locked = s.AgBasLcS > 0.0f;
     float* highs_head = claim(pool, "dualband_highs_result");
@@ -406,7 +406,7 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
     p3.window_db = s.AgWin;
     p3.speed_scale = locked ? p2.gate_factor : p1.gate_factor;
 
-    // 5. Band 1 (or, with the lock, its measurement alone).
+    // Band 1 (or, with the lock, its measurement alone).
     PowerLevelProcessor* source = &p1;
     if (!locked) {
         p1.use_link_boost = 0;
@@ -420,7 +420,7 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
         source = &p2;
     }
 
-    // 6. Band 2 follows the source.
+    // Band 2 follows the source.
     for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
         for (int ch = 0; ch < 2; ++ch) {
             p3.link_floor[c][ch] = source->chunk_gain[c][ch];
@@ -435,7 +435,7 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
     p3.run(context, format, highs_head, signal, band2, n, blend, reciprocal);
     meter_max(p3);
 
-    // 7. With the lock, band 1 follows band 2.
+    // With the lock, band 1 follows band 2.
     if (locked) {
         p1.use_link_boost = 1;
         p1.boost_range = s.AgRelMHi;
@@ -453,7 +453,7 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
         p1.run(context, format, head, signal, output, n, blend, reciprocal);
     }
 
-    // 8. Band 3 follows band 2.
+    // Band 3 follows band 2.
     if (three) {
         configure_common(p4);
         p4.target_level[0] = p4.target_level[1] = target_of(1.2f * s.AgTarget * s.AgReVHi);
@@ -476,7 +476,7 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
         meter_max(p4);
     }
 
-    // 9. Output crossovers.
+    // Output crossovers.
     split_bands(*splitters[1], context, band_buffer, spectrum, band2, nullptr, nullptr, n, 3, 1, 1);
     split_bands(*splitters[1], context, band_buffer, spectrum, output, nullptr, nullptr, n, 2, 1, 1);
     if (three) {
@@ -487,7 +487,6 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
     if (three) {
         for (int32_t i = 0; i < values; ++i) output[i] += band3[i];
     }
-    // 10.
     release_all();
 }
 

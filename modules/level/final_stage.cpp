@@ -44,7 +44,7 @@ void LookaheadLimiter::configure() {
 
 void LookaheadLimiter::end_segment() {
     constexpr int32_t ring_mask = kLimiterPeakRing - 1;
-    // 1. Peak of the segment that has just entered the delay line.
+    // Peak of the segment that has just entered the delay line.
     float hi = 0.0f;
     float lo = 0.0f;
     for (int32_t j = 0; j < segment; ++j) {
@@ -55,7 +55,7 @@ void LookaheadLimiter::end_segment() {
     const float p = std::max(hi * weight_positive, -lo * weight_negative);
     segment_peaks[static_cast<std::size_t>(segment_index & ring_mask)] = p;
 
-    // 2. Attack ramp over the segments before it.
+    // Attack ramp over the segments before it.
     {
         float f = p / static_cast<float>(lookahead);
         const float e = (p - kLimiterCeiling) / static_cast<float>(lookahead);
@@ -74,7 +74,7 @@ void LookaheadLimiter::end_segment() {
         }
     }
 
-    // 3. Release ramp of the segment that leaves the look-ahead.
+    // Release ramp of the segment that leaves the look-ahead.
     {
         const float v = segment_peaks[static_cast<std::size_t>((segment_index - lookahead) & ring_mask)];
         float step = v / static_cast<float>(spread);
@@ -94,10 +94,9 @@ void LookaheadLimiter::end_segment() {
         }
     }
 
-    // 4. The current and the previous segment decide the target.
+    // The current and the previous segment decide the target.
     const float target = std::max({0.0f, segment_peaks[static_cast<std::size_t>(segment_index & ring_mask)],
                                    segment_peaks[static_cast<std::size_t>((segment_index - 1) & ring_mask)]});
-    // 5.
     segment_index = (segment_index + 1) & ring_mask;
     slope = (std::max(0.0f, target - kLimiterCeiling) - excess) * inv_segment;
 }
@@ -135,25 +134,21 @@ void FcModule::reset() {
 }
 
 void FcModule::final_stage_process(const StreamFormat& format, float* block, int32_t channels, uint8_t& toggle) {
-    // 1.
     rate = format.rate;
     if (format.order != fft_order) set_order(format.order);
     const int32_t frames = format.size;
     if (settings == nullptr || block == nullptr || frames <= 0 || frames > kPlanarChannelStride) return;
     channels = std::clamp(channels, 0, kMaxChannels);
 
-    // 2.
     const bool reduce = settings->FiLiLoCp != 0 && clipper_skipped == 0;
     const bool enabled = settings->FiLiEnab != 0;
     const bool limit = enabled && (settings->FiLiPrOn != 0 || reduce);
 
-    // 3.
     const float relative = enabled ? settings->FiLiPrAm / std::max(0.01f, settings->FiLiAmp) : 1.0f;
     last_preamp = settings->FiLiAmp;
     preamp_active = enabled ? 1 : 0;
     const float input_scale = 1.0f / relative;
 
-    // 4.
     const float e = bs412_active != 0 ? 1.0f : settings->FiLiAmp;
 
     const bool downward = toggle != 0;
@@ -162,13 +157,11 @@ void FcModule::final_stage_process(const StreamFormat& format, float* block, int
         const int32_t c = downward ? channels - 1 - k : k;
         float* x = block + static_cast<std::ptrdiff_t>(c) * kPlanarChannelStride;
         if (limit) {
-            // 5.
             limiter->output_difference = reduce ? 1 : 0;
             limiter->short_span = 0;
             limiter->configure();
             limit_channel(x, frames, c, input_scale, relative * e, meters_enabled != 0 && c < 2);
         } else {
-            // 6.
             for (int32_t i = 0; i < frames; ++i) x[i] *= e;
         }
     }
@@ -198,10 +191,10 @@ void FcModule::limit_channel(float* x, int32_t frames, int32_t channel, float in
     LookaheadLimiter& lim = *limiter;
     const int32_t half = lim.span / 2;
     float gain = 1.0f;
-    // 5.2 Prime with the block's last half span, then its first (circularly,
+    // Prime with the block's last half span, then its first (circularly,
     // so a block shorter than the delay repeats).
     for (int32_t k = 0; k < lim.span; ++k) lim.process_sample(input_scale * x[floor_mod(k - half, frames)], gain);
-    // 5.3 and 5.4: sample i comes out at position i; past the block's end the
+    // sample i comes out at position i; past the block's end the
     // limiter looks ahead into silence. The writes stay inside the block.
     float g_min = 1e16f;
     const int32_t fed = std::max(0, frames - half);
@@ -211,12 +204,11 @@ void FcModule::limit_channel(float* x, int32_t frames, int32_t channel, float in
         x[i] = output_scale * y;
     }
     for (int32_t i = fed; i < frames; ++i) x[i] = output_scale * lim.process_sample(0.0f, gain);
-    // 5.5 The meters hold channels 0 and 1 only.
+    // The meters hold channels 0 and 1 only.
     if (channel < 2) {
         min_gain[channel] = std::min(min_gain[channel], g_min);
         min_gain_b[channel] = std::min(min_gain_b[channel], g_min);
     }
-    // 5.6
     if (meter) meter_channel(x, frames, channel);
 }
 

@@ -153,7 +153,7 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
 
     if (composite) {
         channels = 2;
-        // 1. Channels 0 and 1 at 4x into the area.
+        // Channels 0 and 1 at 4x into the area.
         float* left = area;
         float* right = area + kOversampleRightOffset;
         const bool downward = next_order();
@@ -161,13 +161,12 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
             const int32_t c = downward ? 1 - k : k;
             fft_upsample(*upsampler, &context, channel(c), o, c == 0 ? left : right, o + 2, 0);
         }
-        // 2. The composite over the left part.
+        // The composite over the left part.
         const uint8_t switch_byte = step.quadrature_switch != nullptr ? step.quadrature_switch(*encoder) : 0;
         const uint8_t quadrature = (fields.quadrature_insert != 0 && switch_byte != 0) ? 1 : 0;
         step.encode_composite(*encoder, 3, left, right, n, 4, quadrature);
-        // 3. 16 values per frame.
+        // 16 values per frame.
         fft_upsample(*upsampler, &context, left, o + 2, area, o + 4, 1);
-        // 4. and 5.
         const bool full = !(fields.composite_depth < 1.0f);
         const float k = full ? 0.0f : 1.0f / (1.0f - fields.composite_depth);
         float floor_gain = 0.5f;
@@ -181,7 +180,6 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
         const float t1 = kFullScale * std::pow(0.9993f, std::sqrt(static_cast<float>(std::max(1, 13 - o))));
         c_p *= 8.0f;
         c_n *= 8.0f;
-        // 6.
         float* g0 = gains_of(0);
         float* g1 = gains_of(1);
         for (int32_t i = 0; i < n; ++i) {

@@ -765,7 +765,7 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
 
     for (int ch = 0; ch < 2; ++ch) {
         const float T = block_target[ch];
-        // 1. Amplitudes.
+        // Amplitudes.
         float sp = 1.0f;
         for (int32_t j = 0; j < ns; ++j) sp += P[j][ch];
         float sa = 1.0f;
@@ -773,7 +773,7 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
             P[j][ch] = std::sqrt(std::max(0.0f, P[j][ch]));
             sa += P[j][ch];
         }
-        // 2./3. Sub-block peak ratios.
+        // Sub-block peak ratios.
         for (int32_t j = 0; j < ns; ++j) {
             const float a = P[j][ch] * q;
             const float r = a > 0.0f ? T * peak_ratio[ch] / a : 1e30f;
@@ -786,7 +786,7 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
                 R[j][ch] = std::min(R[j][ch], link_ratio_table[c][j][ch] * link_scale);
             }
         }
-        // 4./5. Distribution weights.
+        // Distribution weights.
         float amax = 1.0f;
         for (int32_t j = 0; j < ns; ++j) amax = std::max(amax, P[j][ch]);
         float run_max = 0.0f;
@@ -797,7 +797,7 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
             P[j][ch] = a / sa / static_cast<float>(sbn);
             rise_weight[j][ch] = d / amax / static_cast<float>(sbn);
         }
-        // 6. Block level.
+        // Block level.
         float l = kLevelScale * std::sqrt(sp / static_cast<float>(n));
         float smooth = l;
         if (ring_k > 0) {
@@ -808,7 +808,7 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
             smooth = std::sqrt(sum / static_cast<float>(ring_k));
         }
         lev[ch] = l;
-        // 7. Peak ceiling.
+        // Peak ceiling.
         float ceiling = std::min(1.0f, peak_ratio[ch] / smooth * T);
         if (use_link_ratio != 0) ceiling = std::min(ceiling, link_ceiling_gain[c][ch] * link_scale);
         if (use_link_boost != 0) {
@@ -821,7 +821,7 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
         }
         pc[ch] = ceiling;
         chunk_ceiling[c][ch] = ceiling;
-        // 8. Start value.
+        // Start value.
         if (min_mode != 0) {
             s0[ch] = std::min(ceiling, R[0][ch]);
         } else if (n > 512) {
@@ -833,7 +833,7 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
     if (ring_k > 0) level_ring_pos = (std::clamp(level_ring_pos, 0, 7) + 1) % ring_k;
     restart_highest = 0;
 
-    // 9. Raw target gain.
+    // Raw target gain.
     const float common = std::sqrt((lev[0] * lev[0] + lev[1] * lev[1]) / 2.0f) * (1.0f - coupling);
     for (int ch = 0; ch < 2; ++ch) {
         const float xl = std::max(lev[ch] / ((peak_ratio[ch] + 1.0f) / 2.0f), lev[ch] * coupling + common);
@@ -845,7 +845,7 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
             tgt[ch] = std::min(1.0f, G0[ch]);
         }
     }
-    // 10. Gate and speed.
+    // Gate and speed.
     float v = up;
     if (gate_level == 0.0f) {
         gate_factor = 1.0f;
@@ -865,13 +865,13 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
     float t_of[2];
     float h_of[5][2];
     for (int ch = 0; ch < 2; ++ch) {
-        // 11. Level history.
+        // Level history.
         for (int i = 4; i > 0; --i) level_history[i][ch] = level_history[i - 1][ch];
         level_history[0][ch] = lev[ch];
         for (int i = 0; i < 5; ++i) h_of[i][ch] = level_history[i][ch];
         const float h0 = h_of[0][ch], h1 = h_of[1][ch], h2 = h_of[2][ch];
         const float h3 = h_of[3][ch], h4 = h_of[4][ch];
-        // 13. Passed transient.
+        // Passed transient.
         if (transient_check[ch] > 0) {
             --transient_check[ch];
             const float r = std::max(0.0f, std::max({h0, h1, h2}) / std::max({h0, h3, h4}) - 1.5f);
@@ -879,7 +879,7 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
             rise_boost[ch] = std::max(rise_boost[ch], z);
             jump_rise_boost[ch] = std::max(jump_rise_boost[ch], z);
         }
-        // 15. Link boost of the target.
+        // Link boost of the target.
         beta[ch] = 1.0f;
         if (use_link_boost != 0) {
             const float w = boost_range > 1.0001f
@@ -908,7 +908,7 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
         return std::min(sd, std::min(t_of[lane_ch[k]], std::max(l.s * sd, l.g)));
     };
 
-    // 16. Stage 1.
+    // Stage 1.
     lane_count = 0;
     for (int ch = 0; ch < 2; ++ch) {
         const float t_ch = t_of[ch];
@@ -934,7 +934,7 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
         gain[ch] = risen(k);
     }
 
-    // 17. Stage 2.
+    // Stage 2.
     if (jump_protection != 0) {
         lane_count = 0;
         float w2_of[2];
@@ -984,7 +984,7 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
 
     for (int ch = 0; ch < 2; ++ch) {
         const float t_ch = t_of[ch];
-        // 18. Link bounds.
+        // Link bounds.
         if (use_link_floor != 0) {
             gain[ch] = std::max(gain[ch], link_floor[c][ch]);
             jump_gain[ch] = std::max(jump_gain[ch], link_jump_floor[c][ch]);
@@ -993,21 +993,21 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
             gain[ch] = std::min(gain[ch], link_ceiling[c][ch]);
             jump_gain[ch] = std::min(jump_gain[ch], link_jump_ceiling[c][ch]);
         }
-        // 19. Output gain.
+        // Output gain.
         if (jump_protection != 0) {
             output_gain[ch] = gain[ch] * jump_mix[ch] +
                               (1.0f - jump_mix[ch]) * std::max(jump_gain[ch], std::min(gain[ch], t_ch));
         } else {
             output_gain[ch] = gain[ch];
         }
-        // 20. Rise limit.
+        // Rise limit.
         if (rise_limit != 0) {
             const float rho = std::pow(1.00035f, static_cast<float>(frame_hop) / 2048.0f);
             const float r = std::min(output_gain[ch], rise_ceiling[ch] * rho);
             output_gain[ch] = std::min(output_gain[ch], 1.05f * r);
             rise_ceiling[ch] = std::max(0.0025f, r);
         }
-        // 21. Chunk outputs.
+        // Chunk outputs.
         chunk_gain[c][ch] = gain[ch];
         chunk_jump_gain[c][ch] = jump_gain[ch];
         chunk_output_gain[c][ch] = output_gain[ch];
@@ -1015,7 +1015,7 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
         chunk_jump_gain_max[c][ch] = std::max(jump_gain[ch], G0[ch]);
     }
 
-    // 22. Trajectory.
+    // Trajectory.
     float hi[2] = {std::max(G0[0], gain[0]), std::max(G0[1], gain[1])};
     if (mono_peaks != 0) hi[0] = hi[1] = std::max(hi[0], hi[1]);
     const float grow = 1.0f + 0.0005f * static_cast<float>(sbn);
@@ -1045,7 +1045,7 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
         for (int32_t j = 0; j < ns; ++j) gain_step[j][ch] *= beta[ch];
     }
 
-    // 23. Application.
+    // Application.
     if (output == nullptr || signal == nullptr) return;
     float B[2], delta[2];
     for (int ch = 0; ch < 2; ++ch) {

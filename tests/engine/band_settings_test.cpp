@@ -192,7 +192,9 @@ TEST(BandContainerSettings, SetDefaultsUndoesAPreset) {
         EXPECT_EQ(s.combine_with_previous, 0);
         EXPECT_NE(s.band_params[0].threshold, 1.0f);
         EXPECT_FLOAT_EQ(s.spectral_bands[8].look_ahead_ms, c.kind == 1 ? 0.5f : 0.0f);
-        if (c.gain_bands) EXPECT_FLOAT_EQ(s.gain_bands[4].peak_mode, 1.0f);
+        if (c.gain_bands) {
+            EXPECT_FLOAT_EQ(s.gain_bands[4].peak_mode, 1.0f);
+        }
     }
 }
 

@@ -556,6 +556,33 @@ TEST_F(EngineEndToEnd, ImpulseComesBackAfterTheReportedDelay) {
     }
 }
 
+TEST_F(EngineEndToEnd, SwitchesChangedWhileSeveralChainsRunReachEachBlockWhole) {
+    // An R128 pass boundary changes the run mode, and with it the switch
+    // record, while blocks of the pass before are still in flight on the
+    // other chains. Every block runs on the copy of the record it was handed
+    // (the thread sanitizer build checks that no chain reads what the
+    // feeding thread rewrites), and the output stays finite throughout.
+    make();
+    engine->settings.GlobTHRD = 3;
+    engine->chain_settings.final_limiter.FiLiEnab = 1;
+    engine->chain_settings.final_limiter.FiLiPrOn = 1;
+    engine->chain_settings.common.HaEnab = 1;
+    prime();
+    const int32_t hop = engine->live_framework().live.block_length - engine->live_framework().live.overlap;
+    float loudest = 0.0f;
+    for (int round = 0; round < 8; ++round) {
+        engine->set_r128(round % 2 == 0 ? 1 : 2, round % 2 == 0 ? 1.0f : 0.5f);
+        for (int i = 0; i < 2 * hop + 17; ++i) {
+            const float x = static_cast<float>(20000.0 * std::sin(0.0623 * static_cast<double>(index_)));
+            const auto out = next(x, -x);
+            ASSERT_TRUE(std::isfinite(out.first) && std::isfinite(out.second)) << round << " " << i;
+            loudest = std::max(loudest, std::fabs(out.first));
+        }
+    }
+    EXPECT_GT(loudest, 1000.0f);
+    engine.reset();
+}
+
 TEST_F(EngineEndToEnd, SineKeepsItsLevel) {
     make();
     prime();
