@@ -41,56 +41,39 @@ StageDriver::StageDriver(ProcessingChain& chain, int c, float* block)
 
 // ------------------------------------------------------------------ helpers
 
-void StageDriver::label(const char* text) {
-    pc_.stage_label[c_].store(text);
+void StageDriver::note(StageEvent::Kind kind, const char* text, int32_t section_number) {
     if (trace_ == nullptr) return;
     StageEvent e;
-    e.kind = StageEvent::Kind::Label;
+    e.kind = kind;
     e.text = text;
+    e.section = section_number;
     trace_->events.push_back(std::move(e));
 }
 
+void StageDriver::label(const char* text) {
+    pc_.stage_label[c_].store(text);
+    note(StageEvent::Kind::Label, text);
+}
+
 bool StageDriver::section(int32_t s) {
-    if (trace_ != nullptr) {
-        StageEvent e;
-        e.kind = StageEvent::Kind::Section;
-        e.text = "section";
-        e.section = s;
-        trace_->events.push_back(std::move(e));
-    }
+    note(StageEvent::Kind::Section, "section", s);
     if (!pc_.enter_section(c_, s)) pc_.block_abandoned[static_cast<std::size_t>(c_)] = 1;
     return !abandoned();
 }
 
 void StageDriver::section_no_wait(int32_t s) {
-    if (trace_ != nullptr) {
-        StageEvent e;
-        e.kind = StageEvent::Kind::Section;
-        e.text = "section";
-        e.section = s;
-        trace_->events.push_back(std::move(e));
-    }
+    note(StageEvent::Kind::Section, "section", s);
     pc_.enter_section_no_wait(c_, s);
 }
 
 float* StageDriver::claim(const char* text) {
-    if (trace_ != nullptr) {
-        StageEvent e;
-        e.kind = StageEvent::Kind::Claim;
-        e.text = text;
-        trace_->events.push_back(std::move(e));
-    }
+    note(StageEvent::Kind::Claim, text);
     return claim_ss_labelled(*pool_, text);
 }
 
 void StageDriver::release(float*& buffer, const char* text, bool forward) {
     if (buffer == nullptr) return;
-    if (trace_ != nullptr) {
-        StageEvent e;
-        e.kind = StageEvent::Kind::Release;
-        e.text = text;
-        trace_->events.push_back(std::move(e));
-    }
+    note(StageEvent::Kind::Release, text);
     if (forward)
         release_ss_forward(*pool_, buffer);
     else

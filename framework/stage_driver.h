@@ -75,6 +75,8 @@ private:
     bool can_run() const {
         return cfg_ != nullptr && cs_ != nullptr && fmt_ != nullptr && pool_ != nullptr && block_ != nullptr;
     }
+    // A trace entry (nothing without a trace).
+    void note(StageEvent::Kind kind, const char* text, int32_t section_number = 0);
     void label(const char* text);
     // Enters section s; false when the pipeline was released instead (the
     // engine is being torn down): the block is then abandoned, since the

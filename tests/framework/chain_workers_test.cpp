@@ -36,10 +36,7 @@ protected:
     std::unique_ptr<ProcessingChain> chain;
     std::unique_ptr<JobRecorder> jobs_;
     JobRecorder& jobs() { return *jobs_; }
-    void TearDown() override {
-        jobs_.reset();
-        chain.reset();
-    }
+    void TearDown() override { chain.reset(); }
 };
 
 TEST_F(WorkerTest, EachJobCodeRunsItsModulesOperationOnWorkersOneToSeven) {

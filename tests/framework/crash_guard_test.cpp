@@ -139,8 +139,6 @@ protected:
         jobs = std::make_unique<JobRecorder>(*chain);
     }
     void TearDown() override {
-        // The hook is taken away first; no job runs between blocks.
-        jobs.reset();
         chain.reset();  // must not hang after a crash
         error_slot_start();
         error_slot().count = 0;
