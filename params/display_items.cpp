@@ -190,9 +190,9 @@ const char* PlotParameter::format_label(int consumer, int variant) {
 // ---------------------------------------------------------------- reference line
 
 ReferenceLineParameter::ReferenceLineParameter(TextArea* area, int32_t id, float level,
-                                               Parameter* target, uint8_t flag)
+                                               float second_level, uint8_t flag)
     : Parameter(area, id, KeyBlock{}, "", "", build_label_block("")), line_level_(level),
-      target_(target), line_flag_(flag) {
+      second_level_(second_level), line_flag_(flag) {
     kind_ = ParameterKind::ReferenceLine;
     saved_ = 0;
     width_ = 0;

@@ -110,14 +110,15 @@ private:
 // A fixed level mark beside the plots and meters.
 class ReferenceLineParameter : public Parameter {
 public:
-    ReferenceLineParameter(TextArea* area, int32_t id, float level, Parameter* target, uint8_t flag);
+    ReferenceLineParameter(TextArea* area, int32_t id, float level, float second_level, uint8_t flag);
     const char* format_label(int consumer, int variant) override;
     void set_target(Parameter* p);
     float line_level() const { return line_level_; }
 
 private:
     float line_level_;
-    Parameter* target_;
+    float second_level_;
+    Parameter* target_ = nullptr;
     uint8_t line_flag_;
 };
 

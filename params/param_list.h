@@ -560,7 +560,7 @@ private:
         case RowKind::Spacer:
             return new SpacerParameter(area, uint8_t(row.n), uint8_t(row.n2), row.n3);
         case RowKind::LayoutRef:
-            return new LayoutRefParameter(area, row.id, uint8_t(row.n), uint8_t(row.n2), row.n3,
+            return new LayoutRefParameter(area, id, uint8_t(row.n), uint8_t(row.n2), row.n3,
                                           row.n4, int32_t(row.imin));
         case RowKind::Action: return new ActionParameter(area, id, labels);
         case RowKind::Display: return new DisplayItem(area, id, row.display_kind, labels);

@@ -57,7 +57,8 @@ TEST_F(StandardLists, MarkersAndHeadersComeInListOrder) {
         last = pos;
     }
     EXPECT_EQ(set.config_end(), set.position_of(kMarkerProcessingEnd));
-    EXPECT_EQ(set.position_of(kMarkerAllSettingsEnd), set.count() - 1);
+    // The interface list follows the last marker.
+    EXPECT_EQ(set.position_of(10361), set.position_of(kMarkerAllSettingsEnd) + 1);
 }
 
 TEST_F(StandardLists, RepairOverviewOpensTheInputList) {
