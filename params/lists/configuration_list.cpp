@@ -29,6 +29,7 @@ struct ConfigurationState {
     int32_t loaded_language = -1;   // language of the last load; -1 before the first
     int32_t language_before = 0;    // the record's language when the pass began
     uint8_t protection_before = 0;  // the record's protection switch when the pass began
+    bool lock_applied = false;      // the lock has shown or hidden its items once
 };
 
 // The places of list A: the engine settings, the shared records and the
@@ -263,8 +264,15 @@ void language_step(Ctx& c, Parameter& p) {
     st.loaded_language = m;
 }
 
+// A change of the protection switch applies the lock. The first time it is
+// applied whatever the record's last lock state says: before that no lock
+// state was ever applied, and a switch turned on by a settings file must
+// hide the locked items.
 void password_step(Ctx& c, Parameter&) {
-    if (c.state.ui.PASS_on != c.state.list.protection_before) apply_password_lock(c.set, c.state.ui, false);
+    ConfigurationState& st = c.state.list;
+    if (c.state.ui.PASS_on == st.protection_before) return;
+    apply_password_lock(c.set, c.state.ui, !st.lock_applied);
+    st.lock_applied = true;
 }
 
 // ------------------------------------------------------------ makers
