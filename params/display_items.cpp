@@ -29,9 +29,7 @@ void LevelHistory::reset() {
     clip_flag = 0;
 }
 
-std::array<float, 3> take_level_window(LevelHistory& h, int consumer, double delay, bool take_max,
-                                       const std::array<float, 3>& start) {
-    (void)start;
+std::array<float, 3> take_level_window(LevelHistory& h, int consumer, double delay, bool take_max) {
     std::array<float, 3> w{};
     if (h.seconds_per_entry < 0) {
         int32_t e = wrap_entry(int64_t(h.write_index) - 1);
@@ -86,7 +84,7 @@ bool MeterParameter::take_changed(int c, double delay) {
     if (!valid_consumer(c) || !history_) return false;
     Values& v = now_[size_t(c)];
     const Values before = v;
-    v.window = take_level_window(*history_, c, delay, take_max_ != 0, v.window);
+    v.window = take_level_window(*history_, c, delay, take_max_ != 0);
     v.current = history_->current;
     const Values& last = reported_[size_t(c)];
     bool changed = style_ != last_style_;
@@ -152,7 +150,7 @@ bool PlotParameter::take_changed(int c, double delay) {
     auto& v = now_[size_t(c)];
     const auto before = v;
     for (size_t s = 0; s < 2; ++s) {
-        v[s].window = take_level_window(*side_[s], c, delay, take_max_ != 0, v[s].window);
+        v[s].window = take_level_window(*side_[s], c, delay, take_max_ != 0);
         v[s].current = side_[s]->current;
     }
     clip_copy_ = side_[0]->clip_flag;

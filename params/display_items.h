@@ -41,7 +41,7 @@ struct LevelHistory {
 // consumer's read position up to the entry that is that old; the read
 // position moves on to there.
 std::array<float, 3> take_level_window(LevelHistory& history, int consumer, double delay,
-                                       bool take_max, const std::array<float, 3>& start);
+                                       bool take_max);
 
 // Whether a shown value moved far enough to be drawn again.
 bool level_changed(bool coarse, float old_value, float last_value);
