@@ -69,8 +69,7 @@ int run(int argc, char** argv, Run& run) {
     init_fft_specs();
     run.engine = std::make_unique<EngineAdapter>();
     ProcessingEngine& engine = run.engine->engine();
-    run.settings = std::make_unique<SettingsSeam>(engine.settings, engine.chain_settings,
-                                                  &engine.tap_set->smooth_slope_flag);
+    run.settings = std::make_unique<SettingsSeam>(engine);
     erase(con, 30, 31, 31);
     if (argc <= 1) return report_missing_file_names(con, program).exit_code;
 

@@ -1,19 +1,22 @@
 #include "app/settings_seam.h"
 
 #include "params/settings_io.h"
+#include "processor/processing_engine.h"
 
 namespace vantrel {
 
-SettingsSeam::SettingsSeam(EngineSettings& engine, ChainSettings& chain, uint8_t* smooth_slope_flag)
-    : engine_(engine), chain_(chain), smooth_slope_flag_(smooth_slope_flag) {}
+SettingsSeam::SettingsSeam(ProcessingEngine& engine) : engine_(engine) {}
 
 SettingsSeam::~SettingsSeam() = default;
 
 void SettingsSeam::create_parameter_set() {
     if (model_) return;
+    ProcessingEngine& e = engine_;
+    const SettingsPlaces places{e.settings, e.chain_settings, &e.rds_station, &e.uecp, &e.config.mpx_output_wanted,
+                                e.tap_set.get()};
     ParameterSetHooks hooks;
-    hooks.smooth_slope_flag = smooth_slope_flag_;
-    model_ = std::make_unique<SettingsModel>(engine_, chain_, std::move(hooks));
+    if (e.tap_set) hooks.smooth_slope_flag = &e.tap_set->smooth_slope_flag;
+    model_ = std::make_unique<SettingsModel>(places, std::move(hooks));
 }
 
 bool SettingsSeam::load_settings_file(const std::string& path, bool listing) {

@@ -15,14 +15,14 @@ namespace vantrel {
 
 class PresetCatalogue;
 class SettingsModel;
-struct EngineSettings;
-struct ChainSettings;
+class ProcessingEngine;
 
 class SettingsSeam {
 public:
-    // `engine` and `chain` (and the interface byte an old import sets, when
-    // given) must outlive the seam.
-    SettingsSeam(EngineSettings& engine, ChainSettings& chain, uint8_t* smooth_slope_flag = nullptr);
+    // The settings are the engine's: its settings records, the RDS and
+    // remote-control records, the multiplex-output byte of its configuration
+    // and its interface record. `engine` must outlive the seam.
+    explicit SettingsSeam(ProcessingEngine& engine);
     ~SettingsSeam();
 
     // Builds the parameter set with every parameter at its default, which
@@ -49,9 +49,7 @@ public:
     bool save_settings_file(const std::string& path, bool include_configuration);
 
 private:
-    EngineSettings& engine_;
-    ChainSettings& chain_;
-    uint8_t* smooth_slope_flag_ = nullptr;
+    ProcessingEngine& engine_;
     std::unique_ptr<SettingsModel> model_;
 };
 

@@ -365,6 +365,7 @@ struct Bs412Settings {
     uint8_t COMPMpOn = 0;
     float COMPMp = 1.0f;
     int32_t COMPSSBT = 0;
+    int32_t LdQualCoTarvo = 0;             // Tarvo's clipping strictness (same key as LdQualCo)
 };
 
 // FM encoder switches of the "FM Transmitter" section.
@@ -390,6 +391,7 @@ struct AmTransmitterSettings {
     uint8_t AmPreemp = 0;
     uint8_t AmPreOut = 0;
     uint8_t AmStereo = 0;
+    uint8_t AmStereoCquam = 0;             // "AM Stereo C-QUAM" (same key)
 };
 
 // The "Hear" switches: one flag per processing block (0 "PNR" ... 23
@@ -571,6 +573,11 @@ struct EngineSettings {
     uint8_t BHEnable = 1;
     std::array<char, 1025> WebWhite{};     // "127.0.0.1/32"
     uint8_t GlobGWHH = 1;                  // Hear and Difference buttons
+    // Kept for the settings files: recent files ("Recent file %d"), the two
+    // plug-in host bytes and the host's name, none of which this edition has.
+    std::array<std::array<char, 256>, 20> PresF{};
+    std::array<uint8_t, 2> plugin_host_bytes{};
+    std::array<char, 256> host_text{};
 
     EngineSettings();
 

@@ -16,7 +16,13 @@
 // times (repetition i registers id + i * id_step, numbered texts printed with
 // i + offset); `choose` registers one of the next two rows, chosen by a test
 // of the loop index alone; `config_end` and `translate` are the two
-// statements of the end of the multiband list (no position).
+// statements of the end of the multiband list (no position); `when`
+// registers the next `body` rows only while a test of the settings places
+// holds (the same test in every pass, so the positions stay aligned).
+//
+// A row may build its own item (`made_by`): the interpreter then calls the
+// row's maker with the entry's texts instead of constructing the class
+// itself; the item must have the class code of the row.
 
 #include "engine/band_settings.h"
 #include "params/layout_items.h"
@@ -65,7 +71,7 @@ struct ListContext {
 enum class RowKind : uint8_t {
     Bool, Float, Gain, InverseFloat, Int, HexMask, Digits, List, String, Equalizer,
     Section, Marker, Caption, Spacer, Blank, LayoutRef, Action, Display,
-    Loop, Choose, ConfigEnd, Translate,
+    Loop, Choose, ConfigEnd, Translate, When,
 };
 
 // Attribute statements applied after registration and again by every pass.
@@ -96,6 +102,17 @@ struct Labels {
 
 struct NoField {};
 inline constexpr int32_t kUnsetHint = INT32_MIN;
+
+// What a row's own maker receives: the entry's identifier and its texts,
+// printed with the loop number where the row is numbered.
+struct RowItemTexts {
+    TextArea* area;
+    int32_t id;
+    const KeyBlock& keys;
+    const char* section;
+    const char* name;
+    const LabelBlock& labels;
+};
 
 template <class S>
 struct Row {
@@ -133,6 +150,8 @@ struct Row {
     uint8_t rule_passes = 0;
     void (*attributes)(Ctx&, Parameter&) = nullptr;  // conditional attributes
     bool (*choose)(int32_t index) = nullptr;
+    bool (*when)(const Ctx&) = nullptr;            // `When`: the next n2 rows are registered
+    Parameter* (*make)(Ctx&, const Row&, const RowItemTexts&) = nullptr;
 
     // Modifiers, for one row per line in the tables.
     constexpr Row with(uint16_t a) const { Row r = *this; r.attrs |= a; return r; }
@@ -146,6 +165,7 @@ struct Row {
     constexpr Row masked() const { return with(kAttrMasked); }
     constexpr Row size(int32_t w, int32_t h) const { Row r = *this; r.width_hint = w; r.height_hint = h; return r; }
     constexpr Row wide(int32_t w) const { Row r = *this; r.width_hint = w; return r; }
+    constexpr Row tall(int32_t h) const { Row r = *this; r.height_hint = h; return r; }
     constexpr Row enabled_when(bool (*f)(const Ctx&)) const { Row r = *this; r.enable = f; return r; }
     constexpr Row rule_in(uint8_t passes, void (*f)(Ctx&, Parameter&)) const {
         Row r = *this; r.rule = f; r.rule_passes = passes; return r;
@@ -153,6 +173,9 @@ struct Row {
     constexpr Row attributes_by(void (*f)(Ctx&, Parameter&)) const { Row r = *this; r.attributes = f; return r; }
     constexpr Row second_key(const char* k) const { Row r = *this; r.key2 = k; return r; }
     constexpr Row biased(float b) const { Row r = *this; r.field_bias = b; return r; }
+    constexpr Row made_by(Parameter* (*f)(Ctx&, const Row&, const RowItemTexts&)) const {
+        Row r = *this; r.make = f; return r;
+    }
     constexpr Row numbered_from(int32_t offset, int32_t step = 1) const {
         Row r = *this; r.numbered = true; r.number_offset = offset; r.id_step = step; return r;
     }
@@ -224,6 +247,13 @@ struct RowsFor {
         r.imin = min; r.imax = max; r.istep = step; r.field.f32 = f;
         return r;
     }
+    static constexpr R integer(int32_t id, const char* key, const char* section, const char* name,
+                               Labels l, int64_t min, int64_t max, int64_t step, NoField,
+                               int64_t initial) {
+        R r = value(RowKind::Int, id, key, section, name, l);
+        r.imin = min; r.imax = max; r.istep = step; r.initial = double(initial);
+        return r;
+    }
     static constexpr R hex(int32_t id, const char* key, const char* section, const char* name,
                            Labels l, int32_t digits, I32 f) {
         R r = value(RowKind::HexMask, id, key, section, name, l); r.n = digits; r.field.i32 = f;
@@ -248,9 +278,22 @@ struct RowsFor {
         r.table = table; r.entry_count = count; r.custom = custom; r.divisor = divisor; r.field.u8 = f;
         return r;
     }
+    static constexpr R list(int32_t id, const char* key, const char* section, const char* name,
+                            Labels l, const ListEntry* table, int32_t count, uint8_t custom,
+                            int32_t divisor, NoField, int32_t initial) {
+        R r = value(RowKind::List, id, key, section, name, l);
+        r.table = table; r.entry_count = count; r.custom = custom; r.divisor = divisor;
+        r.initial = initial;
+        return r;
+    }
     static constexpr R text(int32_t id, const char* key, const char* section, const char* name,
                             Labels l, int32_t max_length, Text f) {
         R r = value(RowKind::String, id, key, section, name, l); r.n = max_length; r.field.text = f;
+        return r;
+    }
+    static constexpr R text(int32_t id, const char* key, const char* section, const char* name,
+                            Labels l, int32_t max_length, NoField) {
+        R r = value(RowKind::String, id, key, section, name, l); r.n = max_length;
         return r;
     }
     static constexpr R curve(int32_t id, const char* key, const char* section, const char* name,
@@ -291,6 +334,9 @@ struct RowsFor {
         R r; r.kind = RowKind::Loop; r.n = count; r.n2 = body; return r;
     }
     static constexpr R choose(bool (*f)(int32_t)) { R r; r.kind = RowKind::Choose; r.choose = f; return r; }
+    static constexpr R when(bool (*f)(const ListContext<S>&), int32_t body) {
+        R r; r.kind = RowKind::When; r.when = f; r.n2 = body; return r;
+    }
     static constexpr R config_end() { R r; r.kind = RowKind::ConfigEnd; return r; }
     static constexpr R translate() { R r; r.kind = RowKind::Translate; return r; }
 };
@@ -348,6 +394,13 @@ private:
                 }
                 r += 2;
                 break;
+            case RowKind::When: {
+                size_t body_end = r + 1 + size_t(row.n2 < 0 ? 0 : row.n2);
+                if (body_end > end) body_end = end;
+                if (row.when(ctx)) walk(ctx, r + 1, body_end, counter);
+                r = body_end - 1;
+                break;
+            }
             case RowKind::ConfigEnd:
                 if (ctx.pass == Pass::Register) ctx.set.set_config_end(ctx.set.count());
                 break;
@@ -461,6 +514,7 @@ private:
                                               text_of(ctx, row, row.labels.d));
         KeyBlock keys = key ? build_key_block(key, row.key2) : KeyBlock{};
         const char* section = row.section ? row.section : "";
+        if (row.make) return row.make(ctx, row, RowItemTexts{area, id, keys, section, name, labels});
         switch (row.kind) {
         case RowKind::Bool:
             return new BoolParameter(area, id, uint8_t(initial_value(ctx, row) != 0), row.flag, keys,
@@ -506,7 +560,7 @@ private:
         case RowKind::Spacer:
             return new SpacerParameter(area, uint8_t(row.n), uint8_t(row.n2), row.n3);
         case RowKind::LayoutRef:
-            return new LayoutRefParameter(area, row.id, uint8_t(row.n), uint8_t(row.n2), row.n3,
+            return new LayoutRefParameter(area, id, uint8_t(row.n), uint8_t(row.n2), row.n3,
                                           row.n4, int32_t(row.imin));
         case RowKind::Action: return new ActionParameter(area, id, labels);
         case RowKind::Display: return new DisplayItem(area, id, row.display_kind, labels);

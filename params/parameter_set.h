@@ -135,6 +135,13 @@ public:
     int32_t language_count() const { return language_count_; }
     int32_t window_top() const { return window_top_; }
     int32_t window_bottom() const { return window_bottom_; }
+    // Written by the configuration list and the settings lock.
+    void set_window_top(int32_t id) { window_top_ = id; }
+    void set_window_bottom(int32_t id) { window_bottom_ = id; }
+    void set_interface_unlocked(bool unlocked) { unlocked_ = unlocked ? 1 : 0; }
+    void mark_layout_changed() { layout_changed_.fill(1); }
+    // A settings import is running.
+    bool importing() const { return busy_ != 0; }
     const ParameterSetHooks& hooks() const { return hooks_; }
 
 private:

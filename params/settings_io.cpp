@@ -5,8 +5,10 @@
 namespace vantrel {
 
 SettingsModel::SettingsModel(EngineSettings& engine, ChainSettings& chain, ParameterSetHooks hooks)
-    : places_{engine, chain} {
-    if (!hooks.pnr_data_present) hooks.pnr_data_present = &engine.pnr_data_present;
+    : SettingsModel(SettingsPlaces{engine, chain}, std::move(hooks)) {}
+
+SettingsModel::SettingsModel(const SettingsPlaces& places, ParameterSetHooks hooks) : places_(places) {
+    if (!hooks.pnr_data_present) hooks.pnr_data_present = &places_.engine.pnr_data_present;
     set_ = std::make_unique<ParameterSet>(make_standard_lists(places_), std::move(hooks));
 }
 

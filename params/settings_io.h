@@ -17,6 +17,10 @@ public:
     // Registers every parameter with its default from the engine settings as
     // they are now. `engine` and `chain` must outlive the model.
     SettingsModel(EngineSettings& engine, ChainSettings& chain, ParameterSetHooks hooks = {});
+    // The same with the places beyond the engine settings (the RDS and
+    // remote-control records, the multiplex-output byte, the interface
+    // record) that the engine hands in.
+    SettingsModel(const SettingsPlaces& places, ParameterSetHooks hooks);
 
     ParameterSet& parameters() { return *set_; }
 

@@ -32,6 +32,7 @@
 #include "framework/processing_chain.h"
 #include "mpx/mpx_encoder.h"
 #include "mpx/rds_encoder.h"
+#include "mpx/rds_settings.h"
 #include "output/block_statistics.h"
 #include "output/output_rms_meter.h"
 #include "platform/event.h"
@@ -53,21 +54,6 @@ inline constexpr const char* kDefaultPsSpec =
 inline constexpr const char* kDefaultRtSpec =
     "60s:vantrel broadcast audio processor - www.vantrel.invalid/"
     "30s:Processed by vantrel - www.vantrel.invalid";
-
-// The settings of a UECP connection to an external RDS encoder. Nothing on
-// the command-line road opens one; the record only carries the settings.
-struct UecpSettings {
-    uint8_t UECPEnab = 0;
-    int32_t UECPMode = 0;
-    int32_t UECPPort = 4001;
-    uint8_t UESpecOn = 0;      // listen on a specific address
-    int32_t UESpSiAd = 0;
-    int32_t UESpEnAd = 0;
-    int32_t UESpDsn = 0;
-    int32_t UESpPsn = 0;
-    uint8_t UESpecOn_closed = 0;  // use standard settings when closed
-    uint8_t spare = 0;
-};
 
 // The composite-analysis thread and its three band analysis blocks over
 // the multiplex (Hz). The command-line road never requests an analysis.
@@ -145,7 +131,8 @@ public:
     PerfTimer first_timer;
     EngineSettings settings;
     ChainSettings chain_settings;
-    UecpSettings uecp;
+    UecpSettings uecp;                // the RDS remote control (no connection on this road)
+    RdsStationSettings rds_station;   // what the RDS encoder sends
     uint8_t more_than_two_cores = 0;  // the processor count said more than two
     // The engine's sub-objects.
     std::unique_ptr<RdsEncoder> rds_encoder;

@@ -2,7 +2,7 @@
 # Installs what building and testing need, when it is missing (Debian).
 # Runs as root, or through sudo when that is at hand.
 set -euo pipefail
-packages=(cmake ninja-build g++ libfftw3-dev libgtest-dev libebur128-dev pkg-config)
+packages=(cmake ninja-build g++ libfftw3-dev libgtest-dev libebur128-dev libcrypt-dev pkg-config)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -13,15 +13,32 @@
 
 namespace vantrel {
 
-// Where the values of the lists live.
+struct RdsStationSettings;
+struct UecpSettings;
+class TapSet;
+
+// Where the values of the lists live. The RDS records belong to the RDS
+// encoder and the multiplex-output byte to the engine's configuration
+// update; where they are not given, the configuration list keeps records of
+// its own (and reads the byte as 0).
 struct SettingsPlaces {
     EngineSettings& engine;
     ChainSettings& chain;
+    RdsStationSettings* rds = nullptr;
+    UecpSettings* uecp = nullptr;
+    const uint8_t* multiplex_output = nullptr;
+    TapSet* interface = nullptr;  // the interface settings record (null: the lists keep their own)
 };
 
 // False when a Hear switch is on for a block before `block`: the blocks
 // after the one being heard are greyed out.
 bool hear_allows(const HearSelection& hear, int block);
+
+// Keeps at most one Hear flag set: the flag set last wins (a set flag other
+// than the previous selection; the highest when several are new), and
+// `selected` follows (99 when none is set). True only when other flags had
+// to be cleared.
+bool hear_select(HearSelection& hear);
 
 // Lists A, B, C, D in registration order, bound to `places`, which must
 // outlive the ParameterSet that runs them.

@@ -86,11 +86,9 @@ TEST_F(SettingsRun, ReadSettingsReachTheExport) {
     const std::string exported = defaults();
     ASSERT_FALSE(exported.empty());
     spill(dir.file("same.kvs"), exported);
-    // "Preset active" holds -1 after construction, below the parameter's
-    // range (0 to 65536): read back, it becomes 0. Every other value comes
-    // back as it was written.
-    const std::string base =
-        replaced(exported, "\r\nPreset active=-1\r\n", "\r\nPreset active=0\r\n");
+    // Every value comes back as it was written ("Preset active" keeps -1,
+    // no preset).
+    const std::string& base = exported;
     const std::string changed = replaced(base, "\r\nExtra loudness - Enabled=0\r\n", "\r\nExtra loudness - Enabled=1\r\n");
     spill(dir.file("changed.kvs"), changed);
     struct Case {

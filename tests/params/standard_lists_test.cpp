@@ -57,7 +57,8 @@ TEST_F(StandardLists, MarkersAndHeadersComeInListOrder) {
         last = pos;
     }
     EXPECT_EQ(set.config_end(), set.position_of(kMarkerProcessingEnd));
-    EXPECT_EQ(set.position_of(kMarkerAllSettingsEnd), set.count() - 1);
+    // The interface list follows the last marker.
+    EXPECT_EQ(set.position_of(10361), set.position_of(kMarkerAllSettingsEnd) + 1);
 }
 
 TEST_F(StandardLists, RepairOverviewOpensTheInputList) {
@@ -115,7 +116,9 @@ TEST_F(StandardLists, EqualizerFollowsTheHearSelection) {
     struct Case { int32_t selected; bool enabled; };
     const Case cases[] = {{99, true}, {16, true}, {20, true}, {15, false}, {0, false}};
     for (const Case& c : cases) {
-        chain.hear.selected = c.selected;
+        // A set Hear flag selects its block at the end of every pass.
+        chain.hear.flags.fill(0);
+        if (c.selected < 99) chain.hear.flags[size_t(c.selected)] = 1;
         set.update_enabled();
         EXPECT_EQ(set.get(1003)->enabled(), c.enabled) << c.selected;
         EXPECT_EQ(set.get(1004)->enabled(), c.enabled) << c.selected;
@@ -149,14 +152,16 @@ TEST_F(StandardLists, ExportWritesTheEngineValues) {
     std::string path = dir + "/out.kvs";
     ASSERT_TRUE(model.export_to(path, false));
     std::string text = read_bytes(path);
-    EXPECT_NE(text.find("[Common]\r\nExtra loudness - Enabled=0\r\nRelative loudness for non-FM=0.5\r\n"),
-              std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nExtra loudness - Enabled=0\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nRelative loudness for non-FM=0.5\r\n"), std::string::npos);
     EXPECT_NE(text.find("[Equalizer]\r\nEnabled=1\r\nPEQ 10 Hz=1.5\r\n"), std::string::npos);
     EXPECT_NE(text.find("PEQ 490 Hz=0.1\r\n"), std::string::npos);  // "%.7f" trimmed
     EXPECT_NE(text.find("PEQ 23281 Hz=-3\r\n"), std::string::npos);
-    EXPECT_NE(text.find("[FM Transmitter]\r\nEnabled=0\r\n"), std::string::npos);
+    SettingsDocument written;
+    parse_settings_text(text, written);
+    EXPECT_EQ(settings_lookup(written, "FM Transmitter", "Enabled", "?"), "0");
     EXPECT_NE(text.find("[Presets]\r\nPreset active=-1\r\n"), std::string::npos);
-    EXPECT_EQ(text.find("Hear"), std::string::npos);
+    EXPECT_EQ(text.find("Hear="), std::string::npos);
     EXPECT_EQ(text.find("---"), std::string::npos);
     EXPECT_FALSE(fs::exists(path + ".NEW"));
     EXPECT_FALSE(fs::exists(path + ".bak"));

@@ -1,0 +1,61 @@
+#pragma once
+// The settings records of the RDS side of the FM transmitter: the station
+// data the RDS encoder sends (programme identification, programme type,
+// flags, alternative frequencies and the dynamic PS and RadioText
+// templates) and the settings of the RDS remote control over TCP (UECP).
+// They are plain data: the configuration list writes them, the encoder
+// reads them. Field names are the settings keys.
+
+#include <array>
+#include <cstdint>
+
+namespace vantrel {
+
+// What the encoder sends. The defaults are those of a freshly built
+// encoder: no PI (0xFFFF), music, clock time and Windows-1252 input on,
+// empty templates (the engine gives the encoder its default templates at
+// start-up).
+struct RdsStationSettings {
+    static constexpr int kSpecLimit = 8192;       // characters of a template
+    static constexpr int kAltFrequencies = 25;
+
+    int32_t FmRdsPi = 0xFFFF;
+    int32_t FmRdsPty = 0;                  // 0 to 31
+    uint8_t FmRdsDPt = 0;                  // dynamic PTY
+    uint8_t FmRdsRad = 0;                  // RadioText on
+    uint8_t FmRdsLat = 1;                  // templates are Windows-1252 text
+    uint8_t FmRdsTp = 0;
+    uint8_t FmRdsTa = 0;
+    uint8_t FmRdsMus = 1;                  // music (off: speech)
+    uint8_t FmRdsArt = 0;                  // artificial head
+    uint8_t FmRdsCom = 0;                  // compressed
+    uint8_t FmRdsClo = 1;                  // clock time
+    uint8_t FmEncRQm = 0;                  // RDS carrier in quadrature
+    // Key `FmPreTm` (shared with the pre-emphasis time): 0 none, 1 to 204
+    // an FM frequency (87.6 to 107.9 MHz), above 204 a long- or medium-wave
+    // frequency plus 204.
+    std::array<int32_t, kAltFrequencies> alt_frequency{};
+    std::array<char, kSpecLimit + 1> FmRdsPS{};
+    std::array<char, kSpecLimit + 1> FmRdsRT{};
+    // Raised whenever a template is replaced by a different one, so that the
+    // encoder restarts that text's cycle with the new template.
+    uint32_t ps_revision = 0;
+    uint32_t rt_revision = 0;
+};
+
+// RDS remote control. This edition opens no connection: the settings are
+// kept and saved, and `connected` stays 0.
+struct UecpSettings {
+    uint8_t UECPEnab = 0;
+    int32_t UECPMode = 0;                  // 0 UECP, 1 ASCII
+    int32_t UECPPort = 4001;
+    uint8_t UESpecOn = 0;                  // listen on a specific encoder address
+    int32_t UESpSiAd = 0;                  // site address
+    int32_t UESpEnAd = 0;                  // encoder address
+    int32_t UESpDsn = 0;
+    int32_t UESpPsn = 0;
+    uint8_t UESpecOnClose = 0;             // standard RDS settings when the connection closes (same key)
+    uint8_t connected = 0;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,381 @@
+#include "params/display_items.h"
+
+#include "params/text_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace vantrel {
+
+namespace {
+
+int32_t wrap_entry(int64_t i) {
+    int64_t n = LevelHistory::kEntries;
+    return int32_t(((i % n) + n) % n);
+}
+
+bool valid_consumer(int c) { return c >= 0 && c < kConsumerCount; }
+
+}  // namespace
+
+void LevelHistory::reset() {
+    for (auto& r : rings) r.fill(0.0f);
+    write_index = 0;
+    read_index.fill(0);
+    seconds_per_entry = 0.0f;
+    current = -1.0f;
+    clip_flag = 0;
+}
+
+std::array<float, 3> take_level_window(LevelHistory& h, int consumer, double delay, bool take_max) {
+    std::array<float, 3> w{};
+    if (h.seconds_per_entry < 0) {
+        int32_t e = wrap_entry(int64_t(h.write_index) - 1);
+        for (int k = 0; k < 3; ++k) w[size_t(k)] = h.rings[size_t(k)][size_t(e)];
+        return w;
+    }
+    int32_t r = wrap_entry(h.read_index[size_t(consumer)]);
+    double per_entry = std::max(double(h.seconds_per_entry), 1e-10);
+    double back = delay / per_entry;
+    int64_t n = back >= LevelHistory::kEntries || !(back == back) ? LevelHistory::kEntries : int64_t(back);
+    if (n < 0) n = 0;
+    int32_t e = wrap_entry(int64_t(h.write_index) - n - 1);
+    for (int k = 0; k < 3; ++k) w[size_t(k)] = h.rings[size_t(k)][size_t(r)];
+    for (int32_t i = r; i != e; i = wrap_entry(int64_t(i) + 1)) {
+        for (int k = 0; k < 3; ++k) {
+            float v = h.rings[size_t(k)][size_t(i)];
+            w[size_t(k)] = take_max ? std::max(w[size_t(k)], v) : std::min(w[size_t(k)], v);
+        }
+    }
+    h.read_index[size_t(consumer)] = e;
+    return w;
+}
+
+bool level_changed(bool coarse, float old_value, float last_value) {
+    if (old_value == last_value) return false;
+    const float d = coarse ? 1.0f : 0.1f;
+    return last_value > old_value + 0.0025f * d || last_value < old_value - 0.0025f * d ||
+           last_value < 0.75f * d * old_value || 1.0f - last_value < 0.75f * d * (1.0f - old_value);
+}
+
+bool ChangeFanOut::poll(int consumer, bool source_changed) {
+    if (source_changed) pending_.fill(1);
+    if (!valid_consumer(consumer)) return false;
+    bool v = pending_[size_t(consumer)] != 0;
+    pending_[size_t(consumer)] = 0;
+    return v;
+}
+
+// ---------------------------------------------------------------- meter
+
+MeterParameter::MeterParameter(TextArea* area, int32_t id, float scale, LevelHistory* history,
+                               uint8_t meter_byte, uint8_t take_max, int32_t style,
+                               int32_t status_index, uint8_t percent, const LabelBlock& labels)
+    : Parameter(area, id, KeyBlock{}, "", "", labels), scale_(scale), history_(history),
+      meter_byte_(meter_byte), take_max_(take_max), style_(style), status_index_(status_index),
+      percent_(percent) {
+    kind_ = ParameterKind::Meter;
+    saved_ = 0;
+}
+
+bool MeterParameter::take_changed(int c, double delay) {
+    if (!valid_consumer(c) || !history_) return false;
+    Values& v = now_[size_t(c)];
+    const Values before = v;
+    v.window = take_level_window(*history_, c, delay, take_max_ != 0);
+    v.current = history_->current;
+    const Values& last = reported_[size_t(c)];
+    bool changed = style_ != last_style_;
+    if (!changed) {
+        const bool coarse = c < 2;
+        changed = level_changed(coarse, before.current, last.current);
+        for (int k = 0; k < 3 && !changed; ++k)
+            changed = level_changed(coarse, before.window[size_t(k)], last.window[size_t(k)]);
+    }
+    if (percent_ && int64_t(before.window[0] * 1000.0f + 0.5f) != int64_t(v.window[0] * 1000.0f + 0.5f))
+        changed = true;
+    if (changed) {
+        last_style_ = style_;
+        reported_[size_t(c)] = v;
+    }
+    return changed;
+}
+
+const char* MeterParameter::format_label(int consumer, int variant) {
+    if (variant > 0 || !valid_consumer(consumer)) return nullptr;
+    char* out = slot(consumer);
+    if (percent_) {
+        FormatArg a = FormatArg::of_real(double(now_[0].window[0]) * 100.0);
+        format_variant(out, size_t(slot_size(consumer)), "%.1f %%", &a, 1);
+    } else {
+        out[0] = '\0';
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- plot
+
+PlotParameter::PlotParameter(TextArea* area, int32_t id, float scale, LevelHistory* left,
+                             LevelHistory* right, uint8_t plot_byte, uint8_t take_max, int32_t number,
+                             const char* caption, int32_t number2)
+    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), scale_(scale),
+      log_scale_(scale != 0.0f ? std::log10(std::exp(1.0)) / std::fabs(double(scale)) : 1.0),
+      side_{{left, right}}, plot_byte_(plot_byte), take_max_(take_max), number_(number),
+      number2_(number2) {
+    kind_ = ParameterKind::Plot;
+    saved_ = 0;
+    copy_cut(caption_, caption, 9);
+    refresh_.fill(1);
+}
+
+void PlotParameter::set_range(int32_t mode, int32_t n) {
+    if (mode == indicator_mode_ && n == indicator_size_) return;
+    indicator_mode_ = mode;
+    indicator_size_ = n;
+    mark_value_changed();
+}
+
+void PlotParameter::set_caption_number(const char* format, int32_t n) {
+    if (n == caption_number_) return;
+    caption_number_ = n;
+    FormatArg a = FormatArg::of_int(n);
+    format_variant(caption_, sizeof caption_, format, &a, 1);
+    refresh_.fill(1);
+}
+
+bool PlotParameter::take_changed(int c, double delay) {
+    if (!valid_consumer(c) || !side_[0] || !side_[1]) return false;
+    auto& v = now_[size_t(c)];
+    const auto before = v;
+    for (size_t s = 0; s < 2; ++s) {
+        v[s].window = take_level_window(*side_[s], c, delay, take_max_ != 0);
+        v[s].current = side_[s]->current;
+    }
+    clip_copy_ = side_[0]->clip_flag;
+    for (size_t s = 0; s < 2; ++s) {
+        const auto& w = v[s].window;
+        if (indicator_mode_ == 1) {
+            indicator_[s] = std::max(indicator_[s], w[0] >= 0.9999542f ? 30.0f : 0.0f);
+        } else if (indicator_mode_ == 2) {
+            indicator_[s] = std::max(indicator_[s], std::min(30.0f, (std::max(w[0], w[1]) - 1.0f) * 32768.0f));
+        }
+    }
+    const auto& last = reported_[size_t(c)];
+    bool changed = refresh_[size_t(c)] != 0;
+    for (size_t s = 0; s < 2 && !changed; ++s) {
+        changed = level_changed(c < 2, before[s].current, last[s].current);
+        for (size_t k = 0; k < 3 && !changed; ++k)
+            changed = level_changed(c < 2, before[s].window[k], last[s].window[k]);
+    }
+    const bool active = active_[0] || indicator_[0] > 0 || active_[1] || indicator_[1] > 0;
+    if (changed || active) {
+        reported_[size_t(c)] = v;
+        refresh_[size_t(c)] = 0;
+        active_[0] = indicator_[0] > 0;
+        active_[1] = indicator_[1] > 0;
+    }
+    return changed || active;
+}
+
+const char* PlotParameter::format_label(int consumer, int variant) {
+    if (variant != 0 || !valid_consumer(consumer)) return nullptr;
+    copy_cut(slot(consumer), "Not implemented", size_t(slot_size(consumer) - 1));
+    return slot(consumer);
+}
+
+// ---------------------------------------------------------------- reference line
+
+ReferenceLineParameter::ReferenceLineParameter(TextArea* area, int32_t id, float level,
+                                               float second_level, uint8_t flag)
+    : Parameter(area, id, KeyBlock{}, "", "", build_label_block("")), line_level_(level),
+      second_level_(second_level), line_flag_(flag) {
+    kind_ = ParameterKind::ReferenceLine;
+    saved_ = 0;
+    width_ = 0;
+    indent_ = 7;
+}
+
+const char* ReferenceLineParameter::format_label(int consumer, int variant) {
+    if (variant != 0 || !valid_consumer(consumer)) return nullptr;
+    copy_cut(slot(consumer), "Not implemented", size_t(slot_size(consumer) - 1));
+    return slot(consumer);
+}
+
+void ReferenceLineParameter::set_target(Parameter* p) {
+    if (p == target_) return;
+    target_ = p;
+    mark_value_changed();
+}
+
+// ---------------------------------------------------------------- waveform
+
+namespace {
+constexpr float kMinInterval = 0.00125f;
+constexpr float kMaxInterval = 10.0f;
+float clamp_interval(float x) { return std::min(kMaxInterval, std::max(kMinInterval, x)); }
+float step_limit(float x) { return std::fabs(std::min(0.03333f, std::max(-0.03333f, x))); }
+}  // namespace
+
+WaveformParameter::WaveformParameter(TextArea* area, int32_t id, const void* waveform_source,
+                                     const void* data_source, WaveformParameter* master,
+                                     int32_t flag, float interval, uint8_t fast, uint8_t byte,
+                                     const KeyBlock& keys, const char* section, const char* name)
+    : Parameter(area, id, keys, section, name, LabelBlock{}), waveform_source_(waveform_source),
+      data_source_(data_source), master_(master), flag_(flag), interval_(interval), fast_(fast),
+      byte_(byte) {
+    kind_ = ParameterKind::Waveform;
+    const bool named = name && *name;
+    saved_ = named;
+    remote_settable_ = named;
+}
+
+float WaveformParameter::master_interval() const {
+    const WaveformParameter* w = this;
+    // A chain of masters ends at the display without one; a loop (which the
+    // lists never build) ends after as many steps as there are consumers.
+    for (int k = 0; w->master_ && k < 64; ++k) w = w->master_;
+    return w->interval_;
+}
+
+void WaveformParameter::zoom(float factor) {
+    if (master_) {
+        float before = master_->interval_;
+        master_->zoom(factor);
+        if (master_->interval_ != before) redraw_all_ = redraw_all_2_ = 1;
+        return;
+    }
+    float x = std::min(10.0f, interval_ * factor);
+    if (x >= 4.9f && x <= 5.1f) x = 6.4f;
+    if (x >= kMinInterval && x < 12.5f && x != interval_) {
+        interval_ = x;
+        redraw_all_ = redraw_all_2_ = 1;
+        step_time_ = step_limit(master_interval()) + 2.0f;
+        mark_value_changed();
+    }
+}
+
+void WaveformParameter::reset_value(int) { zoom(0.5f); }
+
+const char* WaveformParameter::value_text(int) {
+    if (!saved_) return nullptr;
+    std::snprintf(slot(kValueSlot), kValueSlotSize, "%f", double(interval_));
+    return slot(kValueSlot);
+}
+
+void WaveformParameter::set_value_text(int, const char* text) {
+    if (!text || !*text) return;
+    auto v = parse_number(text);
+    if (!v) return;
+    interval_ = clamp_interval(float(*v));
+    mark_value_changed();
+}
+
+float WaveformParameter::normalized_value(int) { return interval_ / 1024.0f; }
+
+void WaveformParameter::set_normalized_value(int, float x) {
+    if (!(x == x)) return;
+    interval_ = clamp_interval(1024.0f * x);
+    mark_value_changed();
+}
+
+bool WaveformParameter::is_short_interval(float sample_rate) const {
+    if (master_) return master_->is_short_interval(sample_rate);
+    if (!fast_) return false;
+    const float samples = interval_ < 0 ? -interval_ : interval_ * sample_rate;
+    const float step = samples / std::max(sample_rate, 1.0f);
+    if (step > 0.1f) return false;
+    return interval_ <= fast_limit_;
+}
+
+LinkedWaveformParameter::LinkedWaveformParameter(TextArea* area, int32_t id,
+                                                 const void* waveform_source, int32_t link,
+                                                 uint8_t fast)
+    : WaveformParameter(area, id, waveform_source, nullptr, nullptr, 0, -8192.0f, fast, 0,
+                        KeyBlock{}, "", ""),
+      link_(link) {
+    kind_ = ParameterKind::LinkedWaveform;
+}
+
+// ---------------------------------------------------------------- readouts
+
+ReadoutParameter27::ReadoutParameter27(TextArea* area, int32_t id, uint8_t* change_bytes,
+                                       uint8_t byte, uint8_t selector, int32_t count, float number)
+    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), change_bytes_(change_bytes),
+      byte_(byte), selector_(selector), count_(count), number_(number) {
+    kind_ = ParameterKind::Readout27;
+    saved_ = 0;
+    height_ = 100;
+}
+
+bool ReadoutParameter27::take_changed(int consumer, double) {
+    bool source = false;
+    if (change_bytes_) {
+        uint8_t& b = change_bytes_[selector_ ? 1 : 0];
+        source = b != 0;
+        b = 0;
+    }
+    return fan_out_.poll(consumer, source);
+}
+
+ReadoutParameter28::ReadoutParameter28(TextArea* area, int32_t id, RdsEncoder* encoder, int32_t size)
+    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), encoder_(encoder) {
+    kind_ = ParameterKind::Readout28;
+    saved_ = 0;
+    height_ = size == 2 ? 50 : 25;
+}
+
+ReadoutParameter44::ReadoutParameter44(TextArea* area, int32_t id, SpectrumAnalyser* analyser)
+    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), analyser_(analyser) {
+    kind_ = ParameterKind::Readout44;
+    saved_ = 0;
+}
+
+// ---------------------------------------------------------------- messages and panels
+
+MessageParameter::MessageParameter(TextArea* area, int32_t id, uint8_t dont_show,
+                                   uint8_t has_option, uint8_t on_close, int32_t box_width,
+                                   int32_t box_height, const char* title, const char* text,
+                                   uint8_t information)
+    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), information_(information),
+      has_option_(has_option), dont_show_(dont_show != 0), box_width_(box_width),
+      box_height_(box_height), title_(title ? title : ""), text_(text ? text : ""),
+      on_close_(on_close) {
+    kind_ = ParameterKind::Message;
+    saved_ = 0;
+    width_ = 0;
+    set_visible_keep(false);
+}
+
+bool MessageParameter::take_acknowledged() {
+    bool v = acknowledged_ != 0;
+    acknowledged_ = 0;
+    return v;
+}
+
+void MessageParameter::set_visible_keep(bool b) {
+    set_visible(b);
+    dont_show_at_start_ = dont_show_;
+}
+
+TextPanelParameter::TextPanelParameter(TextArea* area, int32_t id, const LabelBlock& labels,
+                                       uint8_t panel_byte)
+    : Parameter(area, id, KeyBlock{}, "", "", labels), panel_byte_(panel_byte) {
+    kind_ = ParameterKind::TextPanel;
+    saved_ = 0;
+    shown_ = 0;
+}
+
+GuiItemParameter::GuiItemParameter(TextArea* area, int32_t id, ParameterKind kind,
+                                   const LabelBlock& labels)
+    : Parameter(area, id, KeyBlock{}, "", "", labels) {
+    kind_ = kind;
+    saved_ = 0;
+    if (kind == ParameterKind::GuiItem43) {
+        width_ = 30;
+        height_ = 50;
+    }
+}
+
+}  // namespace vantrel

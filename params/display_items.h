@@ -1,0 +1,252 @@
+#pragma once
+// Items that watch the processing or describe the interface around the
+// settings: level meters and plots, reference lines, waveform displays,
+// readouts, message boxes, the status-bar fields and text panels. None of
+// them holds a setting (the named waveform display excepted, which keeps
+// its interval in settings files), and the command-line road draws
+// nothing: the items keep their values and layout attributes, and tell
+// each of the 19 interface consumers when their source has something new.
+//
+// Glossary: a consumer is one reader of the change flags (0 and 1 take the
+// coarse change test, the others the fine one); a `LevelHistory` is the
+// ring of level values the engine fills for a meter or plot.
+
+#include "params/parameter.h"
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace vantrel {
+
+class RdsEncoder;
+class SpectrumAnalyser;
+
+// Level values of one measuring point: three rings written together, the
+// next entry to write, and one read position per consumer.
+struct LevelHistory {
+    static constexpr int kEntries = 2400;
+    std::array<std::array<float, kEntries>, 3> rings{};
+    int32_t write_index = 0;
+    std::array<int32_t, kConsumerCount> read_index{};
+    float seconds_per_entry = 0.0f;        // negative: only the newest entry is shown
+    float current = -1.0f;
+    uint8_t clip_flag = 0;
+    void reset();
+};
+
+// The window of levels one consumer is due to see `delay` seconds after
+// they were measured: the rings folded (maximum or minimum) from the
+// consumer's read position up to the entry that is that old; the read
+// position moves on to there.
+std::array<float, 3> take_level_window(LevelHistory& history, int consumer, double delay,
+                                       bool take_max);
+
+// Whether a shown value moved far enough to be drawn again.
+bool level_changed(bool coarse, float old_value, float last_value);
+
+// One pending byte per consumer: a source change reaches every consumer
+// exactly once, whoever polls first.
+class ChangeFanOut {
+public:
+    bool poll(int consumer, bool source_changed);
+
+private:
+    ChangeFlags pending_{};
+};
+
+class MeterParameter : public Parameter {
+public:
+    MeterParameter(TextArea* area, int32_t id, float scale, LevelHistory* history,
+                   uint8_t meter_byte, uint8_t take_max, int32_t style, int32_t status_index,
+                   uint8_t percent, const LabelBlock& labels);
+    bool take_changed(int consumer, double delay_seconds) override;
+    const char* format_label(int consumer, int variant) override;
+    void set_style(int32_t style) { style_ = style; }
+
+private:
+    struct Values { float current = -1.0f; std::array<float, 3> window{{-1.0f, -1.0f, -1.0f}}; };
+    float scale_;
+    LevelHistory* history_;
+    uint8_t meter_byte_, take_max_;
+    int32_t style_, last_style_ = -1;
+    int32_t status_index_;
+    uint8_t percent_;
+    std::array<Values, kConsumerCount> now_{}, reported_{};
+};
+
+class PlotParameter : public Parameter {
+public:
+    PlotParameter(TextArea* area, int32_t id, float scale, LevelHistory* left, LevelHistory* right,
+                  uint8_t plot_byte, uint8_t take_max, int32_t number, const char* caption,
+                  int32_t number2);
+    bool take_changed(int consumer, double delay_seconds) override;
+    const char* format_label(int consumer, int variant) override;
+    // Clip indicator mode (1: full-scale samples, 2: overshoot) and its size.
+    void set_range(int32_t mode, int32_t n);
+    void set_caption_number(const char* format, int32_t n);
+    const char* caption() const { return caption_; }
+    int32_t indicator_mode() const { return indicator_mode_; }
+    float left_indicator() const { return indicator_[0]; }
+
+private:
+    struct Values { float current = -1.0f; std::array<float, 3> window{{-1.0f, -1.0f, -1.0f}}; };
+    float scale_;
+    double log_scale_;
+    std::array<LevelHistory*, 2> side_;
+    uint8_t plot_byte_, take_max_;
+    int32_t number_, number2_;
+    char caption_[12] = {};
+    int32_t caption_number_ = -1;
+    std::array<std::array<Values, 2>, kConsumerCount> now_{}, reported_{};
+    ChangeFlags refresh_{};
+    int32_t indicator_mode_ = 0, indicator_size_ = 0;
+    std::array<float, 2> indicator_{{0.0f, 0.0f}};
+    std::array<uint8_t, 2> active_{};
+    uint8_t clip_copy_ = 0;
+};
+
+// A fixed level mark beside the plots and meters.
+class ReferenceLineParameter : public Parameter {
+public:
+    ReferenceLineParameter(TextArea* area, int32_t id, float level, float second_level, uint8_t flag);
+    const char* format_label(int consumer, int variant) override;
+    void set_target(Parameter* p);
+    float line_level() const { return line_level_; }
+
+private:
+    float line_level_;
+    float second_level_;
+    Parameter* target_ = nullptr;
+    uint8_t line_flag_;
+};
+
+// A waveform display. Its interval is the time one drawn step stands for
+// (seconds; a negative interval is a fixed number of samples per step); a
+// display with a master follows the master's interval. A display with a
+// display name keeps its interval in settings files.
+class WaveformParameter : public Parameter {
+public:
+    WaveformParameter(TextArea* area, int32_t id, const void* waveform_source,
+                      const void* data_source, WaveformParameter* master, int32_t flag,
+                      float interval, uint8_t fast, uint8_t byte, const KeyBlock& keys,
+                      const char* section, const char* name);
+    void reset_value(int mode) override;
+    const char* value_text(int index) override;
+    void set_value_text(int index, const char* text) override;
+    float normalized_value(int index) override;
+    void set_normalized_value(int index, float x) override;
+
+    // The interval of the display at the end of the master chain.
+    float master_interval() const;
+    void zoom(float factor);
+    bool is_short_interval(float sample_rate) const;
+    float interval() const { return interval_; }
+
+protected:
+    const void* waveform_source_;
+    const void* data_source_;
+    WaveformParameter* master_;
+    int32_t flag_;
+    float interval_;
+    uint8_t fast_, byte_;
+    float step_time_ = 0.0f;
+    uint8_t redraw_all_ = 1, redraw_all_2_ = 1;
+    float fast_limit_ = 0.06f;
+    std::array<std::mutex, kConsumerCount> consumer_mutex_;
+};
+
+// A second view of a waveform source at a fixed 8192 samples per step.
+class LinkedWaveformParameter : public WaveformParameter {
+public:
+    LinkedWaveformParameter(TextArea* area, int32_t id, const void* waveform_source, int32_t link,
+                            uint8_t fast);
+    void set_link(int32_t n) { link_ = n; }
+
+private:
+    int32_t link_;
+};
+
+// Readout of one of two adjacent change bytes of an object.
+class ReadoutParameter27 : public Parameter {
+public:
+    ReadoutParameter27(TextArea* area, int32_t id, uint8_t* change_bytes, uint8_t byte,
+                       uint8_t selector, int32_t count, float number);
+    bool take_changed(int consumer, double delay_seconds) override;
+
+private:
+    uint8_t* change_bytes_;
+    uint8_t byte_, selector_;
+    int32_t count_;
+    float number_;
+    ChangeFanOut fan_out_;
+};
+
+// Readout of the RDS texts on air.
+class ReadoutParameter28 : public Parameter {
+public:
+    ReadoutParameter28(TextArea* area, int32_t id, RdsEncoder* encoder, int32_t size);
+
+private:
+    RdsEncoder* encoder_;
+};
+
+// Readout of a spectrum analyser of the taps.
+class ReadoutParameter44 : public Parameter {
+public:
+    ReadoutParameter44(TextArea* area, int32_t id, SpectrumAnalyser* analyser);
+
+private:
+    SpectrumAnalyser* analyser_;
+};
+
+// An information box or a yes/no question of a graphical front end. The
+// don't-show byte is the user's "don't show this again" answer; a front end
+// sets it and the acknowledged byte when the box is answered.
+class MessageParameter : public Parameter {
+public:
+    MessageParameter(TextArea* area, int32_t id, uint8_t dont_show, uint8_t has_option,
+                     uint8_t on_close, int32_t box_width, int32_t box_height, const char* title,
+                     const char* text, uint8_t information);
+    uint8_t dont_show() const { return dont_show_; }
+    void set_dont_show(uint8_t b) { dont_show_ = b != 0; }
+    uint8_t dont_show_at_start() const { return dont_show_at_start_; }
+    // An answer, as a front end gives it.
+    void answer(uint8_t dont_show) { dont_show_ = dont_show != 0; acknowledged_ = 1; }
+    bool take_acknowledged();
+    void set_visible_keep(bool b);
+    const std::string& title() const { return title_; }
+    const std::string& text() const { return text_; }
+    uint8_t has_option() const { return has_option_; }
+    uint8_t on_close() const { return on_close_; }
+    uint8_t information() const { return information_; }
+    int32_t box_width() const { return box_width_; }
+    int32_t box_height() const { return box_height_; }
+
+private:
+    uint8_t information_;
+    uint8_t has_option_;
+    uint8_t dont_show_;
+    uint8_t dont_show_at_start_ = 0;
+    int32_t box_width_, box_height_;
+    std::string title_, text_;
+    uint8_t acknowledged_ = 0;
+    uint8_t on_close_;
+};
+
+class TextPanelParameter : public Parameter {
+public:
+    TextPanelParameter(TextArea* area, int32_t id, const LabelBlock& labels, uint8_t panel_byte);
+
+private:
+    uint8_t panel_byte_;
+};
+
+// Status-bar fields and bar items without a value (classes 35 to 38 and 43).
+class GuiItemParameter : public Parameter {
+public:
+    GuiItemParameter(TextArea* area, int32_t id, ParameterKind kind, const LabelBlock& labels);
+};
+
+}  // namespace vantrel

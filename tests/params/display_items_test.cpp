@@ -1,0 +1,103 @@
+// Display items: the level window a consumer sees, the change test, the
+// meters' and plots' reports, and the waveform interval.
+
+#include "params/display_items.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+LevelHistory ramp() {
+    LevelHistory h;
+    for (int i = 0; i < LevelHistory::kEntries; ++i) {
+        for (auto& r : h.rings) r[size_t(i)] = 0.01f * float(i);
+    }
+    return h;
+}
+
+TEST(LevelWindow, FoldsTheEntriesOldEnoughToBeHeard) {
+    LevelHistory h = ramp();
+    h.write_index = 10;
+    h.read_index[3] = 5;
+    h.seconds_per_entry = 0.01f;
+    auto w = take_level_window(h, 3, 0.0, true);
+    EXPECT_FLOAT_EQ(w[0], 0.08f);  // entries 5 to 8, the largest
+    EXPECT_EQ(h.read_index[3], 9);
+    w = take_level_window(h, 3, 0.0, true);  // nothing new: entry 9 alone
+    EXPECT_FLOAT_EQ(w[0], 0.09f);
+    h.read_index[3] = 0;
+    w = take_level_window(h, 3, 0.05, false);  // 5 entries short of the newest
+    EXPECT_FLOAT_EQ(w[0], 0.0f);
+    EXPECT_EQ(h.read_index[3], 4);
+
+    h.seconds_per_entry = -1.0f;  // only the newest entry
+    EXPECT_FLOAT_EQ(take_level_window(h, 0, 5.0, true)[1], 0.09f);
+}
+
+TEST(LevelChange, CoarseConsumersNeedABiggerStep) {
+    struct Case { bool coarse; float old_value, last; bool changed; };
+    const Case cases[] = {{false, 0.5f, 0.501f, true}, {true, 0.5f, 0.501f, false}, {true, 0.5f, 0.51f, true},
+                          {false, 0.5f, 0.5f, false}};
+    for (const Case& c : cases) EXPECT_EQ(level_changed(c.coarse, c.old_value, c.last), c.changed);
+}
+
+TEST(Meter, ReportsAChangeOnTheSecondPollAfterItAndPrintsPercent) {
+    TextArea area;
+    LevelHistory h;
+    h.seconds_per_entry = -1.0f;
+    h.write_index = 1;
+    auto set_level = [&h](float v) {
+        for (auto& r : h.rings) r[0] = v;
+    };
+    MeterParameter plain(&area, 1, 0.0f, &h, 0, 1, 1, -1, 0, build_label_block(""));
+    EXPECT_TRUE(plain.take_changed(5, 0.0));   // the style is reported first
+    EXPECT_FALSE(plain.take_changed(5, 0.0));
+    set_level(0.5f);
+    EXPECT_FALSE(plain.take_changed(5, 0.0));  // taken from the history ...
+    EXPECT_TRUE(plain.take_changed(5, 0.0));   // ... and reported at the next poll
+    EXPECT_FALSE(plain.take_changed(5, 0.0));
+    EXPECT_STREQ(plain.format_label(0, 0), "");
+
+    MeterParameter percent(&area, 2, 0.0f, &h, 0, 1, 1, -1, 1, build_label_block(""));
+    percent.take_changed(0, 0.0);
+    set_level(0.123f);
+    EXPECT_TRUE(percent.take_changed(0, 0.0));  // a step of the printed figure shows at once
+    EXPECT_STREQ(percent.format_label(0, 0), "12.3 %");
+    EXPECT_EQ(percent.format_label(0, 1), nullptr);
+}
+
+TEST(Plot, OvershootKeepsItsIndicatorUp) {
+    TextArea area;
+    LevelHistory left, right;
+    left.seconds_per_entry = right.seconds_per_entry = -1.0f;
+    left.write_index = right.write_index = 1;
+    left.rings[0][0] = 1.0005f;
+    PlotParameter p(&area, 1, -30.0f, &left, &right, 0, 1, 4, "OUT", 4);
+    p.set_range(2, 16);
+    EXPECT_TRUE(p.take_changed(0, 0.0));
+    EXPECT_NEAR(p.left_indicator(), 16.38, 0.01);
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(p.take_changed(0, 0.0));
+    EXPECT_STREQ(p.caption(), "OUT");
+}
+
+TEST(Waveform, ZoomSkipsFiveSecondsAndStopsAtTheLimits) {
+    TextArea area;
+    struct Case { float interval, factor, after; };
+    const Case cases[] = {{2.5f, 2.0f, 6.4f}, {8.0f, 2.0f, 10.0f}, {0.0025f, 0.5f, 0.00125f}, {0.002f, 0.5f, 0.002f}};
+    for (const Case& c : cases) {
+        WaveformParameter w(&area, 1, nullptr, nullptr, nullptr, 0, c.interval, 1, 0, KeyBlock{}, "S", "Named");
+        w.zoom(c.factor);
+        EXPECT_FLOAT_EQ(w.interval(), c.after) << c.interval;
+    }
+    WaveformParameter master(&area, 1, nullptr, nullptr, nullptr, 0, 0.0125f, 1, 0, KeyBlock{}, "S", "Named");
+    WaveformParameter follower(&area, 2, nullptr, nullptr, &master, 0, 0.025f, 1, 0, KeyBlock{}, "S", "");
+    EXPECT_FLOAT_EQ(follower.master_interval(), 0.0125f);
+    follower.reset_value(0);  // zooms the master
+    EXPECT_FLOAT_EQ(master.interval(), 0.00625f);
+    EXPECT_EQ(follower.value_text(0), nullptr);  // an unnamed display keeps nothing
+    EXPECT_STREQ(master.value_text(0), "0.006250");
+}
+
+}  // namespace
+}  // namespace vantrel

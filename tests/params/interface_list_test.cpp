@@ -1,0 +1,171 @@
+// The interface list: never part of a settings file, layout kept in every
+// pass, the message boxes and their answers, and the Hear step that ends
+// every pass.
+
+#include "tests/params/lists_fixture.h"
+
+#include "params/display_items.h"
+#include "params/layout_items.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vantrel::test {
+namespace {
+
+class InterfaceList : public ListsTest {};
+
+TEST_F(InterfaceList, LiesOutsideTheSavedRangeAndKeepsItsLayout) {
+    ListsPlaces p;
+    auto set = build(p);
+    EXPECT_EQ(set->check_alignment(), 0);
+    GroupRange saved = set->group_range(kGroupConfiguration);
+    EXPECT_LT(saved.to, set->position_of(10361));
+    const std::string text = save(*set);
+    for (const char* name : {"Reset", "Preset", "About"}) EXPECT_EQ(text.find(std::string("\n") + name + "="), std::string::npos);
+
+    set->update_visibility(true);
+    set->apply_to_state();
+    set->read_from_state();
+    struct Width { int32_t id; int width; };
+    const Width widths[] = {{10371, 85}, {10372, 85}, {10373, 85}, {10374, 245}, {10375, 100}, {10376, 100}};
+    for (const Width& w : widths) EXPECT_EQ(set->get(w.id)->width(), w.width) << w.id;
+    EXPECT_FALSE(set->get(10422)->visible());
+    // With no band counts, the old multiband displays are the ones shown.
+    const int32_t first_bar = set->position_of(10348);
+    int old_bands = 0, new_bands = 0;
+    for (int32_t pos = first_bar; pos < set->count(); ++pos) {
+        Parameter* item = set->at(pos);
+        if (item->kind() != ParameterKind::LayoutRef) continue;
+        if (item->id() >= 10024 && item->id() <= 10033 && item->visible()) ++old_bands;
+        if (item->id() >= 10464 && item->id() <= 10472 && item->visible()) ++new_bands;
+    }
+    EXPECT_EQ(old_bands, 10);
+    EXPECT_EQ(new_bands, 0);
+    EXPECT_TRUE(set->get(10359)->visible());
+    EXPECT_FALSE(set->get(10478)->visible());
+    EXPECT_FALSE(set->get(10683)->visible());  // no FM meters
+    EXPECT_TRUE(set->get(10451)->visible());   // single-band mode 2: the second compressor's plots
+    EXPECT_FALSE(set->get(10352)->visible());
+}
+
+TEST_F(InterfaceList, WaveformDisplaysNeedAnIntervalOfTwoAndAHalfMilliseconds) {
+    struct Case { const char* interval; const char* written; bool enabled; };
+    const Case cases[] = {{"0.0024", "0.002400", false}, {"0.0025", "0.002500", true}, {"0.0005", "0.001250", false},
+                          {"20", "10.000000", true}};
+    for (const Case& c : cases) {
+        ListsPlaces p;
+        auto set = build(p);
+        ASSERT_TRUE(load(*set, std::string("[Vantrel Configuration]\r\nMain waveform displays interval time=") +
+                                   c.interval + "\r\n"));
+        EXPECT_EQ(set->get(10327)->enabled(), c.enabled) << c.interval;
+        EXPECT_EQ(set->get(2612)->enabled(), c.enabled) << c.interval;
+        SettingsDocument d;
+        parse_settings_text(save(*set), d);
+        EXPECT_EQ(settings_lookup(d, "Vantrel Configuration", "Main waveform displays interval time", ""), c.written);
+    }
+}
+
+TEST_F(InterfaceList, MessageBoxesAreRegisteredWithTheirTexts) {
+    ListsPlaces p;
+    auto set = build(p);
+    struct Box { int32_t id; const char* title; size_t length; };
+    const Box boxes[] = {
+        {10648, "EXCEPTION!", 1050},
+        {10668, "Sound card error", 1071},
+        {10428, "FM Transmitter Synchronization warning", 0},
+        {10432, "Important information about BS412 / Wichtige Informationen \xFC" "ber BS412", 0},
+        {10501, "Multiband compressor bands", 0},
+        {10830, "Multiband compressor bands", 0},
+        {10669, "Translations", 0},
+    };
+    for (const Box& b : boxes) {
+        auto* m = parameter_as<MessageParameter>(set->get(b.id));
+        ASSERT_NE(m, nullptr) << b.id;
+        EXPECT_EQ(m->title(), b.title);
+        EXPECT_FALSE(m->visible());
+        if (b.length) EXPECT_EQ(m->text().size(), b.length);
+    }
+    EXPECT_EQ(parameter_as<MessageParameter>(set->get(10669))->text(),
+              "Translations are provided by Vantrel users.\nWe cannot guarrantee that they are accurate.\n\n"
+              "Please contact us if you find any problems.\nYou can also look for updated translations in our "
+              "forum, or upload your own improved translations there.");
+    EXPECT_NE(parameter_as<MessageParameter>(set->get(10501))->text(),
+              parameter_as<MessageParameter>(set->get(10830))->text());
+    EXPECT_EQ(set->position_of(10888), set->count() - 1);
+
+    ListsPlaces cards;
+    cards.engine.sound_card_flags[0] = 1;
+    auto card_set = build(cards);
+    EXPECT_EQ(parameter_as<MessageParameter>(card_set->get(10428))->title(), "Sound card synchronization warning");
+}
+
+TEST_F(InterfaceList, AnswersReachTheirFlagsAndFlagsReachTheBoxes) {
+    ListsPlaces p;
+    auto set = build(p);
+    auto* performance = parameter_as<MessageParameter>(set->get(10431));
+    performance->answer(1);
+    set->apply_to_state();
+    EXPECT_EQ(static_cast<BoolParameter*>(set->get(417))->value(), 1);
+    EXPECT_EQ(p.ui.GlobWMul, 0);  // the configuration list stores it at its next apply
+    EXPECT_FALSE(performance->take_acknowledged());
+    set->apply_to_state();
+    EXPECT_EQ(p.ui.GlobWMul, 1);
+
+    auto* exception_box = parameter_as<MessageParameter>(set->get(10648));
+    exception_box->answer(1);
+    set->apply_to_state();
+    EXPECT_FALSE(exception_box->take_acknowledged());
+
+    // Pass 4: flags refresh the information boxes, clear the boxes without
+    // a flag and leave the questions alone.
+    p.ui.GlobWClo = 1;
+    set->read_from_state();
+    EXPECT_EQ(performance->dont_show(), 1);
+    EXPECT_EQ(exception_box->dont_show(), 0);
+    EXPECT_EQ(parameter_as<MessageParameter>(set->get(10609))->dont_show(), 0);
+}
+
+TEST(HearSelect, TheSwitchSetLastWins) {
+    struct Case { std::vector<int> flags; int32_t selected_before; int32_t selected_after; bool rewritten; };
+    const Case cases[] = {
+        {{}, 7, 99, false},
+        {{7}, 3, 7, false},
+        {{7, 16}, 7, 16, true},
+        {{7, 16}, 16, 7, true},
+        {{3, 7, 16}, 99, 16, true},
+        {{24}, 99, 24, false},
+    };
+    for (const Case& c : cases) {
+        HearSelection h;
+        h.selected = c.selected_before;
+        for (int f : c.flags) h.flags[size_t(f)] = f == 3 ? 2 : 1;  // any non-zero byte counts as set
+        EXPECT_EQ(hear_select(h), c.rewritten);
+        EXPECT_EQ(h.selected, c.selected_after);
+        for (int b = 0; b < HearSelection::kBlocks; ++b) {
+            bool expected = c.rewritten ? b == c.selected_after
+                                        : std::find(c.flags.begin(), c.flags.end(), b) != c.flags.end();
+            EXPECT_EQ(h.flags[size_t(b)] != 0, expected) << b;
+            if (c.rewritten) EXPECT_LE(h.flags[size_t(b)], 1);
+        }
+    }
+}
+
+TEST_F(InterfaceList, ClearedHearSwitchesAreReadBack) {
+    ListsPlaces p;
+    auto set = build(p);
+    p.chain.hear.flags[16] = 1;
+    set->read_from_state();
+    auto* equalizer_hear = static_cast<BoolParameter*>(set->get(4097));
+    EXPECT_EQ(equalizer_hear->value(), 1);
+    EXPECT_EQ(p.chain.hear.selected, 16);
+    // Another block's switch comes on: the equaliser's goes off and shows it.
+    p.chain.hear.flags[20] = 1;
+    set->update_visibility(true);
+    EXPECT_EQ(p.chain.hear.flags[16], 0);
+    EXPECT_EQ(p.chain.hear.selected, 20);
+    EXPECT_EQ(equalizer_hear->value(), 0);
+}
+
+}  // namespace
+}  // namespace vantrel::test
