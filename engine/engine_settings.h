@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/band_settings.h"
 
@@ -292,6 +293,25 @@ struct DelossifierSettings {
     uint8_t DLPrHist = 0;
 };
 
+// A learnt noise profile of the noise reduction: for each channel and FFT
+// bin the Min, Avg and Sig statistics of the bin magnitudes of blocks of
+// `block_size` frames (bins 0 to block_size / 2 used). Settings files carry
+// it in "PNR %s" sections.
+struct NoiseProfileSet {
+    static constexpr int kChannels = 8;
+    static constexpr int kBins = 4608;
+
+    int32_t block_size = 0;            // 0: no profile
+    int32_t overlap = 0;
+    int32_t channel_count = 0;         // as read; at most kChannels are used
+    uint8_t format_match = 0;          // fits the current block format
+    std::vector<float> min, avg, sig;  // kChannels x kBins, channel-major
+
+    NoiseProfileSet()
+        : min(size_t(kChannels) * kBins), avg(size_t(kChannels) * kBins), sig(size_t(kChannels) * kBins) {}
+    static size_t at(int channel, int bin) { return size_t(channel) * kBins + size_t(bin); }
+};
+
 // "PNR" (noise reduction); the default reset keeps all of it.
 struct PnrSettings {
     uint8_t PnEnable = 0;
@@ -304,6 +324,7 @@ struct PnrSettings {
     float PnAvMul = 1.0f;
     float PnSiMul = 3.0f;
     float PnSiStp = 0.5f;
+    std::array<NoiseProfileSet, 2> profiles{};  // "Normal", "Low Latency Monitoring"
 };
 
 struct BassBoostSettings {

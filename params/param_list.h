@@ -111,6 +111,8 @@ struct Row {
     Labels labels{};
     bool numbered = false;          // key, name and labels printed with index + offset
     int32_t number_offset = 0;
+    bool labels_numbered = true;    // false: a numbered row keeps its labels as written
+    int32_t label_number_shift = 0; // labels printed with index + offset + shift
     float min = 0, max = 0, scale = 1;
     int32_t decimals = 0;
     float curve = 1, aux = 0, factor1 = 1;
@@ -156,6 +158,10 @@ struct Row {
     constexpr Row numbered_from(int32_t offset, int32_t step = 1) const {
         Row r = *this; r.numbered = true; r.number_offset = offset; r.id_step = step; return r;
     }
+    constexpr Row labels_shifted(int32_t shift) const {
+        Row r = *this; r.label_number_shift = shift; return r;
+    }
+    constexpr Row plain_labels() const { Row r = *this; r.labels_numbered = false; return r; }
 };
 
 // Row builders for the settings places S.
@@ -420,9 +426,10 @@ private:
     }
 
     // Text of a row, printed with the loop number when the row is numbered.
-    static const char* text_of(Ctx& ctx, const Row<S>& row, const char* t) {
-        if (!t || !row.numbered) return t;
-        return ctx.set.format_to_text_buffer(t, ctx.index + row.number_offset);
+    static const char* text_of(Ctx& ctx, const Row<S>& row, const char* t, int32_t shift = 0,
+                               bool numbered = true) {
+        if (!t || !row.numbered || !numbered) return t;
+        return ctx.set.format_to_text_buffer(t, ctx.index + row.number_offset + shift);
     }
 
     static double initial_value(Ctx& ctx, const Row<S>& row) {
@@ -455,10 +462,12 @@ private:
         const int32_t id = row.id == -1 ? -1 : row.id + ctx.index * row.id_step;
         const char* key = text_of(ctx, row, row.key);
         const char* name = text_of(ctx, row, row.name);
-        LabelBlock labels = build_label_block(text_of(ctx, row, row.labels.a),
-                                              text_of(ctx, row, row.labels.b),
-                                              text_of(ctx, row, row.labels.c),
-                                              text_of(ctx, row, row.labels.d));
+        const int32_t shift = row.label_number_shift;
+        const bool n = row.labels_numbered;
+        LabelBlock labels = build_label_block(text_of(ctx, row, row.labels.a, shift, n),
+                                              text_of(ctx, row, row.labels.b, shift, n),
+                                              text_of(ctx, row, row.labels.c, shift, n),
+                                              text_of(ctx, row, row.labels.d, shift, n));
         KeyBlock keys = key ? build_key_block(key, row.key2) : KeyBlock{};
         const char* section = row.section ? row.section : "";
         switch (row.kind) {
@@ -506,7 +515,7 @@ private:
         case RowKind::Spacer:
             return new SpacerParameter(area, uint8_t(row.n), uint8_t(row.n2), row.n3);
         case RowKind::LayoutRef:
-            return new LayoutRefParameter(area, row.id, uint8_t(row.n), uint8_t(row.n2), row.n3,
+            return new LayoutRefParameter(area, id, uint8_t(row.n), uint8_t(row.n2), row.n3,
                                           row.n4, int32_t(row.imin));
         case RowKind::Action: return new ActionParameter(area, id, labels);
         case RowKind::Display: return new DisplayItem(area, id, row.display_kind, labels);

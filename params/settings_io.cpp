@@ -8,6 +8,8 @@ namespace vantrel {
 SettingsModel::SettingsModel(EngineSettings& engine, ChainSettings& chain, ParameterSetHooks hooks)
     : places_{engine, chain} {
     if (!hooks.pnr_data_present) hooks.pnr_data_present = &engine.pnr_data_present;
+    if (!hooks.pnr_loaded_flags) hooks.pnr_loaded_flags = engine.pnr_data_flags.data();
+    if (!hooks.noise_profiles) hooks.noise_profiles = chain.pnr.profiles.data();
     if (!hooks.smooth_slope_flag && engine.tap_set) {
         hooks.smooth_slope_flag = &engine.tap_set->smooth_slope_flag;
     }

@@ -17,6 +17,9 @@ namespace vantrel {
 struct SettingsPlaces {
     EngineSettings& engine;
     ChainSettings& chain;
+    // Holds "Post amplifier - Limit at 0 dB" for engine settings built
+    // without their taps record (whose byte it is otherwise).
+    uint8_t post_amplifier_limit_without_taps = 1;
 };
 
 // False when a Hear switch is on for a block before `block`: the blocks
