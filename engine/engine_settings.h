@@ -41,9 +41,9 @@ struct StereoImageRecord {
     uint8_t StImagEn = 0;
     uint8_t StBoosEn = 0;
     uint8_t StImDiff = 0;
-    float StImPhas = 1.0f;                 // first gain
-    float StImPhAmp = 1.0f;                // second gain
-    float StImWidt = 0.0f;                 // the block {0, 1, 1, 0}
+    float StImPhAmp = 1.0f;                // first gain: image phase amplifier
+    float StImWidt = 1.0f;                 // second gain: image width amplifier
+    float StImPhas = 0.0f;                 // extra phase shift (the block {0, 1, 1, 0})
     float StImLim = 1.0f;
     float StImMxPh = 1.0f;
     float StImStSt = 0.0f;
@@ -351,9 +351,9 @@ struct StereoDelaySettings {
     float StDlMaxZ = 0.66f;
     float StDlMinZ = 0.02f;
     float StDlLook = 2.0f;
-    float StDlSOIT = 1.4f;
+    float StDlSOIT = 1.40000002e-05f;
     float StDlPFAS = 0.1f;
-    float StDlPFRS = 4.99999987f;
+    float StDlPFRS = 4.99999987e-05f;
     float StDlAtAS = 0.01f;
     float StDlAtRS = 0.001f;
     float StDl2nd = 16.0f;
@@ -370,7 +370,7 @@ struct StereoDelaySettings {
     float StDlPVES = 0.75f;
     float StDlPDCM = 1.3f;
     float StDlPDCS = 2.5f;
-    float StDlMETH = 3.99999999f;
+    float StDlMETH = 3.99999999e-05f;
 };
 
 // "BS412": multiplex-power limiting and the composite switches.

@@ -15,8 +15,9 @@
 // Row kinds beyond entries: `loop` repeats the next `body` rows `count`
 // times (repetition i registers id + i * id_step, numbered texts printed with
 // i + offset); `choose` registers one of the next two rows, chosen by a test
-// of the loop index alone; `config_end` and `translate` are the two
-// statements of the end of the multiband list (no position).
+// of the loop index alone; `select` registers the one of the next `n` rows
+// that a test of the loop index picks, or none; `config_end` and `translate`
+// are the two statements of the end of the multiband list (no position).
 
 #include "engine/band_settings.h"
 #include "params/layout_items.h"
@@ -65,7 +66,7 @@ struct ListContext {
 enum class RowKind : uint8_t {
     Bool, Float, Gain, InverseFloat, Int, HexMask, Digits, List, String, Equalizer,
     Section, Marker, Caption, Spacer, Blank, LayoutRef, Action, Display,
-    Loop, Choose, ConfigEnd, Translate,
+    Loop, Choose, ConfigEnd, Translate, Select,
 };
 
 // Attribute statements applied after registration and again by every pass.
@@ -135,6 +136,7 @@ struct Row {
     uint8_t rule_passes = 0;
     void (*attributes)(Ctx&, Parameter&) = nullptr;  // conditional attributes
     bool (*choose)(int32_t index) = nullptr;
+    int32_t (*select)(int32_t index) = nullptr;  // alternative to register, -1 none
 
     // Modifiers, for one row per line in the tables.
     constexpr Row with(uint16_t a) const { Row r = *this; r.attrs |= a; return r; }
@@ -162,6 +164,8 @@ struct Row {
         Row r = *this; r.label_number_shift = shift; return r;
     }
     constexpr Row plain_labels() const { Row r = *this; r.labels_numbered = false; return r; }
+    // The same identifier in every repetition of a loop.
+    constexpr Row fixed_id() const { Row r = *this; r.id_step = 0; return r; }
 };
 
 // Row builders for the settings places S.
@@ -297,6 +301,9 @@ struct RowsFor {
         R r; r.kind = RowKind::Loop; r.n = count; r.n2 = body; return r;
     }
     static constexpr R choose(bool (*f)(int32_t)) { R r; r.kind = RowKind::Choose; r.choose = f; return r; }
+    static constexpr R select(int32_t alternatives, int32_t (*f)(int32_t)) {
+        R r; r.kind = RowKind::Select; r.n = alternatives; r.select = f; return r;
+    }
     static constexpr R config_end() { R r; r.kind = RowKind::ConfigEnd; return r; }
     static constexpr R translate() { R r; r.kind = RowKind::Translate; return r; }
 };
@@ -354,6 +361,14 @@ private:
                 }
                 r += 2;
                 break;
+            case RowKind::Select: {
+                const int32_t k = row.select(ctx.index);
+                if (k >= 0 && k < row.n && r + 1 + size_t(k) < end) {
+                    entry(ctx, rows_[r + 1 + size_t(k)], counter);
+                }
+                r += size_t(row.n < 0 ? 0 : row.n);
+                break;
+            }
             case RowKind::ConfigEnd:
                 if (ctx.pass == Pass::Register) ctx.set.set_config_end(ctx.set.count());
                 break;

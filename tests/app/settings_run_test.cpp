@@ -98,6 +98,9 @@ TEST_F(SettingsRun, ReadSettingsReachTheExport) {
     std::string second = exported;
     const std::pair<const char*, const char*> second_defaults[] = {
         {"compatibility mode (no ITU.1770)=0\r\n", "compatibility mode (no ITU.1770)=1\r\n"},
+        {"\r\nAs early as possible=1\r\n", "\r\nAs early as possible=0\r\n"},
+        {"\r\nCompressor Type=New\r\n", "\r\nCompressor Type=Old\r\n"},
+        {"\r\nImproved Release=1\r\n", "\r\nImproved Release=0\r\n"},
     };
     for (const auto& [from, to] : second_defaults) second = replaced(second, from, to);
     struct Case {

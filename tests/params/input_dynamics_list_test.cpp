@@ -186,6 +186,9 @@ TEST_F(InputDynamicsList, ExportWritesListTextsAndLeavesOutWhatIsNotSaved) {
         {"PNR", "External PNR data available", "0"},
         {"Noise Gate", "Relative noise gate level - Band 7", "1"},
         {"Zadozer Edovovuz 2", "Center frequency band 9", "14765"},
+        {"Stereo", "Image width amplifier", "1"},
+        {"Stereo", "Extra phase shift", "0"},
+        {"Stereo Delay", "Peak detection method 1 release speed", "0.00004"},
     };
     for (const Written& w : written) {
         EXPECT_EQ(settings_lookup(doc, w.section, w.key, "(absent)"), w.text) << w.section << ": " << w.key;
@@ -201,11 +204,18 @@ TEST_F(InputDynamicsList, ExportWritesListTextsAndLeavesOutWhatIsNotSaved) {
         {"Zadozer Edovovuz 2", ""},  // the hidden band count
         {"Zadozer Edovovuz 2", "Steepness left band 1"},
         {"Zadozer Edovovuz 2", "Steepness right band 9"},
+        {"Phase Equalizer", "Slow FIR (testing)"},
+        {"Pre Compressor", "Difference"},
+        {"Pre Compressor", "Hear"},
+        {"Pre Compressor", "New style bass AGC - Ignore side chain"},
+        {"Post Agc Compressor", "Attack compatibility mode"},
+        {"Stereo", "Hear"},
+        {"Stereo Delay", "Hear"},
         {"Equalizer", "Hear"},
     };
     for (const Absent& a : absent) EXPECT_FALSE(has(doc, a.section, a.key)) << a.section << ": " << a.key;
     // Layout headers are never sections.
-    for (const char* header : {"Repair", "Processing", "Dehummer", "Noise removal", "Levels2"}) {
+    for (const char* header : {"Repair", "Processing", "Dehummer", "Noise removal", "Levels2", "AGC"}) {
         EXPECT_EQ(doc.count(header), 0u) << header;
     }
 }
@@ -217,8 +227,13 @@ TEST_F(InputDynamicsList, LoadingStartsFromTheSecondDefaults) {
     const SettingsDocument doc = exported();
     EXPECT_EQ(settings_lookup(doc, "BS412", "De-basser compatibility mode (no ITU.1770)", ""), "1");
     EXPECT_EQ(chain.bs412.B412CoBs, 1);
+    EXPECT_EQ(settings_lookup(doc, "Phase Rotator", "As early as possible", ""), "0");
+    EXPECT_EQ(engine.PrEarly, 0);
+    EXPECT_EQ(settings_lookup(doc, "Pre Compressor", "Improved Release", ""), "0");
+    EXPECT_EQ(settings_lookup(doc, "Post Agc Compressor", "Compressor Type", ""), "Old");
+    EXPECT_EQ(chain.post_agc_params.compressor_type, 1);
     // Settings without a second default keep their value.
-    EXPECT_EQ(settings_lookup(doc, "Zadozer Edovovuz 2", "Detection type band 1", ""), "Peak");
+    EXPECT_EQ(settings_lookup(doc, "Pre Compressor", "AGC block size", ""), "Follow latency");
 }
 
 TEST_F(InputDynamicsList, PassesDeriveGateLevelsAndBoundThePostAmplifier) {
@@ -562,7 +577,7 @@ TEST_F(InputDynamicsList, AllPassesVisitTheItemsRegistrationPlaced) {
         {2364, 1, 9, 6, 10563, 0},   // smoothing
         {2204, 0, 9, 6, 10565, 1},   // bands: slopes or blanks
         {2234, 1, 9, 7, 10628, 0},   // detection
-        {2621, 1, 9, 8, kSectionAgc, 0},  // non-standard tweaks
+        {2621, 1, 9, 8, 10231, 0},   // non-standard tweaks
     };
     for (const Loop& l : loops) {
         SCOPED_TRACE(l.first_id);
@@ -595,6 +610,293 @@ TEST_F(InputDynamicsList, AllPassesVisitTheItemsRegistrationPlaced) {
     EXPECT_EQ(s.position_of(2232), -1);
 }
 
+
+// ------------------------------------------------------------ phase, AGC, compressor, stereo, equaliser
+
+TEST_F(InputDynamicsList, DynamicsAndStereoSettingsRoundTripThroughASettingsFile) {
+    using E = const EngineSettings&;
+    using C = const ChainSettings&;
+    const RoundTrip cases[] = {
+        {"Phase Rotator", "All Phase effects Enabled", "0", "0", [](E e, C) { return e.PhEnable == 0; }},
+        {"Phase Rotator", "Enabled", "1", "1", [](E, C c) { return c.phase_rotator.PrEnable == 1; }},
+        {"Phase Rotator", "As early as possible", "1", "1", [](E e, C) { return e.PrEarly == 1; }},
+        {"Phase Rotator", "Number of rotations", "2.5", "2.5", [](E, C c) { return c.phase_rotator.PrRot == 2.5f; }},
+        {"Phase Rotator", "Low latency look ahead samples", "500", "100",
+         [](E, C c) { return c.phase_rotator.MbIAhead == 100; }},
+        // One key, two fields.
+        {"Phase Equalizer", "Lookahead", "1.5", "1.5",
+         [](E, C c) { return c.phase_equalizer.PhLookA == 1.5f && c.phase_equalizer.PhLookASlope == 0.5f; }},
+        {"Phase Equalizer", "Enabled", "1", "1", [](E, C c) { return c.phase_equalizer.PhEqOn == 1; }},
+        {"Pre Compressor", "Enabled", "1", "1", [](E, C c) { return c.pre_compressor.AgEnable == 1; }},
+        {"Pre Compressor", "Drive", "10", "10", [](E, C c) { return c.pre_compressor.AgDrive == 10.0f; }},
+        {"Pre Compressor", "Maximum volume - Band 1", "20000", "20000",
+         [](E, C c) { return c.pre_compressor.AgTarget == 20000.0f; }},
+        {"Pre Compressor", "Number of AGC bands", "3", "3", [](E, C c) { return c.pre_compressor.AgBands == 3; }},
+        // The grid's cells: bands "1+2" in element 1, band 3 in element 3.
+        {"Pre Compressor", "Attack speed - Band 1", "0.00001", "0.00001",
+         [](E, C c) { return c.pre_compressor.AgUp_B[1] == 0.00001f && c.pre_compressor.AgUp_B[3] == 2.09599989e-06f; }},
+        {"Pre Compressor", "Decay speed - Band 3", "0.001", "0.001", [](E, C c) { return c.pre_compressor.AgDn_B[3] == 0.001f; }},
+        {"Pre Compressor", "Remove remaining peaks above (relative to maximum volume) - band 2", "2", "2",
+         [](E, C c) { return c.pre_compressor.AgRmPA2 == 2.0f && c.pre_compressor.AgRmPA1 == 1.29999995f; }},
+        {"Pre Compressor", "AGC block size", "1024", "1024", [](E, C c) { return c.pre_compressor.AgBLat == 1024; }},
+        // A switch kept in a float.
+        {"Pre Compressor", "Remove remaining peaks in mono", "0", "0", [](E, C c) { return c.pre_compressor.AgRmPMo == 0.0f; }},
+        {"Pre Compressor", "Peq On", "1", "1", [](E, C c) { return c.pre_compressor.sidechain_eq->AgPeqOn == 1; }},
+        {"Pre Compressor", "New style highs AGC - highs frequency", "6000", "6000",
+         [](E, C c) { return c.pre_compressor.AHSepHFr == 6000.0f; }},
+        {"Pre Compressor Bass", "Enabled", "1", "1", [](E, C c) { return c.pre_compressor_bass.AbEnab == 1; }},
+        {"Pre Compressor Bass", "Decay speed", "0.003", "0.003", [](E, C c) { return c.pre_compressor_bass.AbDn == 0.003f; }},
+        {"Post Agc Compressor", "Enabled", "1", "1", [](E, C c) { return c.post_agc_params.enabled == 1; }},
+        {"Post Agc Compressor", "Attack (time to drop 86%% in ms)", "12", "12",
+         [](E, C c) { return c.post_agc_params.attack_ms == 12.0f; }},
+        {"Post Agc Compressor", "Compressor Type", "New", "New", [](E, C c) { return c.post_agc_params.compressor_type == 2; }},
+        {"Post Agc Compressor", "Detection type", "RMS (improved)", "RMS (improved)",
+         [](E, C c) { return c.post_agc_params.detection_type == 4; }},
+        {"Post Agc Compressor", "ITU-BS.1770 Head", "1", "1",
+         [](E, C c) { return c.post_agc_params.bs1770_head == 1 && c.post_agc_params.bs1770_bass == 0; }},
+        {"Post Agc Compressor", "Dynamic release to 0 dB", "0.5", "0.5",
+         [](E, C c) { return c.post_agc.dynamic_release_to_0db == 0.5f && c.post_agc.dynamic_release_speed == 1.0f; }},
+        {"Post Agc Compressor", "Release Gate Stop", "1000", "1000", [](E, C c) { return c.post_agc_gain.release_gate_stop == 1000.0f; }},
+        {"Post Agc Compressor", "Limit before compress", "0", "0", [](E, C c) { return c.post_agc_params.limit_before_compress == 0; }},
+        {"Post Agc Compressor", "Smoothing bass power", "4", "4", [](E, C c) { return c.post_agc.smoothing_bass_power == 4; }},
+        {"Stereo", "Enabled", "0", "0", [](E e, C) { return e.StEnable == 0; }},
+        {"Stereo", "Stereo Boost multiplier", "0.5", "0.5",
+         [](E, C c) { return c.multiband.StBoMult == 0.5f && c.multiband.StBoMxIn == 3.0f; }},
+        {"Stereo", "Extra phase shift", "0.25", "0.25",
+         [](E, C c) { return c.stereo_image[0].StImPhas == 0.25f && c.stereo_image[0].StImPhAmp == 1.0f; }},
+        {"Stereo", "Stereo Boost Excessive Reverb Protection Enabled", "1", "1", [](E, C c) { return c.StBoRevb == 1; }},
+        {"Stereo Delay", "Enabled", "1", "1", [](E, C c) { return c.stereo_delay.StDlOn == 1; }},
+        {"Stereo Delay", "Secundary measurement speedup", "20", "20", [](E, C c) { return c.stereo_delay.StDl2nd == 20.0f; }},
+        {"Channel Delay", "Left Delay", "0.05", "0.050000001", [](E, C c) { return c.channel_delay.StAzChan == 0.05f; }},
+        {"Equalizer", "Enabled", "1", "1", [](E, C c) { return c.equalizer.EqOn == 1; }},
+        {"Equalizer", "PEQ 10 Hz", "1.5", "1.5", [](E, C c) { return c.equalizer.EqPeq.points[0] == 1.5f; }},
+    };
+    expect_round_trips(cases, std::size(cases), [this](const std::string& t) { load(t); },
+                       [this] { return exported(); }, engine, chain);
+    // "Stereo" has one "Enabled" in files: the second entry of that name
+    // holds no value and reads back as on.
+    EXPECT_EQ(static_cast<BoolParameter*>(get(14))->value(), 1);
+    const std::string path = dir + "/out.kvs";
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream text;
+    text << f.rdbuf();
+    const std::string all = text.str();
+    const size_t stereo = all.find("[Stereo]\r\n");
+    const size_t next = all.find("\r\n[", stereo + 1);
+    const std::string section = all.substr(stereo, next - stereo);
+    EXPECT_EQ(section.find("\r\nEnabled="), section.rfind("\r\nEnabled="));
+}
+
+TEST_F(InputDynamicsList, CompressorShowsEffectiveTimesWithoutChangingThem) {
+    // Shown release = value x 0.4 / aggressiveness, shown hold = value /
+    // aggressiveness (at least 0.01); the fields keep their values.
+    struct Case { float aggressiveness; float release; const char* shown_release; float hold; const char* shown_hold; };
+    const Case cases[] = {
+        {1.0f, 100.0f, "Release|40.00 ms", 10.0f, "Release hold time|10.00 ms"},
+        {2.0f, 100.0f, "Release|20.00 ms", 10.0f, "Release hold time|5.00 ms"},
+        {0.0f, 1.0f, "Release|40.00 ms", 0.5f, "Release hold time|50.00 ms"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.aggressiveness);
+        chain.post_agc_params.aggressiveness = c.aggressiveness;
+        chain.post_agc_params.release_ms = c.release;
+        chain.post_agc.soft_release_start = c.hold;
+        set().read_from_state();
+        EXPECT_STREQ(get(1264)->format_label(0, 0), c.shown_release);
+        EXPECT_STREQ(get(1533)->format_label(0, 0), c.shown_hold);
+        set().apply_to_state();
+        EXPECT_EQ(chain.post_agc_params.release_ms, c.release);
+    }
+    // The relative threshold is shown against the AGC's level: 1 shows
+    // 9.02 dB (x2.83); the attack a quarter of its value.
+    chain.post_agc_params.threshold = 1.0f;
+    chain.post_agc_params.attack_ms = 10.0f;
+    set().read_from_state();
+    EXPECT_STREQ(get(1262)->format_label(0, 0), "Threshold level relative to AGC|9.02 dB (x2.83)");
+    EXPECT_STREQ(get(1265)->format_label(0, 0), "Attack|2.50 ms");
+    // The attack shape shows the gain computer's automatic factor while the
+    // automatic shape is on.
+    chain.post_agc_gain.attack_shape = 2.0f;
+    chain.post_agc_gain.attack_shape_factor = 1.5f;
+    struct Shape { uint8_t automatic; const char* shown; };
+    for (const Shape& sh : {Shape{1, "Attack Shape| 3.0"}, Shape{0, "Attack Shape| 2.0"}}) {
+        chain.post_agc_gain.auto_fix_attack_shape = sh.automatic;
+        set().read_from_state();
+        EXPECT_STREQ(get(3711)->format_label(0, 0), sh.shown);
+    }
+    EXPECT_EQ(chain.post_agc_gain.attack_shape, 2.0f);
+    // A jump threshold of 1.75 (unity 0) shows 20 log10(1 + 1.75) dB.
+    EXPECT_STREQ(get(432)->format_label(0, 1), "Jump threshold| 8.79 dB");
+}
+
+TEST_F(InputDynamicsList, VisibilityPassKeepsTheStereoDelayPairsInOrder) {
+    // Each rule corrects the entry that changed against the other one's
+    // current value; defaults: limit 0.33, stop 0.66, highpass 40..200 Hz,
+    // lowpass 10000..20000 Hz.
+    struct Case { int32_t id; float set; int32_t other; float expected; float other_after; };
+    const Case cases[] = {
+        {2804, 0.6f, 2805, 0.66f * 0.666666687f, 0.66f},  // limit pulled back to 2/3 of the stop threshold
+        {2805, 0.4f, 2804, 0.33f * 1.5f, 0.33f},          // stop threshold pushed up to 1.5 x the limit
+        {2813, 500.0f, 2814, 200.0f, 200.0f},
+        {2814, 10.0f, 2813, 40.0f, 40.0f},
+        {2815, 22000.0f, 2816, 20000.0f, 20000.0f},
+        {2816, 5000.0f, 2815, 10000.0f, 10000.0f},
+        {2804, 0.2f, 2805, 0.2f, 0.66f},                  // in order: kept
+    };
+    set().update_visibility(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        set().read_from_state();  // back to the engine's values
+        set().update_visibility(true);
+        get(c.id)->take_extra_changed(0);
+        set_value(c.id, c.set);
+        set().update_visibility(true);
+        EXPECT_FLOAT_EQ(value(c.id), c.expected);
+        EXPECT_FLOAT_EQ(value(c.other), c.other_after);
+        EXPECT_EQ(get(c.id)->take_extra_changed(0), c.expected != c.set);
+    }
+    // Out of order but unchanged since the last pass: left alone.
+    chain.stereo_delay.StDlMax = 0.9f;
+    EngineSettings e2;
+    ChainSettings c2;
+    c2.stereo_delay.StDlMax = 0.9f;
+    SettingsModel m2(e2, c2);
+    m2.parameters().update_visibility(true);
+    EXPECT_FLOAT_EQ(parameter_as<FloatParameter>(m2.parameters().get(2804))->get_value(), 0.9f);
+}
+
+TEST_F(InputDynamicsList, NoFieldSwitchesReadBackAsTheirConstants) {
+    struct Case { int32_t id; uint8_t set; uint8_t after; };
+    const Case cases[] = {{14, 0, 1}, {26, 1, 0}, {2732, 1, 0}, {2878, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* b = static_cast<BoolParameter*>(get(c.id));
+        b->set_value(c.set);
+        set().apply_to_state();  // writes nowhere
+        set().read_from_state();
+        EXPECT_EQ(b->value(), c.after);
+    }
+    // A float switch reads any nonzero value as on, and writes 1.0.
+    chain.pre_compressor.AgRmPMo = 0.5f;
+    set().read_from_state();
+    EXPECT_EQ(static_cast<BoolParameter*>(get(339))->value(), 1);
+    set().apply_to_state();
+    EXPECT_EQ(chain.pre_compressor.AgRmPMo, 1.0f);
+}
+
+TEST_F(InputDynamicsList, TheAgcGridTakesItsTwentyOnePlaces) {
+    ParameterSet& s = set();
+    EXPECT_EQ(s.check_alignment(), 0);
+    const int32_t start = s.position_of(10140) + 1;  // the grid follows the second "Bands" caption
+    // Column 0: three blanks and the two plots of the new-style AGCs, then a
+    // spacer; columns 1 to 3: three cells, a band plot, a spacer.
+    EXPECT_EQ(s.at(start)->kind(), ParameterKind::Blank);
+    EXPECT_EQ(s.at(start + 3)->id(), 10641);
+    EXPECT_EQ(s.at(start + 4)->id(), 10635);
+    EXPECT_EQ(s.at(start + 5)->kind(), ParameterKind::Spacer);
+    EXPECT_EQ(s.position_of(29), start + 6);
+    EXPECT_EQ(s.position_of(31), start + 7);
+    EXPECT_EQ(s.position_of(256), start + 8);
+    EXPECT_EQ(s.at(start + 9)->id(), 10035);
+    EXPECT_EQ(s.at(start + 11)->kind(), ParameterKind::Blank);
+    EXPECT_EQ(s.at(start + 14)->id(), 10036);
+    EXPECT_EQ(s.position_of(30), start + 16);
+    EXPECT_EQ(s.position_of(378), start + 18);
+    EXPECT_EQ(s.at(start + 19)->id(), 10037);
+    // Three blanks follow the grid, then the compatibility caption.
+    EXPECT_EQ(s.position_of(10610), start + 21 + 3);
+}
+
+TEST(InputDynamicsEnabling, PhaseAgcCompressorAndStereoFollowTheirSwitches) {
+    using E = EngineSettings&;
+    using C = ChainSettings&;
+    auto agc = [](E, C c) { c.pre_compressor.AgEnable = 1; };
+    auto compressor = [](E, C c) { c.pre_compressor.AgEnable = 1; c.post_agc_params.enabled = 1; };
+    auto acr = [](E, C c) { c.stereo_delay.StDlOn = 1; };
+    const EnableCase cases[] = {
+        // Phase: "All phase effects" gates both stages.
+        {"phase effects off: rotation", [](E e, C c) { e.PhEnable = 0; c.phase_rotator.PrEnable = 1; }, 257, false},
+        {"phase effects off: rotation setting", [](E e, C c) { e.PhEnable = 0; c.phase_rotator.PrEnable = 1; }, 258, false},
+        {"phase effects off: phase delay", [](E e, C c) { e.PhEnable = 0; c.phase_equalizer.PhEqOn = 1; }, 1894, false},
+        {"rotation heard: rotation", [](E, C c) { hear(c, 8); }, 257, true},
+        {"gate heard: phase effects", [](E, C c) { hear(c, 6); }, 4102, false},
+        {"1024 samples: look-ahead samples", [](E e, C c) { e.GlobLate = 10; c.phase_rotator.PrEnable = 1; }, 333, true},
+        {"1024 samples: at start", [](E e, C c) { e.GlobLate = 10; c.phase_rotator.PrEnable = 1; }, 2455, false},
+        {"2048 samples: look-back samples", [](E e, C c) { e.GlobLate = 11; c.phase_rotator.PrEnable = 1; }, 332, false},
+        {"2048 samples: at start", [](E e, C c) { e.GlobLate = 11; c.phase_rotator.PrEnable = 1; }, 2455, true},
+        {"rotation on: its general caption", [](E, C c) { c.phase_rotator.PrEnable = 1; }, 10108, true},
+        {"phase delay on: its curve", [](E, C c) { c.phase_equalizer.PhEqOn = 1; }, 1895, true},
+        // AGC.
+        {"AGC off: drive", [](E, C) {}, 4120, false},
+        {"AGC off: main caption", [](E, C) {}, 10134, true},
+        {"AGC heard: AGC", [&](E e, C c) { agc(e, c); hear(c, 10); }, 25, true},
+        {"ratio 999: dB style", [&](E e, C c) { agc(e, c); c.pre_compressor.AgRat = 999.0f; }, 4006, false},
+        {"ratio 998.9: dB style", [&](E e, C c) { agc(e, c); c.pre_compressor.AgRat = 998.9f; }, 4006, true},
+        {"matrix: BS412 preparation", [&](E e, C c) { agc(e, c); c.pre_compressor.AgMatrix = 1; }, 431, false},
+        {"matrix: channel separation", [&](E e, C c) { agc(e, c); c.pre_compressor.AgMatrix = 1; }, 277, false},
+        {"matrix: its mix", [&](E e, C c) { agc(e, c); c.pre_compressor.AgMatrix = 1; }, 2610, true},
+        {"1 band: band 2 plot", [&](E e, C c) { agc(e, c); c.pre_compressor.AgBands = 1; }, 10036, false},
+        {"2 bands: band 2 plot", agc, 10036, true},
+        {"2 bands: band 3 plot", agc, 10037, false},
+        {"2 bands: band 3 speed", agc, 30, false},
+        {"2 bands: highs relation", agc, 255, true},
+        {"2 bands: very highs", agc, 271, false},
+        {"3 bands: band 3 peaks", [&](E e, C c) { agc(e, c); c.pre_compressor.AgBands = 3; }, 378, true},
+        {"AGC on: bands 1+2 speed", agc, 29, true},
+        {"Rozaz Azod off: its plot", agc, 10635, false},
+        {"Rozaz Azod on: its plot", [&](E e, C c) { agc(e, c); c.pre_compressor.AgSepBOn = 1; }, 10635, true},
+        {"Power Highs on, Rozaz Azod off: highs offset",
+         [&](E e, C c) { agc(e, c); c.pre_compressor.AHSepHOn = 1; }, 2749, true},
+        {"Power Highs on, Rozaz Azod off: shared difference",
+         [&](E e, C c) { agc(e, c); c.pre_compressor.AHSepHOn = 1; }, 2745, false},
+        {"AGC off: old bass AGC", [](E, C c) { c.pre_compressor_bass.AbEnab = 1; }, 340, false},
+        {"side chain on: its curve", [&](E e, C c) { agc(e, c); c.pre_compressor.sidechain_eq->AgPeqOn = 1; }, 1548, true},
+        // Post-AGC compressor: the AGC gates it.
+        {"AGC off: compressor", [](E, C c) { c.post_agc_params.enabled = 1; }, 1260, false},
+        {"AGC off: compressor setting", [](E, C c) { c.post_agc_params.enabled = 1; }, 1267, false},
+        {"AGC off: quick adjust caption", [](E, C) {}, 10506, true},
+        {"max attack 50: exceed", compressor, 3712, false},
+        {"max attack 50: exceed rise", compressor, 3713, false},
+        {"max attack 49: exceed rise", [&](E e, C c) { compressor(e, c); c.post_agc_gain.max_attack_speed_db = 49.0f; }, 3713, true},
+        {"limit 2000000: limit speed", [&](E e, C c) { compressor(e, c); c.post_agc_params.limit_level = 2000000.0f; }, 3714, false},
+        {"no limit (the default): limit before compress", compressor, 3715, false},
+        {"limit below: limit before compress",
+         [&](E e, C c) { compressor(e, c); c.post_agc_params.limit_level = 30000.0f; }, 3715, true},
+        {"RMS detection (the default): RMS block", compressor, 2613, true},
+        {"peak detection: RMS block", [&](E e, C c) { compressor(e, c); c.post_agc_params.detection_type = 0; }, 2613, false},
+        {"RMS detection: RMS block", [&](E e, C c) { compressor(e, c); c.post_agc_params.detection_type = 1; }, 2613, true},
+        {"RMS detection: peak bass", [&](E e, C c) { compressor(e, c); c.post_agc_params.detection_type = 4; }, 2615, false},
+        {"freeze and gate below 1: gate speed",
+         [&](E e, C c) { compressor(e, c); c.post_agc_params.gate_level = 0.5f; }, 3721, false},
+        {"new type, freeze = gate: gate level",
+         [&](E e, C c) { compressor(e, c); c.post_agc_gain.release_gate_stop = 512.0f; }, 1266, false},
+        {"old type, freeze = gate: gate level",
+         [&](E e, C c) { compressor(e, c); c.post_agc_gain.release_gate_stop = 512.0f; c.post_agc_params.compressor_type = 1; },
+         1266, true},
+        {"burst protection off: its settings", compressor, 1850, false},
+        {"burst protection off: non-standard release", compressor, 1272, true},
+        // Stereo: "Stereo enhancements" gates all but the azimuth.
+        {"enhancements off: boost", [](E e, C) { e.StEnable = 0; }, 227, false},
+        {"enhancements off: image", [](E e, C) { e.StEnable = 0; }, 226, false},
+        {"enhancements off: ACR", [](E e, C) { e.StEnable = 0; }, 2800, false},
+        {"enhancements off: fake stereo", [](E e, C) { e.StEnable = 0; }, 543, false},
+        {"enhancements off: azimuth", [](E e, C) { e.StEnable = 0; }, 225, true},
+        {"enhancements off: equaliser", [](E e, C) { e.StEnable = 0; }, 1003, true},
+        {"azimuth heard: enhancements", [](E, C c) { hear(c, 5); }, 4100, false},
+        {"boost heard: enhancements", [](E, C c) { hear(c, 12); }, 4100, true},
+        {"boost heard: boost", [](E, C c) { hear(c, 12); }, 227, true},
+        {"boost heard: image", [](E, C c) { hear(c, 12); }, 226, false},
+        {"no buttons: image difference", [](E e, C c) { e.GlobGWHH = 0; c.stereo_image[0].StImagEn = 1; }, 15, false},
+        {"boost on: hidden meter", [](E, C c) { c.stereo_image[0].StBoosEn = 1; }, 10651, true},
+        {"ACR heard: ACR", [&](E e, C c) { acr(e, c); hear(c, 14); }, 2800, true},
+        {"ACR heard: fake stereo", [&](E e, C c) { acr(e, c); hear(c, 14); }, 543, false},
+        {"ACR on: highpass", acr, 2813, true},
+        {"ACR on: lookahead", acr, 2820, true},
+        {"equaliser heard: curve", [](E, C c) { c.equalizer.EqOn = 1; hear(c, 16); }, 1004, true},
+        {"fake stereo heard: equaliser curve", [](E, C c) { c.equalizer.EqOn = 1; hear(c, 15); }, 1004, false},
+    };
+    expect_enabled(cases, std::size(cases));
+}
 
 }  // namespace
 }  // namespace vantrel
