@@ -1221,7 +1221,7 @@ constexpr Row<S> kInputDynamicsRows[] = {
                 VT_FIELD(S, chain.phase_equalizer.PhEqPeq)).size(300, 400)
         .enabled_when(is_on<1894>),
     // AGC main and general settings.
-    Rows::section_header(10212, 1, {"AGC"}),
+    Rows::section_header(kSectionAgc, 1, {"AGC"}),
     Rows::caption(10134, "Main")
         .enabled_when(is_enabled<25>),
     Rows::boolean(25, "AgEnable", "Pre Compressor", "Enabled", {"AGC|%s"}, 1,
