@@ -23,29 +23,29 @@ void copy_text(std::array<char, N>& field, const char* text) {
 
 void StereoImageRecord::set_defaults() {
     const int32_t keep_mode = mode;
-    const float gain_a = StImPhas, gain_b = StImPhAmp;
+    const float gain_a = StImPhAmp, gain_b = StImWidt;
     const std::array<float, 2> frequencies = MpImagF1;
     *this = StereoImageRecord{};
     mode = keep_mode;
     switch (keep_mode) {
         case 0:
-            StImPhas = 1.0f;
             StImPhAmp = 1.0f;
+            StImWidt = 1.0f;
             MpImagF1 = {0.0f, 0.0f};
             break;
         case 1:
-            StImPhas = 0.0f;
             StImPhAmp = 0.0f;
+            StImWidt = 0.0f;
             MpImagF1 = {0.0f, 0.0f};
             break;
         case 2:
-            StImPhas = 0.0f;
-            StImPhAmp = 1.0f;
+            StImPhAmp = 0.0f;
+            StImWidt = 1.0f;
             MpImagF1 = {3500.0f, 6000.0f};
             break;
         default:
-            StImPhas = gain_a;
-            StImPhAmp = gain_b;
+            StImPhAmp = gain_a;
+            StImWidt = gain_b;
             MpImagF1 = frequencies;
             break;
     }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/band_settings.h"
 
@@ -31,9 +32,9 @@ struct StereoImageRecord {
     uint8_t StImagEn = 0;
     uint8_t StBoosEn = 0;
     uint8_t StImDiff = 0;
-    float StImPhas = 1.0f;                 // first gain
-    float StImPhAmp = 1.0f;                // second gain
-    float StImWidt = 0.0f;                 // the block {0, 1, 1, 0}
+    float StImPhAmp = 1.0f;                // first gain: image phase amplifier
+    float StImWidt = 1.0f;                 // second gain: image width amplifier
+    float StImPhas = 0.0f;                 // extra phase shift (the block {0, 1, 1, 0})
     float StImLim = 1.0f;
     float StImMxPh = 1.0f;
     float StImStSt = 0.0f;
@@ -284,6 +285,25 @@ struct DelossifierSettings {
     uint8_t DLPrHist = 0;
 };
 
+// A learnt noise profile of the noise reduction: for each channel and FFT
+// bin the Min, Avg and Sig statistics of the bin magnitudes of blocks of
+// `block_size` frames (bins 0 to block_size / 2 used). Settings files carry
+// it in "PNR %s" sections.
+struct NoiseProfileSet {
+    static constexpr int kChannels = 8;
+    static constexpr int kBins = 4608;
+
+    int32_t block_size = 0;            // 0: no profile
+    int32_t overlap = 0;
+    int32_t channel_count = 0;         // as read; at most kChannels are used
+    uint8_t format_match = 0;          // fits the current block format
+    std::vector<float> min, avg, sig;  // kChannels x kBins, channel-major
+
+    NoiseProfileSet()
+        : min(size_t(kChannels) * kBins), avg(size_t(kChannels) * kBins), sig(size_t(kChannels) * kBins) {}
+    static size_t at(int channel, int bin) { return size_t(channel) * kBins + size_t(bin); }
+};
+
 // "PNR" (noise reduction); the default reset keeps all of it.
 struct PnrSettings {
     uint8_t PnEnable = 0;
@@ -296,6 +316,7 @@ struct PnrSettings {
     float PnAvMul = 1.0f;
     float PnSiMul = 3.0f;
     float PnSiStp = 0.5f;
+    std::array<NoiseProfileSet, 2> profiles{};  // "Normal", "Low Latency Monitoring"
 };
 
 struct BassBoostSettings {
@@ -322,9 +343,9 @@ struct StereoDelaySettings {
     float StDlMaxZ = 0.66f;
     float StDlMinZ = 0.02f;
     float StDlLook = 2.0f;
-    float StDlSOIT = 1.4f;
+    float StDlSOIT = 1.40000002e-05f;
     float StDlPFAS = 0.1f;
-    float StDlPFRS = 4.99999987f;
+    float StDlPFRS = 4.99999987e-05f;
     float StDlAtAS = 0.01f;
     float StDlAtRS = 0.001f;
     float StDl2nd = 16.0f;
@@ -341,7 +362,7 @@ struct StereoDelaySettings {
     float StDlPVES = 0.75f;
     float StDlPDCM = 1.3f;
     float StDlPDCS = 2.5f;
-    float StDlMETH = 3.99999999f;
+    float StDlMETH = 3.99999999e-05f;
 };
 
 // "BS412": multiplex-power limiting and the composite switches.

@@ -44,9 +44,9 @@ ZeroedObject<T> make_record() {
 // or width, the limits at their neutral values.
 void set_fixed_stereo(StereoImageRecord& r) {
     r.StAzimEn = r.StImagEn = r.StBoosEn = r.StImDiff = 0;
+    r.StImPhAmp = 0.0f;  // image phase amplifier
+    r.StImWidt = 0.0f;   // image width amplifier
     r.StImPhas = 0.0f;   // extra phase shift
-    r.StImPhAmp = 0.0f;  // image width
-    r.StImWidt = 0.0f;   // second phase value
     r.StImLim = 1.0f;
     r.StImMxPh = 1.0f;
     r.StImStSt = 0.0f;

@@ -15,10 +15,11 @@
 // Row kinds beyond entries: `loop` repeats the next `body` rows `count`
 // times (repetition i registers id + i * id_step, numbered texts printed with
 // i + offset); `choose` registers one of the next two rows, chosen by a test
-// of the loop index alone; `config_end` and `translate` are the two
-// statements of the end of the multiband list (no position); `when`
-// registers the next `body` rows only while a test of the settings places
-// holds (the same test in every pass, so the positions stay aligned).
+// of the loop index alone; `select` registers the one of the next `n` rows
+// that a test of the loop index picks, or none; `config_end` and `translate`
+// are the two statements of the end of the multiband list (no position);
+// `when` registers the next `body` rows only while a test of the settings
+// places holds (the same test in every pass, so the positions stay aligned).
 //
 // A row may build its own item (`made_by`): the interpreter then calls the
 // row's maker with the entry's texts instead of constructing the class
@@ -71,7 +72,7 @@ struct ListContext {
 enum class RowKind : uint8_t {
     Bool, Float, Gain, InverseFloat, Int, HexMask, Digits, List, String, Equalizer,
     Section, Marker, Caption, Spacer, Blank, LayoutRef, Action, Display,
-    Loop, Choose, ConfigEnd, Translate, When,
+    Loop, Choose, ConfigEnd, Translate, When, Select,
 };
 
 // Attribute statements applied after registration and again by every pass.
@@ -128,6 +129,8 @@ struct Row {
     Labels labels{};
     bool numbered = false;          // key, name and labels printed with index + offset
     int32_t number_offset = 0;
+    bool labels_numbered = true;    // false: a numbered row keeps its labels as written
+    int32_t label_number_shift = 0; // labels printed with index + offset + shift
     float min = 0, max = 0, scale = 1;
     int32_t decimals = 0;
     float curve = 1, aux = 0, factor1 = 1;
@@ -152,6 +155,7 @@ struct Row {
     bool (*choose)(int32_t index) = nullptr;
     bool (*when)(const Ctx&) = nullptr;            // `When`: the next n2 rows are registered
     Parameter* (*make)(Ctx&, const Row&, const RowItemTexts&) = nullptr;
+    int32_t (*select)(int32_t index) = nullptr;  // alternative to register, -1 none
 
     // Modifiers, for one row per line in the tables.
     constexpr Row with(uint16_t a) const { Row r = *this; r.attrs |= a; return r; }
@@ -179,6 +183,12 @@ struct Row {
     constexpr Row numbered_from(int32_t offset, int32_t step = 1) const {
         Row r = *this; r.numbered = true; r.number_offset = offset; r.id_step = step; return r;
     }
+    constexpr Row labels_shifted(int32_t shift) const {
+        Row r = *this; r.label_number_shift = shift; return r;
+    }
+    constexpr Row plain_labels() const { Row r = *this; r.labels_numbered = false; return r; }
+    // The same identifier in every repetition of a loop.
+    constexpr Row fixed_id() const { Row r = *this; r.id_step = 0; return r; }
 };
 
 // Row builders for the settings places S.
@@ -337,6 +347,9 @@ struct RowsFor {
     static constexpr R when(bool (*f)(const ListContext<S>&), int32_t body) {
         R r; r.kind = RowKind::When; r.when = f; r.n2 = body; return r;
     }
+    static constexpr R select(int32_t alternatives, int32_t (*f)(int32_t)) {
+        R r; r.kind = RowKind::Select; r.n = alternatives; r.select = f; return r;
+    }
     static constexpr R config_end() { R r; r.kind = RowKind::ConfigEnd; return r; }
     static constexpr R translate() { R r; r.kind = RowKind::Translate; return r; }
 };
@@ -399,6 +412,14 @@ private:
                 if (body_end > end) body_end = end;
                 if (row.when(ctx)) walk(ctx, r + 1, body_end, counter);
                 r = body_end - 1;
+                break;
+            }
+            case RowKind::Select: {
+                const int32_t k = row.select(ctx.index);
+                if (k >= 0 && k < row.n && r + 1 + size_t(k) < end) {
+                    entry(ctx, rows_[r + 1 + size_t(k)], counter);
+                }
+                r += size_t(row.n < 0 ? 0 : row.n);
                 break;
             }
             case RowKind::ConfigEnd:
@@ -473,9 +494,10 @@ private:
     }
 
     // Text of a row, printed with the loop number when the row is numbered.
-    static const char* text_of(Ctx& ctx, const Row<S>& row, const char* t) {
-        if (!t || !row.numbered) return t;
-        return ctx.set.format_to_text_buffer(t, ctx.index + row.number_offset);
+    static const char* text_of(Ctx& ctx, const Row<S>& row, const char* t, int32_t shift = 0,
+                               bool numbered = true) {
+        if (!t || !row.numbered || !numbered) return t;
+        return ctx.set.format_to_text_buffer(t, ctx.index + row.number_offset + shift);
     }
 
     static double initial_value(Ctx& ctx, const Row<S>& row) {
@@ -508,10 +530,12 @@ private:
         const int32_t id = row.id == -1 ? -1 : row.id + ctx.index * row.id_step;
         const char* key = text_of(ctx, row, row.key);
         const char* name = text_of(ctx, row, row.name);
-        LabelBlock labels = build_label_block(text_of(ctx, row, row.labels.a),
-                                              text_of(ctx, row, row.labels.b),
-                                              text_of(ctx, row, row.labels.c),
-                                              text_of(ctx, row, row.labels.d));
+        const int32_t shift = row.label_number_shift;
+        const bool n = row.labels_numbered;
+        LabelBlock labels = build_label_block(text_of(ctx, row, row.labels.a, shift, n),
+                                              text_of(ctx, row, row.labels.b, shift, n),
+                                              text_of(ctx, row, row.labels.c, shift, n),
+                                              text_of(ctx, row, row.labels.d, shift, n));
         KeyBlock keys = key ? build_key_block(key, row.key2) : KeyBlock{};
         const char* section = row.section ? row.section : "";
         if (row.make) return row.make(ctx, row, RowItemTexts{area, id, keys, section, name, labels});

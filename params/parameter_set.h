@@ -24,6 +24,7 @@
 namespace vantrel {
 
 class ParameterSet;
+struct NoiseProfileSet;
 
 // The five passes of a parameter list; `Check` only compares the registry
 // with the list (alignment check) and touches nothing.
@@ -69,6 +70,8 @@ struct ParameterSetHooks {
     std::function<void(ParameterSet&, bool)> set_all_default_crossovers;
     std::function<void()> update_agc_start_level;
     uint8_t* pnr_data_present = nullptr;   // engine byte exported with "PnExtern"
+    uint8_t* pnr_loaded_flags = nullptr;   // two engine bytes set with it by an import
+    NoiseProfileSet* noise_profiles = nullptr;  // the two profiles of the "PNR %s" sections
     uint8_t* smooth_slope_flag = nullptr;  // interface byte set by an old import
 };
 

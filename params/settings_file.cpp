@@ -1,6 +1,7 @@
 #include "params/settings_file.h"
 
 #include "params/layout_items.h"
+#include "params/noise_profiles.h"
 #include "params/parameter_set.h"
 #include "params/value_parameters.h"
 
@@ -192,7 +193,8 @@ constexpr int32_t kPnExtern = 2878;
 }  // namespace
 
 bool ParameterSet::write_settings_file(const std::string& path, int32_t group, bool skip_remote) {
-    if (is_pnr_export_group(group) && hooks_.pnr_data_present) {
+    const bool with_profiles = is_pnr_export_group(group);
+    if (with_profiles && hooks_.pnr_data_present) {
         if (auto* b = parameter_as<BoolParameter>(get(kPnExtern))) b->set_value(*hooks_.pnr_data_present);
     }
     SettingsDocument doc;
@@ -217,8 +219,9 @@ bool ParameterSet::write_settings_file(const std::string& path, int32_t group, b
         }
         doc[p->section_name()][name0] = entry;
     }
-    // The noise-reduction profiles belong to the engine records that are
-    // built with the engine; until then no profile sections are written.
+    if (with_profiles && hooks_.pnr_data_present && *hooks_.pnr_data_present && hooks_.noise_profiles) {
+        write_noise_profiles(hooks_.noise_profiles, doc);
+    }
     return safe_save(path, settings_text(doc));
 }
 
@@ -377,8 +380,12 @@ bool ParameterSet::import_settings_file(bool embedded, const std::string& path, 
     }
     if (legacy || g == kSectionAgc) agc_start_pending_ = 1;
 
-    // The noise-reduction profiles of a PNR import belong to the engine
-    // records that are built with the engine; they are not read yet.
+    // The noise-reduction profiles come with a file that says it has them.
+    if (pnr && bool_on(*this, kPnExtern) && hooks_.noise_profiles) {
+        read_noise_profiles(doc, hooks_.noise_profiles);
+        if (hooks_.pnr_data_present) *hooks_.pnr_data_present = 1;
+        if (hooks_.pnr_loaded_flags) hooks_.pnr_loaded_flags[0] = hooks_.pnr_loaded_flags[1] = 1;
+    }
 
     if (hooks_.set_all_default_crossovers) hooks_.set_all_default_crossovers(*this, false);
     apply_to_state();

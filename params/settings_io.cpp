@@ -9,6 +9,8 @@ SettingsModel::SettingsModel(EngineSettings& engine, ChainSettings& chain, Param
 
 SettingsModel::SettingsModel(const SettingsPlaces& places, ParameterSetHooks hooks) : places_(places) {
     if (!hooks.pnr_data_present) hooks.pnr_data_present = &places_.engine.pnr_data_present;
+    if (!hooks.pnr_loaded_flags) hooks.pnr_loaded_flags = places_.engine.pnr_data_flags.data();
+    if (!hooks.noise_profiles) hooks.noise_profiles = places_.chain.pnr.profiles.data();
     set_ = std::make_unique<ParameterSet>(make_standard_lists(places_), std::move(hooks));
 }
 

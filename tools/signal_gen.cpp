@@ -86,6 +86,31 @@ std::vector<int16_t> sine(int sample_rate, double seconds, double frequency, dou
     return out;
 }
 
+std::vector<int16_t> pink_noise(int sample_rate, double seconds, double rms_dbfs, uint32_t seed) {
+    const long frames = std::lround(seconds * sample_rate);
+    std::vector<double> raw(static_cast<std::size_t>(frames) * 2);
+    Rand15 rng(seed);
+    for (int c = 0; c < 2; ++c) {
+        // White noise through three one-pole sections whose sum falls
+        // 3 dB per octave across the audio band.
+        double b0 = 0, b1 = 0, b2 = 0;
+        for (long n = 0; n < frames; ++n) {
+            const double white = (rng.next() - 16383.5) / 16384.0;
+            b0 = 0.99765 * b0 + white * 0.0990460;
+            b1 = 0.96300 * b1 + white * 0.2965164;
+            b2 = 0.57000 * b2 + white * 1.0526913;
+            raw[static_cast<std::size_t>(2 * n + c)] = b0 + b1 + b2 + white * 0.1848;
+        }
+    }
+    double sum = 0;
+    for (double v : raw) sum += v * v;
+    const double rms = std::sqrt(sum / static_cast<double>(raw.empty() ? 1 : raw.size()));
+    const double gain = rms > 0 ? std::pow(10.0, rms_dbfs / 20.0) / rms : 0.0;
+    std::vector<int16_t> out(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) out[i] = to_pcm(raw[i] * gain);
+    return out;
+}
+
 std::vector<uint8_t> wav_bytes(const std::vector<int16_t>& samples, int sample_rate) {
     std::vector<uint8_t> b;
     const uint32_t data_bytes = static_cast<uint32_t>(samples.size() * 2);

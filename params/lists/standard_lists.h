@@ -28,6 +28,9 @@ struct SettingsPlaces {
     UecpSettings* uecp = nullptr;
     const uint8_t* multiplex_output = nullptr;
     TapSet* interface = nullptr;  // the interface settings record (null: the lists keep their own)
+    // Holds "Post amplifier - Limit at 0 dB" for engine settings built
+    // without their taps record (whose byte it is otherwise).
+    uint8_t post_amplifier_limit_without_taps = 1;
 };
 
 // False when a Hear switch is on for a block before `block`: the blocks

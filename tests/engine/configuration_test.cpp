@@ -394,6 +394,15 @@ TEST(DeriveSettings, SwitchRules) {
              f.settings.LoTime = 0.0f;
          },
          &EngineConfig::lossy_opt_on, 0},
+        {"the default image is neutral",
+         [](ConfigFixture& f) { f.chain.stereo_image[0].StImagEn = 1; },
+         &EngineConfig::stereo_image_not_neutral, 0},
+        {"the default image with the boost: no boost image path",
+         [](ConfigFixture& f) {
+             f.chain.stereo_image[0].StImagEn = 1;
+             f.chain.stereo_image[0].StBoosEn = 1;
+         },
+         &EngineConfig::stereo_boost_image_path, 0},
         {"extra phase shift takes the boost image path",
          [](ConfigFixture& f) {
              f.chain.stereo_image[0].StImagEn = 1;

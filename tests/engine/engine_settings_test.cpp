@@ -190,7 +190,7 @@ TEST_F(SettingsFixture, ChainResetChangesSomeAndKeepsOthers) {
         {"StDlOn", [](ChainSettings& c) { c.stereo_delay.StDlOn = 1; },
          [](const ChainSettings& c) { return c.stereo_delay.StDlOn != 0; }, false},
         {"StDlMETH", [](ChainSettings& c) { c.stereo_delay.StDlMETH = 1.0f; },
-         [](const ChainSettings& c) { return c.stereo_delay.StDlMETH != 3.99999999f; }, false},
+         [](const ChainSettings& c) { return c.stereo_delay.StDlMETH != 3.99999999e-05f; }, false},
         {"BiyfDiff", [](ChainSettings& c) { c.dovo_duze.bands[0].difference = 1; },
          [](const ChainSettings& c) { return c.dovo_duze.bands[0].difference != 0; }, false},
         {"BiyfLVM", [](ChainSettings& c) { c.dovo_duze.bands[0].voice_rumble = 0.5f; },
@@ -225,15 +225,15 @@ TEST_F(SettingsFixture, StereoImageRecordsResetByTheirMode) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode);
         StereoImageRecord& r = chain->stereo_image[1];
         r.mode = c.mode;
-        r.StImPhas = 0.25f;
-        r.StImPhAmp = 0.75f;
+        r.StImPhAmp = 0.25f;
+        r.StImWidt = 0.75f;
         r.MpImagF1 = {111.0f, 222.0f};
         r.StAzimEn = 1;
         r.StAzLim = 10.0f;
         chain->set_defaults(false);
         EXPECT_EQ(r.mode, c.mode);
-        EXPECT_FLOAT_EQ(r.StImPhas, c.gain_a);
-        EXPECT_FLOAT_EQ(r.StImPhAmp, c.gain_b);
+        EXPECT_FLOAT_EQ(r.StImPhAmp, c.gain_a);
+        EXPECT_FLOAT_EQ(r.StImWidt, c.gain_b);
         EXPECT_FLOAT_EQ(r.MpImagF1[0], c.frequency_a);
         EXPECT_FLOAT_EQ(r.MpImagF1[1], c.frequency_b);
         // the other fields take the constructor's values whatever the mode

@@ -75,8 +75,10 @@ TEST_F(StandardLists, RepairOverviewOpensTheInputList) {
         }
     }
     EXPECT_EQ(refs, 11);
-    EXPECT_EQ(set.position_of(351), -1);  // a layout reference stands for it, it is not it
-    // Their switches are not registered yet, so the displays stay disabled.
+    // A layout reference stands for its switch but never takes its place.
+    EXPECT_EQ(set.get(351)->kind(), ParameterKind::Bool);
+    EXPECT_EQ(set.get(351)->section_name(), std::string("Declipper"));
+    // With the declipper and the hole filler off, their displays are disabled.
     EXPECT_FALSE(set.get(10985)->enabled());
     EXPECT_FALSE(set.get(10983)->enabled());
     EXPECT_TRUE(set.get(10979)->enabled());
@@ -152,8 +154,12 @@ TEST_F(StandardLists, ExportWritesTheEngineValues) {
     std::string path = dir + "/out.kvs";
     ASSERT_TRUE(model.export_to(path, false));
     std::string text = read_bytes(path);
+    // Keys of a section are written in byte order.
     EXPECT_NE(text.find("\r\nExtra loudness - Enabled=0\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\r\nRelative loudness for non-FM=0.5\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nPost amplifier=1\r\nPost amplifier - Limit at 0 dB=1\r\nPre amplifier=1\r\n"
+                        "Relative loudness for non-FM=0.5\r\n"),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("[Equalizer]\r\nEnabled=1\r\nPEQ 10 Hz=1.5\r\n"), std::string::npos);
     EXPECT_NE(text.find("PEQ 490 Hz=0.1\r\n"), std::string::npos);  // "%.7f" trimmed
     EXPECT_NE(text.find("PEQ 23281 Hz=-3\r\n"), std::string::npos);

@@ -1,0 +1,99 @@
+#include "params/noise_profiles.h"
+
+#include "params/text_format.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace vantrel {
+
+namespace {
+
+constexpr const char* kProfileNames[kNoiseProfiles] = {"Normal", "Low Latency Monitoring"};
+constexpr const char* kTableKeys[3] = {"Min %4d", "Avg %4d", "Sig %4d"};
+
+std::string profile_section(int p) { return std::string("PNR ") + kProfileNames[p]; }
+
+std::string channel_section(int p, int channel) {
+    return profile_section(p) + " channel " + std::to_string(channel);
+}
+
+std::string table_key(int table, int bin) {
+    char key[32];
+    std::snprintf(key, sizeof key, kTableKeys[table], bin);
+    return key;
+}
+
+std::vector<float> NoiseProfileSet::*const kTables[3] = {&NoiseProfileSet::min, &NoiseProfileSet::avg,
+                                                         &NoiseProfileSet::sig};
+
+// The channels and the last bin of a profile that the tables hold.
+int channels_used(const NoiseProfileSet& s) {
+    return std::clamp(s.channel_count, 0, NoiseProfileSet::kChannels);
+}
+int last_bin_used(const NoiseProfileSet& s) {
+    return std::min(s.block_size / 2, NoiseProfileSet::kBins - 1);
+}
+
+// A decimal integer the way the C library reads one, saturated to 32 bits;
+// 0 when the text holds none.
+int32_t read_int(const std::string& text) {
+    auto v = parse_number(text.c_str());
+    if (!v) return 0;
+    const double t = *v;
+    if (t >= 2147483647.0) return INT32_MAX;
+    if (t <= -2147483648.0) return INT32_MIN;
+    return int32_t(t);
+}
+
+float read_value(const std::string& text) {
+    auto v = parse_number(text.c_str());
+    const float f = v ? float(*v) : 0.0f;
+    return (f - f == 0.0f) ? f : 0.0f;  // a finite float, else 0
+}
+
+}  // namespace
+
+void write_noise_profiles(const NoiseProfileSet* profiles, SettingsDocument& document) {
+    for (int p = 0; p < kNoiseProfiles; ++p) {
+        const NoiseProfileSet& s = profiles[p];
+        SettingsSection& head = document[profile_section(p)];
+        head["Block size"] = std::to_string(s.block_size);
+        if (s.block_size <= 0) continue;
+        head["Overlap"] = std::to_string(s.overlap);
+        head["Channels"] = std::to_string(s.channel_count);
+        for (int c = 0; c < channels_used(s); ++c) {
+            SettingsSection& section = document[channel_section(p, c + 1)];
+            for (int b = 0; b <= last_bin_used(s); ++b) {
+                for (int t = 0; t < 3; ++t) {
+                    char value[64];
+                    std::snprintf(value, sizeof value, "%f", double((s.*kTables[t])[NoiseProfileSet::at(c, b)]));
+                    section[table_key(t, b)] = value;
+                }
+            }
+        }
+    }
+}
+
+void read_noise_profiles(const SettingsDocument& document, NoiseProfileSet* profiles) {
+    for (int p = 0; p < kNoiseProfiles; ++p) {
+        NoiseProfileSet& s = profiles[p];
+        const std::string head = profile_section(p);
+        s.block_size = read_int(settings_lookup(document, head, "Block size", "0"));
+        if (s.block_size < 1) continue;
+        s.overlap = read_int(settings_lookup(document, head, "Overlap", "0"));
+        s.channel_count = read_int(settings_lookup(document, head, "Channels", "0"));
+        for (int c = 0; c < channels_used(s); ++c) {
+            const std::string section = channel_section(p, c + 1);
+            for (int b = 0; b <= last_bin_used(s); ++b) {
+                for (int t = 0; t < 3; ++t) {
+                    (s.*kTables[t])[NoiseProfileSet::at(c, b)] =
+                        read_value(settings_lookup(document, section, table_key(t, b), "0"));
+                }
+            }
+        }
+    }
+}
+
+}  // namespace vantrel
