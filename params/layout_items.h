@@ -30,6 +30,7 @@ public:
     CaptionParameter(TextArea* area, int32_t id, const char* text, uint8_t a, int32_t size,
                      int32_t c, int32_t d);
     bool is_visible() const override;
+    void set_size(int32_t n) { size_ = n; }
 
 private:
     uint8_t a_;
