@@ -1,6 +1,7 @@
 #include "params/settings_io.h"
 
 #include "engine/engine_objects.h"
+#include "params/default_crossovers.h"
 #include "params/settings_file.h"
 
 namespace vantrel {
@@ -8,6 +9,8 @@ namespace vantrel {
 SettingsModel::SettingsModel(EngineSettings& engine, ChainSettings& chain, ParameterSetHooks hooks)
     : places_{engine, chain} {
     if (!hooks.pnr_data_present) hooks.pnr_data_present = &engine.pnr_data_present;
+    if (!hooks.set_default_crossovers) hooks.set_default_crossovers = set_default_crossovers;
+    if (!hooks.set_all_default_crossovers) hooks.set_all_default_crossovers = set_all_default_crossovers;
     if (!hooks.smooth_slope_flag && engine.tap_set) {
         hooks.smooth_slope_flag = &engine.tap_set->smooth_slope_flag;
     }
