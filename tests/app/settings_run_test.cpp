@@ -93,6 +93,14 @@ TEST_F(SettingsRun, ReadSettingsReachTheExport) {
         replaced(exported, "\r\nPreset active=-1\r\n", "\r\nPreset active=0\r\n");
     const std::string changed = replaced(base, "\r\nExtra loudness - Enabled=0\r\n", "\r\nExtra loudness - Enabled=1\r\n");
     spill(dir.file("changed.kvs"), changed);
+    // Every load first resets the audio settings to their second defaults
+    // and the crossover tables, even when the file then cannot be read: a
+    // missing file gives what an empty file gives (whose import takes
+    // "Preset active" into its range).
+    spill(dir.file("empty.kvs"), "");
+    EXPECT_EQ(run_vantrel(dir, {"-q", "-s", "empty.kvs", "-x", "reset.kvs"}).exit_code, 0);
+    const std::string reset =
+        replaced(slurp(dir.file("reset.kvs")), "\r\nPreset active=0\r\n", "\r\nPreset active=-1\r\n");
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -103,8 +111,8 @@ TEST_F(SettingsRun, ReadSettingsReachTheExport) {
         // Read back, the export gives the same file.
         {"round trip", {"-s", "same.kvs", "-x", "again.kvs"}, &base, "using settings from same.kvs"},
         {"a changed value", {"--kvs", "changed.kvs", "-x", "again.kvs"}, &changed, "using settings from changed.kvs"},
-        // A missing file is told and the run goes on with the defaults.
-        {"missing file", {"-s", "missing.kvs", "-x", "again.kvs"}, &exported,
+        // A missing file is told and the run goes on with the reset settings.
+        {"missing file", {"-s", "missing.kvs", "-x", "again.kvs"}, &reset,
          "Error: Could not open KVS file 'missing.kvs'\n\n"},
     };
     for (const Case& c : cases) {

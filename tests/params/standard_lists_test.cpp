@@ -156,7 +156,11 @@ TEST_F(StandardLists, ExportWritesTheEngineValues) {
     EXPECT_NE(text.find("PEQ 23281 Hz=-3\r\n"), std::string::npos);
     EXPECT_NE(text.find("[FM Transmitter]\r\nEnabled=0\r\n"), std::string::npos);
     EXPECT_NE(text.find("[Presets]\r\nPreset active=-1\r\n"), std::string::npos);
-    EXPECT_EQ(text.find("Hear"), std::string::npos);
+    // Of the Hear switches only the multiband compressor's is written.
+    EXPECT_EQ(text.find("Hear="), text.rfind("Hear="));
+    EXPECT_NE(text.find("[Multiband Compressor 3]"), std::string::npos);
+    EXPECT_LT(text.find("[Multiband Compressor 3]"), text.find("Hear="));
+    EXPECT_GT(text.find("[Multiband Compressor 5]"), text.find("Hear="));
     EXPECT_EQ(text.find("---"), std::string::npos);
     EXPECT_FALSE(fs::exists(path + ".NEW"));
     EXPECT_FALSE(fs::exists(path + ".bak"));
