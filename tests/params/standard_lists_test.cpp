@@ -149,8 +149,10 @@ TEST_F(StandardLists, ExportWritesTheEngineValues) {
     std::string path = dir + "/out.kvs";
     ASSERT_TRUE(model.export_to(path, false));
     std::string text = read_bytes(path);
-    EXPECT_NE(text.find("[Common]\r\nExtra loudness - Enabled=0\r\nRelative loudness for non-FM=0.5\r\n"),
-              std::string::npos) << text;
+    SettingsDocument doc;
+    parse_settings_text(text, doc);
+    EXPECT_EQ(settings_lookup(doc, "Common", "Extra loudness - Enabled", "-"), "0");
+    EXPECT_EQ(settings_lookup(doc, "Common", "Relative loudness for non-FM", "-"), "0.5");
     EXPECT_NE(text.find("[Equalizer]\r\nEnabled=1\r\nPEQ 10 Hz=1.5\r\n"), std::string::npos);
     EXPECT_NE(text.find("PEQ 490 Hz=0.1\r\n"), std::string::npos);  // "%.7f" trimmed
     EXPECT_NE(text.find("PEQ 23281 Hz=-3\r\n"), std::string::npos);
