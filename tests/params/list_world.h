@@ -10,10 +10,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace vantrel::test {
 
@@ -78,6 +80,56 @@ public:
 inline std::string exported_value(const SettingsDocument& doc, const std::string& section,
                                   const std::string& key) {
     return settings_lookup(doc, section, key, "(absent)");
+}
+
+// Each case writes a settings file with `lines` in `section`, loads it,
+// checks the settings records and the exported text of `key`.
+struct RoundTrip {
+    const char* section;
+    const char* lines;      // the file's lines in that section
+    const char* key;        // the key to look at in the export
+    const char* exported;   // its exported text, "(absent)" when not written
+    std::function<bool(const ChainSettings&)> engine;  // the settings after the load
+    std::function<bool(const EngineSettings&)> engine_level = nullptr;
+};
+
+inline void check_round_trips(const RoundTrip* cases, size_t count) {
+    for (size_t k = 0; k < count; ++k) {
+        const RoundTrip& c = cases[k];
+        SCOPED_TRACE(std::string(c.section) + " / " + c.lines);
+        ListWorld w;
+        ASSERT_TRUE(w.load(std::string("[") + c.section + "]\n" + c.lines));
+        EXPECT_TRUE(c.engine(w.chain));
+        if (c.engine_level) {
+            EXPECT_TRUE(c.engine_level(w.engine));
+        }
+        EXPECT_EQ(exported_value(w.exported(), c.section, c.key), c.exported);
+        EXPECT_EQ(w.set().check_alignment(), 0);
+    }
+}
+
+// Each case sets the settings records, reads them back into the
+// parameters (with the three runs of the enabling pass) and checks enabled
+// flags.
+struct Expect {
+    int32_t id;
+    bool enabled;
+};
+
+struct EnableCase {
+    const char* name;
+    std::function<void(ListWorld&)> setup;   // engine settings; read back afterwards
+    std::vector<Expect> expect;
+};
+
+inline void check_enabling(const std::vector<EnableCase>& cases) {
+    for (const EnableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListWorld w;
+        c.setup(w);
+        w.set().read_from_state();
+        for (const Expect& e : c.expect) EXPECT_EQ(w.at(e.id).enabled(), e.enabled) << e.id;
+    }
 }
 
 }  // namespace vantrel::test

@@ -15,28 +15,6 @@
 namespace vantrel::test {
 namespace {
 
-// ---------------------------------------------------------------- round trips
-
-struct RoundTrip {
-    const char* section;
-    const char* lines;      // the file's lines in that section
-    const char* key;        // the key to look at in the export
-    const char* exported;   // its exported text, "(absent)" when not written
-    std::function<bool(const ChainSettings&)> engine;  // the settings after the load
-};
-
-void check_round_trips(const RoundTrip* cases, size_t count) {
-    for (size_t k = 0; k < count; ++k) {
-        const RoundTrip& c = cases[k];
-        SCOPED_TRACE(std::string(c.section) + " / " + c.lines);
-        ListWorld w;
-        ASSERT_TRUE(w.load(std::string("[") + c.section + "]\n" + c.lines));
-        EXPECT_TRUE(c.engine(w.chain));
-        EXPECT_EQ(exported_value(w.exported(), c.section, c.key), c.exported);
-        EXPECT_EQ(w.set().check_alignment(), 0);
-    }
-}
-
 TEST(MultibandList, DovoDuzeRoundTrips) {
     const RoundTrip cases[] = {
         {"Dovo Duze", "Before Multibands=Between Multibands", "Before Multibands", "Between Multibands",
@@ -180,27 +158,6 @@ TEST(MultibandList, Multiband2RoundTrips) {
 }
 
 // ---------------------------------------------------------------- enabling
-
-struct Expect {
-    int32_t id;
-    bool enabled;
-};
-
-struct EnableCase {
-    const char* name;
-    std::function<void(ListWorld&)> setup;   // engine settings; read back afterwards
-    std::vector<Expect> expect;
-};
-
-void check_enabling(const std::vector<EnableCase>& cases) {
-    for (const EnableCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ListWorld w;
-        c.setup(w);
-        w.set().read_from_state();
-        for (const Expect& e : c.expect) EXPECT_EQ(w.at(e.id).enabled(), e.enabled) << e.id;
-    }
-}
 
 TEST(MultibandList, DovoDuzeEnabling) {
     check_enabling({
