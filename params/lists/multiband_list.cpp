@@ -154,11 +154,7 @@ template <int32_t Id> bool off(const Ctx& c) { return !c.on(Id); }
 template <int32_t Id> bool enabled(const Ctx& c) { return c.enabled(Id); }
 template <int32_t Id> bool on_with_buttons(const Ctx& c) { return c.on(Id) && buttons(c); }
 template <int Block> bool heard(const Ctx& c) { return hear_allows(c.state.chain.hear, Block); }
-template <int32_t Id> bool positive(const Ctx& c) { return value_of(c, Id) > 0.0f; }
 template <int32_t Switch, int32_t Id> bool on_and_positive(const Ctx& c) { return c.on(Switch) && value_of(c, Id) > 0.0f; }
-template <int32_t Switch, int32_t Count> bool on_with_bands(const Ctx& c, int64_t more_than) {
-    return c.on(Switch) && count_of(c, Count) > more_than;
-}
 template <int Block> bool master_and_heard(const Ctx& c) { return c.on(4103) && heard<Block>(c); }
 
 // A band entry of another switch of the same band (burst protection).
@@ -180,15 +176,12 @@ template <class G, int32_t DetectionBase> bool peak_detection(const Ctx& c) {
     return band_in_use<G>(c) && choice_of(c, DetectionBase + c.index) == 0;
 }
 
-// Group heads.
-template <class G> bool group_on(const Ctx& c) { return c.on(G::kEnable); }
-template <class G> bool group_enabled(const Ctx& c) { return c.enabled(G::kEnable); }
-template <class G, int32_t FlatNew> bool flat_settable(const Ctx& c) { return c.on(G::kEnable) && !c.on(G::kFlatTops); }
+// Group heads: the gate speed matters once a gate level reaches 1.0; the
+// band links need the bands they join.
 template <int32_t FlatNew> bool flat_compatibility(const Ctx& c) { return c.enabled(FlatNew) && value_of(c, FlatNew) > 0.0f; }
 template <class G, int32_t Freeze, int32_t Gate> bool gate_speed_settable(const Ctx& c) {
     return c.on(G::kEnable) && (value_of(c, Freeze) >= 1.0f || value_of(c, Gate) >= 1.0f);
 }
-template <class G, int32_t Amount> bool coupled(const Ctx& c) { return c.on(G::kEnable) && value_of(c, Amount) > 0.0f; }
 template <class G> bool first_links(const Ctx& c) { return c.on(G::kEnable) && count_of(c, G::kBands) > 1; }
 template <class G> bool inner_links(const Ctx& c) { return c.on(G::kEnable) && count_of(c, G::kBands) > 3; }
 template <class G> bool monitor_settable(const Ctx& c) { return band_in_use<G>(c) && buttons(c); }
@@ -551,9 +544,9 @@ constexpr Row<S> kMultibandEqRows[] = {
     Rows::spacer(0, 1, 1),
     Rows::caption(10494, "Band coupling"),
     Rows::real(1879, "Mb3Coup", kMb3, "Band coupling", {"Band coupling|%.0f%%", "Coupling|%.0f%%", "Couple|%.0f%%"}, 0.0f, 1.0f, 1.0f, 0, 1.0f, 100.0f, MB3(coupling)).enabled_when(on<828>),
-    Rows::boolean(3015, "Mb3CoDo", kMb3, "Band coupling - only pull down", {"Only pull down|%s", "Only down|%s"}, 0, MB3(only_pull_down)).enabled_when(coupled<Mb3Group, 1879>),
-    Rows::real(1880, "Mb3LoLo", kMb3, "Band coupling - First band freedom", {"Low Freedom|%.0f%%", "Lo Free|%.0f%%"}, 0.0f, 1.0f, 1.0f, 0, 1.0f, 100.0f, MB3(first_band_freedom)).wide(50).enabled_when(coupled<Mb3Group, 1879>),
-    Rows::real(1881, "Mb3LoHi", kMb3, "Band coupling - Last band freedom", {"High Freedom|%.0f%%", "Hi Free|%.0f%%"}, 0.0f, 1.0f, 1.0f, 0, 1.0f, 100.0f, MB3(last_band_freedom)).wide(50).enabled_when(coupled<Mb3Group, 1879>),
+    Rows::boolean(3015, "Mb3CoDo", kMb3, "Band coupling - only pull down", {"Only pull down|%s", "Only down|%s"}, 0, MB3(only_pull_down)).enabled_when(on_and_positive<828, 1879>),
+    Rows::real(1880, "Mb3LoLo", kMb3, "Band coupling - First band freedom", {"Low Freedom|%.0f%%", "Lo Free|%.0f%%"}, 0.0f, 1.0f, 1.0f, 0, 1.0f, 100.0f, MB3(first_band_freedom)).wide(50).enabled_when(on_and_positive<828, 1879>),
+    Rows::real(1881, "Mb3LoHi", kMb3, "Band coupling - Last band freedom", {"High Freedom|%.0f%%", "Hi Free|%.0f%%"}, 0.0f, 1.0f, 1.0f, 0, 1.0f, 100.0f, MB3(last_band_freedom)).wide(50).enabled_when(on_and_positive<828, 1879>),
     Rows::caption(10724, "Band linking"),
     Rows::boolean(3019, "Mb3NonLi", kMb3, "Band coupling - Non-linear", {"Non-linear|%s"}, 0, MB3(non_linear)).enabled_when(on<828>),
     Rows::real(3011, "Mb3L1_0", kMb3, "Band coupling - 2 -> 1", {"Link 2->1|%.0f%%", "2->1|%.0f%%"}, 0.0f, 1.0f, 1.0f, 0, 1.0f, 100.0f, MB3(pull_2_to_1)).enabled_when(first_links<Mb3Group>),
@@ -866,9 +859,9 @@ constexpr Row<S> kMultibandEqRows[] = {
     Rows::spacer(0, 1, 1),
     Rows::caption(10786, "Band coupling"),
     Rows::real(3198, "Mb5Coup", kMb5, "Band coupling", {"Band coupling|%.0f%%", "Coupling|%.0f%%", "Couple|%.0f%%"}, 0.0f, 1.0f, 1.0f, 0, 1.0f, 100.0f, MB5(coupling)).enabled_when(on<3182>),
-    Rows::boolean(3199, "Mb5CoDo", kMb5, "Band coupling - only pull down", {"Only pull down|%s", "Only down|%s"}, 0, MB5(only_pull_down)).enabled_when(coupled<Mb5Group, 3198>),
-    Rows::real(3200, "Mb5LoLo", kMb5, "Band coupling - First band freedom", {"Low Freedom|%.0f%%", "Lo Free|%.0f%%"}, 0.0f, 1.0f, 1.0f, 0, 1.0f, 100.0f, MB5(first_band_freedom)).wide(50).enabled_when(coupled<Mb5Group, 3198>),
-    Rows::real(3201, "Mb5LoHi", kMb5, "Band coupling - Last band freedom", {"High Freedom|%.0f%%", "Hi Free|%.0f%%"}, 0.0f, 1.0f, 1.0f, 0, 1.0f, 100.0f, MB5(last_band_freedom)).wide(50).enabled_when(coupled<Mb5Group, 3198>),
+    Rows::boolean(3199, "Mb5CoDo", kMb5, "Band coupling - only pull down", {"Only pull down|%s", "Only down|%s"}, 0, MB5(only_pull_down)).enabled_when(on_and_positive<3182, 3198>),
+    Rows::real(3200, "Mb5LoLo", kMb5, "Band coupling - First band freedom", {"Low Freedom|%.0f%%", "Lo Free|%.0f%%"}, 0.0f, 1.0f, 1.0f, 0, 1.0f, 100.0f, MB5(first_band_freedom)).wide(50).enabled_when(on_and_positive<3182, 3198>),
+    Rows::real(3201, "Mb5LoHi", kMb5, "Band coupling - Last band freedom", {"High Freedom|%.0f%%", "Hi Free|%.0f%%"}, 0.0f, 1.0f, 1.0f, 0, 1.0f, 100.0f, MB5(last_band_freedom)).wide(50).enabled_when(on_and_positive<3182, 3198>),
     Rows::caption(10787, "Band linking"),
     Rows::boolean(3202, "Mb5NonLi", kMb5, "Band coupling - Non-linear", {"Non-linear|%s"}, 0, MB5(non_linear)).enabled_when(on<3182>),
     Rows::real(3203, "Mb5L1_0", kMb5, "Band coupling - 2 -> 1", {"Link 2->1|%.0f%%", "2->1|%.0f%%"}, 0.0f, 1.0f, 1.0f, 0, 1.0f, 100.0f, MB5(pull_2_to_1)).enabled_when(first_links<Mb5Group>),

@@ -323,13 +323,7 @@ TEST(ClipperList, BassBoostFrequenciesKeepTheirOrder) {
 }
 
 TEST(ClipperList, SinglebandTimesShowAsTheyAct) {
-    struct Case {
-        const char* name;
-        std::function<void(ChainSettings&)> setup;
-        int32_t id;
-        const char* label;
-    };
-    const Case cases[] = {
+    const LabelCase cases[] = {
         {"attack a quarter", [](ChainSettings& c) { c.singleband2_params.attack_ms = 10.0f; }, 555, "Attack|2.50 ms"},
         {"release per aggressiveness", [](ChainSettings& c) {
              c.singleband2_params.release_ms = 100.0f;
@@ -354,13 +348,7 @@ TEST(ClipperList, SinglebandTimesShowAsTheyAct) {
              c.singleband2_gain.auto_fix_release_shape = 0;
          }, 3023, "Release Shape| 3.0"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ListWorld w;
-        c.setup(w.chain);
-        w.set().read_from_state();
-        EXPECT_STREQ(w.at(c.id).format_label(0, 0), c.label);
-    }
+    check_labels(cases, std::size(cases));
     // The feedback's width follows the compressor type.
     ListWorld w;
     EXPECT_EQ(w.at(821).width(), 60);

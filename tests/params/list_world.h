@@ -132,4 +132,25 @@ inline void check_enabling(const std::vector<EnableCase>& cases) {
     }
 }
 
+// Each case sets the settings records, reads them back and checks the first
+// label variant of an entry as a display shows it.
+struct LabelCase {
+    const char* name;
+    std::function<void(ChainSettings&)> setup;
+    int32_t id;
+    const char* label;
+};
+
+inline void check_labels(const LabelCase* cases, size_t count) {
+    for (size_t k = 0; k < count; ++k) {
+        const LabelCase& c = cases[k];
+        SCOPED_TRACE(c.name);
+        ListWorld w;
+        c.setup(w.chain);
+        w.set().read_from_state();
+        const char* shown = w.at(c.id).format_label(0, 0);
+        EXPECT_STREQ(shown ? shown : "(none)", c.label);
+    }
+}
+
 }  // namespace vantrel::test

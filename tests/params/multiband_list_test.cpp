@@ -294,16 +294,8 @@ TEST(MultibandList, OldMultibandAndMultiband2Enabling) {
 
 // ---------------------------------------------------------------- rules of every pass
 
-std::string label_of(Parameter& p) { return p.format_label(0, 0); }
-
 TEST(MultibandList, TimesAndMultipliersShowAsTheyAct) {
-    struct Case {
-        const char* name;
-        std::function<void(ChainSettings&)> setup;
-        int32_t id;
-        const char* label;
-    };
-    const Case cases[] = {
+    const LabelCase cases[] = {
         {"release multiplier per aggressiveness", [](ChainSettings& c) { c.multiband3.aggressiveness = 2.0f; }, 1805,
          "Release Times multiplier|x0.50"},
         {"aggressiveness below its minimum", [](ChainSettings& c) { c.multiband3.aggressiveness = 0.001f; }, 1882,
@@ -342,13 +334,7 @@ TEST(MultibandList, TimesAndMultipliersShowAsTheyAct) {
              c.multiband5.gain_bands[4]->release_shape_factor = 1.5f;
          }, 3291, "Release Shape| 3.0"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ListWorld w;
-        c.setup(w.chain);
-        w.set().read_from_state();
-        EXPECT_EQ(label_of(w.at(c.id)), c.label);
-    }
+    check_labels(cases, std::size(cases));
     // The factors change what is shown, never the value.
     ListWorld w;
     w.chain.multiband3.band_params[0]->attack_ms = 10.0f;
