@@ -16,6 +16,9 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+
+#include "engine/shared_value.h"
 #include <cstdint>
 
 namespace vantrel {
@@ -36,6 +39,13 @@ struct EqualizerCurve {
 
     // Clears every point and writes the values above.
     void reset();
+    // Stores the level and counts the change when it differs.
+    void set_level(float x) {
+        if (x != level) {
+            level = x;
+            ++change_counter;
+        }
+    }
     // A 64-point curve of mode 12.
     void set_size();
 };
@@ -213,7 +223,10 @@ struct BandContainerSettings {
     std::array<std::array<float, kBands>, kBands> coupling_matrix{};  // Mb3Coup
     std::array<uint8_t, kBands> coupling_automatic{};  // Mb3CoupA
     std::array<uint8_t, kBands> coupling_normalize{};  // Mb3CoupN
-    uint8_t matrix_changed = 1;        // set whenever the container rewrites it
+    // Mb3CoupUpd / Mb5CoupUpd: the container writes matrix rows and then sets
+    // it (release); the settings passes take and clear it (exchange, acquire)
+    // before they copy those rows back.
+    SharedValue<uint8_t> matrix_changed{1};
     // band records
     std::array<BandDynamicsParams, kBands> band_params{};
     std::array<SpectralDynamicsSettings, kBands> spectral_bands{};

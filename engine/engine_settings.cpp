@@ -74,6 +74,14 @@ NoiseGateSettings::NoiseGateSettings() {
     }
 }
 
+void DeravovuVorezSettings::derive_gate_levels() {
+    // In single precision, in this order of multiplication.
+    for (size_t k = 1; k < HiyfGateLvl.size(); ++k) {
+        const float level = ((3276.80005f * HiyfNL) * HiyfGateRel[k]) * 0.125f;
+        HiyfGateLvl[k] = level > 0.100000001f ? level : 0.100000001f;
+    }
+}
+
 ChainSettings::ChainSettings()
     : multiband3(0, 1, 3, 0), multiband5(0, 2, 3, 1), zadozer2(1, 1, 1, 0) {
     stereo_image[0].mode = 0;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -106,7 +107,7 @@ struct SinglebandCompressorSettings {
     float SiUpSp = 0.004095f;
     float SiDownSp = 0.000539601024f;
     float SiCoLi = 0.0f;
-    float SiAgUpSp = 7.0000001f;
+    float SiAgUpSp = 7.0000001e-06f;
     float SiAgDnSp = 0.000241506001f;
     float SiAgMaxV = 25000.0f;
     float SiRmPA1 = 1.5f;
@@ -146,9 +147,12 @@ struct NoiseGateSettings {
     NoiseGateSettings();
 };
 
-// "Deravovu Vorez": the highs enhancer.
+// "Deravovu Vorez": the highs enhancer, with the gate on the highs it
+// generates (the noise-gate layout: bands 1 to 7, element 0 unused).
 struct DeravovuVorezSettings {
     float HiyfNL = 1.0f;                   // gate threshold
+    std::array<float, 8> HiyfGateRel{{1, 1, 1, 1, 1, 1, 1, 1}};  // relative band levels
+    std::array<float, 8> HiyfGateLvl{};    // gate level per band, derived from HiyfNL
     uint8_t HiyfOn = 0;
     uint8_t HiyfDiff = 0;
     float HiyfVol = 0.5f;
@@ -164,6 +168,10 @@ struct DeravovuVorezSettings {
     int32_t HiyfBefM = 0;                  // 0 before, 1 between, 2 after the multibands
     int32_t HiyfHpMp = 0;
     int32_t HiyfHpAu = 0;
+
+    DeravovuVorezSettings() { derive_gate_levels(); }
+    // HiyfGateLvl[1..7] := max(0.1, 3276.8 * HiyfNL * HiyfGateRel[k] * 0.125).
+    void derive_gate_levels();
 };
 
 // Extra-loudness ("Common") fields outside the clipper record.
@@ -178,7 +186,7 @@ struct CommonSettings {
     uint8_t LdDivezo = 0;
     float LdStokLv = 0.91f;
     uint8_t LdStokFo = 0;
-    float LdVal = 1.0f;
+    float LdVal = 0.0f;                    // the clipper drive minus 1.0
 };
 
 struct FmHissSettings {
@@ -425,6 +433,13 @@ struct HearSelection {
     uint8_t active = 1;
 };
 
+// What the processing chain reports back for the settings passes to read,
+// written per block by the chain threads.
+struct ChainReport {
+    SharedValue<float> dovo_duze_status{0.0f};   // > 0 after a block in which Dovo Duze ran
+    SharedValue<uint8_t> output_mode_6{0};       // 1 while the chain's output mode is 6
+};
+
 // Everything the chain modules read, in declaration order.
 struct ChainSettings {
     std::array<StereoImageRecord, 3> stereo_image{};
@@ -471,6 +486,7 @@ struct ChainSettings {
     // diagnostic byte into the switch; the limit lets every stage run.
     uint8_t stage_limit_on = 1;
     int32_t stage_limit = 99;
+    ChainReport report;
 
     ChainSettings();
 

@@ -31,6 +31,7 @@ public:
                      int32_t c, int32_t d);
     bool is_visible() const override;
     void set_size_a(int32_t n) { size_ = n; }
+    void set_size(int32_t n) { size_ = n; }
 
 private:
     uint8_t a_;

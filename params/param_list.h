@@ -14,16 +14,21 @@
 //
 // Row kinds beyond entries: `loop` repeats the next `body` rows `count`
 // times (repetition i registers id + i * id_step, numbered texts printed with
-// i + offset); `choose` registers one of the next two rows, chosen by a test
-// of the loop index alone; `select` registers the one of the next `n` rows
-// that a test of the loop index picks, or none; `config_end` and `translate`
-// are the two statements of the end of the multiband list (no position);
-// `when` registers the next `body` rows only while a test of the settings
-// places holds (the same test in every pass, so the positions stay aligned).
+// i + offset; a layout reference in a loop stands for target + i * id_step);
+// `choose` registers one of the next two rows, chosen by a test of the loop
+// index alone (the second may itself be a `choose`, for three or more
+// alternatives); `select` registers the one of the next `n` rows that a test
+// of the loop index picks, or none; `config_end` and `translate` are the two
+// statements of the end of the multiband list (no position); `when`
+// registers the next `body` rows only while a test of the settings places
+// holds (the same test in every pass, so the positions stay aligned).
 //
 // A row may build its own item (`made_by`): the interpreter then calls the
 // row's maker with the entry's texts instead of constructing the class
 // itself; the item must have the class code of the row.
+//
+// A field accessor may answer null (a record that does not exist): the row
+// then behaves as a row without a field.
 
 #include "engine/band_settings.h"
 #include "params/layout_items.h"
@@ -103,6 +108,7 @@ struct Labels {
 
 struct NoField {};
 inline constexpr int32_t kUnsetHint = INT32_MIN;
+inline constexpr int32_t kPlainText = INT32_MIN + 1;  // a text kept as written in a numbered row
 
 // What a row's own maker receives: the entry's identifier and its texts,
 // printed with the loop number where the row is numbered.
@@ -129,7 +135,12 @@ struct Row {
     Labels labels{};
     bool numbered = false;          // key, name and labels printed with index + offset
     int32_t number_offset = 0;
-    bool labels_numbered = true;    // false: a numbered row keeps its labels as written
+    // Texts printed on their own: with index + offset where the offset is set
+    // (names and labels of a loop numbered differently, a name that is a
+    // printf format), or as written (kPlainText) in a numbered row.
+    int32_t key_offset = kUnsetHint;
+    int32_t name_offset = kUnsetHint;
+    int32_t label_offset = kUnsetHint;
     int32_t label_number_shift = 0; // labels printed with index + offset + shift
     float min = 0, max = 0, scale = 1;
     int32_t decimals = 0;
@@ -148,6 +159,10 @@ struct Row {
     uint16_t attrs = 0;
     int32_t width_hint = kUnsetHint;
     int32_t height_hint = kUnsetHint;
+    int32_t indent_hint = kUnsetHint;
+    int32_t style_hint = kUnsetHint;
+    int32_t resize_hint = kUnsetHint;   // spacer and caption size set after registration
+    double (*initial_by)(Ctx&) = nullptr;          // value of a row derived at registration
     bool (*enable)(const Ctx&) = nullptr;          // pass 2 rule
     void (*rule)(Ctx&, Parameter&) = nullptr;      // further rule, for `rule_passes`
     uint8_t rule_passes = 0;
@@ -186,9 +201,18 @@ struct Row {
     constexpr Row labels_shifted(int32_t shift) const {
         Row r = *this; r.label_number_shift = shift; return r;
     }
-    constexpr Row plain_labels() const { Row r = *this; r.labels_numbered = false; return r; }
+    constexpr Row plain_labels() const { Row r = *this; r.label_offset = kPlainText; return r; }
     // The same identifier in every repetition of a loop.
     constexpr Row fixed_id() const { Row r = *this; r.id_step = 0; return r; }
+    constexpr Row key_from(int32_t offset) const { Row r = *this; r.key_offset = offset; return r; }
+    constexpr Row name_from(int32_t offset) const { Row r = *this; r.name_offset = offset; return r; }
+    constexpr Row labels_from(int32_t offset) const { Row r = *this; r.label_offset = offset; return r; }
+    constexpr Row stepping(int32_t step) const { Row r = *this; r.id_step = step; return r; }
+    constexpr Row height(int32_t h) const { Row r = *this; r.height_hint = h; return r; }
+    constexpr Row indent(int32_t n) const { Row r = *this; r.indent_hint = n; return r; }
+    constexpr Row style(int32_t n) const { Row r = *this; r.style_hint = n; return r; }
+    constexpr Row resized(int32_t n) const { Row r = *this; r.resize_hint = n; return r; }
+    constexpr Row initial_from(double (*f)(Ctx&)) const { Row r = *this; r.initial_by = f; return r; }
 };
 
 // Row builders for the settings places S.
@@ -401,12 +425,12 @@ private:
                 r = body_end - 1;
                 break;
             }
-            case RowKind::Choose:
-                if (r + 2 < end) {
-                    entry(ctx, row.choose(ctx.index) ? rows_[r + 1] : rows_[r + 2], counter);
-                }
-                r += 2;
+            case RowKind::Choose: {
+                const size_t span = choice_span(r, end);
+                if (r + span <= end) entry(ctx, chosen(ctx, r), counter);
+                r += span - 1;
                 break;
+            }
             case RowKind::When: {
                 size_t body_end = r + 1 + size_t(row.n2 < 0 ? 0 : row.n2);
                 if (body_end > end) body_end = end;
@@ -433,6 +457,19 @@ private:
                 break;
             }
         }
+    }
+
+    // Rows taken by a `choose` at r and its alternatives.
+    size_t choice_span(size_t r, size_t end) const {
+        if (r >= end || rows_[r].kind != RowKind::Choose) return 1;
+        return 2 + choice_span(r + 2, end);
+    }
+    const Row<S>& chosen(const Ctx& ctx, size_t r) const {
+        while (rows_[r].kind == RowKind::Choose) {
+            if (rows_[r].choose(ctx.index)) return rows_[r + 1];
+            r += 2;
+        }
+        return rows_[r];
     }
 
     int32_t expected_id(const Ctx& ctx, const Row<S>& row) const {
@@ -490,17 +527,41 @@ private:
         }
         if (row.width_hint != kUnsetHint) p.set_width(row.width_hint);
         if (row.height_hint != kUnsetHint) p.set_height(row.height_hint);
+        if (row.indent_hint != kUnsetHint) p.set_layout_indent(row.indent_hint);
+        if (row.style_hint != kUnsetHint) p.set_layout_style(row.style_hint);
+        if (row.resize_hint != kUnsetHint) {
+            if (auto* sp = parameter_as<SpacerParameter>(&p)) sp->set_size_a(row.resize_hint);
+            if (auto* cp = parameter_as<CaptionParameter>(&p)) cp->set_size(row.resize_hint);
+        }
         if (row.attributes) row.attributes(ctx, p);
     }
 
-    // Text of a row, printed with the loop number when the row is numbered.
-    static const char* text_of(Ctx& ctx, const Row<S>& row, const char* t, int32_t shift = 0,
-                               bool numbered = true) {
-        if (!t || !row.numbered || !numbered) return t;
-        return ctx.set.format_to_text_buffer(t, ctx.index + row.number_offset + shift);
+    // Text of a row, printed with the loop number when the row is numbered
+    // or the text has an offset of its own.
+    static const char* text_of(Ctx& ctx, const Row<S>& row, const char* t, int32_t own_offset,
+                               int32_t shift = 0) {
+        if (!t || own_offset == kPlainText) return t;
+        const int32_t offset = own_offset != kUnsetHint ? own_offset
+                               : row.numbered            ? row.number_offset + shift
+                                                         : kUnsetHint;
+        if (offset == kUnsetHint) return t;
+        return ctx.set.format_to_text_buffer(t, ctx.index + offset);
+    }
+
+    // False when the row's field accessor answers null for this repetition
+    // (a record that does not exist): the row then has no field.
+    static bool field_present(Ctx& ctx, const Row<S>& row) {
+        const Binding<S>& f = row.field;
+        if (!f.bound()) return false;
+        const int32_t i = ctx.index;
+        return (!f.u8 || f.u8(ctx.state, i)) && (!f.f32 || f.f32(ctx.state, i)) &&
+               (!f.i32 || f.i32(ctx.state, i)) && (!f.curve || f.curve(ctx.state, i)) &&
+               (!f.text || f.text(ctx.state, i));
     }
 
     static double initial_value(Ctx& ctx, const Row<S>& row) {
+        if (row.initial_by) return row.initial_by(ctx);
+        if (!field_present(ctx, row)) return row.initial;
         const Binding<S>& f = row.field;
         if (f.u8) return double(*f.u8(ctx.state, ctx.index));
         if (f.f32) return double(*f.f32(ctx.state, ctx.index)) + double(row.field_bias);
@@ -512,6 +573,8 @@ private:
     }
 
     static int64_t initial_int(Ctx& ctx, const Row<S>& row) {
+        if (row.initial_by) return int64_t(row.initial_by(ctx));
+        if (!field_present(ctx, row)) return int64_t(row.initial);
         const Binding<S>& f = row.field;
         if (f.i32) {
             int32_t v = *f.i32(ctx.state, ctx.index);
@@ -528,14 +591,14 @@ private:
     static Parameter* create(Ctx& ctx, const Row<S>& row) {
         TextArea* area = ctx.set.text_area();
         const int32_t id = row.id == -1 ? -1 : row.id + ctx.index * row.id_step;
-        const char* key = text_of(ctx, row, row.key);
-        const char* name = text_of(ctx, row, row.name);
+        const char* key = text_of(ctx, row, row.key, row.key_offset);
+        const char* name = text_of(ctx, row, row.name, row.name_offset);
+        const int32_t lo = row.label_offset;
         const int32_t shift = row.label_number_shift;
-        const bool n = row.labels_numbered;
-        LabelBlock labels = build_label_block(text_of(ctx, row, row.labels.a, shift, n),
-                                              text_of(ctx, row, row.labels.b, shift, n),
-                                              text_of(ctx, row, row.labels.c, shift, n),
-                                              text_of(ctx, row, row.labels.d, shift, n));
+        LabelBlock labels = build_label_block(text_of(ctx, row, row.labels.a, lo, shift),
+                                              text_of(ctx, row, row.labels.b, lo, shift),
+                                              text_of(ctx, row, row.labels.c, lo, shift),
+                                              text_of(ctx, row, row.labels.d, lo, shift));
         KeyBlock keys = key ? build_key_block(key, row.key2) : KeyBlock{};
         const char* section = row.section ? row.section : "";
         if (row.make) return row.make(ctx, row, RowItemTexts{area, id, keys, section, name, labels});
@@ -569,11 +632,11 @@ private:
                                      int32_t(initial_int(ctx, row)), keys, section, name, labels);
         case RowKind::String:
             return new StringParameter(area, id, row.n,
-                                       row.field.text ? row.field.text(ctx.state, ctx.index) : "",
+                                       field_present(ctx, row) ? row.field.text(ctx.state, ctx.index) : "",
                                        keys, section, name, labels);
         case RowKind::Equalizer: {
             EqualizerCurve empty;
-            const EqualizerCurve& src = row.field.curve ? *row.field.curve(ctx.state, ctx.index) : empty;
+            const EqualizerCurve& src = field_present(ctx, row) ? *row.field.curve(ctx.state, ctx.index) : empty;
             return new EqualizerParameter(area, id, row.flag, src, row.n, keys, section, name, labels);
         }
         case RowKind::Section: return new SectionParameter(area, id, row.n, labels);
@@ -594,7 +657,7 @@ private:
 
     static void write_field(Ctx& ctx, const Row<S>& row, Parameter& p) {
         const Binding<S>& f = row.field;
-        if (!f.bound()) return;
+        if (!field_present(ctx, row)) return;
         S& s = ctx.state;
         const int32_t i = ctx.index;
         switch (row.kind) {
@@ -635,7 +698,7 @@ private:
 
     static void read_field(Ctx& ctx, const Row<S>& row, Parameter& p) {
         const Binding<S>& f = row.field;
-        if (!f.bound()) return;
+        if (!field_present(ctx, row)) return;
         S& s = ctx.state;
         const int32_t i = ctx.index;
         switch (row.kind) {

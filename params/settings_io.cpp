@@ -1,5 +1,6 @@
 #include "params/settings_io.h"
 
+#include "params/default_crossovers.h"
 #include "params/settings_file.h"
 
 namespace vantrel {
@@ -11,6 +12,8 @@ SettingsModel::SettingsModel(const SettingsPlaces& places, ParameterSetHooks hoo
     if (!hooks.pnr_data_present) hooks.pnr_data_present = &places_.engine.pnr_data_present;
     if (!hooks.pnr_loaded_flags) hooks.pnr_loaded_flags = places_.engine.pnr_data_flags.data();
     if (!hooks.noise_profiles) hooks.noise_profiles = places_.chain.pnr.profiles.data();
+    if (!hooks.set_default_crossovers) hooks.set_default_crossovers = set_default_crossovers;
+    if (!hooks.set_all_default_crossovers) hooks.set_all_default_crossovers = set_all_default_crossovers;
     set_ = std::make_unique<ParameterSet>(make_standard_lists(places_), std::move(hooks));
 }
 

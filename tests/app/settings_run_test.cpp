@@ -91,16 +91,12 @@ TEST_F(SettingsRun, ReadSettingsReachTheExport) {
     const std::string& base = exported;
     const std::string changed = replaced(base, "\r\nExtra loudness - Enabled=0\r\n", "\r\nExtra loudness - Enabled=1\r\n");
     spill(dir.file("changed.kvs"), changed);
-    // Loading starts with the second defaults of the deprecated settings,
-    // so they stay even when the file cannot be read.
-    std::string second = exported;
-    const std::pair<const char*, const char*> second_defaults[] = {
-        {"compatibility mode (no ITU.1770)=0\r\n", "compatibility mode (no ITU.1770)=1\r\n"},
-        {"\r\nAs early as possible=1\r\n", "\r\nAs early as possible=0\r\n"},
-        {"\r\nCompressor Type=New\r\n", "\r\nCompressor Type=Old\r\n"},
-        {"\r\nImproved Release=1\r\n", "\r\nImproved Release=0\r\n"},
-    };
-    for (const auto& [from, to] : second_defaults) second = replaced(second, from, to);
+    // Every load first resets the audio settings to their second defaults
+    // and the crossover tables, even when the file then cannot be read: a
+    // missing file gives what an empty file gives.
+    spill(dir.file("empty.kvs"), "");
+    EXPECT_EQ(run_vantrel(dir, {"-q", "-s", "empty.kvs", "-x", "reset.kvs"}).exit_code, 0);
+    const std::string reset = slurp(dir.file("reset.kvs"));
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -111,8 +107,8 @@ TEST_F(SettingsRun, ReadSettingsReachTheExport) {
         // Read back, the export gives the same file.
         {"round trip", {"-s", "same.kvs", "-x", "again.kvs"}, &base, "using settings from same.kvs"},
         {"a changed value", {"--kvs", "changed.kvs", "-x", "again.kvs"}, &changed, "using settings from changed.kvs"},
-        // A missing file is told and the run goes on with the defaults.
-        {"missing file", {"-s", "missing.kvs", "-x", "again.kvs"}, &second,
+        // A missing file is told and the run goes on with the reset settings.
+        {"missing file", {"-s", "missing.kvs", "-x", "again.kvs"}, &reset,
          "Error: Could not open KVS file 'missing.kvs'\n\n"},
     };
     for (const Case& c : cases) {

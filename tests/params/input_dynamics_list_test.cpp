@@ -74,7 +74,6 @@ protected:
     EngineSettings engine;
     ChainSettings chain;
 
-private:
     std::unique_ptr<SettingsModel> model_;
 };
 
@@ -281,8 +280,13 @@ TEST_F(InputDynamicsList, PassesDeriveGateLevelsAndBoundThePostAmplifier) {
 
 TEST_F(InputDynamicsList, VisibilityPassKeepsCentreFrequenciesAscending) {
     // A value below its lower neighbour that nothing changed since the
-    // registration is left alone.
+    // registration is left alone (built without the crossover defaults,
+    // which would set every frequency at construction).
+    ParameterSetHooks no_crossovers;
+    no_crossovers.set_default_crossovers = [](ParameterSet&, bool, bool, bool, bool) {};
+    no_crossovers.set_all_default_crossovers = [](ParameterSet&, bool) {};
     chain.zadozer2.centre_frequency[5] = 10.0f;
+    model_ = std::make_unique<SettingsModel>(engine, chain, no_crossovers);
     set().update_visibility(true);
     EXPECT_EQ(value(2209), 10.0f);
     // The pass corrects a value changed since its last run and tells every

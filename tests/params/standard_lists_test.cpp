@@ -154,12 +154,13 @@ TEST_F(StandardLists, ExportWritesTheEngineValues) {
     std::string path = dir + "/out.kvs";
     ASSERT_TRUE(model.export_to(path, false));
     std::string text = read_bytes(path);
-    // Keys of a section are written in byte order.
-    EXPECT_NE(text.find("\r\nExtra loudness - Enabled=0\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\r\nPost amplifier=1\r\nPost amplifier - Limit at 0 dB=1\r\nPre amplifier=1\r\n"
-                        "Relative loudness for non-FM=0.5\r\n"),
-              std::string::npos)
-        << text;
+    SettingsDocument doc;
+    parse_settings_text(text, doc);
+    EXPECT_EQ(settings_lookup(doc, "Common", "Extra loudness - Enabled", "-"), "0");
+    EXPECT_EQ(settings_lookup(doc, "Common", "Relative loudness for non-FM", "-"), "0.5");
+    EXPECT_EQ(settings_lookup(doc, "Common", "Post amplifier", "-"), "1");
+    EXPECT_EQ(settings_lookup(doc, "Common", "Post amplifier - Limit at 0 dB", "-"), "1");
+    EXPECT_EQ(settings_lookup(doc, "Common", "Pre amplifier", "-"), "1");
     EXPECT_NE(text.find("[Equalizer]\r\nEnabled=1\r\nPEQ 10 Hz=1.5\r\n"), std::string::npos);
     EXPECT_NE(text.find("PEQ 490 Hz=0.1\r\n"), std::string::npos);  // "%.7f" trimmed
     EXPECT_NE(text.find("PEQ 23281 Hz=-3\r\n"), std::string::npos);
@@ -167,7 +168,14 @@ TEST_F(StandardLists, ExportWritesTheEngineValues) {
     parse_settings_text(text, written);
     EXPECT_EQ(settings_lookup(written, "FM Transmitter", "Enabled", "?"), "0");
     EXPECT_NE(text.find("[Presets]\r\nPreset active=-1\r\n"), std::string::npos);
-    EXPECT_EQ(text.find("Hear="), std::string::npos);
+    // Of the Hear switches only the multiband compressor's is written.
+    EXPECT_EQ(text.find("Hear="), text.rfind("Hear="));
+    EXPECT_NE(text.find("[Multiband Compressor 3]"), std::string::npos);
+    EXPECT_LT(text.find("[Multiband Compressor 3]"), text.find("Hear="));
+    EXPECT_GT(text.find("[Multiband Compressor 5]"), text.find("Hear="));
+    EXPECT_EQ(settings_lookup(doc, "Common", "Post amplifier", "-"), "1");
+    EXPECT_EQ(settings_lookup(doc, "Common", "Post amplifier - Limit at 0 dB", "-"), "1");
+    EXPECT_EQ(settings_lookup(doc, "Common", "Pre amplifier", "-"), "1");
     EXPECT_EQ(text.find("---"), std::string::npos);
     EXPECT_FALSE(fs::exists(path + ".NEW"));
     EXPECT_FALSE(fs::exists(path + ".bak"));

@@ -1,0 +1,116 @@
+// Default crossover frequencies of the nine-band groups on the system's
+// lists: the table by band count, the slots above the last band, the
+// block-size and limiter defaults that follow the frequencies.
+
+#include "tests/params/list_world.h"
+
+#include "params/default_crossovers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vantrel::test {
+namespace {
+
+constexpr int32_t kMb3Bands = 829, kMb3Frequency = 833, kMb3BlockSize = 2661, kMb3Limiter = 2507;
+constexpr int32_t kMb5Bands = 3193, kMb5Frequency = 3207;
+
+TEST(DefaultCrossovers, TableByBandCount) {
+    struct Case {
+        int64_t bands;
+        float frequencies[9];   // values after the table was applied
+        float tolerance;        // of the slots above the last band (float steps)
+    };
+    const Case cases[] = {
+        {3, {40, 860, 15000, 16285.7142f, 17571.4285f, 18857.1428f, 20142.8571f, 21428.5714f, 22714.2857f}, 0.01f},
+        {1, {40, 1040, 2040, 3040, 4040, 5040, 6040, 7040, 8040}, 0.001f},
+        {9, {40, 100, 210, 420, 850, 1750, 3600, 7350, 15000}, 0.0f},
+        {5, {40, 210, 860, 3600, 15000, 16800, 18600, 20400, 22200}, 0.01f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bands);
+        ListWorld w;
+        w.integer(kMb3Bands).set_value(c.bands);
+        set_default_crossovers(w.set(), true, false, false, false);
+        for (int i = 0; i < 9; ++i) {
+            FloatParameter& f = w.real(kMb3Frequency + i);
+            EXPECT_NEAR(f.get_value(), c.frequencies[i], c.tolerance) << i;
+            EXPECT_EQ(f.default_value(), f.get_value()) << i;
+        }
+    }
+}
+
+TEST(DefaultCrossovers, BlockSizesAndLimitersFollowTheFrequencies) {
+    ListWorld w;
+    w.integer(kMb3Bands).set_value(3);
+    const float untouched = w.real(kMb3Limiter + 3).default_value();
+    set_default_crossovers(w.set(), true, false, false, false);
+    EXPECT_FLOAT_EQ(w.real(kMb3Limiter + 0).get_value(), 0.0025f);
+    EXPECT_FLOAT_EQ(w.real(kMb3Limiter + 1).get_value(), 0.04f);   // 860 / 16000, at most 0.04
+    EXPECT_FLOAT_EQ(w.real(kMb3Limiter + 2).get_value(), 0.04f);
+    EXPECT_EQ(w.real(kMb3Limiter + 3).default_value(), untouched);  // no band of its own
+    // 1000 / (q / ratio) + 2, at most 40: the ratio runs from 50 Hz to 15 kHz.
+    const float ratio = std::pow(15000.0f / 50.0f, 0.5f);
+    EXPECT_FLOAT_EQ(w.real(kMb3BlockSize + 0).get_value(), 40.0f);
+    EXPECT_NEAR(w.real(kMb3BlockSize + 2).get_value(), 1000.0f / (15000.0f / ratio) + 2.0f, 1e-4f);
+
+    // Nine bands: ratio 300^(1/8), slot 0 capped at 40.
+    ListWorld nine;
+    nine.integer(kMb3Bands).set_value(9);
+    set_default_crossovers(nine.set(), true, false, false, false);
+    EXPECT_FLOAT_EQ(nine.real(kMb3BlockSize).get_value(), 40.0f);
+}
+
+TEST(DefaultCrossovers, UserFrequenciesMoveOnlyTheDefaults) {
+    ListWorld w;
+    w.integer(kMb3Bands).set_value(3);
+    const float freq[3] = {40, 500, 16000};
+    for (int i = 0; i < 3; ++i) w.real(kMb3Frequency + i).set_value(freq[i]);
+    const float block = w.real(kMb3BlockSize + 1).get_value();
+    set_default_crossovers(w.set(), false, false, false, false);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(w.real(kMb3Frequency + i).get_value(), freq[i]);
+        EXPECT_EQ(w.real(kMb3Frequency + i).default_value(), freq[i]);
+    }
+    // ratio (16000 / 40)^(1/2) = 20: the block size of band 2 defaults to
+    // 1000 / (500 / 20) + 2 = 42, at most 40; its value is untouched.
+    EXPECT_FLOAT_EQ(w.real(kMb3BlockSize + 1).default_value(), 40.0f);
+    EXPECT_EQ(w.real(kMb3BlockSize + 1).get_value(), block);
+    // Slots above the last band rise from it towards 24 kHz.
+    EXPECT_NEAR(w.real(kMb3Frequency + 3).default_value(), 16000.0f + 8000.0f / 7.0f, 0.01f);
+
+    // Keeping the frequencies: the defaults change, the values stay.
+    ListWorld keep;
+    keep.integer(kMb3Bands).set_value(2);
+    keep.real(kMb3Frequency).set_value(55.0f);
+    set_default_crossovers(keep.set(), true, false, true, false);
+    EXPECT_EQ(keep.real(kMb3Frequency).get_value(), 55.0f);
+    EXPECT_EQ(keep.real(kMb3Frequency).default_value(), 40.0f);
+    EXPECT_FLOAT_EQ(keep.real(kMb3Limiter).get_value(), 0.0025f);
+}
+
+TEST(DefaultCrossovers, SecondSetAndAbsentGroups) {
+    ListWorld w;
+    w.integer(kMb5Bands).set_value(2);
+    const float block = w.real(kMb3BlockSize).get_value();
+    const float limiter = w.real(kMb3Limiter).get_value();
+    set_default_crossovers(w.set(), true, false, false, true);
+    EXPECT_EQ(w.real(kMb5Frequency).get_value(), 40.0f);
+    EXPECT_EQ(w.real(kMb5Frequency + 1).get_value(), 15000.0f);
+    EXPECT_EQ(w.real(kMb3BlockSize).get_value(), block);   // Multiband 2 has none of its own
+    EXPECT_EQ(w.real(kMb3Limiter).get_value(), limiter);
+    // A group whose entries are not registered is left alone.
+    set_default_crossovers(w.set(), true, true, false, false);
+    // A band count set outside its range is taken at the nearest end.
+    w.integer(kMb5Bands).set_value(40);
+    set_default_crossovers(w.set(), true, false, false, true);
+    EXPECT_EQ(w.real(kMb5Frequency + 8).get_value(), 15000.0f);
+    w.integer(kMb5Bands).set_value(0);
+    set_default_crossovers(w.set(), true, false, false, true);
+    EXPECT_EQ(w.real(kMb5Frequency).get_value(), 40.0f);
+    EXPECT_TRUE(std::isfinite(w.real(kMb5Frequency + 8).get_value()));
+}
+
+}  // namespace
+}  // namespace vantrel::test
