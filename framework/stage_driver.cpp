@@ -82,7 +82,6 @@ void StageDriver::release(float*& buffer, const char* text, bool forward) {
 }
 
 void StageDriver::trace_call(StageOp op, const void* module, StageCall args) {
-    if (trace_ == nullptr) return;
     StageEvent e;
     e.kind = StageEvent::Kind::Call;
     e.text = stage_op_name(op);
@@ -95,7 +94,7 @@ void StageDriver::trace_call(StageOp op, const void* module, StageCall args) {
 
 void StageDriver::lowpass(SpectralFilterModule* module, float* signal, uint8_t* toggle,
                           const SpectralFilterSetting& s) {
-    trace_call(StageOp::SpectralLowpass, module, LowpassCall{signal, toggle, s});
+    if (trace_ != nullptr) trace_call(StageOp::SpectralLowpass, module, LowpassCall{signal, toggle, s});
     if (module == nullptr || pc_.spectral_lowpass == nullptr) return;
     module->rate = fmt_->rate;
     if (fmt_->order > 0) module->set_fft_order_subblocks(fmt_->order, 0, 8);
@@ -104,13 +103,13 @@ void StageDriver::lowpass(SpectralFilterModule* module, float* signal, uint8_t* 
 
 void StageDriver::capture(int32_t hear_switch) {
     DifferenceMonitor* m = pc_.slots.difference_monitor[c_].get();
-    trace_call(StageOp::DifferenceCapture, m, DifferenceCall{block_, hear_switch, 1.0f});
+    if (trace_ != nullptr) trace_call(StageOp::DifferenceCapture, m, DifferenceCall{block_, hear_switch, 1.0f});
     if (m != nullptr) m->capture(block_, hear_switch != 0);
 }
 
 void StageDriver::finish(float gain) {
     DifferenceMonitor* m = pc_.slots.difference_monitor[c_].get();
-    trace_call(StageOp::DifferenceFinish, m, DifferenceCall{block_, 0, gain});
+    if (trace_ != nullptr) trace_call(StageOp::DifferenceFinish, m, DifferenceCall{block_, 0, gain});
     if (m != nullptr) m->finish(block_, gain);
 }
 

@@ -92,13 +92,14 @@ private:
     template <typename Module, typename Call>
     void call(Module* module, StageOp op, void (Module::*method)(const Call&), Call args) {
         args.block = env_;
-        trace_call(op, module, args);
+        if (trace_ != nullptr) trace_call(op, module, args);
         if (module != nullptr) (module->*method)(args);
     }
     template <typename Module, typename Call>
     void call(const std::unique_ptr<Module>& module, StageOp op, void (Module::*method)(const Call&), Call args) {
         call(module.get(), op, method, std::move(args));
     }
+    // Records a call in the trace (only with a trace attached).
     void trace_call(StageOp op, const void* module, StageCall args);
     // A level value of a module (1.0 when the slot is empty).
     template <typename Module>

@@ -2,39 +2,15 @@
 // What a StageTrace sees of the stage drivers: every label, section entry,
 // scratch claim and release and module call, in order, with the call's own
 // typed arguments (diagnostics and tests; not attached on the processing
-// road).
+// road). A new module's call struct needs nothing here.
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/spectral_filter_module.h"
-#include "engine/stage_call.h"
-#include "modules/banddyn/band_container.h"
-#include "modules/banddyn/dynamics_bands.h"
-#include "modules/clip/clip.h"
-#include "modules/fft/multiband2.h"
-#include "modules/level/ag2_module.h"
-#include "modules/level/ag_module.h"
-#include "modules/level/bass_stages.h"
-#include "modules/level/bs412.h"
-#include "modules/level/deesser.h"
-#include "modules/level/fft_filter_module.h"
-#include "modules/level/final_stage.h"
-#include "modules/level/oversampled_level_step.h"
-#include "modules/level/singleband.h"
-#include "modules/restore/declipper.h"
-#include "modules/restore/delossifier.h"
-#include "modules/restore/dovo_duze.h"
-#include "modules/restore/fm_hiss.h"
-#include "modules/restore/hole_filler.h"
-#include "modules/stereo/convolver.h"
-#include "modules/stereo/equalizer.h"
-#include "modules/stereo/output_filter.h"
-#include "modules/stereo/stereo_boost.h"
-#include "modules/stereo/stereo_phase.h"
 
 namespace vantrel {
 
@@ -110,13 +86,10 @@ struct LowpassCall {
     SpectralFilterSetting setting;
 };
 
-// The arguments of one module call, by the call's own type.
-using StageCall = std::variant<std::monostate, PlanarCall, BufferCall, FilterCall, SpectralClipCall, DeclipCall,
-                               DelossifyCall, FillHolesCall, HissCall, DifferenceCall, BiquadCall, ConvolverCall,
-                               LowpassCall, StereoCall, StereoBoostCall, BandContainerCall, AgMeasureCall,
-                               AgBandsCall, Ag2Call, DynamicsCall, EqualizerCall, Multiband2Call, TrueBassCall,
-                               AbsoluteHighsCall, BassBoostCall, Bs412FirstCall, Bs412SecondCall, Sb1PowerCall,
-                               BassProtectionCall, DeesserCall, FinalStageCall, ClipCall, LevelStepCall>;
+// The arguments of one module call: the call's own struct (the module
+// family's call type, PlanarCall, BufferCall, DifferenceCall, LowpassCall),
+// read back by that type.
+using StageCall = std::any;
 
 // One entry of the drivers' trace.
 struct StageEvent {
@@ -128,10 +101,11 @@ struct StageEvent {
     StageCall call;
     const void* module = nullptr;  // identity of the module called (null: its slot is empty)
 
-    // The call's arguments as type T (the operation decides which).
+    // The call's arguments as type T (the operation decides which; another
+    // type throws std::bad_any_cast).
     template <typename T>
     const T& as() const {
-        return std::get<T>(call);
+        return std::any_cast<const T&>(call);
     }
 };
 
