@@ -363,21 +363,6 @@ void web_category_settings(ParameterSet& set) {
     set_text(set, 263, "4096");
 }
 
-// The 75 us adaptation of the FM US rows: the extra loudness lowered by
-// 1/1.15, the highs priority raised by half, but not above 1.15.
-void adapt_preset_to_75us(ParameterSet& set) {
-    constexpr int32_t kLdVal = 8;
-    constexpr int32_t kLdHiPrio = 443;
-    if (auto* loudness = parameter_as<FloatParameter>(set.get(kLdVal))) {
-        loudness->set_value(loudness->get_value() * 0.86956525f);
-    }
-    if (auto* highs = parameter_as<FloatParameter>(set.get(kLdHiPrio))) {
-        const float x = highs->get_value();
-        const float m = 1.5f * x < 1.15f ? 1.5f * x : 1.15f;
-        highs->set_value(x > m ? x : m);
-    }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the dispatcher
@@ -481,6 +466,19 @@ void PresetCatalogue::apply_am(ParameterSet& set, PresetEngine& engine, int32_t 
     web_category_settings(set);
     const int column = literal_column(id, true);
     if (column >= 0) write_literals(engine, column);
+}
+
+void adapt_preset_to_75us(ParameterSet& set) {
+    constexpr int32_t kLdVal = 8;
+    constexpr int32_t kLdHiPrio = 443;
+    if (auto* loudness = parameter_as<FloatParameter>(set.get(kLdVal))) {
+        loudness->set_value(loudness->get_value() * 0.86956525f);
+    }
+    if (auto* highs = parameter_as<FloatParameter>(set.get(kLdHiPrio))) {
+        const float x = highs->get_value();
+        const float m = 1.5f * x < 1.15f ? 1.5f * x : 1.15f;
+        highs->set_value(x > m ? x : m);
+    }
 }
 
 void update_agc_start_level(PresetEngine& engine) {

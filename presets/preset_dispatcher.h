@@ -10,6 +10,8 @@
 
 namespace vantrel {
 
+class ParameterSet;
+
 struct PresetEngine {
     EngineSettings& settings;
     ChainSettings& chain;
@@ -29,5 +31,10 @@ struct PresetEngine {
 // control from AgTarget x 0.01 / max(1, 32768 x AgStart x MainPreA), held
 // between 0 and 0.01; nothing once processing has started.
 void update_agc_start_level(PresetEngine& engine);
+
+// The 75 us adaptation of some FM US rows, on the parameters: "Extra
+// loudness" lowered by 1/1.15, "Extra loudness - Highs priority" x raised to
+// max(x, min(1.5 x, 1.15)).
+void adapt_preset_to_75us(ParameterSet& set);
 
 }  // namespace vantrel
