@@ -459,15 +459,24 @@ TEST(PresetBodies, EveryBodyKeepsItsContract) {
         ASSERT_FALSE(calls.empty());
         expect_call(calls.front(), c.first, "first call");
         expect_call(calls.back(), c.last, "last call");
-        // A curve is set whole, element 0 upwards, in one unbroken run.
+        // A curve is set whole, element 0 upwards, in one unbroken run, and
+        // points that share a name in settings files hold one value, so that
+        // the export of the preset gives the curve back.
         for (std::size_t i = 0; i < calls.size(); ++i) {
             if (calls[i].kind != Call::FloatAt || calls[i].element != 0) continue;
             Parameter* p = set.find(calls[i].id);
             const int n = p != nullptr ? p->value_count() : 0;
             ASSERT_LE(i + n, calls.size());
+            std::string previous_name;
             for (int e = 0; e < n; ++e) {
-                EXPECT_TRUE(calls[i + e].kind == Call::FloatAt && calls[i + e].id == calls[i].id &&
-                            calls[i + e].element == e) << "curve " << calls[i].id << " point " << e;
+                const CallSpec& point = calls[i + e];
+                EXPECT_TRUE(point.kind == Call::FloatAt && point.id == calls[i].id && point.element == e)
+                    << "curve " << calls[i].id << " point " << e;
+                const std::string name = p->value_name(e);
+                if (e > 0 && name == previous_name) {
+                    EXPECT_EQ(point.value, calls[i + e - 1].value) << name << " of curve " << calls[i].id;
+                }
+                previous_name = name;
             }
         }
     }
