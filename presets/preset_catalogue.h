@@ -62,8 +62,8 @@ public:
     void apply_builtin_preset(ParameterSet& set, PresetEngine& engine, int32_t category, int32_t id);
     // The -p road: the preset of a catalogue row (a row whose identifier is
     // not above 0 stands for its row index), then the MB3 band states
-    // cleared and the parameters read back from the engine. The position and
-    // the row must exist.
+    // cleared and the parameters read back from the engine. A position or row
+    // outside the catalogue changes nothing.
     void apply_preset_by_index(ParameterSet& set, PresetEngine& engine, int32_t category, int32_t row);
 
     // The setters of preset bodies: each hands its value as settings-file

@@ -393,6 +393,8 @@ void PresetCatalogue::apply_builtin_preset(ParameterSet& set, PresetEngine& engi
 
 void PresetCatalogue::apply_preset_by_index(ParameterSet& set, PresetEngine& engine, int32_t category,
                                             int32_t row_index) {
+    // A position outside the catalogue names no row: nothing to apply.
+    if (category < 0 || category >= category_count() || row_index < 0 || row_index >= row_count(category)) return;
     const int32_t row_id = row(category, row_index).id;
     apply_builtin_preset(set, engine, category, row_id > 0 ? row_id : row_index);
     if (engine.clear_band_states) engine.clear_band_states();

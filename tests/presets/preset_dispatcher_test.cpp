@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "params/settings_io.h"
@@ -218,6 +219,15 @@ TEST(PresetDispatcher, KindsAndRowsThatServeNothing) {
         EXPECT_EQ(w.value(6), 5.0);
         EXPECT_EQ(w.resets, 0);
         EXPECT_EQ(w.agc_levels.size(), 1u);
+    }
+    // A category or row outside the catalogue changes nothing.
+    for (auto [category, row] : {std::pair{5, 0}, std::pair{-1, 0}, std::pair{0, 68}, std::pair{4, -1}}) {
+        World w;
+        parameter_as<FloatParameter>(w.set().get(6))->set_value(5.0f);
+        w.apply_row(category, row);
+        EXPECT_EQ(w.value(6), 5.0);
+        EXPECT_EQ(w.band_clears, 0);
+        EXPECT_TRUE(w.agc_levels.empty());
     }
     // A separator of the generic category arrives as its row index: the
     // reset and the category settings happen, no body runs, and the read-back
