@@ -570,18 +570,6 @@ constexpr PresetStep kDeclipperB_1007_28002_27001_27002[] = {
     number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
     flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
     number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetri
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms
-    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kDeclipperB_27003[] = {
@@ -591,6 +579,9 @@ constexpr PresetStep kDeclipperB_27003[] = {
     number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
     flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
     number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
+};
+
+constexpr PresetStep kDeclipperC[] = {
     number(364, 0.45f),                 // DcStrMar Clipping straight line margin
     flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
     number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
@@ -785,9 +776,17 @@ constexpr PresetStep kCommonLevels_27003[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kZadozerMain_1007[] = {
+constexpr PresetStep kZadozerMainA_1007[] = {
     flag(2176, 0),                      // Mb3Enab Enabled
     flag(2177, 0),                      // NDDiff Difference
+};
+
+constexpr PresetStep kZadozerMainA_28002_2700x[] = {
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+};
+
+constexpr PresetStep kZadozerMainB_1007_28002[] = {
     number(2517, 0.49990827f),          // XpMultTt Global multiplier
     number(2178, 7.0f),                 // Mb3Bands Number of bands
     number(2179, 0.0f),                 // Mb3Coup Band coupling
@@ -797,21 +796,7 @@ constexpr PresetStep kZadozerMain_1007[] = {
     number(2182, 0.0f),                 // Mb3Flat Flat frequency response
 };
 
-constexpr PresetStep kZadozerMain_28002[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 0.49990827f),          // XpMultTt Global multiplier
-    number(2178, 7.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.0f),                 // Mb3Coup Band coupling
-    number(2180, 0.6f),                 // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(2758, 0),                      // NDFlatTp Flat band tops
-    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
-};
-
-constexpr PresetStep kZadozerMain_2700x[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
+constexpr PresetStep kZadozerMainB_2700x[] = {
     number(2517, 0.49798512f),          // XpMultTt Global multiplier
     number(2178, 9.0f),                 // Mb3Bands Number of bands
     number(2179, 0.2f),                 // Mb3Coup Band coupling
@@ -941,7 +926,7 @@ constexpr PresetStep kZadozerInitialBoost_2700x[] = {
     number(2432, 1.05f),                // XpSmR New method Max - band 9
 };
 
-constexpr PresetStep kZadozerPunch_1007_28002[] = {
+constexpr PresetStep kZadozerPunchA[] = {
     flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
     number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
     number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
@@ -955,6 +940,9 @@ constexpr PresetStep kZadozerPunch_1007_28002[] = {
     number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
     number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
     flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+};
+
+constexpr PresetStep kZadozerPunchB_1007_28002[] = {
     number(2326, 1.05f),                // XpRsLMul Punch Multiplier - band 3
     number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
     text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
@@ -988,30 +976,9 @@ constexpr PresetStep kZadozerPunch_1007_28002[] = {
     number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
     number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
     text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
 };
 
-constexpr PresetStep kZadozerPunch_2700x[] = {
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+constexpr PresetStep kZadozerPunchB_2700x[] = {
     number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
     number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
     text(2346, "0.0061"),               // XpRsLMul Punch rise time - band 3
@@ -1045,6 +1012,9 @@ constexpr PresetStep kZadozerPunch_2700x[] = {
     number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
     number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
     text(2351, "0.0023"),               // XpRsLMul Punch rise time - band 8
+};
+
+constexpr PresetStep kZadozerPunchC[] = {
     number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
     number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
     flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
@@ -1362,7 +1332,7 @@ constexpr PresetStep kPreCompressor_1007[] = {
     number(2753, 8.03965f),             // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressor_28002[] = {
+constexpr PresetStep kPreCompressorA_28002[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 48967.523f),             // AgTarget Maximum volume - Band 1
     number(4005, 14.001581f),           // AgRat Ratio
@@ -1397,23 +1367,9 @@ constexpr PresetStep kPreCompressor_28002[] = {
     number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
     number(271, 0.35f),                 // AgReVHi Relative maximum volume of very highs
     flag(1547, 0),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain28002),    // AgPEQ PEQ
-    flag(2728, 1),                      // AgSepBOn New style bass AGC
-    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
-    number(2747, 0.3f),                 // AgSepOff New style bass AGC - extra bass offset
-    number(2731, 1.5f),                 // AgSepBXL New style bass AGC - maximum extra bass
-    number(2729, 60.0f),                // AgSepBFr New style bass AGC - bass frequency
-    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
-    number(2754, 8.005134f),            // AgSepBIR New style bass AGC - increase release speed
-    flag(2748, 1),                      // AHSepHOn New style highs AGC
-    number(2749, 3.0f),                 // AHSepOff New style highs AGC - extra highs offset
-    number(2750, 1.5f),                 // AHSepHXL New style highs AGC - maximum extra highs
-    number(2751, 6000.0f),              // AHSepHFr New style highs AGC - highs frequency
-    number(2752, 12.0f),                // AHSepHFS New style highs AGC - highs slope
-    number(2753, 8.03965f),             // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressor_27001[] = {
+constexpr PresetStep kPreCompressorA_27001[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 46863.73f),              // AgTarget Maximum volume - Band 1
     number(4005, 1000.0f),              // AgRat Ratio
@@ -1448,23 +1404,9 @@ constexpr PresetStep kPreCompressor_27001[] = {
     number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
     number(271, 0.58f),                 // AgReVHi Relative maximum volume of very highs
     flag(1547, 0),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain2700x),    // AgPEQ PEQ
-    flag(2728, 1),                      // AgSepBOn New style bass AGC
-    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
-    number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
-    number(2731, 3.5f),                 // AgSepBXL New style bass AGC - maximum extra bass
-    number(2729, 67.0f),                // AgSepBFr New style bass AGC - bass frequency
-    number(2730, 9.2f),                 // AgSepBFS New style bass AGC - bass slope
-    number(2754, 16.08276f),            // AgSepBIR New style bass AGC - increase release speed
-    flag(2748, 1),                      // AHSepHOn New style highs AGC
-    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
-    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
-    number(2751, 5000.0f),              // AHSepHFr New style highs AGC - highs frequency
-    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
-    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressor_27002[] = {
+constexpr PresetStep kPreCompressorA_27002[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 46863.73f),              // AgTarget Maximum volume - Band 1
     number(4005, 1000.0f),              // AgRat Ratio
@@ -1499,23 +1441,9 @@ constexpr PresetStep kPreCompressor_27002[] = {
     number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
     number(271, 0.58f),                 // AgReVHi Relative maximum volume of very highs
     flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain2700x),    // AgPEQ PEQ
-    flag(2728, 1),                      // AgSepBOn New style bass AGC
-    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
-    number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
-    number(2731, 3.5f),                 // AgSepBXL New style bass AGC - maximum extra bass
-    number(2729, 67.0f),                // AgSepBFr New style bass AGC - bass frequency
-    number(2730, 9.2f),                 // AgSepBFS New style bass AGC - bass slope
-    number(2754, 16.08276f),            // AgSepBIR New style bass AGC - increase release speed
-    flag(2748, 1),                      // AHSepHOn New style highs AGC
-    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
-    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
-    number(2751, 5000.0f),              // AHSepHFr New style highs AGC - highs frequency
-    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
-    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressor_27003[] = {
+constexpr PresetStep kPreCompressorA_27003[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 47019.215f),             // AgTarget Maximum volume - Band 1
     number(4005, 1000.0f),              // AgRat Ratio
@@ -1550,6 +1478,26 @@ constexpr PresetStep kPreCompressor_27003[] = {
     number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
     number(271, 0.58f),                 // AgReVHi Relative maximum volume of very highs
     flag(1547, 1),                      // AgPeqOn Peq On
+};
+
+constexpr PresetStep kPreCompressorB_28002[] = {
+    curve(1548, kAgcSideChain28002),    // AgPEQ PEQ
+    flag(2728, 1),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.3f),                 // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 1.5f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 60.0f),                // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
+    number(2754, 8.005134f),            // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 1),                      // AHSepHOn New style highs AGC
+    number(2749, 3.0f),                 // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 1.5f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 6000.0f),              // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 12.0f),                // AHSepHFS New style highs AGC - highs slope
+    number(2753, 8.03965f),             // AgSepHIR New style highs AGC - increase release speed
+};
+
+constexpr PresetStep kPreCompressorB_2700x[] = {
     curve(1548, kAgcSideChain2700x),    // AgPEQ PEQ
     flag(2728, 1),                      // AgSepBOn New style bass AGC
     flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
@@ -1582,11 +1530,35 @@ constexpr PresetStep kPreCompressorBass_2700x[] = {
     number(344, 5.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
 };
 
-constexpr PresetStep kPostAgcCompressor_1007[] = {
+constexpr PresetStep kPostAgcCompressorA_1007_27002[] = {
     flag(1260, 1),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
     text(3709, "Old"),                  // PA12 Compressor Type
     number(1885, 10.0f),                // Si1Aggr Aggressiveness
+};
+
+constexpr PresetStep kPostAgcCompressorA_28002[] = {
+    flag(1260, 1),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "New"),                  // PA12 Compressor Type
+    number(1885, 0.1f),                 // Si1Aggr Aggressiveness
+};
+
+constexpr PresetStep kPostAgcCompressorA_27001[] = {
+    flag(1260, 0),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "Old"),                  // PA12 Compressor Type
+    number(1885, 10.0f),                // Si1Aggr Aggressiveness
+};
+
+constexpr PresetStep kPostAgcCompressorA_27003[] = {
+    flag(1260, 1),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "Old"),                  // PA12 Compressor Type
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+};
+
+constexpr PresetStep kPostAgcCompressorB_1007[] = {
     number(1262, 0.5f),                 // PACThre Relative threshold level
     number(1267, 0.0f),                 // PACKnee Knee
     number(1265, 9.244676f),            // PACDwn Attack (time to drop 86%% in ms)
@@ -1615,36 +1587,9 @@ constexpr PresetStep kPostAgcCompressor_1007[] = {
     number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
     number(3722, 0.0f),                 // Si2GStp Release Gate Stop
     number(1266, 0.1f),                 // PACGat Gate level
-    text(1532, "RMS"),                  // PACDete Detection type
-    number(3723, 1.0f),                 // S3Peak Peak mode
-    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    number(1531, 0.0f),                 // PACFB Feedback
-    number(1263, 1000.0f),              // PACRat Ratio
-    number(1269, 0.0f),                 // PACChSe Channel separation
-    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
-    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
-    number(1877, 3.0f),                 // PACLook Look-ahead time
-    flag(1808, 1),                      // PACFAOn Fast Attack enabled
-    number(1809, 1.25f),                // PACFARat Fast Attack Ratio
-    number(1854, 1.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 70.36522f),            // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1274, 1),                      // PACPeqOn Peq On
-    curve(1275, kPostAgcSideChain1007), // PACPEQ PEQ
 };
 
-constexpr PresetStep kPostAgcCompressor_28002[] = {
-    flag(1260, 1),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    text(3709, "New"),                  // PA12 Compressor Type
-    number(1885, 0.1f),                 // Si1Aggr Aggressiveness
+constexpr PresetStep kPostAgcCompressorB_28002[] = {
     number(1262, 0.0f),                 // PACThre Relative threshold level
     number(1267, 0.0f),                 // PACKnee Knee
     number(1265, 3000.6978f),           // PACDwn Attack (time to drop 86%% in ms)
@@ -1673,8 +1618,79 @@ constexpr PresetStep kPostAgcCompressor_28002[] = {
     number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
     number(3722, 408.4429f),            // Si2GStp Release Gate Stop
     number(1266, 1842.3342f),           // PACGat Gate level
+};
+
+constexpr PresetStep kPostAgcCompressorB_2700x[] = {
+    number(1262, 0.73799294f),          // PACThre Relative threshold level
+    number(1267, 6.0f),                 // PACKnee Knee
+    number(1265, 31.738914f),           // PACDwn Attack (time to drop 86%% in ms)
+    number(3710, 50.0f),                // S3AThres Max Attack Speed
+    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
+    number(3711, 1.0f),                 // S3NSlowA Attack Shape
+    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2456, 1.0f),                 // PACAtGa Attack Gamma
+    number(1268, 2097152.0f),           // PACLim Limit level
+    number(3714, 4.0f),                 // S3LTIME Limit speed
+    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3715, 1),                      // S3LBC Limit before compress
+    number(1264, 94.26857f),            // PACUps Release (time to rise 10 dB in ms)
+    number(3716, 50.0f),                // S3RThres Max Release Speed
+    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
+    number(3717, 1.0f),                 // S3NSlowR Release Shape
+    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3720, 0.0f),                 // S3RNonL Exponential Release
+    number(1533, 10.053622f),           // PACBrak Soft release start
+    number(2457, 1.0f),                 // PACRlGa Release Gamma
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
+    number(1266, 0.1f),                 // PACGat Gate level
+};
+
+constexpr PresetStep kPostAgcCompressorC_1007[] = {
+    text(1532, "RMS"),                  // PACDete Detection type
+    number(3723, 1.0f),                 // S3Peak Peak mode
+};
+
+constexpr PresetStep kPostAgcCompressorC_28002_27001[] = {
     text(1532, "RMS (improved)"),       // PACDete Detection type
     number(3723, 1.0f),                 // S3Peak Peak mode
+};
+
+constexpr PresetStep kPostAgcCompressorC_27002_27003[] = {
+    text(1532, "Peak"),                 // PACDete Detection type
+    number(3723, 1.0f),                 // S3Peak Peak mode
+};
+
+constexpr PresetStep kPostAgcCompressorD_1007[] = {
+    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1263, 1000.0f),              // PACRat Ratio
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1877, 3.0f),                 // PACLook Look-ahead time
+    flag(1808, 1),                      // PACFAOn Fast Attack enabled
+    number(1809, 1.25f),                // PACFARat Fast Attack Ratio
+    number(1854, 1.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 70.36522f),            // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),                // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 1),                      // PACPeqOn Peq On
+    curve(1275, kPostAgcSideChain1007), // PACPEQ PEQ
+};
+
+constexpr PresetStep kPostAgcCompressorD_28002[] = {
     flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
     flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
     number(1531, 0.1f),                 // PACFB Feedback
@@ -1698,157 +1714,7 @@ constexpr PresetStep kPostAgcCompressor_28002[] = {
     curve(1275, kPostAgcSideChain28002),// PACPEQ PEQ
 };
 
-constexpr PresetStep kPostAgcCompressor_27001[] = {
-    flag(1260, 0),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    text(3709, "Old"),                  // PA12 Compressor Type
-    number(1885, 10.0f),                // Si1Aggr Aggressiveness
-    number(1262, 0.73799294f),          // PACThre Relative threshold level
-    number(1267, 6.0f),                 // PACKnee Knee
-    number(1265, 31.738914f),           // PACDwn Attack (time to drop 86%% in ms)
-    number(3710, 50.0f),                // S3AThres Max Attack Speed
-    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
-    number(3711, 1.0f),                 // S3NSlowA Attack Shape
-    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
-    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
-    number(2456, 1.0f),                 // PACAtGa Attack Gamma
-    number(1268, 2097152.0f),           // PACLim Limit level
-    number(3714, 4.0f),                 // S3LTIME Limit speed
-    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
-    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    flag(3715, 1),                      // S3LBC Limit before compress
-    number(1264, 94.26857f),            // PACUps Release (time to rise 10 dB in ms)
-    number(3716, 50.0f),                // S3RThres Max Release Speed
-    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
-    number(3717, 1.0f),                 // S3NSlowR Release Shape
-    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
-    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
-    number(3720, 0.0f),                 // S3RNonL Exponential Release
-    number(1533, 10.053622f),           // PACBrak Soft release start
-    number(2457, 1.0f),                 // PACRlGa Release Gamma
-    number(2493, 0.0f),                 // PACUpTr Inertia
-    number(2716, 0.0f),                 // PACSpri Gass mode
-    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
-    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
-    number(1266, 0.1f),                 // PACGat Gate level
-    text(1532, "RMS (improved)"),       // PACDete Detection type
-    number(3723, 1.0f),                 // S3Peak Peak mode
-    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    number(1531, 0.9f),                 // PACFB Feedback
-    number(1263, 19.99656f),            // PACRat Ratio
-    number(1269, 0.0f),                 // PACChSe Channel separation
-    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
-    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
-    number(1877, 4.0f),                 // PACLook Look-ahead time
-    flag(1808, 0),                      // PACFAOn Fast Attack enabled
-    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
-    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 1.5f),                 // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1274, 1),                      // PACPeqOn Peq On
-    curve(1275, kPostAgcSideChain2700x),// PACPEQ PEQ
-};
-
-constexpr PresetStep kPostAgcCompressor_27002[] = {
-    flag(1260, 1),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    text(3709, "Old"),                  // PA12 Compressor Type
-    number(1885, 10.0f),                // Si1Aggr Aggressiveness
-    number(1262, 0.73799294f),          // PACThre Relative threshold level
-    number(1267, 6.0f),                 // PACKnee Knee
-    number(1265, 31.738914f),           // PACDwn Attack (time to drop 86%% in ms)
-    number(3710, 50.0f),                // S3AThres Max Attack Speed
-    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
-    number(3711, 1.0f),                 // S3NSlowA Attack Shape
-    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
-    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
-    number(2456, 1.0f),                 // PACAtGa Attack Gamma
-    number(1268, 2097152.0f),           // PACLim Limit level
-    number(3714, 4.0f),                 // S3LTIME Limit speed
-    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
-    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    flag(3715, 1),                      // S3LBC Limit before compress
-    number(1264, 94.26857f),            // PACUps Release (time to rise 10 dB in ms)
-    number(3716, 50.0f),                // S3RThres Max Release Speed
-    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
-    number(3717, 1.0f),                 // S3NSlowR Release Shape
-    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
-    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
-    number(3720, 0.0f),                 // S3RNonL Exponential Release
-    number(1533, 10.053622f),           // PACBrak Soft release start
-    number(2457, 1.0f),                 // PACRlGa Release Gamma
-    number(2493, 0.0f),                 // PACUpTr Inertia
-    number(2716, 0.0f),                 // PACSpri Gass mode
-    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
-    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
-    number(1266, 0.1f),                 // PACGat Gate level
-    text(1532, "Peak"),                 // PACDete Detection type
-    number(3723, 1.0f),                 // S3Peak Peak mode
-    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    number(1531, 0.9f),                 // PACFB Feedback
-    number(1263, 19.99656f),            // PACRat Ratio
-    number(1269, 0.0f),                 // PACChSe Channel separation
-    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
-    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
-    number(1877, 4.0f),                 // PACLook Look-ahead time
-    flag(1808, 0),                      // PACFAOn Fast Attack enabled
-    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
-    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 1.5f),                 // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1274, 1),                      // PACPeqOn Peq On
-    curve(1275, kPostAgcSideChain2700x),// PACPEQ PEQ
-};
-
-constexpr PresetStep kPostAgcCompressor_27003[] = {
-    flag(1260, 1),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    text(3709, "Old"),                  // PA12 Compressor Type
-    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
-    number(1262, 0.73799294f),          // PACThre Relative threshold level
-    number(1267, 6.0f),                 // PACKnee Knee
-    number(1265, 31.738914f),           // PACDwn Attack (time to drop 86%% in ms)
-    number(3710, 50.0f),                // S3AThres Max Attack Speed
-    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
-    number(3711, 1.0f),                 // S3NSlowA Attack Shape
-    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
-    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
-    number(2456, 1.0f),                 // PACAtGa Attack Gamma
-    number(1268, 2097152.0f),           // PACLim Limit level
-    number(3714, 4.0f),                 // S3LTIME Limit speed
-    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
-    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    flag(3715, 1),                      // S3LBC Limit before compress
-    number(1264, 94.26857f),            // PACUps Release (time to rise 10 dB in ms)
-    number(3716, 50.0f),                // S3RThres Max Release Speed
-    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
-    number(3717, 1.0f),                 // S3NSlowR Release Shape
-    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
-    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
-    number(3720, 0.0f),                 // S3RNonL Exponential Release
-    number(1533, 10.053622f),           // PACBrak Soft release start
-    number(2457, 1.0f),                 // PACRlGa Release Gamma
-    number(2493, 0.0f),                 // PACUpTr Inertia
-    number(2716, 0.0f),                 // PACSpri Gass mode
-    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
-    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
-    number(1266, 0.1f),                 // PACGat Gate level
-    text(1532, "Peak"),                 // PACDete Detection type
-    number(3723, 1.0f),                 // S3Peak Peak mode
+constexpr PresetStep kPostAgcCompressorD_2700x[] = {
     flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
     flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
     number(1531, 0.9f),                 // PACFB Feedback
@@ -1894,7 +1760,7 @@ constexpr PresetStep kStereo_1007[] = {
     number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
-constexpr PresetStep kStereo_28002[] = {
+constexpr PresetStep kStereoA_28002[] = {
     flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
     number(17, 66.0f),                  // StAzLim AZIMUTH limit
     number(18, 0.6f),                   // StAzSpd AZIMUTH change speed
@@ -1909,70 +1775,42 @@ constexpr PresetStep kStereo_28002[] = {
     flag(16, 0),                        // StImCBas Center bass
     number(23, 0.0f),                   // StImPhas Extra phase shift
     number(19, 1.0f),                   // StImPhas Image phase amplifier
+};
+
+constexpr PresetStep kStereoA_2700x[] = {
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 66.0f),                  // StAzLim AZIMUTH limit
+    number(18, 0.6f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.2f),                  // StBoStr Stereo Boost strength
+    number(229, 1.3f),                  // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 1),                       // StImagEn Stereo Image Enabled
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 1.02f),                  // StImPhas Image phase amplifier
+};
+
+constexpr PresetStep kStereoB_28002[] = {
     number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
-constexpr PresetStep kStereo_27001[] = {
-    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 66.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.6f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.2f),                  // StBoStr Stereo Boost strength
-    number(229, 1.3f),                  // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 1),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 1.02f),                  // StImPhas Image phase amplifier
+constexpr PresetStep kStereoB_27001[] = {
     number(22, 1.15f),                  // StImWidt Image width amplifier
-    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
-constexpr PresetStep kStereo_27002[] = {
-    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 66.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.6f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.2f),                  // StBoStr Stereo Boost strength
-    number(229, 1.3f),                  // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 1),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 1.02f),                  // StImPhas Image phase amplifier
+constexpr PresetStep kStereoB_27002[] = {
     number(22, 1.17f),                  // StImWidt Image width amplifier
-    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
-constexpr PresetStep kStereo_27003[] = {
-    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 66.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.6f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.2f),                  // StBoStr Stereo Boost strength
-    number(229, 1.3f),                  // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 1),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 1.02f),                  // StImPhas Image phase amplifier
+constexpr PresetStep kStereoB_27003[] = {
     number(22, 1.2f),                   // StImWidt Image width amplifier
+};
+
+constexpr PresetStep kStereoC_28002_2700x[] = {
     number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (
     number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
     number(24, 0.0f),                   // StImStSt Mono or stereo only
@@ -2093,13 +1931,43 @@ constexpr PresetStep kMb3Main_1007[] = {
     number(3014, 0.2f),                 // Mb3LN1N Band coupling - N-1 -> N
 };
 
-constexpr PresetStep kMb3Main_28002[] = {
+constexpr PresetStep kMb3MainA_28002[] = {
     flag(828, 1),                       // Mb3Enab Enabled
     text(3181, "New"),                  // Mb34 Compressor Type
     number(1890, 0.7498572f),           // Mb3Dens Density
     number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
     number(830, 12.594339f),            // Mb3Drive Drive
     number(831, 0.18f),                 // Mb3Amp Output level
+};
+
+constexpr PresetStep kMb3MainA_27001[] = {
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "New"),                  // Mb34 Compressor Type
+    number(1890, 0.83940434f),          // Mb3Dens Density
+    number(1891, 1.000057f),            // Mb3Aggr Aggressiveness
+    number(830, 1.2381024f),            // Mb3Drive Drive
+    number(831, 0.5f),                  // Mb3Amp Output level
+};
+
+constexpr PresetStep kMb3MainA_27002[] = {
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "New"),                  // Mb34 Compressor Type
+    number(1890, 0.83940434f),          // Mb3Dens Density
+    number(1891, 1.4978145f),           // Mb3Aggr Aggressiveness
+    number(830, 1.2381024f),            // Mb3Drive Drive
+    number(831, 0.5f),                  // Mb3Amp Output level
+};
+
+constexpr PresetStep kMb3MainA_27003[] = {
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "Old"),                  // Mb34 Compressor Type
+    number(1890, 1.0f),                 // Mb3Dens Density
+    number(1891, 1.000057f),            // Mb3Aggr Aggressiveness
+    number(830, 1.2629921f),            // Mb3Drive Drive
+    number(831, 1.0f),                  // Mb3Amp Output level
+};
+
+constexpr PresetStep kMb3MainB_28002[] = {
     number(1804, 1.4982623f),           // Mb3AttM Attack multiplier
     number(1805, 3.0054796f),           // Mb3RelM Release multiplier
     number(1882, 2.1657064f),           // Mb3ReHM Release Hold multiplier
@@ -2123,73 +1991,7 @@ constexpr PresetStep kMb3Main_28002[] = {
     number(3014, 0.2f),                 // Mb3LN1N Band coupling - N-1 -> N
 };
 
-constexpr PresetStep kMb3Main_27001[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    text(3181, "New"),                  // Mb34 Compressor Type
-    number(1890, 0.83940434f),          // Mb3Dens Density
-    number(1891, 1.000057f),            // Mb3Aggr Aggressiveness
-    number(830, 1.2381024f),            // Mb3Drive Drive
-    number(831, 0.5f),                  // Mb3Amp Output level
-    number(1804, 0.3521615f),           // Mb3AttM Attack multiplier
-    number(1805, 4.8561344f),           // Mb3RelM Release multiplier
-    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
-    flag(1893, 0),                      // Mb3HiMed Hide median
-    number(829, 7.0f),                  // Mb3Bands Number of bands
-    number(1866, 0.33518004f),          // Mb3Flat Flat frequency response
-    flag(2770, 0),                      // Mb3FlatT Flat band tops
-    number(2480, 0.44f),                // Mb3Flat Flat frequency response new
-    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad)
-    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
-    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
-    number(3792, 512.0f),               // Mb4GatW Gate level
-    number(1879, 0.08f),                // Mb3Coup Band coupling
-    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
-    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
-    number(3011, 0.0f),                 // Mb3L1_0 Band coupling - 2 -> 1
-    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
-    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
-    number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
-};
-
-constexpr PresetStep kMb3Main_27002[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    text(3181, "New"),                  // Mb34 Compressor Type
-    number(1890, 0.83940434f),          // Mb3Dens Density
-    number(1891, 1.4978145f),           // Mb3Aggr Aggressiveness
-    number(830, 1.2381024f),            // Mb3Drive Drive
-    number(831, 0.5f),                  // Mb3Amp Output level
-    number(1804, 0.3521615f),           // Mb3AttM Attack multiplier
-    number(1805, 4.8561344f),           // Mb3RelM Release multiplier
-    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
-    flag(1893, 0),                      // Mb3HiMed Hide median
-    number(829, 7.0f),                  // Mb3Bands Number of bands
-    number(1866, 0.33518004f),          // Mb3Flat Flat frequency response
-    flag(2770, 0),                      // Mb3FlatT Flat band tops
-    number(2480, 0.44f),                // Mb3Flat Flat frequency response new
-    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad)
-    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
-    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
-    number(3792, 512.0f),               // Mb4GatW Gate level
-    number(1879, 0.08f),                // Mb3Coup Band coupling
-    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
-    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
-    number(3011, 0.0f),                 // Mb3L1_0 Band coupling - 2 -> 1
-    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
-    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
-    number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
-};
-
-constexpr PresetStep kMb3Main_27003[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    text(3181, "Old"),                  // Mb34 Compressor Type
-    number(1890, 1.0f),                 // Mb3Dens Density
-    number(1891, 1.000057f),            // Mb3Aggr Aggressiveness
-    number(830, 1.2629921f),            // Mb3Drive Drive
-    number(831, 1.0f),                  // Mb3Amp Output level
+constexpr PresetStep kMb3MainB_2700x[] = {
     number(1804, 0.3521615f),           // Mb3AttM Attack multiplier
     number(1805, 4.8561344f),           // Mb3RelM Release multiplier
     number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
@@ -2889,7 +2691,7 @@ constexpr PresetStep kMb3Limiters_28002_2700x[] = {
     number(3605, 4.0f),                 // M4LTIME Limit speed band 9
 };
 
-constexpr PresetStep kMb3Sound_1007_2700x[] = {
+constexpr PresetStep kMb3SoundA_1007_2700x[] = {
     number(3151, 1.0f),                 // M4Peak Peak mode band 1
     flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
     number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
@@ -2917,18 +2719,9 @@ constexpr PresetStep kMb3Sound_1007_2700x[] = {
     number(3157, 1.0f),                 // M4Peak Peak mode band 7
     flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
     number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
-constexpr PresetStep kMb3Sound_28002[] = {
+constexpr PresetStep kMb3SoundA_28002[] = {
     number(3151, 1.0f),                 // M4Peak Peak mode band 1
     flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
     number(3171, 2.51f),                // M4Ahead Lookahead (ms) band 1
@@ -2956,6 +2749,9 @@ constexpr PresetStep kMb3Sound_28002[] = {
     number(3157, 1.0f),                 // M4Peak Peak mode band 7
     flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
     number(3177, 2.5f),                 // M4Ahead Lookahead (ms) band 7
+};
+
+constexpr PresetStep kMb3SoundB[] = {
     number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
     number(3158, 1.0f),                 // M4Peak Peak mode band 8
     flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
@@ -2967,7 +2763,7 @@ constexpr PresetStep kMb3Sound_28002[] = {
     number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
-constexpr PresetStep kMb3Bands_1007[] = {
+constexpr PresetStep kMb3BandsA_1007[] = {
     number(993, 5.0f),                  // Mb3Steep Steepness right band 1
     number(2771, 0.65f),                // Mb3FlatV Flat band tops value band 1
     number(984, 3.0f),                  // Mb3Steep Steepness left band 2
@@ -2988,14 +2784,9 @@ constexpr PresetStep kMb3Bands_1007[] = {
     number(989, 18.0f),                 // Mb3Steep Steepness left band 7
     number(999, 23.0f),                 // Mb3Steep Steepness right band 7
     number(2777, 1.0f),                 // Mb3FlatV Flat band tops value band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
 };
 
-constexpr PresetStep kMb3Bands_28002[] = {
+constexpr PresetStep kMb3BandsA_28002[] = {
     number(993, 32.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.65f),                // Mb3FlatV Flat band tops value band 1
     number(984, 32.0f),                 // Mb3Steep Steepness left band 2
@@ -3016,14 +2807,9 @@ constexpr PresetStep kMb3Bands_28002[] = {
     number(989, 32.0f),                 // Mb3Steep Steepness left band 7
     number(999, 23.0f),                 // Mb3Steep Steepness right band 7
     number(2777, 1.0f),                 // Mb3FlatV Flat band tops value band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
 };
 
-constexpr PresetStep kMb3Bands_2700x[] = {
+constexpr PresetStep kMb3BandsA_2700x[] = {
     number(993, 20.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 9.0f),                  // Mb3Steep Steepness left band 2
@@ -3044,6 +2830,9 @@ constexpr PresetStep kMb3Bands_2700x[] = {
     number(989, 31.0f),                 // Mb3Steep Steepness left band 7
     number(999, 23.0f),                 // Mb3Steep Steepness right band 7
     number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+};
+
+constexpr PresetStep kMb3BandsB[] = {
     number(990, 27.0f),                 // Mb3Steep Steepness left band 8
     number(1000, 21.0f),                // Mb3Steep Steepness right band 8
     number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
@@ -3252,7 +3041,7 @@ constexpr PresetStep kMb3CouplingC[] = {
     flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
 };
 
-constexpr PresetStep kMb3Detection_1007[] = {
+constexpr PresetStep kMb3DetectionA_1007[] = {
     number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
     text(873, "Peak"),                  // Mb3Dete Detection type band 1
     number(883, 0.43f),                 // Mb3FB Feedback band 1
@@ -3291,16 +3080,9 @@ constexpr PresetStep kMb3Detection_1007[] = {
     number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
     text(880, "Peak"),                  // Mb3Dete Detection type band 8
     number(890, 0.8f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
 };
 
-constexpr PresetStep kMb3Detection_28002[] = {
+constexpr PresetStep kMb3DetectionA_28002[] = {
     number(853, 1.0f),                  // Mb3ChSe Channel separation band 1
     text(873, "RMS (improved)"),        // Mb3Dete Detection type band 1
     number(883, 1.0f),                  // Mb3FB Feedback band 1
@@ -3339,16 +3121,9 @@ constexpr PresetStep kMb3Detection_28002[] = {
     number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
     text(880, "Peak"),                  // Mb3Dete Detection type band 8
     number(890, 0.8f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
 };
 
-constexpr PresetStep kMb3Detection_2700x[] = {
+constexpr PresetStep kMb3DetectionA_2700x[] = {
     number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
     text(873, "Peak"),                  // Mb3Dete Detection type band 1
     number(883, 1.0f),                  // Mb3FB Feedback band 1
@@ -3387,6 +3162,9 @@ constexpr PresetStep kMb3Detection_2700x[] = {
     number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
     text(880, "Peak"),                  // Mb3Dete Detection type band 8
     number(890, 1.0f),                  // Mb3FB Feedback band 8
+};
+
+constexpr PresetStep kMb3DetectionB[] = {
     number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
     number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
     number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
@@ -3396,7 +3174,7 @@ constexpr PresetStep kMb3Detection_2700x[] = {
     number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
 };
 
-constexpr PresetStep kMb3Tweaks_1007_28002[] = {
+constexpr PresetStep kMb3TweaksA[] = {
     number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
     number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
     number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
@@ -3418,49 +3196,23 @@ constexpr PresetStep kMb3Tweaks_1007_28002[] = {
     number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
     number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
     number(2666, 2.446093f),            // MB3RmsBS RMS block size band 6
+};
+
+constexpr PresetStep kMb3TweaksB_1007_28002[] = {
     number(2676, 0.1f),                 // MB3PkBV Peak smoothing band 6
     number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
     number(2696, 5.0f),                 // MB3PkBP Smoothing bass power band 6
     number(2667, 21.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1437411f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1232066f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMb3Tweaks_2700x[] = {
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.902617f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 9.8404255f),           // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 5.0085354f),           // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 3.1550627f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.446093f),            // MB3RmsBS RMS block size band 6
+constexpr PresetStep kMb3TweaksB_2700x[] = {
     number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
     number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
     number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
     number(2667, 2.1724894f),           // MB3RmsBS RMS block size band 7
+};
+
+constexpr PresetStep kMb3TweaksC[] = {
     number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
     number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
     number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
@@ -3588,38 +3340,31 @@ constexpr PresetStep kMb5MainA_28002[] = {
     flag(3943, 0),                      // Mb5Comb Combine with previous filter
     number(3183, 1.0f),                 // Mb5Dens Density
     number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
-    number(3185, 1.0f),                 // Mb5Drive Drive
-    number(3186, 1.0f),                 // Mb5Amp Output level
 };
 
-constexpr PresetStep kMb5MainA_27001[] = {
+constexpr PresetStep kMb5MainA_2700x[] = {
     flag(3182, 1),                      // Mb5Enab Enabled
     flag(3943, 0),                      // Mb5Comb Combine with previous filter
     number(3183, 1.0f),                 // Mb5Dens Density
     number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+};
+
+constexpr PresetStep kMb5MainB_28002_27003[] = {
+    number(3185, 1.0f),                 // Mb5Drive Drive
+    number(3186, 1.0f),                 // Mb5Amp Output level
+};
+
+constexpr PresetStep kMb5MainB_27001[] = {
     number(3185, 1.9950609f),           // Mb5Drive Drive
     number(3186, 0.79f),                // Mb5Amp Output level
 };
 
-constexpr PresetStep kMb5MainA_27002[] = {
-    flag(3182, 1),                      // Mb5Enab Enabled
-    flag(3943, 0),                      // Mb5Comb Combine with previous filter
-    number(3183, 1.0f),                 // Mb5Dens Density
-    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+constexpr PresetStep kMb5MainB_27002[] = {
     number(3185, 1.7785237f),           // Mb5Drive Drive
     number(3186, 0.49f),                // Mb5Amp Output level
 };
 
-constexpr PresetStep kMb5MainA_27003[] = {
-    flag(3182, 1),                      // Mb5Enab Enabled
-    flag(3943, 0),                      // Mb5Comb Combine with previous filter
-    number(3183, 1.0f),                 // Mb5Dens Density
-    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
-    number(3185, 1.0f),                 // Mb5Drive Drive
-    number(3186, 1.0f),                 // Mb5Amp Output level
-};
-
-constexpr PresetStep kMb5MainB_28002_2700x[] = {
+constexpr PresetStep kMb5MainC_28002_2700x[] = {
     number(3187, 1.0f),                 // Mb5AttM Attack multiplier
     number(3188, 1.0f),                 // Mb5RelM Release multiplier
     flag(3191, 0),                      // Mb5HiMed Hide median
@@ -3976,7 +3721,7 @@ constexpr PresetStep kMb5Bands[] = {
     number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
 };
 
-constexpr PresetStep kMb5CouplingA_1007_28002_27002_27003[] = {
+constexpr PresetStep kMb5CouplingA[] = {
     number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
     number(3468, 0.061055545f),         // Mb5Coup Band 1 coupling to band 2
     number(3469, 0.017820166f),         // Mb5Coup Band 1 coupling to band 3
@@ -3988,6 +3733,9 @@ constexpr PresetStep kMb5CouplingA_1007_28002_27002_27003[] = {
     number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
     flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
     flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+};
+
+constexpr PresetStep kMb5CouplingB_1007_28002_27002_27003[] = {
     number(3477, 0.32854596f),          // Mb5Coup Band 2 coupling to band 1
     number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
     number(3479, 0.2918682f),           // Mb5Coup Band 2 coupling to band 3
@@ -4006,60 +3754,9 @@ constexpr PresetStep kMb5CouplingA_1007_28002_27002_27003[] = {
     number(3491, 0.07952569f),          // Mb5Coup Band 3 coupling to band 5
     number(3492, 0.022610651f),         // Mb5Coup Band 3 coupling to band 6
     number(3493, 0.010980842f),         // Mb5Coup Band 3 coupling to band 7
-    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
-    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
-    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
-    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
-    number(3497, 0.029408535f),         // Mb5Coup Band 4 coupling to band 1
-    number(3498, 0.082278274f),         // Mb5Coup Band 4 coupling to band 2
-    number(3499, 0.2819022f),           // Mb5Coup Band 4 coupling to band 3
-    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
-    number(3501, 0.28210384f),          // Mb5Coup Band 4 coupling to band 5
-    number(3502, 0.08020747f),          // Mb5Coup Band 4 coupling to band 6
-    number(3503, 0.038686674f),         // Mb5Coup Band 4 coupling to band 7
-    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
-    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
-    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
-    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
-    number(3507, 0.008339412f),         // Mb5Coup Band 5 coupling to band 1
-    number(3508, 0.02321101f),          // Mb5Coup Band 5 coupling to band 2
-    number(3509, 0.07952569f),          // Mb5Coup Band 5 coupling to band 3
-    number(3510, 0.28210384f),          // Mb5Coup Band 5 coupling to band 4
-    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
-    number(3512, 0.28431892f),          // Mb5Coup Band 5 coupling to band 6
-    number(3513, 0.13379505f),          // Mb5Coup Band 5 coupling to band 7
-    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
-    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
-    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
-    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
-    number(3517, 0.002374502f),         // Mb5Coup Band 6 coupling to band 1
-    number(3518, 0.006599332f),         // Mb5Coup Band 6 coupling to band 2
-    number(3519, 0.022610651f),         // Mb5Coup Band 6 coupling to band 3
-    number(3520, 0.08020747f),          // Mb5Coup Band 6 coupling to band 4
-    number(3521, 0.28431892f),          // Mb5Coup Band 6 coupling to band 5
-    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
-    number(3523, 0.42937538f),          // Mb5Coup Band 6 coupling to band 7
-    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
-    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
-    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
-    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
-    number(3527, 0.000196196f),         // Mb5Coup Band 7 coupling to band 1
-    number(3528, 0.000544988f),         // Mb5Coup Band 7 coupling to band 2
-    number(3529, 0.00186724f),          // Mb5Coup Band 7 coupling to band 3
 };
 
-constexpr PresetStep kMb5CouplingA_27001[] = {
-    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
-    number(3468, 0.061055545f),         // Mb5Coup Band 1 coupling to band 2
-    number(3469, 0.017820166f),         // Mb5Coup Band 1 coupling to band 3
-    number(3470, 0.005023544f),         // Mb5Coup Band 1 coupling to band 4
-    number(3471, 0.001417162f),         // Mb5Coup Band 1 coupling to band 5
-    number(3472, 0.000402926f),         // Mb5Coup Band 1 coupling to band 6
-    number(3473, 0.000196173f),         // Mb5Coup Band 1 coupling to band 7
-    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
-    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
-    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
-    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+constexpr PresetStep kMb5CouplingB_27001[] = {
     number(3477, 0.32854593f),          // Mb5Coup Band 2 coupling to band 1
     number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
     number(3479, 0.2918682f),           // Mb5Coup Band 2 coupling to band 3
@@ -4078,6 +3775,9 @@ constexpr PresetStep kMb5CouplingA_27001[] = {
     number(3491, 0.07952569f),          // Mb5Coup Band 3 coupling to band 5
     number(3492, 0.022610651f),         // Mb5Coup Band 3 coupling to band 6
     number(3493, 0.010980837f),         // Mb5Coup Band 3 coupling to band 7
+};
+
+constexpr PresetStep kMb5CouplingC[] = {
     number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
     number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
     flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
@@ -4117,10 +3817,17 @@ constexpr PresetStep kMb5CouplingA_27001[] = {
     flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
     number(3527, 0.000196196f),         // Mb5Coup Band 7 coupling to band 1
     number(3528, 0.000544988f),         // Mb5Coup Band 7 coupling to band 2
+};
+
+constexpr PresetStep kMb5CouplingD_1007_28002_27002_27003[] = {
+    number(3529, 0.00186724f),          // Mb5Coup Band 7 coupling to band 3
+};
+
+constexpr PresetStep kMb5CouplingD_27001[] = {
     number(3529, 0.001867239f),         // Mb5Coup Band 7 coupling to band 3
 };
 
-constexpr PresetStep kMb5CouplingB[] = {
+constexpr PresetStep kMb5CouplingE[] = {
     number(3530, 0.006623714f),         // Mb5Coup Band 7 coupling to band 4
     number(3531, 0.023479704f),         // Mb5Coup Band 7 coupling to band 5
     number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
@@ -4186,9 +3893,17 @@ constexpr PresetStep kOutputFilter_2700x[] = {
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
-constexpr PresetStep kBassBoost_1007[] = {
+constexpr PresetStep kBassBoostA_1007_28002_27001_27003[] = {
     flag(244, 0),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
+};
+
+constexpr PresetStep kBassBoostA_27002[] = {
+    flag(244, 1),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+};
+
+constexpr PresetStep kBassBoostB_1007[] = {
     number(2857, 0.5f),                 // BbDrive Drive
     number(529, 0.2f),                  // BbStren Strength
     number(247, 63.0f),                 // BbFrq1 Start lowpass frequency of input filter
@@ -4200,9 +3915,7 @@ constexpr PresetStep kBassBoost_1007[] = {
     flag(253, 0),                       // BbPreLou Preserve louder peaks
 };
 
-constexpr PresetStep kBassBoost_28002[] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
+constexpr PresetStep kBassBoostB_28002[] = {
     number(2857, 0.5f),                 // BbDrive Drive
     number(529, 0.1f),                  // BbStren Strength
     number(247, 63.0f),                 // BbFrq1 Start lowpass frequency of input filter
@@ -4214,9 +3927,7 @@ constexpr PresetStep kBassBoost_28002[] = {
     flag(253, 0),                       // BbPreLou Preserve louder peaks
 };
 
-constexpr PresetStep kBassBoost_27001[] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
+constexpr PresetStep kBassBoostB_27001_27002[] = {
     number(2857, 0.75f),                // BbDrive Drive
     number(529, 0.1f),                  // BbStren Strength
     number(247, 30.0f),                 // BbFrq1 Start lowpass frequency of input filter
@@ -4228,23 +3939,7 @@ constexpr PresetStep kBassBoost_27001[] = {
     flag(253, 0),                       // BbPreLou Preserve louder peaks
 };
 
-constexpr PresetStep kBassBoost_27002[] = {
-    flag(244, 1),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(2857, 0.75f),                // BbDrive Drive
-    number(529, 0.1f),                  // BbStren Strength
-    number(247, 30.0f),                 // BbFrq1 Start lowpass frequency of input filter
-    number(248, 160.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 160.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 210.0f),                // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
-    number(251, 1.2f),                  // BbClp Clip level
-    flag(253, 0),                       // BbPreLou Preserve louder peaks
-};
-
-constexpr PresetStep kBassBoost_27003[] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
+constexpr PresetStep kBassBoostB_27003[] = {
     number(2857, 0.71f),                // BbDrive Drive
     number(529, 1.0f),                  // BbStren Strength
     number(247, 30.0f),                 // BbFrq1 Start lowpass frequency of input filter
@@ -4522,6 +4217,24 @@ constexpr PresetStep kAdvancedClipper_1007[] = {
 constexpr PresetStep kAdvancedClipperA_28002[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 0.94f),                   // LdVal Extra loudness
+};
+
+constexpr PresetStep kAdvancedClipperA_27001[] = {
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 0.85f),                   // LdVal Extra loudness
+};
+
+constexpr PresetStep kAdvancedClipperA_27002[] = {
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.25f),                   // LdVal Extra loudness
+};
+
+constexpr PresetStep kAdvancedClipperA_27003[] = {
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 0.96f),                   // LdVal Extra loudness
+};
+
+constexpr PresetStep kAdvancedClipperB_28002[] = {
     number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
     flag(349, 1),                       // OvEnab Oversample limiters
     flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
@@ -4542,6 +4255,32 @@ constexpr PresetStep kAdvancedClipperA_28002[] = {
     number(214, 200.0f),                // LdBsFilt Bass protection - Clip level
     number(215, 100.0f),                // LdBsShap Bass protection - Deep bass boost
     number(419, 27478.0f),              // LdHiDees Extra loudness - De-esser limit
+};
+
+constexpr PresetStep kAdvancedClipperB_2700x[] = {
+    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
+    flag(349, 1),                       // OvEnab Oversample limiters
+    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "128"),                  // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 0.95f),                // LdPreLvT Extra loudness - Pre-limiter level clipping thresho
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.2f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 180.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(212, 1),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 200.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 20.0f),                 // LdBsShap Bass protection - Deep bass boost
+    number(419, 91100.0f),              // LdHiDees Extra loudness - De-esser limit
+};
+
+constexpr PresetStep kAdvancedClipperC_28002_2700x[] = {
     number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
     flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
     number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
@@ -4552,6 +4291,9 @@ constexpr PresetStep kAdvancedClipperA_28002[] = {
     flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasize
     flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasize
     flag(3815, 0),                      // LdGapSE Extra loudness - Smoothe highs early
+};
+
+constexpr PresetStep kAdvancedClipperD_28002[] = {
     number(397, 20.0f),                 // LdQual Extra loudness - Clipping strictness
     flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
     flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
@@ -4559,39 +4301,7 @@ constexpr PresetStep kAdvancedClipperA_28002[] = {
     number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
 };
 
-constexpr PresetStep kAdvancedClipperA_27001[] = {
-    flag(539, 1),                       // LdEnab Extra loudness - Enabled
-    number(8, 0.85f),                   // LdVal Extra loudness
-    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
-    flag(349, 1),                       // OvEnab Oversample limiters
-    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
-    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
-    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
-    text(2835, "128"),                  // LdPreBnd Extra loudness - Pre-limiter bands
-    number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
-    number(2856, 0.95f),                // LdPreLvT Extra loudness - Pre-limiter level clipping thresho
-    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
-    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
-    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
-    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
-    number(441, 0.2f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 180.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
-    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
-    flag(212, 1),                       // LdBsPrEn Bass protection - Enabled
-    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 200.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 20.0f),                 // LdBsShap Bass protection - Deep bass boost
-    number(419, 91100.0f),              // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
-    number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
-    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass pri
-    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasize
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasize
-    flag(3815, 0),                      // LdGapSE Extra loudness - Smoothe highs early
+constexpr PresetStep kAdvancedClipperD_27001_27002[] = {
     number(397, 4.0f),                  // LdQual Extra loudness - Clipping strictness
     flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
     flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
@@ -4599,79 +4309,7 @@ constexpr PresetStep kAdvancedClipperA_27001[] = {
     number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
 };
 
-constexpr PresetStep kAdvancedClipperA_27002[] = {
-    flag(539, 1),                       // LdEnab Extra loudness - Enabled
-    number(8, 1.25f),                   // LdVal Extra loudness
-    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
-    flag(349, 1),                       // OvEnab Oversample limiters
-    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
-    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
-    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
-    text(2835, "128"),                  // LdPreBnd Extra loudness - Pre-limiter bands
-    number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
-    number(2856, 0.95f),                // LdPreLvT Extra loudness - Pre-limiter level clipping thresho
-    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
-    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
-    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
-    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
-    number(441, 0.2f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 180.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
-    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
-    flag(212, 1),                       // LdBsPrEn Bass protection - Enabled
-    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 200.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 20.0f),                 // LdBsShap Bass protection - Deep bass boost
-    number(419, 91100.0f),              // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
-    number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
-    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass pri
-    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasize
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasize
-    flag(3815, 0),                      // LdGapSE Extra loudness - Smoothe highs early
-    number(397, 4.0f),                  // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.08f),                 // LdRefl Extra loudness - Reflection strength
-    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
-};
-
-constexpr PresetStep kAdvancedClipperA_27003[] = {
-    flag(539, 1),                       // LdEnab Extra loudness - Enabled
-    number(8, 0.96f),                   // LdVal Extra loudness
-    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
-    flag(349, 1),                       // OvEnab Oversample limiters
-    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
-    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
-    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
-    text(2835, "128"),                  // LdPreBnd Extra loudness - Pre-limiter bands
-    number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
-    number(2856, 0.95f),                // LdPreLvT Extra loudness - Pre-limiter level clipping thresho
-    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
-    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
-    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
-    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
-    number(441, 0.2f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 180.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
-    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
-    flag(212, 1),                       // LdBsPrEn Bass protection - Enabled
-    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 200.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 20.0f),                 // LdBsShap Bass protection - Deep bass boost
-    number(419, 91100.0f),              // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
-    number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
-    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass pri
-    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasize
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasize
-    flag(3815, 0),                      // LdGapSE Extra loudness - Smoothe highs early
+constexpr PresetStep kAdvancedClipperD_27003[] = {
     number(397, 10.0f),                 // LdQual Extra loudness - Clipping strictness
     flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
     flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
@@ -4679,7 +4317,7 @@ constexpr PresetStep kAdvancedClipperA_27003[] = {
     number(3820, 4.0f),                 // LdMQual Extra loudness - Medium filtering steps
 };
 
-constexpr PresetStep kAdvancedClipperB_28002[] = {
+constexpr PresetStep kAdvancedClipperE_28002[] = {
     flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
     flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
     number(3001, 1.2f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follo
@@ -4727,7 +4365,7 @@ constexpr PresetStep kAdvancedClipperB_28002[] = {
     curve(2520, kControlledDistortionFlat),// ClPEQ PER
 };
 
-constexpr PresetStep kAdvancedClipperB_2700x[] = {
+constexpr PresetStep kAdvancedClipperE_2700x[] = {
     flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
     flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
     number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follo
@@ -4795,7 +4433,7 @@ constexpr PresetStep kDovoDuze_1007[] = {
     flag(3926, 0),                      // Biy2On Enabled 2
 };
 
-constexpr PresetStep kDovoDuze_28002[] = {
+constexpr PresetStep kDovoDuzeA_28002[] = {
     flag(3915, 1),                      // BiyfOn12 Enabled
     text(3940, "Before Multibands"),    // BiyfBefM Before Multibands
     number(3950, 0.67f),                // BiyfHPF Non-phase linear relative highpass filter frequency
@@ -4811,15 +4449,9 @@ constexpr PresetStep kDovoDuze_28002[] = {
     flag(3926, 0),                      // Biy2On Enabled 2
     number(3928, 1.1f),                 // Biy2Vol Volume 2
     number(3930, 80.0f),                // Biy2LPF Peak frequency 2
-    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
-    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
-    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
-    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
-    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
-    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
 };
 
-constexpr PresetStep kDovoDuze_27001[] = {
+constexpr PresetStep kDovoDuzeA_27001[] = {
     flag(3915, 1),                      // BiyfOn12 Enabled
     text(3940, "Before Multibands"),    // BiyfBefM Before Multibands
     number(3950, 0.75f),                // BiyfHPF Non-phase linear relative highpass filter frequency
@@ -4835,15 +4467,9 @@ constexpr PresetStep kDovoDuze_27001[] = {
     flag(3926, 1),                      // Biy2On Enabled 2
     number(3928, 1.27f),                // Biy2Vol Volume 2
     number(3930, 85.0f),                // Biy2LPF Peak frequency 2
-    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
-    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
-    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
-    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
-    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
-    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
 };
 
-constexpr PresetStep kDovoDuze_27002_27003[] = {
+constexpr PresetStep kDovoDuzeA_27002_27003[] = {
     flag(3915, 1),                      // BiyfOn12 Enabled
     text(3940, "Before Multibands"),    // BiyfBefM Before Multibands
     number(3950, 0.75f),                // BiyfHPF Non-phase linear relative highpass filter frequency
@@ -4859,6 +4485,9 @@ constexpr PresetStep kDovoDuze_27002_27003[] = {
     flag(3926, 1),                      // Biy2On Enabled 2
     number(3928, 1.27f),                // Biy2Vol Volume 2
     number(3930, 85.0f),                // Biy2LPF Peak frequency 2
+};
+
+constexpr PresetStep kDovoDuzeB_28002_2700x[] = {
     number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
     number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
     number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
@@ -4931,30 +4560,21 @@ constexpr PresetStep kMb5SpectralBalance[] = {
     number(3910, 2.0f),                 // Mb5SBCPw Band 9 SBC power
 };
 
-constexpr PresetStep kDeravovuVorez_28002[] = {
+constexpr PresetStep kDeravovuVorezA_28002[] = {
     flag(3953, 0),                      // HiyfOn Highs On
     flag(3967, 0),                      // HiyfDiff Difference
     flag(3995, 1),                      // HiyfHpMp Highpass filter follows Delossifier
     text(3969, "Before Multibands"),    // HiyfBefM Before Multibands
-    flag(3994, 0),                      // HiyfHpAu Auto detect highpass filter
-    number(3966, 1.0f),                 // HiyfVol Effect strength
-    number(3956, 32.0f),                // HiyfSW Highs - Shape width
-    number(3957, 0.5f),                 // HiyfSD Highs - Band distance
-    number(3965, 9200.0f),              // HiyfEF Maximum working above
-    number(3964, 11025.0f),             // HiyfSF Slope up to
-    number(3968, 2.5f),                 // HiyfPDM Peak Distance Multiplier
-    number(4019, 1000.0f),              // HiyfPDX Peak Distance Maximum
-    flag(3958, 1),                      // HiyfBLOC Highs - Block during collection of shape
-    flag(3959, 0),                      // HiyfX4 Highs - Oversampled
-    flag(3954, 0),                      // Hiyf008 Highs - 1 Band (7.85 BETA008)
-    number(4018, 0.0f),                 // HiyfNL Threshold (gate)
 };
 
-constexpr PresetStep kDeravovuVorez_27002_27003[] = {
+constexpr PresetStep kDeravovuVorezA_27002_27003[] = {
     flag(3953, 0),                      // HiyfOn Highs On
     flag(3967, 0),                      // HiyfDiff Difference
     flag(3995, 1),                      // HiyfHpMp Highpass filter follows Delossifier
     text(3969, "After Multibands"),     // HiyfBefM Before Multibands
+};
+
+constexpr PresetStep kDeravovuVorezB_28002_27002_27003[] = {
     flag(3994, 0),                      // HiyfHpAu Auto detect highpass filter
     number(3966, 1.0f),                 // HiyfVol Effect strength
     number(3956, 32.0f),                // HiyfSW Highs - Shape width
@@ -5009,26 +4629,17 @@ constexpr PresetStep kFmTransmitter_27003[] = {
     flag(110, 1),                       // FmPreOn Pre-emphasize
 };
 
-constexpr PresetStep kBs412_27001_27002[] = {
+constexpr PresetStep kBs412A_27001_27002[] = {
     flag(422, 0),                       // B412On Enabled
     number(424, 0.52f),                 // B412Amp Input amplification
-    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
-    number(454, 75.0f),                 // B412Dev Max MPX deviation
-    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
-    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
-    number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
-    number(427, 1.0f),                  // B412DeE De-esser threshold (dB)
-    number(428, 1.0f),                  // B412DeB De-basser threshold (dB)
-    number(429, 0.0f),                  // B412DeBP De-basser pumping vs. bass reduction
-    flag(3951, 1),                      // B412CoBs De-basser compatibility mode (no ITU.1770)
-    number(453, 0.15f),                 // B412Head Headroom
 };
 
-constexpr PresetStep kBs412_27003[] = {
+constexpr PresetStep kBs412A_27003[] = {
     flag(422, 0),                       // B412On Enabled
     number(424, 1.0f),                  // B412Amp Input amplification
+};
+
+constexpr PresetStep kBs412B[] = {
     number(425, 0.0f),                  // B412Tar Target maximum level (dB)
     number(454, 75.0f),                 // B412Dev Max MPX deviation
     number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
@@ -5043,7 +4654,7 @@ constexpr PresetStep kBs412_27003[] = {
     number(453, 0.15f),                 // B412Head Headroom
 };
 
-constexpr PresetStep kCompositeClipping_27001_27002[] = {
+constexpr PresetStep kCompositeClippingA_27001_27002[] = {
     flag(2151, 1),                      // COMPOS Use composite clipping
     number(2160, 1.0f),                 // LdValCom Compposite clipping - Extra loudness
     flag(3822, 1),                      // LdMQTarv Extra loudness - Tarvo's CPU load trick
@@ -5052,22 +4663,9 @@ constexpr PresetStep kCompositeClipping_27001_27002[] = {
     number(2161, 14.0f),                // LdQualCo Composite clipping - Extra loudness - Clipping stri
     flag(2169, 0),                      // COMPLimP Composite clipper - Clip demodulated peaks
     number(2170, 1.3f),                 // COMPLimV Compposite clipping - Clip demodulated peaks at
-    flag(2152, 0),                      // COMPOST Composite clipping - Not for low frequencies
-    flag(2158, 0),                      // COMPMpPO Composite clipping - Use oversampling during pre-cl
-    flag(2153, 0),                      // COMPOSSB Composite clipping - Single Side Band mode
-    text(2156, "Steep Optimal"),        // COMPSSBT Composite clipper - Single sideband type
-    flag(2154, 0),                      // COMPMpOn Composite clipping - Multipath clipper
-    number(2155, 2.0f),                 // COMPMp Multipath clipper - level
-    flag(4014, 0),                      // COMPQ Composite clipping - Allow L-R asymmetry
-    number(4015, 3.0f),                 // COMPQSt Composite clipping - Allow L-R asymmetry - Extra ste
-    number(4017, 0.1f),                 // COMPQLvl Composite clipping - Allow L-R asymmetry - Maximum 
-    flag(4001, 0),                      // MPImagEn Multipath Stereo Enabled
-    flag(4002, 0),                      // MPImDiff Multipath Stereo Difference
-    number(4003, 3500.0f),              // MpImagF1 Normal phase difference below
-    number(4004, 6000.0f),              // MpImagF1 No phase difference above
 };
 
-constexpr PresetStep kCompositeClipping_27003[] = {
+constexpr PresetStep kCompositeClippingA_27003[] = {
     flag(2151, 0),                      // COMPOS Use composite clipping
     number(2160, 1.0f),                 // LdValCom Compposite clipping - Extra loudness
     flag(3822, 1),                      // LdMQTarv Extra loudness - Tarvo's CPU load trick
@@ -5076,6 +4674,9 @@ constexpr PresetStep kCompositeClipping_27003[] = {
     number(2161, 14.0f),                // LdQualCo Composite clipping - Extra loudness - Clipping stri
     flag(2169, 0),                      // COMPLimP Composite clipper - Clip demodulated peaks
     number(2170, 1.2f),                 // COMPLimV Compposite clipping - Clip demodulated peaks at
+};
+
+constexpr PresetStep kCompositeClippingB[] = {
     flag(2152, 0),                      // COMPOST Composite clipping - Not for low frequencies
     flag(2158, 0),                      // COMPMpPO Composite clipping - Use oversampling during pre-cl
     flag(2153, 0),                      // COMPOSSB Composite clipping - Single Side Band mode
@@ -5100,103 +4701,134 @@ constexpr PresetStep kRuriravuvo[] = {
 }  // namespace
 
 const PresetSegment body_1007_web[] = {
-    kRepairSwitches_1007_28002, kDeclipperA_1007, kDeclipperB_1007_28002_27001_27002,
+    kRepairSwitches_1007_28002, kDeclipperA_1007, kDeclipperB_1007_28002_27001_27002, kDeclipperC,
     kDequantizer_1007_28002_27003, kDelossifier_1007, kNoiseGate_1007, kFmHiss_1007_2700x,
-    kCommonLevels_1007, kZadozerMain_1007, kZadozerStrength_1007_28002,
-    kZadozerInitialBoost_1007_28002, kZadozerPunch_1007_28002, kZadozerSmoothing_1007_28002,
-    kZadozerBands_1007_28002, kZadozerDetection_1007_28002, kZadozerTweaks,
-    kPhaseRotator_1007_28002, kPhaseEqualizer_1007, kPreCompressor_1007,
-    kPreCompressorBass_1007_28002, kPostAgcCompressor_1007, kStereo_1007, kStereoDelayA_1007,
+    kCommonLevels_1007, kZadozerMainA_1007, kZadozerMainB_1007_28002, kZadozerStrength_1007_28002,
+    kZadozerInitialBoost_1007_28002, kZadozerPunchA, kZadozerPunchB_1007_28002, kZadozerPunchC,
+    kZadozerSmoothing_1007_28002, kZadozerBands_1007_28002, kZadozerDetection_1007_28002,
+    kZadozerTweaks, kPhaseRotator_1007_28002, kPhaseEqualizer_1007, kPreCompressor_1007,
+    kPreCompressorBass_1007_28002, kPostAgcCompressorA_1007_27002, kPostAgcCompressorB_1007,
+    kPostAgcCompressorC_1007, kPostAgcCompressorD_1007, kStereo_1007, kStereoDelayA_1007,
     kStereoDelayB, kChannelDelay, kEqualizer_1007, kMb3Main_1007, kMb3Speeds_1007, kMb3Levels_1007,
     kMb3Behaviour_1007_28002, kMb3Burst_1007_28002, kMb3Attack, kMb3Release, kMb3ReleaseGate,
-    kMb3Density, kMb3Limiters_1007, kMb3Sound_1007_2700x, kMb3Bands_1007, kMb3CouplingA_1007_28002,
-    kMb3CouplingB_1007_28002, kMb3CouplingC, kMb3Detection_1007, kMb3Tweaks_1007_28002,
-    kOldMultiband, kMb5Main_1007, kMb5Attack, kMb5Release, kMb5ReleaseGate, kMb5Levels,
-    kMb5Limiters, kMb5Sound, kMb5Bands, kMb5CouplingA_1007_28002_27002_27003, kMb5CouplingB,
-    kOutputFilter_1007, kBassBoost_1007, kSingleband2_1007_28002, kClassicSingleband_1007_28002,
-    kLimitingLossy_1007, kSimpleClipper_1007_28002, kAdvancedClipper_1007, kMb5FlatCompat,
-    kDovoDuze_1007,
+    kMb3Density, kMb3Limiters_1007, kMb3SoundA_1007_2700x, kMb3SoundB, kMb3BandsA_1007, kMb3BandsB,
+    kMb3CouplingA_1007_28002, kMb3CouplingB_1007_28002, kMb3CouplingC, kMb3DetectionA_1007,
+    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC, kOldMultiband, kMb5Main_1007,
+    kMb5Attack, kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands,
+    kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
+    kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kOutputFilter_1007,
+    kBassBoostA_1007_28002_27001_27003, kBassBoostB_1007, kSingleband2_1007_28002,
+    kClassicSingleband_1007_28002, kLimitingLossy_1007, kSimpleClipper_1007_28002,
+    kAdvancedClipper_1007, kMb5FlatCompat, kDovoDuze_1007,
 };
 
 const PresetSegment body_28002[] = {
     kRepairSwitches_1007_28002, kDeclipperA_28002_27003, kDeclipperB_1007_28002_27001_27002,
-    kDequantizer_1007_28002_27003, kDelossifierA_28002, kDelossifierB_28002_27002_27003,
-    kNoiseGate_28002, kFmHiss_28002, kCommonLevels_28002, kZadozerMain_28002,
-    kZadozerStrength_1007_28002, kZadozerInitialBoost_1007_28002, kZadozerPunch_1007_28002,
+    kDeclipperC, kDequantizer_1007_28002_27003, kDelossifierA_28002,
+    kDelossifierB_28002_27002_27003, kNoiseGate_28002, kFmHiss_28002, kCommonLevels_28002,
+    kZadozerMainA_28002_2700x, kZadozerMainB_1007_28002, kZadozerStrength_1007_28002,
+    kZadozerInitialBoost_1007_28002, kZadozerPunchA, kZadozerPunchB_1007_28002, kZadozerPunchC,
     kZadozerSmoothing_1007_28002, kZadozerBands_1007_28002, kZadozerDetection_1007_28002,
-    kZadozerTweaks, kPhaseRotator_1007_28002, kPhaseEqualizer_28002, kPreCompressor_28002,
-    kPreCompressorBass_1007_28002, kPostAgcCompressor_28002, kStereo_28002, kStereoDelayA_28002,
-    kStereoDelayB, kChannelDelay, kEqualizer_28002, kDovoDuze_28002, kMb3Main_28002,
-    kMb3Speeds_28002, kMb3Levels_28002, kMb3Behaviour_1007_28002, kMb3Burst_1007_28002, kMb3Attack,
-    kMb3Release, kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x, kMb3Sound_28002,
-    kMb3Bands_28002, kMb3SpectralBalance, kMb3CouplingA_1007_28002, kMb3CouplingB_1007_28002,
-    kMb3CouplingC, kMb3Detection_28002, kMb3Tweaks_1007_28002, kOldMultiband, kMb5MainA_28002,
-    kMb5MainB_28002_2700x, kMb5Attack, kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters,
-    kMb5Sound, kMb5Bands, kMb5SpectralBalance, kMb5CouplingA_1007_28002_27002_27003, kMb5CouplingB,
-    kDeravovuVorez_28002, kOutputFilter_28002, kBassBoost_28002, kSingleband2_1007_28002,
-    kClassicSingleband_1007_28002, kLimitingLossy_28002, kSimpleClipper_1007_28002,
-    kAdvancedClipperA_28002, kAdvancedClipperB_28002,
+    kZadozerTweaks, kPhaseRotator_1007_28002, kPhaseEqualizer_28002, kPreCompressorA_28002,
+    kPreCompressorB_28002, kPreCompressorBass_1007_28002, kPostAgcCompressorA_28002,
+    kPostAgcCompressorB_28002, kPostAgcCompressorC_28002_27001, kPostAgcCompressorD_28002,
+    kStereoA_28002, kStereoB_28002, kStereoC_28002_2700x, kStereoDelayA_28002, kStereoDelayB,
+    kChannelDelay, kEqualizer_28002, kDovoDuzeA_28002, kDovoDuzeB_28002_2700x, kMb3MainA_28002,
+    kMb3MainB_28002, kMb3Speeds_28002, kMb3Levels_28002, kMb3Behaviour_1007_28002,
+    kMb3Burst_1007_28002, kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density,
+    kMb3Limiters_28002_2700x, kMb3SoundA_28002, kMb3SoundB, kMb3BandsA_28002, kMb3BandsB,
+    kMb3SpectralBalance, kMb3CouplingA_1007_28002, kMb3CouplingB_1007_28002, kMb3CouplingC,
+    kMb3DetectionA_28002, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC,
+    kOldMultiband, kMb5MainA_28002, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMb5Attack,
+    kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands,
+    kMb5SpectralBalance, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
+    kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_28002,
+    kDeravovuVorezB_28002_27002_27003, kOutputFilter_28002, kBassBoostA_1007_28002_27001_27003,
+    kBassBoostB_28002, kSingleband2_1007_28002, kClassicSingleband_1007_28002, kLimitingLossy_28002,
+    kSimpleClipper_1007_28002, kAdvancedClipperA_28002, kAdvancedClipperB_28002,
+    kAdvancedClipperC_28002_2700x, kAdvancedClipperD_28002, kAdvancedClipperE_28002,
 };
 
 const PresetSegment body_27001[] = {
-    kFmTransmitter_27001, kBs412_27001_27002, kCompositeClipping_27001_27002,
-    kDeclipperA_27001_27002, kDeclipperB_1007_28002_27001_27002, kDequantizer_27001_27002,
-    kDelossifier_27001, kNoiseGate_27001_27002, kFmHiss_1007_2700x, kCommonLevels_27001_27002,
-    kZadozerMain_2700x, kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunch_2700x,
-    kZadozerSmoothing_2700x, kZadozerBands_2700x, kZadozerDetection_2700x, kZadozerTweaks,
-    kPhaseRotator_2700x, kPhaseEqualizer_2700x, kPreCompressor_27001, kPreCompressorBass_2700x,
-    kPostAgcCompressor_27001, kStereo_27001, kStereoDelayA_2700x, kStereoDelayB, kChannelDelay,
-    kEqualizer_2700x, kDovoDuze_27001, kMb3Main_27001, kMb3Speeds_2700x, kMb3Levels_2700x,
-    kMb3Behaviour_2700x, kMb3Burst_2700x, kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density,
-    kMb3Limiters_28002_2700x, kMb3Sound_1007_2700x, kMb3Bands_2700x, kMb3SpectralBalance,
-    kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingC, kMb3Detection_2700x,
-    kMb3Tweaks_2700x, kOldMultiband, kMb5MainA_27001, kMb5MainB_28002_2700x, kMb5Attack,
-    kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands,
-    kMb5SpectralBalance, kMb5CouplingA_27001, kMb5CouplingB, kDeravovuVorez_27001,
-    kOutputFilter_2700x, kBassBoost_27001, kSingleband2_2700x, kClassicSingleband_2700x,
-    kLimitingLossy_2700x, kSimpleClipper_2700x, kAdvancedClipperA_27001, kAdvancedClipperB_2700x,
-    kRuriravuvo,
+    kFmTransmitter_27001, kBs412A_27001_27002, kBs412B, kCompositeClippingA_27001_27002,
+    kCompositeClippingB, kDeclipperA_27001_27002, kDeclipperB_1007_28002_27001_27002, kDeclipperC,
+    kDequantizer_27001_27002, kDelossifier_27001, kNoiseGate_27001_27002, kFmHiss_1007_2700x,
+    kCommonLevels_27001_27002, kZadozerMainA_28002_2700x, kZadozerMainB_2700x,
+    kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA, kZadozerPunchB_2700x,
+    kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x, kZadozerDetection_2700x,
+    kZadozerTweaks, kPhaseRotator_2700x, kPhaseEqualizer_2700x, kPreCompressorA_27001,
+    kPreCompressorB_2700x, kPreCompressorBass_2700x, kPostAgcCompressorA_27001,
+    kPostAgcCompressorB_2700x, kPostAgcCompressorC_28002_27001, kPostAgcCompressorD_2700x,
+    kStereoA_2700x, kStereoB_27001, kStereoC_28002_2700x, kStereoDelayA_2700x, kStereoDelayB,
+    kChannelDelay, kEqualizer_2700x, kDovoDuzeA_27001, kDovoDuzeB_28002_2700x, kMb3MainA_27001,
+    kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x, kMb3Behaviour_2700x, kMb3Burst_2700x,
+    kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x,
+    kMb3SoundA_1007_2700x, kMb3SoundB, kMb3BandsA_2700x, kMb3BandsB, kMb3SpectralBalance,
+    kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingC, kMb3DetectionA_2700x,
+    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC, kOldMultiband, kMb5MainA_2700x,
+    kMb5MainB_27001, kMb5MainC_28002_2700x, kMb5Attack, kMb5Release, kMb5ReleaseGate, kMb5Levels,
+    kMb5Limiters, kMb5Sound, kMb5Bands, kMb5SpectralBalance, kMb5CouplingA, kMb5CouplingB_27001,
+    kMb5CouplingC, kMb5CouplingD_27001, kMb5CouplingE, kDeravovuVorez_27001, kOutputFilter_2700x,
+    kBassBoostA_1007_28002_27001_27003, kBassBoostB_27001_27002, kSingleband2_2700x,
+    kClassicSingleband_2700x, kLimitingLossy_2700x, kSimpleClipper_2700x, kAdvancedClipperA_27001,
+    kAdvancedClipperB_2700x, kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002,
+    kAdvancedClipperE_2700x, kRuriravuvo,
 };
 
 const PresetSegment body_27002[] = {
-    kFmTransmitter_27002, kBs412_27001_27002, kCompositeClipping_27001_27002,
-    kRepairSwitches_27002_27003, kDeclipperA_27001_27002, kDeclipperB_1007_28002_27001_27002,
-    kDequantizer_27001_27002, kDelossifierA_27002, kDelossifierB_28002_27002_27003,
-    kNoiseGate_27001_27002, kFmHiss_1007_2700x, kCommonLevels_27001_27002, kZadozerMain_2700x,
-    kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunch_2700x,
-    kZadozerSmoothing_2700x, kZadozerBands_2700x, kZadozerDetection_2700x, kZadozerTweaks,
-    kPhaseRotator_2700x, kPhaseEqualizer_2700x, kPreCompressor_27002, kPreCompressorBass_2700x,
-    kPostAgcCompressor_27002, kStereo_27002, kStereoDelayA_2700x, kStereoDelayB, kChannelDelay,
-    kEqualizer_2700x, kDovoDuze_27002_27003, kMb3Main_27002, kMb3Speeds_2700x, kMb3Levels_2700x,
-    kMb3Behaviour_2700x, kMb3Burst_2700x, kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density,
-    kMb3Limiters_28002_2700x, kMb3Sound_1007_2700x, kMb3Bands_2700x, kMb3SpectralBalance,
-    kMb3CouplingA_27002, kMb3CouplingB_2700x, kMb3CouplingC, kMb3Detection_2700x, kMb3Tweaks_2700x,
-    kOldMultiband, kMb5MainA_27002, kMb5MainB_28002_2700x, kMb5Attack, kMb5Release, kMb5ReleaseGate,
-    kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands, kMb5SpectralBalance,
-    kMb5CouplingA_1007_28002_27002_27003, kMb5CouplingB, kDeravovuVorez_27002_27003,
-    kOutputFilter_2700x, kBassBoost_27002, kSingleband2_2700x, kClassicSingleband_2700x,
-    kLimitingLossy_2700x, kSimpleClipper_2700x, kAdvancedClipperA_27002, kAdvancedClipperB_2700x,
+    kFmTransmitter_27002, kBs412A_27001_27002, kBs412B, kCompositeClippingA_27001_27002,
+    kCompositeClippingB, kRepairSwitches_27002_27003, kDeclipperA_27001_27002,
+    kDeclipperB_1007_28002_27001_27002, kDeclipperC, kDequantizer_27001_27002, kDelossifierA_27002,
+    kDelossifierB_28002_27002_27003, kNoiseGate_27001_27002, kFmHiss_1007_2700x,
+    kCommonLevels_27001_27002, kZadozerMainA_28002_2700x, kZadozerMainB_2700x,
+    kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA, kZadozerPunchB_2700x,
+    kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x, kZadozerDetection_2700x,
+    kZadozerTweaks, kPhaseRotator_2700x, kPhaseEqualizer_2700x, kPreCompressorA_27002,
+    kPreCompressorB_2700x, kPreCompressorBass_2700x, kPostAgcCompressorA_1007_27002,
+    kPostAgcCompressorB_2700x, kPostAgcCompressorC_27002_27003, kPostAgcCompressorD_2700x,
+    kStereoA_2700x, kStereoB_27002, kStereoC_28002_2700x, kStereoDelayA_2700x, kStereoDelayB,
+    kChannelDelay, kEqualizer_2700x, kDovoDuzeA_27002_27003, kDovoDuzeB_28002_2700x,
+    kMb3MainA_27002, kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x, kMb3Behaviour_2700x,
+    kMb3Burst_2700x, kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density,
+    kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundB, kMb3BandsA_2700x, kMb3BandsB,
+    kMb3SpectralBalance, kMb3CouplingA_27002, kMb3CouplingB_2700x, kMb3CouplingC,
+    kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
+    kOldMultiband, kMb5MainA_2700x, kMb5MainB_27002, kMb5MainC_28002_2700x, kMb5Attack, kMb5Release,
+    kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands, kMb5SpectralBalance,
+    kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
+    kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
+    kDeravovuVorezB_28002_27002_27003, kOutputFilter_2700x, kBassBoostA_27002,
+    kBassBoostB_27001_27002, kSingleband2_2700x, kClassicSingleband_2700x, kLimitingLossy_2700x,
+    kSimpleClipper_2700x, kAdvancedClipperA_27002, kAdvancedClipperB_2700x,
+    kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002, kAdvancedClipperE_2700x,
     kRuriravuvo,
 };
 
 const PresetSegment body_27003[] = {
-    kFmTransmitter_27003, kBs412_27003, kCompositeClipping_27003, kRepairSwitches_27002_27003,
-    kDeclipperA_28002_27003, kDeclipperB_27003, kDequantizer_1007_28002_27003, kDelossifierA_27003,
-    kDelossifierB_28002_27002_27003, kNoiseGate_27003, kFmHiss_1007_2700x, kCommonLevels_27003,
-    kZadozerMain_2700x, kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunch_2700x,
-    kZadozerSmoothing_2700x, kZadozerBands_2700x, kZadozerDetection_2700x, kZadozerTweaks,
-    kPhaseRotator_2700x, kPhaseEqualizer_2700x, kPreCompressor_27003, kPreCompressorBass_2700x,
-    kPostAgcCompressor_27003, kStereo_27003, kStereoDelayA_2700x, kStereoDelayB, kChannelDelay,
-    kEqualizer_2700x, kDovoDuze_27002_27003, kMb3Main_27003, kMb3Speeds_2700x, kMb3Levels_2700x,
+    kFmTransmitter_27003, kBs412A_27003, kBs412B, kCompositeClippingA_27003, kCompositeClippingB,
+    kRepairSwitches_27002_27003, kDeclipperA_28002_27003, kDeclipperB_27003, kDeclipperC,
+    kDequantizer_1007_28002_27003, kDelossifierA_27003, kDelossifierB_28002_27002_27003,
+    kNoiseGate_27003, kFmHiss_1007_2700x, kCommonLevels_27003, kZadozerMainA_28002_2700x,
+    kZadozerMainB_2700x, kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA,
+    kZadozerPunchB_2700x, kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x,
+    kZadozerDetection_2700x, kZadozerTweaks, kPhaseRotator_2700x, kPhaseEqualizer_2700x,
+    kPreCompressorA_27003, kPreCompressorB_2700x, kPreCompressorBass_2700x,
+    kPostAgcCompressorA_27003, kPostAgcCompressorB_2700x, kPostAgcCompressorC_27002_27003,
+    kPostAgcCompressorD_2700x, kStereoA_2700x, kStereoB_27003, kStereoC_28002_2700x,
+    kStereoDelayA_2700x, kStereoDelayB, kChannelDelay, kEqualizer_2700x, kDovoDuzeA_27002_27003,
+    kDovoDuzeB_28002_2700x, kMb3MainA_27003, kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x,
     kMb3Behaviour_2700x, kMb3Burst_2700x, kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density,
-    kMb3Limiters_28002_2700x, kMb3Sound_1007_2700x, kMb3Bands_2700x, kMb3SpectralBalance,
-    kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingC, kMb3Detection_2700x,
-    kMb3Tweaks_2700x, kOldMultiband, kMb5MainA_27003, kMb5MainB_28002_2700x, kMb5Attack,
+    kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundB, kMb3BandsA_2700x, kMb3BandsB,
+    kMb3SpectralBalance, kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingC,
+    kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
+    kOldMultiband, kMb5MainA_2700x, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMb5Attack,
     kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands,
-    kMb5SpectralBalance, kMb5CouplingA_1007_28002_27002_27003, kMb5CouplingB,
-    kDeravovuVorez_27002_27003, kOutputFilter_2700x, kBassBoost_27003, kSingleband2_2700x,
-    kClassicSingleband_2700x, kLimitingLossy_2700x, kSimpleClipper_2700x, kAdvancedClipperA_27003,
-    kAdvancedClipperB_2700x, kRuriravuvo,
+    kMb5SpectralBalance, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
+    kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
+    kDeravovuVorezB_28002_27002_27003, kOutputFilter_2700x, kBassBoostA_1007_28002_27001_27003,
+    kBassBoostB_27003, kSingleband2_2700x, kClassicSingleband_2700x, kLimitingLossy_2700x,
+    kSimpleClipper_2700x, kAdvancedClipperA_27003, kAdvancedClipperB_2700x,
+    kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27003, kAdvancedClipperE_2700x, kRuriravuvo,
 };
 
 }  // namespace vantrel::body_tables

@@ -7,11 +7,11 @@
 namespace vantrel::body_tables {
 
 // Generic and Web 0x1007 and 0x28002; 0x27001 to 0x27003 in every category.
-extern const PresetSegment body_1007_web[63];
-extern const PresetSegment body_28002[68];
-extern const PresetSegment body_27001[70];
-extern const PresetSegment body_27002[72];
-extern const PresetSegment body_27003[72];
+extern const PresetSegment body_1007_web[79];
+extern const PresetSegment body_28002[94];
+extern const PresetSegment body_27001[97];
+extern const PresetSegment body_27002[100];
+extern const PresetSegment body_27003[100];
 
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).

@@ -14,6 +14,7 @@
 #include "presets/preset_catalogue.h"
 #include "presets/preset_dispatcher.h"
 #include "tests/params/lists_fixture.h"
+#include "tests/presets/parameter_values.h"
 
 namespace vantrel::test {
 namespace {
@@ -44,17 +45,7 @@ struct World {
         }
         return -1;
     }
-    // A parameter's value as a number: a switch, a number, a list's selected
-    // value or a curve point.
-    double value(int32_t id, int element = 0) {
-        Parameter* p = set().find(id);
-        if (auto* b = parameter_as<BoolParameter>(p)) return b->value();
-        if (auto* f = parameter_as<FloatParameter>(p)) return f->get_value();
-        if (auto* i = parameter_as<IntParameter>(p)) return double(i->value());
-        if (auto* l = parameter_as<ListParameter>(p)) return l->selected_value();
-        if (auto* e = parameter_as<EqualizerParameter>(p)) return e->points()[element];
-        return -12345.0;
-    }
+    double value(int32_t id, int element = 0) { return value_of(set(), id, element); }
     // Every value text of the parameter set.
     std::vector<std::string> all_values() {
         std::vector<std::string> out;

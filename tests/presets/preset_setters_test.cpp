@@ -12,24 +12,12 @@
 #include "presets/preset_bodies.h"
 #include "presets/preset_catalogue.h"
 #include "tests/params/lists_fixture.h"
+#include "tests/presets/parameter_values.h"
 
 namespace vantrel::test {
 namespace {
 
 constexpr int32_t kRecentFile = 9054;  // a text parameter: it keeps every text as handed
-
-// The value of a parameter as a number: a switch, a number, a list's selected
-// value or a curve point.
-double value_of(ParameterSet& set, int32_t id, int element = 0) {
-    Parameter* p = set.find(id);
-    if (p == nullptr) return -12345.0;
-    if (auto* b = parameter_as<BoolParameter>(p)) return b->value();
-    if (auto* f = parameter_as<FloatParameter>(p)) return f->get_value();
-    if (auto* i = parameter_as<IntParameter>(p)) return double(i->value());
-    if (auto* l = parameter_as<ListParameter>(p)) return l->selected_value();
-    if (auto* e = parameter_as<EqualizerParameter>(p)) return e->points()[element];
-    return -12345.0;
-}
 
 class PresetSetters : public ::testing::Test {
 protected:
