@@ -1,11 +1,36 @@
 #include "app/settings_seam.h"
 
 #include "params/settings_io.h"
+#include "presets/preset_catalogue.h"
+#include "presets/preset_dispatcher.h"
 #include "processor/processing_engine.h"
 
 namespace vantrel {
 
-SettingsSeam::SettingsSeam(ProcessingEngine& engine) : engine_(engine) {}
+namespace {
+
+constexpr int32_t kGenericCategory = 0;
+constexpr int32_t kDefaultPreset = 0x1007;
+constexpr int32_t kLatency4096 = 12;
+
+}  // namespace
+
+SettingsSeam::SettingsSeam(ProcessingEngine& engine) : engine_(engine) {
+    preset_engine_ = std::make_unique<PresetEngine>(PresetEngine{engine.settings, engine.chain_settings});
+    PresetEngine& pe = *preset_engine_;
+    ProcessingEngine* e = &engine;
+    pe.reset_to_defaults = [e] {
+        e->settings.GlobLate = kLatency4096;
+        if (e->mpx_encoder) e->mpx_encoder->reset();
+        if (e->tap_set && e->tap_set->analysers[0] != nullptr) e->tap_set->analysers[0]->reset();
+        if (e->output_rms_meter) e->output_rms_meter->reset();
+        e->reset_to_defaults(false);
+    };
+    // The start-up phase lasts until the first block goes to the chains.
+    pe.startup_phase = [e] { return e->blocks_fed == 0; };
+    // The AGC module and the MB3 band container have no entry yet for a
+    // start level or for clearing their band states: those hooks stay unset.
+}
 
 SettingsSeam::~SettingsSeam() = default;
 
@@ -16,6 +41,8 @@ void SettingsSeam::create_parameter_set() {
                                 e.tap_set.get()};
     ParameterSetHooks hooks;
     if (e.tap_set) hooks.smooth_slope_flag = &e.tap_set->smooth_slope_flag;
+    PresetEngine* pe = preset_engine_.get();
+    hooks.update_agc_start_level = [pe] { update_agc_start_level(*pe); };
     model_ = std::make_unique<SettingsModel>(places, std::move(hooks));
 }
 
@@ -24,10 +51,15 @@ bool SettingsSeam::load_settings_file(const std::string& path, bool listing) {
     return model_->load(path, listing);
 }
 
-// Built-in presets set nothing yet: their bodies come later.
-void SettingsSeam::apply_preset_by_index(PresetCatalogue&, int, int) {}
+void SettingsSeam::apply_preset_by_index(PresetCatalogue& catalogue, int category, int row) {
+    create_parameter_set();
+    catalogue.apply_preset_by_index(model_->parameters(), *preset_engine_, category, row);
+}
 
-void SettingsSeam::apply_default_preset(PresetCatalogue&) {}
+void SettingsSeam::apply_default_preset(PresetCatalogue& catalogue) {
+    create_parameter_set();
+    catalogue.apply_builtin_preset(model_->parameters(), *preset_engine_, kGenericCategory, kDefaultPreset);
+}
 
 void SettingsSeam::read_from_state() {
     if (model_) model_->parameters().read_from_state();

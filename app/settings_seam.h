@@ -4,7 +4,7 @@
 // default preset), the verbose summary and the settings export (-x/-X).
 //
 // The parameters live on the engine settings handed in at construction.
-// Built-in presets and the verbose summary change and show nothing yet.
+// The verbose summary shows nothing yet.
 
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +16,7 @@ namespace vantrel {
 class PresetCatalogue;
 class SettingsModel;
 class ProcessingEngine;
+struct PresetEngine;
 
 class SettingsSeam {
 public:
@@ -35,7 +36,8 @@ public:
     // imported value as "Section:Name = value" (full verbose).
     bool load_settings_file(const std::string& path, bool listing);
 
-    // Applies the preset of a catalogue row, or the default preset.
+    // Applies the preset of a catalogue row (-p), or the default preset,
+    // Generic preset 0x1007 (soft), when no settings file was read.
     void apply_preset_by_index(PresetCatalogue& catalogue, int category, int row);
     void apply_default_preset(PresetCatalogue& catalogue);
 
@@ -50,6 +52,7 @@ public:
 
 private:
     ProcessingEngine& engine_;
+    std::unique_ptr<PresetEngine> preset_engine_;  // the dispatcher's view of the engine
     std::unique_ptr<SettingsModel> model_;
 };
 

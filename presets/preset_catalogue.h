@@ -3,7 +3,9 @@
 // preset identifier with the name the user sees and types after -p. It is
 // built once from compiled-in data and never changes; the only state that
 // moves is the parameter set that the preset setters address while a preset
-// body runs.
+// body runs. The catalogue also applies a preset: the dispatcher
+// (preset_dispatcher.cpp) and the setters with the body interpreter
+// (preset_setters.cpp).
 //
 // Glossary: a "row" is a PresetEntry; a "separator" is a row with identifier
 // 0 and an empty name; a "sub-heading" is a row with identifier 0 whose name
@@ -17,6 +19,8 @@
 namespace vantrel {
 
 class ParameterSet;
+struct PresetBody;
+struct PresetEngine;
 
 struct PresetEntry {
     PresetEntry(int32_t identifier, const char* text) : id(identifier), name(text) {}
@@ -50,6 +54,33 @@ public:
         return *categories[category_index]->entries[row_index];
     }
 
+    // Applies the preset `id` as the category at position `category` serves
+    // it: the audio settings reset, the category's settings, the preset's
+    // body, the parameters applied to the engine, the preset's direct engine
+    // writes, the default crossovers and the AGC start level. A category
+    // position of no category runs only the last two.
+    void apply_builtin_preset(ParameterSet& set, PresetEngine& engine, int32_t category, int32_t id);
+    // The -p road: the preset of a catalogue row (a row whose identifier is
+    // not above 0 stands for its row index), then the MB3 band states
+    // cleared and the parameters read back from the engine. A position or row
+    // outside the catalogue changes nothing.
+    void apply_preset_by_index(ParameterSet& set, PresetEngine& engine, int32_t category, int32_t row);
+
+    // The setters of preset bodies: each hands its value as settings-file
+    // text to the parameter `id` of `current_parameter_set` (a flag as "1"
+    // or "0", a float as "%.9f"); an identifier with no parameter is skipped,
+    // and without a current parameter set nothing happens.
+    void set_bool_param(int32_t id, uint8_t flag);
+    void set_float_param(int32_t id, float value);
+    void set_float_param_at(int32_t id, int32_t element, float value);
+    void set_string_param(int32_t id, const char* text);
+    // Every step of `body` through the setters, then its post-steps.
+    void run_body(const PresetBody& body);
+    // Compressors detecting "RMS" switch to "RMS (improved)" and raise their
+    // thresholds by 1.175 (Multiband Compressor 3, Post Agc Compressor,
+    // Singleband Compressor 2).
+    void upgrade_detector_modes();
+
     // The parameter set the preset setters address; null outside preset
     // application.
     ParameterSet* current_parameter_set = nullptr;
@@ -61,8 +92,19 @@ public:
     int32_t am_category = -1;
 
 private:
+    enum class Kind : uint8_t { generic, web, fm_europe, fm_us, am, none };
+
     void build_catalogue();
     void free_categories();
+    Kind kind_of(int32_t category) const;
+    void set_text_at(int32_t id, int32_t element, const char* text);
+    void set_halfway_fallback_clip();
+    // Body, MainPosA, 75 us adaptation and the apply, with the current
+    // parameter set set around them.
+    void run_row_body(ParameterSet& set, const PresetBody& body, float main_pos_a, bool adapt_75us);
+    void apply_fm(ParameterSet& set, PresetEngine& engine, int32_t id, bool us);
+    void apply_web_generic(ParameterSet& set, PresetEngine& engine, int32_t id, bool generic);
+    void apply_am(ParameterSet& set, PresetEngine& engine, int32_t id);
 };
 
 }  // namespace vantrel

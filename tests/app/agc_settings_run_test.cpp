@@ -41,6 +41,7 @@ TEST(AgcSettingsRun, SettingsFileSwitchesTheAgcOn) {
     // +20 dB of drive: the AGC only ever takes level away, so the quiet
     // passage needs the drive to come up to the loud one.
     spill(dir.file("agc.kvs"), "[Pre Compressor]\r\nEnabled=1\r\nDrive=10\r\n");
+    spill(dir.file("empty.kvs"), "");
 
     struct Case {
         const char* name;
@@ -48,8 +49,9 @@ TEST(AgcSettingsRun, SettingsFileSwitchesTheAgcOn) {
         double min_spread, max_spread;  // loud minus quiet, dB
     };
     const Case cases[] = {
-        // With every stage off the 20 dB between the inputs stay.
-        {"no settings file", {}, 19.5, 20.5},
+        // With every stage off (an empty settings file) the 20 dB between
+        // the inputs stay.
+        {"empty settings file", {"-s", "empty.kvs"}, 19.5, 20.5},
         // The AGC settles the two within a few dB (the louder never softer).
         {"AGC from the file", {"-s", "agc.kvs"}, -1.0, 5.0},
     };

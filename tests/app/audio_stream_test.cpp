@@ -126,7 +126,9 @@ TEST_F(AudioRun, WavFileComesBackByteIdentical) {
 TEST_F(AudioRun, PipesGiveTheSameBytes) {
     const std::string input = wav_of(siggen::programme(44100, 1.0, 3));
     spill(dir.file("in.wav"), input);
-    const std::string command = "cat in.wav | '" + std::string(VANTREL_BINARY) + "' - - > out.wav";
+    // The scratch folder as the home folder, so its empty settings file keeps every stage off.
+    const std::string command = "unset USERPROFILE; cat in.wav | HOME='" + dir.path() + "' '" +
+                                std::string(VANTREL_BINARY) + "' - - > out.wav";
     // Through a shell, so standard input and output are real pipes.
     RunStreams streams;
     const std::string script = dir.file("pipe.sh");

@@ -54,12 +54,9 @@ TEST_F(CrashRun, AChainThreadFaultLosesOnlyItsBlockAndTheRunEndsWithCodeZero) {
     g_crash_block = 40;
     chain_block_test_hook.store(&fault_on_block);
     error_slot_start();
-    // No settings file in the home folder: the default settings, every stage off.
-    const char* home = std::getenv("HOME");
-    const std::string old_home = home != nullptr ? home : "";
-    setenv("HOME", dir.path().c_str(), 1);
-    const int code = run({"-q", dir.file("in.wav"), dir.file("out.wav")});
-    if (home != nullptr) setenv("HOME", old_home.c_str(), 1); else unsetenv("HOME");
+    // An empty settings file: every stage off.
+    spill(dir.file("empty.kvs"), "");
+    const int code = run({"-q", "-s", dir.file("empty.kvs"), dir.file("in.wav"), dir.file("out.wav")});
     EXPECT_EQ(code, 0);
     EXPECT_GT(g_blocks.load(), 41) << "the run went on after the fault";
     const std::string text = error_slot().message.load();

@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
                                        siggen::wav_bytes(siggen::sine(44100, 0.05, 1000, 0.25), 44100)));
     }
-    // The file the defaults export to.
+    // The export of a run without settings file: the default preset.
     std::string defaults() {
         const RunResult r = run_vantrel(dir, {"-q", "-s", "", "-x", "defaults.kvs"});
         EXPECT_EQ(r.exit_code, 0) << r.err;
@@ -91,12 +91,6 @@ TEST_F(SettingsRun, ReadSettingsReachTheExport) {
     const std::string& base = exported;
     const std::string changed = replaced(base, "\r\nExtra loudness - Enabled=0\r\n", "\r\nExtra loudness - Enabled=1\r\n");
     spill(dir.file("changed.kvs"), changed);
-    // Every load first resets the audio settings to their second defaults
-    // and the crossover tables, even when the file then cannot be read: a
-    // missing file gives what an empty file gives.
-    spill(dir.file("empty.kvs"), "");
-    EXPECT_EQ(run_vantrel(dir, {"-q", "-s", "empty.kvs", "-x", "reset.kvs"}).exit_code, 0);
-    const std::string reset = slurp(dir.file("reset.kvs"));
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -107,8 +101,8 @@ TEST_F(SettingsRun, ReadSettingsReachTheExport) {
         // Read back, the export gives the same file.
         {"round trip", {"-s", "same.kvs", "-x", "again.kvs"}, &base, "using settings from same.kvs"},
         {"a changed value", {"--kvs", "changed.kvs", "-x", "again.kvs"}, &changed, "using settings from changed.kvs"},
-        // A missing file is told and the run goes on with the reset settings.
-        {"missing file", {"-s", "missing.kvs", "-x", "again.kvs"}, &reset,
+        // A missing file is told and the run goes on with the default preset.
+        {"missing file", {"-s", "missing.kvs", "-x", "again.kvs"}, &base,
          "Error: Could not open KVS file 'missing.kvs'\n\n"},
     };
     for (const Case& c : cases) {

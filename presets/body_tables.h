@@ -1,0 +1,24 @@
+#pragma once
+// The segment lists of the built preset bodies, which the registry of
+// preset_bodies.cpp names.
+
+#include "presets/preset_body.h"
+
+namespace vantrel::body_tables {
+
+// Generic and Web 0x1007 and 0x28002; 0x27001 to 0x27003 in every category.
+extern const PresetSegment body_1007_web[79];
+extern const PresetSegment body_28002[94];
+extern const PresetSegment body_27001[97];
+extern const PresetSegment body_27002[100];
+extern const PresetSegment body_27003[100];
+
+// The BS412 rows of the FM Europe category whose bodies stand inside the
+// dispatcher (inline_bodies.cpp).
+extern const PresetSegment inline_2011[1];
+extern const PresetSegment inline_2010[1];
+extern const PresetSegment inline_1005[1];
+extern const PresetSegment inline_16001[1];
+extern const PresetSegment inline_15001[1];
+
+}  // namespace vantrel::body_tables

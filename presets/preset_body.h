@@ -1,0 +1,75 @@
+#pragma once
+// The form of a built-in preset body: an ordered run of setter steps, each
+// naming one parameter by its identifier and giving it one value, replayed
+// into the parameter set as settings-file text (so a preset value takes the
+// road of a value read from a settings file). A body is data: segments of
+// steps in body order, where bodies that set a stretch alike share one
+// segment, and the post-steps that run after the last step.
+//
+// Step kinds and the text each hands to its parameter:
+//   flag    "1" when the flag is 1, else "0"
+//   number  the value widened to double, "%.9f"
+//   text    the text unchanged (list entries, numbers given as text)
+//   curve   every point of an equaliser curve, element 0 upwards, each as a
+//           "%.9f" number at its element (one step per point when counted)
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace vantrel {
+
+enum class StepKind : uint8_t { Flag, Number, Text, Curve };
+
+struct PresetStep {
+    StepKind kind = StepKind::Flag;
+    uint8_t flag = 0;               // Flag
+    int32_t id = 0;                 // the parameter's identifier
+    float value = 0.0f;             // Number
+    const char* text = nullptr;     // Text
+    const float* points = nullptr;  // Curve: points 0 .. count - 1
+    int32_t count = 0;
+
+    // Setter calls the step makes: a curve makes one per point.
+    constexpr int32_t calls() const { return kind == StepKind::Curve ? count : 1; }
+};
+
+// The step builders of the body tables.
+namespace preset_steps {
+
+constexpr PresetStep flag(int32_t id, uint8_t on) {
+    PresetStep s; s.kind = StepKind::Flag; s.id = id; s.flag = on; return s;
+}
+constexpr PresetStep number(int32_t id, float value) {
+    PresetStep s; s.kind = StepKind::Number; s.id = id; s.value = value; return s;
+}
+constexpr PresetStep text(int32_t id, const char* t) {
+    PresetStep s; s.kind = StepKind::Text; s.id = id; s.text = t; return s;
+}
+template <std::size_t N>
+constexpr PresetStep curve(int32_t id, const float (&points)[N]) {
+    PresetStep s; s.kind = StepKind::Curve; s.id = id; s.points = points;
+    s.count = static_cast<int32_t>(N);
+    return s;
+}
+
+}  // namespace preset_steps
+
+using PresetSegment = std::span<const PresetStep>;
+
+// What a body runs after its last step, in this order.
+enum PostStep : uint8_t {
+    kUpgradeDetectorModes = 1,  // "RMS" compressors to "RMS (improved)", thresholds raised
+    kTableCrossovers = 2,       // the Multiband Compressor 3 crossover table, frequencies kept
+    kHalfwayFallbackClip = 4,   // the bass delay fallback level halfway between its strict level and 1
+};
+
+struct PresetBody {
+    const char* name = "";
+    std::span<const PresetSegment> segments{};  // empty while the body is not built
+    uint8_t post_steps = 0;
+
+    bool built() const { return !segments.empty(); }
+};
+
+}  // namespace vantrel
