@@ -16,6 +16,7 @@
 #include "modules/banddyn/dynamics_bands.h"
 #include "modules/clip/clip.h"
 #include "modules/fft/multiband2.h"
+#include "modules/fft/noise_gate.h"
 #include "modules/level/ag2_module.h"
 #include "modules/level/ag_module.h"
 #include "modules/level/bass_stages.h"
@@ -116,7 +117,8 @@ using StageCall = std::variant<std::monostate, PlanarCall, BufferCall, FilterCal
                                LowpassCall, StereoCall, StereoBoostCall, BandContainerCall, AgMeasureCall,
                                AgBandsCall, Ag2Call, DynamicsCall, EqualizerCall, Multiband2Call, TrueBassCall,
                                AbsoluteHighsCall, BassBoostCall, Bs412FirstCall, Bs412SecondCall, Sb1PowerCall,
-                               BassProtectionCall, DeesserCall, FinalStageCall, ClipCall, LevelStepCall>;
+                               BassProtectionCall, DeesserCall, FinalStageCall, ClipCall, LevelStepCall,
+                               NoiseGateCall>;
 
 // One entry of the drivers' trace.
 struct StageEvent {
