@@ -122,6 +122,35 @@ TEST_F(NoiseGateTest, DifferenceAndGatedOutputAddUpToTheInput) {
     }
 }
 
+// With every gain held at 1 (a gate level far above the signal, no clip)
+// the removed part is the whole block, however the bands are put back:
+// the split curves times the recombination weights add up to 1 in every
+// bin.
+TEST_F(NoiseGateTest, BandsRecombineToTheBlockWithEveryGainAtOne) {
+    struct Case {
+        const char* name;
+        uint8_t slope, force;
+    };
+    const Case cases[] = {
+        {"fourth-root slopes through the spectrum", 1, 0},
+        {"raised-cosine slopes added in time", 0, 0},
+        {"raised-cosine slopes through the spectrum with ramps", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_level(1e12f);
+        gate_.clip_on = 0;
+        gate_.slope_shape = c.slope;
+        gate_.force_recombination = c.force;
+        NoiseGate gate(&gate_);
+        const Stereo in = pink(1.0, -20.0, 9);
+        const Stereo out = gate_stream(gate, in, 0);
+        const auto count = static_cast<int64_t>(in.size() / 2);
+        // Float rounding of up to three transforms of the block.
+        EXPECT_LT(worst_difference(out, in, 0, count), 0.03);
+    }
+}
+
 TEST_F(NoiseGateTest, SilenceStaysSilentInBothModes) {
     set_level(0.1f);  // the lowest gate level there is
     const Stereo in(static_cast<std::size_t>(2 * rate()), 0.0f);
