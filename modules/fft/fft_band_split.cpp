@@ -111,7 +111,7 @@ void FftBandSplit::set_edges(int32_t b, int32_t x0, int32_t x1, int32_t x2, int3
     e.fall = e.x3 > e.x2 ? -1.0f / static_cast<float>(e.x3 - e.x2) : -1.0f;
 }
 
-void FftBandSplit::set_edges_hz(const float (*hz)[4], float rate) {
+void FftBandSplit::set_layout_hz(const float (*hz)[4], float rate, const float* weight, BandSlope slope) {
     const int32_t top = n_ / 2 + 1;
     for (int32_t b = 0; b < bands_; ++b) {
         int32_t x[4] = {};
@@ -119,6 +119,7 @@ void FftBandSplit::set_edges_hz(const float (*hz)[4], float rate) {
             for (int j = 0; j < 4; ++j) x[j] = hz[b][j] == kTopBin ? top : band_bin(hz[b][j], n_, rate);
         set_edges(b, x[0], x[1], x[2], x[3]);
     }
+    if (rate > 0.0f) build_curves(weight, slope);
 }
 
 void FftBandSplit::build_curves(const float* weight, BandSlope slope) {

@@ -66,6 +66,8 @@ int32_t band_bin(double hz, int32_t n, double rate);
 // falling and rising halves add up to 1, or its fourth root, which the
 // recombination completes with its three-quarter power.
 enum class BandSlope : uint8_t { RaisedCosine, FourthRoot };
+// A slope-shape setting: 0 the raised cosine, anything else its fourth root.
+inline BandSlope band_slope(int32_t shape) { return shape != 0 ? BandSlope::FourthRoot : BandSlope::RaisedCosine; }
 
 // The recombination ramp width of the linear ramps of band `number` (1 for
 // the lowest band): 3 for the two lowest bands, else the larger of N x
@@ -129,8 +131,9 @@ public:
     // Edges x0 <= x1 <= x2 <= x3 within 0 .. N/2 + 1 and their steps.
     void set_edges(int32_t b, int32_t x0, int32_t x1, int32_t x2, int32_t x3);
     // Every band's edges from a layout in Hz (`hz` holds band_count() rows)
-    // at `rate`; every edge 0 when the rate is not positive.
-    void set_edges_hz(const float (*hz)[4], float rate);
+    // at `rate`, and their curves; every edge 0 (the curves as they were)
+    // when the rate is not positive.
+    void set_layout_hz(const float (*hz)[4], float rate, const float* weight, BandSlope slope);
     // Every band's split curve (weight[b] on its flat part, `slope` on its
     // slopes, 0 elsewhere up to bin N/2 + 7) and its recombination curve
     // (1 on the flat part, the three-quarter power of the raised cosine on

@@ -100,7 +100,7 @@ void Multiband2::rebuild_band_layout(float rate) {
         steepness_[m] = static_cast<float>(m == 0 ? width : width * order_factor);
     }
     steepness_[kBands - 1] = 2.0f * steepness_[kBands - 2];
-    split_.build_curves(layout_.weight.data(), settings->MbFlat ? BandSlope::FourthRoot : BandSlope::RaisedCosine);
+    split_.build_curves(layout_.weight.data(), band_slope(settings->MbFlat));
 }
 
 Multiband2::BlockSettings Multiband2::block_settings(int32_t order, bool stereo_boost) const {

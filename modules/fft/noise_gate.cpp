@@ -40,10 +40,7 @@ void NoiseGate::reset() {
 }
 
 void NoiseGate::rebuild_band_layout(float rate) {
-    split_.set_edges_hz(kGateEdges, rate);
-    if (rate > 0.0f)
-        split_.build_curves(layout_.weight.data(),
-                            layout_.slope != 0 ? BandSlope::FourthRoot : BandSlope::RaisedCosine);
+    split_.set_layout_hz(kGateEdges, rate, layout_.weight.data(), band_slope(layout_.slope));
 }
 
 void NoiseGate::process(const NoiseGateCall& call) {

@@ -42,10 +42,7 @@ void StereoBoostBandProcessor::reset() {
 }
 
 void StereoBoostBandProcessor::rebuild_band_layout(float rate) {
-    split_.set_edges_hz(kBoostEdges, rate);
-    if (rate > 0.0f)
-        split_.build_curves(layout_.weight.data(),
-                            layout_.slope != 0 ? BandSlope::FourthRoot : BandSlope::RaisedCosine);
+    split_.set_layout_hz(kBoostEdges, rate, layout_.weight.data(), band_slope(layout_.slope));
 }
 
 void StereoBoostBandProcessor::run_bands(const StereoBoostCall& call) {

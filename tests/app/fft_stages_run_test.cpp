@@ -149,6 +149,21 @@ TEST_F(FftStagesRun, OldMultibandHoldsALoudBandAtItsLimit) {
     EXPECT_NEAR(db(loud / 1000.0), 0.1, 0.15);
     EXPECT_NEAR(quiet, 0.0, 0.1);
 
+    // With "Stereo Boost" on the compressor boosts the stereo in its upper
+    // bands itself: a weak side (20 dB under the mid) rises against its mid,
+    // which the band's limiting of each channel had narrowed.
+    const Pcm stereo = tone(4.0, 1378.125, 8000.0, 800.0);
+    const std::string boost = "[Multiband Compressor]\r\nEnabled=1\r\nMaximum volume - Band 4=100\r\n"
+                              "Channel separation steepness protection enabled=0\r\n";
+    double width[2] = {};
+    for (const bool on : {false, true}) {
+        const Pcm b = run(stereo, boost + (on ? "[Stereo]\r\nEnabled=1\r\nStereo Boost Enabled=1\r\n" : ""));
+        width[on] = db(amplitude(b, 1378.125, true, 3.0, 3.9) / amplitude(b, 1378.125, false, 3.0, 3.9));
+        std::printf("[ MB2 from a settings file ] stereo boost %s: side %.2f dB under the mid\n", on ? "on" : "off",
+                    -width[on]);
+    }
+    EXPECT_GT(width[1] - width[0], 6.0);
+
     // With every band under its limit "Difference" leaves (nearly) nothing.
     const Pcm programme(siggen::programme(kRate, 3.0, 6));
     const Pcm diff = run(programme, "[Multiband Compressor]\r\nEnabled=1\r\nDifference=1\r\n");

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "tests/modules/fft/band_stream.h"
@@ -154,6 +156,39 @@ TEST_F(Multiband2Test, LayoutFollowsItsSettingsInTheSameBlock) {
                 worst = std::max(worst, std::fabs(double{planar_[k]} - before[k]));
             }
         EXPECT_LT(worst, 0.03);
+    }
+}
+
+// Centre frequencies out of order, equal, negative or above half the rate
+// still give bands inside the spectrum whose crossovers add up to 1; band
+// numbers of the voice protection outside 1..10 read neutral neighbours.
+TEST_F(Multiband2Test, SettingsOutOfRangeKeepTheBandsInsideTheSpectrum) {
+    struct Case {
+        const char* name;
+        std::array<float, 10> frequency;
+        int32_t voice_first, voice_last;
+    };
+    const Case cases[] = {
+        {"descending", {15000, 10000, 5512, 2756, 1378, 689, 344, 172, 86, 43}, 4, 7},
+        {"all equal", {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}, 1, 10},
+        {"negative and above half the rate", {-500, -100, 100, 300, 900, 3000, 9000, 30000, 60000, 90000}, -3, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plain();
+        mb_.MbMaxB.fill(1e6f);
+        std::copy(c.frequency.begin(), c.frequency.end(), mb_.MbFrqB.begin() + 1);
+        mb_.MbVoicPr = 2.0f;
+        mb_.MbVoicB1 = c.voice_first;
+        mb_.MbVoicB2 = c.voice_last;
+        Multiband2 mb(&mb_);
+        const Stereo in = pink(0.5, -20.0, 11);
+        const Stereo out = mb_stream(mb, in);
+        for (int m = 1; m <= 10; ++m) {
+            const BandEdges& e = mb.band_edges(m);
+            EXPECT_TRUE(0 <= e.x0 && e.x0 <= e.x1 && e.x1 <= e.x2 && e.x2 <= e.x3 && e.x3 <= frames() / 2 + 1) << m;
+        }
+        EXPECT_LT(worst_difference(out, in, 0, static_cast<int64_t>(in.size() / 2)), 0.03);
     }
 }
 
