@@ -18,6 +18,7 @@
 // what the processor makes of the band. `overlap` is how many samples from
 // the end of this block the next block starts with.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -68,6 +69,20 @@ int32_t band_bin(double hz, int32_t n, double rate);
 enum class BandSlope : uint8_t { RaisedCosine, FourthRoot };
 // A slope-shape setting: 0 the raised cosine, anything else its fourth root.
 inline BandSlope band_slope(int32_t shape) { return shape != 0 ? BandSlope::FourthRoot : BandSlope::RaisedCosine; }
+
+// One sample of the gain law every band processor runs: a gain g (0..1]
+// with its recovery ramp h. When what the gain lets through, `passed`,
+// exceeds `level`, g takes the share `attack` of the way to where it would
+// let `level` through, and the ramp starts again; then the ramp rises by 4
+// `recovery` and g returns toward 1 at `recovery` times the ramp.
+inline void gain_step(float& g, float& h, float passed, float level, float attack, float recovery) {
+    if (passed > level) {
+        g = g * ((1.0f - attack) + attack * level / passed);
+        h = 0.0f;
+    }
+    h = std::min(h + 4.0f * recovery, 1.0f);
+    g = g + recovery * h * (1.0f - g);
+}
 
 // The recombination ramp width of the linear ramps of band `number` (1 for
 // the lowest band): 3 for the two lowest bands, else the larger of N x

@@ -113,7 +113,6 @@ Multiband2::BlockSettings Multiband2::block_settings(int32_t order, bool stereo_
         bs.up[m] = s.MbUp_B[e];
         bs.down[m] = s.MbDowB[e];
         bs.clip[m] = s.MbClpB[e];
-        bs.eq[m] = s.MbEnEq ? s.MbEquB[e] : 1.0f;
         total += bs.limit[m];
     }
     bs.final_threshold = total * s.MbFiMax;
@@ -143,9 +142,6 @@ void Multiband2::process(const Multiband2Call& call) {
         eq[m] = s.MbEnEq ? s.MbEquB[e] : 1.0f;
     }
     if (layout_.update(b.rate, frequency, eq, s.MbFlat)) rebuild_band_layout(b.rate);
-    if (!s.MbSteeOn)
-        for (auto& band : live_.steep)
-            for (float& v : band) v = 1.0f;
     const BlockSettings bs = block_settings(b.order, call.stereo_boost != 0);
 
     split_.analyse(b.left, b.right);
@@ -155,13 +151,11 @@ void Multiband2::process(const Multiband2Call& call) {
     clip_count_.fill(0);
     split_.split(b.overlap, b.synthesis);
     // The state the previous block left at this block's first sample; the
-    // steepness factors only while the protection runs.
-    {
-        float steep[kBands][2];
-        std::copy(&live_.steep[0][0], &live_.steep[0][0] + 2 * kBands, &steep[0][0]);
-        live_ = saved_;
-        if (!s.MbSteeOn) std::copy(&steep[0][0], &steep[0][0] + 2 * kBands, &live_.steep[0][0]);
-    }
+    // steepness factors stay at 1 while the protection is off.
+    live_ = saved_;
+    if (!s.MbSteeOn)
+        for (auto& band : live_.steep)
+            for (float& v : band) v = 1.0f;
     band_samples(b, bs);
     recombine(b, cut);
 
@@ -286,14 +280,7 @@ void Multiband2::band_samples(const BandBlock& b, const BlockSettings& bs) {
                 const float detector[2] = {std::fabs(level * strength * q), std::fabs(side_d * strength * q)};
                 for (int j = 0; j < 2; ++j) {
                     float& gain = st.boost_gain[m][j];
-                    float& ramp = st.boost_ramp[m][j];
-                    const float e = (detector[j] + L) * gain;
-                    if (e > L) {
-                        gain = gain * ((1.0f - D) + D * L / e);
-                        ramp = 0.0f;
-                    }
-                    ramp = std::min(1.0f, ramp + 4.0f * u);
-                    gain = ramp * u + (1.0f - ramp * u) * gain;
+                    gain_step(gain, st.boost_ramp[m][j], (detector[j] + L) * gain, L, D, u);
                 }
                 float ratio = st.boost_gain[m][1] / std::max(st.boost_gain[m][0], kFloor);
                 if (s.StBoMxIn >= 0.0f) ratio = std::min(ratio, s.StBoMxIn);
@@ -315,15 +302,8 @@ void Multiband2::band_samples(const BandBlock& b, const BlockSettings& bs) {
                 const float lev = std::max(std::fabs(kNeighbourWeight[m] * (below[ch] + y[ch] + above[ch])),
                                            std::fabs(y[ch]));
                 float& g = st.g[m][ch];
-                float& r = st.r[m][ch];
                 const float wl = w * L;
-                const float e = (lev + s.MbComLim * wl) * g;
-                if (e > wl) {
-                    g = g * ((1.0f - D) + D * wl / e);
-                    r = 0.0f;
-                }
-                r = std::min(1.0f, r + 4.0f * u);
-                g = g * (1.0f - r * u) + r * u;
+                gain_step(g, st.r[m][ch], (lev + s.MbComLim * wl) * g, wl, D, u);
                 // No band's gain stays far above the mean of its neighbourhood.
                 const float own = offered(m, ch);
                 const float lower = offered(std::max(m - 1, 0), ch);

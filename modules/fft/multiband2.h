@@ -71,7 +71,7 @@ private:
     };
     // What a block reads of the settings.
     struct BlockSettings {
-        std::array<float, kBands> limit, up, down, clip, eq;
+        std::array<float, kBands> limit, up, down, clip;
         float final_threshold = 0.0f;
         bool stereo_boost = false;
     };

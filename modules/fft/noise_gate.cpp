@@ -125,13 +125,7 @@ void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>
                 const float y = head ? rb[2 * i + ch] : x;
                 const float w = head ? 1.0f : b.synthesis[i];
                 const float wt = w * T;
-                const float level_now = (std::fabs(y) + k_offset * wt) * g;
-                if (level_now > wt) {
-                    g = g * (1.0f - a + a * wt / level_now);
-                    h = 0.0f;
-                }
-                h = std::min(h + 4.0f * r, 1.0f);
-                g = g + r * h * (1.0f - g);
+                gain_step(g, h, (std::fabs(y) + k_offset * wt) * g, wt, a, r);
                 float d = x * g;
                 if (clip) {
                     const float lim = T * c * (0.8f * b.analysis[i] + 0.2f);

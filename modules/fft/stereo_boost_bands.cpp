@@ -109,15 +109,7 @@ void StereoBoostBandProcessor::boost_samples(const BandBlock& b, const StereoBoo
             // the top at the envelope's level, the side one low unless the
             // band carries a side signal of similar size.
             const float detector[2] = {std::fabs(lev * s * q), std::fabs(0.5f * (yl - yr) * s * q)};
-            for (int j = 0; j < 2; ++j) {
-                const float e = (detector[j] + T) * gain[j];
-                if (e > T) {
-                    gain[j] = gain[j] * (1.0f - a + a * T / e);
-                    ramp[j] = 0.0f;
-                }
-                ramp[j] = std::min(ramp[j] + 4.0f * r, 1.0f);
-                gain[j] = gain[j] + r * ramp[j] * (1.0f - gain[j]);
-            }
+            for (int j = 0; j < 2; ++j) gain_step(gain[j], ramp[j], (detector[j] + T) * gain[j], T, a, r);
             float ratio = gain[1] / std::max(gain[0], kFloor);
             if (cap >= 0.0f) ratio = std::min(ratio, cap);
             float boosted = side * multiplier * ratio;
