@@ -592,6 +592,7 @@ void fill_chain_config(EngineConfig& c, const EngineSettings& s, const ChainSett
     r.absolute_highs_on = b(bh_master && cs.deravovu_vorez.HiyfOn != 0);
     r.absolute_highs_place = cs.deravovu_vorez.HiyfBefM;
     r.mb2_on = c.multiband_on;
+    r.mb2_stereo_boost = c.mb_internal_boost;
     r.mb3_on = c.mb3_on;
     r.mb5_on = c.mb5_on;
     r.mb5_combine = b(c.mb3_on != 0 && c.mb5_on != 0 && cs.multiband5.combine_with_previous != 0);

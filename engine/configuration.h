@@ -290,6 +290,7 @@ struct ChainConfig {
     uint8_t absolute_highs_on = 0;            // Deravovu Vorez
     int32_t absolute_highs_place = 0;         // 0, 1 or 2
     uint8_t mb2_on = 0;
+    uint8_t mb2_stereo_boost = 0;             // MB2 applies the stereo boost in its upper bands
     uint8_t mb3_on = 0;
     uint8_t mb5_on = 0;
     uint8_t mb5_combine = 0;

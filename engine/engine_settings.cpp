@@ -66,6 +66,17 @@ MultibandCompressorSettings::MultibandCompressorSettings() {
 
 NoiseGateSettings::NoiseGateSettings() {
     NoisLvl.fill(1.0f);
+    // The lowest band reacts slowest and is never clipped, the second a
+    // little faster; the others alike.
+    recovery_rate.fill(0.00015f);
+    recovery_rate[1] = 0.0000125f;
+    recovery_rate[2] = 0.000075f;
+    attack.fill(0.2f);
+    attack[1] = 0.025f;
+    attack[2] = 0.1f;
+    clip_ratio.fill(1.5f);
+    clip_ratio[1] = 20.0f;
+    band_weight.fill(1.0f);
     for (size_t i = 0; i < NoisBandFrq.size(); ++i) NoisBandFrq[i] = kNoiseGateFrequencies[i];
     // The gate level the passes derive from the two levels.
     for (size_t i = 0; i < NoisGateLvl.size(); ++i) {
@@ -127,6 +138,7 @@ void ChainSettings::set_defaults(bool /*full*/) {
     for (PreEmphasisRecord& r : pre_emphasis) r = PreEmphasisRecord{};
     noise_gate = NoiseGateSettings{};
     deravovu_vorez = DeravovuVorezSettings{};
+    highs_gate = NoiseGateSettings{};
     common = CommonSettings{};
     fm_hiss = FmHissSettings{};
     pre_compressor_bass = PreCompressorBassSettings{};

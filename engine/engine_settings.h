@@ -85,6 +85,9 @@ struct MultibandCompressorSettings {
     float StBoMxIn = 3.0f;
     float StBoMult = 1.0f;
     uint8_t StBoAbov = 1;
+    // Band limit of the compressor's input spectrum; no parameter sets it.
+    uint8_t band_limit_on = 0;
+    float band_limit_hz = 24000.0f;
 
     MultibandCompressorSettings();
 };
@@ -136,6 +139,8 @@ struct OutputFilterSettings {
 };
 
 // "Noise Gate". Arrays are indexed by band number 1 to 7; element 0 unused.
+// The gate's law (its speeds, clip ratios, detector offset, slopes) keeps the
+// values construction writes: no parameter sets them.
 struct NoiseGateSettings {
     uint8_t NoisEnab = 0;
     uint8_t NoisDiff = 0;
@@ -143,6 +148,18 @@ struct NoiseGateSettings {
     std::array<float, 8> NoisBandFrq{};    // band frequencies, Hz
     float NoisLevl = 1.0f;
     std::array<float, 8> NoisLvl{};        // relative band level, factor
+    std::array<float, 8> recovery_rate{};  // per-sample speed of the gain's return to 1
+    std::array<float, 8> attack{};         // share of the way to the steady gain per sample
+    std::array<float, 8> clip_ratio{};     // clip level of the removed part, in gate levels (20: none)
+    uint8_t band_weight_on = 0;            // the band weights scale the band split
+    uint8_t weights_on_thresholds = 0;     // ... and the gate levels
+    float detector_offset = 1.0f;          // share of the gate level added to the detected level
+    uint8_t clip_on = 1;
+    uint8_t force_recombination = 0;       // every band through the spectral recombination
+    uint8_t band_limit_on = 0;
+    float band_limit_hz = 24000.0f;
+    uint8_t slope_shape = 1;               // 0 raised-cosine band slopes, 1 their fourth root
+    std::array<float, 8> band_weight{};
 
     NoiseGateSettings();
 };
@@ -452,6 +469,9 @@ struct ChainSettings {
     std::array<PreEmphasisRecord, 2> pre_emphasis{};  // [0] holds FmPreTm
     NoiseGateSettings noise_gate;
     DeravovuVorezSettings deravovu_vorez;
+    // The gate of the highs "Deravovu Vorez" adds; its gate levels are
+    // deravovu_vorez.HiyfGateLvl.
+    NoiseGateSettings highs_gate;
     CommonSettings common;
     FmHissSettings fm_hiss;
     PreCompressorBassSettings pre_compressor_bass;

@@ -167,7 +167,8 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
         sl.hiyf_display = make_record<HoleFillerDisplay>();
         sl.hiyf = make_module<SpectralHoleFiller>(rec(&ChainSettings::deravovu_vorez), kJobHiyfFill,
                                                   sl.hiyf_display.get());
-        sl.hiyf_noise_gate = make_module<NoiseGate>(rec(&ChainSettings::noise_gate));
+        sl.hiyf_noise_gate = make_module<NoiseGate>(rec(&ChainSettings::highs_gate),
+                                                    cs != nullptr ? &cs->deravovu_vorez.HiyfGateLvl : nullptr);
         sl.mb2 = make_module<Multiband2>(rec(&ChainSettings::multiband));
         sl.mb3 = make_module<BandContainer>(rec(&ChainSettings::multiband3), kJobMb3Base, 0);
         sl.hiyf1 = make_module<BandContainer>(rec(&ChainSettings::multiband5), kJobHiyf1Base, 0);

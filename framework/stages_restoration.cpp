@@ -124,11 +124,11 @@ void StageDriver::prechain() {
     }
     label("Chain_HQ PC NG ETC");
     if (k.ng_on && allowed(6)) {
-        // The gate walks the channels against the block's toggle.
-        uint8_t inverted = toggle_ ^ 1;
-        PlanarCall a = on_block();
-        a.toggle = &inverted;
-        call(sl.noise_gate, StageOp::GateNoise, &NoiseGate::gate, a);
+        // "Difference" hears what the gate takes away.
+        NoiseGateCall a;
+        a.signal = block_;
+        a.subtract = cs_->noise_gate.NoisDiff ? 0 : 1;
+        call(sl.noise_gate, StageOp::GateNoise, &NoiseGate::process, a);
         toggle_ = 0;
     }
     release(incoming, "incoming");

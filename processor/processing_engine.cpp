@@ -18,6 +18,9 @@ namespace {
 std::atomic<ProcessingEngine*> g_engine{nullptr};
 
 constexpr float kInputOffsetScale = 1.5258789e-14f;  // (r & 0xFFFF) x this < 5e-10
+// A fixed seed: the same input and settings give the same output on every
+// run (the stages that normalise to a band's own level hear the offset).
+constexpr uint32_t kInputOffsetSeed = 1;
 constexpr std::size_t kCompositeThreadStack = 64 * 1024;
 
 // Copies `text` into a fixed text field, cut to the field less its
@@ -107,7 +110,7 @@ ProcessingEngine::ProcessingEngine() {
         chain = make_aligned_object<ProcessingChain>(&settings.affinity, 0, 0, &chain_settings);
         stream_formats[2] = std::make_unique<StreamFormat>();
         init_buffer_set(*stream_formats[2], nullptr, nullptr);
-        offset_random.seed(static_cast<uint32_t>(std::time(nullptr)));
+        offset_random.seed(kInputOffsetSeed);
         for (Framework* fw : {&*framework1, &*framework2}) {
             fw->slots = &stream_slots;
             fw->settings = &chain_settings;

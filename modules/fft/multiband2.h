@@ -1,30 +1,91 @@
 #pragma once
-// The old multiband compressor (MB2): eleven bands split in the frequency
-// domain, each with its own gain. Not built yet: the block passes unchanged.
+// The old multiband compressor (stage MB2, "Multiband Compressor"): splits
+// the programme into ten bands around the centre frequencies `MbFrqB01` ..
+// `MbFrqB10` and holds each band under its maximum volume `MbMaxB`(m)
+// (16-bit sample scale) with a fast attack by the share `MbDowB`(m) and a
+// release at `MbUp_B`(m) per sample. Options: a stereo boost in bands 3..10,
+// locking of bands 1 and 2, voice protection, a limit on how steeply the
+// gains of neighbouring bands may differ, a clip of each band at
+// `MbClpB`(m) times its limit with a final limiter across the clipped bands,
+// and an equaliser. A band that stays under its limit passes unchanged, so
+// with every band under its limit the output is the input.
+//
+// Glossary (per band m = 1..10, per channel): L = limit, u = release speed
+// (`MbUp_B`), D = attack share (`MbDowB`), C = clip position (`MbClpB`), g =
+// band gain with its release ramp r, S = steepness factor, G = the gain
+// applied in the last sample; gm, gs = the stereo boost's mid and side gains
+// with their ramps, env = its level envelope; t(m) = the band-level
+// constants that weigh the neighbour bands into a band's level.
 
+#include <array>
 #include <cstdint>
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
 #include "engine/stage_call.h"
+#include "modules/fft/fft_band_split.h"
 
 namespace vantrel {
 
 struct Multiband2Call {
     StageBlock block;
-    float* signal = nullptr;
-    float* band_area = nullptr;   // the band buffers
-    float* second_area = nullptr;
-    int32_t difference = 0;       // the stage's "Difference" output
+    float* signal = nullptr;    // planar: left at 0, right at kChannelStride
+    int32_t difference = 0;     // output the input minus the processed signal
+    int32_t stereo_boost = 0;   // the stereo boost runs in bands 3..10
 };
 
 class Multiband2 : public ChainModule {
 public:
-    explicit Multiband2(const MultibandCompressorSettings* mb_settings) : settings(mb_settings) {}
+    static constexpr int32_t kBands = 10;
 
-    void process(const Multiband2Call&) {}
+    explicit Multiband2(const MultibandCompressorSettings* mb_settings);
+
+    void reset() override;
+    // In place on the first N samples of channels 0 and 1.
+    void process(const Multiband2Call& call);
+    // The band layout for the current geometry, centre frequencies,
+    // equaliser gains and `MbFlat` (process runs it when one changed).
+    void rebuild_band_layout(float rate);
+
+    // Band m = 1..10.
+    const BandEdges& band_edges(int32_t m) const { return split_.edges(m - 1); }
+    float steepness(int32_t m) const { return steepness_[m - 1]; }
+    // A band's gain as the next block starts with it.
+    float gain(int32_t m, int32_t channel) const { return saved_.g[m - 1][channel]; }
 
     const MultibandCompressorSettings* settings = nullptr;
+
+private:
+    struct State {
+        float g[kBands][2];
+        float r[kBands][2];
+        float boost_gain[kBands][2];  // [0] mid, [1] side
+        float boost_ramp[kBands][2];
+        float env[kBands];
+        float steep[kBands][2];
+        float steep_step[kBands][2];
+        float applied[kBands][2];
+        float down_hi[kBands][2];  // downward bounds of the last steepness update
+        float down_lo[kBands][2];
+        int32_t steep_counter;
+    };
+    // What a block reads of the settings.
+    struct BlockSettings {
+        std::array<float, kBands> limit, up, down, clip;
+        float final_threshold = 0.0f;
+        bool stereo_boost = false;
+    };
+    BlockSettings block_settings(int32_t order, bool stereo_boost) const;
+    void band_samples(const BandBlock& b, const BlockSettings& bs);
+    void update_steepness();
+    void recombine(const BandBlock& b, int32_t cut);
+
+    FftBandSplit split_{kBands};
+    State live_{};
+    State saved_{};
+    std::array<int32_t, kBands> clip_count_{};
+    std::array<float, kBands> steepness_{};
+    BandLayoutKey<kBands> layout_;  // the equaliser gains in use are its weights
 };
 
 }  // namespace vantrel

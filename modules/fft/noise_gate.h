@@ -1,21 +1,80 @@
 #pragma once
-// The noise gate: closes band by band on what falls under the band's gate
-// level (pre-chain "NG ETC"; a second instance gates the absolute highs).
-// Not built yet: the block passes unchanged.
+// The noise gate: takes low-level noise out of the programme band by band.
+// The block is split into seven bands, octaves around 344.5 Hz x 2^b (the
+// lowest from DC, the highest up to the top of the spectrum). In each band
+// and channel a gain follows how far the band lies under its gate level T
+// (16-bit sample scale): the gained band signal is the part judged to be
+// noise. Far below T nearly all of the band is removed, at T half of it, far
+// above T about T's worth, so loud programme passes almost untouched. The
+// module either subtracts that part from the block (the gated programme) or
+// outputs the part itself ("Difference").
+//
+// Two instances run in the chain: the pre-chain stage "NG ETC" on the block
+// with the "Noise Gate" settings, and the gate of the highs that "Deravovu
+// Vorez" adds, with its own record and gate levels.
+//
+// Glossary: g, h = a band's gain and its recovery ramp (per channel); T, r,
+// a, c = the band's gate level, recovery rate, attack share and clip ratio;
+// k = the detector offset; D = the removed part (ring C of the band split).
+
+#include <array>
+#include <cstdint>
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
 #include "engine/stage_call.h"
+#include "modules/fft/fft_band_split.h"
 
 namespace vantrel {
 
+struct NoiseGateCall {
+    StageBlock block;
+    float* signal = nullptr;  // planar: left at 0, right at kChannelStride
+    // 1: the block minus what the gate removes; 0: what it removes.
+    int32_t subtract = 1;
+};
+
 class NoiseGate : public ChainModule {
 public:
-    explicit NoiseGate(const NoiseGateSettings* gate_settings) : settings(gate_settings) {}
+    static constexpr int32_t kBands = 7;
 
-    void gate(const PlanarCall&) {}
+    // `gate_levels` holds T of bands 0..6 in entries 1..7; null: the
+    // record's own NoisGateLvl.
+    explicit NoiseGate(const NoiseGateSettings* gate_settings,
+                       const std::array<float, 8>* gate_levels = nullptr);
+
+    void reset() override;
+    // In place on the first N samples of channels 0 and 1.
+    void process(const NoiseGateCall& call);
+    // The band layout of the current geometry (also run by process when
+    // the rate, the order, a band frequency, a band weight or the slope
+    // shape changed).
+    void rebuild_band_layout(float rate);
+
+    // The gate of the highs runs only while its lowest band's level is
+    // above 1 (16-bit scale): at the default threshold it never runs.
+    static bool gates_highs(const std::array<float, 8>& gate_levels) { return gate_levels[1] > 1.0f; }
+
+    const BandEdges& band_edges(int32_t band) const { return split_.edges(band); }
+    // A band's gain as the next block starts with it.
+    float gain(int32_t band, int32_t channel) const { return saved_.g[band][channel]; }
 
     const NoiseGateSettings* settings = nullptr;
+    const std::array<float, 8>* thresholds = nullptr;
+    uint8_t has_processed = 0;
+
+private:
+    struct State {
+        float g[kBands][2];
+        float h[kBands][2];
+    };
+    void gate_samples(const BandBlock& b, const std::array<float, kBands>& level);
+
+    FftBandSplit split_{kBands};
+    State live_{};
+    State saved_{};
+    std::array<int32_t, kBands> clip_count_{};
+    BandLayoutKey<kBands> layout_;
 };
 
 }  // namespace vantrel

@@ -1,11 +1,13 @@
 #pragma once
 // "Stereo Boost": widens the stereo image band by band where the programme
-// is narrow. Not built yet: the block passes unchanged.
+// is narrow. Its band processor runs; the reverb protection around it is
+// not built yet.
 
 #include <cstdint>
 
 #include "engine/chain_module.h"
 #include "engine/stage_call.h"
+#include "modules/fft/stereo_boost_bands.h"
 
 namespace vantrel {
 
@@ -32,9 +34,10 @@ public:
     // `reverb`: the chain's stereo boost reverb switch.
     explicit StereoBoost(const uint8_t* reverb_switch) : reverb(reverb_switch) {}
 
-    void process(const StereoBoostCall&) {}
+    void process(const StereoBoostCall& call) { band_processor.run_bands(call); }
 
     const uint8_t* reverb = nullptr;
+    StereoBoostBandProcessor band_processor;  // the five bands of the boost
 };
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/fft_specs.h"
@@ -298,7 +299,10 @@ TEST_F(ChainStages, OutputLowpassRemovesWhatLiesAboveItsCutoff) {
 // tables (the sanitizer build runs this too), and the output is finite and
 // bounded.
 TEST_F(ChainStages, EveryBuiltStageRunsCleanlyAtEveryRate) {
-    const auto setup = [](ProcessingEngine& e) {
+    // The stereo boost stage runs while the old multiband compressor is off;
+    // with it on, the compressor boosts the stereo itself.
+    for (const uint8_t old_multiband : {uint8_t{1}, uint8_t{0}}) {
+    const auto setup = [old_multiband](ProcessingEngine& e) {
         agc_only(e, 3);
         e.chain_settings.pre_compressor.AgSepBOn = 1;
         e.chain_settings.pre_compressor.AHSepHOn = 1;
@@ -307,9 +311,13 @@ TEST_F(ChainStages, EveryBuiltStageRunsCleanlyAtEveryRate) {
         e.chain_settings.phase_rotator.PrEnable = 1;
         e.chain_settings.common.HaEnab = 1;
         e.settings.BpEnable = 1;
+        e.chain_settings.noise_gate.NoisEnab = 1;
+        e.chain_settings.multiband.MbEnable = old_multiband;
+        e.settings.StEnable = 1;
+        e.chain_settings.stereo_image[0].StBoosEn = 1;
     };
     for (const int rate : {200, 8000, 11025, 22050, 32000, 48000, 96000, 192000, 384000, 768000}) {
-        SCOPED_TRACE(rate);
+        SCOPED_TRACE(std::to_string(rate) + (old_multiband ? " Hz, old multiband" : " Hz, stereo boost"));
         const auto pcm = siggen::programme(rate, 0.5, 7);
         Samples in(pcm.begin(), pcm.end());
         const Samples out = process(in, setup, 2, static_cast<float>(rate));
@@ -321,6 +329,7 @@ TEST_F(ChainStages, EveryBuiltStageRunsCleanlyAtEveryRate) {
         }
         std::printf("[ every stage, %6d Hz ] output peak %.2f dBFS\n", rate, 20.0 * std::log10(peak / kFullScale + 1e-30));
         EXPECT_LT(peak, 2.0 * kFullScale);
+    }
     }
 }
 

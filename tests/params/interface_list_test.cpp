@@ -84,7 +84,9 @@ TEST_F(InterfaceList, MessageBoxesAreRegisteredWithTheirTexts) {
         ASSERT_NE(m, nullptr) << b.id;
         EXPECT_EQ(m->title(), b.title);
         EXPECT_FALSE(m->visible());
-        if (b.length) EXPECT_EQ(m->text().size(), b.length);
+        if (b.length) {
+            EXPECT_EQ(m->text().size(), b.length);
+        }
     }
     EXPECT_EQ(parameter_as<MessageParameter>(set->get(10669))->text(),
               "Translations are provided by Vantrel users.\nWe cannot guarrantee that they are accurate.\n\n"
@@ -146,7 +148,9 @@ TEST(HearSelect, TheSwitchSetLastWins) {
             bool expected = c.rewritten ? b == c.selected_after
                                         : std::find(c.flags.begin(), c.flags.end(), b) != c.flags.end();
             EXPECT_EQ(h.flags[size_t(b)] != 0, expected) << b;
-            if (c.rewritten) EXPECT_LE(h.flags[size_t(b)], 1);
+            if (c.rewritten) {
+                EXPECT_LE(h.flags[size_t(b)], 1);
+            }
         }
     }
 }

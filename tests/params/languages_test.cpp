@@ -76,7 +76,9 @@ TEST_F(Languages, LabelsTakeTheirTranslationWithVariantsAndBraces) {
         apply_translation(p, c.map);
         EXPECT_EQ(p.working_labels().count, c.count) << c.labels[0];
         EXPECT_STREQ(p.working_labels().text[0], c.first);
-        if (c.second) EXPECT_STREQ(p.working_labels().text[1], c.second);
+        if (c.second) {
+            EXPECT_STREQ(p.working_labels().text[1], c.second);
+        }
     }
     IntParameter printed(&area, 1, 0, 100, 100, 7, KeyBlock{}, "S", "N", build_label_block("Level|%d"));
     apply_translation(printed, {{"Level", "%s%n%d 100%"}});

@@ -1,0 +1,290 @@
+#include "modules/fft/fft_band_split.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/block_helpers.h"
+#include "engine/fft_specs.h"
+#include "engine/stream_format.h"
+#include "engine/window_set.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// (1 - cos(pi t))/2 raised to `power` (t = 0 .. 1).
+float slope_value(float t, double power) {
+    const double v = 0.5 - 0.5 * std::cos(kPi * static_cast<double>(t));
+    if (power == 1.0) return static_cast<float>(v);
+    return static_cast<float>(std::pow(std::max(v, 0.0), power));
+}
+
+// A double truncated toward zero into an int, clamped to [lo, hi] (NaN: lo).
+int32_t trunc_clamped(double v, int32_t lo, int32_t hi) {
+    if (!(v >= static_cast<double>(lo))) return lo;
+    if (v >= static_cast<double>(hi)) return hi;
+    return static_cast<int32_t>(v);
+}
+
+AlignedArray<float> floats(int32_t count) { return make_aligned_array<float>(static_cast<std::size_t>(count)); }
+
+}  // namespace
+
+std::optional<BandBlock> band_block(const StageBlock& block, float* signal) {
+    const StreamFormat* f = block.format;
+    if (f == nullptr || signal == nullptr || f->windows == nullptr) return std::nullopt;
+    if (f->order < kBandMinOrder || f->order > kBandMaxOrder) return std::nullopt;
+    const int32_t n = int32_t{1} << f->order;
+    if (f->size != n || f->windows->built_size != n || !(f->rate > 0.0f) || !std::isfinite(f->rate))
+        return std::nullopt;
+    BandBlock b;
+    b.order = f->order;
+    b.frames = n;
+    b.overlap = std::clamp(f->overlap, 0, n - 1);
+    b.rate = f->rate;
+    b.analysis = f->windows->analysis;
+    b.synthesis = f->windows->synthesis_ratio;
+    b.mid_side = f->windows->inv_window;
+    b.left = signal;
+    b.right = signal + kChannelStride;
+    return b;
+}
+
+int32_t band_bin(double hz, int32_t n, double rate) {
+    if (!(rate > 0.0)) return 0;
+    return trunc_clamped(hz * static_cast<double>(n) / rate, 0, n / 2 + 1);
+}
+
+int32_t recombination_ramp(int32_t number, int32_t n, int32_t clip_count, float attack, float recovery) {
+    if (number <= 2) return 3;
+    constexpr int32_t kFar = 1 << 30;
+    const int32_t most = std::max(3, std::min(16, 16 * n / 2048));
+    const double spent = static_cast<double>(clip_count) + 20000000.0 * static_cast<double>(attack * recovery);
+    const int32_t left = most - trunc_clamped(spent, -kFar, kFar);
+    return std::max(n * number / 2048, std::max(0, left));
+}
+
+FftBandSplit::FftBandSplit(int32_t band_count)
+    : bands_(band_count),
+      edges_(std::make_unique<BandEdges[]>(static_cast<std::size_t>(band_count))),
+      curves_(floats(band_count * kCurveFloats)),
+      recombine_(floats(band_count * kCurveFloats)),
+      ring_a_(floats(band_count * kRingFloats)),
+      ring_b_(floats(band_count * kRingFloats)),
+      ring_c_(floats(band_count * kRingFloats)),
+      in_l_(floats(kSpectrumFloats)),
+      in_r_(floats(kSpectrumFloats)),
+      band_l_(floats(kSpectrumFloats)),
+      band_r_(floats(kSpectrumFloats)),
+      acc_l_(floats(kSpectrumFloats)),
+      acc_r_(floats(kSpectrumFloats)),
+      time_l_(floats(kBandMaxFrames)),
+      time_r_(floats(kBandMaxFrames)),
+      sum_l_(floats(kBandMaxFrames)),
+      sum_r_(floats(kBandMaxFrames)) {}
+
+bool FftBandSplit::set_order(int32_t order) {
+    order = std::clamp(order, kBandMinOrder, kBandMaxOrder);
+    if (order == order_ && fft_ != nullptr) return false;
+    order_ = order;
+    n_ = int32_t{1} << order;
+    fft_ = fft_spec(order);
+    clear_rings();
+    return true;
+}
+
+void FftBandSplit::clear_rings() {
+    std::fill_n(ring_a_.get(), static_cast<std::size_t>(bands_) * kRingFloats, 0.0f);
+    std::fill_n(ring_b_.get(), static_cast<std::size_t>(bands_) * kRingFloats, 0.0f);
+}
+
+void FftBandSplit::set_edges(int32_t b, int32_t x0, int32_t x1, int32_t x2, int32_t x3) {
+    const int32_t top = n_ / 2 + 1;
+    BandEdges& e = edges_[b];
+    e.x0 = std::clamp(x0, 0, top);
+    e.x1 = std::clamp(x1, e.x0, top);
+    e.x2 = std::clamp(x2, e.x1, top);
+    e.x3 = std::clamp(x3, e.x2, top);
+    e.rise = e.x1 > e.x0 ? 1.0f / static_cast<float>(e.x1 - e.x0) : 1.0f;
+    e.fall = e.x3 > e.x2 ? -1.0f / static_cast<float>(e.x3 - e.x2) : -1.0f;
+}
+
+void FftBandSplit::set_layout_hz(const float (*hz)[4], float rate, const float* weight, BandSlope slope) {
+    const int32_t top = n_ / 2 + 1;
+    for (int32_t b = 0; b < bands_; ++b) {
+        int32_t x[4] = {};
+        if (rate > 0.0f)
+            for (int j = 0; j < 4; ++j) x[j] = hz[b][j] == kTopBin ? top : band_bin(hz[b][j], n_, rate);
+        set_edges(b, x[0], x[1], x[2], x[3]);
+    }
+    if (rate > 0.0f) build_curves(weight, slope);
+}
+
+void FftBandSplit::build_curves(const float* weight, BandSlope slope) {
+    const double split_power = slope == BandSlope::FourthRoot ? 0.25 : 1.0;
+    const int32_t end = n_ / 2 + 8;
+    for (int32_t b = 0; b < bands_; ++b) {
+        const BandEdges& e = edges_[b];
+        float* c = curves_.get() + static_cast<std::ptrdiff_t>(b) * kCurveFloats;
+        float* r = recombine_.get() + static_cast<std::ptrdiff_t>(b) * kCurveFloats;
+        const float w = weight[b];
+        for (int32_t k = 0; k < end; ++k) {
+            if (k < e.x0 || k >= e.x3) {
+                c[k] = r[k] = 0.0f;
+            } else if (k < e.x1 || k >= e.x2) {
+                const float t = k < e.x1 ? static_cast<float>(k - e.x0) * e.rise
+                                         : 1.0f + static_cast<float>(k - e.x2) * e.fall;
+                c[k] = w * slope_value(t, split_power);
+                r[k] = slope_value(t, 0.75);
+            } else {
+                c[k] = w;
+                r[k] = 1.0f;
+            }
+        }
+    }
+}
+
+void FftBandSplit::analyse(const float* left, const float* right) {
+    if (fft_ == nullptr) return;
+    fft_->forward(left, in_l_.get());
+    fft_->forward(right, in_r_.get());
+}
+
+int32_t FftBandSplit::band_limit(float rate, float hz) {
+    const int32_t half = n_ / 2;
+    if (!(rate > 0.0f)) return half;
+    constexpr int32_t kFar = 1 << 24;
+    const double r = static_cast<double>(rate);
+    const int32_t cut_unclamped = trunc_clamped(static_cast<double>(n_) * static_cast<double>(hz) / r, -kFar, kFar);
+    const int32_t cut = std::clamp(cut_unclamped, 0, half);
+    const int32_t width = std::max(2, 10 * n_ / 2048);
+    const int32_t start = trunc_clamped(static_cast<double>(cut_unclamped) - width * 44100.0 / r, -kFar, kFar);
+    const float step = 1.0f / (static_cast<float>(cut_unclamped - start) + 0.00001f);
+    float* s[2] = {in_l_.get(), in_r_.get()};
+    for (int32_t k = std::max(start, 0); k < cut; ++k) {
+        const float v = 1.0f - static_cast<float>(k - start) * step;
+        for (float* x : s) {
+            x[2 * k] *= v;
+            x[2 * k + 1] *= v;
+        }
+    }
+    for (float* x : s) std::fill(x + 2 * cut, x + 2 * half, 0.0f);
+    return cut;
+}
+
+void FftBandSplit::split(int32_t overlap, const float* synthesis) {
+    if (fft_ == nullptr) return;
+    const int32_t n = n_;
+    const int32_t ov = std::clamp(overlap, 0, n - 1);
+    for (int32_t b = 0; b < bands_; ++b) {
+        const BandEdges& e = edges_[b];
+        const int32_t end = std::min(e.x3, n / 2 + 1);
+        const float* c = curve(b);
+        float* sl = band_l_.get();
+        float* sr = band_r_.get();
+        // The spectrum times the band's curve, zero outside it.
+        std::fill(sl, sl + n + 2, 0.0f);
+        std::fill(sr, sr + n + 2, 0.0f);
+        for (int32_t k = e.x0; k < end; ++k) {
+            sl[2 * k] = in_l_[2 * k] * c[k];
+            sl[2 * k + 1] = in_l_[2 * k + 1] * c[k];
+            sr[2 * k] = in_r_[2 * k] * c[k];
+            sr[2 * k + 1] = in_r_[2 * k + 1] * c[k];
+        }
+        fft_->inverse(sl, time_l_.get());
+        fft_->inverse(sr, time_r_.get());
+        float* a = ring(ring_a_, b);
+        float* rb = ring(ring_b_, b);
+        for (int32_t i = 0; i < n; ++i) {
+            a[2 * i] = time_l_[i];
+            a[2 * i + 1] = time_r_[i];
+        }
+        // In increasing i each old tail value is read before it is written.
+        for (int32_t i = 0; i < ov; ++i) {
+            const int32_t j = 2 * (i + n - ov);
+            rb[2 * i] = a[2 * i] * synthesis[i] + rb[j];
+            rb[2 * i + 1] = a[2 * i + 1] * synthesis[i] + rb[j + 1];
+        }
+        for (int32_t i = ov; i < n; ++i) {
+            rb[2 * i] = a[2 * i] * synthesis[i];
+            rb[2 * i + 1] = a[2 * i + 1] * synthesis[i];
+        }
+    }
+}
+
+void FftBandSplit::clear_sums() {
+    std::fill_n(sum_l_.get(), n_, 0.0f);
+    std::fill_n(sum_r_.get(), n_, 0.0f);
+    spectral_ = false;
+}
+
+void FftBandSplit::add_direct(int32_t b) {
+    const float* c = ring(ring_c_, b);
+    for (int32_t i = 0; i < n_; ++i) {
+        sum_l_[i] += c[2 * i];
+        sum_r_[i] += c[2 * i + 1];
+    }
+}
+
+void FftBandSplit::band_spectrum(int32_t b) {
+    const float* c = ring(ring_c_, b);
+    for (int32_t i = 0; i < n_; ++i) {
+        time_l_[i] = c[2 * i];
+        time_r_[i] = c[2 * i + 1];
+    }
+    fft_->forward(time_l_.get(), band_l_.get());
+    fft_->forward(time_r_.get(), band_r_.get());
+}
+
+void FftBandSplit::begin_spectral() {
+    if (spectral_) return;
+    std::fill_n(acc_l_.get(), n_ + 2, 0.0f);
+    std::fill_n(acc_r_.get(), n_ + 2, 0.0f);
+    spectral_ = true;
+}
+
+void FftBandSplit::accumulate(int32_t k, float w) {
+    acc_l_[2 * k] += band_l_[2 * k] * w;
+    acc_l_[2 * k + 1] += band_l_[2 * k + 1] * w;
+    acc_r_[2 * k] += band_r_[2 * k] * w;
+    acc_r_[2 * k + 1] += band_r_[2 * k + 1] * w;
+}
+
+void FftBandSplit::add_spectral_curve(int32_t b) {
+    if (fft_ == nullptr) return;
+    begin_spectral();
+    band_spectrum(b);
+    const BandEdges& e = edges_[b];
+    const float* r = recombine_.get() + static_cast<std::ptrdiff_t>(b) * kCurveFloats;
+    const int32_t end = std::min(e.x3, n_ / 2 + 1);
+    for (int32_t k = e.x0; k < end; ++k) accumulate(k, r[k]);
+}
+
+void FftBandSplit::add_spectral_ramps(int32_t b, int32_t lo, int32_t hi, int32_t width) {
+    if (fft_ == nullptr) return;
+    begin_spectral();
+    band_spectrum(b);
+    const int32_t half = n_ / 2;
+    lo = std::clamp(lo, 0, half + 1);
+    hi = std::clamp(hi, lo, half + 1);
+    for (int32_t k = lo; k < hi; ++k) accumulate(k, 1.0f);
+    // The ramps stop at the last bin the spectrum has.
+    const float step = width > 0 ? 1.0f / static_cast<float>(width) : 0.0f;
+    for (int32_t j = 0; j < std::min(n_ - hi, width) && hi + j <= half; ++j)
+        accumulate(hi + j, 1.0f - static_cast<float>(j) * step);
+    for (int32_t j = 0; j < std::min(lo, width); ++j) accumulate(lo - 1 - j, 1.0f - static_cast<float>(j) * step);
+}
+
+void FftBandSplit::finish_sums() {
+    if (!spectral_ || fft_ == nullptr) return;
+    fft_->inverse(acc_l_.get(), time_l_.get());
+    fft_->inverse(acc_r_.get(), time_r_.get());
+    for (int32_t i = 0; i < n_; ++i) {
+        sum_l_[i] += time_l_[i];
+        sum_r_[i] += time_r_[i];
+    }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,121 @@
+// The stereo boost band processor on the chain's overlapping blocks: mono
+// passes unchanged, a weak side signal is raised up to the cap, the lowest
+// band is never touched, and the record's switches act as stated.
+#include "modules/fft/stereo_boost_bands.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "modules/stereo/stereo_boost.h"
+#include "tests/modules/fft/band_stream.h"
+
+namespace vantrel {
+namespace {
+
+using band_test::BandTest;
+using band_test::Stereo;
+
+class StereoBoostBandsTest : public BandTest {
+protected:
+    void SetUp() override {
+        BandTest::SetUp();
+        // The record the stage fills from the default multiband settings.
+        for (int b = 0; b < 5; ++b) {
+            record_.max_volume[b] = 20000.0f;
+            record_.attack[b] = 0.00005f;
+            record_.decay[b] = 0.0004f;
+        }
+        record_.max_volume[4] = 3390.0f;
+        record_.strength = 1.0f;
+        record_.max_in[0] = 3.0f;
+        record_.max_in[1] = 1.0f;
+        record_.above = 1;
+    }
+    Stereo boost_stream(StereoBoostBandProcessor& p, const Stereo& in) {
+        return stream(in, [&](float* planar) {
+            StereoBoostCall call;
+            call.block = block();
+            call.signal = planar;
+            call.bands = &record_;
+            p.run_bands(call);
+        });
+    }
+    StereoBoostBands record_;
+};
+
+TEST_F(StereoBoostBandsTest, MonoPassesUnchanged) {
+    std::fill(std::begin(record_.max_volume), std::end(record_.max_volume), 200.0f);
+    StereoBoostBandProcessor p;
+    const Stereo in = mix(tone(1000.0, 8000.0, 0.0, 2.0), tone(6000.0, 3000.0, 0.0, 2.0));
+    const Stereo out = boost_stream(p, in);
+    const auto count = static_cast<int64_t>(in.size() / 2);
+    // No side to raise; the five bands add up to the input.
+    EXPECT_LT(worst_difference(out, in, 0, count), 0.01);
+}
+
+// A 1 kHz tone (band 2) whose side lies 20 dB under its mid: the mid
+// detector drives the mid gain further down than the side detector drives
+// the side gain, and the side is multiplied by their ratio, up to the cap.
+// The mid stays as it is.
+TEST_F(StereoBoostBandsTest, WeakSideIsRaisedUpToItsCap) {
+    constexpr double kCap3 = 9.5424, kCap2 = 6.0206;  // 20 log10 of 3 and 2
+    struct Case {
+        const char* name;
+        float threshold;   // of band 2
+        float cap;         // negative: none
+        float multiplier;
+        uint8_t above;     // never below the band's own side
+        double low_db, high_db;  // change of the side
+    };
+    // The gains move a little within each cycle of the tone, so near the
+    // cap their ratio stays under it for part of the cycle: up to 0.1 dB.
+    const Case cases[] = {
+        {"cap 3", 50.0f, 3.0f, 1.0f, 1, kCap3 - 0.1, kCap3 + 0.01},
+        {"cap 2", 50.0f, 2.0f, 1.0f, 1, kCap2 - 0.1, kCap2 + 0.01},
+        {"no cap", 50.0f, -1.0f, 1.0f, 1, kCap3, 20.0},
+        // At the default thresholds the ratio stays under the cap.
+        {"default threshold", 20000.0f, 3.0f, 1.0f, 1, 1.0, kCap3 - 1.0},
+        // Multiplier 0 makes the band mono, unless it may not fall below
+        // its own side.
+        {"multiplier 0", 50.0f, 3.0f, 0.0f, 0, -200.0, -40.0},
+        {"multiplier 0, never below", 50.0f, 3.0f, 0.0f, 1, -0.01, 0.01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        record_.max_volume[2] = c.threshold;
+        record_.max_in[0] = c.cap;
+        record_.max_in[1] = c.multiplier;
+        record_.above = c.above;
+        StereoBoostBandProcessor p;
+        const Stereo in = tone(1000.0, 8000.0, 800.0, 4.0);
+        const Stereo out = boost_stream(p, in);
+        // The last second, long after the gains have settled.
+        const int64_t to = static_cast<int64_t>(in.size() / 2) - frames();
+        const int64_t from = to - static_cast<int64_t>(rate());
+        const double side = db(amplitude(out, 1000.0, 3, from, to) / 800.0);
+        const double mid = db(amplitude(out, 1000.0, 2, from, to) / 8000.0);
+        std::printf("[ stereo boost ] %s: side %+.2f dB, mid %+.4f dB (gains: mid %.4f, side %.4f)\n", c.name, side,
+                    mid, p.mid_gain(2), p.side_gain(2));
+        EXPECT_GE(side, c.low_db);
+        EXPECT_LE(side, c.high_db);
+        EXPECT_NEAR(mid, 0.0, 0.01);
+    }
+}
+
+// Below the first crossing (64.6 Hz) the block passes as it is, however
+// hard the next band is driven.
+TEST_F(StereoBoostBandsTest, ContentBelowTheFirstCrossingIsUntouched) {
+    record_.max_volume[0] = record_.max_volume[1] = 100.0f;
+    StereoBoostBandProcessor p;
+    const Stereo in = tone(40.0, 8000.0, 800.0, 3.0);
+    const Stereo out = boost_stream(p, in);
+    const auto count = static_cast<int64_t>(in.size() / 2);
+    const double worst = worst_difference(out, in, frames(), count - frames());
+    std::printf("[ stereo boost ] 40 Hz with side: largest difference %.3f of a 16-bit step\n", worst);
+    // The tone's window leakage into band 1 is far below a step.
+    EXPECT_LT(worst, 0.2);
+}
+
+}  // namespace
+}  // namespace vantrel
