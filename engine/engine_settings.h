@@ -167,7 +167,7 @@ struct NoiseGateSettings {
 // "Deravovu Vorez": the highs enhancer, with the gate on the highs it
 // generates (the noise-gate layout: bands 1 to 7, element 0 unused).
 struct DeravovuVorezSettings {
-    float HiyfNL = 1.0f;                   // gate threshold
+    float HiyfNL = 0.0f;                   // gate threshold ("Threshold (gate)"); at 0 the gate never runs
     std::array<float, 8> HiyfGateRel{{1, 1, 1, 1, 1, 1, 1, 1}};  // relative band levels
     std::array<float, 8> HiyfGateLvl{};    // gate level per band, derived from HiyfNL
     uint8_t HiyfOn = 0;
