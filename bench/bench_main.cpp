@@ -10,7 +10,7 @@
 // value from the first processed sample on), so a change that alters the
 // sound shows as a changed hash; the hash does not depend on the chain count.
 //
-//   vantrel_bench [seconds] [chain counts...] [--stages=agc,final,rotator,limit]
+//   vantrel_bench [seconds] [chain counts...] [--stages=agc,final,rotator,limit,bass,ildp,bs412,sb1,deesser]
 //   e.g. vantrel_bench 60 1 2 4 7 --stages=agc
 #include <sys/resource.h>
 
@@ -72,6 +72,21 @@ bool switch_on(vantrel::ProcessingEngine& engine, const std::string& list) {
             cs.phase_rotator.PrEnable = 1;
         } else if (name == "limit") {
             cs.common.HaEnab = 1;
+        } else if (name == "bass") {
+            cs.bass_boost.BbEnable = 1;  // with "All bass/highs effects" (on by default)
+        } else if (name == "ildp") {
+            engine.settings.LdEnab = 1;  // the bass protection runs with the extra loudness
+            cs.common.LdBsPrEn = 1;
+        } else if (name == "bs412") {
+            cs.fm_encoder.FmEnab = 1;  // BS.412 limits the FM output
+            cs.bs412.B412On = 1;
+        } else if (name == "fm") {
+            cs.fm_encoder.FmEnab = 1;
+        } else if (name == "sb1") {
+            cs.singleband.SiEnab = 1;
+        } else if (name == "deesser") {
+            engine.settings.LdEnab = 1;
+            cs.common.LdHiDees = 20000.0f;  // below 199999: on
         } else if (!name.empty()) {
             return false;
         }
@@ -112,7 +127,7 @@ int main(int argc, char** argv) {
             engine->settings.GlobTHRD = chains;
             engine->offset_random.seed(1);
             if (!switch_on(*engine, stages)) {
-                std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (agc, final, rotator, limit)\n",
+                std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (agc, final, rotator, limit, bass, ildp, bs412, sb1, deesser)\n",
                              stages.c_str());
                 return 1;
             }
