@@ -22,6 +22,11 @@ bool usable(const StageBlock& b, const float* pairs) {
 
 }  // namespace
 
+float deess_mix(float r, float slope) {
+    const float knee = 1.0f - slope;
+    return r < knee ? r : std::min(1.0f, knee + 2.0f * (r - knee));
+}
+
 EsModule::EsModule(const CommonSettings* common_settings)
     : limiter_normal(std::make_unique<PowerLevelProcessor>()),
       limiter_preemp(std::make_unique<PowerLevelProcessor>()),
@@ -67,12 +72,12 @@ void EsModule::process(const DeesserCall& call) {
     // r: how much the pre-emphasised measurement limits relative to the flat
     // one; below the knee the sample fades towards its flat copy by r, above
     // it back to itself twice as fast.
-    const float knee = 1.0f - settings->LdHiDeSl;
+    const float slope = settings->LdHiDeSl;
     float r = 1.0f;
     for (int32_t i = 0; i < 2 * frames; ++i) {
         const float lf = std::fabs(limited_flat[i]);
         if (lf > 1.0f) r = std::fabs(limited_emphasised[i]) / lf;
-        const float c = r < knee ? r : std::min(1.0f, knee + 2.0f * (r - knee));
+        const float c = deess_mix(r, slope);
         x[i] = flat[i] + c * (x[i] - flat[i]);
         min_mix = std::min(min_mix, c);
     }

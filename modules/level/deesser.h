@@ -29,6 +29,11 @@ struct DeesserCall {
     const EmphasisSetting* deemphasis_setting = nullptr;
 };
 
+// The FM form's mix factor for a limiting ratio r (pre-emphasised over flat
+// measurement) at slope `LdHiDeSl`: r below the knee 1 - slope, rising back
+// to 1 twice as fast above it.
+float deess_mix(float r, float slope);
+
 class EsModule : public ChainModule {
 public:
     explicit EsModule(const CommonSettings* common_settings);
