@@ -23,6 +23,7 @@ void StageDriver::bs412_and_singleband() {
         a.deemphasis_setting = &emphasis(130);
         a.speeds = &cs_->singleband;
         a.levels = k.bs412_levels;
+        a.sequence = pc_.block_sequence[static_cast<std::size_t>(c_)];
         call(sl.bs412, StageOp::Bs412Stage1, &Bs412Module::first_stage, a);
         toggle_ = 0;
         deinterleave(work_, block_);

@@ -75,6 +75,12 @@ std::array<PowerLevelProcessor*, 6> Bs412Module::processors() const {
 
 void Bs412Module::reset() {
     reset_history(0);
+    long_term_.fill(LongTermState{});
+    volume_gain = 1.0f;
+    window_level = 0.0f;
+    stage2_gain = 1.0f;
+    measured_level = 0.0f;
+    block_gain = 1.0f;
     feed_ = Feed{};
     for (FeedSlot& slot : feed_slots_) slot.sequence.store(-1, std::memory_order_relaxed);
     reset_request_.store(-1, std::memory_order_relaxed);
@@ -91,9 +97,8 @@ void Bs412Module::reset_history(int64_t sequence) {
     ring_index = 0;
     power_sum = 0.0f;
     volume_state = 1.0f;
-    volume_gain = 1.0f;
     cached_mpx_rate = -1.0f;
-    cached_rate = sample_rate;
+    cached_rate = block_rate;
     spare = 1.0f;
     gain_floor = 1.0f;
     gain_tracker = 1.0f;
@@ -147,6 +152,7 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
     sample_rate = format->rate;
     rate = format->rate;
     if (format->order != fft_order) set_fft_order(format->order);
+    take_long_term_state(call.sequence);
     bass_splitter->rate = rate;
     weighting_filter->rate = rate;
     deess_enabled = call.preemphasis != 0 ? 1 : 0;
@@ -354,16 +360,14 @@ void Bs412Module::second_stage(const Bs412SecondCall& call) {
     const float l_ref = call.levels.reference;
     reference_level = l_ref;
 
-    sample_rate = format->rate;
-    rate = format->rate;
-    if (format->order != fft_order) set_fft_order(format->order);
-    if (fm != cached_mpx_rate || sample_rate != cached_rate) {
+    block_rate = format->rate;
+    if (fm != cached_mpx_rate || block_rate != cached_rate) {
         reset_history(call.sequence);
         cached_mpx_rate = fm;
     }
     const int32_t d = n - format->overlap;
-    if (d < 1 || !(sample_rate > 0.0f) || !(fm > 0.0f) || !(l_ref > 0.0f)) return;
-    const int32_t e = std::max(1, static_cast<int32_t>(sample_rate * (60.0f / static_cast<float>(d))));
+    if (d < 1 || !(block_rate > 0.0f) || !(fm > 0.0f) || !(l_ref > 0.0f)) return;
+    const int32_t e = std::max(1, static_cast<int32_t>(block_rate * (60.0f / static_cast<float>(d))));
     if (e != ring_length) {
         window_ring.assign(static_cast<std::size_t>(e), 0.0f);
         ring_length = e;
@@ -383,7 +387,7 @@ void Bs412Module::second_stage(const Bs412SecondCall& call) {
 
     // The 60-second level relative to the reference.
     const float f = static_cast<float>(std::sqrt(static_cast<double>(history_total) * (1.0 / 60.0) / fm) / l_ref);
-    window_level = f;
+    measured_level = f;
 
     // The block's own multiplex energy, its window undone.
     const float* pw = format->windows->inv_window;
@@ -404,7 +408,7 @@ void Bs412Module::second_stage(const Bs412SecondCall& call) {
     // The budget: for ten candidate levels A_i, the gain that lets the rest
     // of the 60-second window stay at A_i, whatever part of it is already
     // spent.
-    const int32_t h = static_cast<int32_t>(static_cast<float>(d) * fm / sample_rate);
+    const int32_t h = static_cast<int32_t>(static_cast<float>(d) * fm / block_rate);
     // Energies of a whole window run to about 1e14: the walk sums them in
     // double precision.
     const double big_r = static_cast<double>(e) * h;
@@ -456,7 +460,6 @@ void Bs412Module::second_stage(const Bs412SecondCall& call) {
     // under the first candidate, never above the gain floor.
     const float a_vol = std::max(0.0f, (a0 - u) / a0);
     volume_state = std::min(o + (1.0f - o) * 0.02f * (0.999f * a_vol + 0.001f), gain_floor);
-    volume_gain = volume_state;
     spare = 1.0f;
     ring_index = ring_index + 1 >= e ? 0 : ring_index + 1;
 
@@ -468,10 +471,23 @@ void Bs412Module::second_stage(const Bs412SecondCall& call) {
     const float step = std::pow(1.0005f - 3e-4f * rs * rs, q);
     if (g > t * step) g = t * step;
     gain_tracker = std::max(g, t * (1.0f - 0.01f * q));
-    stage2_gain = g;
+    block_gain = g;
     rise_state = std::min(1.0f, std::max(0.0f, rs + 0.00125f * q + 16.0f * (gain_tracker - t)));
 
     for (int32_t i = 0; i < 2 * n; ++i) x[i] *= g;
+    // What stage 1 of block sequence + kStateLag takes.
+    long_term_[static_cast<std::size_t>(floor_mod(call.sequence, kStateSlots))] =
+        LongTermState{call.sequence, volume_state, measured_level, block_gain};
+}
+
+void Bs412Module::take_long_term_state(int64_t sequence) {
+    // Stage 2 of this block's predecessor may still run on another chain;
+    // that of the block before it has always finished.
+    const LongTermState& s = long_term_[static_cast<std::size_t>(floor_mod(sequence - kStateLag, kStateSlots))];
+    if (s.sequence != sequence - kStateLag) return;  // stage 2 did not run: keep the last state
+    volume_gain = s.volume;
+    window_level = s.window_level;
+    stage2_gain = s.gain;
 }
 
 // ------------------------------------------------------------ measurement

@@ -25,7 +25,11 @@
 // those of block n - kFeedLag, which the collect thread has always finished
 // by then (at most 7 chains run, so every block up to n - 14 has been
 // collected when block n starts). Stage 2 thus sees the same energies
-// whatever the number of chains.
+// whatever the number of chains. Likewise stage 1 of block n takes the
+// long-term state stage 2 left after block n - kStateLag: stage 2 of block
+// n - 1 may still be running on another chain, that of block n - 2 has
+// always finished (the pipeline lets a block into a section only once the
+// block before it has moved past it). The two stages share no other field.
 
 #include <array>
 #include <atomic>
@@ -53,6 +57,7 @@ struct Bs412FirstCall {
     const EmphasisSetting* deemphasis_setting = nullptr;
     const SinglebandCompressorSettings* speeds = nullptr;  // `412Up`, `412Down`, `412RPA`
     Bs412Levels levels;
+    int64_t sequence = 0;  // the block's number in the stream
 };
 
 struct Bs412SecondCall {
@@ -69,6 +74,8 @@ public:
     static constexpr int32_t kFeedLag = 16;         // blocks between a measured block and its reading
     static constexpr int32_t kFeedSlots = 32;
     static constexpr int32_t kBaseHop = 1024;       // the rise limit's reference hop
+    static constexpr int32_t kStateLag = 2;         // blocks between stage 2 and the stage 1 that uses it
+    static constexpr int32_t kStateSlots = 4;
 
     explicit Bs412Module(const Bs412Settings* bs412_settings);
     ~Bs412Module() override;
@@ -94,10 +101,10 @@ public:
     // not measured (or its entry has been reused).
     bool read_feed(int64_t sequence, double& energy, int64_t& history_total) const;
 
-    // Stage 1's state from the last stage 2.
+    // Stage 1: stage 2's long-term state as it took it.
     float volume_gain = 1.0f;    // long-term gain o
     float window_level = 0.0f;   // 60-second level f relative to the reference
-    float stage2_gain = 1.0f;    // gain B of the last block
+    float stage2_gain = 1.0f;    // block gain B
     float spare = 1.0f;
     float reference_level = 32768.0f;
     float log_time = 0.0f;
@@ -112,9 +119,12 @@ public:
     int32_t ring_index = 0;
     float power_sum = 0.0f;      // output energy since the last block
     float volume_state = 1.0f;
+    float measured_level = 0.0f;  // f of the last block
+    float block_gain = 1.0f;      // B of the last block
     float cached_mpx_rate = -1.0f;
     float cached_rate = -1.0f;
-    float sample_rate = -1.0f;
+    float block_rate = -1.0f;     // stage 2's block rate
+    float sample_rate = -1.0f;    // stage 1's block rate
     float gain_floor = 1.0f;     // t
     float gain_tracker = 1.0f;   // T
     float rise_state = 0.0f;
@@ -151,6 +161,15 @@ private:
     bool deess(const Bs412FirstCall& call, float* x);
     // The measurement's power of one sample or frame.
     void add_power(float p, float peak);
+    void take_long_term_state(int64_t sequence);
+
+    struct LongTermState {
+        int64_t sequence = -1;
+        float volume = 1.0f;
+        float window_level = 0.0f;
+        float gain = 1.0f;
+    };
+    std::array<LongTermState, kStateSlots> long_term_{};
 
     // Collect thread only.
     struct Feed {

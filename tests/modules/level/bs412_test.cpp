@@ -181,11 +181,12 @@ protected:
         window_block(format_, x_.get());
         input_.assign(x_.get(), x_.get() + 2 * n);
     }
-    void first(bool preemphasis = false) {
+    void first(bool preemphasis = false, int64_t sequence = 0) {
         pool_->reset();
         Bs412FirstCall a;
         a.block = env();
         a.pairs = x_.get();
+        a.sequence = sequence;
         a.preemphasis = preemphasis ? 1 : 0;
         a.speeds = &speeds_;
         a.levels = levels_;
@@ -368,6 +369,31 @@ TEST_F(Bs412Stage, DeesserTakesSibilanceDownBehindThePreEmphasis) {
     EXPECT_LT(high[1] / high[0], 0.95 * low_mid[1] / low_mid[0]);
 }
 
+TEST_F(Bs412Stage, StageOneTakesStageTwosStateFromTwoBlocksBefore) {
+    // Stage 2 of the block just before may still run on another chain; that
+    // of the block before it has finished: stage 1 of block n takes the
+    // state stage 2 left after block n - 2, and keeps what it had when stage
+    // 2 did not run then.
+    make_block(10, {{kMid, 5000.0}}, 1.0);
+    second(10);
+    const float o = module_->volume_state, b = module_->block_gain;
+    ASSERT_LT(o, 1.0f);
+    struct Case {
+        int64_t sequence;
+        bool takes;
+    };
+    const Case cases[] = {{11, false}, {13, false}, {12, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sequence);
+        module_->volume_gain = 1.0f;
+        module_->stage2_gain = 1.0f;
+        make_block(c.sequence, {{kMid, 100.0}}, 1.0);
+        first(false, c.sequence);
+        EXPECT_EQ(module_->volume_gain, c.takes ? o : 1.0f);
+        EXPECT_EQ(module_->stage2_gain, c.takes ? b : 1.0f);
+    }
+}
+
 TEST_F(Bs412Stage, SilenceStaysSilentAndTheLongTermGainStaysUp) {
     for (int64_t b = 0; b < 30; ++b) {
         make_block(b, {}, 1.0);
@@ -378,11 +404,11 @@ TEST_F(Bs412Stage, SilenceStaysSilentAndTheLongTermGainStaysUp) {
     // Nothing spent: the block gain and the long-term gain stay near 1
     // (the candidates' offset terms keep them a little under it) and the
     // long-term gain follows the gain floor.
-    EXPECT_GT(module_->stage2_gain, 0.99f);
-    EXPECT_LE(module_->stage2_gain, 1.0f);
-    EXPECT_GT(module_->volume_gain, 0.99f);
-    EXPECT_LE(module_->volume_gain, module_->gain_floor);
-    EXPECT_EQ(module_->window_level, 0.0f);
+    EXPECT_GT(module_->block_gain, 0.99f);
+    EXPECT_LE(module_->block_gain, 1.0f);
+    EXPECT_GT(module_->volume_state, 0.99f);
+    EXPECT_LE(module_->volume_state, module_->gain_floor);
+    EXPECT_EQ(module_->measured_level, 0.0f);
 }
 
 TEST_F(Bs412Stage, SpentBudgetTakesTheGainDownAndItRisesOnlySlowly) {
@@ -413,14 +439,14 @@ TEST_F(Bs412Stage, SpentBudgetTakesTheGainDownAndItRisesOnlySlowly) {
         make_block(b, {{kMid, 2.0 * kReference}}, 1.0);
         const float o = module_->volume_state;
         second(b);
-        ASSERT_LE(module_->stage2_gain, previous * rise * 1.000001f) << b;
+        ASSERT_LE(module_->block_gain, previous * rise * 1.000001f) << b;
         if (b > blocks_per_minute + Bs412Module::kFeedLag) ASSERT_LE(block_rms(), kReference * o * 1.01) << b;
-        previous = module_->stage2_gain;
+        previous = module_->block_gain;
     }
-    EXPECT_NEAR(module_->window_level, std::sqrt(2.0f), 0.01f);
+    EXPECT_NEAR(module_->measured_level, std::sqrt(2.0f), 0.01f);
     EXPECT_LT(module_->gain_floor, 0.9f);
-    EXPECT_LE(module_->volume_gain, module_->gain_floor);
-    EXPECT_LT(module_->stage2_gain, 0.5f);
+    EXPECT_LE(module_->volume_state, module_->gain_floor);
+    EXPECT_LT(module_->block_gain, 0.5f);
 }
 
 }  // namespace
