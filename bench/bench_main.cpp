@@ -10,7 +10,7 @@
 // value from the first processed sample on), so a change that alters the
 // sound shows as a changed hash; the hash does not depend on the chain count.
 //
-//   vantrel_bench [seconds] [chain counts...] [--stages=agc,final,rotator,limit,bass,ildp,bs412,sb1,deesser]
+//   vantrel_bench [seconds] [chain counts...] [--stages=agc,final,rotator,limit,bass,ildp,bs412,fm,sb1,deesser]
 //   e.g. vantrel_bench 60 1 2 4 7 --stages=agc
 #include <sys/resource.h>
 
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
             engine->settings.GlobTHRD = chains;
             engine->offset_random.seed(1);
             if (!switch_on(*engine, stages)) {
-                std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (agc, final, rotator, limit, bass, ildp, bs412, sb1, deesser)\n",
+                std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (agc, final, rotator, limit, bass, ildp, bs412, fm, sb1, deesser)\n",
                              stages.c_str());
                 return 1;
             }

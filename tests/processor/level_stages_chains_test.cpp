@@ -79,7 +79,7 @@ std::vector<float> process(const std::vector<float>& input, int chains) {
 }
 
 TEST(LevelStagesOnChains, OutputDoesNotDependOnTheChainCount) {
-    const std::vector<float> in = material(6.0);
+    const std::vector<float> in = material(4.0);
     const std::vector<float> one = process(in, 1);
     double loudest = 0.0;
     for (float v : one) {

@@ -9,46 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "chain_block.h"
 #include "modules/level/ag2_module.h"
-#include "level_fixture.h"
+#include "stage_fixture.h"
 
 namespace vantrel::level_test {
 namespace {
 
-constexpr double kRate = 44100.0;
+constexpr double kRate = kStageRate;
 constexpr double kPi = 3.14159265358979323846;
 
-// The stage's environment of one block: the fixture's context, format and
-// pool, and work buffers of the chain's sizes.
-class BassStage : public LevelTest {
+// The bass stages' blocks, read in their middle half with the window
+// undone as well.
+class BassStage : public StageTest {
 protected:
-    void SetUp() override {
-        LevelTest::SetUp();
-        aux_ = buffer(65536);
-        work_ = buffer(36864);
-        x_ = buffer(8 * 4608);
-        y_ = buffer(8 * 4608);
-    }
-    StageBlock env() {
-        StageBlock b;
-        b.context = &context_;
-        b.format = &format_;
-        b.aux_area = aux_.get();
-        b.work_area = work_.get();
-        b.channels = 2;
-        b.frames = format_.size;
-        return b;
-    }
-    // A block of tones at `hz` with amplitudes `amp` (both channels, right
-    // at `right_scale`), windowed as the chain carries it.
-    void make_block(std::initializer_list<std::pair<double, double>> tones, double right_scale = 1.0) {
-        const int n = format_.size;
-        for (int i = 0; i < 2 * n; ++i) x_[i] = 0.0f;
-        for (const auto& [hz, amp] : tones) sine(x_.get(), n, hz, amp, amp * right_scale, kRate, 0, true);
-        window_block(format_, x_.get());
-        input_.assign(x_.get(), x_.get() + 2 * n);
-    }
     // Amplitude at `hz` of the window-undone middle half of a block.
     double middle_amplitude(const float* b, double hz, int ch = 0) const {
         const int n = format_.size;
@@ -67,18 +40,6 @@ protected:
         for (int i = n / 4; i < 3 * n / 4; ++i) p = std::max(p, std::fabs(double{b[2 * i]} / u[i]));
         return p;
     }
-    // The amplitude at `hz` over the whole (windowed) block relative to the
-    // input block's: what the stage did to a tone.
-    double block_gain(const float* y, double hz) const {
-        const int n = format_.size;
-        return amplitude_at(y, n, 0, hz, kRate) / amplitude_at(input_.data(), n, 0, hz, kRate);
-    }
-    void expect_pool_balanced() {
-        for (int i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool_->in_use(i)) << "slot " << i;
-    }
-
-    AlignedArray<float> aux_, work_, x_, y_;
-    std::vector<float> input_;
 };
 
 // Frequencies on whole cycles of the middle half of a 4096-frame block.
@@ -147,11 +108,11 @@ TEST_F(BassBoost, SmallBassRisesByHalfPiAndTheRestStays) {
         settings_.BbFrq1 = static_cast<float>(4 * low);
         settings_.BbFrq2 = settings_.BbHFrq1 = static_cast<float>(6 * low);
         settings_.BbHFrq2 = static_cast<float>(8 * low);
-        make_block({{low, 100.0}, {mid, 100.0}});  // -50 dBFS: far below the clip level
+        make_block(0, {{low, 100.0}, {mid, 100.0}});  // -50 dBFS: far below the clip level
         run(16384.0f);
         // 0.5 %: the block filters' spread in the middle of a windowed block.
         EXPECT_NEAR(middle_amplitude(x_.get(), low) / 100.0, c.low_gain, c.low_gain * 0.005);
-        EXPECT_NEAR(block_gain(x_.get(), mid), 1.0, 0.001);
+        EXPECT_NEAR(gain_at(mid, x_.get()), 1.0, 0.001);
         if (c.strength == 0.0f)
             for (int i = 0; i < 2 * n; ++i) ASSERT_NEAR(x_[i], input_[i], 1e-3f) << i;
     }
@@ -168,7 +129,7 @@ TEST_F(BassBoost, ShortBlocksAreMirroredToTwiceTheirLength) {
     settings_.BbHFrq2 = 2500.0f;
     set_format(9, 512, 256, static_cast<float>(kRate));
     const double tone = 5 * kRate / 256;
-    make_block({{tone, 100.0}, {40 * kRate / 256, 100.0}});
+    make_block(0, {{tone, 100.0}, {40 * kRate / 256, 100.0}});
     run(16384.0f);
     EXPECT_EQ(boost_->input_filter->fft_order, 10);
     EXPECT_EQ(boost_->output_filter->fft_order, 10);
@@ -193,12 +154,12 @@ TEST_F(BassBoost, LoudBassSaturatesAtTheClipLevelOverTheDrive) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.preserve_louder));
         settings_.BbPreLou = c.preserve_louder;
-        make_block({{kLow, 22000.0}, {kMid, 1000.0}});
+        make_block(0, {{kLow, 22000.0}, {kMid, 1000.0}});
         run(8192.0f);
         const double fundamental = middle_amplitude(x_.get(), kLow);
         EXPECT_GT(fundamental, c.low_min);
         EXPECT_LT(fundamental, c.low_max);
-        EXPECT_NEAR(block_gain(x_.get(), kMid), 1.0, 0.001);
+        EXPECT_NEAR(gain_at(kMid, x_.get()), 1.0, 0.001);
         // The meters read the band relative to the clip level.
         EXPECT_GT(boost_->held_in_left, 1.0f);
         EXPECT_EQ(boost_->meters_new_in, 1);
@@ -207,19 +168,19 @@ TEST_F(BassBoost, LoudBassSaturatesAtTheClipLevelOverTheDrive) {
 
 TEST_F(BassBoost, DifferenceOutputsOnlyWhatTheStageAddsWhenTheChainAllowsIt) {
     settings_.BbDiff = 1;
-    make_block({{kLow, 100.0}, {kMid, 100.0}});
+    make_block(0, {{kLow, 100.0}, {kMid, 100.0}});
     run(16384.0f, 1);
     // s G times the clipped band of the driven block: pi/2 x 100 at the
     // low tone, nothing of the mid.
     EXPECT_NEAR(middle_amplitude(x_.get(), kLow), kPi / 2 * 100.0, 0.8);
     EXPECT_LT(middle_amplitude(x_.get(), kMid), 0.5);
-    make_block({{kLow, 100.0}, {kMid, 100.0}});
+    make_block(0, {{kLow, 100.0}, {kMid, 100.0}});
     run(16384.0f, 0);
     EXPECT_NEAR(middle_amplitude(x_.get(), kMid), 100.0, 0.6);
 }
 
 TEST_F(BassBoost, ZeroClipLevelSilencesTheClippedBand) {
-    make_block({{kLow, 1000.0}, {kMid, 1000.0}});
+    make_block(0, {{kLow, 1000.0}, {kMid, 1000.0}});
     run(0.0f);
     EXPECT_LT(middle_amplitude(x_.get(), kLow), 10.0);
     EXPECT_NEAR(middle_amplitude(x_.get(), kMid), 1000.0, 6.0);
@@ -306,7 +267,7 @@ TEST_F(BassStage, GuardKeepsTheBlockItsReferenceAllowsAndEmptiesTheTopBin) {
     const int n = 4096;
     SpectralGuardModule guard(12);
     guard.active = 1;
-    make_block({{kLow, 3000.0}, {kMid, 2000.0}}, 0.5);
+    make_block(0, {{kLow, 3000.0}, {kMid, 2000.0}}, 0.5);
     // The reference: the block's own spectrum (bins 0 .. N/2 - 1).
     auto reference = buffer(4 * n + 8);
     guard.attach_context(&context_);
@@ -363,7 +324,7 @@ TEST_F(BassProtection, LoudBassIsHeldNearTheClipLevelAndTheRestPasses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings_.LdBsPr2S = c.two_steps;
-        make_block({{kBass, c.bass_in}, {kMid, 1638.0}});
+        make_block(0, {{kBass, c.bass_in}, {kMid, 1638.0}});
         run(c.extra_loudness);
         // Hard limiting at c leaves a fundamental between c and that of a
         // square wave (4/pi c); the guard takes away the harmonics the
@@ -373,7 +334,7 @@ TEST_F(BassProtection, LoudBassIsHeldNearTheClipLevelAndTheRestPasses) {
         EXPECT_LT(bass, 4.0 / kPi * c.clip * 1.02);
         EXPECT_LT(middle_amplitude(y_.get(), 3 * kBass), 0.01 * c.clip);
         // 1 kHz within 0.01 dB.
-        EXPECT_NEAR(block_gain(y_.get(), kMid), 1.0, 0.001);
+        EXPECT_NEAR(gain_at(kMid, y_.get()), 1.0, 0.001);
     }
 }
 
@@ -382,10 +343,10 @@ TEST_F(BassProtection, BassThatLostOverHalfComesBackAtHalfItsLevel) {
     // more than half; with the deep bass not dominating (g = 1) the guard
     // lifts the bin to g |R| / 2.
     constexpr double kBass = 4 * kRate / 2048;
-    make_block({{kBass, 29000.0}, {kMid, 1638.0}});
+    make_block(0, {{kBass, 29000.0}, {kMid, 1638.0}});
     run(1.0f);
     EXPECT_NEAR(middle_amplitude(y_.get(), kBass), 29000.0 / 2, 29000.0 * 0.01);
-    EXPECT_NEAR(block_gain(y_.get(), kMid), 1.0, 0.001);
+    EXPECT_NEAR(gain_at(kMid, y_.get()), 1.0, 0.001);
 }
 
 TEST_F(BassProtection, DeepBassBoostLiftsTheBandBelow125Hz) {
@@ -406,15 +367,15 @@ TEST_F(BassProtection, DeepBassBoostLiftsTheBandBelow125Hz) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
         settings_.LdBsShap = c.amount;
-        make_block({{kDeep, 100.0}, {kMid, 100.0}});
+        make_block(0, {{kDeep, 100.0}, {kMid, 100.0}});
         run();
-        EXPECT_NEAR(block_gain(y_.get(), kDeep), c.gain, 0.01 * c.gain);
-        EXPECT_NEAR(block_gain(y_.get(), kMid), 1.0, 0.001);
+        EXPECT_NEAR(gain_at(kDeep, y_.get()), c.gain, 0.01 * c.gain);
+        EXPECT_NEAR(gain_at(kMid, y_.get()), 1.0, 0.001);
     }
 }
 
 TEST_F(BassProtection, BassBelowTheClipLevelPassesUnchanged) {
-    make_block({{4 * kRate / 2048, 8000.0}, {kMid, 4000.0}}, 0.7);
+    make_block(0, {{4 * kRate / 2048, 8000.0}, {kMid, 4000.0}}, 0.7);
     run();
     for (int i = 0; i < 2 * 4096; ++i) ASSERT_NEAR(y_[i], input_[i], 2.0f) << i;
 }
@@ -422,7 +383,7 @@ TEST_F(BassProtection, BassBelowTheClipLevelPassesUnchanged) {
 TEST_F(BassProtection, AnyBlockTheStageCannotTakeIsPassedOnWhole) {
     // Without its settings the module copies the block to the output.
     IldpModule bare(nullptr);
-    make_block({{kMid, 1000.0}});
+    make_block(0, {{kMid, 1000.0}});
     BassProtectionCall a;
     a.block = env();
     a.pairs = x_.get();

@@ -9,13 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "chain_block.h"
-#include "level_fixture.h"
+#include "stage_fixture.h"
 
 namespace vantrel::level_test {
 namespace {
 
-constexpr double kRate = 44100.0;
+constexpr double kRate = kStageRate;
 constexpr float kReference = 5869.854f;  // L at a target of 0 dB
 
 // ------------------------------------------------------------- measurement
@@ -147,13 +146,10 @@ TEST(MultiplexPower, StageTwoResetEmptiesTheHistoryFromItsBlockOn) {
 
 // ------------------------------------------------------------------ stages
 
-class Bs412Stage : public LevelTest {
+class Bs412Stage : public StageTest {
 protected:
     void SetUp() override {
-        LevelTest::SetUp();
-        aux_ = buffer(65536);
-        work_ = buffer(36864);
-        x_ = buffer(8 * 4608);
+        StageTest::SetUp();
         module_ = std::make_unique<Bs412Module>(&settings_);
         levels_.reference = kReference;
         levels_.final_level = kReference * 1.37f;
@@ -161,25 +157,6 @@ protected:
         levels_.deesser_ratio = 1.0f;
         levels_.debasser_ratio = 1.0f;
         levels_.output_rate = static_cast<float>(kRate);
-    }
-    StageBlock env() {
-        StageBlock b;
-        b.context = &context_;
-        b.format = &format_;
-        b.aux_area = aux_.get();
-        b.work_area = work_.get();
-        b.channels = 2;
-        b.frames = format_.size;
-        return b;
-    }
-    // Block b of a stream of tones, in the chain's form.
-    void make_block(int64_t b, std::initializer_list<std::pair<double, double>> tones, double right_scale = 1.0) {
-        const int n = format_.size;
-        for (int i = 0; i < 2 * n; ++i) x_[i] = 0.0f;
-        for (const auto& [hz, amp] : tones)
-            sine(x_.get(), n, hz, amp, amp * right_scale, kRate, b * format_.hop, true);
-        window_block(format_, x_.get());
-        input_.assign(x_.get(), x_.get() + 2 * n);
     }
     void first(bool preemphasis = false, int64_t sequence = 0) {
         pool_->reset();
@@ -203,17 +180,10 @@ protected:
         module_->second_stage(a);
         ASSERT_TRUE(all_finite(x_.get(), 2 * format_.size));
     }
-    double gain_at(double hz) const {
-        const int n = format_.size;
-        return amplitude_at(x_.get(), n, 0, hz, kRate) / amplitude_at(input_.data(), n, 0, hz, kRate);
-    }
-
     Bs412Settings settings_;
     SinglebandCompressorSettings speeds_;
     Bs412Levels levels_;
     std::unique_ptr<Bs412Module> module_;
-    AlignedArray<float> aux_, work_, x_;
-    std::vector<float> input_;
 };
 
 constexpr double kMid = 46 * kRate / 2048;

@@ -7,53 +7,22 @@
 #include <memory>
 #include <vector>
 
-#include "chain_block.h"
-#include "level_fixture.h"
+#include "stage_fixture.h"
 
 namespace vantrel::level_test {
 namespace {
 
-constexpr double kRate = 44100.0;
+constexpr double kRate = kStageRate;
 constexpr double kSibilant = 930 * kRate / 4096;  // 10013 Hz
 constexpr double kMid = 93 * kRate / 4096;        // 1001 Hz
 constexpr double kLowMid = 19 * kRate / 4096;     // 205 Hz
 
-class Deesser : public LevelTest {
+class Deesser : public StageTest {
 protected:
-    void SetUp() override {
-        LevelTest::SetUp();
-        aux_ = buffer(65536);
-        work_ = buffer(36864);
-        x_ = buffer(8 * 4608);
-    }
-    StageBlock env() {
-        StageBlock b;
-        b.context = &context_;
-        b.format = &format_;
-        b.aux_area = aux_.get();
-        b.work_area = work_.get();
-        b.channels = 2;
-        b.frames = format_.size;
-        return b;
-    }
     void make_block(int64_t b, double sibilant, double mid, double mid_hz = kMid) {
-        const int n = format_.size;
-        for (int i = 0; i < 2 * n; ++i) x_[i] = 0.0f;
-        sine(x_.get(), n, kSibilant, sibilant, sibilant, kRate, b * format_.hop, true);
-        sine(x_.get(), n, mid_hz, mid, mid, kRate, b * format_.hop, true);
-        window_block(format_, x_.get());
-        input_.assign(x_.get(), x_.get() + 2 * n);
-    }
-    double gain_at(double hz) const {
-        const int n = format_.size;
-        return amplitude_at(x_.get(), n, 0, hz, kRate) / amplitude_at(input_.data(), n, 0, hz, kRate);
-    }
-    void expect_pool_balanced() {
-        for (int i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool_->in_use(i)) << "slot " << i;
+        StageTest::make_block(b, {{kSibilant, sibilant}, {mid_hz, mid}});
     }
     CommonSettings settings_;
-    AlignedArray<float> aux_, work_, x_;
-    std::vector<float> input_;
 };
 
 TEST_F(Deesser, HighsAboveTheLimitComeDownAndTheMidsStay) {

@@ -7,43 +7,18 @@
 #include <memory>
 #include <vector>
 
-#include "chain_block.h"
-#include "level_fixture.h"
+#include "stage_fixture.h"
 
 namespace vantrel::level_test {
 namespace {
 
-constexpr double kRate = 44100.0;
+constexpr double kRate = kStageRate;
 constexpr double kMid = 46 * kRate / 2048;
 
-class Singleband : public LevelTest {
+class Singleband : public StageTest {
 protected:
-    void SetUp() override {
-        LevelTest::SetUp();
-        x_ = buffer(8 * 4608);
-    }
-    StageBlock env() {
-        StageBlock b;
-        b.context = &context_;
-        b.format = &format_;
-        b.channels = 2;
-        b.frames = format_.size;
-        return b;
-    }
-    void make_block(int64_t b, double amp) {
-        const int n = format_.size;
-        for (int i = 0; i < 2 * n; ++i) x_[i] = 0.0f;
-        sine(x_.get(), n, kMid, amp, 0.5 * amp, kRate, b * format_.hop);
-        window_block(format_, x_.get());
-        input_.assign(x_.get(), x_.get() + 2 * n);
-    }
-    double gain_at(int ch) const {
-        const int n = format_.size;
-        return amplitude_at(x_.get(), n, ch, kMid, kRate) / amplitude_at(input_.data(), n, ch, kMid, kRate);
-    }
+    void make_block(int64_t b, double amp) { StageTest::make_block(b, {{kMid, amp}}, 0.5); }
     SinglebandCompressorSettings settings_;
-    AlignedArray<float> x_;
-    std::vector<float> input_;
 };
 
 TEST_F(Singleband, RmsStyleTargetIsTheTruncatedSetting) {
@@ -89,8 +64,8 @@ TEST_F(Singleband, RmsStyleTakesLoudProgrammeDownAndLeavesQuietAlone) {
             a.measured = a.signal = a.output = x_.get();
             m.process(a);
         }
-        EXPECT_LT(gain_at(0), c.max_gain);
-        EXPECT_GT(gain_at(0), c.min_gain);
+        EXPECT_LT(gain_at(kMid), c.max_gain);
+        EXPECT_GT(gain_at(kMid), c.min_gain);
     }
 }
 
@@ -114,8 +89,8 @@ TEST_F(Singleband, PerSampleFormRestsAtTheMaximumVolumeAndHoldsLoudPeaksAtItsLim
             m.process(BufferCall{env(), x_.get()});
             ASSERT_TRUE(all_finite(x_.get(), 2 * format_.size));
         }
-        EXPECT_GT(gain_at(0), c.gain_min);
-        EXPECT_LT(gain_at(0), c.gain_max);
+        EXPECT_GT(gain_at(kMid), c.gain_min);
+        EXPECT_LT(gain_at(kMid), c.gain_max);
     }
 }
 
