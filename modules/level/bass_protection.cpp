@@ -181,7 +181,8 @@ bool IldpModule::protect(const BassProtectionCall& call, float* x, float* y) {
              2.0f * step2_split_filter->band_window->upper_edge);
 
     extra_loudness = call.loudness_offset;
-    const float c = settings->LdBsFilt * 327.68f / (1.0f + extra_loudness);
+    // (An extra loudness of -1 or less would leave no clip level: none is applied.)
+    const float c = settings->LdBsFilt * 327.68f / std::max(1e-6f, 1.0f + extra_loudness);
     const bool deep_boost = settings->LdBsShap > 0.0f;
     float c1 = 0.0f;
     float c2 = 0.0f;

@@ -458,7 +458,7 @@ void Bs412Module::second_stage(const Bs412SecondCall& call) {
 
     // The long-term volume for stage 1: towards 1 while the level stays
     // under the first candidate, never above the gain floor.
-    const float a_vol = std::max(0.0f, (a0 - u) / a0);
+    const float a_vol = a0 > 0.0f ? std::max(0.0f, (a0 - u) / a0) : 0.0f;
     volume_state = std::min(o + (1.0f - o) * 0.02f * (0.999f * a_vol + 0.001f), gain_floor);
     spare = 1.0f;
     ring_index = ring_index + 1 >= e ? 0 : ring_index + 1;

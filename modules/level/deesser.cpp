@@ -14,6 +14,9 @@ namespace {
 constexpr float kHighRampStart = 4000.0f;  // Hz: the low band falls from here
 constexpr float kHighCutoff = 8000.0f;     // ... to nothing here
 constexpr float kMinTarget = 1000.0f;
+// The limit is divided by 1 + the loudness offset; an offset of -1 or less
+// leaves the limit as high as it goes.
+constexpr float kMinDivisor = 1e-6f;
 
 bool usable(const StageBlock& b, const float* pairs) {
     return b.format != nullptr && b.format->pool != nullptr && pairs != nullptr && b.format->size >= 1 &&
@@ -54,7 +57,7 @@ void EsModule::process(const DeesserCall& call) {
     attach_context(ctx);
     deess_limit = call.limit;
     level_product = call.loudness_offset;
-    const int32_t target = target_of(std::max(kMinTarget, deess_limit / (1.0f + level_product)));
+    const int32_t target = target_of(std::max(kMinTarget, deess_limit / std::max(kMinDivisor, 1.0f + level_product)));
     for (PowerLevelProcessor* p : {limiter_normal.get(), limiter_preemp.get()})
         p->target_level[0] = p->target_level[1] = target;
     ScratchPool& pool = *format.pool;
@@ -118,7 +121,7 @@ void EsHighModule::process(const DeesserCall& call) {
                 3, 2, 1);
     level_product = call.loudness_offset;
     high_limiter->target_level[0] = high_limiter->target_level[1] =
-        target_of(settings->LdHiDees / (level_product + 1.0f));
+        target_of(settings->LdHiDees / std::max(kMinDivisor, level_product + 1.0f));
     high_limiter->run(call.block.context, format, x, x, x, frames, 0.0f, 0);
     for (int32_t i = 0; i < 2 * frames; ++i) x[i] += low[i];
 }

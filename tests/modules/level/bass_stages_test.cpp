@@ -375,9 +375,19 @@ TEST_F(BassProtection, DeepBassBoostLiftsTheBandBelow125Hz) {
 }
 
 TEST_F(BassProtection, BassBelowTheClipLevelPassesUnchanged) {
-    make_block(0, {{4 * kRate / 2048, 8000.0}, {kMid, 4000.0}}, 0.7);
-    run();
-    for (int i = 0; i < 2 * 4096; ++i) ASSERT_NEAR(y_[i], input_[i], 2.0f) << i;
+    struct Case {
+        double bass;
+        float extra_loudness;
+    };
+    // An extra loudness of -1 (a clipper drive of 0) leaves no clip level
+    // to divide by: the band is not limited (and nothing turns into NaN).
+    const Case cases[] = {{8000.0, 0.0f}, {29000.0, -1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bass);
+        make_block(0, {{4 * kRate / 2048, c.bass}, {kMid, 4000.0}}, 0.7);
+        run(c.extra_loudness);
+        for (int i = 0; i < 2 * 4096; ++i) ASSERT_NEAR(y_[i], input_[i], 2.0f) << i;
+    }
 }
 
 TEST_F(BassProtection, AnyBlockTheStageCannotTakeIsPassedOnWhole) {

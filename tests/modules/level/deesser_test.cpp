@@ -39,6 +39,8 @@ TEST_F(Deesser, HighsAboveTheLimitComeDownAndTheMidsStay) {
         {"loud highs", 16384.0, 0.0f, 0.6, 0.0},
         {"quiet highs", 300.0, 0.0f, 1.001, 0.999},
         {"quiet highs under a divided limit", 3000.0, 3.0f, 0.95, 0.0},
+        // An offset of -1 leaves nothing to divide by: no limit.
+        {"loud highs, offset -1", 16384.0, -1.0f, 1.001, 0.99},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
