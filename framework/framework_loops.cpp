@@ -40,8 +40,10 @@ constexpr int kRingSource[kOutputRings] = {0, 1, 3, 2};
 // output, ring 2): every frame's multiplex power from channel 0 and the
 // second channel of the transmitter output or the last channel of the third
 // (channel 0 twice for one channel), published under the block's number.
+int measured_ring(PowerFeed feed) { return feed == PowerFeed::ThirdOutput ? 2 : 0; }
+
 void measure_power(Bs412Module& bs412, const DeliveredBlock& d, const float* ring, int32_t first, int32_t length) {
-    const int r = d.power_feed == PowerFeed::ThirdOutput ? 2 : 0;
+    const int r = measured_ring(d.power_feed);
     const int32_t channels = std::clamp(d.channels, 1, kFrameworkChannels);
     const int32_t size = std::clamp(d.size[r], 0, kChainBufferFloats);
     const int32_t hop = size - std::clamp(d.overlap[r], 0, size);
@@ -224,7 +226,7 @@ void Framework::collect_loop() {
                 // take its next block, so the chain's block kFeedLag blocks
                 // later always finds it measured.
                 if (d.power_feed != PowerFeed::None && chain != nullptr && chain->slots.bs412 != nullptr) {
-                    const int r = d.power_feed == PowerFeed::ThirdOutput ? 2 : 0;
+                    const int r = measured_ring(d.power_feed);
                     if (d.fed[r]) measure_power(*chain->slots.bs412, d, output_rings[r].get(), delivery[i][r], L);
                 }
                 events[i].collected.set();
