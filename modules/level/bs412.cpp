@@ -551,10 +551,11 @@ void Bs412Module::push_stereo_power(float left, float right) {
 
 void Bs412Module::end_power_block(int64_t sequence) {
     feed_.energy += static_cast<double>(feed_.block_energy);
+    // Stage 2 reads an entry only once its block number is published, and
+    // no entry is rewritten while the block it is read for can still read it
+    // (the ring holds twice the lag).
     FeedSlot& slot = feed_slots_[static_cast<std::size_t>(floor_mod(sequence, kFeedSlots))];
-    // Mark the entry as being rewritten, write it, then publish it.
-    slot.sequence.store(-1, std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_release);
+    slot.sequence.store(-1, std::memory_order_release);
     slot.energy.store(feed_.energy, std::memory_order_relaxed);
     slot.history_total.store(feed_.history_total, std::memory_order_relaxed);
     slot.sequence.store(sequence, std::memory_order_release);
@@ -564,12 +565,8 @@ bool Bs412Module::read_feed(int64_t sequence, double& energy, int64_t& total) co
     if (sequence < 0) return false;
     const FeedSlot& slot = feed_slots_[static_cast<std::size_t>(floor_mod(sequence, kFeedSlots))];
     if (slot.sequence.load(std::memory_order_acquire) != sequence) return false;
-    const double e = slot.energy.load(std::memory_order_relaxed);
-    const int64_t t = slot.history_total.load(std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_acquire);
-    if (slot.sequence.load(std::memory_order_relaxed) != sequence) return false;
-    energy = e;
-    total = t;
+    energy = slot.energy.load(std::memory_order_relaxed);
+    total = slot.history_total.load(std::memory_order_relaxed);
     return true;
 }
 

@@ -113,8 +113,9 @@ TEST_F(BassBoost, SmallBassRisesByHalfPiAndTheRestStays) {
         // 0.5 %: the block filters' spread in the middle of a windowed block.
         EXPECT_NEAR(middle_amplitude(x_.get(), low) / 100.0, c.low_gain, c.low_gain * 0.005);
         EXPECT_NEAR(gain_at(mid, x_.get()), 1.0, 0.001);
-        if (c.strength == 0.0f)
+        if (c.strength == 0.0f) {
             for (int i = 0; i < 2 * n; ++i) ASSERT_NEAR(x_[i], input_[i], 1e-3f) << i;
+        }
     }
 }
 
