@@ -10,7 +10,7 @@
 // value from the first processed sample on), so a change that alters the
 // sound shows as a changed hash; the hash does not depend on the chain count.
 //
-//   vantrel_bench [seconds] [chain counts...] [--stages=agc,final,rotator,limit,gate,mb2,stboost]
+//   vantrel_bench [seconds] [chain counts...] [--stages=name,name,...]   (names: kStageSwitches)
 //   e.g. vantrel_bench 60 1 2 4 7 --stages=agc
 #include <sys/resource.h>
 
@@ -54,6 +54,55 @@ void feed(vantrel::ProcessingEngine& engine, const int16_t* pcm, std::size_t cou
     }
 }
 
+// The stages --stages can switch on, by name: each entry writes the
+// settings that switch its stage on.
+struct StageSwitch {
+    const char* name;
+    void (*on)(vantrel::ProcessingEngine& engine);
+};
+
+const StageSwitch kStageSwitches[] = {
+    {"agc", [](vantrel::ProcessingEngine& e) { e.chain_settings.pre_compressor.AgEnable = 1; }},
+    {"final",
+     [](vantrel::ProcessingEngine& e) {
+         e.chain_settings.final_limiter.FiLiEnab = 1;
+         e.chain_settings.final_limiter.FiLiPrOn = 1;  // with its look-ahead limiter
+     }},
+    {"rotator",
+     [](vantrel::ProcessingEngine& e) {
+         e.settings.PhEnable = 1;
+         e.chain_settings.phase_rotator.PrEnable = 1;
+     }},
+    {"limit", [](vantrel::ProcessingEngine& e) { e.chain_settings.common.HaEnab = 1; }},
+    {"gate", [](vantrel::ProcessingEngine& e) { e.chain_settings.noise_gate.NoisEnab = 1; }},  // NG ETC
+    {"mb2", [](vantrel::ProcessingEngine& e) { e.chain_settings.multiband.MbEnable = 1; }},
+    {"stboost",
+     [](vantrel::ProcessingEngine& e) {
+         // ST: the stereo boost stage runs while MB2 is off
+         e.settings.StEnable = 1;
+         e.chain_settings.stereo_image[0].StBoosEn = 1;
+     }},
+    // The bass boost runs with "All bass/highs effects" (on by default).
+    {"bass", [](vantrel::ProcessingEngine& e) { e.chain_settings.bass_boost.BbEnable = 1; }},
+    {"ildp",
+     [](vantrel::ProcessingEngine& e) {
+         e.settings.LdEnab = 1;  // the bass protection runs with the extra loudness
+         e.chain_settings.common.LdBsPrEn = 1;
+     }},
+    {"bs412",
+     [](vantrel::ProcessingEngine& e) {
+         e.chain_settings.fm_encoder.FmEnab = 1;  // BS.412 limits the FM output
+         e.chain_settings.bs412.B412On = 1;
+     }},
+    {"fm", [](vantrel::ProcessingEngine& e) { e.chain_settings.fm_encoder.FmEnab = 1; }},
+    {"sb1", [](vantrel::ProcessingEngine& e) { e.chain_settings.singleband.SiEnab = 1; }},
+    {"deesser",
+     [](vantrel::ProcessingEngine& e) {
+         e.settings.LdEnab = 1;
+         e.chain_settings.common.LdHiDees = 20000.0f;  // below 199999: on
+     }},
+};
+
 // Switches on the stages named in the comma-separated list; false for a
 // name it does not know.
 bool switch_on(vantrel::ProcessingEngine& engine, const std::string& list) {
@@ -61,31 +110,20 @@ bool switch_on(vantrel::ProcessingEngine& engine, const std::string& list) {
     while (at < list.size()) {
         const std::size_t end = std::min(list.find(',', at), list.size());
         const std::string name = list.substr(at, end - at);
-        auto& cs = engine.chain_settings;
-        if (name == "agc") {
-            cs.pre_compressor.AgEnable = 1;
-        } else if (name == "final") {
-            cs.final_limiter.FiLiEnab = 1;
-            cs.final_limiter.FiLiPrOn = 1;  // with its look-ahead limiter
-        } else if (name == "rotator") {
-            engine.settings.PhEnable = 1;
-            cs.phase_rotator.PrEnable = 1;
-        } else if (name == "limit") {
-            cs.common.HaEnab = 1;
-        } else if (name == "gate") {
-            cs.noise_gate.NoisEnab = 1;  // NG ETC
-        } else if (name == "mb2") {
-            cs.multiband.MbEnable = 1;
-        } else if (name == "stboost") {
-            // ST: the stereo boost stage runs while MB2 is off
-            engine.settings.StEnable = 1;
-            cs.stereo_image[0].StBoosEn = 1;
-        } else if (!name.empty()) {
-            return false;
-        }
         at = end + 1;
+        if (name.empty()) continue;
+        const auto it = std::find_if(std::begin(kStageSwitches), std::end(kStageSwitches),
+                                     [&](const StageSwitch& s) { return name == s.name; });
+        if (it == std::end(kStageSwitches)) return false;
+        it->on(engine);
     }
     return true;
+}
+
+std::string stage_names() {
+    std::string names;
+    for (const StageSwitch& s : kStageSwitches) names += (names.empty() ? "" : ", ") + std::string(s.name);
+    return names;
 }
 
 }  // namespace
@@ -120,10 +158,8 @@ int main(int argc, char** argv) {
             engine->settings.GlobTHRD = chains;
             engine->offset_random.seed(1);
             if (!switch_on(*engine, stages)) {
-                std::fprintf(stderr,
-                             "vantrel_bench: unknown stage in --stages=%s "
-                             "(agc, final, rotator, limit, gate, mb2, stboost)\n",
-                             stages.c_str());
+                std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (%s)\n", stages.c_str(),
+                             stage_names().c_str());
                 return 1;
             }
             const auto t0 = std::chrono::steady_clock::now();

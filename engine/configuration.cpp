@@ -604,6 +604,17 @@ void fill_chain_config(EngineConfig& c, const EngineSettings& s, const ChainSett
     r.bass_protection_on = c.bass_protection_on;
     r.bs412_on = c.bs412_on;
     r.bs412_preemph = b((fm_on || c.lossy_opt_on != 0) && c.preemphasis_path != 0);
+    // While BS.412 runs the collect thread measures the multiplex power of
+    // the transmitter output, or of the still pre-emphasised third output
+    // when the transmitter output leaves de-emphasised.
+    const bool third_output = fm_on && preemph_valid && c.preemph_output == 0;
+    r.power_feed = c.bs412_on == 0 ? PowerFeed::None : third_output ? PowerFeed::ThirdOutput : PowerFeed::FirstOutput;
+    r.bs412_levels.reference = c.bs412_target_level;
+    r.bs412_levels.final_level = c.bs412_upper_level;
+    r.bs412_levels.base_level = c.bs412_base_level;
+    r.bs412_levels.deesser_ratio = c.bs412_deesser_ratio;
+    r.bs412_levels.debasser_ratio = c.bs412_debasser_ratio;
+    r.bs412_levels.output_rate = third_output ? c.stored_rate : c.internal_rate;
     r.sb1_on = c.sb1_on;
     r.sb1_rms_style = s.SiAgc;
     r.sb2_spectral_on = c.sb2_mode1;

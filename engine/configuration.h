@@ -234,6 +234,29 @@ struct EngineConfig {
     int32_t marker_word = 0;             // set to -1 when the geometry changed
 };
 
+// The BS.412 levels of a block, derived by the configuration update: the
+// reference amplitude of the 60-second multiplex power and the levels of the
+// final limiter on the 16-bit scale, the de-esser and de-basser ratios, and
+// the rate (Hz) of the output whose multiplex power the collect thread
+// measures.
+struct Bs412Levels {
+    float reference = 5869.854f;
+    float final_level = 0.0f;
+    float base_level = 0.0f;
+    float deesser_ratio = 1.0f;
+    float debasser_ratio = 1.0f;
+    float output_rate = 44100.0f;
+
+    bool operator==(const Bs412Levels&) const = default;
+};
+
+// Which finished output the multiplex power is measured on.
+enum class PowerFeed : uint8_t {
+    None = 0,
+    FirstOutput = 1,  // the transmitter output
+    ThirdOutput = 2,  // the still pre-emphasised copy, when the transmitter output is de-emphasised
+};
+
 // The configuration record of the chain, rewritten for every sample: the
 // leading switches, per-section latency and stream geometry, the module
 // switches of the stages (pre-chain and main chain) and the level values.
@@ -302,6 +325,8 @@ struct ChainConfig {
     uint8_t bass_protection_on = 0;
     uint8_t bs412_on = 0;
     uint8_t bs412_preemph = 0;
+    Bs412Levels bs412_levels;
+    PowerFeed power_feed = PowerFeed::None;
     uint8_t sb1_on = 0;
     uint8_t sb1_rms_style = 0;
     uint8_t sb2_spectral_on = 0;

@@ -107,6 +107,7 @@ struct SinglebandCompressorSettings {
     uint8_t SiEnab = 0;
     uint8_t SiDiff = 0;
     float SiMaxVol = 1.5f;
+    int32_t limit = 32767;                 // the per-sample form's output limit (no parameter sets it)
     float SiUpSp = 0.004095f;
     float SiDownSp = 0.000539601024f;
     float SiCoLi = 0.0f;
@@ -412,6 +413,7 @@ struct Bs412Settings {
     float COMPMp = 1.0f;
     int32_t COMPSSBT = 0;
     int32_t LdQualCoTarvo = 0;             // Tarvo's clipping strictness (same key as LdQualCo)
+    uint8_t rise_limit = 0;                // the BS.412 final limiter's rise limit (no parameter sets it)
 };
 
 // FM encoder switches of the "FM Transmitter" section.

@@ -99,4 +99,21 @@ float* claim_ss_labelled(ScratchPool& pool, const char* label);
 // Forwards to `release_ss`.
 void release_ss_forward(ScratchPool& pool, float* s);
 
+// One labelled slot for the length of a scope: claimed when made, released
+// when the scope ends.
+class ScopedSlot {
+public:
+    ScopedSlot(ScratchPool& pool, const char* label) : pool_(pool), slot_(claim_ss_labelled(pool, label)) {}
+    ~ScopedSlot() {
+        if (slot_ != nullptr) release_ss(pool_, slot_);
+    }
+    ScopedSlot(const ScopedSlot&) = delete;
+    ScopedSlot& operator=(const ScopedSlot&) = delete;
+    float* get() const { return slot_; }
+
+private:
+    ScratchPool& pool_;
+    float* slot_;
+};
+
 }  // namespace vantrel

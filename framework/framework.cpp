@@ -216,6 +216,7 @@ void Framework::feed_block() {
     // rewrites the framework's own fields while the chains run.
     chain_config[c] = live;
     block_params[c] = block_params_now();
+    block_params[c].sequence = next_sequence++;
     if (c == 0) cycle_chains = std::clamp(chain_count, 1, chain_capacity);
     // Copy the block out of the ring, wrapping at its end. A length or
     // channel count beyond the chain buffer is held at its size.

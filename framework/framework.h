@@ -154,6 +154,9 @@ struct DeliveredBlock {
     int32_t processing_size = 0;                  // processing format
     int32_t processing_hop = 0;
     int32_t internal_base_size = 0;               // internal base format
+    int64_t sequence = 0;                         // the block's number in the stream
+    PowerFeed power_feed = PowerFeed::None;       // the output whose multiplex power BS.412 measures
+    float power_rate = 0.0f;                      // its rate (Hz)
 };
 
 // The per-block values the feed side hands a chain with its block, taken
@@ -172,6 +175,7 @@ struct ChainBlockParams {
     uint8_t multiplex = 0;    // FM or AM on, and the stereo or the RDS encoder on
     int32_t collect_affinity_code = 1022;
     int32_t collect_affinity_mask = -1;
+    int64_t sequence = 0;     // the block's number in the stream, counted by the feed
 };
 
 struct AffinitySetting {
@@ -291,6 +295,7 @@ public:
     std::atomic<int32_t> side_count{0};  // reset by the chain threads, advanced by the feed side
     std::array<int32_t, kMaxFrameworkChains> chain_fed_slot{};
     int32_t next_slot = 0;
+    int64_t next_sequence = 0;  // the number the next block handed on gets
     uint8_t feed_affinity_applied = 0;
     uint8_t collect_affinity_applied = 0;
     std::array<uint8_t, kMaxFrameworkChains> context_made{};

@@ -35,6 +35,29 @@ int32_t order_step(int32_t factor) {
 // conversion, ring 3 from the second.
 constexpr int kRingSource[kOutputRings] = {0, 1, 3, 2};
 
+// The BS.412 measurement of the frames block `d` completed in its measured
+// output ring (the transmitter output, ring 0, or the pre-emphasised third
+// output, ring 2): every frame's multiplex power from channel 0 and the
+// second channel of the transmitter output or the last channel of the third
+// (channel 0 twice for one channel), published under the block's number.
+int measured_ring(PowerFeed feed) { return feed == PowerFeed::ThirdOutput ? 2 : 0; }
+
+void measure_power(Bs412Module& bs412, const DeliveredBlock& d, const float* ring, int32_t first, int32_t length) {
+    const int r = measured_ring(d.power_feed);
+    const int32_t channels = std::clamp(d.channels, 1, kFrameworkChannels);
+    const int32_t size = std::clamp(d.size[r], 0, kChainBufferFloats);
+    const int32_t hop = size - std::clamp(d.overlap[r], 0, size);
+    const int32_t second = r == 0 ? std::min(channels - 1, 1) : channels - 1;
+    bs412.begin_power_block(d.sequence, d.power_rate);
+    int32_t frame = floor_mod(first, length);
+    for (int32_t j = 0; j < hop; ++j) {
+        const float* f = ring + static_cast<std::size_t>(frame) * kRingFrameFloats;
+        bs412.push_stereo_power(f[0], f[second]);
+        if (++frame >= length) frame = 0;
+    }
+    bs412.end_power_block(d.sequence);
+}
+
 }  // namespace
 
 void Framework::chain_loop(int c) {
@@ -92,7 +115,10 @@ void Framework::chain_loop(int c) {
             const uint8_t clip_status = 0;
             // The multiplex step is a no-op while the encoder is a stand-in.
             side_count = 0;
-            if (pc != nullptr) pc->main_chain(c, processed, alternate_a, &flag_a, alternate_b, &flag_b, kStageLabel);
+            if (pc != nullptr) {
+                pc->block_sequence[static_cast<std::size_t>(c)] = bp.sequence;
+                pc->main_chain(c, processed, alternate_a, &flag_a, alternate_b, &flag_b, kStageLabel);
+            }
             done[c].store(1);
             last_done.store(c);
             timers[c].stop();
@@ -129,6 +155,9 @@ void Framework::chain_loop(int c) {
             d.processing_size = f[0]->size;
             d.processing_hop = f[0]->hop;
             d.internal_base_size = f[4]->size;
+            d.sequence = bp.sequence;
+            d.power_feed = bp.has_switches ? bp.switches.power_feed : PowerFeed::None;
+            d.power_rate = bp.switches.bs412_levels.output_rate;
             chain_delivered_start[c] = started_at;
             chain_block_slot[c] = slot;
             ev.output_ready.set();
@@ -192,6 +221,13 @@ void Framework::collect_loop() {
                     delivery[i][r] = w;
                     out_hops[r] = H;
                     out_formats[r] = r < 2 ? stream_formats[i][4].get() : stream_formats[i][2].get();
+                }
+                // BS.412 measures the finished output before the chain may
+                // take its next block, so the chain's block kFeedLag blocks
+                // later always finds it measured.
+                if (d.power_feed != PowerFeed::None && chain != nullptr && chain->slots.bs412 != nullptr) {
+                    const int r = measured_ring(d.power_feed);
+                    if (d.fed[r]) measure_power(*chain->slots.bs412, d, output_rings[r].get(), delivery[i][r], L);
                 }
                 events[i].collected.set();
                 events[i].delivered.set();

@@ -373,6 +373,9 @@ public:
     std::array<ScratchPool*, kChainCount> pool{};
     std::array<StreamFormat*, kChainCount> format{};
     std::array<const ChainConfig*, kChainCount> block_config{};
+    // The number of each chain's current block in the stream (set by the
+    // framework before the main chain).
+    std::array<int64_t, kChainCount> block_sequence{};
     std::atomic<int32_t> threads_per_chain{1};
     // The pipeline between the chains.
     std::array<AutoResetEvent, kPipelineSlots> pipeline_event;

@@ -136,6 +136,7 @@ void StageDriver::lowpass_and_bass_boost() {
         BassBoostCall a;
         a.pairs = work_;
         a.clip_level = cs_->bass_boost.BbClp * x;
+        a.difference_allowed = pc_.diagnostic;
         call(sl.bass_boost, StageOp::BassBoostProcess, &BassBoostModule::process, a);
         toggle_ = 0;
         deinterleave(work_, block_);

@@ -18,6 +18,12 @@ void StageDriver::bs412_and_singleband() {
         a.pairs = work_;
         a.preemphasis = k.bs412_preemph;
         a.emphasis = emphasis_filter(125);
+        a.deemphasis = emphasis_filter(130);
+        a.emphasis_setting = &emphasis(125);
+        a.deemphasis_setting = &emphasis(130);
+        a.speeds = &cs_->singleband;
+        a.levels = k.bs412_levels;
+        a.sequence = pc_.block_sequence[static_cast<std::size_t>(c_)];
         call(sl.bs412, StageOp::Bs412Stage1, &Bs412Module::first_stage, a);
         toggle_ = 0;
         deinterleave(work_, block_);
@@ -156,6 +162,7 @@ void StageDriver::emphasis_and_deesser() {
             a.fm_form = 1;
             a.limit = std::max(1.0f, es_value);
             a.deemphasis = emphasis_filter(128);
+            a.deemphasis_setting = &emphasis(128);
             call(sl.es, StageOp::EsProcess, &EsModule::process, a);
         } else {
             call(sl.es_high, StageOp::EsProcess, &EsHighModule::process, a);
@@ -212,7 +219,8 @@ void StageDriver::final_stage() {
         interleave(block_, out_);
         Bs412SecondCall a;
         a.pairs = out_;
-        a.target = cs_->bs412.B412Tar;
+        a.levels = k.bs412_levels;
+        a.sequence = pc_.block_sequence[static_cast<std::size_t>(c_)];
         call(sl.bs412, StageOp::Bs412Stage2, &Bs412Module::second_stage, a);
         toggle_ = 0;
         deinterleave(out_, block_);

@@ -48,8 +48,7 @@ void Ag2Module::process(const ModuleContextPair* context, float* band_buffer, co
     p.decay_speed = settings->AbDn;
     p.peak_ratio[0] = p.peak_ratio[1] = settings->AbRmPA;
     const float t = target_scale * settings->AbRelMax;
-    const int32_t target = !(t >= 1.0f) ? 1 : (t >= 2147483520.0f ? 2147483520 : static_cast<int32_t>(t));
-    p.target_level[0] = p.target_level[1] = target;
+    p.target_level[0] = p.target_level[1] = target_of(t);
     p.coupling = channel_separation;
     // In place on the band.
     p.run(context, format, low, low, low, n, 1.0f / std::max(1.0f, ratio), db_ratio);

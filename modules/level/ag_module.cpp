@@ -12,14 +12,6 @@
 namespace vantrel {
 namespace {
 
-// A level setting as the processor's integer target: truncated, held at
-// 1 .. 2^31 - 128 so that the conversion is defined and no target is zero.
-int32_t target_of(float v) {
-    if (!(v >= 1.0f)) return 1;
-    if (v >= 2147483520.0f) return 2147483520;
-    return static_cast<int32_t>(v);
-}
-
 float* claim(ScratchPool* pool, const char* label) { return pool != nullptr ? claim_ss_labelled(*pool, label) : nullptr; }
 void give_back(ScratchPool* pool, float* p) {
     if (pool != nullptr && p != nullptr) release_ss(*pool, p);

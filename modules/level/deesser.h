@@ -1,42 +1,66 @@
 #pragma once
-// The de-esser ("ES"): takes the sibilance down before the clipper, behind
-// the FM pre-emphasis or, without it, on the highs alone. Not built yet:
-// the block passes unchanged.
+// The de-esser ("ES"): takes the sibilance down before the clipper. Without
+// a pre-emphasis (EsHighModule) the block is split at 4-8 kHz and the high
+// part alone is held under the de-esser limit `LdHiDees` by a fast level
+// processor; behind the FM pre-emphasis (EsModule) each sample is faded from
+// the pre-emphasised block towards its de-emphasised copy by how much more
+// the pre-emphasised measurement asks to limit than the flat one, the slope
+// `LdHiDeSl` setting where the fade begins. Levels on the 16-bit scale.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
+#include "engine/spectral_filter_module.h"
 #include "engine/stage_call.h"
+#include "modules/level/fft_filter_module.h"
+#include "modules/level/power_level_processor.h"
 
 namespace vantrel {
-
-class FftFilterModule;
 
 struct DeesserCall {
     StageBlock block;
     float* pairs = nullptr;                      // interleaved stereo, in place
-    float loudness_offset = 0.0f;
+    float loudness_offset = 0.0f;                // the limit is divided by 1 + this
     int32_t fm_form = 0;                         // 1: behind the FM pre-emphasis
     float limit = 0.0f;                          // the de-esser's setting, at least 1
-    FftFilterModule* deemphasis = nullptr;   // the FM form's de-emphasis filter
+    FftFilterModule* deemphasis = nullptr;       // the FM form's de-emphasis filter
+    const EmphasisSetting* deemphasis_setting = nullptr;
 };
+
+// The FM form's mix factor for a limiting ratio r (pre-emphasised over flat
+// measurement) at slope `LdHiDeSl`: r below the knee 1 - slope, rising back
+// to 1 twice as fast above it.
+float deess_mix(float r, float slope);
 
 class EsModule : public ChainModule {
 public:
-    explicit EsModule(const CommonSettings* common_settings) : settings(common_settings) {}
+    explicit EsModule(const CommonSettings* common_settings);
+    ~EsModule() override;
+    void reset() override {}
 
-    void process(const DeesserCall&) {}
+    void process(const DeesserCall& call);
 
+    float deess_limit = 1.0f;
+    float level_product = 0.0f;
+    float min_mix = 1.0f;  // the lowest mix factor since construction
+    std::unique_ptr<PowerLevelProcessor> limiter_normal;
+    std::unique_ptr<PowerLevelProcessor> limiter_preemp;
     const CommonSettings* settings = nullptr;
 };
 
 class EsHighModule : public ChainModule {
 public:
-    explicit EsHighModule(const CommonSettings* common_settings) : settings(common_settings) {}
+    explicit EsHighModule(const CommonSettings* common_settings);
+    ~EsHighModule() override;
+    void reset() override {}
 
-    void process(const DeesserCall&) {}
+    void process(const DeesserCall& call);
 
+    float level_product = 0.0f;
+    std::unique_ptr<PowerLevelProcessor> high_limiter;
+    std::unique_ptr<SpectralFilterModule> crossover;
     const CommonSettings* settings = nullptr;
 };
 

@@ -30,6 +30,15 @@
 
 namespace vantrel {
 
+// A level setting as the processor's integer target: truncated toward zero,
+// held at 1 .. 2^31 - 128 so that the conversion is defined and no target is
+// zero.
+inline int32_t target_of(float v) {
+    if (!(v >= 1.0f)) return 1;
+    if (v >= 2147483520.0f) return 2147483520;
+    return static_cast<int32_t>(v);
+}
+
 class PowerLevelProcessor : public ChainModule {
 public:
     static constexpr int32_t kChunks = 16;

@@ -1,10 +1,19 @@
 #pragma once
-// The classic singleband compressor (SB1), in its power form and its
-// spectral form. Not built yet: the block passes unchanged.
+// The classic singleband compressor (SB1), in its two forms: the RMS-style
+// level controller (one power level processor towards `SiAgMaxV`) and the
+// per-sample compressor, which rides the gain down when the level passes
+// its limit and lets it recover towards `SiMaxVol`, with the overlap of
+// consecutive blocks replayed from the state saved where it began. The
+// chain runs one of them per block.
+
+#include <cstdint>
+#include <memory>
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
+#include "engine/spectral_helpers.h"
 #include "engine/stage_call.h"
+#include "modules/level/power_level_processor.h"
 
 namespace vantrel {
 
@@ -17,20 +26,31 @@ struct Sb1PowerCall {
 
 class Sb1PowerModule : public ChainModule {
 public:
-    explicit Sb1PowerModule(const SinglebandCompressorSettings* sb_settings) : settings(sb_settings) {}
+    explicit Sb1PowerModule(const SinglebandCompressorSettings* sb_settings);
+    ~Sb1PowerModule() override;
+    void reset() override;  // the processor's level state restarts
 
-    void process(const Sb1PowerCall&) {}
+    void process(const Sb1PowerCall& call);
 
+    std::unique_ptr<PowerLevelProcessor> level_processor;
     const SinglebandCompressorSettings* settings = nullptr;
 };
 
+// The per-sample compressor's settings from the "Singleband Compressor"
+// section: attack `SiUpSp`, release `SiDownSp`, rest gain `SiMaxVol`, level
+// offset `SiCoLi` ("Above Top Limiter": 0 limits, towards 1 compresses), the
+// limit `limit` and no floor.
+Sb1GainSettings sb1_gain_settings(const SinglebandCompressorSettings& settings);
+
 class Sb1SpectrumModule : public ChainModule {
 public:
-    explicit Sb1SpectrumModule(const SinglebandCompressorSettings* sb_settings) : settings(sb_settings) {}
+    explicit Sb1SpectrumModule(const SinglebandCompressorSettings* sb_settings);
+    void reset() override;  // gains back at 1, history cleared
 
-    // In place on interleaved stereo.
-    void process(const BufferCall&) {}
+    // In place on the interleaved stereo block of the format's frame count.
+    void process(const BufferCall& call);
 
+    Sb1SpectrumCore core;
     const SinglebandCompressorSettings* settings = nullptr;
 };
 

@@ -1,0 +1,129 @@
+#include "modules/level/deesser.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/band_splitter.h"
+#include "engine/scratch_pool.h"
+#include "engine/stream_format.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr float kHighRampStart = 4000.0f;  // Hz: the low band falls from here
+constexpr float kHighCutoff = 8000.0f;     // ... to nothing here
+constexpr float kMinTarget = 1000.0f;
+// The limit is divided by 1 + the loudness offset; an offset of -1 or less
+// leaves the limit as high as it goes.
+constexpr float kMinDivisor = 1e-6f;
+
+bool usable(const StageBlock& b, const float* pairs) {
+    return b.format != nullptr && b.format->pool != nullptr && pairs != nullptr && b.format->size >= 1 &&
+           b.format->size <= PowerLevelProcessor::kMaxFrames;
+}
+
+}  // namespace
+
+float deess_mix(float r, float slope) {
+    const float knee = 1.0f - slope;
+    return r < knee ? r : std::min(1.0f, knee + 2.0f * (r - knee));
+}
+
+EsModule::EsModule(const CommonSettings* common_settings)
+    : limiter_normal(std::make_unique<PowerLevelProcessor>()),
+      limiter_preemp(std::make_unique<PowerLevelProcessor>()),
+      settings(common_settings) {
+    for (PowerLevelProcessor* p : {limiter_normal.get(), limiter_preemp.get()}) {
+        p->attack_speed = 0.0024291440f;
+        p->decay_speed = 0.0085880766f;
+        p->peak_ratio[0] = 1.5f;  // the right channel keeps its reset value
+        p->gate_level = 0.0f;
+        p->coupling = 1.0f;
+        p->scaled_gains = 1;
+        p->soft_knee = 0;
+    }
+}
+
+EsModule::~EsModule() = default;
+
+void EsModule::process(const DeesserCall& call) {
+    float* x = call.pairs;
+    if (settings == nullptr || call.deemphasis == nullptr || call.block.work_area == nullptr || !usable(call.block, x))
+        return;
+    const StreamFormat& format = *call.block.format;
+    const int32_t frames = format.size;
+    const ModuleContextPair* ctx = call.block.context;
+    attach_context(ctx);
+    deess_limit = call.limit;
+    level_product = call.loudness_offset;
+    const int32_t target = target_of(std::max(kMinTarget, deess_limit / std::max(kMinDivisor, 1.0f + level_product)));
+    for (PowerLevelProcessor* p : {limiter_normal.get(), limiter_preemp.get()})
+        p->target_level[0] = p->target_level[1] = target;
+    ScratchPool& pool = *format.pool;
+    ScopedSlot s_incoming(pool, "incoming_normal");
+    ScopedSlot s_normal(pool, "limited_normal");
+    ScopedSlot s_preemp(pool, "limited_preemp");
+    float* flat = s_incoming.get();
+    float* limited_flat = s_normal.get();
+    float* limited_emphasised = s_preemp.get();
+    if (flat == nullptr || limited_flat == nullptr || limited_emphasised == nullptr) return;
+    if (call.deemphasis_setting != nullptr) call.deemphasis->take_emphasis(*call.deemphasis_setting);
+    call.deemphasis->filter_stereo(ctx, format, call.block.work_area, x, flat);
+    limiter_normal->run(ctx, format, flat, x, limited_flat, frames, 0.0f, 0);
+    limiter_preemp->run(ctx, format, x, x, limited_emphasised, frames, 0.0f, 0);
+    // r: how much the pre-emphasised measurement limits relative to the flat
+    // one; below the knee the sample fades towards its flat copy by r, above
+    // it back to itself twice as fast.
+    const float slope = settings->LdHiDeSl;
+    float r = 1.0f;
+    for (int32_t i = 0; i < 2 * frames; ++i) {
+        const float lf = std::fabs(limited_flat[i]);
+        if (lf > 1.0f) r = std::fabs(limited_emphasised[i]) / lf;
+        const float c = deess_mix(r, slope);
+        x[i] = flat[i] + c * (x[i] - flat[i]);
+        min_mix = std::min(min_mix, c);
+    }
+}
+
+EsHighModule::EsHighModule(const CommonSettings* common_settings)
+    : high_limiter(std::make_unique<PowerLevelProcessor>()),
+      crossover(std::make_unique<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0})),
+      settings(common_settings) {
+    PowerLevelProcessor& p = *high_limiter;
+    p.attack_speed = 0.99f;
+    p.decay_speed = 0.0f;
+    p.peak_ratio[0] = p.peak_ratio[1] = 1.0f;
+    p.gate_level = 0.0f;
+    p.coupling = 1.0f;
+    p.soft_knee = 0;
+    p.min_mode = 1;
+}
+
+EsHighModule::~EsHighModule() = default;
+
+void EsHighModule::process(const DeesserCall& call) {
+    float* x = call.pairs;
+    if (settings == nullptr || call.block.aux_area == nullptr || call.block.work_area == nullptr ||
+        !usable(call.block, x))
+        return;
+    const StreamFormat& format = *call.block.format;
+    const int32_t frames = format.size;
+    crossover->rate = format.rate;
+    if (format.order != crossover->fft_order) crossover->set_fft_order_subblocks(format.order, 0, 8);
+    ScopedSlot s_low(*format.pool, "deesser_high");
+    float* low = s_low.get();
+    if (low == nullptr) return;
+    crossover->band_window->upper_ramp_start = kHighRampStart;
+    crossover->band_window->upper_edge = kHighCutoff;
+    // The block keeps the part above the crossover, `low` the rest.
+    split_bands(*crossover, call.block.context, call.block.aux_area, call.block.work_area, x, low, nullptr, frames,
+                3, 2, 1);
+    level_product = call.loudness_offset;
+    high_limiter->target_level[0] = high_limiter->target_level[1] =
+        target_of(settings->LdHiDees / std::max(kMinDivisor, level_product + 1.0f));
+    high_limiter->run(call.block.context, format, x, x, x, frames, 0.0f, 0);
+    for (int32_t i = 0; i < 2 * frames; ++i) x[i] += low[i];
+}
+
+}  // namespace vantrel

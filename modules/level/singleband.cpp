@@ -1,0 +1,77 @@
+#include "modules/level/singleband.h"
+
+#include <algorithm>
+
+#include "engine/stream_format.h"
+#include "engine/window_set.h"
+
+namespace vantrel {
+
+Sb1PowerModule::Sb1PowerModule(const SinglebandCompressorSettings* sb_settings)
+    : level_processor(std::make_unique<PowerLevelProcessor>()), settings(sb_settings) {
+    Sb1PowerModule::reset();
+}
+
+Sb1PowerModule::~Sb1PowerModule() = default;
+
+void Sb1PowerModule::reset() {
+    PowerLevelProcessor& p = *level_processor;
+    p.reset();
+    p.gate_level = 0.0f;
+    p.coupling = 1.0f;
+    p.scaled_gains = 1;
+    p.soft_knee = 0;
+}
+
+void Sb1PowerModule::process(const Sb1PowerCall& call) {
+    const StreamFormat* format = call.block.format;
+    if (settings == nullptr || format == nullptr || call.measured == nullptr || call.signal == nullptr ||
+        call.output == nullptr)
+        return;
+    const int32_t frames = format->size;
+    if (frames < 1 || frames > PowerLevelProcessor::kMaxFrames) return;
+    // Per-channel measurement (neither multiplex mode).
+    PowerLevelProcessor& p = *level_processor;
+    p.attack_speed = settings->SiAgUpSp;
+    p.decay_speed = settings->SiAgDnSp;
+    p.target_level[0] = p.target_level[1] = target_of(settings->SiAgMaxV);
+    p.peak_ratio[0] = p.peak_ratio[1] = settings->SiRmPA1;
+    p.run(call.block.context, *format, call.measured, call.signal, call.output, frames, 0.0f, 0);
+}
+
+Sb1GainSettings sb1_gain_settings(const SinglebandCompressorSettings& s) {
+    Sb1GainSettings g;
+    g.floor = 0.0f;
+    g.rest_gain = s.SiMaxVol;
+    g.threshold = s.limit;
+    g.release = s.SiDownSp;
+    g.attack = s.SiUpSp;
+    g.offset = s.SiCoLi;
+    return g;
+}
+
+Sb1SpectrumModule::Sb1SpectrumModule(const SinglebandCompressorSettings* sb_settings) : settings(sb_settings) {
+    Sb1SpectrumModule::reset();
+}
+
+void Sb1SpectrumModule::reset() {
+    core.gain = core.saved_gain = {1.0f, 1.0f};
+    core.ramp = core.saved_ramp = {0.0f, 0.0f};
+    core.channel = 0;
+    std::fill(core.history.begin(), core.history.end(), 0.0f);
+}
+
+void Sb1SpectrumModule::process(const BufferCall& call) {
+    const StreamFormat* format = call.block.format;
+    if (settings == nullptr || format == nullptr || call.signal == nullptr || format->windows == nullptr) return;
+    const int32_t frames = format->size;
+    if (frames < 1 || format->windows->built_size != frames) return;
+    // The previous block's tail joins this block's head in the stream
+    // (synthesis ratio x analysis window overlap-add to 1); the body is
+    // measured with the window undone.
+    core.settings = sb1_gain_settings(*settings);
+    core.overlap_pairs = format->overlap;
+    core.process(format->windows->synthesis_ratio, format->windows->inv_window, call.signal, frames);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,125 @@
+// The de-esser in both forms.
+#include "modules/level/deesser.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "stage_fixture.h"
+
+namespace vantrel::level_test {
+namespace {
+
+constexpr double kRate = kStageRate;
+constexpr double kSibilant = 930 * kRate / 4096;  // 10013 Hz
+constexpr double kMid = 93 * kRate / 4096;        // 1001 Hz
+constexpr double kLowMid = 19 * kRate / 4096;     // 205 Hz
+
+class Deesser : public StageTest {
+protected:
+    void make_block(int64_t b, double sibilant, double mid, double mid_hz = kMid) {
+        StageTest::make_block(b, {{kSibilant, sibilant}, {mid_hz, mid}});
+    }
+    CommonSettings settings_;
+};
+
+TEST_F(Deesser, HighsAboveTheLimitComeDownAndTheMidsStay) {
+    // A -6 dBFS 10 kHz tone against a de-esser limit of 8000 on the
+    // limiter's level scale: it comes down; 1 kHz passes within 0.01 dB.
+    // Below the limit nothing changes.
+    struct Case {
+        const char* name;
+        double sibilant;
+        float loudness_offset;  // divides the limit by 1 + it
+        double high_max, high_min;
+    };
+    const Case cases[] = {
+        {"loud highs", 16384.0, 0.0f, 0.6, 0.0},
+        {"quiet highs", 300.0, 0.0f, 1.001, 0.999},
+        {"quiet highs under a divided limit", 3000.0, 3.0f, 0.95, 0.0},
+        // An offset of -1 leaves nothing to divide by: no limit.
+        {"loud highs, offset -1", 16384.0, -1.0f, 1.001, 0.99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings_.LdHiDees = 8000.0f;
+        EsHighModule m(&settings_);
+        for (int64_t b = 0; b < 10; ++b) {
+            make_block(b, c.sibilant, 3000.0);
+            pool_->reset();
+            DeesserCall a;
+            a.block = env();
+            a.pairs = x_.get();
+            a.loudness_offset = c.loudness_offset;
+            m.process(a);
+            ASSERT_TRUE(all_finite(x_.get(), 2 * format_.size));
+            expect_pool_balanced();
+        }
+        EXPECT_LT(gain_at(kSibilant), c.high_max);
+        EXPECT_GT(gain_at(kSibilant), c.high_min);
+        EXPECT_NEAR(gain_at(kMid), 1.0, 0.001);
+    }
+}
+
+TEST(DeessMix, KneeAtOneLessTheSlope) {
+    struct Case {
+        float r, slope, mix;
+    };
+    const Case cases[] = {
+        {0.4f, 0.0f, 0.4f},   // slope 0: the mix is the ratio
+        {0.9f, 0.0f, 0.9f},
+        {0.3f, 1.0f, 0.6f},   // slope 1: min(1, 2 r)
+        {0.7f, 1.0f, 1.0f},
+        {0.5f, 0.25f, 0.5f},  // below the knee 0.75
+        {0.8f, 0.25f, 0.85f}, // above: 0.75 + 2 x 0.05
+        {1.0f, 0.25f, 1.0f},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(deess_mix(c.r, c.slope), c.mix, 1e-6f) << c.r << " " << c.slope;
+}
+
+TEST_F(Deesser, PreEmphasisedFormFadesSibilanceTowardsTheFlatCopy) {
+    // The block is in the pre-emphasised domain; where the pre-emphasised
+    // measurement asks for more limiting than the de-emphasised one, the
+    // sample moves towards its de-emphasised copy. Loud highs come down;
+    // a block nothing limits is unchanged.
+    FftFilterModule de(0, static_cast<const FftFilterSettings*>(nullptr));
+    EmphasisSetting fifty;  // the 50 us curve
+    struct Case {
+        const char* name;
+        double sibilant, mid;
+        double high_max, high_min;
+    };
+    const Case cases[] = {
+        {"loud highs", 16384.0, 1000.0, 0.9, 0.0},
+        {"nothing limited", 200.0, 200.0, 1.0001, 0.9999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings_.LdHiDeSl = 0.25f;
+        EsModule m(&settings_);
+        for (int64_t b = 0; b < 30; ++b) {
+            make_block(b, c.sibilant, c.mid, kLowMid);
+            pool_->reset();
+            DeesserCall a;
+            a.block = env();
+            a.pairs = x_.get();
+            a.fm_form = 1;
+            a.limit = 8000.0f;
+            a.deemphasis = &de;
+            a.deemphasis_setting = &fifty;
+            m.process(a);
+            ASSERT_TRUE(all_finite(x_.get(), 2 * format_.size));
+            expect_pool_balanced();
+        }
+        EXPECT_LT(gain_at(kSibilant), c.high_max);
+        EXPECT_GT(gain_at(kSibilant), c.high_min);
+        // At 205 Hz the 50 us de-emphasis is 0.998: the mids stay.
+        EXPECT_NEAR(gain_at(kLowMid), 1.0, 0.003);
+        EXPECT_LE(m.min_mix, 1.0f);
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::level_test

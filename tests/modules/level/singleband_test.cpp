@@ -1,0 +1,114 @@
+// The classic singleband compressor SB1 in both forms.
+#include "modules/level/singleband.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "stage_fixture.h"
+
+namespace vantrel::level_test {
+namespace {
+
+constexpr double kRate = kStageRate;
+constexpr double kMid = 46 * kRate / 2048;
+
+class Singleband : public StageTest {
+protected:
+    void make_block(int64_t b, double amp) { StageTest::make_block(b, {{kMid, amp}}, 0.5); }
+    SinglebandCompressorSettings settings_;
+};
+
+TEST_F(Singleband, RmsStyleTargetIsTheTruncatedSetting) {
+    struct Case {
+        float setting;
+        int32_t target;
+    };
+    const Case cases[] = {{3000.9f, 3000}, {25000.0f, 25000}, {0.4f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        settings_.SiAgMaxV = c.setting;
+        settings_.SiRmPA1 = 1.75f;
+        Sb1PowerModule m(&settings_);
+        make_block(0, 1000.0);
+        Sb1PowerCall a;
+        a.block = env();
+        a.measured = a.signal = a.output = x_.get();
+        m.process(a);
+        EXPECT_EQ(m.level_processor->target_level[0], c.target);
+        EXPECT_EQ(m.level_processor->target_level[1], c.target);
+        EXPECT_EQ(m.level_processor->peak_ratio[1], 1.75f);
+        EXPECT_EQ(m.level_processor->mpx_limited, 0);
+        EXPECT_EQ(m.level_processor->mpx_power, 0);
+    }
+}
+
+TEST_F(Singleband, RmsStyleTakesLoudProgrammeDownAndLeavesQuietAlone) {
+    // A target of 8000 on the processor's level scale (3.3 x RMS): a sine
+    // far below it passes, one far above comes down, never raised.
+    settings_.SiAgMaxV = 8000.0f;
+    struct Case {
+        double amp;
+        double max_gain, min_gain;
+    };
+    const Case cases[] = {{200.0, 1.0005, 0.999}, {20000.0, 0.5, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amp);
+        Sb1PowerModule m(&settings_);
+        for (int64_t b = 0; b < 80; ++b) {
+            make_block(b, c.amp);
+            Sb1PowerCall a;
+            a.block = env();
+            a.measured = a.signal = a.output = x_.get();
+            m.process(a);
+        }
+        EXPECT_LT(gain_at(kMid), c.max_gain);
+        EXPECT_GT(gain_at(kMid), c.min_gain);
+    }
+}
+
+TEST_F(Singleband, PerSampleFormRestsAtTheMaximumVolumeAndHoldsLoudPeaksAtItsLimit) {
+    // The gain recovers towards `SiMaxVol` and rides down where the output
+    // would pass the limit; the overlap of consecutive blocks is replayed
+    // from the saved state, so the stream carries one gain trajectory.
+    settings_.SiMaxVol = 1.5f;
+    settings_.limit = 12000;
+    struct Case {
+        double amp;
+        double gain_min, gain_max;
+    };
+    // Quiet: 1.5. Loud (20000 in, 12000 the limit): about 0.6.
+    const Case cases[] = {{1000.0, 1.49, 1.5001}, {20000.0, 0.5, 0.65}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amp);
+        Sb1SpectrumModule m(&settings_);
+        for (int64_t b = 0; b < 60; ++b) {
+            make_block(b, c.amp);
+            m.process(BufferCall{env(), x_.get()});
+            ASSERT_TRUE(all_finite(x_.get(), 2 * format_.size));
+        }
+        EXPECT_GT(gain_at(kMid), c.gain_min);
+        EXPECT_LT(gain_at(kMid), c.gain_max);
+    }
+}
+
+TEST(SinglebandSettings, PerSampleFormReadsTheSection) {
+    SinglebandCompressorSettings s;
+    s.SiMaxVol = 1.25f;
+    s.SiUpSp = 0.01f;
+    s.SiDownSp = 0.0002f;
+    s.SiCoLi = 0.5f;
+    s.limit = 20000;
+    const Sb1GainSettings g = sb1_gain_settings(s);
+    EXPECT_EQ(g.rest_gain, 1.25f);
+    EXPECT_EQ(g.attack, 0.01f);
+    EXPECT_EQ(g.release, 0.0002f);
+    EXPECT_EQ(g.offset, 0.5f);
+    EXPECT_EQ(g.threshold, 20000);
+    EXPECT_EQ(g.floor, 0.0f);
+}
+
+}  // namespace
+}  // namespace vantrel::level_test
