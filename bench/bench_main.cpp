@@ -10,7 +10,7 @@
 // value from the first processed sample on), so a change that alters the
 // sound shows as a changed hash; the hash does not depend on the chain count.
 //
-//   vantrel_bench [seconds] [chain counts...] [--stages=agc,final,rotator,limit]
+//   vantrel_bench [seconds] [chain counts...] [--stages=agc,final,rotator,limit,extra]
 //   e.g. vantrel_bench 60 1 2 4 7 --stages=agc
 #include <sys/resource.h>
 
@@ -72,6 +72,8 @@ bool switch_on(vantrel::ProcessingEngine& engine, const std::string& list) {
             cs.phase_rotator.PrEnable = 1;
         } else if (name == "limit") {
             cs.common.HaEnab = 1;
+        } else if (name == "extra") {
+            engine.settings.LdEnab = 1;  // the extra loudness: the clipper at "Multipath Stereo"
         } else if (!name.empty()) {
             return false;
         }
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
             engine->settings.GlobTHRD = chains;
             engine->offset_random.seed(1);
             if (!switch_on(*engine, stages)) {
-                std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (agc, final, rotator, limit)\n",
+                std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (agc, final, rotator, limit, extra)\n",
                              stages.c_str());
                 return 1;
             }
