@@ -9,6 +9,8 @@
 #include "engine/log_curve.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
+#include "engine/fft_resample.h"
+#include "engine/window_math.h"
 #include "engine/window_set.h"
 
 namespace vantrel {
@@ -59,6 +61,13 @@ void Clip::reset() {
     stat_last_4 = {1.0f, 1.0f};
     stat_published_4 = {1.0f, 1.0f};
     stat_updates = stat_updates_b = 0;
+}
+
+void Clip::share_bass_history(ClipBassHistories* histories) {
+    for (int32_t c = 0; c < kClipChannels; ++c) {
+        ClipChannel& ch = channels[static_cast<std::size_t>(c)];
+        ch.history = histories != nullptr ? &(*histories)[static_cast<std::size_t>(c)] : ch.own_history();
+    }
 }
 
 void Clip::set_block_order(int32_t order) {
@@ -286,6 +295,8 @@ void Clip::process(const ClipCall& call) {
         ch.voice_weight = voice_weight_.data();
         ch.overlap_weight = overlap_weight_.data();
         ch.per_gain = per_gain_.data();
+        ch.block_hop = std::clamp(format.hop, 0, n);
+        ch.block_rewind = n - ch.block_hop;
     }
 
     // The old highs gap protection's mode, unless the new one replaces it.
@@ -363,6 +374,7 @@ void Clip::process(const ClipCall& call) {
     }
     active_channels_ = 0;
     release_buffers(pool, kHigh1chBass, kClaimCount);
+    if (side_limit && channel_count == 2 && !composite) limit_side(pool);
 
     // Output: values outside (-400000, 400000) and NaN become 0.
     for (int32_t c = 0; c < channel_count; ++c) {
@@ -392,6 +404,109 @@ void Clip::process(const ClipCall& call) {
     if (stats_enabled) stat_published_4 = stat_last_4;
 }
 
-void Clip::clip_to_reference(const SpectralClipCall&) {}
+void Clip::prepare_sqrt_window() {
+    if (sqrt_window_size == 256 && sqrt_window_hop == 128) return;
+    sqrt_window_size = 256;
+    sqrt_window_hop = 128;
+    float* w0 = channels[0].sqrt_window();
+    make_window(w0, 256, 128, 0);
+    root_window(w0, 256);
+    for (int32_t c = 1; c < kClipChannels; ++c) std::copy_n(w0, 256, channels[static_cast<std::size_t>(c)].sqrt_window());
+}
+
+void Clip::clip_to_reference(const SpectralClipCall& call) {
+    const StageBlock& b = call.block;
+    if (b.format == nullptr || b.work_area == nullptr || call.signal == nullptr || call.reference == nullptr) return;
+    const int32_t order = b.format->order;
+    // Blocks shorter than 1024 samples pass untouched.
+    if (order < 10 || order > kClipMaxOrder || !(b.format->rate > 0.0f)) return;
+    if (order != fft_order) set_block_order(order);
+    rate = b.format->rate;
+    prepare_sqrt_window();
+    ClipChannel& ch = channels[0];
+    ch.rate = rate;
+    const bool single = call.flag != 0;
+    // Channels 0 and 1, both through channel object 0.
+    for (int32_t c = 0; c < 2; ++c) {
+        float* x = run_of(call.signal, c);
+        ch.spectral_clip(b.work_area, single, call.gains[1], call.gains[2], x,
+                         call.reference + static_cast<std::ptrdiff_t>(c) * kClipRunFloats, true);
+        for (int32_t i = 0; i < fft_size; ++i)
+            if (!(x[i] > -4.0e8f && x[i] < 4.0e8f)) x[i] = 0.0f;
+    }
+}
+
+void Clip::limit_side(ScratchPool& pool) {
+    const int32_t n = fft_size;
+    float* pre_mask = claim_ss_labelled(pool, "Clip::multicore_output1ch_b4divezo/0");
+    if (pool.is_fallback(pre_mask)) {
+        release_ss(pool, pre_mask);
+        return;
+    }
+    prepare_sqrt_window();
+    float* out[2] = {run_of(claimed_[kOutput], 0), run_of(claimed_[kOutput], 1)};
+    float* side[2] = {side_left_.data(), side_right_.data()};
+    for (int32_t c = 0; c < 2; ++c) {
+        std::copy_n(out[c], n, run_of(pre_mask, c));
+        std::copy_n(out[c], n, side[c]);
+    }
+    const float* e = envelope_.data();
+    const float* t3 = inverse_envelope_.data();
+    const float H = side_gain;
+    float ratio = 0.0f;
+    bool corrected = false;
+    for (int32_t k = 0; k <= 6; ++k) {
+        for (int32_t c = 0; c < 2; ++c) std::copy_n(run_of(pre_mask, c), n, channels[static_cast<std::size_t>(c)].slot(0));
+        // At 4x the signals carry a quarter of their amplitude; the bounds
+        // below apply to them as they are.
+        fft_interpolate(side[0], fft_order, 4);
+        fft_interpolate(side[1], fft_order, 4);
+        ratio = 0.0f;
+        const int32_t power = std::max(1, k - 1);
+        for (int32_t i = 0; i < 4 * n; ++i) {
+            const int32_t j = i / 4;
+            const float w = t3[j] * (1.0f / 8192.0f);
+            float& L = side[0][i];
+            float& R = side[1][i];
+            const float M = L + R, S = L - R;
+            const float x = std::min(2.0f, w * std::fabs(M)) * H * 0.99009901f;
+            const float y = x < 0.35f ? 0.70710677f * x + 0.34412062f : std::sqrt(x);
+            const float limit = std::max(1e-6f, 0.85f * (2.0f - 1.277f * y));
+            const float s = std::fabs(w * H * 0.98039216f * S);
+            ratio = std::max(ratio, s / limit);
+            if (k == 6) continue;  // the last round only measures
+            if (s > limit) {
+                corrected = true;
+                float r = limit / s;
+                float rp = r;
+                for (int32_t q = 1; q < power; ++q) rp *= r;
+                L = 0.5f * (M + rp * S);
+                R = 0.5f * (M - rp * S);
+            }
+            const float u = 8192.0f * e[j];
+            L = std::max(std::min(L, u), -u);
+            R = std::max(std::min(R, u), -u);
+        }
+        // Back to the block rate, and what the correction added beyond the
+        // spectrum of the uncorrected output taken out again.
+        for (int32_t c = 0; c < 2; ++c) {
+            ClipChannel& ch = channels[static_cast<std::size_t>(c)];
+            fft_decimate(side[c], fft_order, 4, false);
+            ch.spectral_clip(run_of(scratch_, 0), false, 1.0f, 1.0f, side[c], ch.slot(0), k == 0);
+        }
+    }
+    // The limited side replaces the output wherever the side reached its
+    // bound, scaled down as a whole when the iterations left it above.
+    const float q = 0.985f * ratio;
+    if (corrected || q > 1.0f) {
+        const float g = q > 1.0f ? 1.0f / q : 1.0f;
+        for (int32_t i = 0; i < n; ++i) {
+            const float M = side[0][i] + side[1][i], S = side[0][i] - side[1][i];
+            out[0][i] = 0.5f * (M + g * S);
+            out[1][i] = 0.5f * (M - g * S);
+        }
+    }
+    release_ss(pool, pre_mask);
+}
 
 }  // namespace vantrel

@@ -73,7 +73,14 @@ struct SpectralClipCall {
 };
 
 inline constexpr int32_t kClipChannels = 8;
+
+// The bass histories of the eight channels. The chain keeps one set for all
+// its chain threads' clippers, so that the history follows the stream
+// whichever chain thread clips a block (the blocks must then meet it in
+// stream order).
+using ClipBassHistories = std::array<ClipBassHistory, 8>;
 inline constexpr int32_t kClipMinOrder = 8;
+inline constexpr int32_t kClipSideFloats = 18432;  // a block at 4x, with room to spare
 
 class Clip : public ChainModule {
 public:
@@ -91,6 +98,8 @@ public:
     // The worker jobs.
     void run_channel_job(int32_t channel);
     void run_second_stage_job() {}
+    // Channels keep their bass history in `histories` (null: their own).
+    void share_bass_history(ClipBassHistories* histories);
 
     // The caller's members (the stage driver's `ClipSetting`).
     uint8_t multicore = 1;
@@ -144,6 +153,11 @@ private:
     void update_per_gain(float rate_hz, int32_t n);
     void fill_channel(int32_t c, bool final_limiter_call, bool composite_call, int32_t gap_mode, int32_t presteps);
     void run_channel(int32_t c, int32_t scratch_run);
+    // The square-root window of the spectral clip in every channel.
+    void prepare_sqrt_window();
+    // Limits the side (left minus right) of the two output runs against the
+    // mid at 4x oversampling.
+    void limit_side(ScratchPool& pool);
 
     std::array<float*, kClaimCount> claimed_{};
     int32_t claimed_count_ = 0;
@@ -154,6 +168,8 @@ private:
 
     std::array<int64_t, 7> envelope_key_{{-1, -1, -1, -1, -1, -1, -1}};
     alignas(64) std::array<float, kClipMaxBins + 7> per_gain_{};
+    alignas(64) std::array<float, kClipSideFloats> side_left_{};
+    alignas(64) std::array<float, kClipSideFloats> side_right_{};
     alignas(64) std::array<float, kClipMaxSize> envelope_{};
     alignas(64) std::array<float, kClipMaxSize> inverse_envelope_{};
     alignas(64) std::array<float, kClipMaxSize> voice_weight_{};

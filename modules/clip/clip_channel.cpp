@@ -72,10 +72,27 @@ bool ClipChannel::process_block(float* scratch, const float* input, const float*
                                 bool oversample) {
     const ClipMeasure m = clip_measure_block(scratch, input, clean);
     float* block = slot(0);
-    if (p.final_limiter_call) split_clip_bass(scratch, block);
+    const bool fc = p.final_limiter_call != 0;
+    const bool bass = p.LdBsEnab && !fc;
+    if (bass && p.LdPreAB) advanced_bass_protection(scratch, block, oversample);
+    if (p.LdPreOn && !fc && !(p.composite_call && p.LdBsEnab && p.LdPreAB)) {
+        if (p.LdPreDIF) std::copy_n(block, fft_size, w.diff);
+        pre_limit(scratch, block);
+        if (p.LdPreHea || p.LdPreDIF) {
+            // The monitor (the pre-limited block) or the difference it made.
+            copy_block_energy(output, 0, m.energy);
+            if (p.LdPreDIF)
+                for (int32_t i = 0; i < fft_size; ++i) output[i] -= w.diff[i];
+            return true;
+        }
+    }
+    if (bass && !p.LdPreAB) advanced_bass_protection(scratch, block, oversample);
+    if (fc) split_clip_bass(scratch, block);
+    if (p.composite_call) return false;
     apply_band_gains(m.overlap256, m.overlap1024);
+    const float weight = protect_highs_gap(scratch, oversample, m.overlap256, m.overlap1024);
     const int32_t result = run_clip_steps(scratch, oversample, m.overlap256, m.overlap1024, m.steps, m.first4x,
-                                          m.steps, 0.0f, false);
+                                          m.steps, weight, false);
     copy_block_energy(output, result, m.energy);
     return false;
 }

@@ -34,6 +34,24 @@ inline constexpr int32_t kMediumFrameRows = 7;                 // 1024-point fra
 inline constexpr int32_t kMediumRowFloats = 1028;              // 513 pairs, padded
 inline constexpr int32_t kAirySegments = 64;
 
+// What the bass protection of one channel carries from block to block: the
+// mids gain memory, the deep bass's peak ratios of the last block and the
+// delay clipping's followers, ring and onset history. Blocks must meet it in
+// stream order.
+struct ClipBassHistory {
+    static constexpr int32_t kRingLength = 19200;
+    float mids_gain_memory = 1.0f;
+    float previous_positive = 1.0f;  // the first asymmetry test divides by it: never 0
+    float previous_negative = 1.0f;
+    std::array<float, 4> followers{};  // as they stood where the next block starts
+    int32_t ring_position = 0;
+    std::array<float, kRingLength> ring{};
+    std::array<float, kClipMaxSize / 8> excess{};  // one point per 8 samples of the last block
+    std::array<float, 32> bass_levels{};
+    int32_t bass_level_index = 0;
+    int32_t passes = 0;
+};
+
 // The settings of one channel for one block, written by `Clip::process`
 // before every block (the final-limiter call writes neutral values).
 struct ClipChannelParams {
@@ -208,6 +226,71 @@ public:
     void limit_frames(float* scratch, int32_t order, int32_t size, int32_t overlap, const float* source,
                       float* destination, float factor, const float* window, const float* ceilings,
                       int32_t row_floats);
+    // ------------------------------------------------------------ bass protection
+    // The advanced bass protection of the working block: deep bass, upper
+    // bass, mids and highs split from its spectrum `S` (N + 2 floats, left
+    // holding the block's spectrum), clipped each at its own level, the
+    // highs' clipping residual filtered and limited, the result back in
+    // `block`; the per-bin reference and tonal peak mask for the clip steps.
+    void advanced_bass_protection(float* S, float* block, bool oversample);
+    // The per-sample clip level of the deep bass ("bass_clip_image") from
+    // the block's spectrum; `low_offset` Hz moves the low band's top.
+    void band_ratio_pass(const float* S, int32_t low_offset);
+    // The time signal of the spectrum weighted by a trapezoid; the weighted
+    // form falls to `rho` instead of 0 and keeps rho above.
+    void band_signal(const float* S, float* dst, float f1, float f2, float f3, float f4) const;
+    void weighted_band_signal(const float* S, float* dst, float f1, float f2, float f3, float f4, float rho) const;
+    void bass_clip_level(const float* src, float* tmp, float level, float energy, float* out);
+    void limit_highs_residual(const float* Q, float* R);
+    void finish_bass_protection(float* S, float* out);
+    // Band filters of the bass protection (the `tmp_` run is their scratch).
+    void fft_band_filter(float* x, float f1, float f2, float f3, float f4) const;
+    int32_t lowpass_copy(const float* src, float* dst, float f3, float f4) const;
+    void move_highs(float* a, float* b, float f3, float f4);
+    const float* bass_reference() const { return bass_reference_.data(); }
+    const uint8_t* peak_mask() const { return peak_mask_.data(); }
+    // Where the bass history lives (its own unless the chain shares one).
+    ClipBassHistory* history = &own_history_;
+    ClipBassHistory* own_history() { return &own_history_; }
+    uint8_t dc_only = 0;  // the deep-bass band holds nothing but DC
+    // The stream's geometry across blocks: the next block starts `block_hop`
+    // samples after this one, so the delay clipping saves its followers
+    // there and rewinds its ring by the rest of the block.
+    int32_t block_hop = kClipMaxSize / 2;
+    int32_t block_rewind = kClipMaxSize / 2;
+
+    // ------------------------------------------------------------ pre-limiter
+    // The three-band pre-limiter of the working block (the full band, the
+    // band below 4500-5500 Hz and the band from 800 Hz to 4500-5500 Hz, each
+    // clamped, then recombined bin by bin against the unclamped block).
+    void pre_limit(float* scratch, float* block);
+    // Frames of 2^order samples at overlap `ov`: the four frame spectra
+    // combined by `prelimit_spectrum`, overlap-added into `out`.
+    void prelimit_frames(float* frame_scratch, int32_t order, int32_t ov, const float* high, const float* low,
+                         const float* mid, const float* ref, float* out, float ref_level, const float* window);
+    // Each candidate pulled back towards the reference where the reference
+    // stands above every candidate and the level floor; the result, in
+    // `ref`: the low candidate below about 800 Hz, the smaller of low and
+    // mid up to about 4500 Hz, the high candidate above.
+    void prelimit_spectrum(float* high, float* low, float* mid, float* ref, int32_t n, float level);
+    // The highs gap protection: clip steps on a low-passed copy put back the
+    // band below 2400-4800 Hz; returns the weight of the final series.
+    float protect_highs_gap(float* scratch, bool oversample, int32_t overlap256, int32_t overlap1024);
+    const float* input_peaks() const { return input_peaks_.data(); }
+    const float* reduction_peaks() const { return reduction_peaks_.data(); }
+    uint8_t prelimit_stats_updated = 0;
+
+    // ------------------------------------------------------------ against a reference
+    // Frame by frame (256 points, hop 128) no bin of `data` may come out
+    // louder than `reference` had it around that bin; the two-pass form also
+    // holds the whole block at `block_factor` times the reference's spectrum
+    // and runs the frames again at `second_factor`. N samples each; the
+    // result replaces data.
+    void spectral_clip(float* scratch, bool single_pass, float block_factor, float second_factor, float* data,
+                       const float* reference, bool compute_ceilings);
+    void compute_frame_ceilings(float* scratch, const float* reference, bool two_pass);
+    float* sqrt_window() { return sqrt_window_.data(); }
+
     int32_t run_clip_steps(float* scratch, bool oversample, int32_t overlap256, int32_t overlap1024, int32_t steps,
                            int32_t first4x, int32_t limit_steps, float weight, bool bass_ceilings_left_out);
     void copy_block_energy(float* output, int32_t slot, float energy);
@@ -284,7 +367,28 @@ private:
     std::array<float, kClipMaxBins> bass_reference_{};  // the bass protection's per-bin reference
     std::array<uint8_t, kClipMaxBins> peak_mask_{};
     std::array<float, 129> peak_taper_{};
-    std::array<float, 168> segment_levels_{};  // the highs clamp's levels, 25 samples apart
+    std::array<float, 168> segment_levels_{};
+    // The bass protection's bands (H, Z and Q have room for 4x).
+    alignas(64) std::array<float, kClipSpectrumFloats> deep_bass_{};   // W
+    alignas(64) std::array<float, kClipSpectrumFloats> upper_bass_{};  // X
+    alignas(64) std::array<float, kClipSpectrumFloats> mids_{};        // Y
+    alignas(64) std::array<float, kClipSlotFloats> highs_band_{};      // H
+    alignas(64) std::array<float, kClipSlotFloats> sum_z_{};           // Z
+    alignas(64) std::array<float, kClipSlotFloats> work_q_{};          // Q
+    std::array<float, 168> seg_q_{}, seg_r_{}, seg_g_{}, seg_a_{};
+    ClipBassHistory own_history_;
+    // The pre-limiter's bands and spectra.
+    alignas(64) std::array<float, kClipSpectrumFloats> midbass_{};
+    alignas(64) std::array<float, kClipSpectrumFloats> mid_{};
+    alignas(64) std::array<float, kClipSpectrumFloats> prelimit_spectrum_{};
+    alignas(64) std::array<float, kClipSpectrumFloats> mid_scratch_{};
+    std::array<float, 2080> input_peaks_{};
+    std::array<float, 2080> reduction_peaks_{};
+    // The spectral clip against a reference.
+    alignas(64) std::array<float, 256> sqrt_window_{};
+    alignas(64) std::array<float, kShortFrameRows * kShortRowFloats> reference_ceilings_{};
+    alignas(64) std::array<float, kClipSpectrumFloats> accumulator_{};
+    alignas(64) std::array<float, kClipSpectrumFloats> reference_spectrum_{};  // the highs clamp's levels, 25 samples apart
     std::array<float, kAirySegments> airy_levels_{};
     std::array<int32_t, kAirySegments> airy_centres_{};
 };

@@ -213,7 +213,9 @@ TEST_F(ChannelFixture, BinLimitHoldsEveryBinUnderItsCeiling) {
     EXPECT_NEAR(s[0], 10.0f, 1e-4f);
     for (int k = 1; k <= 128; ++k) {
         EXPECT_LE(std::hypot(s[2 * k], s[2 * k + 1]), 10.0f * (1 + 1e-6f)) << k;
-        if ((2 * k) % 3 != 0 && (2 * k + 1) % 3 != 0) EXPECT_EQ(s[2 * k], 2.0f) << k;  // already under
+        if ((2 * k) % 3 != 0 && (2 * k + 1) % 3 != 0) {
+            EXPECT_EQ(s[2 * k], 2.0f) << k;  // already under its ceiling
+        }
     }
 }
 
