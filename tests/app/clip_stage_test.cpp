@@ -189,5 +189,76 @@ TEST_F(ClipStage, SettingsFileSwitchesTheClipperOnAtTheFinalStage) {
     EXPECT_NEAR(clipped, bass, 0.01 * bass);
 }
 
+// ------------------------------------------------------------------ the outputs step
+
+// The extra loudness: the clipper at "Multipath Stereo" with the settings
+// of the Advanced Clipper; `bass` switches its advanced bass protection.
+EngineSetup extra_loudness(uint8_t bass, uint8_t workers = 1) {
+    return [bass, workers](ProcessingEngine& e) {
+        e.settings.LdEnab = 1;
+        e.settings.GlobMCor = workers;
+        e.chain_settings.clipper.LdBsEnab = bass;
+    };
+}
+
+// Loud bass under a 1 kHz tone: clipped together, the bass modulates the
+// tone; the bass protection clips the bass apart, so the tone's
+// intermodulation sidebands (1 kHz +- 60 and 120 Hz) drop and the tone
+// keeps more of its level against the bass.
+TEST_F(ClipStage, BassProtectionLowersTheIntermodulationOfBassAndMids) {
+    const Samples in = sum(stereo_tone(3.0, 60.0, 1.6 * 32768.0), stereo_tone(3.0, 1000.0, 0.3 * 32768.0));
+    const int n = 32768, from = 44100;
+    struct Measure {
+        double sidebands[4];
+        double bass_over_tone;
+    };
+    auto measure = [&](uint8_t bass) {
+        const Samples out = feed_engine(in, extra_loudness(bass));
+        std::vector<float> buf(n + 2);
+        for (int i = 0; i < n; ++i)
+            buf[i] = out[2 * static_cast<std::size_t>(from + i)] *
+                     static_cast<float>(0.5 - 0.5 * std::cos(2 * M_PI * (i + 0.5) / n));
+        RealFft::create(n)->forward(buf.data(), buf.data());
+        auto level = [&](double hz) {
+            const int b = static_cast<int>(std::lround(hz * n / kFeedRate));
+            double v = 0.0;
+            for (int k = b - 3; k <= b + 3; ++k) v = std::max(v, double{std::hypot(buf[2 * k], buf[2 * k + 1])});
+            return 20.0 * std::log10(v + 1e-30);
+        };
+        const double tone = level(1000.0);
+        Measure m{};
+        const double sidebands[4] = {940.0, 1060.0, 880.0, 1120.0};
+        for (int k = 0; k < 4; ++k) m.sidebands[k] = level(sidebands[k]) - tone;
+        m.bass_over_tone = level(60.0) - tone;
+        return m;
+    };
+    const Measure off = measure(0), on = measure(1);
+    std::printf("[ bass protection ] 60 Hz over 1 kHz: %.1f dB off, %.1f dB on (%.1f dB at the input)\n",
+                off.bass_over_tone, on.bass_over_tone, 20 * std::log10(1.6 / 0.3));
+    const char* names[4] = {"940", "1060", "880", "1120"};
+    for (int k = 0; k < 4; ++k) {
+        std::printf("[ bass protection ] %s Hz sideband: %.1f dB off, %.1f dB on: %.1f dB lower\n", names[k],
+                    off.sidebands[k], on.sidebands[k], off.sidebands[k] - on.sidebands[k]);
+        EXPECT_GT(off.sidebands[k] - on.sidebands[k], 8.0) << names[k];
+    }
+    EXPECT_LT(on.bass_over_tone, off.bass_over_tone - 6.0);
+}
+
+// With the bass protection the clipper carries a history from block to
+// block, which all chains share and take in stream order: the output does
+// not depend on the number of chains or workers. Silence stays silent.
+TEST_F(ClipStage, BassProtectionOutputDoesNotDependOnChainsAndSilenceStaysSilent) {
+    const Samples in = sum(noise(2.0, 9000.0, 31), stereo_tone(2.0, 55.0, 30000.0));
+    const Samples one = feed_engine(in, extra_loudness(1, 0));
+    EXPECT_EQ(feed_engine(in, extra_loudness(1, 1)), one);
+    for (int chains : {2, 4}) {
+        SCOPED_TRACE(chains);
+        EXPECT_EQ(feed_engine(in, extra_loudness(1), chains), one);
+    }
+    // (The engine's anti-denormal offset stays in the output, about 1e-9.)
+    const Samples silence(2 * 44100, 0.0f);
+    for (float v : feed_engine(silence, extra_loudness(1))) ASSERT_LT(std::fabs(v), 1e-6f);
+}
+
 }  // namespace
 }  // namespace vantrel::testing

@@ -25,6 +25,9 @@ inline constexpr double kFeedFullScale = 32768.0;
 inline Samples feed_engine(const Samples& input, const EngineSetup& setup, int chains = 1, float rate = kFeedRate) {
     auto engine = make_processing_engine();
     engine->settings.GlobTHRD = chains;
+    // The engine's anti-denormal input offset is seeded from the time of
+    // day; one fixed seed makes runs comparable to the last bit.
+    engine->offset_random.seed(1);
     setup(*engine);
     int64_t index = 0;
     auto feed = [&](float v) {
