@@ -92,8 +92,6 @@ TEST_F(ClipPrelimit, MonitorAndDifferenceOutputs) {
             loud[k * kClipRunFloats + i] =
                 u[i] * static_cast<float>(45000.0 * std::sin(2 * M_PI * 441.0 * i / 44100.0) +
                                           8000.0 * std::sin(2 * M_PI * 7000.0 * i / 44100.0));
-    settings.LdPreOn = 1;
-    settings.LdPreBnd = 12;  // the whole-block form
     auto with = [&](uint8_t hear, uint8_t dif, uint8_t bass_dif, const std::vector<float>& in) {
         settings.LdPreHea = hear;
         settings.LdPreDIF = dif;
@@ -103,20 +101,25 @@ TEST_F(ClipPrelimit, MonitorAndDifferenceOutputs) {
         run(b, 2, false, false);
         return b;
     };
-    const auto monitor = with(1, 0, 0, loud);
-    const auto difference = with(0, 1, 0, loud);
-    const auto clipped = with(0, 0, 0, loud);
-    double monitor_peak = 0.0, clipped_peak = 0.0, worst = 0.0;
-    for (int i = 256; i < 3840; ++i) {
-        monitor_peak = std::max(monitor_peak, std::fabs(double{monitor[i]}) / u[i]);
-        clipped_peak = std::max(clipped_peak, std::fabs(double{clipped[i]}) / u[i]);
-        worst = std::max(worst, std::fabs(double{monitor[i]} - loud[i] - difference[i]));
+    settings.LdPreOn = 1;
+    for (int32_t bands : {12, 9}) {  // the whole-block form, frames of 512
+        SCOPED_TRACE(bands);
+        settings.LdPreBnd = bands;
+        const auto monitor = with(1, 0, 0, loud);
+        const auto difference = with(0, 1, 0, loud);
+        const auto clipped = with(0, 0, 0, loud);
+        double monitor_peak = 0.0, clipped_peak = 0.0, worst = 0.0;
+        for (int i = 256; i < 3840; ++i) {
+            monitor_peak = std::max(monitor_peak, std::fabs(double{monitor[i]}) / u[i]);
+            clipped_peak = std::max(clipped_peak, std::fabs(double{clipped[i]}) / u[i]);
+            worst = std::max(worst, std::fabs(double{monitor[i]} - loud[i] - difference[i]));
+        }
+        std::printf("[ pre-limiter ] %d: peak of the monitor output %.0f, of the clipped output %.0f\n", bands,
+                    monitor_peak, clipped_peak);
+        EXPECT_GT(monitor_peak, 1.2 * 32768.0);  // no clip steps after the pre-limiter
+        EXPECT_LT(clipped_peak, 1.15 * 32768.0);
+        EXPECT_LT(worst, 0.05);
     }
-    std::printf("[ pre-limiter ] peak of the monitor output %.0f, of the clipped output %.0f\n", monitor_peak,
-                clipped_peak);
-    EXPECT_GT(monitor_peak, 1.2 * 32768.0);  // no clip steps after the pre-limiter
-    EXPECT_LT(clipped_peak, 1.15 * 32768.0);
-    EXPECT_LT(worst, 0.05);
     // A quiet block passes the bass protection unchanged: its difference
     // output is silence (up to the top bin, which the highs band leaves out).
     auto quiet = planar(2);

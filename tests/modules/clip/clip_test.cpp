@@ -68,23 +68,71 @@ TEST_F(ClipEntry, DistortionStaysUnderTheCeilings) {
 
 // Channels 1 and up on workers or one after the other on the calling
 // thread: the same bytes.
+// Every step of the per-channel stage at once: the bass protection with its
+// smooth slope, voice and asymmetry options, the pre-limiter in frames, the
+// old highs gap protection in three passes, bass shape, controlled
+// distortion, sparkling and airy highs.
+void everything_on(ClipperSettings& s) {
+    s.LdBsEnab = 1;
+    s.LdBsSlopSmooth = 1;
+    s.LdBsSlop = 1.2f;
+    s.LdVoice = 1;
+    s.LdAsymBs = 1;
+    s.LdBsClSt = 3;
+    s.LdPreOn = 1;
+    s.LdPreBnd = 9;
+    s.LdPreTon = 0.5f;
+    s.LdGapNw = 0;
+    s.LdGapAlw = 1;
+    s.LdGapAHq = 1;
+    s.LdGapSE = 1;
+    s.LdBsShSt = 0.5f;
+    s.LdDisCo = 1;
+    s.LdDisSpr = 1;
+    s.LdDisPr = 1;
+    s.LdDisHiLoud = 1;
+    s.LdAirLon = 2.0f;
+    s.LdAirSho = 2.0f;
+    s.LdBsHClp = 1;
+    s.LdQual = 4;
+}
+
 TEST_F(ClipEntry, WorkersOnAndOffGiveTheSameOutput) {
     struct Case {
         const char* name;
         bool final_stage, oversample;
         int channels;
+        bool everything;
     };
-    const Case cases[] = {{"final stage, stereo", true, false, 2},
-                          {"final stage, four channels", true, false, 4},
-                          {"outputs step, oversampled, strictness 6", false, true, 2}};
+    const Case cases[] = {{"final stage, stereo", true, false, 2, false},
+                          {"final stage, four channels", true, false, 4, false},
+                          {"outputs step, oversampled, strictness 6", false, true, 2, false},
+                          {"outputs step, every step on", false, true, 2, true},
+                          {"outputs step, every step on, block rate", false, false, 3, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        settings = ClipperSettings{};
+        if (c.everything) everything_on(settings);
         geometry(12, 44100.0f, true);
         auto block = planar(c.channels);
         for (int k = 0; k < c.channels; ++k) fill_noise(block.data() + k * kClipRunFloats, 4096, 20000.0, 11 + k);
-        auto alone = block, shared = block;
-        run(alone, c.channels, c.final_stage, false, nullptr, c.oversample);
-        run(shared, c.channels, c.final_stage, true, nullptr, c.oversample);
+        for (int k = 0; k < c.channels; ++k)
+            for (int i = 0; i < 4096; ++i)
+                block[k * kClipRunFloats + i] += static_cast<float>(40000.0 * std::sin(2 * M_PI * 50.0 * i / 44100.0));
+        // Two blocks each, so that the bass history has a block before.
+        auto twice = [&](bool workers) {
+            for (ClipChannel& ch : clip->channels) *ch.history = ClipBassHistory{};
+            ClipSetting s;
+            s.drive_a = s.drive_b = 1.0f;
+            s.fm_preemph_output = c.everything ? 1 : 0;  // high quality: the highs gap protection's three passes
+            s.multicore = workers ? 1 : 0;
+            auto b = block;
+            run(b, c.channels, c.final_stage, workers, &s, c.oversample);
+            run(b, c.channels, c.final_stage, workers, &s, c.oversample);
+            return b;
+        };
+        const auto alone = twice(false), shared = twice(true);
+        for (float v : alone) ASSERT_TRUE(std::isfinite(v));
         EXPECT_EQ(alone, shared);
         EXPECT_NE(alone, block);  // it clipped
         EXPECT_FALSE(pool.take_claim_failure());
