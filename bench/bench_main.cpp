@@ -10,7 +10,7 @@
 // value from the first processed sample on), so a change that alters the
 // sound shows as a changed hash; the hash does not depend on the chain count.
 //
-//   vantrel_bench [seconds] [chain counts...] [--stages=agc,final,rotator,limit,extra]
+//   vantrel_bench [seconds] [chain counts...] [--stages=agc,final,rotator,limit,extra,bass]
 //   e.g. vantrel_bench 60 1 2 4 7 --stages=agc
 #include <sys/resource.h>
 
@@ -74,6 +74,8 @@ bool switch_on(vantrel::ProcessingEngine& engine, const std::string& list) {
             cs.common.HaEnab = 1;
         } else if (name == "extra") {
             engine.settings.LdEnab = 1;  // the extra loudness: the clipper at "Multipath Stereo"
+        } else if (name == "bass") {
+            cs.clipper.LdBsEnab = 1;  // the clipper's advanced bass protection
         } else if (!name.empty()) {
             return false;
         }
@@ -114,7 +116,7 @@ int main(int argc, char** argv) {
             engine->settings.GlobTHRD = chains;
             engine->offset_random.seed(1);
             if (!switch_on(*engine, stages)) {
-                std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (agc, final, rotator, limit, extra)\n",
+                std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (agc, final, rotator, limit, extra, bass)\n",
                              stages.c_str());
                 return 1;
             }
