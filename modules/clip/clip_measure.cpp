@@ -46,6 +46,19 @@ void spread_to_harmonics(float* hm, int32_t x, float level, int32_t top) {
     }
 }
 
+// The airy highs' level histograms: 33 counters over 0 .. top.
+using LevelHistogram = std::array<int32_t, 33>;
+int32_t level_bin(float x, float top) { return std::min(32, trunc_limited(x * 32.0f / top + 0.5f, 32)); }
+// The level of the first counter at which the running count reaches
+// `count`, or 0 when it never does.
+float percentile_level(const LevelHistogram& hist, int32_t count, float top) {
+    for (int32_t q = 0, running = 0; q <= 32; ++q) {
+        running += hist[static_cast<std::size_t>(q)];
+        if (running >= count) return static_cast<float>(q) * top / 32.0f;
+    }
+    return 0.0f;
+}
+
 }  // namespace
 
 float ClipChannel::loud_highs_ratio(const float* s) const {
@@ -408,7 +421,7 @@ void ClipChannel::lift_airy_highs(int32_t start, int32_t half, float step, int32
     float* level = airy_levels_.data();
     int32_t* centre = airy_centres_.data();
     int32_t segments = 0;
-    std::array<int32_t, 33> hist{};
+    LevelHistogram hist{};
     for (int32_t n = 1, C = start; C <= half && segments < kAirySegments; C += start / 4 + n, ++n) {
         const int32_t lo = 3 * C / 4;
         const int32_t hi = std::min(4 * C / 3, half);
@@ -416,16 +429,8 @@ void ClipChannel::lift_airy_highs(int32_t start, int32_t half, float step, int32
         float t = 1.0f;
         for (int32_t u = lo; u <= hi; ++u) t = std::max(t, ceil[2 * u + 1]);
         hist.fill(0);
-        for (int32_t u = lo; u <= hi; ++u)
-            ++hist[static_cast<std::size_t>(std::min(32, trunc_limited(ceil[2 * u + 1] * 32.0f / t + 0.5f, 32)))];
-        float o = 0.0f;
-        for (int32_t q = 0, count = 0; q <= 32; ++q) {
-            count += hist[static_cast<std::size_t>(q)];
-            if (count >= width / 5) {
-                o = static_cast<float>(q) * t / 32.0f;
-                break;
-            }
-        }
+        for (int32_t u = lo; u <= hi; ++u) ++hist[static_cast<std::size_t>(level_bin(ceil[2 * u + 1], t))];
+        const float o = percentile_level(hist, width / 5, t);
         centre[segments] = C;
         level[segments] = std::max(0.0f, o - 0.2f * p.LdAirSen * std::max(0.0f, t - 8.0f * o));
         ++segments;
@@ -441,16 +446,9 @@ void ClipChannel::lift_airy_highs(int32_t start, int32_t half, float step, int32
         for (int32_t n = 0; n < segments; ++n)
             if (level[n] > 1.0f) {
                 ++loud;
-                ++hist[static_cast<std::size_t>(std::min(32, trunc_limited(level[n] * 32.0f / top + 0.5f, 32)))];
+                ++hist[static_cast<std::size_t>(level_bin(level[n], top))];
             }
-        float median = 0.0f;
-        for (int32_t q = 0, count = 0; q <= 32; ++q) {
-            count += hist[static_cast<std::size_t>(q)];
-            if (count >= loud / 2) {
-                median = static_cast<float>(q) * top / 32.0f;
-                break;
-            }
-        }
+        const float median = percentile_level(hist, loud / 2, top);
         int32_t met = 0;
         float L = 0.0f;
         for (int32_t n = segments - 1; n >= 0; --n) {

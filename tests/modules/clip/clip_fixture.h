@@ -17,6 +17,7 @@
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
 #include "modules/clip/clip.h"
+#include "platform/real_fft.h"
 
 namespace vantrel::testing {
 
@@ -87,6 +88,16 @@ protected:
     std::unique_ptr<Clip> clip;
     std::unique_ptr<ThreadJobs> jobs;
 };
+
+// The bin magnitudes of an n-point block.
+inline std::vector<double> bin_magnitudes(const float* x, int n) {
+    auto f = RealFft::create(n);
+    std::vector<float> s(static_cast<std::size_t>(n) + 2);
+    f->forward(x, s.data());
+    std::vector<double> m(static_cast<std::size_t>(n / 2 + 1));
+    for (int k = 0; k <= n / 2; ++k) m[static_cast<std::size_t>(k)] = std::hypot(s[2 * k], s[2 * k + 1]);
+    return m;
+}
 
 // Deterministic noise of about `rms` (sum of four uniforms).
 inline void fill_noise(float* x, int32_t n, double rms, uint32_t seed) {

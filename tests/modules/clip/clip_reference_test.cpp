@@ -4,22 +4,12 @@
 
 #include <cstdio>
 
-#include "platform/real_fft.h"
 #include "tests/modules/clip/clip_fixture.h"
 
 namespace vantrel::testing {
 namespace {
 
 using ClipReference = ClipFixture;
-
-std::vector<double> spectrum_of(const float* x, int n) {
-    auto f = RealFft::create(n);
-    std::vector<float> s(static_cast<std::size_t>(n) + 2);
-    f->forward(x, s.data());
-    std::vector<double> m(static_cast<std::size_t>(n / 2 + 1));
-    for (int k = 0; k <= n / 2; ++k) m[static_cast<std::size_t>(k)] = std::hypot(s[2 * k], s[2 * k + 1]);
-    return m;
-}
 
 void clip_against(Clip& clip, StreamFormat& format, std::vector<float>& work, std::vector<float>& data,
                   const std::vector<float>& reference, bool single_pass) {
@@ -98,8 +88,8 @@ TEST_F(ClipReference, TwoPassFormHoldsTheBlockUnderItsReference) {
         call.gains = {1.0f, 1.125f, c.second_factor};
         clip->clip_to_reference(call);
         for (int k = 0; k < 2; ++k) {
-            const auto out = spectrum_of(data.data() + k * kClipRunFloats, n);
-            const auto ref = spectrum_of(reference.data() + k * kClipRunFloats, n);
+            const auto out = bin_magnitudes(data.data() + k * kClipRunFloats, n);
+            const auto ref = bin_magnitudes(reference.data() + k * kClipRunFloats, n);
             double worst = 0.0;
             for (int b = 1; b < n / 2; ++b) worst = std::max(worst, out[b] / ref[b]);
             std::printf("[ ICN2 ] second pass at %g: channel %d, largest bin over the reference %.4f\n",

@@ -7,22 +7,12 @@
 #include <cstdio>
 #include <limits>
 
-#include "platform/real_fft.h"
 #include "tests/modules/clip/clip_fixture.h"
 
 namespace vantrel::testing {
 namespace {
 
 using ClipEntry = ClipFixture;
-
-std::vector<double> magnitudes(const float* x, int n) {
-    auto f = RealFft::create(n);
-    std::vector<float> s(static_cast<std::size_t>(n) + 2);
-    f->forward(x, s.data());
-    std::vector<double> m(static_cast<std::size_t>(n / 2 + 1));
-    for (int k = 0; k <= n / 2; ++k) m[static_cast<std::size_t>(k)] = std::hypot(s[2 * k], s[2 * k + 1]);
-    return m;
-}
 
 // Two tones whose sum peaks 30 % over full scale, in a block weighted by the
 // chain's analysis window: no bin of the clipped block comes out above its
@@ -40,10 +30,10 @@ TEST_F(ClipEntry, DistortionStaysUnderTheCeilings) {
         block[i] = block[kClipRunFloats + i] = static_cast<float>(x) * u[i];
         plain[i] = static_cast<float>(std::clamp(x, -0.98 * 32768, 0.98 * 32768)) * u[i];
     }
-    const auto input = magnitudes(block.data(), 4096);
+    const auto input = bin_magnitudes(block.data(), 4096);
     run(block, 2, true, false);
-    const auto output = magnitudes(block.data(), 4096);
-    const auto clipped = magnitudes(plain.data(), 4096);
+    const auto output = bin_magnitudes(block.data(), 4096);
+    const auto clipped = bin_magnitudes(plain.data(), 4096);
     const float* C = clip->channels[0].bin_ceilings();
     const double top = *std::max_element(input.begin(), input.end());
     double worst_excess = 0.0;
