@@ -101,6 +101,9 @@ const StageSwitch kStageSwitches[] = {
          e.settings.LdEnab = 1;
          e.chain_settings.common.LdHiDees = 20000.0f;  // below 199999: on
      }},
+    // The extra loudness: the clipper at "Multipath Stereo".
+    {"extra", [](vantrel::ProcessingEngine& e) { e.settings.LdEnab = 1; }},
+    {"clipbass", [](vantrel::ProcessingEngine& e) { e.chain_settings.clipper.LdBsEnab = 1; }},  // the clipper's bass protection
 };
 
 // Switches on the stages named in the comma-separated list; false for a

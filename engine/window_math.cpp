@@ -1,5 +1,6 @@
 #include "engine/window_math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -51,6 +52,40 @@ void make_window(float* buffer, int32_t n, int32_t m, uint8_t squared) {
         const float* outer_rise = at(k);
         if (inner_fall && outer_rise) *inner_fall = 1.0f - *outer_rise;
     }
+}
+
+void root_window(float* buffer, int32_t n) {
+    constexpr float kSmallestNormal = 1.17549435e-38f;
+    for (int32_t i = 0; i < n; ++i) buffer[i] = buffer[i] < kSmallestNormal ? 0.0f : std::sqrt(buffer[i]);
+}
+
+void window_frame(float* dst, const float* src, int32_t n, int32_t ov, bool not_first, bool not_last,
+                  const float* win) {
+    if (ov <= 0) {
+        for (int32_t i = 0; i < n; ++i) dst[i] = src[i];
+        return;
+    }
+    const int32_t head = std::min(ov, n);
+    for (int32_t i = 0; i < head; ++i) dst[i] = not_first ? src[i] * win[i] : src[i];
+    for (int32_t i = ov; i < n - ov; ++i) dst[i] = src[i];
+    for (int32_t i = std::max(n - ov, 0); i < n; ++i) dst[i] = not_last ? src[i] * win[i] : src[i];
+}
+
+void overlap_add_windowed(const float* frame, float* out, int32_t n, int32_t ov, bool not_first, bool not_last,
+                          const float* win) {
+    if (ov <= 0) {
+        for (int32_t i = 0; i < n; ++i) out[i] = frame[i];
+        return;
+    }
+    const int32_t head = std::min(ov, n);
+    for (int32_t i = 0; i < head; ++i) {
+        if (not_first)
+            out[i] += frame[i] * win[i];
+        else
+            out[i] = frame[i];
+    }
+    for (int32_t i = ov; i < n - ov; ++i) out[i] = frame[i];
+    for (int32_t i = std::max(n - ov, 0); i < n; ++i) out[i] = not_last ? frame[i] * win[i] : frame[i];
 }
 
 }  // namespace vantrel

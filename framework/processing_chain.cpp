@@ -126,6 +126,8 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
         // them.
         for (auto& t : mpx_tables) t = make_zeroed_array<float>(kMultiplexTableFloats);
 
+        // Shared by the clippers of every chain, chain 0's included.
+        slots.clip_bass_history = make_module<ClipBassHistories>();
         build_chain(0);
         built[0] = 1;
 
@@ -223,6 +225,7 @@ void ProcessingChain::build_chain(int c) {
     sl.cl_filter_v1[c] = make_module<FftFilterModule>(uint8_t{1}, sl.flat_curve.get());
     sl.cl_filter_v0[c] = make_module<FftFilterModule>(uint8_t{0}, sl.flat_curve.get());
     sl.clip[c] = make_module<Clip>(cs != nullptr ? &cs->clipper : nullptr, kJobClipChannel);
+    if (sl.clip[c] != nullptr) sl.clip[c]->share_bass_history(sl.clip_bass_history.get());
     const CommonSettings* hard_limit_settings = cs != nullptr ? &cs->common : nullptr;
     sl.hard_limit_pair[2 * c] = make_module<HardLimiter>(hard_limit_settings);
     sl.hard_limit_pair[2 * c + 1] = make_module<HardLimiter>(hard_limit_settings);

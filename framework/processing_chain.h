@@ -251,6 +251,7 @@ struct ModuleSlots {
     std::unique_ptr<StereoImageRecord> fixed_stereo;                  // slot 156
     PerChain<StereoPhaseProcessor> cl_stereo;                         // slot 157 + chain
     PerChain<Clip> clip;                                              // slot 173 + chain (jobs 40, 41)
+    std::unique_ptr<ClipBassHistories> clip_bass_history;            // shared by the chain clippers' channels
     std::unique_ptr<Clip> pn_clip;                                    // slot 180
     std::unique_ptr<Clip> icn2_clip;                                  // slot 181
     std::array<std::unique_ptr<HardLimiter>, 2 * kChainCount> hard_limit_pair;  // slots 185 + 2 chain, 186 + 2 chain

@@ -23,7 +23,13 @@ void StageDriver::outputs(float* output_a) {
             a_filtered_ = true;
         }
     }
-    section_no_wait(pipeline_section::kOutputs);
+    // The clipper's bass protection carries a history from block to block
+    // that all chains share: the blocks then take the outputs in order.
+    if (k.extra_loudness_on && cs_->clipper.LdBsEnab) {
+        if (!section(pipeline_section::kOutputs)) return;
+    } else {
+        section_no_wait(pipeline_section::kOutputs);
+    }
     gain_[0] = gain_[1] = 1.0f;
     int32_t outputs = outputs_;
     if (!hear(kHearOut) || output_a == nullptr) outputs = std::min(outputs, hear(kHearOut) ? 1 : 0);

@@ -1,8 +1,21 @@
 #pragma once
-// The clipper: holds the peaks of the programme per channel while shaping
-// the spectrum of what it removes, with its oversampled second stage; and
-// the spectral clipping of a block against a reference that the restoration
-// stages and ICN2 use. Not built yet: the block passes unchanged.
+// The clipper: holds the peaks of the programme per channel at a ceiling
+// while shaping the spectrum of what it removes, so that the distortion of
+// the clipping stays below the level the programme itself has in every part
+// of the spectrum (the per-channel stage of clip_channel.h, one object per
+// channel, run side by side on the chain's workers); and the spectral
+// clipping of a block against a reference that the noise-reduction stages
+// use: no bin of a short frame may come out louder than the reference had it.
+// Levels are on the 16-bit scale (32768 = full scale) and multiply the
+// block's ceiling envelope: the analysis window the chain's blocks arrive
+// weighted with, so a ceiling on the windowed block is a ceiling on the
+// programme.
+//
+// Glossary (caller settings, `ClipSetting`): Ruriravuvo = the side-signal
+// limiter, drive factors = the positive and negative clip factors, AM split =
+// only channel 0 takes those factors, cutoff = the bandwidth limit of the
+// ceilings; carrier level = the side limiter's level; audio gain = the bass
+// reduction of the composite call; main output = keep the statistics.
 
 #include <array>
 #include <cstdint>
@@ -10,8 +23,11 @@
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/stage_call.h"
+#include "modules/clip/clip_channel.h"
 
 namespace vantrel {
+
+class ScratchPool;
 
 // The settings a driver gives the chain's clipper before each call.
 struct ClipSetting {
@@ -30,20 +46,24 @@ struct ClipSetting {
     uint8_t cutoff_on = 0;
 };
 
-// The clip of one output.
+// The clip of one output: `signal` is clipped into `destination` (they may
+// be one buffer), `source` is the clean block the energy ratio is measured
+// against. Planar, one run of kClipRunFloats per channel.
 struct ClipCall {
     StageBlock block;
-    float* signal = nullptr;       // clipped in place
-    float* source = nullptr;       // the output the clip belongs to
+    float* signal = nullptr;
+    float* source = nullptr;
     float* destination = nullptr;
-    int32_t oversampled = 0;       // the oversampled second stage runs
+    int32_t oversampled = 0;       // the clip steps may run at 2x and 4x
     int32_t mode = 0;              // 1: the final-stage path, 0: the outputs step
     float composite = 0.0f;        // 1.0: the multiplex encoder's copy asks for the composite clip
     const ClipSetting* setting = nullptr;
 };
 
-// Spectral clipping of `signal` against `reference`, bin by bin, with three
-// ceilings relative to the reference.
+// Spectral clipping of `signal` against `reference` (channels 0 and 1), in
+// 256-point frames; `flag` set: one pass; clear: two passes with the whole
+// block held at gains[1] times the reference's spectrum and the second frame
+// pass at gains[2] times the frame ceilings. gains[0] is not read.
 struct SpectralClipCall {
     StageBlock block;
     float* signal = nullptr;
@@ -52,20 +72,108 @@ struct SpectralClipCall {
     std::array<float, 3> gains{{1.0f, 1.0f, 1.0f}};
 };
 
+inline constexpr int32_t kClipChannels = 8;
+
+// The bass histories of the eight channels. The chain keeps one set for all
+// its chain threads' clippers, so that the history follows the stream
+// whichever chain thread clips a block (the blocks must then meet it in
+// stream order).
+using ClipBassHistories = std::array<ClipBassHistory, 8>;
+inline constexpr int32_t kClipMinOrder = 8;
+inline constexpr int32_t kClipSideFloats = 18432;  // a block at 4x, with room to spare
+
 class Clip : public ChainModule {
 public:
     // `code`: the worker job of its channels (-1: it runs on its caller's
     // thread alone); the second stage's job is `code` + 1.
-    Clip(const ClipperSettings* clipper_settings, int32_t code) : settings(clipper_settings), job_code(code) {}
+    Clip(const ClipperSettings* clipper_settings, int32_t code);
+    ~Clip() override;
+    void reset() override;
+    void set_block_order(int32_t order);
 
-    void process(const ClipCall&) {}
-    void clip_to_reference(const SpectralClipCall&) {}
+    // One block through the per-channel stage of every channel.
+    void process(const ClipCall& call);
+    // The spectral clip against the reference (orders below 10 pass).
+    void clip_to_reference(const SpectralClipCall& call);
     // The worker jobs.
-    void run_channel_job(int32_t /*channel*/) {}
+    void run_channel_job(int32_t channel);
     void run_second_stage_job() {}
+    // Channels keep their bass history in `histories` (null: their own).
+    void share_bass_history(ClipBassHistories* histories);
+
+    // The caller's members (the stage driver's `ClipSetting`).
+    uint8_t multicore = 1;
+    uint8_t stats_enabled = 1;
+    uint8_t side_limit = 0;
+    float side_gain = 1.0f;
+    uint8_t preemphasis = 0;
+    uint8_t high_quality = 0;
+    uint8_t extra_switch = 0;
+    float bass_reduction = 0.0f;
+    uint8_t first_channel_factors = 0;
+    float positive_factor = 1.0f;
+    float negative_factor = 1.0f;
+    uint8_t bandwidth_limit_on = 0;
+    float bandwidth_limit = 0.0f;
+
+    // Statistics of channels 0 and 1 since the last reset.
+    std::array<uint8_t, 2> stat_first{{1, 1}};
+    std::array<float, 2> stat_min_1{{1.0f, 1.0f}};
+    std::array<float, 2> stat_max_2{{0.0f, 0.0f}};
+    std::array<float, 2> stat_min_3{{2.0f, 2.0f}};
+    std::array<float, 2> stat_last_4{{1.0f, 1.0f}};
+    std::array<float, 2> stat_published_4{{1.0f, 1.0f}};
+    int32_t stat_updates = 0;
+    int32_t stat_updates_b = 0;
+    uint8_t second_stage_ran = 0;
 
     const ClipperSettings* settings = nullptr;
     int32_t job_code = 0;
+    std::array<ClipChannel, kClipChannels> channels;
+
+    // The PER allowance per bin and what it was computed for.
+    const float* per_gain() const { return per_gain_.data(); }
+    float per_rate = -1.0f;
+    int32_t per_change_count = -1;
+    int32_t per_size = -1;
+    int32_t sqrt_window_size = -1;
+    int32_t sqrt_window_hop = -1;
+
+private:
+    // The scratch blocks of one call, in the order they are claimed.
+    enum Claim : int32_t {
+        kInput, kClean, kOutput, kNewHighsGap,
+        kHigh1chBass, kGapOriginal, kGapLowpass, kGapLowClip, kBass1chFiltered, kHigh1chBassLows,
+        kFilteredMaxima, kBassClipImage, kBassClipLevelHighest, kBassClipLevelLowest, kTmp, kDiff, kOutTmp,
+        kOutTmpMid, kOutTmpMidbass, kBasscopy, kBasscombine, kDarr, kClaimCount
+    };
+    bool claim_buffers(ScratchPool& pool);
+    void release_buffers(ScratchPool& pool, int32_t from, int32_t to);
+    void build_envelopes(const StreamFormat& format);
+    void update_per_gain(float rate_hz, int32_t n);
+    void fill_channel(int32_t c, bool final_limiter_call, bool composite_call, int32_t gap_mode, int32_t presteps);
+    void run_channel(int32_t c, int32_t scratch_run);
+    // The square-root window of the spectral clip in every channel.
+    void prepare_sqrt_window();
+    // Limits the side (left minus right) of the two output runs against the
+    // mid at 4x oversampling.
+    void limit_side(ScratchPool& pool);
+
+    std::array<float*, kClaimCount> claimed_{};
+    int32_t claimed_count_ = 0;
+    float* scratch_ = nullptr;
+    uint8_t oversample_ = 0;
+    int32_t active_channels_ = 0;
+    std::array<uint8_t, kClipChannels> bad_input_{};
+
+    std::array<int64_t, 7> envelope_key_{{-1, -1, -1, -1, -1, -1, -1}};
+    alignas(64) std::array<float, kClipMaxBins + 7> per_gain_{};
+    alignas(64) std::array<float, kClipSideFloats> side_left_{};
+    alignas(64) std::array<float, kClipSideFloats> side_right_{};
+    alignas(64) std::array<float, kClipMaxSize> envelope_{};
+    alignas(64) std::array<float, kClipMaxSize> inverse_envelope_{};
+    alignas(64) std::array<float, kClipMaxSize> voice_weight_{};
+    alignas(64) std::array<float, kClipMaxSize> overlap_weight_{};
 };
 
 }  // namespace vantrel

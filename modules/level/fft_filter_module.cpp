@@ -7,6 +7,7 @@
 
 #include "engine/block_helpers.h"
 #include "engine/engine_settings.h"
+#include "engine/log_curve.h"
 
 namespace vantrel {
 namespace {
@@ -43,20 +44,6 @@ float piecewise(const Breakpoint (&table)[K], float f) {
 }
 
 }  // namespace
-
-void log_curve_to_bins(const EqualizerCurve& curve, float rate, int32_t n, float* table, int32_t) {
-    const int32_t count = std::clamp(curve.point_count, 1, EqualizerCurve::kMaxPoints);
-    const float span = std::log(24000.0f / 10.0f);
-    for (int32_t k = 0; k < n / 2; ++k) {
-        const float f = std::max(10.0f, static_cast<float>(k) * rate / static_cast<float>(n));
-        float pos = std::log(f / 10.0f) / span * static_cast<float>(count - 1);
-        pos = std::clamp(pos, 0.0f, static_cast<float>(count - 1));
-        const int32_t i = static_cast<int32_t>(pos);
-        const int32_t i1 = std::min(i + 1, count - 1);
-        const float t = pos - static_cast<float>(i);
-        table[k] = curve.points[i] * (1.0f - t) + curve.points[i1] * t;
-    }
-}
 
 FftFilterModule::FftFilterModule(uint8_t pre, const FftFilterSettings* s) {
     if (s != nullptr) {

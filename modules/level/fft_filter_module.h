@@ -56,11 +56,6 @@ struct FftFilterSettings {
     EqualizerCurve curve;
 };
 
-// Writes, for each bin 0 .. N/2 - 1, the curve's value (dB) at that bin's
-// frequency, the curve's points lying on a logarithmic grid from 10 Hz to
-// 24 kHz.
-void log_curve_to_bins(const EqualizerCurve& curve, float rate, int32_t n, float* table, int32_t flag);
-
 class FftFilterModule : public ChainModule {
 public:
     static constexpr int32_t kMaxOrder = 12;

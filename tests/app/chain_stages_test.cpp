@@ -13,6 +13,7 @@
 
 #include "engine/fft_specs.h"
 #include "processor/processing_engine.h"
+#include "tests/app/engine_feed.h"
 #include "platform/real_fft.h"
 #include "tools/signal_gen.h"
 
@@ -20,7 +21,6 @@ namespace vantrel {
 namespace {
 
 constexpr float kRate = 44100.0f;
-constexpr int kPrimingSamples = 65536;
 constexpr double kFullScale = 32768.0;
 
 using EngineSetup = std::function<void(ProcessingEngine&)>;
@@ -35,29 +35,7 @@ protected:
     // The engine's output for `input`, aligned with it (the chain's delay
     // removed) and as long as it.
     static Samples process(const Samples& input, const EngineSetup& setup, int chains = 1, float rate = kRate) {
-        auto engine = make_processing_engine();
-        engine->settings.GlobTHRD = chains;
-        setup(*engine);
-        int64_t index = 0;
-        auto feed = [&](float v) {
-            engine->process_sample(v, rate, index == 0 ? 1 : 0, static_cast<int32_t>(index & 1));
-            ++index;
-            return v;
-        };
-        for (int i = 0; i < kPrimingSamples; ++i) feed(0.0f);
-        const int64_t delay = engine->chain_delay();
-        Samples out;
-        out.reserve(input.size());
-        int64_t n = 0;
-        for (float x : input) {
-            const float y = feed(x);
-            if (n++ >= delay) out.push_back(y);
-        }
-        while (out.size() < input.size()) {
-            const float y = feed(0.0f);
-            if (n++ >= delay) out.push_back(y);
-        }
-        return out;
+        return testing::feed_engine(input, setup, chains, rate);
     }
 
     // RMS in dBFS of channel c (0, 1; -1 both) over frames [from, to).

@@ -119,5 +119,88 @@ TEST(BuildWindow, TapersAreRaisedCosinesAroundAFlatTop) {
     }
 }
 
+// The worked values of the flat-topped window and the squared one.
+TEST(MakeWindow, WorkedValues) {
+    struct Case {
+        int n, m;
+        uint8_t squared;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {16, 8, 0, {0.00057, 0.02326, 0.12212, 0.33718, 0.66282, 0.87788, 0.97674, 0.99943,
+                    0.99943, 0.97674, 0.87788, 0.66282, 0.33718, 0.12212, 0.02326, 0.00057}},
+        {4, 0, 1, {0.0214466, 0.7285534, 0.7285534, 0.0214466}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << "," << c.m);
+        std::vector<float> w(c.n);
+        make_window(w.data(), c.n, c.m, c.squared);
+        for (int i = 0; i < c.n; ++i) EXPECT_NEAR(w[i], c.expected[i], 6e-6) << i;
+    }
+    // n = 256, overlap 128: no flat top, the edges complementary.
+    std::vector<float> w(256);
+    make_window(w.data(), 256, 128, 0);
+    EXPECT_NEAR(w[0] + w[128], 1.0f, 1e-7f);
+    EXPECT_NEAR(w[63] + w[64], 1.0f, 1e-7f);
+    EXPECT_FLOAT_EQ(w[127], 1.0f - w[0]);
+    EXPECT_FLOAT_EQ(w[128], 1.0f - w[0]);
+}
+
+// Frames cut with the root of a window, weighted again on the way back and
+// overlap-added at half overlap, rebuild the block exactly where frames
+// overlap; the outer halves of the first and last frames pass unwindowed.
+TEST(FrameWindowing, RootWindowedFramesOverlapAddBackToTheBlock) {
+    struct Case {
+        int n, ov, block;
+    };
+    const Case cases[] = {{256, 128, 1024}, {256, 64, 256 + 3 * 192}, {64, 32, 64}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << "/" << c.ov << " in " << c.block);
+        std::vector<float> root(c.n);
+        make_window(root.data(), c.n, c.ov, 0);
+        root_window(root.data(), c.n);
+        std::vector<float> x(c.block), out(c.block, -7.0f), frame(c.n);
+        for (int i = 0; i < c.block; ++i) x[i] = std::sin(0.37f * i) * 1000.0f + 3.0f;
+        const int hop = c.n - c.ov;
+        for (int p = 0; p + c.n <= c.block; p += hop) {
+            const bool not_first = p > 0, not_last = p + c.n < c.block;
+            window_frame(frame.data(), x.data() + p, c.n, c.ov, not_first, not_last, root.data());
+            overlap_add_windowed(frame.data(), out.data() + p, c.n, c.ov, not_first, not_last, root.data());
+        }
+        for (int i = 0; i < c.block; ++i) ASSERT_NEAR(out[i], x[i], 2e-3f) << i;
+    }
+}
+
+TEST(FrameWindowing, EdgeRules) {
+    const float win[8] = {0.5f, 0.25f, 1, 1, 1, 1, 0.25f, 0.5f};
+    const float src[8] = {2, 2, 2, 2, 2, 2, 2, 2};
+    struct Case {
+        int ov;
+        bool not_first, not_last;
+        float expected[8];
+    };
+    const Case cases[] = {
+        {2, true, true, {1, 0.5f, 2, 2, 2, 2, 0.5f, 1}},
+        {2, false, true, {2, 2, 2, 2, 2, 2, 0.5f, 1}},
+        {2, false, false, {2, 2, 2, 2, 2, 2, 2, 2}},  // plain copy whatever ov is
+        {0, true, true, {2, 2, 2, 2, 2, 2, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ov << c.not_first << c.not_last);
+        float dst[8];
+        window_frame(dst, src, 8, c.ov, c.not_first, c.not_last, win);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(dst[i], c.expected[i]) << i;
+        // The overlap-add of the only frame of a block copies it.
+        float out[8] = {};
+        overlap_add_windowed(src, out, 8, c.ov, false, false, win);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(out[i], 2.0f);
+    }
+    // The head adds onto what the previous frame's tail stored.
+    float out[8] = {1, 1, 9, 9, 9, 9, 9, 9};
+    overlap_add_windowed(src, out, 8, 2, true, true, win);
+    const float expected[8] = {2, 1.5f, 2, 2, 2, 2, 0.5f, 1};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(out[i], expected[i]) << i;
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -1,0 +1,31 @@
+#pragma once
+// Band-limited resampling of a block by 2 or 4 through the shared real FFTs,
+// used by the clipper's oversampled clip steps and by the restoration and
+// monitoring stages. The upsampled signal carries 1/factor of the input's
+// amplitude (the inverse transform divides by the longer length); the way
+// down restores it, so a round trip gives back a block that has nothing at
+// its top bin.
+
+#include <cstdint>
+
+namespace vantrel {
+
+// data: N = 2^order samples in, factor x N out (factor 2 or 4); it must hold
+// factor x N + 8 floats. The spectrum above the N-point band is zero.
+void fft_interpolate(float* data, int32_t order, int32_t factor);
+
+// data: factor x N samples in, N out; with `spectrum_only` the factor x N
+// point spectrum stays in data instead (its first N + 2 floats then serve as
+// the N-point spectrum of the decimated block).
+void fft_decimate(float* data, int32_t order, int32_t factor, bool spectrum_only);
+
+// In-place transforms of the shared set-ups (packed N + 2 floats, inverse
+// scaled by 1/N). The inverse ignores the imaginary parts of the DC and top
+// bins (it zeroes them first). Nothing happens for an order without a set-up.
+void forward_in_place(float* data, int32_t order);
+void inverse_in_place(float* data, int32_t order);
+// Out of place: src is left unchanged.
+void forward_into(const float* src, float* dst, int32_t order);
+void inverse_into(const float* src, float* dst, int32_t order);
+
+}  // namespace vantrel

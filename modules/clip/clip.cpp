@@ -1,0 +1,512 @@
+// The clipper's entry: settings into the channels, the scratch blocks of the
+// call, the channels on the chain's workers, the output with its range guard
+// and the statistics.
+#include "modules/clip/clip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log_curve.h"
+#include "engine/scratch_pool.h"
+#include "engine/stream_format.h"
+#include "engine/fft_resample.h"
+#include "engine/window_math.h"
+#include "engine/window_set.h"
+
+namespace vantrel {
+
+namespace {
+constexpr const char* kClaimLabels[] = {
+    "Clip::multicore_input1ch", "Clip::multicore_input_clean1ch", "Clip::multicore_output1ch",
+    "Clip::new_highs_gap_original_buffer", "high1ch_bass", "X_org", "X", "Y", "bass1ch_filtered",
+    "high1ch_bass_lows", "filtered_maxima", "bass_clip_image", "bass_clip_level_highest",
+    "bass_clip_level_lowest", "tmp_", "diff", "out_tmp", "out_tmp_mid", "out_tmp_midbass", "basscopy",
+    "basscombine", "darr"};
+static_assert(sizeof(kClaimLabels) / sizeof(kClaimLabels[0]) == 22);
+
+// Values at or beyond this magnitude (and NaN) never leave the clipper.
+constexpr float kOutputGuard = 400000.0f;
+
+float* run_of(float* block, int32_t c) { return block + static_cast<std::ptrdiff_t>(c) * kClipRunFloats; }
+}  // namespace
+
+Clip::Clip(const ClipperSettings* clipper_settings, int32_t code) : settings(clipper_settings), job_code(code) {
+    span = 0;
+    reset();
+    per_rate = -1.0f;
+    per_change_count = -1;
+    per_size = -1;
+    sqrt_window_size = sqrt_window_hop = -1;
+    second_stage_ran = 0;
+}
+
+Clip::~Clip() = default;
+
+void Clip::reset() {
+    ChainModule::reset();
+    multicore = 1;
+    stats_enabled = 1;
+    side_limit = 0;
+    side_gain = 1.0f;
+    preemphasis = high_quality = extra_switch = 0;
+    bass_reduction = 0.0f;
+    first_channel_factors = 0;
+    positive_factor = negative_factor = 1.0f;
+    bandwidth_limit_on = 0;
+    bandwidth_limit = 0.0f;
+    stat_first = {1, 1};
+    stat_min_1 = {1.0f, 1.0f};
+    stat_max_2 = {0.0f, 0.0f};
+    stat_min_3 = {2.0f, 2.0f};
+    stat_last_4 = {1.0f, 1.0f};
+    stat_published_4 = {1.0f, 1.0f};
+    stat_updates = stat_updates_b = 0;
+}
+
+void Clip::share_bass_history(ClipBassHistories* histories) {
+    for (int32_t c = 0; c < kClipChannels; ++c) {
+        ClipChannel& ch = channels[static_cast<std::size_t>(c)];
+        ch.history = histories != nullptr ? &(*histories)[static_cast<std::size_t>(c)] : ch.own_history();
+    }
+}
+
+void Clip::set_block_order(int32_t order) {
+    for (ClipChannel& ch : channels) ch.set_block_order(order);
+    set_order(order);
+}
+
+bool Clip::claim_buffers(ScratchPool& pool) {
+    claimed_count_ = 0;
+    for (int32_t i = 0; i < kClaimCount; ++i) {
+        float* b = claim_ss_labelled(pool, kClaimLabels[i]);
+        claimed_[static_cast<std::size_t>(i)] = b;
+        claimed_count_ = i + 1;
+        // The pool's fallback is no slot of this call's own: the block's clip
+        // step is dropped rather than run on memory others may share.
+        if (pool.is_fallback(b)) return false;
+    }
+    return true;
+}
+
+void Clip::release_buffers(ScratchPool& pool, int32_t from, int32_t to) {
+    for (int32_t i = from; i < to && i < claimed_count_; ++i) {
+        float*& b = claimed_[static_cast<std::size_t>(i)];
+        if (b != nullptr) release_ss(pool, b);
+        b = nullptr;
+    }
+}
+
+void Clip::build_envelopes(const StreamFormat& format) {
+    const int32_t n = fft_size;
+    const WindowSet* ws = format.windows;
+    const bool built = ws != nullptr && ws->built_size == n && ws->analysis != nullptr && ws->inv_window != nullptr;
+    // The tables change only with the window set's geometry.
+    const std::array<int64_t, 7> key = {reinterpret_cast<intptr_t>(built ? ws : nullptr), n, format.hop,
+                                        built ? ws->built_overlap : -1, built ? ws->built_tail : -1,
+                                        built ? ws->built_order : -1, built ? ws->built_ssb : -1};
+    if (key == envelope_key_) return;
+    envelope_key_ = key;
+    if (!built) {
+        std::fill_n(envelope_.data(), n, 1.0f);
+        std::fill_n(inverse_envelope_.data(), n, 1.0f);
+        std::fill_n(voice_weight_.data(), n, 1.0f);
+        std::fill_n(overlap_weight_.data(), n, 1.0f);
+        return;
+    }
+    // The ceiling envelope is the analysis window the block arrives weighted
+    // with; its floored reciprocal brings windowed values back to the
+    // programme's scale; across the overlap with the neighbouring blocks the
+    // two overlapping windows are normalised to their sum.
+    const int32_t hop = std::clamp(format.hop, 1, n);
+    for (int32_t i = 0; i < n; ++i) {
+        envelope_[i] = ws->analysis[i];
+        inverse_envelope_[i] = ws->inv_window[i];
+        voice_weight_[i] = ws->inv_window[i];
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        float sum = envelope_[i];
+        if (i >= hop) sum += envelope_[i - hop];
+        if (i + hop < n) sum += envelope_[i + hop];
+        overlap_weight_[i] = 1.0f / std::max(1e-3f, sum);
+    }
+}
+
+void Clip::update_per_gain(float rate_hz, int32_t n) {
+    const EqualizerCurve& curve = settings->ClPEQ;
+    const bool changed = !(rate_hz == per_rate) || curve.change_counter != per_change_count || n != per_size;
+    if (!changed) return;
+    per_rate = rate_hz;
+    per_change_count = curve.change_counter;
+    per_size = n;
+    log_curve_to_bins(curve, rate_hz, n, per_gain_.data(), 1);
+    for (int32_t k = 0; k <= n / 2; ++k) {
+        const float g = std::pow(10.0f, 0.05f * per_gain_[k]);
+        per_gain_[k] = g < 1.0f ? 0.0f : g - 1.0f;
+    }
+    for (ClipChannel& ch : channels) ch.per_changed = 1;
+}
+
+void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, int32_t presteps) {
+    const ClipperSettings& s = *settings;
+    ClipChannelParams& q = channels[static_cast<std::size_t>(c)].p;
+    const float bass_scale = composite ? 1.0f - bass_reduction : 1.0f;
+    q.strictness = fc ? 0 : s.LdQual;
+    q.extra_switch = fc ? 0 : extra_switch;
+    q.LdRefl = fc ? 0.0f : s.LdRefl;
+    q.shortcuts = fc ? 1 : s.LdOverLq;
+    q.oversampling_shortcuts = fc ? 1 : s.LdOverLqOversampling;
+    q.LdDisMi = fc ? 0.0f : s.LdDisMi;
+    q.LdDisBs = fc ? 0.0f : s.LdDisBs;
+    q.LdDisHi = fc ? 0.0f : s.LdDisHi;
+    q.LdDisPr = fc ? 0 : s.LdDisPr;
+    q.loud_highs_only = fc ? 0 : s.LdDisHiLoud;
+    q.LdBsEnab = fc ? 0 : s.LdBsEnab;
+    q.LdBsClDy = s.LdBsClDy * bass_scale;
+    q.LdBsClF1 = s.LdBsClF1;
+    q.LdBsClF2 = s.LdBsClF2;
+    q.bass_ceiling = s.LdBsClStDeep * bass_scale;
+    q.LdSensMi = s.LdSensMi;
+    q.LdSensHi = s.LdSensHi;
+    q.bass_scale = bass_scale;
+    q.LdBsDeMx = s.LdBsDeMx * bass_scale;
+    q.LdSmooW = s.LdSmooW;
+    q.LdSmooSt = s.LdSmooSt;
+    q.LdHiDiAl = s.LdHiDiAl;
+    q.LdHiClip = s.LdHiClip;
+    q.LdMdClip = s.LdMdClip;
+    q.LdBsHClp = s.LdBsHClp;
+    q.LdDisPur = s.LdDisPur;
+    q.LdDisBig = s.LdDisBig;
+    q.LdDisSmS = s.LdDisSmS;
+    q.LdDisSpr = s.LdDisSpr;
+    q.LdDisSpM = s.LdDisSpM;
+    q.bass_strictness = s.LdBsClSt;
+    q.highs_bass_strictness = s.LdBsClStHighs;
+    q.LdAsymBs = s.LdAsymBs;
+    q.smooth_slope = s.LdBsSlopSmooth;
+    q.LdBsDely = s.LdBsDely;
+    q.LdBsDeRs = s.LdBsDeRs;
+    q.LdBsDeSt = s.LdBsDeSt;
+    q.LdMQual = s.LdMQual;
+    q.LdHiPrio = s.LdHiPrio;
+    q.LdPreOn = s.LdPreOn;
+    q.LdPreBnd = std::clamp(s.LdPreBnd, 4, kClipMaxOrder);
+    q.LdPreLvC = s.LdPreLvC;
+    q.prelimit_floor = s.LdPreLvT * s.LdPreLvC;
+    q.LdPreSmo = s.LdPreSmo;
+    q.LdPreAB = s.LdPreAB;
+    q.LdPreHea = s.LdPreHea;
+    q.LdPreDIF = s.LdPreDIF;
+    q.LdProDIF = s.LdProDIF;
+    q.LdPreTon = s.LdPreTon;
+    q.LdPreToT = s.LdPreToT;
+    q.LdBsShSt = fc ? 0.0f : s.LdBsShSt;
+    q.LdBsShFr = fc ? 0.0f : s.LdBsShFr;
+    q.LdBsShBa = fc ? 0.0f : s.LdBsShBa;
+    q.LdTimeSh = fc ? 0.0f : s.LdTimeSh;
+    q.LdTimeMi = fc ? 0.0f : s.LdTimeMi;
+    q.LdAirSho = fc ? 0.0f : s.LdAirSho;
+    q.LdAirLon = fc ? 0.0f : s.LdAirLon;
+    q.LdAirSen = fc ? 0.0f : s.LdAirSen;
+    q.gap_mode = fc ? 0 : gap_mode;
+    q.three_passes = fc ? 0 : high_quality;
+    q.LdGapSE = s.LdGapSE;
+    q.composite_call = fc ? 0 : (composite ? 1 : 0);
+    if (fc) {
+        q.positive_factor = q.negative_factor = 0.98f;
+    } else if (c == 0 || !first_channel_factors) {
+        q.positive_factor = positive_factor;
+        q.negative_factor = negative_factor;
+    } else {
+        q.positive_factor = q.negative_factor = 1.0f;
+    }
+    q.LdDisCo = fc ? 0 : s.LdDisCo;
+    q.base_ceiling_gain = (!fc && s.LdBsEnab) ? std::max(1.0f, s.LdBsSlop) : 1.0f;
+    q.LdVoice = fc ? 0 : s.LdVoice;
+    q.LdSmallF = fc ? 0 : s.LdSmallF;
+    q.LdDisCS = s.LdDisCS;
+    q.LdDisCT = s.LdDisCT;
+    q.final_limiter_call = fc ? 1 : 0;
+    q.bandwidth_limit_on = bandwidth_limit_on;
+    q.bandwidth_limit = static_cast<int32_t>(std::clamp(bandwidth_limit, 0.0f, 1.0e8f));
+    q.new_gap_presteps = presteps;
+    q.gap_bass_priority = s.LdGapBP;
+    q.gap_threshold = s.LdGapBPThreshold;
+    q.second_stage_trick = 0;  // the second stage does not run
+}
+
+void Clip::run_channel(int32_t c, int32_t scratch_run) {
+    ClipChannel& ch = channels[static_cast<std::size_t>(c)];
+    ch.process_block(run_of(scratch_, scratch_run), run_of(claimed_[kInput], c), run_of(claimed_[kClean], c),
+                     run_of(claimed_[kOutput], c), oversample_ != 0);
+}
+
+void Clip::run_channel_job(int32_t channel) {
+    if (channel < 1 || channel >= active_channels_) return;
+    run_channel(channel, channel);
+}
+
+void Clip::process(const ClipCall& call) {
+    const StageBlock& b = call.block;
+    if (settings == nullptr || b.format == nullptr || b.format->pool == nullptr || b.work_area == nullptr ||
+        call.signal == nullptr || call.source == nullptr || call.destination == nullptr)
+        return;
+    const StreamFormat& format = *b.format;
+    const int32_t order = format.order;
+    const int32_t channel_count = std::clamp(b.channels, 0, kClipChannels);
+    auto pass_unclipped = [&] {
+        if (call.destination == call.signal) return;
+        for (int32_t c = 0; c < channel_count; ++c)
+            std::copy_n(run_of(call.signal, c), std::clamp(b.frames, 0, kClipRunFloats), run_of(call.destination, c));
+    };
+    if (order < kClipMinOrder || order > kClipMaxOrder || !(format.rate > 0.0f) || channel_count == 0) {
+        pass_unclipped();
+        return;
+    }
+    if (const ClipSetting* s = call.setting) {
+        multicore = s->multicore;
+        side_limit = s->ruriravuvo;
+        side_gain = s->audio_gain;
+        bass_reduction = s->carrier_level;
+        preemphasis = s->preemph_output;
+        high_quality = s->fm_preemph_output;
+        extra_switch = s->dc_removal;
+        first_channel_factors = s->am_split;
+        positive_factor = s->drive_a;
+        negative_factor = s->drive_b;
+        stats_enabled = s->main_output;
+        bandwidth_limit_on = s->cutoff_on;
+        bandwidth_limit = s->cutoff;
+    }
+    const bool fc = call.mode == 1;
+    // The joint composite stage is not part of this clipper: a composite
+    // request is clipped channel by channel like any other call.
+    const bool composite = false;
+
+    second_stage_ran = 0;
+    if (order != fft_order) set_block_order(order);
+    const int32_t n = fft_size;
+    rate = format.rate;
+    build_envelopes(format);
+    for (ClipChannel& ch : channels) {
+        ch.rate = rate;
+        ch.envelope = envelope_.data();
+        ch.inverse_envelope = inverse_envelope_.data();
+        ch.voice_weight = voice_weight_.data();
+        ch.overlap_weight = overlap_weight_.data();
+        ch.per_gain = per_gain_.data();
+        ch.block_hop = std::clamp(format.hop, 0, n);
+        ch.block_rewind = n - ch.block_hop;
+    }
+
+    // The old highs gap protection's mode, unless the new one replaces it.
+    const ClipperSettings& s = *settings;
+    int32_t presteps = s.LdGapNw;
+    if (!high_quality) presteps = (presteps + 1) / 2;
+    int32_t gap_mode = 0;
+    if (s.LdGapAlw)
+        gap_mode = s.LdGapAHq ? 2 : (s.LdGapPre && s.LdGapPHq && high_quality ? 2 : 1);
+    else if (s.LdGapPre && preemphasis)
+        gap_mode = s.LdGapPHq && high_quality ? 2 : 1;
+    if (presteps >= 1) gap_mode = 0;
+    update_per_gain(rate, n);
+
+    ScratchPool& pool = *format.pool;
+    if (!claim_buffers(pool)) {
+        release_buffers(pool, 0, claimed_count_);
+        pass_unclipped();
+        return;
+    }
+    const int32_t w = composite ? std::max(2, channel_count) : channel_count;
+    for (int32_t c = 0; c < w; ++c) {
+        fill_channel(c, fc, composite, gap_mode, presteps);
+        ClipChannel& ch = channels[static_cast<std::size_t>(c)];
+        ch.channel_index = c;
+        ClipWorkBuffers& wb = ch.w;
+        float* const* r = claimed_.data();
+        wb.high1ch_bass = run_of(r[kHigh1chBass], c);
+        wb.gap_original = run_of(r[kGapOriginal], c);
+        wb.gap_lowpass = run_of(r[kGapLowpass], c);
+        wb.gap_low_clip = run_of(r[kGapLowClip], c);
+        wb.bass1ch_filtered = run_of(r[kBass1chFiltered], c);
+        wb.high1ch_bass_lows = run_of(r[kHigh1chBassLows], c);
+        wb.filtered_maxima = run_of(r[kFilteredMaxima], c);
+        wb.bass_clip_image = run_of(r[kBassClipImage], c);
+        wb.bass_clip_level_highest = run_of(r[kBassClipLevelHighest], c);
+        wb.bass_clip_level_lowest = run_of(r[kBassClipLevelLowest], c);
+        wb.tmp = run_of(r[kTmp], c);
+        wb.diff = run_of(r[kDiff], c);
+        wb.out_tmp = run_of(r[kOutTmp], c);
+        wb.out_tmp_mid = run_of(r[kOutTmpMid], c);
+        wb.out_tmp_midbass = run_of(r[kOutTmpMidbass], c);
+        wb.basscopy = run_of(r[kBasscopy], c);
+        wb.basscombine = run_of(r[kBasscombine], c);
+        wb.darr = run_of(r[kDarr], c);
+        wb.new_highs_gap = run_of(r[kNewHighsGap], c);
+        const int32_t from = std::max(0, std::min(c, channel_count - 1));
+        const float* x = run_of(call.signal, from);
+        std::copy_n(x, n, run_of(claimed_[kInput], c));
+        std::copy_n(run_of(call.source, from), n, run_of(claimed_[kClean], c));
+        // A value that is not finite would turn into full-scale clipping
+        // across the whole block; the block of that channel comes out silent
+        // instead.
+        bad_input_[static_cast<std::size_t>(c)] = 0;
+        for (int32_t i = 0; i < n; ++i)
+            if (!std::isfinite(x[i])) {
+                bad_input_[static_cast<std::size_t>(c)] = 1;
+                break;
+            }
+    }
+
+    // The channels: 1 and up on the chain's workers while the chain thread
+    // runs channel 0, or one after the other on this thread.
+    scratch_ = b.work_area;
+    oversample_ = call.oversampled != 0 ? 1 : 0;
+    active_channels_ = w;
+    const int32_t workers = (multicore && b.jobs != nullptr && job_code >= 0) ? b.jobs->workers_for(w) : 0;
+    if (workers > 0) {
+        b.jobs->post(job_code, w);
+        run_channel(0, 0);
+        for (int32_t c = workers + 1; c < w; ++c) run_channel(c, c);
+        b.jobs->wait(w);
+    } else {
+        for (int32_t c = 0; c < w; ++c) run_channel(c, 0);
+    }
+    active_channels_ = 0;
+    release_buffers(pool, kHigh1chBass, kClaimCount);
+    if (side_limit && channel_count == 2 && !composite) limit_side(pool);
+
+    // Output: values outside (-400000, 400000) and NaN become 0.
+    for (int32_t c = 0; c < channel_count; ++c) {
+        const float* x = run_of(claimed_[kOutput], c);
+        float* y = run_of(call.destination, c);
+        if (bad_input_[static_cast<std::size_t>(c)])
+            std::fill_n(y, n, 0.0f);
+        else
+            for (int32_t i = 0; i < n; ++i) y[i] = (x[i] > -kOutputGuard && x[i] < kOutputGuard) ? x[i] : 0.0f;
+        if (stats_enabled && c < 2) {
+            const ClipChannel& ch = channels[static_cast<std::size_t>(c)];
+            stat_last_4[c] = ch.output_energy_ratio;
+            if (stat_first[c]) {
+                stat_min_1[c] = ch.stats[0];
+                stat_max_2[c] = ch.stats[1];
+            } else {
+                stat_min_1[c] = std::min(stat_min_1[c], ch.stats[0]);
+                stat_max_2[c] = std::max(stat_max_2[c], ch.stats[1]);
+            }
+            stat_first[c] = 0;
+            stat_min_3[c] = std::min(stat_min_3[c], ch.stats[2]);
+            ++stat_updates;
+            ++stat_updates_b;
+        }
+    }
+    release_buffers(pool, kInput, kHigh1chBass);
+    if (stats_enabled) stat_published_4 = stat_last_4;
+}
+
+void Clip::prepare_sqrt_window() {
+    if (sqrt_window_size == 256 && sqrt_window_hop == 128) return;
+    sqrt_window_size = 256;
+    sqrt_window_hop = 128;
+    float* w0 = channels[0].sqrt_window();
+    make_window(w0, 256, 128, 0);
+    root_window(w0, 256);
+    for (int32_t c = 1; c < kClipChannels; ++c) std::copy_n(w0, 256, channels[static_cast<std::size_t>(c)].sqrt_window());
+}
+
+void Clip::clip_to_reference(const SpectralClipCall& call) {
+    const StageBlock& b = call.block;
+    if (b.format == nullptr || b.work_area == nullptr || call.signal == nullptr || call.reference == nullptr) return;
+    const int32_t order = b.format->order;
+    // Blocks shorter than 1024 samples pass untouched.
+    if (order < 10 || order > kClipMaxOrder || !(b.format->rate > 0.0f)) return;
+    if (order != fft_order) set_block_order(order);
+    rate = b.format->rate;
+    prepare_sqrt_window();
+    ClipChannel& ch = channels[0];
+    ch.rate = rate;
+    const bool single = call.flag != 0;
+    // Channels 0 and 1, both through channel object 0.
+    for (int32_t c = 0; c < 2; ++c) {
+        float* x = run_of(call.signal, c);
+        ch.spectral_clip(b.work_area, single, call.gains[1], call.gains[2], x,
+                         call.reference + static_cast<std::ptrdiff_t>(c) * kClipRunFloats, true);
+        for (int32_t i = 0; i < fft_size; ++i)
+            if (!(x[i] > -4.0e8f && x[i] < 4.0e8f)) x[i] = 0.0f;
+    }
+}
+
+void Clip::limit_side(ScratchPool& pool) {
+    const int32_t n = fft_size;
+    float* pre_mask = claim_ss_labelled(pool, "Clip::multicore_output1ch_b4divezo/0");
+    if (pool.is_fallback(pre_mask)) {
+        release_ss(pool, pre_mask);
+        return;
+    }
+    prepare_sqrt_window();
+    float* out[2] = {run_of(claimed_[kOutput], 0), run_of(claimed_[kOutput], 1)};
+    float* side[2] = {side_left_.data(), side_right_.data()};
+    for (int32_t c = 0; c < 2; ++c) {
+        std::copy_n(out[c], n, run_of(pre_mask, c));
+        std::copy_n(out[c], n, side[c]);
+    }
+    const float* e = envelope_.data();
+    const float* t3 = inverse_envelope_.data();
+    const float H = side_gain;
+    float ratio = 0.0f;
+    bool corrected = false;
+    for (int32_t k = 0; k <= 6; ++k) {
+        for (int32_t c = 0; c < 2; ++c) std::copy_n(run_of(pre_mask, c), n, channels[static_cast<std::size_t>(c)].slot(0));
+        // At 4x the signals carry a quarter of their amplitude; the bounds
+        // below apply to them as they are.
+        fft_interpolate(side[0], fft_order, 4);
+        fft_interpolate(side[1], fft_order, 4);
+        ratio = 0.0f;
+        const int32_t power = std::max(1, k - 1);
+        for (int32_t i = 0; i < 4 * n; ++i) {
+            const int32_t j = i / 4;
+            const float w = t3[j] * (1.0f / 8192.0f);
+            float& L = side[0][i];
+            float& R = side[1][i];
+            const float M = L + R, S = L - R;
+            const float x = std::min(2.0f, w * std::fabs(M)) * H * 0.99009901f;
+            const float y = x < 0.35f ? 0.70710677f * x + 0.34412062f : std::sqrt(x);
+            const float limit = std::max(1e-6f, 0.85f * (2.0f - 1.277f * y));
+            const float s = std::fabs(w * H * 0.98039216f * S);
+            ratio = std::max(ratio, s / limit);
+            if (k == 6) continue;  // the last round only measures
+            if (s > limit) {
+                corrected = true;
+                float r = limit / s;
+                float rp = r;
+                for (int32_t q = 1; q < power; ++q) rp *= r;
+                L = 0.5f * (M + rp * S);
+                R = 0.5f * (M - rp * S);
+            }
+            const float u = 8192.0f * e[j];
+            L = std::max(std::min(L, u), -u);
+            R = std::max(std::min(R, u), -u);
+        }
+        // Back to the block rate, and what the correction added beyond the
+        // spectrum of the uncorrected output taken out again.
+        for (int32_t c = 0; c < 2; ++c) {
+            ClipChannel& ch = channels[static_cast<std::size_t>(c)];
+            fft_decimate(side[c], fft_order, 4, false);
+            ch.spectral_clip(run_of(scratch_, 0), false, 1.0f, 1.0f, side[c], ch.slot(0), k == 0);
+        }
+    }
+    // The limited side replaces the output wherever the side reached its
+    // bound, scaled down as a whole when the iterations left it above.
+    const float q = 0.985f * ratio;
+    if (corrected || q > 1.0f) {
+        const float g = q > 1.0f ? 1.0f / q : 1.0f;
+        for (int32_t i = 0; i < n; ++i) {
+            const float M = side[0][i] + side[1][i], S = side[0][i] - side[1][i];
+            out[0][i] = 0.5f * (M + g * S);
+            out[1][i] = 0.5f * (M - g * S);
+        }
+    }
+    release_ss(pool, pre_mask);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,729 @@
+// The clipper's advanced bass protection: the block split into deep bass,
+// upper bass, mids and highs, each clipped at its own level so that loud
+// bass does not modulate the mids and highs; the per-sample clip level of
+// the deep bass, the limiting of the highs' clipping residual and the
+// output with the per-bin reference and tonal peak mask.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/block_helpers.h"
+#include "engine/fft_resample.h"
+#include "modules/clip/clip_channel.h"
+#include "modules/clip/spectral_bins.h"
+
+namespace vantrel {
+
+namespace {
+
+float clamp01(float x) { return std::min(1.0f, std::max(0.0f, x)); }
+float clamp_to(float x, float c) { return std::min(c, std::max(-c, x)); }
+float energy(const float* x, int32_t n) {
+    float e = 0.0f;
+    for (int32_t i = 0; i < n; ++i) e += x[i] * x[i];
+    return e;
+}
+float magnitude(const float* s, int32_t k) { return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]); }
+
+}  // namespace
+
+// ------------------------------------------------------------------ band filters
+
+void ClipChannel::fft_band_filter(float* x, float f1, float f2, float f3, float f4) const {
+    forward_in_place(x, fft_order);
+    spectral_band_mask(x, fft_size, rate, f1, f2, f3, f4);
+    inverse_in_place(x, fft_order);
+}
+
+int32_t ClipChannel::lowpass_copy(const float* src, float* dst, float f3, float f4) const {
+    forward_into(src, dst, fft_order);
+    const int32_t flag = spectral_band_mask(dst, fft_size, rate, 0.0f, 0.0f, f3, f4);
+    inverse_in_place(dst, fft_order);
+    return flag;
+}
+
+void ClipChannel::move_highs(float* a, float* b, float f3, float f4) {
+    float* t = w.tmp;
+    forward_into(a, t, fft_order);
+    if (bin_of_frequency(f4, fft_size, rate) >= 2)
+        spectral_band_mask(t, fft_size, rate, f3, f4, -1.0f, -1.0f);
+    else
+        spectral_band_mask(t, fft_size, rate, 0.0f, 0.0f, -1.0f, -1.0f);
+    inverse_in_place(t, fft_order);
+    for (int32_t i = 0; i < fft_size; ++i) {
+        a[i] -= t[i];
+        b[i] += t[i];
+    }
+}
+
+void ClipChannel::band_signal(const float* S, float* dst, float f1, float f2, float f3, float f4) const {
+    band_to_block(S, dst, f1, f2, f3, f4);
+}
+
+void ClipChannel::weighted_band_signal(const float* S, float* dst, float f1, float f2, float f3, float f4,
+                                       float rho) const {
+    const int32_t n = fft_size, half = n / 2;
+    const int32_t k1 = bin_of_frequency(f1, n, rate), k2 = bin_of_frequency(f2, n, rate);
+    const int32_t k3 = bin_of_frequency(f3, n, rate), k4 = bin_of_frequency(f4, n, rate);
+    const float d = 1.0f / static_cast<float>(k2 - k1 + 1);
+    const float dd = (1.0f - rho) / static_cast<float>(k4 - k3 + 1);
+    for (int32_t k = 0; k <= half; ++k) {
+        float g;
+        if (k < k1)
+            g = 0.0f;
+        else if (k < k2)
+            g = static_cast<float>(k - k1) * d;
+        else if (k < k3)
+            g = 1.0f;
+        else if (k < k4)
+            g = 1.0f - static_cast<float>(k - k3) * dd;
+        else
+            g = rho;
+        dst[2 * k] = S[2 * k] * g;
+        dst[2 * k + 1] = S[2 * k + 1] * g;
+    }
+    inverse_in_place(dst, fft_order);
+}
+
+// ------------------------------------------------------------------ the deep bass's clip level
+
+void ClipChannel::bass_clip_level(const float* src, float* tmp, float level, float e, float* out) {
+    const int32_t n = fft_size;
+    const float* env = envelope;
+    level = std::max(level, 1e-5f);
+    // The bass raised by 1/level below F1, crossing back to 1 up to F2.
+    forward_into(src, tmp, fft_order);
+    const int32_t k1 = bin_of_frequency(p.LdBsClF1, n, rate), k2 = bin_of_frequency(p.LdBsClF2, n, rate);
+    for (int32_t k = 0; k < k1; ++k) {
+        tmp[2 * k] /= level;
+        tmp[2 * k + 1] /= level;
+    }
+    const float d = 1.0f / static_cast<float>(std::max(k2 - k1 + 1, 1));
+    for (int32_t k = k1, m = 0; k <= k2; ++k, ++m) {
+        const float md = static_cast<float>(m) * d;
+        const float g = 1.0f / (level * (1.0f - md) + md);
+        tmp[2 * k] *= g;
+        tmp[2 * k + 1] *= g;
+    }
+    inverse_in_place(tmp, fft_order);
+    for (int32_t i = 0; i < n; ++i) out[i] = std::fabs(src[i]) * std::min(1.0f, 32768.0f * env[i] / (std::fabs(tmp[i]) + 1e-5f));
+    const float et = 1.0f + energy(tmp, n);
+    for (int32_t i = 0; i < n; ++i)
+        tmp[i] = std::max(-32768.0f * p.negative_factor * env[i], std::min(32768.0f * p.positive_factor * env[i], tmp[i]));
+    const float ec = 1.0f + energy(tmp, n);
+    // The level whose plain clamp keeps the energy the raised bass keeps
+    // after its clamp.
+    const float target = e * ec / et;
+    float x = (1.0f + level) / 2.0f, s = (1.0f - level) / 2.0f;
+    for (int32_t round = 0; round < 7; ++round) {
+        s /= 2.0f;
+        float ex = 1.0f;
+        for (int32_t i = 0; i < n; ++i) {
+            const float v = std::min(std::fabs(src[i]), x * 32768.0f * env[i]);
+            ex += v * v;
+        }
+        if (ex > target) x -= s;
+        if (ex < target) x += s;
+    }
+    const float c = 32768.0f * x;
+    // Long runs above the level take one level of the same area.
+    for (int32_t i = 0; i < n;) {
+        if (!(out[i] > c * env[i])) {
+            ++i;
+            continue;
+        }
+        const float t0 = c * env[i];
+        int32_t j = i;
+        float area = 0.0f;
+        while (j < n && (out[j] > t0 || std::fabs(src[j]) > t0)) {
+            area += std::max(0.0f, src[j] - out[j]);
+            ++j;
+        }
+        if (j - i > 48) {
+            float y = c, step = c / 8.0f;
+            for (int32_t round = 0; round < 7; ++round) {
+                float b = 0.0f;
+                for (int32_t q = i; q < j; ++q) b += std::max(0.0f, src[q] - y * env[q]);
+                if (b > area) y += step;
+                if (b < area) y -= step;
+                step /= 2.0f;
+            }
+            for (int32_t q = i; q < j; ++q) out[q] = y * env[q];
+        }
+        i = std::max(j, i + 1);
+    }
+    for (int32_t i = 0; i < n; ++i) out[i] = std::max(out[i], c * env[i]);
+}
+
+void ClipChannel::band_ratio_pass(const float* S, int32_t V) {
+    const int32_t L = fft_size;
+    const float r = rate;
+    const int32_t n = std::min(L, 512);
+    const int32_t K = L / n;
+    const float* env = envelope;
+    const float* Wv = voice_weight;
+    const float* Wo = overlap_weight;
+    ClipBassHistory& hs = *history;
+    const float lo = p.LdBsClDy, hi = p.bass_ceiling;
+    const float sm = p.LdSensMi, sh = p.LdSensHi;
+    // The sub-block factor: the settings word of the highs strictness read
+    // as a float is, with denormals flushed, 0.
+    constexpr float kSubBlockFactor = 0.0f;
+    float* band = deep_bass_.data();
+    float* lowmid = upper_bass_.data();
+    float A[16] = {}, B[16] = {};
+
+    // The voice band's loudness, whole and per sub-block.
+    const float rho = sh / std::max(sm, 1e-4f);
+    auto sub_blocks = [&](bool take_max) {
+        for (int32_t j = 0; j < K; ++j) {
+            float a = 0.0f, b = 0.0f;
+            for (int32_t i = j * n; i < (j + 1) * n; ++i) {
+                const float v = Wv[i] * band[i];
+                a += v * v;
+                b += band[i] * band[i];
+            }
+            A[j] = take_max ? std::max(A[j], a) : a;
+            B[j] = take_max ? std::max(B[j], b) : b;
+        }
+    };
+    float s;
+    if (sh >= sm) {
+        weighted_band_signal(S, band, 400.0f, 600.0f, 5000.0f, 6000.0f, rho);
+        s = energy(band, L);
+        sub_blocks(false);
+    } else {
+        band_signal(S, band, 400.0f, 600.0f, 5000.0f, 6000.0f);
+        const float s1 = energy(band, L);
+        sub_blocks(false);
+        band_signal(S, band, 400.0f, 600.0f, -1.0f, -1.0f);
+        const float s2 = energy(band, L);
+        sub_blocks(true);
+        s = std::max(s1, rho * rho * s2);
+    }
+    float C = 0.0f;
+    for (int32_t i = 0; i < L; ++i) C += env[i];
+    if (2 * n < L) {
+        A[0] = A[1];
+        A[K - 1] = A[K - 2];
+    }
+    // The base level falls as the voice band gets louder.
+    const float R = C > 0.0f ? std::sqrt(s / C) : 0.0f;
+    const float lambda = R / 32768.0f * std::max(1e-4f, sm);
+    const float g = std::max(1e-5f, std::min(hi, std::max(lo, 1.0f - lambda)));
+    float M = 1.0f;
+    for (int32_t j = 0; j < K; ++j) M = std::max(M, B[j]);
+    const float mu = lambda / std::sqrt(M);
+    for (int32_t j = 0; j < K; ++j) {
+        const float v = std::min(hi, std::max(lo, 1.0f - std::sqrt(A[j]) * mu * kSubBlockFactor));
+        A[j] = hi <= g ? 0.0f : (std::max(v, g) - g) / (hi - g);
+    }
+    band_signal(S, lowmid, 0.0f, 0.0f, static_cast<float>(V) + 500.0f, 800.0f);
+
+    // Asymmetric deep bass lowers both levels.
+    float level0 = g, level1 = hi;
+    if (p.LdAsymBs) {
+        band_signal(S, band, 0.0f, 0.0f, 150.0f, 200.0f);
+        float P = 1.0f, Nn = 1.0f;
+        for (int32_t i = 0; i < L; ++i) {
+            const float t = band[i] / (0.9f * env[i] + 0.1f);
+            P = std::max(P, t);
+            Nn = std::min(Nn, t);
+        }
+        const float pos = std::max(P, -Nn), neg = std::min(P, -Nn);
+        const float qa = std::max(neg, hs.previous_negative) /
+                         std::max(1e-6f, std::min(1.05f * std::min(pos, hs.previous_positive),
+                                                  std::max(pos, hs.previous_positive)));
+        hs.previous_positive = pos;
+        hs.previous_negative = neg;
+        const float tau = std::min(1.0f, R / 4096.0f);
+        const float phi = std::max(0.5f, std::min(1.0f, 1.025f - tau + tau * std::min(1.0f, qa + 0.025f)));
+        level0 = std::max(g * phi, std::min(lo, hi));
+        level1 = std::max(hi * phi, std::min(lo, hi));
+    }
+    const float cap = std::max(hi, 0.5f * (1.0f + hi));
+
+    // The bass below strict clipping frequency 2, and its two clip levels.
+    float* bass = w.bass1ch_filtered;
+    const float top = std::min(p.LdBsClF2 + 100.0f, fft_order >= 12 ? 450.0f : 500.0f);
+    dc_only = lowpass_copy(lowmid, bass, p.LdBsClF2, top) != 0 ? 1 : 0;
+    for (int32_t i = 0; i < L; ++i) lowmid[i] -= bass[i];
+    const float e = 1.0f + energy(bass, L);
+    float* highest = w.bass_clip_level_highest;
+    float* lowest = w.bass_clip_level_lowest;
+    bass_clip_level(bass, band, level1, e, highest);
+    for (int32_t i = 0; i < L; ++i) highest[i] = std::min(highest[i], level1 * 32768.0f * env[i]);
+    bass_clip_level(bass, band, level0, e, lowest);
+    std::copy_n(bass, L, band);
+
+    // The image: the two curves blended sub-block by sub-block.
+    float* img = w.bass_clip_image;
+    const float inv = 1.0f / 32768.0f;
+    if (L <= 2 * n) {
+        for (int32_t i = 0; i < L; ++i) img[i] = std::min(cap * env[i], std::max(level0 * env[i], lowest[i] * inv));
+    } else {
+        for (int32_t j = 0; j < K; ++j) {
+            float a = 0.0f, b = 0.0f;
+            if (j > 0) {
+                a = A[j];
+                for (int32_t q = std::max(0, j - 2); q < j; ++q) a = std::min(a, A[q]);
+            }
+            if (j * n < L - n) {
+                b = std::min(A[j], A[j + 1]);
+                if (j * n < L - 2 * n) b = std::min(b, A[j + 2]);
+            }
+            if (j == 0) a = b;
+            if (j * n >= L - n) b = a;
+            for (int32_t k = 0; k < n; ++k) {
+                const int32_t i = j * n + k;
+                const float wgt = a + (b - a) * static_cast<float>(k) / static_cast<float>(n);
+                img[i] = std::min(cap * env[i], std::max(std::max(level0 * env[i], lowest[i] * inv),
+                                                         (lowest[i] + wgt * (highest[i] - lowest[i])) * inv));
+            }
+        }
+    }
+
+    // Delay clipping: at a bass onset the image rises where the bass exceeds
+    // a delayed, decaying peak follower, so the start of a note passes.
+    float raised = 0.0f;
+    const int32_t D = std::min(ClipBassHistory::kRingLength - 1, trunc_limited(r * p.LdBsDely, 1 << 20));
+    if (D > 1) {
+        const int32_t points = L / 8;
+        const int32_t pk = std::clamp(block_hop, 0, L) / 8;           // followers saved here
+        const int32_t tail = (L - std::clamp(block_hop, 0, L)) / 8;   // where the last block's tail meets this one
+        float H[kClipMaxSize / 8];
+        for (int32_t u = 0; u < points; ++u) {
+            const int32_t i = 8 * u + 4;
+            const float x = std::max(0.0f, std::fabs(band[i]) - img[i] * 32768.0f);
+            if (u < pk && tail + u < points) {
+                const int32_t t = 8 * (tail + u) + 4;
+                H[u] = x * Wo[i] + Wo[t] * hs.excess[static_cast<std::size_t>(tail + u)] * env[t];
+            } else {
+                H[u] = x * Wv[i];
+            }
+        }
+        const float delta = std::pow(std::pow(0.5f, 2.0f * p.LdBsDeRs), 1.0f / r);
+        const float d2 = delta * delta, d4 = d2 * d2, d8 = d4 * d4, d16 = d8 * d8;
+        std::array<float, 4> f = hs.followers;
+        const int32_t rewind = std::clamp(block_rewind, 0, L) & ~7;
+        int32_t pos = floor_mod(hs.ring_position - rewind, ClipBassHistory::kRingLength) & ~7;
+        for (int32_t u = 0; u < points; ++u) {
+            f[0] = std::max(f[0] * d16, H[u]);
+            f[1] = std::max(f[1] * d8, H[u]);
+            f[2] = std::max(f[2] * d4, H[u]);
+            f[3] = std::max(f[3] * d2, H[u]);
+            const float v = std::min(std::min(4.0f * f[0], 2.0f * f[1]), std::min(1.41421354f * f[2], 1.18920708f * f[3]));
+            for (int32_t k = 0; k < 8; ++k) hs.ring[static_cast<std::size_t>(pos + k)] = v;
+            pos += 8;
+            if (pos >= ClipBassHistory::kRingLength) pos = 0;
+            if (u + 1 == pk) hs.followers = f;
+        }
+        hs.ring_position = pos;
+        std::copy_n(H, points, hs.excess.data());
+        // Onset: the newest bass levels against the ones before them.
+        hs.bass_levels[static_cast<std::size_t>(hs.bass_level_index)] = std::sqrt(energy(band, L));
+        const int32_t k = std::max(1, std::min(15, 4096 / L));
+        float s_new = 1.0f, s_old = 1.0f;
+        for (int32_t q = 0; q < k; ++q) {
+            s_new += hs.bass_levels[static_cast<std::size_t>((hs.bass_level_index - q + 64) % 32)];
+            s_old += hs.bass_levels[static_cast<std::size_t>((hs.bass_level_index - k - q + 64) % 32)];
+        }
+        hs.bass_level_index = (hs.bass_level_index + 1) % 32;
+        if (s_new > 1.125f * s_old) {
+            int32_t read = floor_mod(static_cast<int64_t>(pos) - L - D, ClipBassHistory::kRingLength);
+            for (int32_t i = 0; i < L; ++i) {
+                const float x = std::max(0.0f, std::fabs(band[i]) - img[i] * 32768.0f);
+                const float lim = hs.ring[static_cast<std::size_t>(read)] * env[i];
+                if (x > lim) {
+                    float c = std::min((x - lim) / 32768.0f, std::max(0.0f, p.LdBsDeMx * env[i] - img[i]));
+                    c = std::min(c, c - (hi * env[i] - img[i]) * p.LdBsDeSt);
+                    img[i] += c;
+                    raised = std::max(raised, c * std::min(4.0f, Wv[i]));
+                }
+                if (++read >= ClipBassHistory::kRingLength) read = 0;
+            }
+        }
+    }
+    stats[0] = level0;
+    stats[1] = level0 + raised;
+    ++hs.passes;
+}
+
+// ------------------------------------------------------------------ the highs' residual
+
+void ClipChannel::limit_highs_residual(const float* Q, float* R) {
+    const int32_t N = fft_size;
+    const int32_t M = N / 25;
+    if (M <= 2) return;
+    const float* K = inverse_envelope;
+    float* segQ = seg_q_.data();
+    float* segR = seg_r_.data();
+    float* G = seg_g_.data();
+    float* A = seg_a_.data();
+    float* level = segment_levels_.data();
+    float maxQ = 0.0f;
+    for (int32_t j = 0; j <= M - 2; ++j) {
+        float q = 0.001f, rr = 0.001f, plain = 0.001f;
+        for (int32_t i = 25 * j; i < 25 * j + 50; ++i) {
+            const float a = Q[i] * K[i], b = R[i] * K[i];
+            q += a * a;
+            rr += b * b;
+            plain += Q[i] * Q[i];
+        }
+        segQ[j] = std::sqrt(q);
+        segR[j] = std::sqrt(rr);
+        maxQ = std::max(maxQ, std::sqrt(plain));
+    }
+    // The ratio curve and its low percentile.
+    for (int32_t j = 0; j < M; ++j) G[j] = 1.0f;
+    float minG = 2.0f, minR = 1e14f;
+    if (M - 1 > 4) {
+        auto ratio = [&](int32_t k) { return segR[k] / segQ[k]; };
+        for (int32_t j = 2; j <= M - 4; ++j) {
+            G[j] = std::max(std::max(ratio(j - 1), ratio(j)), ratio(j + 1));
+            if (segQ[j] > 0.5f * maxQ) {
+                minG = std::min(minG, G[j]);
+                minR = std::min(minR, std::max(std::max(segR[j - 1], segR[j]), segR[j + 1]));
+            }
+        }
+    }
+    {
+        int32_t hist[1025] = {};
+        for (int32_t j = 0; j <= M - 2; ++j) ++hist[std::min(1024, trunc_limited(1024.0f * G[j] + 0.5f, 1024))];
+        int32_t idx = -1, count = 0;
+        for (int32_t b = 0; b < 1024; ++b) {
+            count += hist[b];
+            if (count <= (M - 1) / 5) idx = b;
+        }
+        const float q = 3.0f * static_cast<float>(idx + 1) / 1024.0f - 2.0f;
+        for (int32_t j = 0; j <= M - 2; ++j) {
+            float acc = 0.0f;
+            for (int32_t k = std::max(1, j - 16); k <= std::min(M - 2, j + 16); ++k)
+                acc += (1.0f - 0.05f * static_cast<float>(std::abs(k - j))) * std::fabs(segQ[k] - segQ[j]);
+            const float v = 1.0125f + 0.0125f * acc / segQ[j];
+            G[j] = std::min(1.0f, std::max(std::max(G[j], q), minG * std::max(1.05f, v)));
+        }
+    }
+    // The allowed ratio: straight lines across the valleys around every
+    // local maximum of the ratio curve.
+    for (int32_t j = 0; j <= M - 2; ++j) A[j] = 1.0f;
+    int32_t eL = -1, eR = -1;
+    if (M - 1 > 4) {
+        for (int32_t i = 0; i <= M - 6; ++i) {
+            const int32_t c = i + 2;
+            const bool left_ok = i == 0 || G[c] >= G[c - 1];
+            const bool right_ok = i == M - 6 || (i == 0 ? G[c] >= G[c + 1] : G[c] > G[c + 1]);
+            if (!left_ok || !right_ok) continue;
+            auto valley = [&](int32_t step, int32_t limit, float& m) {
+                m = G[c];
+                int32_t at = -1;
+                for (int32_t k = c + 2 * step; step > 0 ? k <= limit : k >= limit; k += step) {
+                    if (G[k] < m) {
+                        m = G[k];
+                        at = k;
+                    }
+                    if (G[k] > m + 0.2f * (G[c] - m)) break;
+                }
+                return at;
+            };
+            float mR = 0.0f, mL = 0.0f;
+            const int32_t iR = valley(1, M - 2, mR);
+            const int32_t iL = valley(-1, 1, mL);
+            if (iR < 0 || iL < 0) continue;
+            if (iR - iL > 1)
+                for (int32_t k = iL + 1; k < iR; ++k)
+                    A[k] = std::min(A[k], mL + (mR - mL) * static_cast<float>(k - iL) / static_cast<float>(iR - iL));
+            if (iR - iL < 20) {
+                if (i == 0) eL = iR;
+                if (i == M - 6) eR = iL;
+            }
+        }
+    }
+    if (eL >= 0 && eL + 2 <= M - 2 && A[eL + 1] < 1.0f && A[eL + 2] < 1.0f) {
+        const float d = std::fabs(A[eL + 1] - A[eL + 2]);
+        for (int32_t k = eL - 1; k >= 0; --k)
+            A[k] = std::min(A[k], std::min(1.0f, A[eL + 1] + static_cast<float>(eL - k) * d));
+    }
+    if (eR >= 2 && A[eR - 1] < 1.0f && A[eR - 2] < 1.0f) {
+        const float d = std::fabs(A[eR - 1] - A[eR - 2]);
+        for (int32_t k = eR + 1; k <= M - 2; ++k)
+            A[k] = std::min(A[k], std::min(1.0f, A[eR - 1] + static_cast<float>(k - eR) * d));
+    }
+    const float loosen = 1.0f + std::min(1.0f, std::max(0.0f, p.LdHiDiAl));
+    for (int32_t j = 0; j <= M - 2; ++j) A[j] = std::min(1.0f, A[j] * loosen);
+    // Per-segment levels: the highest level whose clamp keeps the energy
+    // the segment is allowed.
+    for (int32_t j = 0; j <= M - 2; ++j) {
+        const float t = std::max(segQ[j] * A[j], minR);
+        if (t > 0.95f * segQ[j]) {
+            level[j] = 65536.0f;
+            continue;
+        }
+        int32_t hist[513] = {};
+        for (int32_t i = 25 * j; i < 25 * j + 50; ++i)
+            ++hist[std::min(512, trunc_limited(std::fabs(R[i] * K[i]) / 128.0f + 0.75f, 512))];
+        float sum = 0.0f, best = 0.0f;
+        int32_t count = 0;
+        for (int32_t b = 0; b <= 512; ++b) {
+            const float x = 128.0f * static_cast<float>(b);
+            count += hist[b];
+            sum += x * x * static_cast<float>(hist[b]);
+            const float e = sum + x * x * static_cast<float>(50 - count);
+            if (e <= t * t) best = x;
+        }
+        level[j] = best;
+    }
+    clamp_to_segment_levels(R);
+}
+
+// ------------------------------------------------------------------ the output
+
+void ClipChannel::finish_bass_protection(float* S, float* out) {
+    const int32_t n = fft_size;
+    float* W = deep_bass_.data();
+    float* X = upper_bass_.data();
+    float* Y = mids_.data();
+    float* Z = sum_z_.data();
+    float* R = w.high1ch_bass;
+    const float* P = w.high1ch_bass_lows;
+    for (int32_t i = 0; i < n; ++i) {
+        const float b = W[i] + X[i] + Y[i];
+        R[i] += clamp_to(P[i], std::fabs(b) * p.LdHiPrio);
+        const float full = b + R[i];
+        out[i] = full + Z[i];
+        Z[i] = full;
+    }
+    const float a = p.loud_highs_only ? loud_highs_ratio(S) : 1.0f;
+    forward_into(Z, S, fft_order);
+    const float d = std::max(0.0f, 1.0f - 0.01f * p.LdSmooSt * rate / static_cast<float>(n));
+    float* reference = bass_reference_.data();
+    const float* first = block_distortion_.data();
+    const float* second = block_weights_.data();
+    const int32_t half = n / 2;
+    for (int32_t k = 0; k <= half; ++k)
+        reference[k] = magnitude(S, k) * first[k] * (1.0f + a * (second[k] - 1.0f)) + 1e-8f;
+    // A bin is a tonal peak when it reaches the peak-hold envelope, decaying
+    // by d per bin, from both sides.
+    float e = 0.0f;
+    for (int32_t k = 0; k <= half; ++k) {
+        if (reference[k] >= e) {
+            peak_mask_[static_cast<std::size_t>(k)] = 1;
+            e = reference[k];
+        } else {
+            peak_mask_[static_cast<std::size_t>(k)] = 0;
+        }
+        e *= d;
+    }
+    for (int32_t k = half; k >= 0; --k) {
+        if (reference[k] >= e)
+            e = reference[k];
+        else
+            peak_mask_[static_cast<std::size_t>(k)] = 0;
+        e *= d;
+    }
+}
+
+// ------------------------------------------------------------------ the step
+
+void ClipChannel::advanced_bass_protection(float* S, float* block, bool oversample) {
+    const int32_t n = fft_size;
+    const float* E = envelope;
+    const float Fb = static_cast<float>(std::min(150, std::max(0, (13 - fft_order) * 30)));
+    const float F1 = p.LdBsClF1, F2 = p.LdBsClF2;
+    const float f = p.base_ceiling_gain;
+    float* W = deep_bass_.data();
+    float* X = upper_bass_.data();
+    float* Y = mids_.data();
+    float* H = highs_band_.data();
+    float* Z = sum_z_.data();
+    float* Q = work_q_.data();
+    float* R = w.high1ch_bass;
+    float* P = w.high1ch_bass_lows;
+    float* V = w.gap_original;
+    float* D = w.diff;
+    const bool keep_dc = !p.extra_switch;
+    auto limit = [&](float* x) {
+        forward_in_place(x, fft_order);
+        limit_bin_magnitudes(x, bin_ceilings_.data(), nullptr, n, 1.0f, keep_dc);
+        inverse_in_place(x, fft_order);
+    };
+    auto add = [&](float* to, const float* from) {
+        for (int32_t i = 0; i < n; ++i) to[i] += from[i];
+    };
+
+    if (p.LdProDIF) std::copy_n(block, n, D);
+    forward_into(block, S, fft_order);
+    band_ratio_pass(S, static_cast<int32_t>(Fb));
+    if (p.smooth_slope) std::copy_n(W, n, w.basscopy);
+    const float* image = w.bass_clip_image;
+
+    // The deep bass: soft clips and bin limits against its own clip level.
+    const int32_t I1 = std::max(0, p.bass_strictness);
+    for (int32_t i = 0; i < I1; ++i) {
+        soft_clip(W, image, 32768.0f, 32768.0f, i + 1, true,
+                  static_cast<float>(i) / static_cast<float>(std::max(1, I1 - 1)), dc_only != 0);
+        limit(W);
+    }
+    hard_clip(W, image, 32768.0f, dc_only != 0);
+    if (p.smooth_slope) {
+        float* U = w.basscombine;
+        lowpass_copy(W, U, F1, F2);
+        move_highs(w.basscopy, U, F1, F2);
+        forward_in_place(W, fft_order);
+        forward_in_place(U, fft_order);
+        for (int32_t k = 0; k <= n / 2; ++k) {
+            const float pu = U[2 * k] * U[2 * k] + U[2 * k + 1] * U[2 * k + 1];
+            const float pw = W[2 * k] * W[2 * k] + W[2 * k + 1] * W[2 * k + 1];
+            if (pu > pw) {
+                W[2 * k] = U[2 * k];
+                W[2 * k + 1] = U[2 * k + 1];
+            }
+        }
+        inverse_in_place(W, fft_order);
+    }
+    move_highs(W, X, std::max(0.0f, F1 - 50.0f), F1);
+
+    // The upper bass at the bass scale.
+    const float bass_level = 32768.0f * p.bass_scale;
+    const int32_t I2 = std::min(I1, 2);
+    for (int32_t i = 0; i < I2; ++i) {
+        soft_clip(X, E, bass_level, bass_level, i + 1, true,
+                  static_cast<float>(i) / static_cast<float>(std::max(1, I2 - 1)), false);
+        limit(X);
+    }
+    hard_clip(X, E, bass_level, false);
+    add(W, X);
+    fft_band_filter(X, F1, F2, -1.0f, -1.0f);
+    for (int32_t i = 0; i < n; ++i) W[i] -= X[i];
+
+    // The mids, with their level adapted to voice vibrations.
+    band_to_block(S, Y, Fb + 500.0f, 800.0f, 5000.0f, 6000.0f);
+    float Lm = p.LdMdClip;
+    if (p.LdVoice || f > 1.0f) {
+        float sA = 0.0f, mA = 0.0f, sE = 0.0f;
+        for (int32_t i = 0; i < n; ++i) {
+            Z[i] = W[i] + Y[i];
+            sA += std::fabs(W[i]);
+            mA = std::max(mA, std::fabs(W[i]));
+            sE += E[i];
+        }
+        const float L9 = 32768.0f - (sE > 0.0f ? sA / sE : 0.0f);
+        hard_clip_into(Y, V, E, L9);
+        hard_clip(Z, E, L9, false);
+        forward_into(Y, H, fft_order);
+        forward_into(V, R, fft_order);
+        forward_into(Z, Q, fft_order);
+        const int32_t half = n / 2;
+        const float nr = static_cast<float>(n) / rate;
+        const int32_t lo = round_up8(trunc_limited(1000.0f * nr + 0.5f, half));
+        const int32_t hi = round_up8(trunc_limited(3000.0f * nr + 0.5f, half));
+        float sY = 1.0f, sV = 1.0f, sZ = 1.0f, dV = 1.0f, dZ = 1.0f;
+        for (int32_t k = lo; k < hi && k <= half; ++k) {
+            const float mY = magnitude(H, k), mV = magnitude(R, k), mZ = magnitude(Q, k);
+            sY += mY;
+            sV += mV;
+            sZ += mZ;
+            dV += std::max(0.0f, mV - mY);
+            dZ += std::max(0.0f, mZ - mY);
+        }
+        const float a = std::max(0.0f, 1.0f - sZ / sY);
+        const float b = a > 0.0f ? std::max(0.0f, 1.0f - sV / sY) / a : 0.0f;
+        const float c = (dZ / dV) * b;
+        band_gain_mid = 1.0f + (band_gain_mid - 1.0f) * clamp01(1.0f - 0.4f * (c - 1.5f));
+        const float g1 = std::min(1.0f, std::max(0.5f, 1.0f - (c - 6.0f) / 6.0f));
+        const float g2 = std::min(1.0f, std::max(0.5f, 1.0f - 0.4f * (c - 2.5f)));
+        const float g = std::max(g1, history->mids_gain_memory);
+        history->mids_gain_memory = g2;
+        if (p.LdVoice) Lm = std::min(p.LdMdClip, std::max(g * p.LdMdClip, clamp01(1.0f - mA / 32768.0f)));
+    }
+    move_highs(X, Y, 400.0f - Fb, Fb + 500.0f);
+    hard_clip(Y, E, 32768.0f * Lm, false);
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        limit(Y);
+        hard_clip(Y, E, 32768.0f * Lm, false);
+    }
+    if (p.composite_call) return;
+
+    // The highs, clipped twice around one spectral pass.
+    band_to_block(S, H, 5000.0f, 6000.0f, -1.0f, -1.0f);
+    move_highs(Y, H, 3600.0f, 5000.0f);
+    const float Lh = p.LdHiClip;
+    auto clip_highs = [&](bool into_spectrum) {
+        if (oversample && !p.oversampling_shortcuts) {
+            fft_interpolate(H, fft_order, 4);
+            hard_clip_4x(H, E, 8192.0f * Lh);
+            fft_decimate(H, fft_order, 4, into_spectrum);
+        } else {
+            const float k = (oversample && p.oversampling_shortcuts) ? 0.95f : 1.0f;
+            hard_clip(H, E, k * 32768.0f * Lh, false);
+            if (into_spectrum) forward_in_place(H, fft_order);
+        }
+    };
+    clip_highs(true);
+    limit_bin_magnitudes(H, bin_ceilings_.data(), nullptr, n, 1.0f, true);
+    spectral_band_mask(H, n, rate, Fb + 500.0f, 1000.0f, -1.0f, -1.0f);
+    inverse_in_place(H, fft_order);
+    clip_highs(false);
+
+    // The bass split again, and the share of the highs.
+    add(X, W);
+    lowpass_copy(X, W, F1, F2);
+    for (int32_t i = 0; i < n; ++i) X[i] -= W[i];
+    float eh = 0.0f, eb = 0.0f;
+    for (int32_t i = 0; i < n; ++i) {
+        const float b = W[i] + X[i] + Y[i];
+        eh += H[i] * H[i];
+        eb += b * b;
+    }
+    const float share = eb > 0.0f ? eh / eb : 0.0f;  // a silent block has no highs share
+    band_gain_high = 1.0f + (band_gain_high - 1.0f) * clamp01(4.0f * (share - 0.1f));
+
+    // The highs' clipping residual with and without the deep bass.
+    auto lim = [&](int32_t i) { return 32768.0f * E[i]; };
+    if (oversample) {
+        for (int32_t i = 0; i < n; ++i) {
+            Q[i] = X[i] + Y[i] + H[i];
+            Z[i] = Q[i] + W[i];
+        }
+        for (float* x : {Z, Q}) {
+            if (p.LdBsHClp) {
+                fft_interpolate(x, fft_order, 4);
+                hard_clip_4x(x, E, 8192.0f);
+                fft_decimate(x, fft_order, 4, false);
+            } else {
+                hard_clip(x, E, 32768.0f, false);
+            }
+        }
+        for (int32_t i = 0; i < n; ++i) {
+            R[i] = Z[i] - clamp_to(W[i] + X[i] + Y[i], lim(i));
+            Q[i] = Q[i] - clamp_to(X[i] + Y[i], lim(i));
+        }
+    } else {
+        for (int32_t i = 0; i < n; ++i) {
+            R[i] = clamp_to(W[i] + X[i] + Y[i] + H[i], lim(i)) - clamp_to(W[i] + X[i] + Y[i], lim(i));
+            Q[i] = clamp_to(X[i] + Y[i] + H[i], lim(i)) - clamp_to(X[i] + Y[i], lim(i));
+        }
+    }
+    lowpass_copy(R, P, 125.0f, 275.0f);
+    lowpass_copy(R, Z, 200.0f, 250.0f);
+    fft_band_filter(R, 1200.0f, 3600.0f, -1.0f, -1.0f);
+    fft_band_filter(Q, 1200.0f, 3600.0f, -1.0f, -1.0f);
+
+    // The low residual scaled to the bass it belongs to.
+    for (int32_t i = 0; i < n; ++i) block[i] = clamp_to(W[i] + X[i] + Y[i], lim(i));
+    fft_band_filter(block, 0.0f, 0.0f, 200.0f, 250.0f);
+    const float sB = 1.0f + energy(block, n), sZ = 1.0f + energy(Z, n);
+    lowpass_copy(Z, block, 0.0f, 200.0f);
+    const float sT = 1.0f + energy(block, n);
+    const float rho = std::sqrt(sZ / sB);
+    const float m = std::min(1.0f, std::sqrt(sT) / std::max(1.0f, std::sqrt(sZ) - std::sqrt(sT)));
+    const float p1 = 0.05f * (1.0f + m), p2 = 0.1f * (1.0f + m);
+    const float alpha = p1 / std::max(p1, rho), beta = p2 / std::max(p2, rho);
+    for (int32_t i = 0; i < n; ++i) Z[i] = alpha * (Z[i] - block[i]) + beta * block[i];
+
+    if (p.highs_bass_strictness > 0) limit_highs_residual(Q, R);
+    finish_bass_protection(S, block);
+    if (p.LdProDIF)
+        for (int32_t i = 0; i < n; ++i) block[i] -= D[i];
+}
+
+}  // namespace vantrel

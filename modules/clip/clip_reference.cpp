@@ -1,0 +1,101 @@
+// The spectral clip of a block against a reference, in 256-point frames at
+// hop 128 with a square-root window on analysis and synthesis, and its
+// two-pass form with a whole-block limit between the passes.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/fft_resample.h"
+#include "engine/window_math.h"
+#include "modules/clip/clip_channel.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int32_t kFrame = 256;
+constexpr int32_t kHop = 128;
+
+// Every bin of an n-point spectrum held at k times the magnitude of the
+// same bin of the reference; a zero bin stays zero.
+void clamp_bins_to_reference(float* s, const float* ref, int32_t n, float k) {
+    for (int32_t b = 0; b <= n / 2; ++b) {
+        const float m = std::sqrt(s[2 * b] * s[2 * b] + s[2 * b + 1] * s[2 * b + 1]);
+        const float r = std::sqrt(ref[2 * b] * ref[2 * b] + ref[2 * b + 1] * ref[2 * b + 1]);
+        const float g = std::min(1.0f, k * r / std::max(m, 1e-30f));
+        s[2 * b] *= g;
+        s[2 * b + 1] *= g;
+    }
+}
+
+}  // namespace
+
+void ClipChannel::compute_frame_ceilings(float* scratch, const float* reference, bool two_pass) {
+    const int32_t n = fft_size;
+    if (n < kFrame) return;
+    float c[129];
+    for (int32_t o = 0, f = 0; o <= n - kFrame; o += kHop, ++f) {
+        window_frame(scratch, reference + o, kFrame, kHop, o > 0, o < n - kFrame, sqrt_window_.data());
+        forward_in_place(scratch, 8);
+        float* row = reference_ceilings_.data() + static_cast<std::ptrdiff_t>(f) * kShortRowFloats;
+        for (int32_t k = 0; k <= 128; ++k) {
+            const float m = std::sqrt(scratch[2 * k] * scratch[2 * k] + scratch[2 * k + 1] * scratch[2 * k + 1]);
+            c[k] = m;
+        }
+        if (!two_pass) {
+            for (int32_t k = 0; k <= 128; ++k) row[2 * k] = row[2 * k + 1] = c[k] + 1e-8f;
+            continue;
+        }
+        // Each ceiling the largest magnitude of the bin and its two
+        // neighbours, raised at the four lowest bins.
+        float m_prev = c[0];
+        c[0] = std::max(0.0f, c[0] + 1e-8f);
+        for (int32_t k = 1; k <= 128; ++k) {
+            const float m = c[k];
+            c[k] = std::max(m, m_prev) + 1e-8f;
+            m_prev = m;
+        }
+        for (int32_t k = 0; k < 128; ++k) c[k] = std::max(c[k], c[k + 1]);
+        c[0] *= 2.0f;
+        c[1] *= 1.75f;
+        c[2] *= 1.5f;
+        c[3] *= 1.25f;
+        for (int32_t k = 0; k <= 128; ++k) row[2 * k] = row[2 * k + 1] = c[k];
+    }
+}
+
+void ClipChannel::spectral_clip(float* scratch, bool single_pass, float block_factor, float second_factor,
+                                float* data, const float* reference, bool compute_ceilings) {
+    const int32_t n = fft_size;
+    if (n < kFrame) return;
+    if (compute_ceilings) compute_frame_ceilings(scratch, reference, !single_pass);
+    auto frame_pass = [&](const float* source, float* target, float factor) {
+        for (int32_t o = 0, f = 0; o <= n - kFrame; o += kHop, ++f) {
+            const bool not_first = o > 0, not_last = o < n - kFrame;
+            const float* row = reference_ceilings_.data() + static_cast<std::ptrdiff_t>(f) * kShortRowFloats;
+            window_frame(scratch, source + o, kFrame, kHop, not_first, not_last, sqrt_window_.data());
+            forward_in_place(scratch, 8);
+            limit_bin_magnitudes(scratch, row, nullptr, kFrame, factor, true);
+            const float d = 2.0f * std::fabs(row[0]);
+            scratch[0] = std::max(-d, std::min(scratch[0], d));
+            inverse_in_place(scratch, 8);
+            overlap_add_windowed(scratch, target + o, kFrame, kHop, not_first, not_last, sqrt_window_.data());
+        }
+    };
+    float* acc = accumulator_.data();
+    frame_pass(data, acc, 1.0f);
+    if (single_pass) {
+        std::copy_n(acc, n, data);
+        return;
+    }
+    // The whole block held at block_factor times the reference's spectrum
+    // (the reference is transformed in a copy of its own), then the frames
+    // again, from the accumulator into data.
+    float* ref = reference_spectrum_.data();
+    forward_into(reference, ref, fft_order);
+    forward_in_place(acc, fft_order);
+    clamp_bins_to_reference(acc, ref, n, block_factor);
+    inverse_in_place(acc, fft_order);
+    frame_pass(acc, data, second_factor);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,375 @@
+// The pieces of the clipper's per-channel stage on small blocks: the block
+// measurement's frame geometry and steps, the band gains on the ceilings,
+// the bin helpers, the envelope clippers, the bass split clip, the segment
+// clamp and the spreading of the ceilings.
+#include "modules/clip/clip_channel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/fft_resample.h"
+#include "engine/fft_specs.h"
+#include "modules/clip/spectral_bins.h"
+
+namespace vantrel {
+namespace {
+
+class ChannelFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { init_fft_specs(); }
+
+    void SetUp() override {
+        ch = std::make_unique<ClipChannel>();
+        runs.assign(19 * kClipRunFloats, 0.0f);
+        scratch.assign(kClipRunFloats, 0.0f);
+        geometry(12);
+    }
+    void geometry(int32_t order, float rate = 44100.0f) {
+        ch->set_block_order(order);
+        ch->rate = rate;
+        env.assign(static_cast<std::size_t>(1) << order, 1.0f);
+        ch->envelope = env.data();
+        ch->w.filtered_maxima = runs.data();
+        ch->w.tmp = runs.data() + kClipRunFloats;
+        ch->w.darr = runs.data() + 2 * kClipRunFloats;
+        ch->w.new_highs_gap = runs.data() + 3 * kClipRunFloats;
+    }
+    int32_t n() const { return ch->fft_size; }
+
+    std::unique_ptr<ClipChannel> ch;
+    std::vector<float> runs, scratch, env;
+};
+
+float tone(int32_t i, double hz, double amplitude, double rate = 44100.0) {
+    return static_cast<float>(amplitude * std::sin(2.0 * M_PI * hz * i / rate));
+}
+
+// Strictness P gives P + 2 clip steps (at least 2), the first 4x step by a
+// table, and strict clipping from 6 on.
+TEST_F(ChannelFixture, StrictnessGivesTheStepsOfTheSeries) {
+    struct Case {
+        int32_t strictness, steps, first4x;
+        uint8_t strict;
+    };
+    const Case cases[] = {{-3, 2, 1, 0}, {0, 2, 1, 0}, {2, 4, 3, 0}, {3, 5, 3, 0},
+                          {5, 7, 4, 0},  {6, 8, 0, 1}, {9, 11, 0, 1}};
+    std::vector<float> x(4096, 0.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strictness);
+        ch->p.strictness = c.strictness;
+        const ClipMeasure m = ch->clip_measure_block(scratch.data(), x.data(), x.data());
+        EXPECT_EQ(m.steps, c.steps);
+        EXPECT_EQ(m.first4x, c.first4x);
+        EXPECT_EQ(ch->strict, c.strict);
+        EXPECT_EQ(m.overlap1024, 512);
+        EXPECT_FLOAT_EQ(m.energy, 0.1f);
+    }
+}
+
+// The overlap of the 256-point frames by block order with the CPU shortcuts
+// on (off: always 128), and the frame counts of a 4096 block: 256-point
+// frames at overlap 128, 64 and 32, 1024-point frames at overlap 512.
+TEST_F(ChannelFixture, FrameGeometry) {
+    struct OverlapCase {
+        int32_t order;
+        uint8_t shortcuts;
+        int32_t overlap;
+    };
+    const OverlapCase overlaps[] = {{9, 1, 128}, {10, 1, 64}, {11, 1, 32}, {12, 1, 64}, {11, 0, 128}, {12, 0, 128}};
+    for (const OverlapCase& c : overlaps) {
+        SCOPED_TRACE(testing::Message() << "order " << c.order << " shortcuts " << int(c.shortcuts));
+        geometry(c.order);
+        ch->p.shortcuts = c.shortcuts;
+        std::vector<float> x(static_cast<std::size_t>(n()), 0.0f);
+        EXPECT_EQ(ch->clip_measure_block(scratch.data(), x.data(), x.data()).overlap256, c.overlap);
+    }
+    struct FrameCase {
+        int32_t order, b, overlap, frames;
+    };
+    const FrameCase frames[] = {{8, 256, 128, 31}, {8, 256, 64, 21}, {8, 256, 32, 18}, {10, 1024, 512, 7}};
+    geometry(12);
+    std::vector<float> x(4096);
+    for (int i = 0; i < 4096; ++i) x[static_cast<std::size_t>(i)] = tone(i, 1000.0, 10000.0);
+    ch->clip_measure_block(scratch.data(), x.data(), x.data());  // the clean copy
+    std::vector<float> window(1024, 1.0f), weights(513, 1.0f), table(40 * 1028);
+    for (const FrameCase& c : frames) {
+        SCOPED_TRACE(testing::Message() << c.b << " at overlap " << c.overlap);
+        std::fill(table.begin(), table.end(), -1.0f);
+        ch->frame_ceilings(scratch.data(), c.order, c.b, c.overlap, window.data(), table.data(), 1028, weights.data(),
+                           weights.data(), 1.0f, false, 0.0f);
+        int32_t rows = 0;
+        while (rows < 40 && table[static_cast<std::size_t>(rows) * 1028] >= 0.0f) ++rows;
+        EXPECT_EQ(rows, c.frames);
+        // The top bin of every frame is 0; the tone's bin is its magnitude.
+        EXPECT_EQ(table[static_cast<std::size_t>(c.b)], 0.0f);
+    }
+}
+
+// The band gains on the ceilings cross from bass to mid between 250 and
+// 500 Hz and from mid to high between 4000 and 6000 Hz, in the frames by the
+// frequency of each frame bin, at 44.1 and 48 kHz.
+TEST_F(ChannelFixture, BandGainsOnTheFrameCeilings) {
+    struct Case {
+        float rate;
+        int32_t pair;   // 256-point bin
+        float factor;   // with bass 2, mid 1, high 4
+    };
+    auto law = [](double t) {
+        if (t < 250) return 2.0;
+        if (t < 500) { const double b = (500 - t) * 0.004; return 2 * b + (1 - b); }
+        if (t < 4000) return 1.0;
+        if (t < 6000) { const double m = (6000 - t) * 0.0005; return m + (1 - m) * 4; }
+        return 4.0;
+    };
+    const Case cases[] = {
+        {48000.0f, 1, 2.0f},  {48000.0f, 2, float(law(375.0))}, {48000.0f, 31, float(law(31 * 187.5))},
+        {48000.0f, 32, 4.0f}, {48000.0f, 128, 4.0f},
+        {44100.0f, 2, float(law(2 * 44100 / 256.0))}, {44100.0f, 34, float(law(34 * 44100 / 256.0))},
+        {44100.0f, 35, 4.0f}, {44100.0f, 39, 4.0f},     {44100.0f, 40, 4.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, pair " << c.pair);
+        geometry(12, c.rate);
+        std::fill_n(ch->short_ceilings(), kShortFrameRows * kShortRowFloats, 1.0f);
+        ch->band_gain_bass = 2.0f;
+        ch->band_gain_mid = 1.0f;
+        ch->band_gain_high = 4.0f;
+        ch->apply_band_gains(128, 512);
+        for (int32_t row : {0, 30}) {
+            const float* r = ch->short_ceilings() + row * kShortRowFloats;
+            EXPECT_NEAR(r[2 * c.pair], c.factor, 1e-5f) << "row " << row;
+            EXPECT_EQ(r[2 * c.pair], r[2 * c.pair + 1]);
+        }
+    }
+}
+
+TEST(SpectralBins, BinOfFrequency) {
+    struct Case {
+        float freq;
+        int32_t n;
+        float rate;
+        int32_t bin;
+    };
+    const Case cases[] = {{-1.0f, 4096, 44100.0f, 2048}, {0.0f, 4096, 44100.0f, 0},  {1000.0f, 4096, 44100.0f, 92},
+                          {30000.0f, 4096, 44100.0f, 2048}, {-1.0f, 256, 48000.0f, 128}, {0.0f, 64, 0.0f, 0}};
+    for (const Case& c : cases) EXPECT_EQ(bin_of_frequency(c.freq, c.n, c.rate), c.bin) << c.freq << " Hz";
+}
+
+// The band masks: low-pass, high-pass (the top bin cleared), the one-bin
+// ramp at DC dropped, and the DC-only flag.
+TEST(SpectralBins, BandMaskShapes) {
+    const int32_t n = 64;
+    const float rate = 6400.0f;  // 100 Hz per bin
+    struct Case {
+        float f1, f2, f3, f4;
+        std::vector<float> gain;  // bins 0..32
+        int32_t flag;
+    };
+    std::vector<float> all(33, 1.0f);
+    std::vector<float> no_top = all;
+    no_top[32] = 0.0f;
+    std::vector<float> low(33, 0.0f);
+    low[0] = low[1] = low[2] = 1.0f;
+    low[3] = 1.0f;
+    low[4] = 0.75f;
+    low[5] = 0.5f;
+    std::vector<float> high = no_top;
+    high[0] = high[1] = 0.0f;
+    high[2] = 0.0f;
+    high[3] = 0.25f;
+    high[4] = 0.5f;
+    std::vector<float> dc(33, 0.0f);
+    dc[0] = 1.0f;
+    const Case cases[] = {
+        {0, 0, -1, -1, no_top, 0},      // only the top bin goes
+        {0, 0, 300, 600, low, 0},       // passes to 300 Hz, falls to 0 at 600 Hz
+        {200, 500, -1, -1, high, 0},    // rises from 200 to 500 Hz
+        {0, 100, 0, 100, dc, 1},        // a one-bin ramp at DC is dropped: DC alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.f1 << "/" << c.f2 << "/" << c.f3 << "/" << c.f4);
+        std::vector<float> s(n + 2, 1.0f);
+        EXPECT_EQ(spectral_band_mask(s.data(), n, rate, c.f1, c.f2, c.f3, c.f4), c.flag);
+        for (int32_t k = 0; k <= n / 2; ++k) {
+            EXPECT_NEAR(s[2 * k], c.gain[static_cast<std::size_t>(k)], 1e-6f) << k;
+            EXPECT_EQ(s[2 * k], s[2 * k + 1]) << k;
+        }
+    }
+}
+
+TEST_F(ChannelFixture, BinLimitHoldsEveryBinUnderItsCeiling) {
+    geometry(8);
+    std::vector<float> s(258), ceilings(258, 10.0f);
+    for (int k = 0; k < 258; ++k) s[k] = (k % 3 == 0) ? 30.0f : 2.0f;
+    s[0] = 1000.0f;
+    std::vector<float> kept = s;
+    ch->limit_bin_magnitudes(kept.data(), ceilings.data(), nullptr, 256, 1.0f, true);
+    EXPECT_EQ(kept[0], 1000.0f);  // the DC value survives
+    ch->limit_bin_magnitudes(s.data(), ceilings.data(), nullptr, 256, 1.0f, false);
+    EXPECT_NEAR(s[0], 10.0f, 1e-4f);
+    for (int k = 1; k <= 128; ++k) {
+        EXPECT_LE(std::hypot(s[2 * k], s[2 * k + 1]), 10.0f * (1 + 1e-6f)) << k;
+        if ((2 * k) % 3 != 0 && (2 * k + 1) % 3 != 0) {
+            EXPECT_EQ(s[2 * k], 2.0f) << k;  // already under its ceiling
+        }
+    }
+}
+
+// The envelope clippers on single values: ceilings u = level x envelope.
+TEST_F(ChannelFixture, EnvelopeClippers) {
+    geometry(4);  // 16 samples
+    struct Case {
+        const char* name;
+        float x, level, floor, pos, neg, envelope;
+        int kind;  // 0 hard, 1 reflect, 2 soft first step
+        float expected;
+    };
+    const Case cases[] = {
+        {"hard: on the ceiling", 100.0f, 100.0f, 0.0f, 1.0f, 1.0f, 1.0f, 0, 100.0f},
+        {"hard: above", 150.0f, 100.0f, 0.0f, 1.0f, 1.0f, 1.0f, 0, 100.0f},
+        {"hard: positive factor", 150.0f, 100.0f, 0.0f, 1.2f, 0.5f, 1.0f, 0, 120.0f},
+        {"hard: negative factor", -150.0f, 100.0f, 0.0f, 1.2f, 0.5f, 1.0f, 0, -50.0f},
+        {"hard: envelope 0", 150.0f, 100.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0.0f},
+        {"reflect: floor = level is a clamp", 170.0f, 100.0f, 100.0f, 1.0f, 1.0f, 1.0f, 1, 100.0f},
+        {"reflect: floor 0 mirrors", 130.0f, 100.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1, 70.0f},
+        {"reflect: at 2u or beyond gives 0", 250.0f, 100.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1, 0.0f},
+        {"reflect: negative", -130.0f, 100.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1, -70.0f},
+        {"reflect: inside unchanged", 99.0f, 100.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1, 99.0f},
+        {"soft: first step clamps", 180.0f, 100.0f, 0.0f, 0.9f, 0.9f, 1.0f, 2, 90.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ch->p.positive_factor = c.pos;
+        ch->p.negative_factor = c.neg;
+        std::vector<float> x(16, c.x), e(16, c.envelope);
+        if (c.kind == 0) ch->hard_clip(x.data(), e.data(), c.level, false);
+        if (c.kind == 1) ch->reflect_clip(x.data(), e.data(), c.level, c.floor);
+        if (c.kind == 2) ch->soft_clip(x.data(), e.data(), c.level, c.floor, 1, false, 0.0f, false);
+        for (float v : x) EXPECT_NEAR(v, c.expected, 1e-4f);
+        std::vector<float> x2(32, c.x), x4(64, c.x);
+        if (c.kind == 0) {
+            ch->hard_clip_2x(x2.data(), e.data(), c.level);
+            ch->hard_clip_4x(x4.data(), e.data(), c.level);
+        } else if (c.kind == 1) {
+            ch->reflect_clip_2x(x2.data(), e.data(), c.level, c.floor);
+            ch->reflect_clip_4x(x4.data(), e.data(), c.level, c.floor);
+        } else {
+            continue;
+        }
+        for (float v : x2) EXPECT_NEAR(v, c.expected, 1e-4f);
+        for (float v : x4) EXPECT_NEAR(v, c.expected, 1e-4f);
+    }
+}
+
+// Later soft steps place a sample that still overshoots below its ceiling,
+// by at most 7 times the overshoot and less where the first step removed
+// much; they never change its sign. With factors 1 and a non-strict channel
+// the soft clip reflects instead and leaves the clip excess alone.
+TEST_F(ChannelFixture, SoftClipSteps) {
+    geometry(4);
+    std::vector<float> e(16, 1.0f);
+    ch->p.positive_factor = ch->p.negative_factor = 0.98f;
+    ch->strict = 0;
+    std::vector<float> x(16, 200.0f);
+    ch->soft_clip(x.data(), e.data(), 100.0f, 0.0f, 1, false, 0.0f, false);  // 98, excess 102
+    EXPECT_FLOAT_EQ(ch->clip_excess()[0], 102.0f);
+    std::vector<float> y(16);
+    for (int i = 0; i < 16; ++i) y[i] = 98.0f + static_cast<float>(i);  // overshoot 0..15
+    ch->soft_clip(y.data(), e.data(), 100.0f, 0.0f, 2, false, 0.0f, false);
+    for (int i = 0; i < 16; ++i) {
+        const float d = static_cast<float>(i);
+        const float t = std::min(0.5f, d / (1.0f + 102.0f));
+        EXPECT_NEAR(y[i], 98.0f - d * (1.0f / (1.0f - t) - 1.0f), 1e-3f) << i;
+        EXPECT_LE(98.0f - y[i], d + 1e-4f) << i;  // moved by at most its overshoot again
+    }
+    // A huge overshoot at progress 1 is capped at the sample's own size.
+    std::vector<float> z(16, -1e6f), zero_excess(16, 0.0f);
+    std::fill_n(ch->clip_excess(), 16, 0.0f);
+    ch->soft_clip(z.data(), e.data(), 100.0f, 0.0f, 3, false, 1.0f, false);
+    for (float v : z) EXPECT_LE(v, 0.0f);
+    // The reflecting fast path.
+    ch->p.positive_factor = ch->p.negative_factor = 1.0f;
+    std::fill_n(ch->clip_excess(), 16, 5.0f);
+    std::vector<float> r(16, 130.0f);
+    ch->soft_clip(r.data(), e.data(), 100.0f, 90.0f, 1, false, 0.0f, false);
+    for (float v : r) EXPECT_FLOAT_EQ(v, 90.0f);
+    EXPECT_FLOAT_EQ(ch->clip_excess()[0], 5.0f);
+}
+
+// The bass split clip of the final-limiter call: a bass tone comes out at
+// 24000 times the envelope, a tone above 300 Hz at 30000.
+TEST_F(ChannelFixture, BassSplitClip) {
+    struct Case {
+        double hz, expected;
+    };
+    const Case cases[] = {{60.0, 24000.0}, {1000.0, 30000.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hz);
+        std::vector<float> x(4096);
+        // A whole number of periods, so the block's spectrum has no leakage.
+        const double hz = std::round(c.hz * 4096 / 44100.0) * 44100.0 / 4096;
+        for (int i = 0; i < 4096; ++i) x[static_cast<std::size_t>(i)] = tone(i, hz, 32767.0);
+        ch->split_clip_bass(scratch.data(), x.data());
+        double peak = 0.0;
+        for (float v : x) peak = std::max(peak, std::fabs(double{v}));
+        EXPECT_NEAR(peak, c.expected, 0.002 * c.expected);
+    }
+}
+
+// The clamp to segment levels: 12 samples at the first level, then 25-sample
+// segments from sample 37 on; samples 12 to 36 and those after the last
+// segment are never changed.
+TEST_F(ChannelFixture, SegmentClamp) {
+    struct Case {
+        int32_t order;
+        std::vector<int32_t> clamped, kept;
+    };
+    const Case cases[] = {{6, {0, 11}, {12, 36, 37, 63}}, {8, {0, 11, 37, 161, 211}, {12, 36, 212, 255}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        geometry(c.order);
+        std::vector<float> x(static_cast<std::size_t>(n()));
+        for (int32_t i = 0; i < n(); ++i) x[static_cast<std::size_t>(i)] = (i % 2) ? 500.0f : -500.0f;
+        // Equal levels make it a plain symmetric clamp.
+        std::fill_n(ch->segment_levels(), 168, 100.0f);
+        ch->clamp_to_segment_levels(x.data());
+        for (int32_t i : c.clamped) EXPECT_FLOAT_EQ(std::fabs(x[static_cast<std::size_t>(i)]), 100.0f) << i;
+        for (int32_t i : c.kept) EXPECT_FLOAT_EQ(std::fabs(x[static_cast<std::size_t>(i)]), 500.0f) << i;
+    }
+}
+
+// Spreading only raises ceilings, leaves the first bin of the walk and
+// every step but 2 and 4 (with "Smoothe highs early") and 11 to 13 alone.
+TEST_F(ChannelFixture, CeilingSpreading) {
+    struct Case {
+        int32_t step;
+        uint8_t early;
+        bool changes;
+    };
+    const Case cases[] = {{2, 0, false}, {2, 1, true}, {4, 1, true}, {3, 1, false},
+                          {11, 0, true}, {13, 0, true}, {14, 0, false}, {-1, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " early " << int(c.early));
+        float* v = ch->bin_ceilings();
+        std::vector<float> before(kClipSpectrumFloats);
+        for (int k = 0; k <= 2048; ++k) v[2 * k] = v[2 * k + 1] = (k % 50 == 0) ? 1000.0f : 1.0f;
+        std::copy_n(v, before.size(), before.begin());
+        ch->p.LdGapSE = c.early;
+        ch->spread_bin_ceilings(c.step);
+        bool changed = false;
+        for (int k = 0; k <= 2048; ++k) {
+            EXPECT_GE(v[2 * k], before[2 * k]) << k;
+            EXPECT_EQ(v[2 * k], v[2 * k + 1]) << k;
+            changed = changed || v[2 * k] != before[2 * k];
+        }
+        EXPECT_EQ(changed, c.changes);
+        EXPECT_EQ(v[0], before[0]);
+    }
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,147 @@
+// The spectral clip against a reference (the noise-reduction stages' clean-up)
+// and the side-signal limiter of the clipper's entry.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "tests/modules/clip/clip_fixture.h"
+
+namespace vantrel::testing {
+namespace {
+
+using ClipReference = ClipFixture;
+
+void clip_against(Clip& clip, StreamFormat& format, std::vector<float>& work, std::vector<float>& data,
+                  const std::vector<float>& reference, bool single_pass) {
+    SpectralClipCall call;
+    call.block.format = &format;
+    call.block.work_area = work.data();
+    call.block.channels = 2;
+    call.block.frames = format.size;
+    call.signal = data.data();
+    call.reference = reference.data();
+    call.flag = single_pass ? 1 : 0;
+    call.gains = {1.0f, single_pass ? 1.0f : 1.125f, single_pass ? 1.0f : 1.25f};
+    clip.clip_to_reference(call);
+}
+
+// A block equal to its reference comes back (one pass and two), and blocks
+// shorter than 1024 samples are left as they are.
+TEST_F(ClipReference, BlockEqualToItsReferenceComesBackAndShortBlocksPass) {
+    struct Case {
+        int order;
+        bool single_pass, untouched;
+    };
+    const Case cases[] = {{12, true, false}, {12, false, false}, {10, true, false}, {9, true, true}, {9, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "order " << c.order << (c.single_pass ? " one pass" : " two passes"));
+        geometry(c.order);
+        const int n = 1 << c.order;
+        auto data = planar(2);
+        fill_noise(data.data(), n, 5000.0, 3);
+        fill_noise(data.data() + kClipRunFloats, n, 300.0, 4);
+        const auto reference = data;
+        clip_against(*clip, format, work, data, reference, c.single_pass);
+        if (c.untouched) {
+            EXPECT_EQ(data, reference);
+            continue;
+        }
+        double worst = 0.0;
+        for (int k = 0; k < 2; ++k)
+            for (int i = 0; i < n; ++i) {
+                const std::size_t at = static_cast<std::size_t>(k * kClipRunFloats + i);
+                worst = std::max(worst, std::fabs(double{data[at]} - reference[at]));
+            }
+        EXPECT_LT(worst, 0.05);  // float rounding of the frame transforms, about -100 dB
+    }
+}
+
+// At stage ICN2 a block louder than its reference: between the two frame
+// passes its whole-block spectrum is held at 1.125 times the reference's,
+// bin by bin (seen with a second pass that lets everything through); after
+// the second pass at 1.25 times the frame ceilings it stays near that.
+TEST_F(ClipReference, TwoPassFormHoldsTheBlockUnderItsReference) {
+    geometry(12);
+    const int n = 4096;
+    struct Case {
+        float second_factor;
+        double bound;
+    };
+    const Case cases[] = {{1e9f, 1.125 * 1.001}, {1.25f, 1.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second_factor);
+        auto reference = planar(2), data = planar(2);
+        for (int k = 0; k < 2; ++k) {
+            float* r = reference.data() + k * kClipRunFloats;
+            float* d = data.data() + k * kClipRunFloats;
+            fill_noise(r, n, 3000.0, 10 + k);
+            fill_noise(d, n, 2000.0, 20 + k);  // noise the reference does not have
+            for (int i = 0; i < n; ++i) d[i] += 2.0f * r[i];
+        }
+        SpectralClipCall call;
+        call.block.format = &format;
+        call.block.work_area = work.data();
+        call.block.channels = 2;
+        call.signal = data.data();
+        call.reference = reference.data();
+        call.flag = 0;
+        call.gains = {1.0f, 1.125f, c.second_factor};
+        clip->clip_to_reference(call);
+        for (int k = 0; k < 2; ++k) {
+            const auto out = bin_magnitudes(data.data() + k * kClipRunFloats, n);
+            const auto ref = bin_magnitudes(reference.data() + k * kClipRunFloats, n);
+            double worst = 0.0;
+            for (int b = 1; b < n / 2; ++b) worst = std::max(worst, out[b] / ref[b]);
+            std::printf("[ ICN2 ] second pass at %g: channel %d, largest bin over the reference %.4f\n",
+                        c.second_factor, k, worst);
+            EXPECT_LE(worst, c.bound);
+        }
+    }
+}
+
+// The side-signal limiter: the side of a loud anti-phase tone comes down;
+// a block with left equal to right is left exactly as it was.
+TEST_F(ClipReference, SideLimiterReducesTheSideAndLeavesMonoAlone) {
+    struct Case {
+        const char* name;
+        float right_sign;
+        bool reduces;
+    };
+    const Case cases[] = {{"anti-phase", -1.0f, true}, {"mono", 1.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        geometry(12);
+        auto block = planar(2);
+        for (int i = 0; i < 4096; ++i) {
+            const float v = static_cast<float>(31000.0 * std::sin(2 * M_PI * 997.0 * i / 44100.0));
+            block[i] = v;
+            block[kClipRunFloats + i] = c.right_sign * v;
+        }
+        auto plain = block, limited = block;
+        ClipSetting s;
+        s.drive_a = s.drive_b = 1.0f;
+        s.audio_gain = 1.0f;
+        run(plain, 2, false, false, &s);
+        s.ruriravuvo = 1;
+        run(limited, 2, false, false, &s);
+        auto side_rms = [&](const std::vector<float>& b) {
+            double e = 0.0;
+            for (int i = 256; i < 3840; ++i) {
+                const double d = b[i] - b[kClipRunFloats + i];
+                e += d * d;
+            }
+            return std::sqrt(e / 3584.0);
+        };
+        std::printf("[ side limiter ] %s: side RMS %.0f without, %.0f with\n", c.name, side_rms(plain),
+                    side_rms(limited));
+        if (c.reduces) {
+            EXPECT_LT(side_rms(limited), 0.9 * side_rms(plain));
+        } else {
+            EXPECT_EQ(limited, plain);
+        }
+        for (int i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool.in_use(i)) << i;
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::testing

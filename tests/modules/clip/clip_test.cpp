@@ -1,0 +1,194 @@
+// The clipper's entry on whole blocks: the final-stage call, its workers,
+// its scratch claims, its output guard and the spectrum of what it removes.
+#include "modules/clip/clip.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <limits>
+
+#include "tests/modules/clip/clip_fixture.h"
+
+namespace vantrel::testing {
+namespace {
+
+using ClipEntry = ClipFixture;
+
+// Two tones whose sum peaks 30 % over full scale, in a block weighted by the
+// chain's analysis window: no bin of the clipped block comes out above its
+// ceiling (the input's own magnitude there) by more than the rounding of the
+// transforms, while a plain clip at the same level puts its intermodulation
+// products 26 to 28 dB under the tones.
+TEST_F(ClipEntry, DistortionStaysUnderTheCeilings) {
+    geometry(12, 44100.0f, true);
+    auto block = planar(2);
+    const float* u = windows.analysis;
+    const double a = 0.65 * 32768.0;
+    std::vector<float> plain(4096);
+    for (int i = 0; i < 4096; ++i) {
+        const double x = a * (std::sin(2 * M_PI * 1000.0 * i / 44100) + std::sin(2 * M_PI * 1300.0 * i / 44100));
+        block[i] = block[kClipRunFloats + i] = static_cast<float>(x) * u[i];
+        plain[i] = static_cast<float>(std::clamp(x, -0.98 * 32768, 0.98 * 32768)) * u[i];
+    }
+    const auto input = bin_magnitudes(block.data(), 4096);
+    run(block, 2, true, false);
+    const auto output = bin_magnitudes(block.data(), 4096);
+    const auto clipped = bin_magnitudes(plain.data(), 4096);
+    const float* C = clip->channels[0].bin_ceilings();
+    const double top = *std::max_element(input.begin(), input.end());
+    double worst_excess = 0.0;
+    for (int k = 0; k <= 2048; ++k) worst_excess = std::max(worst_excess, output[k] - C[2 * k]);
+    std::printf("[ clip FC ] two tones 30 %% over: largest excess over a ceiling %.1f dB under the tones\n",
+                20 * std::log10(worst_excess / top + 1e-30));
+    EXPECT_LT(worst_excess, 1e-5 * top);
+    for (double hz : {700.0, 1600.0, 400.0, 1900.0}) {
+        const int k = static_cast<int>(std::lround(hz * 4096 / 44100));
+        const double ours = 20 * std::log10(output[k] / top), plain_db = 20 * std::log10(clipped[k] / top);
+        std::printf("[ clip FC ] %4.0f Hz: %6.1f dB under the tones (plain clip %5.1f dB): margin %.1f dB\n", hz, -ours,
+                    -plain_db, plain_db - ours);
+        EXPECT_GT(plain_db - ours, 40.0);
+    }
+    // The peak of the programme (the block over its window) with the last
+    // limit's overshoot.
+    double peak = 0.0;
+    for (int i = 256; i < 3840; ++i) peak = std::max(peak, std::fabs(double{block[i]}) / u[i]);
+    std::printf("[ clip FC ] two tones 30 %% over: peak %.4f of full scale\n", peak / 32768.0);
+    EXPECT_LT(peak, 0.98 * 32768.0 * 1.2);
+}
+
+// Channels 1 and up on workers or one after the other on the calling
+// thread: the same bytes.
+// Every step of the per-channel stage at once: the bass protection with its
+// smooth slope, voice and asymmetry options, the pre-limiter in frames, the
+// old highs gap protection in three passes, bass shape, controlled
+// distortion, sparkling and airy highs.
+void everything_on(ClipperSettings& s) {
+    s.LdBsEnab = 1;
+    s.LdBsSlopSmooth = 1;
+    s.LdBsSlop = 1.2f;
+    s.LdVoice = 1;
+    s.LdAsymBs = 1;
+    s.LdBsClSt = 3;
+    s.LdPreOn = 1;
+    s.LdPreBnd = 9;
+    s.LdPreTon = 0.5f;
+    s.LdGapNw = 0;
+    s.LdGapAlw = 1;
+    s.LdGapAHq = 1;
+    s.LdGapSE = 1;
+    s.LdBsShSt = 0.5f;
+    s.LdDisCo = 1;
+    s.LdDisSpr = 1;
+    s.LdDisPr = 1;
+    s.LdDisHiLoud = 1;
+    s.LdAirLon = 2.0f;
+    s.LdAirSho = 2.0f;
+    s.LdBsHClp = 1;
+    s.LdQual = 4;
+}
+
+TEST_F(ClipEntry, WorkersOnAndOffGiveTheSameOutput) {
+    struct Case {
+        const char* name;
+        bool final_stage, oversample;
+        int channels;
+        bool everything;
+    };
+    const Case cases[] = {{"final stage, stereo", true, false, 2, false},
+                          {"final stage, four channels", true, false, 4, false},
+                          {"outputs step, oversampled, strictness 6", false, true, 2, false},
+                          {"outputs step, every step on", false, true, 2, true},
+                          {"outputs step, every step on, block rate", false, false, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings = ClipperSettings{};
+        if (c.everything) everything_on(settings);
+        geometry(12, 44100.0f, true);
+        auto block = planar(c.channels);
+        for (int k = 0; k < c.channels; ++k) fill_noise(block.data() + k * kClipRunFloats, 4096, 20000.0, 11 + k);
+        for (int k = 0; k < c.channels; ++k)
+            for (int i = 0; i < 4096; ++i)
+                block[k * kClipRunFloats + i] += static_cast<float>(40000.0 * std::sin(2 * M_PI * 50.0 * i / 44100.0));
+        // Two blocks each, so that the bass history has a block before.
+        auto twice = [&](bool workers) {
+            for (ClipChannel& ch : clip->channels) *ch.history = ClipBassHistory{};
+            ClipSetting s;
+            s.drive_a = s.drive_b = 1.0f;
+            s.fm_preemph_output = c.everything ? 1 : 0;  // high quality: the highs gap protection's three passes
+            s.multicore = workers ? 1 : 0;
+            auto b = block;
+            run(b, c.channels, c.final_stage, workers, &s, c.oversample);
+            run(b, c.channels, c.final_stage, workers, &s, c.oversample);
+            return b;
+        };
+        const auto alone = twice(false), shared = twice(true);
+        for (float v : alone) ASSERT_TRUE(std::isfinite(v));
+        EXPECT_EQ(alone, shared);
+        EXPECT_NE(alone, block);  // it clipped
+        EXPECT_FALSE(pool.take_claim_failure());
+        for (int i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool.in_use(i)) << i;
+    }
+}
+
+// The call takes 22 of the pool's 32 slots; when the pool cannot lend them
+// the block passes unclipped and every slot it took comes back.
+TEST_F(ClipEntry, ScratchClaimsFitThePoolAndAFailedClaimDropsTheClip) {
+    struct Case {
+        int taken_before;  // slots the stages before hold
+        bool clips;
+    };
+    const Case cases[] = {{0, true}, {10, true}, {11, false}, {31, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taken_before);
+        geometry(11);
+        auto block = planar(2);
+        fill_noise(block.data(), 2048, 30000.0, 5);
+        fill_noise(block.data() + kClipRunFloats, 2048, 30000.0, 6);
+        const auto input = block;
+        pool.reset();
+        std::vector<float*> held;
+        for (int i = 0; i < c.taken_before; ++i) held.push_back(claim_ss(pool));
+        ClipCall call;
+        call.block.format = &format;
+        call.block.work_area = work.data();
+        call.block.channels = 2;
+        call.block.frames = 2048;
+        call.signal = call.source = call.destination = block.data();
+        call.mode = 1;
+        clip->process(call);
+        EXPECT_EQ(block != input, c.clips);
+        EXPECT_EQ(pool.take_claim_failure(), !c.clips);
+        for (float* h : held) release_ss(pool, h);
+        for (int i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool.in_use(i)) << i;
+    }
+}
+
+// Values of 400000 or more and NaN never leave the clipper, and a channel
+// whose block carries a value that is not finite comes out silent rather
+// than clipped to full scale; the other channels are clipped as usual.
+TEST_F(ClipEntry, OutputGuard) {
+    geometry(10);
+    auto block = planar(3);
+    fill_noise(block.data(), 1024, 2000.0, 1);
+    fill_noise(block.data() + kClipRunFloats, 1024, 2000.0, 2);
+    fill_noise(block.data() + 2 * kClipRunFloats, 1024, 1e9, 3);
+    block[100] = std::numeric_limits<float>::quiet_NaN();
+    block[kClipRunFloats + 7] = std::numeric_limits<float>::infinity();
+    run(block, 3, true, false);
+    double peak = 0.0;
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 1024; ++i) {
+            const float v = block[static_cast<std::size_t>(k * kClipRunFloats + i)];
+            ASSERT_TRUE(std::isfinite(v)) << k << "/" << i;
+            if (k < 2) {
+                ASSERT_EQ(v, 0.0f) << k << "/" << i;
+            } else {
+                peak = std::max(peak, std::fabs(double{v}));
+            }
+        }
+    EXPECT_GT(peak, 0.9 * 32768.0);
+    EXPECT_LT(peak, 1.3 * 32768.0);
+}
+
+}  // namespace
+}  // namespace vantrel::testing
