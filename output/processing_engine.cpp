@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "engine/error_slot.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
 #include "framework/processing_chain.h"
@@ -23,6 +24,9 @@ namespace {
 std::atomic<ProcessingEngine*> g_engine{nullptr};
 
 constexpr float kInputOffsetScale = 1.5258789e-14f;  // (r & 0xFFFF) x this < 5e-10
+// The input offset's generator starts from the same seed in every run (not
+// from the clock), so the same input and settings give the same output.
+constexpr uint32_t kInputOffsetSeed = 1;
 constexpr std::size_t kCompositeThreadStack = 64 * 1024;
 
 // Copies `text` into a fixed text field, cut to the field less its
@@ -148,7 +152,7 @@ ProcessingEngine::ProcessingEngine() {
         settings.stream_formats[2] = new StreamFormat();
         init_buffer_set(*settings.stream_formats[2], nullptr, nullptr);
         // 25.
-        offset_random.seed(static_cast<uint32_t>(std::time(nullptr)));
+        offset_random.seed(kInputOffsetSeed);
         framework1->slots = &stream_slots;
         framework1->mpx = settings.mpx_encoder;
         framework1->rds = rds_encoder;
@@ -316,7 +320,7 @@ void ProcessingEngine::teardown() {
 
 bool ProcessingEngine::processing_stopped() const {
     return (framework1 && framework1->collect_failed.load() != 0) ||
-           (framework2 && framework2->collect_failed.load() != 0);
+           (framework2 && framework2->collect_failed.load() != 0) || error_slot().stopped.load() != 0;
 }
 
 int32_t ProcessingEngine::chain_delay() const {
