@@ -4,9 +4,12 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <exception>
 #include <memory>
 
 #include "platform/fpu.h"
+#include "platform/signals.h"
 
 namespace vantrel {
 
@@ -88,10 +91,22 @@ Thread::~Thread() { join(); }
 
 void* Thread::trampoline(void* arg) {
     std::unique_ptr<StartRecord> rec(static_cast<StartRecord*>(arg));
+    // Stop signals go to the main thread, whose reads and writes they cut
+    // short; a processing thread never takes one.
+    block_stop_signals();
     enable_flush_to_zero();
     set_current_thread_name(rec->name);
     if (rec->priority != ThreadPriority::Normal) set_current_thread_priority(rec->priority);
-    rec->body();
+    // The bodies handle their own failures; should one still let an
+    // exception out, the thread ends with a line on standard error instead
+    // of taking the program down.
+    try {
+        rec->body();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Error: thread %s ended by an exception: %s\n", rec->name.c_str(), e.what());
+    } catch (...) {
+        std::fprintf(stderr, "Error: thread %s ended by an exception\n", rec->name.c_str());
+    }
     return nullptr;
 }
 
