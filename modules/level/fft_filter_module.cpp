@@ -7,6 +7,7 @@
 
 #include "engine/block_helpers.h"
 #include "engine/engine_settings.h"
+#include "engine/float_convert.h"
 #include "framework/processing_chain.h"
 
 namespace vantrel {
@@ -51,8 +52,8 @@ void log_curve_to_bins(const EqualizerCurve& curve, float rate, int32_t n, float
     for (int32_t k = 0; k < n / 2; ++k) {
         const float f = std::max(10.0f, static_cast<float>(k) * rate / static_cast<float>(n));
         float pos = std::log(f / 10.0f) / span * static_cast<float>(count - 1);
+        const int32_t i = truncate_to_range(pos, 0, count - 1);
         pos = std::clamp(pos, 0.0f, static_cast<float>(count - 1));
-        const int32_t i = static_cast<int32_t>(pos);
         const int32_t i1 = std::min(i + 1, count - 1);
         const float t = pos - static_cast<float>(i);
         table[k] = curve.points[i] * (1.0f - t) + curve.points[i1] * t;
@@ -243,8 +244,8 @@ void FftFilterModule::apply_weighting(float* spectrum) {
     if (!(tonal_strength > 0.0f) || rate <= 0.0f) return;
 
     const int32_t n = fft_size;
-    const int32_t lo = std::max(1, static_cast<int32_t>(300.0f * static_cast<float>(n) / rate));
-    const int32_t hi = std::min(half - 1, static_cast<int32_t>(1500.0f * static_cast<float>(n) / rate));
+    const int32_t lo = std::max(1, truncate_to_range(300.0f * static_cast<float>(n) / rate, 0, half));
+    const int32_t hi = std::min(half - 1, truncate_to_range(1500.0f * static_cast<float>(n) / rate, 0, half));
     if (hi < lo) return;
     auto magnitude = [&](int32_t k, int ch) {
         const float re = spectrum[4 * k + 2 * ch];
