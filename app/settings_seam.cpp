@@ -1,8 +1,11 @@
 #include "app/settings_seam.h"
 
+#include "params/settings_file.h"
 #include "params/settings_io.h"
 
 namespace vantrel {
+
+bool settings_file_exists(const std::string& path) { return settings_file_or_backup_exists(path); }
 
 SettingsSeam::SettingsSeam(EngineSettings& engine, ChainSettings& chain) : engine_(engine), chain_(chain) {}
 

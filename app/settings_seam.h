@@ -17,6 +17,10 @@ class SettingsModel;
 struct EngineSettings;
 struct ChainSettings;
 
+// True when the settings file `path`, or its ".bak", exists (whatever it is:
+// a file that exists but cannot be read is still told by the reader).
+bool settings_file_exists(const std::string& path);
+
 class SettingsSeam {
 public:
     // `engine` and `chain` must outlive the seam.

@@ -222,13 +222,17 @@ TEST_F(AudioRun, ChunksBeforeAndAfterTheDataAreKept) {
 }
 
 TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
+    // The output holds the samples the input had, and its header says so.
     const auto samples = quiet_tail(siggen::sine(44100, 0.2, 440, 0.5));
     const std::string pcm = pcm_bytes(samples);
     const std::string bytes = riff(fmt_chunk() + "data" + le32(static_cast<uint32_t>(pcm.size() + 400)) + pcm);
-    const RunResult r = round_trip(bytes, {"-q"});
+    spill(dir.file("in.bin"), bytes);
+    const RunResult r = run_vantrel(dir, {"-q", "in.bin", "out.bin"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_NE(r.err.find("Unexpected end of file encountered, c=" + std::to_string(samples.size()) + "\n"),
               std::string::npos)
         << r.err;
+    EXPECT_TRUE(slurp(dir.file("out.bin")) == riff(fmt_chunk() + chunk("data", pcm)));
 }
 
 TEST_F(AudioRun, TailOfLoudInputMovesAtMostOneStep) {
