@@ -469,6 +469,7 @@ bool InputReader::read_sample_word(uint16_t& word, AudioFile& file, bool rewind)
         int64_t got = 0;
         const int fd = descriptor(file);
         while (fd >= 0 && !failed_ && got < kBlockBytes) {
+            if (!file.seekable && !wait_ready_or_stop(fd, false)) break;
             const ssize_t r = file.seekable ? ::pread(fd, bytes + got, static_cast<std::size_t>(kBlockBytes - got),
                                                       static_cast<off_t>(file_offset_ + got))
                                             : ::read(fd, bytes + got, static_cast<std::size_t>(kBlockBytes - got));
@@ -513,6 +514,10 @@ void OutputBuffer::write_block(AudioFile& sink, int32_t words) {
     const int64_t size = 2 * static_cast<int64_t>(words);
     int64_t done = 0;
     while (done < size) {
+        if (!sink.seekable && !wait_ready_or_stop(fd, true)) {
+            failed_ = true;  // a stop signal
+            return;
+        }
         const ssize_t w = sink.seekable ? ::pwrite(fd, bytes + done, static_cast<std::size_t>(size - done),
                                                    static_cast<off_t>(file_offset_ + done))
                                         : ::write(fd, bytes + done, static_cast<std::size_t>(size - done));

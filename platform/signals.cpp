@@ -1,10 +1,13 @@
 #include "platform/signals.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 
 namespace vantrel {
@@ -16,6 +19,9 @@ constexpr int kPathSlots = 4;
 constexpr std::size_t kPathBytes = 4096;
 
 volatile sig_atomic_t g_stop_signal = 0;
+// A pipe the handler writes a byte into, so a wait on a stream also ends
+// for a signal that came just before the wait began.
+int g_wake[2] = {-1, -1};
 
 // Registered paths: a slot's text is written only while its flag is clear.
 struct PathSlot {
@@ -26,7 +32,14 @@ PathSlot g_paths[kPathSlots];
 
 extern "C" void on_stop_signal(int sig) {
     if (g_stop_signal == 0) {
+        const int saved_errno = errno;
         g_stop_signal = sig;
+        if (g_wake[1] >= 0) {
+            const char byte = 1;
+            const ssize_t ignored = ::write(g_wake[1], &byte, 1);
+            (void)ignored;
+        }
+        errno = saved_errno;
         return;
     }
     // A second request: the run is not ending by itself; end it now.
@@ -49,6 +62,7 @@ sigset_t stop_set() {
 void install_stop_handlers() {
     static std::atomic<bool> installed{false};
     if (installed.exchange(true)) return;
+    if (::pipe2(g_wake, O_CLOEXEC | O_NONBLOCK) != 0) g_wake[0] = g_wake[1] = -1;
     struct sigaction action {};
     action.sa_handler = on_stop_signal;
     sigemptyset(&action.sa_mask);
@@ -61,6 +75,17 @@ void install_stop_handlers() {
 }
 
 int stop_signal() { return g_stop_signal; }
+
+bool wait_ready_or_stop(int fd, bool for_writing) {
+    for (;;) {
+        if (g_stop_signal != 0) return false;
+        pollfd fds[2] = {{fd, static_cast<short>(for_writing ? POLLOUT : POLLIN), 0}, {g_wake[0], POLLIN, 0}};
+        const int n = ::poll(fds, g_wake[0] >= 0 ? 2 : 1, -1);
+        if (g_stop_signal != 0) return false;
+        if (n > 0) return true;  // ready, or an error or hang-up the read or write will tell
+        if (n < 0 && errno != EINTR) return true;
+    }
+}
 
 void clear_stop_signal() { g_stop_signal = 0; }
 

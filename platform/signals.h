@@ -1,13 +1,14 @@
 #pragma once
 // Stop signals: SIGINT, SIGTERM, SIGHUP and SIGQUIT end a run cleanly.
 //
-// The first stop signal only records itself. Blocking reads and writes of
-// the main thread return early (the handlers do not restart them), the
-// program sees the request at its next sample, finishes what it wrote
-// (the output's header sizes made to match the samples written), removes
-// its temporary files and then ends by that signal as it would have. A
-// second stop signal before that removes every registered temporary path
-// at once and ends the program by the signal straight away.
+// The first stop signal only records itself. Waits for a stream
+// (wait_ready_or_stop) and blocking reads and writes of the main thread end
+// early (the handlers do not restart them), the program sees the request at
+// its next sample, finishes what it wrote (the output's header sizes made to
+// match the samples written), removes its temporary files and then ends by
+// that signal as it would have. A second stop signal before that removes
+// every registered temporary path at once and ends the program by the
+// signal straight away.
 //
 // Processing threads block the stop signals (`block_stop_signals`), so the
 // main thread is the one they interrupt. A stop signal the program was
@@ -22,6 +23,11 @@ void install_stop_handlers();
 
 // The stop signal received so far, or 0.
 int stop_signal();
+
+// Waits until `fd` can be read (or written) without blocking, or a stop
+// signal has come (even one that came before the wait); false for the
+// signal. For streams: a file never blocks.
+bool wait_ready_or_stop(int fd, bool for_writing);
 
 // Ends the program by the recorded stop signal, with its default action.
 // Returns only when no stop signal was recorded.

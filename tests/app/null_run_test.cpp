@@ -145,7 +145,7 @@ TEST(NullRun, ShortRunsNeverHangAtTheEnd) {
     for (int i = 0; i < 24; ++i) {
         const int chains = 1 + i % 7;
         spill(dir.file("threads.kvs"), "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(chains) + "\r\n");
-        const RunResult r = run_vantrel(dir, {"-q", "-s", "threads.kvs", "in.wav", "out.wav"}, {}, 20.0);
+        const RunResult r = run_vantrel(dir, {"-q", "-s", "threads.kvs", "in.wav", "out.wav"});
         ASSERT_EQ(r.exit_code, 0) << "run " << i << " with " << chains << " chains: " << r.err;
     }
 }

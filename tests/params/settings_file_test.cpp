@@ -29,8 +29,8 @@ using test::fixture_lists;
 class TempDir {
 public:
     TempDir() {
-        char tmpl[] = "/tmp/_vantrel_params_XXXXXX";
-        path_ = mkdtemp(tmpl);
+        std::string tmpl = (fs::temp_directory_path() / "_vantrel_params_XXXXXX").string();
+        path_ = mkdtemp(tmpl.data());
     }
     ~TempDir() { fs::remove_all(path_); }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
@@ -441,8 +441,8 @@ constexpr Row<ClipperPlaces> kClipperRows[] = {
 class OldClipperFiles : public ::testing::Test {
 protected:
     bool import(const std::string& text) {
-        char tmpl[] = "/tmp/_vantrel_clip_XXXXXX";
-        int fd = mkstemp(tmpl);
+        std::string tmpl = (fs::temp_directory_path() / "_vantrel_clip_XXXXXX").string();
+        int fd = mkstemp(tmpl.data());
         if (fd < 0) return false;
         ssize_t w = ::write(fd, text.data(), text.size());
         ::close(fd);
@@ -453,7 +453,7 @@ protected:
         set = std::make_unique<ParameterSet>(std::move(lists), hooks);
         bool ok = w == ssize_t(text.size()) &&
                   set->import_settings_file(false, tmpl, kGroupConfiguration, false);
-        ::unlink(tmpl);
+        ::unlink(tmpl.c_str());
         return ok;
     }
     ClipperPlaces places;

@@ -41,8 +41,8 @@ TEST(Rand15, StaysInFifteenBitsAndRepeatsForASeed) {
 class TempDir : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vantrel_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = join_path(temp_folder(), "vantrel_test_XXXXXX");
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
         old_tmpdir_ = env_get("TMPDIR");
         setenv("TMPDIR", dir_.c_str(), 1);
