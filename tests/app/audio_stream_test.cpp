@@ -20,22 +20,11 @@
 #include "tests/support/delay_engine.h"
 #include "platform/random.h"
 #include "tests/app/run_vantrel.h"
+#include "tests/app/wav_bytes.h"
 #include "tools/signal_gen.h"
 
 namespace vantrel::testing {
 namespace {
-
-std::string le32(uint32_t v) {
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(v >> (8 * i));
-    return s;
-}
-
-std::string pcm_bytes(const std::vector<int16_t>& samples) {
-    std::string s(samples.size() * 2, '\0');
-    std::memcpy(s.data(), samples.data(), s.size());
-    return s;
-}
 
 // The last samples of a run leave the chain during the flush, whose dither
 // spans a whole step ([-0.5, 0.5)): a loud sample there can move by one step
@@ -58,24 +47,6 @@ std::string wav_of(const std::vector<int16_t>& samples) {
     const auto bytes = siggen::wav_bytes(quiet_tail(samples), 44100);
     return std::string(bytes.begin(), bytes.end());
 }
-
-std::string chunk(const std::string& id, const std::string& body) {
-    std::string c = id + le32(static_cast<uint32_t>(body.size())) + body;
-    if (body.size() % 2 == 1) c += '\x7f';  // pad byte
-    return c;
-}
-
-std::string fmt_chunk() {
-    std::string body;
-    body += std::string("\x01\x00\x02\x00", 4);  // PCM, 2 channels
-    body += le32(44100) + le32(44100 * 4);
-    body += std::string("\x04\x00\x10\x00", 4);  // block align 4, 16 bits
-    return chunk("fmt ", body);
-}
-
-// RIFF/WAVE bytes from chunks as they are (the RIFF size is not checked by
-// the reader, but is made right here).
-std::string riff(const std::string& chunks) { return "RIFF" + le32(static_cast<uint32_t>(4 + chunks.size())) + "WAVE" + chunks; }
 
 std::string text_of(std::size_t n, char seed) {
     std::string s(n, '\0');
