@@ -284,14 +284,13 @@ void Pass::end_early() {
     // Samples handed over are written out, unless the sink never got
     // anything (an existing file then stays as it was).
     if ((samples_out_ > 0 || writer_.wrote_anything()) && !writer_.failed()) writer_.flush_output(out_);
-    // The whole samples on the sink; whole frames when they are fewer than
-    // were handed over.
+    // The whole frames on the sink.
     const int64_t unit = s_.float_output ? 4 : 2;
     const int64_t data_start = wave_data_start();
     int64_t kept = 0;
     if (out_.seekable && writer_.wrote_anything()) {
         kept = std::min(samples_out_, std::max<int64_t>(0, writer_.written_end() - data_start) / unit);
-        if (kept < samples_out_) kept -= kept % 2;
+        kept -= kept % 2;
     }
     const bool remove = own_output_ && created_output_ && kept == 0;
     if (!remove && out_.seekable && writer_.wrote_anything() && writer_.written_end() >= data_start &&

@@ -132,6 +132,13 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
         s.input = whole;
         s.piped_input();
     };
+    // One whole input block (the reader takes 64 KB at a time): a header
+    // padded by a long chunk, then fewer samples than the chain's delay, so
+    // the run has opened its output but has no sample to write yet.
+    const std::string long_header_block = [&] {
+        const std::string head = riff(fmt_chunk() + chunk("LIST", std::string(65284, 'x')) + "data" + le32(8000000));
+        return head + pcm_bytes(std::vector<int16_t>(programme.begin(), programme.begin() + 100));
+    }();
 
     const Case cases[] = {
         // A run that fails on its input leaves the output alone.
@@ -166,7 +173,7 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
         {"a stop signal before any sample left an empty file behind",
          [&](Scene& s) { header_then_wait(s); }, {"-", "out.wav"},
          [&](Scene& s, const Started& run) {
-             s.write_feed(whole.substr(0, 44));
+             s.write_feed(long_header_block);
              EXPECT_TRUE(wait_while_running(run, [&] { return s.exists("out.wav"); }));
              ::kill(run.pid, SIGINT);
          },
@@ -178,7 +185,7 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
          },
          {"-", "out.wav"},
          [&](Scene& s, const Started& run) {
-             s.write_feed(whole.substr(0, 44));
+             s.write_feed(long_header_block);
              EXPECT_TRUE(wait_while_running(run, [&] {
                  return slurp(run.err_path).find("Determining delay") != std::string::npos;
              }));
