@@ -140,10 +140,10 @@ R128Outcome Normaliser::run() {
             pass.input_stream = temp_.stream();
             pass.float_input = true;
         }
-        if (final_pass_) {
-            pass.output_name = o_.output_name;
-        } else {
-            pass.output_name = temp_.path();
+        // Messages about the output name the user's output, whichever file
+        // the pass writes.
+        pass.output_name = o_.output_name;
+        if (!final_pass_) {
             pass.output_stream = temp_.stream();
             pass.float_output = true;
         }
