@@ -40,7 +40,7 @@ WavHeader broken(WavHeader h, std::string reason) {
 std::string check_format(const std::vector<uint8_t>& b, uint32_t& rate) {
     if (b.size() < kFormatChunkMin) return "the \"fmt \" chunk is shorter than 16 bytes";
     auto u16 = [&b](std::size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); };
-    auto u32 = [&b, &u16](std::size_t at) { return static_cast<uint32_t>(u16(at)) | static_cast<uint32_t>(u16(at + 2)) << 16; };
+    auto u32 = [&u16](std::size_t at) { return static_cast<uint32_t>(u16(at)) | static_cast<uint32_t>(u16(at + 2)) << 16; };
     const uint16_t tag = u16(0);
     const uint16_t channels = u16(2);
     const uint16_t block_align = u16(12);
@@ -102,11 +102,11 @@ WavHeader read_wav_header(const WordSource& next_word, int64_t input_words) {
         if (input_words >= 0 && end_words > input_words) {
             return broken(std::move(h), "the RIFF/WAVE chunk \"" + id + "\" runs past the end of the input");
         }
-        if (2 * end_words > kMaxHeaderBytes) {
-            return broken(std::move(h), "the RIFF/WAVE chunks before \"data\" are larger than 64 MB");
-        }
         const std::size_t body_start = h.words.size();
         for (int64_t k = 0; k < body_words; ++k) {
+            if (2 * (static_cast<int64_t>(h.words.size()) + 1) > kMaxHeaderBytes) {
+                return broken(std::move(h), "the RIFF/WAVE chunks before \"data\" are larger than 64 MB");
+            }
             uint16_t w;
             if (!next_word(w)) {
                 return broken(std::move(h), "the RIFF/WAVE chunk \"" + id + "\" runs past the end of the input");

@@ -350,17 +350,21 @@ bool ParameterSet::import_settings_file(bool embedded, const std::string& path, 
                                         bool verbose) {
     busy_ = 1;
     for (int k = 0; k < 100 && visibility_running_; ++k) ::usleep(1000);
-
-    const bool full = g == kGroupAudio || g == kGroupAudioFm || g == kGroupAllSettings ||
-                      g == kGroupConfiguration;
-    const bool legacy = full || g == kSectionProcessing || g == kGroupProcessing;
-    const bool pnr = g == kSectionDehummer || full || g == kSectionRepair || g == kGroupRepair;
-
     SettingsDocument doc;
     if (!read_settings_file(embedded, path, doc)) {
         busy_ = 0;
         return false;
     }
+    import_settings_document(doc, g, verbose);
+    return true;
+}
+
+void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t g, bool verbose) {
+    busy_ = 1;
+    const bool full = g == kGroupAudio || g == kGroupAudioFm || g == kGroupAllSettings ||
+                      g == kGroupConfiguration;
+    const bool legacy = full || g == kSectionProcessing || g == kGroupProcessing;
+    const bool pnr = g == kSectionDehummer || full || g == kSectionRepair || g == kGroupRepair;
     if (pnr) {
         if (auto* b = parameter_as<BoolParameter>(get(kPnExtern))) b->set_value(0);
     }
@@ -460,7 +464,6 @@ bool ParameterSet::import_settings_file(bool embedded, const std::string& path, 
     update_visibility(true);
     update_enabled();
     busy_ = 0;
-    return true;
 }
 
 bool write_all_settings(ParameterSet& set, const std::string& path) {

@@ -289,7 +289,9 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
         const RunResult r = finish_vantrel(run);
         EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
         EXPECT_EQ(r.signal, c.signal) << r.err;
-        if (c.message != nullptr) EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        if (c.message != nullptr) {
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        }
         if (c.check) c.check(scene);
     }
 }

@@ -42,7 +42,7 @@ TEST(HangsAndSilentFailures, BadSettingsSourcesAndOptionValuesAreToldNotFollowed
         std::vector<std::string> args;
         int exit_code;
         std::string message;   // on standard error ("" with `quiet_err`: nothing at all)
-        bool quiet_err = false;
+        bool quiet_err;
         std::string exported;  // a line the export holds, when not empty
     };
     auto none = [](const ScratchDir&) {};
@@ -53,18 +53,18 @@ TEST(HangsAndSilentFailures, BadSettingsSourcesAndOptionValuesAreToldNotFollowed
     const Case cases[] = {
         // Settings sources: only a bounded regular file is read; the run goes
         // on with the defaults.
-        {"-s of /dev/zero never ended", none, {"-s", "/dev/zero", "-x", "out.kvs"}, 0, cannot_open + "/dev/zero'\n\n"},
+        {"-s of /dev/zero never ended", none, {"-s", "/dev/zero", "-x", "out.kvs"}, 0, cannot_open + "/dev/zero'\n\n", false, ""},
         {"-s of /dev/urandom grew without bound", none, {"-s", "/dev/urandom", "-x", "out.kvs"}, 0,
-         cannot_open + "/dev/urandom'\n\n"},
+         cannot_open + "/dev/urandom'\n\n", false, ""},
         {"-s of a FIFO without a writer never ended",
          [](const ScratchDir& d) { ASSERT_EQ(::mkfifo(d.file("fifo.kvs").c_str(), 0600), 0); },
-         {"-s", "fifo.kvs", "-x", "out.kvs"}, 0, cannot_open + "fifo.kvs'\n\n"},
+         {"-s", "fifo.kvs", "-x", "out.kvs"}, 0, cannot_open + "fifo.kvs'\n\n", false, ""},
         {"-s of a folder was accepted silently",
          [](const ScratchDir& d) { ASSERT_EQ(::mkdir(d.file("folder.kvs").c_str(), 0700), 0); },
-         {"-s", "folder.kvs", "-x", "out.kvs"}, 0, cannot_open + "folder.kvs'\n\n"},
+         {"-s", "folder.kvs", "-x", "out.kvs"}, 0, cannot_open + "folder.kvs'\n\n", false, ""},
         {"-s of a huge file was read whole",
          [](const ScratchDir& d) { spill(d.file("huge.kvs"), std::string((4 << 20) + 1, '\n')); },
-         {"-s", "huge.kvs", "-x", "out.kvs"}, 0, cannot_open + "huge.kvs'\n\n"},
+         {"-s", "huge.kvs", "-x", "out.kvs"}, 0, cannot_open + "huge.kvs'\n\n", false, ""},
         {"a byte-order mark lost the first section",
          [](const ScratchDir& d) {
              spill(d.file("bom.kvs"), "\xEF\xBB\xBF[Vantrel Configuration]\r\nCPU threads=3\r\n");
@@ -72,27 +72,27 @@ TEST(HangsAndSilentFailures, BadSettingsSourcesAndOptionValuesAreToldNotFollowed
          {"-q", "-s", "bom.kvs", "-X", "out.kvs"}, 0, "", true, "CPU threads=3\r\n"},
         // Loudness options outside the range their meaning allows.
         {"a true-peak ceiling of -200 dB gave silence", none, {"-1", "--r128-true-peak", "200", "in.wav", "out.wav"},
-         1, "Error: --r128-true-peak: Invalid R128 True Peak level (-200.000000).\n       Try values like 1"},
+         1, "Error: --r128-true-peak: Invalid R128 True Peak level (-200.000000).\n       Try values like 1", false, ""},
         {"a true-peak ceiling below the gate", none, {"--r128-true-peak", "70.5", "in.wav", "out.wav"}, 1,
-         "Invalid R128 True Peak level (-70.500000)."},
+         "Invalid R128 True Peak level (-70.500000).", false, ""},
         {"a true-peak value that is no number", none, {"--r128-true-peak", "loud", "in.wav", "out.wav"}, 1,
-         "Invalid R128 True Peak level (-0.000000)."},
+         "Invalid R128 True Peak level (-0.000000).", false, ""},
         {"a target below the gate", none, {"--r128-target", "71", "in.wav", "out.wav"}, 1,
-         "Error: --r128-target: Invalid R128 target value (-71.000000)."},
+         "Error: --r128-target: Invalid R128 target value (-71.000000).", false, ""},
         {"a target beyond any number", none, {"--r128-target", "1e999", "in.wav", "out.wav"}, 1,
-         "Invalid R128 target value (-inf)."},
+         "Invalid R128 target value (-inf).", false, ""},
         {"a precision wider than the measurement", none, {"--r128-precision", "71", "in.wav", "out.wav"}, 1,
-         "Error: --r128-precision: Invalid R128 precision value (71.000000).\n       Try values like 0.1"},
+         "Error: --r128-precision: Invalid R128 precision value (71.000000).\n       Try values like 0.1", false, ""},
         {"a precision that is no number", none, {"--r128-precision", "tight", "in.wav", "out.wav"}, 1,
-         "Invalid R128 precision value (0.000000)."},
+         "Invalid R128 precision value (0.000000).", false, ""},
         // The edges of the ranges are values.
         {"the widest values are accepted", input,
          {"-q", "-1", "--r128-target", "70", "--r128-true-peak", "70", "--r128-precision", "70", "in.wav", "out.wav"},
-         0, ""},
+         0, "", false, ""},
         // A quiet run without -s: a missing default file is the normal case.
-        {"a quiet run told of a missing default settings file", input, {"-q", "in.wav", "out.wav"}, 0, "", true},
+        {"a quiet run told of a missing default settings file", input, {"-q", "in.wav", "out.wav"}, 0, "", true, ""},
         {"a quiet run names a missing -s file", input, {"-q", "-s", "missing.kvs", "in.wav", "out.wav"}, 0,
-         cannot_open + "missing.kvs'\n\n"},
+         cannot_open + "missing.kvs'\n\n", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -105,7 +105,9 @@ TEST(HangsAndSilentFailures, BadSettingsSourcesAndOptionValuesAreToldNotFollowed
         } else {
             EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         }
-        if (!c.exported.empty()) EXPECT_NE(slurp(dir.file("out.kvs")).find(c.exported), std::string::npos);
+        if (!c.exported.empty()) {
+            EXPECT_NE(slurp(dir.file("out.kvs")).find(c.exported), std::string::npos);
+        }
     }
 }
 
@@ -233,8 +235,8 @@ TEST_F(InProcessRun, ABlockWhoseScratchClaimFailedIsDropped) {
     for (std::size_t i = 0; i < input.size(); ++i) {
         if (output[i] == input[i]) continue;
         ++differing;
-        in_energy += double{input[i]} * input[i];
-        out_energy += double{output[i]} * output[i];
+        in_energy += static_cast<double>(input[i]) * input[i];
+        out_energy += static_cast<double>(output[i]) * output[i];
     }
     EXPECT_GT(differing, 0u) << "the block was not dropped";
     EXPECT_LT(differing, 4u * 4096u) << "only about one block's worth";
