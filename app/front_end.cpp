@@ -227,17 +227,19 @@ int run_program(int argc, char** argv) {
         // Whatever the run owns goes when this block ends, an exception
         // included (the passes catch their own and end with code 2; one
         // that reaches here came before any audio).
-        auto owned = std::make_unique<Run>();
+        std::unique_ptr<Run> owned;
+        auto failed = [&owned](const char* what) {
+            const bool built = owned != nullptr && owned->engine != nullptr;
+            std::fprintf(stderr, "\nError: %s%s\n", built ? "" : "cannot create the processing objects: ", what);
+            return 1;
+        };
         try {
+            owned = std::make_unique<Run>();
             code = run(argc, argv, *owned);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "\nError: %s%s\n", owned->engine ? "" : "cannot create the processing objects: ",
-                         e.what());
-            code = 1;
+            code = failed(e.what());
         } catch (...) {
-            std::fprintf(stderr, "\nError: %sunknown exception\n",
-                         owned->engine ? "" : "cannot create the processing objects: ");
-            code = 1;
+            code = failed("unknown exception");
         }
     }
     if (code == kPassStopped || stop_signal() != 0) {

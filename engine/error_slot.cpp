@@ -72,6 +72,8 @@ void note_processing_failure(const std::string& text) {
     error_slot().stopped = 1;
 }
 
+void note_allocation_failure() { note_processing_failure("out of memory"); }
+
 std::string assert_log_path() { return join_path(temp_folder(), "vantrel.log"); }
 
 void log_assert(bool condition, const char* text) {

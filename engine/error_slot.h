@@ -47,6 +47,11 @@ void note_fatal_error();
 // error, fatal and stopped flags are set.
 void note_processing_failure(const std::string& text);
 
+// Memory for a part of the processing could not be had (the part then
+// works without it): processing failed for good with "out of memory". The
+// engine cannot be built then, and a run in progress ends with an error.
+void note_allocation_failure();
+
 // The file failed assertions are appended to: "vantrel.log" in the temporary
 // folder.
 std::string assert_log_path();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "engine/error_slot.h"
 #include "engine/scratch_pool.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
@@ -26,6 +27,7 @@ T* make_module(Args&&... args) {
     try {
         return new T(std::forward<Args>(args)...);
     } catch (const std::bad_alloc&) {
+        note_allocation_failure();
         return nullptr;
     }
 }
@@ -37,8 +39,9 @@ template <typename Standin, typename Builder, typename Request, typename... Args
 auto built_or_standin(Builder build, const Request& request, Args&&... standin_args) -> decltype(build(request)) {
     if (build == nullptr) return make_module<Standin>(std::forward<Args>(standin_args)...);
     try {
-        return build(request);
+        return build(request);  // null only when its storage cannot be had (the builder has said so)
     } catch (const std::bad_alloc&) {
+        note_allocation_failure();
         return nullptr;
     }
 }
@@ -176,6 +179,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
 
         // 6.
         slots.flat_curve = new (std::nothrow) FlatFilterCurve();
+        if (slots.flat_curve == nullptr) note_allocation_failure();
         if (slots.flat_curve != nullptr) {
             EqualizerCurve& curve = slots.flat_curve->curve;
             curve.reset();
@@ -185,6 +189,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
             curve.change_counter = 1;
         }
         slots.fixed_stereo = new (std::nothrow) StereoImageRecord();
+        if (slots.fixed_stereo == nullptr) note_allocation_failure();
         if (slots.fixed_stereo != nullptr) {
             StereoImageRecord& r = *slots.fixed_stereo;
             r.StAzimEn = r.StImagEn = r.StBoosEn = r.StImDiff = 0;

@@ -117,14 +117,20 @@ bool Thread::start(const std::string& name, std::size_t stack_bytes, std::functi
     if (pthread_attr_init(&attr) != 0) return false;
     std::size_t stack = stack_bytes < kMinimumStack ? kMinimumStack : stack_bytes;
     pthread_attr_setstacksize(&attr, stack);
-    auto* rec = new StartRecord{std::move(body), name, priority};
-    int rc = pthread_create(&handle_, &attr, &Thread::trampoline, rec);
-    pthread_attr_destroy(&attr);
-    if (rc != 0) {
-        delete rec;
-        return false;
+    // Everything that can fail comes before the thread exists: once it
+    // runs, this object knows it (and its destructor joins it).
+    std::unique_ptr<StartRecord> rec;
+    try {
+        name_ = name;
+        rec = std::make_unique<StartRecord>(StartRecord{std::move(body), name, priority});
+    } catch (...) {
+        pthread_attr_destroy(&attr);
+        throw;
     }
-    name_ = name;
+    int rc = pthread_create(&handle_, &attr, &Thread::trampoline, rec.get());
+    pthread_attr_destroy(&attr);
+    if (rc != 0) return false;
+    rec.release();  // the thread owns it now
     started_ = true;
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/band_settings.h"
 #include "engine/band_splitter.h"
+#include "engine/error_slot.h"
 #include "engine/scratch_pool.h"
 
 namespace vantrel {
@@ -14,11 +15,13 @@ Ag2Module::Ag2Module(const PreCompressorBassSettings* s) : settings(s) {
     try {
         splitter = new SpectralFilterModule(0, 0, 0, 0, 0);
     } catch (const std::bad_alloc&) {
+        note_allocation_failure();
         splitter = nullptr;
     }
     try {
         processor = new PowerLevelProcessor();
     } catch (const std::bad_alloc&) {
+        note_allocation_failure();
         processor = nullptr;
     }
     Ag2Module::reset();
@@ -92,6 +95,7 @@ ChainStage* build_ag2_module(const ChainModuleRequest& request) {
     try {
         return new Ag2Module(static_cast<const PreCompressorBassSettings*>(request.record));
     } catch (const std::bad_alloc&) {
+        note_allocation_failure();
         return nullptr;
     }
 }

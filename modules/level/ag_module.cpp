@@ -7,6 +7,7 @@
 #include <new>
 
 #include "engine/band_splitter.h"
+#include "engine/error_slot.h"
 #include "engine/float_convert.h"
 #include "engine/scratch_pool.h"
 
@@ -26,6 +27,7 @@ T* make_member(Args&&... args) {
     try {
         return new T(std::forward<Args>(args)...);
     } catch (const std::bad_alloc&) {
+        note_allocation_failure();
         return nullptr;
     }
 }
@@ -543,6 +545,7 @@ ChainStage* build_ag_module(const ChainModuleRequest& request) {
     try {
         return new AgModule(static_cast<const PreCompressorSettings*>(request.record));
     } catch (const std::bad_alloc&) {
+        note_allocation_failure();
         return nullptr;
     }
 }

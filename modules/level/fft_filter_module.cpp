@@ -7,6 +7,7 @@
 
 #include "engine/block_helpers.h"
 #include "engine/engine_settings.h"
+#include "engine/error_slot.h"
 #include "engine/float_convert.h"
 #include "framework/processing_chain.h"
 
@@ -366,6 +367,7 @@ ChainStage* build_fft_filter_module(const ChainModuleRequest& request) {
         }
         return new FftFilterModule(pre, static_cast<const FlatFilterCurve*>(request.record));
     } catch (const std::bad_alloc&) {
+        note_allocation_failure();
         return nullptr;
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "engine/error_slot.h"
 #include "engine/float_convert.h"
 
 namespace vantrel {
@@ -253,6 +254,7 @@ ChainStage* build_final_stage(const ChainModuleRequest& request) {
     try {
         return new FcModule(static_cast<const FinalLimiterSettings*>(request.record));
     } catch (const std::bad_alloc&) {
+        note_allocation_failure();
         return nullptr;
     }
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <new>
 
+#include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
 #include "engine/window_set.h"
@@ -100,6 +101,7 @@ HardLimitModule* build_hard_limiter(const CommonSettings* hard_limit_settings) {
     try {
         return new HardLimiter(hard_limit_settings);
     } catch (const std::bad_alloc&) {
+        note_allocation_failure();
         return nullptr;
     }
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <new>
 
+#include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "engine/stream_format.h"
 
@@ -86,6 +87,7 @@ ChainStage* build_phase_rotator(const ChainModuleRequest& request) {
     try {
         return new PhaseRotatorCore(static_cast<const PhaseRotatorSettings*>(request.record));
     } catch (const std::bad_alloc&) {
+        note_allocation_failure();
         return nullptr;
     }
 }

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "framework/crash_guards.h"
 #include "framework/processing_chain.h"
 #include "output/processing_engine.h"
+#include "tests/app/failing_allocations.h"
 #include "tests/app/r128_reference.h"
 #include "tests/app/run_vantrel.h"
 #include "tests/app/wav_bytes.h"
@@ -147,7 +149,10 @@ protected:
     }
     // The program in this process, as main runs it, with HOME in the scratch
     // folder (no settings file: every stage off) and standard error caught.
-    int run(std::vector<std::string> args, std::string& err) {
+    // `fail_after` >= 0: that many allocations of this thread succeed from
+    // the program's start, the next fails; afterwards, the count left (< 0
+    // when the failure happened).
+    int run(std::vector<std::string> args, std::string& err, long* fail_after = nullptr) {
         args.insert(args.begin(), "vantrel");
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -158,7 +163,10 @@ protected:
         const int saved = ::dup(2);
         const int file = ::open(dir.file("err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         ::dup2(file, 2);
+        if (fail_after != nullptr) t_allocations_before_failure = *fail_after;
         const int code = run_program(static_cast<int>(argv.size()), argv.data());
+        if (fail_after != nullptr) *fail_after = t_allocations_before_failure;
+        t_allocations_before_failure = -1;
         std::fflush(stderr);
         ::dup2(saved, 2);
         ::close(saved);
@@ -215,6 +223,50 @@ TEST_F(InProcessRun, AProcessingThreadFailureEndsTheRunWithCodeTwo) {
             EXPECT_LT(out.size(), 44 + 2 * input.size());
         }
     }
+}
+
+TEST_F(InProcessRun, AnAllocationFailureAnywhereEndsTheRunWithAMessage) {
+    // Wherever the main thread runs out of memory (building the catalogue,
+    // the engine and its modules, the parameters, reading the settings, the
+    // export, the pass), the run ends with a message: code 1 before any
+    // audio, 2 once the pass runs. Before, a module that silently went
+    // without its memory let a run end with code 0, and a thread started
+    // before the failure made the teardown wait for ever. The allocations
+    // of a whole run are counted first, then failed one after another, in
+    // about a hundred steps.
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(siggen::sine(44100, 0.1, 440, 0.2), 44100)));
+    spill(dir.file("dsp_vantrel.ini"), "[Vantrel Configuration]\r\nCPU threads=2\r\n");
+    const std::vector<std::string> args = {"-q", "-x", dir.file("out.kvs"), dir.file("in.wav"), dir.file("out.wav")};
+    std::string err;
+    ASSERT_EQ(run(args, err), 0) << err;  // once, so what a process sets up once is there
+    init_fft_specs();
+    long left = 1L << 40;
+    ASSERT_EQ(run(args, err, &left), 0) << err;
+    init_fft_specs();
+    const long all = (1L << 40) - left;
+    ASSERT_GT(all, 0);
+    int building = 0, processing = 0;
+    for (long before = 0; before < all; before += std::max(1L, all / 100)) {
+        SCOPED_TRACE(before);
+        long remaining = before;
+        const int code = run(args, err, &remaining);
+        init_fft_specs();
+        if (remaining >= 0) {
+            EXPECT_EQ(code, 0) << err;  // past the run's last allocation
+            break;
+        }
+        if (code == 2) {
+            ++processing;
+            EXPECT_NE(err.find("Error: processing stopped, " + dir.file("out.wav") + " is incomplete: "),
+                      std::string::npos) << err;
+        } else {
+            EXPECT_EQ(code, 1) << err;
+            EXPECT_NE(err.find("Error: "), std::string::npos) << err;
+            building += err.find("Error: cannot create the processing objects: std::bad_alloc\n") != std::string::npos;
+        }
+    }
+    EXPECT_GT(building, 0) << "no failure fell into the engine's construction";
+    EXPECT_GT(processing, 0) << "no failure fell into the pass";
 }
 
 TEST_F(InProcessRun, ABlockWhoseScratchClaimFailedIsDropped) {
