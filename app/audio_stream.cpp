@@ -124,6 +124,7 @@ int Pass::open_input() {
         if (fd >= 0 && ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) f = ::fdopen(fd, "rb");
         if (f == nullptr) {
             if (fd >= 0) ::close(fd);
+            if (stop_signal() != 0) return kPassStopped;  // waiting for a writer of a FIFO
             std::fprintf(console_, "Error reading file %s\n", s_.input_name.c_str());
             return kPassInputError;
         }
@@ -374,7 +375,7 @@ int Pass::run() {
             std::fputs(hooks_.delay_report_end(), console_);
             std::fprintf(console_,
                          "%10lldK bnd1 bnd2 bnd3 bnd4 bnd5 bnd6 bnd7 bnd8 bnd9 bnd0 input   output\n",
-                         static_cast<long long>(2 * expected_ / 1024));
+                         static_cast<long long>(sized_input_ ? 2 * expected_ / 1024 : 0));
         }
     }
 
