@@ -1,14 +1,20 @@
 #include "app/audio_stream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <exception>
 
+#include "app/wav_header.h"
+#include "platform/files.h"
 #include "platform/random.h"
+#include "platform/signals.h"
 
 namespace vantrel {
 
@@ -21,30 +27,25 @@ constexpr int64_t kBlockBytes = 65536;
 constexpr int kPrimingSamples = 65536;   // 32,768 silent stereo pairs
 constexpr int kTickInterval = 2048;
 constexpr int kProgressInterval = 4096;
-constexpr double kLoopDither = 0.95;     // |d| < 0.475: an integer sample never changes
-constexpr double kFlushDither = 1.0;
+constexpr double kDitherScale = 0.95;    // |d| < 0.475: an integer sample never changes
+constexpr int64_t kRiffSizeOffset = 4;   // bytes
+constexpr int64_t kMaxChunkSize = 0xFFFFFFFFLL;
 
 void write_repeated(std::FILE* out, char c, int count) {
     for (int i = 0; i < count; ++i) std::fputc(c, out);
 }
 
-// The four bytes of a chunk identifier as printable text.
-std::string chunk_text(const uint16_t words[2]) {
-    std::string text(4, '?');
-    for (int i = 0; i < 4; ++i) {
-        const unsigned char b = static_cast<unsigned char>(words[i / 2] >> (8 * (i % 2)));
-        if (b >= 0x20 && b < 0x7F) text[i] = static_cast<char>(b);
-    }
-    return text;
-}
-
-bool chunk_is(const uint16_t words[2], const char* id) {
-    return words[0] == (static_cast<uint8_t>(id[0]) | static_cast<uint8_t>(id[1]) << 8) &&
-           words[1] == (static_cast<uint8_t>(id[2]) | static_cast<uint8_t>(id[3]) << 8);
-}
-
 const char* shown_name(const std::string& name, const char* stream_name) {
     return name == "-" ? stream_name : name.c_str();
+}
+
+int descriptor(const AudioFile& file) { return file.stream != nullptr ? ::fileno(file.stream) : -1; }
+
+// Writes a 32-bit little-endian size field at `offset` of a seekable sink.
+bool patch_size(const AudioFile& sink, int64_t offset, int64_t value) {
+    uint8_t bytes[4];
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i));
+    return ::pwrite(descriptor(sink), bytes, 4, static_cast<off_t>(offset)) == 4;
 }
 
 // The pass's open files and the state its steps share.
@@ -58,18 +59,32 @@ public:
     ~Pass() { close_files(); }
 
     int run();
+    // Ends the pass after an exception in it.
+    int fail(const char* what);
 
 private:
     int open_input();
+    int read_header();
     int open_output();
-    int copy_header();
     bool read_sample(float& x);
-    void write_value(float v, double dither_scale, int64_t n);
+    void write_value(float v, int64_t n);
     void show_progress(int64_t bytes);
+    // The ways a pass ends before its end: each says why on the console,
+    // keeps what was written (end_early) and returns the pass's code.
+    int input_failure();
     int output_failure();
-    // The engine stopped producing for good: the output is not the
-    // processed input.
-    int processing_failure();
+    int processing_failure(const char* reason);
+    int stopped();
+    void end_early();
+    // The normal end: the trailer is copied, the header sizes made right
+    // and the files closed.
+    int finish();
+    void report_chunks() const;
+    // Byte offset of the samples in the output (0 without a header).
+    int64_t wave_data_start() const;
+    // Writes the header's "data" and RIFF sizes for `samples` samples and
+    // `trailer_words` words after them; false when a write failed.
+    bool patch_sizes(int64_t samples, int64_t trailer_words);
     bool close_files();
 
     InputReader& reader_;
@@ -84,35 +99,87 @@ private:
     AudioFile out_;
     bool own_input_ = false;
     bool own_output_ = false;
-    bool sized_input_ = false;       // the sample count is known from the file size
+    bool created_output_ = false;    // the output file did not exist before this pass
+    bool sized_input_ = false;       // a file: its size is known
+    int64_t input_size_ = 0;         // bytes, when sized
+    WavHeader header_;
+    bool bounded_ = false;           // the sample count is known (file size or "data" chunk)
     int64_t expected_ = 0;           // expected interleaved samples
     bool rewind_first_read_ = false;
+    int64_t samples_out_ = 0;        // samples handed to the writer
+    int64_t trailer_words_ = 0;      // words copied after the samples
 };
 
 int Pass::open_input() {
     if (s_.input_stream != nullptr) {
         in_ = AudioFile{s_.input_stream, true, s_.input_name};
-        sized_input_ = true;
-        return kPassOk;
-    }
-    if (s_.input_name == "-") {
+    } else if (s_.input_name == "-") {
         in_ = AudioFile{stdin, false, s_.input_name};
         own_input_ = true;
         return kPassOk;
+    } else {
+        std::FILE* f = nullptr;
+        const int fd = ::open(s_.input_name.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) f = ::fdopen(fd, "rb");
+        if (f == nullptr) {
+            if (fd >= 0) ::close(fd);
+            if (stop_signal() != 0) return kPassStopped;  // waiting for a writer of a FIFO
+            std::fprintf(console_, "Error reading file %s\n", s_.input_name.c_str());
+            return kPassInputError;
+        }
+        in_ = AudioFile{f, S_ISREG(st.st_mode), s_.input_name};
+        own_input_ = true;
+        if (!in_.seekable) return kPassOk;
     }
-    std::FILE* f = std::fopen(s_.input_name.c_str(), "rb");
     struct stat st {};
-    if (f != nullptr && (::fstat(::fileno(f), &st) != 0 || S_ISDIR(st.st_mode))) {
-        std::fclose(f);
-        f = nullptr;
+    sized_input_ = ::fstat(descriptor(in_), &st) == 0;
+    input_size_ = sized_input_ ? static_cast<int64_t>(st.st_size) : 0;
+    return kPassOk;
+}
+
+void Pass::report_chunks() const {
+    if (s_.quiet) return;
+    for (const WavChunk& c : header_.chunks) {
+        const bool data = header_.kind == WavHeader::Kind::Wave && &c == &header_.chunks.back();
+        std::fprintf(console_, "Encountered RIFF/WAVE header \"%s\", %s %d bytes\n", c.id.c_str(),
+                     data ? "processing" : "copying", static_cast<int32_t>(c.size));
     }
-    if (f == nullptr) {
-        std::fprintf(console_, "Error reading file %s\n", s_.input_name.c_str());
+}
+
+int Pass::read_header() {
+    header_ = read_wav_header([this](uint16_t& w) { return reader_.read_sample_word(w, in_, false); },
+                              sized_input_ ? input_size_ / 2 : -1);
+    if (stop_signal() != 0) return kPassStopped;
+    if (reader_.failed()) {
+        std::fprintf(console_, "Error reading file %s\n", shown_name(s_.input_name, "<stdin>"));
         return kPassInputError;
     }
-    in_ = AudioFile{f, S_ISREG(st.st_mode), s_.input_name};
-    own_input_ = true;
-    sized_input_ = in_.seekable;
+    report_chunks();
+    switch (header_.kind) {
+        case WavHeader::Kind::Broken:
+            std::fprintf(console_, "Error reading file %s: %s\n", shown_name(s_.input_name, "<stdin>"),
+                         header_.error.c_str());
+            return kPassInputError;
+        case WavHeader::Kind::Raw:
+            if (!s_.quiet) std::fputs("No RIFF/WAVE header found, assuming raw PCM data.\n", console_);
+            rewind_first_read_ = true;
+            bounded_ = sized_input_;
+            expected_ = input_size_ / (s_.float_input ? 4 : 2);
+            return kPassOk;
+        case WavHeader::Kind::Wave:
+            break;
+    }
+    bounded_ = true;
+    expected_ = header_.data_size / 2;
+    const auto file_rate = static_cast<float>(header_.sample_rate);
+    if (!s_.sample_rate_given) {
+        s_.sample_rate = file_rate;
+    } else if (s_.sample_rate != file_rate && s_.report_rate_difference && !s_.quiet) {
+        std::fprintf(console_, "The sample rate given with -r (%d Hz) differs from the %d Hz of %s; using %d Hz.\n",
+                     static_cast<int>(s_.sample_rate), static_cast<int>(file_rate),
+                     shown_name(s_.input_name, "<stdin>"), static_cast<int>(s_.sample_rate));
+    }
     return kPassOk;
 }
 
@@ -126,78 +193,30 @@ int Pass::open_output() {
         own_output_ = true;
         return kPassOk;
     }
-    // Opening the output empties it: never when it is the input itself.
-    struct stat in_st {}, out_st {};
-    if (in_.stream != nullptr && ::fstat(::fileno(in_.stream), &in_st) == 0 &&
-        ::stat(s_.output_name.c_str(), &out_st) == 0 && S_ISREG(out_st.st_mode) &&
-        in_st.st_dev == out_st.st_dev && in_st.st_ino == out_st.st_ino) {
+    // Opening the output must never empty the input itself.
+    if (same_regular_file(descriptor(in_), s_.output_name)) {
         std::fprintf(console_, "Error writing file %s\n", s_.output_name.c_str());
         std::fprintf(console_, "The output file is the input file; it is left unchanged.\n");
         return kPassOutputError;
     }
-    std::FILE* f = std::fopen(s_.output_name.c_str(), "wb");
+    // An existing file is not emptied here but right before the first
+    // write, so a pass that ends before it writes leaves it as it was.
+    int fd = ::open(s_.output_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    created_output_ = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = ::open(s_.output_name.c_str(), O_WRONLY | O_CLOEXEC);
+    std::FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (f == nullptr) {
+        if (fd >= 0) ::close(fd);
+        if (stop_signal() != 0) return kPassStopped;  // waiting for a reader of a FIFO
         std::fprintf(console_, "Error writing file %s\n", s_.output_name.c_str());
         return kPassOutputError;
     }
     struct stat st {};
-    const bool regular = ::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode);
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     out_ = AudioFile{f, regular, s_.output_name};
     own_output_ = true;
+    writer_.reset(regular && !created_output_);
     return kPassOk;
-}
-
-int Pass::copy_header() {
-    uint16_t head[6] = {};
-    bool complete = true;
-    for (uint16_t& w : head) complete = reader_.read_sample_word(w, in_, false) && complete;
-    const bool riff = complete && chunk_is(&head[0], "RIFF") && chunk_is(&head[4], "WAVE");
-    if (!riff) {
-        if (!s_.quiet) std::fputs("No RIFF/WAVE header found, assuming raw PCM data.\n", console_);
-        rewind_first_read_ = true;
-        return kPassOk;
-    }
-    for (uint16_t w : head) writer_.write_sample_word(w, out_);
-    const char* name = shown_name(s_.input_name, "<stdin>");
-    for (;;) {
-        uint16_t chunk[4];
-        for (uint16_t& w : chunk) {
-            if (!reader_.read_sample_word(w, in_, false)) {
-                std::fprintf(console_,
-                             "Error reading file %s: the RIFF/WAVE header ends without a \"data\" chunk\n",
-                             name);
-                return kPassInputError;
-            }
-        }
-        for (uint16_t w : chunk) writer_.write_sample_word(w, out_);
-        const uint32_t size = static_cast<uint32_t>(chunk[2]) | static_cast<uint32_t>(chunk[3]) << 16;
-        const std::string id = chunk_text(chunk);
-        if (chunk_is(chunk, "data")) {
-            if (!s_.quiet) {
-                std::fprintf(console_, "Encountered RIFF/WAVE header \"%s\", processing %d bytes\n",
-                             id.c_str(), static_cast<int32_t>(size));
-            }
-            expected_ = size / 2;
-            return kPassOk;
-        }
-        if (!s_.quiet) {
-            std::fprintf(console_, "Encountered RIFF/WAVE header \"%s\", copying %d bytes\n", id.c_str(),
-                         static_cast<int32_t>(size));
-        }
-        const int64_t words = (static_cast<int64_t>(size) + 1) / 2;
-        for (int64_t k = 0; k < words; ++k) {
-            uint16_t w;
-            if (!reader_.read_sample_word(w, in_, false)) {
-                std::fprintf(console_,
-                             "Error reading file %s: the RIFF/WAVE chunk \"%s\" runs past the end of the input\n",
-                             name, id.c_str());
-                return kPassInputError;
-            }
-            writer_.write_sample_word(w, out_);
-            if (writer_.failed()) return kPassOutputError;
-        }
-        if (writer_.failed()) return kPassOutputError;
-    }
 }
 
 bool Pass::read_sample(float& x) {
@@ -215,8 +234,9 @@ bool Pass::read_sample(float& x) {
     return true;
 }
 
-void Pass::write_value(float v, double dither_scale, int64_t n) {
+void Pass::write_value(float v, int64_t n) {
     const int channel = static_cast<int>(n % 2);
+    ++samples_out_;
     if (s_.float_output) {
         const uint32_t bits = std::bit_cast<uint32_t>(v);
         writer_.write_sample_word(static_cast<uint16_t>(bits >> 16), out_);
@@ -224,9 +244,8 @@ void Pass::write_value(float v, double dither_scale, int64_t n) {
         if (s_.meter != nullptr) s_.meter->push_sample(static_cast<int>(s_.sample_rate), v, channel, 2);
         return;
     }
-    const double d = dither_scale * (dither_random16() / 65536.0 - 0.5);
     float clamped;
-    const int16_t word = dithered_word(v, d, clamped);
+    const int16_t word = dithered_word(v, next_dither(), clamped);
     writer_.write_sample_word(static_cast<uint16_t>(word), out_);
     if (s_.meter != nullptr) s_.meter->push_sample(static_cast<int>(s_.sample_rate), clamped, channel, 2);
 }
@@ -236,15 +255,86 @@ void Pass::show_progress(int64_t bytes) {
     progress_.print_progress(bytes);
 }
 
-int Pass::processing_failure() {
-    std::fprintf(console_, "Error: processing stopped, %s is incomplete: %s\n", s_.output_name.c_str(),
-                 engine_.stopped_reason());
-    return kPassOutputError;
+int Pass::input_failure() {
+    std::fprintf(console_, "Error reading file %s\n", shown_name(s_.input_name, "<stdin>"));
+    end_early();
+    return kPassInputError;
 }
 
 int Pass::output_failure() {
     std::fprintf(console_, "Error writing file %s\n", s_.output_name.c_str());
+    end_early();
     return kPassOutputError;
+}
+
+int Pass::processing_failure(const char* reason) {
+    std::fprintf(console_, "Error: processing stopped, %s is incomplete: %s\n", s_.output_name.c_str(), reason);
+    end_early();
+    return kPassOutputError;
+}
+
+int Pass::stopped() {
+    end_early();
+    return kPassStopped;
+}
+
+int Pass::fail(const char* what) { return processing_failure(what); }
+
+void Pass::end_early() {
+    if (out_.stream == nullptr) return;
+    // Samples handed over are written out, unless the sink never got
+    // anything (an existing file then stays as it was).
+    if ((samples_out_ > 0 || writer_.wrote_anything()) && !writer_.failed()) writer_.flush_output(out_);
+    // The whole frames on the sink.
+    const int64_t unit = s_.float_output ? 4 : 2;
+    const int64_t data_start = wave_data_start();
+    int64_t kept = 0;
+    if (out_.seekable && writer_.wrote_anything()) {
+        kept = std::min(samples_out_, std::max<int64_t>(0, writer_.written_end() - data_start) / unit);
+        kept -= kept % 2;
+    }
+    const bool remove = own_output_ && created_output_ && kept == 0;
+    if (!remove && out_.seekable && writer_.wrote_anything() && writer_.written_end() >= data_start &&
+        ::ftruncate(descriptor(out_), static_cast<off_t>(data_start + kept * unit)) == 0) {
+        patch_sizes(kept, 0);
+    }
+    close_files();
+    if (remove) ::unlink(s_.output_name.c_str());
+}
+
+int64_t Pass::wave_data_start() const {
+    return header_.kind == WavHeader::Kind::Wave ? 2 * static_cast<int64_t>(header_.words.size()) : 0;
+}
+
+bool Pass::patch_sizes(int64_t samples, int64_t trailer_words) {
+    if (header_.kind != WavHeader::Kind::Wave) return true;
+    const int64_t data_start = wave_data_start();
+    const int64_t data_bytes = 2 * samples;  // in 16-bit samples, as the input counts them
+    const int64_t riff_bytes = data_start + data_bytes + 2 * trailer_words - 8;
+    if (riff_bytes > kMaxChunkSize) return true;  // more than the format can state: left as it was
+    return patch_size(out_, data_start - 4, data_bytes) && patch_size(out_, kRiffSizeOffset, riff_bytes);
+}
+
+int Pass::finish() {
+    // Whatever follows the samples (chunks after the data) goes out as it is.
+    uint16_t word;
+    while (reader_.read_sample_word(word, in_, false)) {
+        if (stop_signal() != 0) return stopped();
+        writer_.write_sample_word(word, out_);
+        ++trailer_words_;
+        if (writer_.failed()) return output_failure();
+    }
+    if (stop_signal() != 0) return stopped();
+    if (reader_.failed()) return input_failure();
+    if (!writer_.flush_output(out_)) return output_failure();
+    // A seekable output whose samples differ from what its header declares
+    // (a short input, a stream of unknown length): the sizes are made to
+    // match. The sizes are those of 16-bit samples, as in the input.
+    if (out_.seekable && samples_out_ != header_.data_size / 2 && !patch_sizes(samples_out_, trailer_words_)) {
+        return output_failure();
+    }
+    if (!close_files()) return output_failure();
+    return kPassOk;
 }
 
 bool Pass::close_files() {
@@ -260,19 +350,9 @@ int Pass::run() {
     reader_.reset();
     writer_.reset();
     if (int code = open_input(); code != kPassOk) return code;
+    if (int code = read_header(); code != kPassOk) return code;
     if (int code = open_output(); code != kPassOk) return code;
-
-    // Expected interleaved samples: from the file size, unknown for streams.
-    if (sized_input_) {
-        ::fseeko(in_.stream, 0, SEEK_END);
-        const int64_t size = std::max<int64_t>(0, ::ftello(in_.stream));
-        expected_ = size / (s_.float_input ? 4 : 2);
-        ::fseeko(in_.stream, 0, SEEK_SET);
-    }
-
-    if (int code = copy_header(); code != kPassOk) {
-        return code == kPassOutputError ? output_failure() : code;
-    }
+    for (uint16_t w : header_.words) writer_.write_sample_word(w, out_);
     if (writer_.failed()) return output_failure();
     hooks_.after_header(s_);
 
@@ -284,6 +364,7 @@ int Pass::run() {
             float silence = 0.0f;
             engine_.process_sample(silence, rate, i == 0 ? 1 : 0, i % 2);
         }
+        if (stop_signal() != 0) return stopped();
         delay = std::max<int32_t>(0, engine_.chain_delay());
         if (!s_.quiet) {
             write_repeated(console_, '\b', 20);
@@ -294,7 +375,7 @@ int Pass::run() {
             std::fputs(hooks_.delay_report_end(), console_);
             std::fprintf(console_,
                          "%10lldK bnd1 bnd2 bnd3 bnd4 bnd5 bnd6 bnd7 bnd8 bnd9 bnd0 input   output\n",
-                         static_cast<long long>(2 * expected_ / 1024));
+                         static_cast<long long>(sized_input_ ? 2 * expected_ / 1024 : 0));
         }
     }
 
@@ -302,9 +383,12 @@ int Pass::run() {
     // are dropped.
     int64_t n = 0;
     for (;; ++n) {
-        if (sized_input_ && n >= expected_) break;
+        if (bounded_ && n >= expected_) break;
+        if (stop_signal() != 0) return stopped();
         float x;
         if (!read_sample(x)) {
+            if (stop_signal() != 0) return stopped();
+            if (reader_.failed()) return input_failure();
             if (sized_input_) {
                 std::fprintf(console_, "Unexpected end of file encountered, c=%d\n", static_cast<int>(n));
             }
@@ -317,17 +401,20 @@ int Pass::run() {
             engine_.process_sample(y, rate, n % kTickInterval == 0 ? 1 : 0, static_cast<int32_t>(n % 2));
         }
         if (n >= delay) {
-            write_value(y * s_.output_factor, kLoopDither, n);
+            write_value(y * s_.output_factor, n);
             if (writer_.failed()) return output_failure();
         }
         if (n % kProgressInterval == 0) {
-            if (!s_.scaling_only && engine_.stopped_reason() != nullptr) return processing_failure();
+            if (!s_.scaling_only && engine_.stopped_reason() != nullptr) {
+                return processing_failure(engine_.stopped_reason());
+            }
             if (engine_.progress_accumulator() >= 1.0f && !s_.quiet) show_progress(2 * n);
             engine_.progress_accumulator() += progress_.refresh_speed();
         }
     }
 
-    if (!sized_input_) expected_ = n;
+    // The samples the input really had: the output gets as many.
+    expected_ = n;
     if (!s_.scaling_only) {
         // An input shorter than the delay: feed silence up to it first.
         for (; n < delay; ++n) {
@@ -335,11 +422,12 @@ int Pass::run() {
             engine_.process_sample(silence, rate, 0, static_cast<int32_t>(n % 2));
         }
     }
-    // The chain's tail, so the output has as many samples as the input.
+    // The chain's tail.
     for (const int64_t end = n + std::min(delay, expected_); n < end; ++n) {
+        if (stop_signal() != 0) return stopped();
         float y = 0.0f;
         if (!s_.scaling_only) engine_.process_sample(y, rate, 0, static_cast<int32_t>(n % 2));
-        write_value(y * s_.output_factor, kFlushDither, n);
+        write_value(y * s_.output_factor, n);
         if (writer_.failed()) return output_failure();
     }
     // Never leave the engine holding half a pair.
@@ -347,7 +435,9 @@ int Pass::run() {
         float silence = 0.0f;
         engine_.process_sample(silence, rate, 0, 1);
     }
-    if (!s_.scaling_only && engine_.stopped_reason() != nullptr) return processing_failure();
+    if (!s_.scaling_only && engine_.stopped_reason() != nullptr) {
+        return processing_failure(engine_.stopped_reason());
+    }
     if (!s_.quiet) {
         show_progress(2 * expected_);
         write_repeated(console_, ' ', 77);
@@ -356,16 +446,7 @@ int Pass::run() {
     }
 
     hooks_.after_samples();
-
-    // Whatever follows the samples (chunks after the data) goes out as it is.
-    uint16_t word;
-    while (reader_.read_sample_word(word, in_, false)) {
-        writer_.write_sample_word(word, out_);
-        if (writer_.failed()) return output_failure();
-    }
-    if (!writer_.flush_output(out_)) return output_failure();
-    if (!close_files()) return output_failure();
-    return kPassOk;
+    return finish();
 }
 
 }  // namespace
@@ -374,6 +455,7 @@ void InputReader::reset() {
     position_ = 0;
     remaining_ = 0;
     file_offset_ = 0;
+    failed_ = false;
 }
 
 bool InputReader::read_sample_word(uint16_t& word, AudioFile& file, bool rewind) {
@@ -381,39 +463,79 @@ bool InputReader::read_sample_word(uint16_t& word, AudioFile& file, bool rewind)
         remaining_ += position_;
         position_ = 0;
     } else if (position_ == 0) {
-        std::size_t got = 0;
-        if (file.stream != nullptr &&
-            (!file.seekable || ::fseeko(file.stream, static_cast<off_t>(file_offset_), SEEK_SET) == 0)) {
-            got = std::fread(block_.data(), sizeof(uint16_t), kBlockWords, file.stream);
+        // Whole blocks from files and pipes alike: a pipe may deliver a block
+        // in pieces. A read cut short by a stop signal ends the block.
+        auto* bytes = reinterpret_cast<char*>(block_.data());
+        int64_t got = 0;
+        const int fd = descriptor(file);
+        while (fd >= 0 && !failed_ && got < kBlockBytes) {
+            if (!file.seekable && !wait_ready_or_stop(fd, false)) break;
+            const ssize_t r = file.seekable ? ::pread(fd, bytes + got, static_cast<std::size_t>(kBlockBytes - got),
+                                                      static_cast<off_t>(file_offset_ + got))
+                                            : ::read(fd, bytes + got, static_cast<std::size_t>(kBlockBytes - got));
+            if (r > 0) {
+                got += r;
+            } else if (r == 0) {
+                break;
+            } else if (errno != EINTR) {
+                failed_ = true;
+            } else if (stop_signal() != 0) {
+                break;
+            }
         }
-        remaining_ = static_cast<int64_t>(got);
+        remaining_ = failed_ ? 0 : got / 2;
         file_offset_ += kBlockBytes;
     }
-    word = block_[position_];
+    word = block_[static_cast<std::size_t>(position_)];
     position_ = position_ == kBlockWords - 1 ? 0 : position_ + 1;
     const bool delivered = remaining_ >= 1;
     --remaining_;
     return delivered;
 }
 
-void OutputBuffer::reset() {
+void OutputBuffer::reset(bool empty_first) {
     fill_index_ = 0;
     file_offset_ = 0;
     failed_ = false;
+    empty_first_ = empty_first;
+    wrote_ = false;
+    written_end_ = 0;
 }
 
 void OutputBuffer::write_block(AudioFile& sink, int32_t words) {
     if (failed_ || words <= 0) return;
-    if (sink.stream == nullptr ||
-        (sink.seekable && ::fseeko(sink.stream, static_cast<off_t>(file_offset_), SEEK_SET) != 0) ||
-        std::fwrite(buffer_.data(), sizeof(uint16_t), static_cast<std::size_t>(words), sink.stream) !=
-            static_cast<std::size_t>(words)) {
+    const int fd = descriptor(sink);
+    if (fd < 0 || (empty_first_ && ::ftruncate(fd, 0) != 0)) {
         failed_ = true;
+        return;
+    }
+    empty_first_ = false;
+    const auto* bytes = reinterpret_cast<const char*>(buffer_.data());
+    const int64_t size = 2 * static_cast<int64_t>(words);
+    int64_t done = 0;
+    while (done < size) {
+        if (!sink.seekable && !wait_ready_or_stop(fd, true)) {
+            failed_ = true;  // a stop signal
+            return;
+        }
+        const ssize_t w = sink.seekable ? ::pwrite(fd, bytes + done, static_cast<std::size_t>(size - done),
+                                                   static_cast<off_t>(file_offset_ + done))
+                                        : ::write(fd, bytes + done, static_cast<std::size_t>(size - done));
+        if (w > 0) {
+            done += w;
+            wrote_ = true;
+            written_end_ = std::max(written_end_, file_offset_ + done);
+        } else if (w < 0 && errno == EINTR && stop_signal() == 0) {
+            continue;
+        } else {
+            failed_ = true;  // a full disk, a closed pipe, or a stop signal
+            return;
+        }
     }
 }
 
 void OutputBuffer::write_sample_word(uint16_t word, AudioFile& sink) {
-    buffer_[fill_index_] = word;
+    buffer_[static_cast<std::size_t>(fill_index_)] = word;
     if (fill_index_ == kBlockWords - 1) {
         fill_index_ = 0;
         write_block(sink, kBlockWords);
@@ -427,7 +549,6 @@ bool OutputBuffer::flush_output(AudioFile& sink) {
     write_block(sink, fill_index_);
     fill_index_ = 0;
     file_offset_ = 0;
-    if (!failed_ && sink.stream != nullptr && std::fflush(sink.stream) != 0) failed_ = true;
     return !failed_;
 }
 
@@ -436,6 +557,8 @@ uint32_t dither_random16() {
     const uint32_t low = static_cast<uint32_t>(rand15());
     return high << 1 | low >> 14;
 }
+
+double next_dither() { return kDitherScale * (dither_random16() / 65536.0 - 0.5); }
 
 int16_t dithered_word(float v, double d, float& clamped) {
     float w = static_cast<float>(static_cast<double>(v) + d);
@@ -448,7 +571,13 @@ int16_t dithered_word(float v, double d, float& clamped) {
 int run_pass(AudioStreams& streams, StreamEngine& engine, PassSettings& settings, PassHooks& hooks,
              ProgressDisplay& progress, std::FILE* console) {
     Pass pass(streams, engine, settings, hooks, progress, console);
-    return pass.run();
+    try {
+        return pass.run();
+    } catch (const std::exception& e) {
+        return pass.fail(e.what());
+    } catch (...) {
+        return pass.fail("unknown exception");
+    }
 }
 
 }  // namespace vantrel

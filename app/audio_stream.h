@@ -1,12 +1,25 @@
 #pragma once
 // One pass of audio through the system: the input is opened (a file or "-"
-// for standard input), a RIFF/WAVE header is copied to the output chunk by
-// chunk up to "data" (or the input is taken as raw PCM), the chain is primed
-// with silence to learn its delay, every input sample goes through the
-// engine, the delay is dropped at the start and flushed out at the end so
-// the output has exactly as many samples as the input, each value is
-// dithered to a 16-bit word (or kept as a float for the loudness passes),
-// and whatever follows the samples is copied unchanged.
+// for standard input) and its RIFF/WAVE header read and checked up to
+// "data" (or the input is taken as raw PCM); only then is the output opened
+// and the header copied to it; the chain is primed with silence to learn its
+// delay, every input sample goes through the engine, the delay is dropped at
+// the start and flushed out at the end so the output has exactly as many
+// samples as the input, each value is dithered to a 16-bit word (or kept as
+// a float for the loudness passes), and whatever follows the samples is
+// copied unchanged.
+//
+// A RIFF/WAVE input gives exactly the samples its "data" chunk declares (or
+// fewer, when the input ends first), files and pipes alike; a raw input gives
+// all of its samples. When a seekable output's samples differ from what its
+// copied header declares, the header's RIFF and "data" sizes are made to
+// match them.
+//
+// A pass that ends early (a stop signal, a read or write error, processing
+// that stopped) keeps what it has written: a seekable output is cut to whole
+// frames and its header sizes made to match them. An output the pass created
+// and wrote no sample to is removed; an existing output it never wrote to is
+// left as it was (it is emptied by the first write, not when it is opened).
 //
 // Words in files and streams are 16-bit little-endian; audio words alternate
 // left, right. A float sample is stored as two words, bits 16-31 first.
@@ -22,7 +35,8 @@ namespace vantrel {
 
 // An open input or output: the stream, whether seeks work on it (files do;
 // pipes and terminals do not, and are read and written in order anyway) and
-// the name the messages show.
+// the name the messages show. The reader and the writer use the stream's
+// descriptor directly, never its buffer.
 struct AudioFile {
     std::FILE* stream = nullptr;
     bool seekable = false;
@@ -35,21 +49,25 @@ class InputReader {
 public:
     static constexpr int32_t kBlockWords = 32768;
 
-    // Position, remaining count and file offset back to 0.
+    // Position, remaining count, file offset and failure back to 0.
     void reset();
 
     // Delivers the next word; true when it came from the input. `rewind`
     // re-delivers the current block from its first word without touching
-    // the file. Once the input is exhausted every call returns false.
+    // the file. Once the input is exhausted, or cannot be read, every call
+    // returns false. A stop signal ends a block read early.
     bool read_sample_word(uint16_t& word, AudioFile& file, bool rewind);
 
     int64_t file_offset() const { return file_offset_; }
+    // True once a read failed (not merely reached the end).
+    bool failed() const { return failed_; }
 
 private:
     std::array<uint16_t, kBlockWords> block_{};
     int32_t position_ = 0;      // index of the next word to deliver
     int64_t remaining_ = 0;     // words of the block not yet delivered (< 0 once exhausted)
     int64_t file_offset_ = 0;   // byte offset of the next block
+    bool failed_ = false;
 };
 
 // Collects output words and writes them in blocks of 32,768 words, each at
@@ -59,11 +77,17 @@ class OutputBuffer {
 public:
     static constexpr int32_t kBlockWords = 32768;
 
-    void reset();
+    // Fill index, offsets and failure back to 0. `empty_first`: the sink is
+    // an existing file to be emptied right before the first write.
+    void reset(bool empty_first = false);
     void write_sample_word(uint16_t word, AudioFile& sink);
     // Writes the words collected so far; false when the write failed.
     bool flush_output(AudioFile& sink);
     bool failed() const { return failed_; }
+    // Whether anything reached the sink, and the end of what did (bytes
+    // from the start of the sink; for a stream, bytes written in all).
+    bool wrote_anything() const { return wrote_; }
+    int64_t written_end() const { return written_end_; }
 
 private:
     void write_block(AudioFile& sink, int32_t words);
@@ -72,6 +96,9 @@ private:
     int32_t fill_index_ = 0;
     int64_t file_offset_ = 0;
     bool failed_ = false;
+    bool empty_first_ = false;
+    bool wrote_ = false;
+    int64_t written_end_ = 0;
 };
 
 // The reader and the writer kept for the whole run; the loudness passes
@@ -103,7 +130,12 @@ struct PassSettings {
     float scaling_gain = 1.0f;
     float output_factor = 1.0f;    // multiplies every value before it is written
     PassMeter* meter = nullptr;    // given every written value when set
-    float sample_rate = 44100.0f;  // Hz
+    // Hz. Unless `sample_rate_given`, a RIFF/WAVE input's own rate replaces
+    // it; when given and different, the console says so (when
+    // `report_rate_difference`, and not in quiet passes).
+    float sample_rate = 44100.0f;
+    bool sample_rate_given = false;
+    bool report_rate_difference = true;
     bool quiet = false;
 };
 
@@ -131,18 +163,28 @@ public:
 
 
 // Exit codes of a pass: 0 done, 1 the input cannot be read (or its header is
-// broken), 2 the output cannot be written.
+// broken or not of a format the program processes), 2 the output cannot be
+// written whole; a pass ended by a stop signal returns kPassStopped (the
+// program then ends by that signal).
 inline constexpr int kPassOk = 0;
 inline constexpr int kPassInputError = 1;
 inline constexpr int kPassOutputError = 2;
+inline constexpr int kPassStopped = 3;
 
-// Runs one pass; messages go to `console`.
+// Runs one pass; messages go to `console`. An exception inside the pass
+// (an allocation failure) ends it as processing that stopped.
 int run_pass(AudioStreams& streams, StreamEngine& engine, PassSettings& settings, PassHooks& hooks,
              ProgressDisplay& progress, std::FILE* console);
 
 // A uniformly distributed 16-bit random integer, 0..65535, from the main
 // thread's 15-bit generator.
 uint32_t dither_random16();
+
+// The dither of a 16-bit sample, in [-0.475, 0.475): the same amplitude for
+// every sample, the flushed tail included, so a sample's word never depends
+// on where the chain's delay puts the end of the sample loop, and an integer
+// value never changes.
+double next_dither();
 
 // The 16-bit word for value `v` plus dither `d` (already scaled): the sum is
 // formed in double, rounded to float, clamped to the 16-bit range and

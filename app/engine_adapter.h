@@ -1,6 +1,8 @@
 #pragma once
 // The processing engine as the audio streams see it.
 
+#include <new>
+
 #include "app/stream_engine.h"
 #include "engine/error_slot.h"
 #include "processor/processing_engine.h"
@@ -9,8 +11,12 @@ namespace vantrel {
 
 class EngineAdapter : public StreamEngine {
 public:
-    // Builds the engine; the shared FFT set-ups must exist.
-    EngineAdapter() : engine_(make_processing_engine()) {}
+    // Builds the engine; the shared FFT set-ups must exist. A part that
+    // could not get its memory fails the whole engine (std::bad_alloc): it
+    // is never run without it.
+    EngineAdapter() : engine_(make_processing_engine()) {
+        if (error_slot().stopped.load() != 0) throw std::bad_alloc();
+    }
 
     void process_sample(float& sample, float rate, uint8_t tick, int32_t channel) override {
         engine_->process_sample(sample, rate, tick, channel);

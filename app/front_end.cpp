@@ -1,7 +1,10 @@
 #include "app/front_end.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -16,6 +19,7 @@
 #include "platform/env.h"
 #include "platform/files.h"
 #include "platform/fpu.h"
+#include "platform/signals.h"
 #include "presets/preset_catalogue.h"
 
 namespace vantrel {
@@ -46,7 +50,6 @@ std::string default_settings_path() {
 struct Run {
     ~Run() {
         temp.remove();
-        remove_on_signal("");
         settings.reset();
         engine.reset();
         catalogue.reset();
@@ -59,6 +62,37 @@ struct Run {
     std::unique_ptr<LoudnessMeter> meter;           // loudness runs only
     TempFile temp;                                  // loudness runs only
 };
+
+// The output or the export must not name the input, nor the export the
+// output: refused before anything is written (exit code 2, as for any file
+// that cannot be written).
+int refuse_overwrites(const CommandLineOptions& o, std::FILE* con) {
+    const std::string input = o.input_name != nullptr ? o.input_name : "";
+    const std::string output = o.output_name != nullptr ? o.output_name : "";
+    auto names_input = [&](const std::string& name) {
+        return input == "-" ? same_regular_file(STDIN_FILENO, name) : same_regular_file(input, name);
+    };
+    auto names_output = [&](const std::string& name) {
+        return output == "-" ? same_regular_file(STDOUT_FILENO, name) : same_regular_file(output, name);
+    };
+    auto refuse = [con](const std::string& name, const char* why) {
+        std::fprintf(con, "Error writing file %s\n%s\n", name.c_str(), why);
+        return 2;
+    };
+    const bool two_files = o.file_name_count == 2;
+    if (two_files && (output == "-" ? input != "-" && same_regular_file(STDOUT_FILENO, input) : names_input(output))) {
+        return refuse(output, "The output file is the input file; it is left unchanged.");
+    }
+    if (o.export_path != nullptr && two_files) {
+        if (names_input(o.export_path)) {
+            return refuse(o.export_path, "The settings file to export is the input file; it is left unchanged.");
+        }
+        if (names_output(o.export_path)) {
+            return refuse(o.export_path, "The settings file to export is the output file; nothing is written.");
+        }
+    }
+    return 0;
+}
 
 int run(int argc, char** argv, Run& run) {
     std::FILE* const con = stderr;
@@ -81,6 +115,7 @@ int run(int argc, char** argv, Run& run) {
     if (!two_files && !(options.file_name_count == 0 && options.export_path != nullptr)) {
         return report_missing_file_names(con, program).exit_code;
     }
+    if (int code = refuse_overwrites(options, con); code != 0) return code;
     const std::string settings_path =
         options.settings_path != nullptr ? options.settings_path : default_settings_path();
 
@@ -115,9 +150,13 @@ int run(int argc, char** argv, Run& run) {
     const std::string rule(76, '=');
     if (options.full_verbose) std::fprintf(con, "VERBOSE INFO:\n%s\n", rule.c_str());
 
+    // Without -s a missing default settings file is the normal case: a quiet
+    // run does not mention it.
+    const bool quietly_missing =
+        options.quiet && options.settings_path == nullptr && !settings_file_exists(settings_path);
     if (options.preset_selected()) {
         run.settings->apply_preset_by_index(*run.catalogue, options.preset_category, options.preset_row);
-    } else if (settings_path.empty() ||
+    } else if (settings_path.empty() || quietly_missing ||
                !run.settings->load_settings_file(settings_path, options.full_verbose)) {
         run.settings->apply_default_preset(*run.catalogue);
     }
@@ -137,6 +176,7 @@ int run(int argc, char** argv, Run& run) {
         }
     }
     if (!two_files) return 0;
+    if (stop_signal() != 0) return kPassStopped;
 
     ProgressDisplay progress;
     if (options.r128) {
@@ -144,6 +184,7 @@ int run(int argc, char** argv, Run& run) {
         r128.input_name = options.input_name;
         r128.output_name = options.output_name;
         r128.sample_rate = options.sample_rate;
+        r128.sample_rate_given = options.sample_rate_given;
         r128.target = options.r128_target;
         r128.true_peak = options.r128_true_peak;
         r128.precision = options.r128_precision;
@@ -160,6 +201,7 @@ int run(int argc, char** argv, Run& run) {
     pass.input_name = options.input_name;
     pass.output_name = options.output_name;
     pass.sample_rate = options.sample_rate;
+    pass.sample_rate_given = options.sample_rate_given;
     pass.quiet = options.quiet;
     PassHooks hooks;
     if (int code = run_pass(run.streams, *run.engine, pass, hooks, progress, con); code != kPassOk) {
@@ -172,13 +214,40 @@ int run(int argc, char** argv, Run& run) {
 }  // namespace
 
 int run_program(int argc, char** argv) {
+    // First of all, so that no temporary file is ever made before a stop
+    // signal would remove it.
+    install_stop_handlers();
     // A closed pipe on the output must show as a write error, not end the
     // program silently.
     std::signal(SIGPIPE, SIG_IGN);
     enable_flush_to_zero();
     error_slot_start();
-    auto owned = std::make_unique<Run>();
-    return run(argc, argv, *owned);
+    int code = 0;
+    {
+        // Whatever the run owns goes when this block ends, an exception
+        // included (the passes catch their own and end with code 2; one
+        // that reaches here came before any audio).
+        std::unique_ptr<Run> owned;
+        auto failed = [&owned](const char* what) {
+            const bool built = owned != nullptr && owned->engine != nullptr;
+            std::fprintf(stderr, "\nError: %s%s\n", built ? "" : "cannot create the processing objects: ", what);
+            return 1;
+        };
+        try {
+            owned = std::make_unique<Run>();
+            code = run(argc, argv, *owned);
+        } catch (const std::exception& e) {
+            code = failed(e.what());
+        } catch (...) {
+            code = failed("unknown exception");
+        }
+    }
+    if (code == kPassStopped || stop_signal() != 0) {
+        // Everything is closed and removed: end as the signal would have.
+        end_by_stop_signal();
+        code = 128 + stop_signal();
+    }
+    return code;
 }
 
 }  // namespace vantrel

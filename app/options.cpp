@@ -1,7 +1,6 @@
 #include "app/options.h"
 
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -62,6 +61,47 @@ std::string format(const char* pattern, const char* a, double b = 0.0) {
     char buffer[1024];
     std::snprintf(buffer, sizeof(buffer), pattern, a, b);
     return buffer;
+}
+
+// The loudness options: each value is a decimal floating-point number stored
+// with a sign (the target and the ceiling are typed without their minus) and
+// must lie within the stored range; a value that is no number, is not
+// finite or lies outside is refused with the option's message.
+struct LevelOption {
+    const char* spelling;
+    const char* missing;   // the message without a value (%s: the option)
+    const char* invalid;   // the message for a refused value (%s, then the stored value)
+    float sign;            // -1: the value is stored negated
+    float lowest;          // of the stored value
+    float highest;
+    float CommandLineOptions::*field;
+};
+
+constexpr LevelOption kLevelOptions[] = {
+    {"--r128-target", "Error: %s: Missing R128 target level (did you put a '-' before it? Remove it!)\n\n",
+     "Error: %s: Invalid R128 target value (%f).\n       Try values like 23 (leave out the -!)\n\n", -1.0f,
+     -kR128LevelRange, -1.0f, &CommandLineOptions::r128_target},
+    {"--r128-true-peak", "Error: %s: Missing R128 True Peak level (did you put a '-' before it? Remove it!)\n\n",
+     "Error: %s: Invalid R128 True Peak level (%f).\n       Try values like 1 (leave out the -!)\n\n", -1.0f,
+     -kR128LevelRange, 0.0f, &CommandLineOptions::r128_true_peak},
+    {"--r128-precision", "Error: %s: Missing R128 precision level\n\n",
+     "Error: %s: Invalid R128 precision value (%f).\n       Try values like 0.1\n\n", 1.0f, 0.0f, kR128LevelRange,
+     &CommandLineOptions::r128_precision},
+};
+
+const LevelOption* level_option(const char* arg) {
+    for (const LevelOption& o : kLevelOptions)
+        if (std::strcmp(arg, o.spelling) == 0) return &o;
+    return nullptr;
+}
+
+// Reads a level option's value into its field; false when it is refused.
+bool read_level(const LevelOption& o, const char* text, CommandLineOptions& options) {
+    char* end = nullptr;
+    const double typed = std::strtod(text, &end);
+    const float stored = o.sign < 0.0f ? -static_cast<float>(typed) : static_cast<float>(typed);
+    options.*o.field = stored;
+    return end != text && stored >= o.lowest && stored <= o.highest;  // false for NaN and infinities
 }
 
 void list_categories(std::FILE* out, const PresetCatalogue& catalogue) {
@@ -285,6 +325,7 @@ ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalog
             }
             const int rate = read_integer(value);
             options.sample_rate = static_cast<float>(rate);
+            options.sample_rate_given = true;
             if (rate < kMinSampleRate || rate > kMaxSampleRate) {
                 return option_error(out, program,
                                     format("Error: %s: Invalid sample rate value (%f).\n"
@@ -294,33 +335,11 @@ ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalog
             ++i;
         } else if (is(arg, "-1", "--r128")) {
             options.r128 = true;
-        } else if (is(arg, "--r128-target")) {
-            if (value == nullptr) {
-                return option_error(out, program,
-                                    format("Error: %s: Missing R128 target level (did you put a '-' "
-                                           "before it? Remove it!)\n\n", arg));
+        } else if (const LevelOption* level = level_option(arg)) {
+            if (value == nullptr) return option_error(out, program, format(level->missing, arg));
+            if (!read_level(*level, value, options)) {
+                return option_error(out, program, format(level->invalid, arg, options.*level->field));
             }
-            options.r128_target = -static_cast<float>(std::strtod(value, nullptr));
-            if (!(options.r128_target <= -1.0f) || !std::isfinite(options.r128_target)) {
-                return option_error(out, program,
-                                    format("Error: %s: Invalid R128 target value (%f).\n"
-                                           "       Try values like 23 (leave out the -!)\n\n",
-                                           arg, options.r128_target));
-            }
-            ++i;
-        } else if (is(arg, "--r128-true-peak")) {
-            if (value == nullptr) {
-                return option_error(out, program,
-                                    format("Error: %s: Missing R128 True Peak level (did you put a '-' "
-                                           "before it? Remove it!)\n\n", arg));
-            }
-            options.r128_true_peak = -static_cast<float>(std::strtod(value, nullptr));
-            ++i;
-        } else if (is(arg, "--r128-precision")) {
-            if (value == nullptr) {
-                return option_error(out, program, format("Error: %s: Missing R128 precision level\n\n", arg));
-            }
-            options.r128_precision = static_cast<float>(std::strtod(value, nullptr));
             ++i;
         } else if (is(arg, "-v", "--verbose")) {
             options.verbose = true;

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/wav_header.h"  // the sample rates -r accepts
+
 namespace vantrel {
 
 class PresetCatalogue;
@@ -22,10 +24,11 @@ struct CommandLineOptions {
     const char* export_path = nullptr;     // -x/--export, -X/--EXPORT
     bool include_configuration = false;    // -X/--EXPORT
     float sample_rate = 44100.0f;          // Hz
+    bool sample_rate_given = false;        // -r/--samplerate was given
     bool r128 = false;
-    float r128_target = -23.0f;            // LUFS
-    float r128_true_peak = -1.0f;          // dB
-    float r128_precision = 0.1f;           // dB
+    float r128_target = -23.0f;            // LUFS, -70 to -1
+    float r128_true_peak = -1.0f;          // dB, -70 to 0
+    float r128_precision = 0.1f;           // dB, 0 to 70
     bool verbose = false;
     bool full_verbose = false;
     bool quiet = false;
@@ -41,9 +44,10 @@ struct ParseOutcome {
     int exit_code = 0;
 };
 
-// Lowest and highest sample rate -r accepts, in Hz.
-inline constexpr int kMinSampleRate = 200;
-inline constexpr int kMaxSampleRate = 768000;
+// The widest range of the loudness options, in dB: nothing below the
+// loudness measurement's absolute gate (-70 LUFS) can be measured, so no
+// target, ceiling or precision beyond it has a meaning.
+inline constexpr float kR128LevelRange = 70.0f;
 
 // The one line naming the program and its version.
 void print_banner(std::FILE* out);

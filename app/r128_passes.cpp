@@ -1,41 +1,12 @@
 #include "app/r128_passes.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <cmath>
-#include <cstring>
+
+#include "platform/signals.h"
 
 namespace vantrel {
 
 namespace {
-
-// The path the signal handler removes; written only while the handler is
-// told there is none.
-char g_signal_path[4096];
-volatile sig_atomic_t g_signal_path_set = 0;
-
-extern "C" void remove_and_reraise(int sig) {
-    if (g_signal_path_set) ::unlink(g_signal_path);
-    ::signal(sig, SIG_DFL);
-    ::raise(sig);
-}
-
-void install_handlers() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    struct sigaction action {};
-    action.sa_handler = remove_and_reraise;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-        struct sigaction old {};
-        // A signal the caller chose to ignore stays ignored.
-        if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
-        ::sigaction(sig, &action, nullptr);
-    }
-}
 
 // Hands every written value of a processing pass to the loudness meter.
 class MeterFeed : public PassMeter {
@@ -169,10 +140,10 @@ R128Outcome Normaliser::run() {
             pass.input_stream = temp_.stream();
             pass.float_input = true;
         }
-        if (final_pass_) {
-            pass.output_name = o_.output_name;
-        } else {
-            pass.output_name = temp_.path();
+        // Messages about the output name the user's output, whichever file
+        // the pass writes.
+        pass.output_name = o_.output_name;
+        if (!final_pass_) {
             pass.output_stream = temp_.stream();
             pass.float_output = true;
         }
@@ -180,12 +151,15 @@ R128Outcome Normaliser::run() {
         pass.scaling_gain = static_cast<float>(scaling_gain_);
         pass.meter = scaling_pass_ ? nullptr : &feed_;
         pass.sample_rate = o_.sample_rate;
+        pass.sample_rate_given = o_.sample_rate_given;
+        pass.report_rate_difference = first_pass_;  // said once
         pass.quiet = o_.quiet;
 
-        const int code = run_pass(streams_, engine_, pass, *this, progress_, console_);
+        int code = run_pass(streams_, engine_, pass, *this, progress_, console_);
         outcome.passes = pass_number_;
         outcome.last_gain = found_gain_;
         outcome.target_reached = target_reached_;
+        if (code == kPassOk && stop_signal() != 0) code = kPassStopped;
         if (code != kPassOk) {
             outcome.exit_code = code;
             return outcome;
@@ -198,32 +172,15 @@ R128Outcome Normaliser::run() {
 
 }  // namespace
 
-void remove_on_signal(const std::string& path) {
-    g_signal_path_set = 0;
-    if (path.empty() || path.size() >= sizeof g_signal_path) return;
-    std::memcpy(g_signal_path, path.c_str(), path.size() + 1);
-    install_handlers();
-    g_signal_path_set = 1;
-}
-
 R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, LoudnessMeter& meter,
                             TempFile& temp, const R128Options& options, ProgressDisplay& progress,
                             std::FILE* console) {
     R128Outcome outcome;
-    // A true-peak value that is not a finite number would turn every stored
-    // sample into a non-number or into silence.
-    if (!std::isfinite(options.true_peak)) {
-        std::fprintf(console, "Error: --r128-true-peak: Invalid R128 True Peak level (%f).\n",
-                     static_cast<double>(options.true_peak));
-        outcome.exit_code = 1;
-        return outcome;
-    }
     if (!temp.create("_vantrel_")) {
         std::fputs("Cannot create temporary file - sorry!\n", console);
         outcome.exit_code = 1;
         return outcome;
     }
-    remove_on_signal(temp.path());
     if (!options.quiet) std::fprintf(console, "R128: Using temporary file %s\n\n", temp.path().c_str());
     Normaliser normaliser(streams, engine, meter, temp, options, progress, console);
     outcome = normaliser.run();

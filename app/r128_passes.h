@@ -31,7 +31,8 @@ namespace vantrel {
 struct R128Options {
     std::string input_name;       // "-" for standard input
     std::string output_name;      // "-" for standard output
-    float sample_rate = 44100.0f; // Hz
+    float sample_rate = 44100.0f; // Hz (a RIFF/WAVE input's own rate unless given)
+    bool sample_rate_given = false;
     float target = -23.0f;        // LUFS
     float true_peak = -1.0f;      // dB
     float precision = 0.1f;       // dB
@@ -48,15 +49,11 @@ struct R128Outcome {
 
 inline constexpr int kMaxPasses = 20;
 
-// Creates the temporary file (removed with `temp`, at exit and on SIGINT,
-// SIGTERM and SIGHUP), then runs the passes. Messages go to `console`.
+// Creates the temporary file (removed with `temp`, at exit, and by a second
+// stop signal), then runs the passes; a stop signal ends them with
+// kPassStopped. Messages go to `console`.
 R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, LoudnessMeter& meter,
                             TempFile& temp, const R128Options& options, ProgressDisplay& progress,
                             std::FILE* console);
-
-// Removes `path` when the program is ended by SIGINT, SIGTERM or SIGHUP and
-// then ends it by that signal as before; an empty path stops the removal.
-// One path at a time.
-void remove_on_signal(const std::string& path);
 
 }  // namespace vantrel

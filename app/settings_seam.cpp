@@ -1,5 +1,6 @@
 #include "app/settings_seam.h"
 
+#include "params/settings_file.h"
 #include "params/settings_io.h"
 #include "presets/preset_catalogue.h"
 #include "presets/preset_dispatcher.h"
@@ -14,6 +15,8 @@ constexpr int32_t kDefaultPreset = 0x1007;
 constexpr int32_t kLatency4096 = 12;
 
 }  // namespace
+
+bool settings_file_exists(const std::string& path) { return settings_file_or_backup_exists(path); }
 
 SettingsSeam::SettingsSeam(ProcessingEngine& engine) : engine_(engine) {
     preset_engine_ = std::make_unique<PresetEngine>(PresetEngine{engine.settings, engine.chain_settings});

@@ -18,6 +18,10 @@ class SettingsModel;
 class ProcessingEngine;
 struct PresetEngine;
 
+// True when the settings file `path`, or its ".bak", exists (whatever it is:
+// a file that exists but cannot be read is still told by the reader).
+bool settings_file_exists(const std::string& path);
+
 class SettingsSeam {
 public:
     // The settings are the engine's: its settings records, the RDS and

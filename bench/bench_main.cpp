@@ -1,10 +1,10 @@
 // Processing speed as a multiple of real time (seconds of audio per second
-// of wall time) and peak memory, on a generated programme-like stereo
-// signal at 44100 Hz (60 s unless given), through the processing engine's
-// per-sample entry as the front end drives it: priming with silence, the
-// signal, then the flush of the chain's delay. Runs once per chain count,
-// with exactly the processing stages named after --stages switched on
-// (none: the default settings, every stage off).
+// of wall time), the cost of one block and peak memory, on a generated
+// programme-like stereo signal at 44100 Hz (60 s unless given), through the
+// processing engine's per-sample entry as the front end drives it: priming
+// with silence, the signal, then the flush of the chain's delay. Runs once
+// per chain count, with exactly the processing stages named after --stages
+// switched on (none: the default settings, every stage off).
 //
 // Each run prints a hash of the processed output (the bytes of every output
 // value from the first processed sample on), so a change that alters the
@@ -156,6 +156,8 @@ int main(int argc, char** argv) {
         if (chains < 1 || chains > 7) continue;
         OutputHash hash;
         double wall = 0;
+        int64_t blocks = 0;
+        int32_t hop = 0;
         {
             auto engine = vantrel::make_processing_engine();
             engine->settings.GlobTHRD = chains;
@@ -173,9 +175,14 @@ int main(int argc, char** argv) {
             feed(*engine, pcm.data(), pcm.size(), index, first, hash);
             feed(*engine, nullptr, static_cast<std::size_t>(engine->chain_delay()), index, first, hash);
             wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            blocks = engine->blocks_fed;
+            hop = engine->live_framework().live.block_length - engine->live_framework().live.overlap;
         }
-        std::printf("chains %d: wall %.3f s, speed %.1fx real time (output hash %016llx)\n", chains, wall,
-                    seconds / wall, static_cast<unsigned long long>(hash.value));
+        // The cost of one block (every thread's work on it), for comparing
+        // stages and chain counts.
+        std::printf("chains %d: wall %.3f s, speed %.1fx real time, %.1f us per block of %d frames (output hash %016llx)\n",
+                    chains, wall, seconds / wall, blocks > 0 ? wall * 1e6 / static_cast<double>(blocks) : 0.0, hop,
+                    static_cast<unsigned long long>(hash.value));
     }
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);

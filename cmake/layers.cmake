@@ -1,6 +1,7 @@
 # A layer is every .cpp below its folder (programs' main files excepted),
 # built as one static library; its tests are every *_test.cpp below
-# tests/<layer>/, built as one test program. New files are picked up
+# tests/<layer>/, built as one test program with the shared files of
+# tests/support/ (the test entry among them). New files are picked up
 # without editing this file.
 
 function(vantrel_layer name dir)
@@ -24,7 +25,7 @@ function(vantrel_tests name)
   endif()
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
   add_executable(${name}_tests ${sources} ${support})
-  target_link_libraries(${name}_tests PRIVATE ${ARGN} vantrel_tools GTest::gtest_main)
+  target_link_libraries(${name}_tests PRIVATE ${ARGN} vantrel_tools GTest::gtest)
   target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name}_tests PRIVATE
     VANTREL_BINARY="$<TARGET_FILE:vantrel>"

@@ -20,6 +20,8 @@
 #include <new>
 #include <utility>
 
+#include "engine/error_slot.h"
+
 namespace vantrel {
 
 inline constexpr int kBlockMemoryFloats = 263200;
@@ -145,13 +147,15 @@ private:
 };
 
 // A module (or a member object of one) owned by its pointer, or an empty
-// pointer when its memory cannot be had; a constructor that throws anything
-// else lets it go on.
+// pointer when its memory cannot be had (the failure is noted in the error
+// slot, which stops the run); a constructor that throws anything else lets
+// it go on.
 template <typename T, typename... Args>
 std::unique_ptr<T> make_module(Args&&... args) {
     try {
         return std::make_unique<T>(std::forward<Args>(args)...);
     } catch (const std::bad_alloc&) {
+        note_allocation_failure();
         return nullptr;
     }
 }

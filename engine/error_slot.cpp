@@ -30,6 +30,7 @@ void error_slot_start() {
     s.message = "";
     s.error = 0;
     s.fatal = 0;
+    s.stopped = 0;
     s.initialised = 1;
 }
 
@@ -64,6 +65,14 @@ void note_fatal_error() {
     s.error = 1;
     s.fatal = 1;
 }
+
+void note_processing_failure(const std::string& text) {
+    error_slot_set_composed(text, true);
+    note_fatal_error();
+    error_slot().stopped = 1;
+}
+
+void note_allocation_failure() { note_processing_failure("out of memory"); }
 
 std::string assert_log_path() { return join_path(temp_folder(), "vantrel.log"); }
 

@@ -19,11 +19,15 @@ struct ErrorSlot {
     std::atomic<uint8_t> error{0};
     std::atomic<uint8_t> fatal{0};
     std::atomic<int32_t> count{0};
+    // Set when a processing thread failed for good (an exception, above
+    // all an allocation failure): the run cannot produce the processed
+    // input any more and ends with an error.
+    std::atomic<uint8_t> stopped{0};
 };
 
 ErrorSlot& error_slot();
 
-// Front end at start: initialised, no error, empty message.
+// Front end at start: initialised, no error, not stopped, empty message.
 void error_slot_start();
 
 // Points the message at a static text and sets the error flag, and the fatal
@@ -38,6 +42,15 @@ void error_slot_set_composed(const std::string& text, bool set_error);
 // After a crash report: a soft error counts; a fatal one stops that part.
 void note_soft_error();
 void note_fatal_error();
+
+// A processing thread failed for good: the message becomes `text`, the
+// error, fatal and stopped flags are set.
+void note_processing_failure(const std::string& text);
+
+// Memory for a part of the processing could not be had (the part then
+// works without it): processing failed for good with "out of memory". The
+// engine cannot be built then, and a run in progress ends with an error.
+void note_allocation_failure();
 
 // The file failed assertions are appended to: "vantrel.log" in the temporary
 // folder.

@@ -9,6 +9,7 @@
 #include "engine/block_helpers.h"
 #include "engine/error_slot.h"
 #include "engine/fft_specs.h"
+#include "engine/float_convert.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/window_set.h"
 
@@ -113,7 +114,7 @@ void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const Stre
                     forward->forward(x, x);
                     const double cut_position = static_cast<double>(na) * kInputBandLimit *
                                                 static_cast<double>(P.rate) / std::max(1.0f, I.rate);
-                    int32_t cut = static_cast<int32_t>(std::clamp(cut_position, 0.0, 1.0e7)) + kInputBandMargin;
+                    int32_t cut = truncate_to_range(cut_position, 0, 10000000) + kInputBandMargin;
                     cut = std::min(cut, nb / 2 - 1);
                     cut = std::min(cut, na / 2 + 1);  // nothing above the source's own bins survives
                     clear_bins(x, std::max(cut, 0), nb / 2);

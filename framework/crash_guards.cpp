@@ -4,6 +4,8 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <exception>
+#include <string>
 
 #include "engine/error_slot.h"
 #include "framework/framework.h"
@@ -21,6 +23,27 @@ namespace {
 thread_local bool t_input_pending = false;
 
 const char* name_or(const char* name, const char* fallback) { return name != nullptr ? name : fallback; }
+
+// The failure text for the exception being handled (call inside a catch).
+std::string exception_text(const char* thread_name) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return std::string(thread_name) + ": " + e.what();
+    } catch (...) {
+        return std::string(thread_name) + ": unknown exception";
+    }
+}
+
+// Nothing will run the framework's loop again: the framework stops
+// producing and frees whoever waits on it, and the engine reports the
+// failure instead of waiting for ever.
+void stop_producing(Framework& fw) {
+    fw.collect_failed.store(1);
+    fw.stop.store(1);
+    if (fw.chain != nullptr) fw.chain->release_pipeline();
+    fw.release_waiters();
+}
 
 }  // namespace
 
@@ -66,25 +89,34 @@ void decide_crash(int32_t* ring, int32_t& position, int32_t& count) {
 
 void run_collect_guarded(Framework& fw, const std::function<void()>& loop) {
     CrashInfo info;
-    if (run_guarded(loop, info)) return;
-    report_crash(name_or(fw.collect_thread_name.load(), kCollectThreadName), info);
-    note_fatal_error();
+    const char* name = name_or(fw.collect_thread_name.load(), kCollectThreadName);
+    try {
+        if (run_guarded(loop, info)) return;
+        report_crash(name, info);
+        note_fatal_error();
+    } catch (...) {
+        note_processing_failure(exception_text(name));
+    }
     // Nothing starts the collect thread again, so nothing would take the
-    // chains' outputs any more: the framework stops producing and frees
-    // whoever waits on it, and the engine reports the failure instead of
-    // waiting for ever.
-    fw.collect_failed.store(1);
-    fw.stop.store(1);
-    if (fw.chain != nullptr) fw.chain->release_pipeline();
-    fw.release_waiters();
+    // chains' outputs any more.
+    stop_producing(fw);
 }
 
 void run_chain_guarded(Framework& fw, int c, const std::function<void()>& loop) {
     for (;;) {
         CrashInfo info;
         t_input_pending = false;
-        if (run_guarded(loop, info)) return;
-        report_crash(name_or(fw.chain_thread_names[c].load(), kChainThreadName), info);
+        const char* name = name_or(fw.chain_thread_names[c].load(), kChainThreadName);
+        try {
+            if (run_guarded(loop, info)) return;
+        } catch (...) {
+            // An exception (an allocation failure above all) is no fault
+            // the block can be given up for: the run cannot go on whole.
+            note_processing_failure(exception_text(name));
+            stop_producing(fw);
+            return;
+        }
+        report_crash(name, info);
         decide_crash(fw.crash_ring[c].data(), fw.crash_ring_index[c], fw.crash_count[c]);
         ChainEvents& ev = fw.events[c];
         if (t_input_pending) ev.input_taken.set();
@@ -109,9 +141,15 @@ void run_worker_guarded(ProcessingChain& chain, WorkerSlot& slot) {
     const int c = slot.chain;
     const int w = slot.worker;
     CrashInfo info;
-    if (run_guarded([&] { chain.chain_worker_loop(c, w); }, info)) return;
-    report_crash(name_or(chain.thread_names[c].load(), kChainThreadName), info);
-    decide_crash(chain.crash_ring[c][w].data(), chain.ring_position[c][w], chain.crash_count[c][w]);
+    const char* name = name_or(chain.thread_names[c].load(), kChainThreadName);
+    try {
+        if (run_guarded([&] { chain.chain_worker_loop(c, w); }, info)) return;
+        report_crash(name, info);
+        decide_crash(chain.crash_ring[c][w].data(), chain.ring_position[c][w], chain.crash_count[c][w]);
+    } catch (...) {
+        // The run cannot go on whole; the poster is freed as after a fault.
+        note_processing_failure(exception_text(name));
+    }
     // Restart first: a poster that no longer waits for this worker prepares
     // the chain's next block with the restart in view.
     chain.restart[c][w].store(1);

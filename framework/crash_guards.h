@@ -47,7 +47,10 @@ bool record_crash(int32_t* ring, int32_t& position, int32_t& count, int32_t now)
 void decide_crash(int32_t* ring, int32_t& position, int32_t& count);
 
 // Thread bodies under their guards. Each returns when the loop ends or after
-// the handler has run for a fault.
+// the handler has run for a fault. An exception that leaves a loop (an
+// allocation failure above all) is recorded with note_processing_failure;
+// a chain or collect thread's framework then stops producing and frees its
+// waiters, a worker frees its poster as after a fault.
 void run_collect_guarded(Framework& fw, const std::function<void()>& loop);
 void run_chain_guarded(Framework& fw, int c, const std::function<void()>& loop);
 void run_worker_guarded(ProcessingChain& chain, WorkerSlot& slot);

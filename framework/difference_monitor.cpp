@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/fft_specs.h"
+#include "engine/float_convert.h"
 #include "engine/scratch_pool.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
@@ -47,6 +48,10 @@ void DifferenceMonitor::finish(float* block, float gain) {
 
 namespace {
 
+// Bin positions computed from settings are held within +-2^30 before they
+// become integers.
+constexpr int32_t kBinLimit = 1 << 30;
+
 // Multiplies packed bin k (real and imaginary part) by g.
 inline void scale_bin(float* spectrum, int32_t k, float g) {
     spectrum[2 * k] *= g;
@@ -57,7 +62,7 @@ inline void scale_bin(float* spectrum, int32_t k, float g) {
 void roll_off_low_bins(const BandWindowSettings& bw, float* spectrum, int32_t n_size, float rate) {
     const int32_t half = n_size / 2;
     const float x = static_cast<float>(n_size) * bw.lower_edge / rate;
-    int32_t m = static_cast<int32_t>(std::floor(x));
+    int32_t m = truncate_to_range(std::floor(x), -kBinLimit, kBinLimit);
     float w = std::min(1.0f - (x - static_cast<float>(m)), 0.7f);
     const float s = std::min(0.5f, 102.4f / static_cast<float>(n_size));
     if (!bw.lower_fractional_edge) {
@@ -83,13 +88,13 @@ void cut_upper_bins(const BandWindowSettings& bw, float* spectrum, int32_t n_siz
                     float* output_gains) {
     const int32_t half = n_size / 2;
     const float size = static_cast<float>(n_size);
-    int32_t l = static_cast<int32_t>(std::floor(size * bw.upper_edge / rate));
+    int32_t l = truncate_to_range(std::floor(size * bw.upper_edge / rate), -kBinLimit, kBinLimit);
     int32_t m;
     if (bw.upper_ramp_start >= 0.0f)
-        m = static_cast<int32_t>(std::floor(size * bw.upper_ramp_start / rate));
+        m = truncate_to_range(std::floor(size * bw.upper_ramp_start / rate), -kBinLimit, kBinLimit);
     else
-        m = static_cast<int32_t>(static_cast<float>(l) -
-                                 std::max(2.0f, 10.0f * size / 2048.0f) * 44100.0f / rate);
+        m = truncate_to_range(static_cast<float>(l) - std::max(2.0f, 10.0f * size / 2048.0f) * 44100.0f / rate,
+                              -kBinLimit, kBinLimit);
     if (bw.upper_hard_edge) m = l;
     const float o = 1.0f / (static_cast<float>(l - m) + 0.00001f);
     int32_t start = m;

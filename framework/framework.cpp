@@ -3,9 +3,11 @@
 #include "engine/block_helpers.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/engine_objects.h"
 #include "engine/engine_settings.h"
+#include "engine/error_slot.h"
 #include "engine/spectral_filter_module.h"
 #include "framework/processing_chain.h"
 #include "platform/clock.h"
@@ -48,6 +50,7 @@ void ChainConverter::attach(const ModuleContextPair* chain_context) {
             upsampler = new SpectralFilterModule(-14, 1, 1, 0, 0);
         } catch (const std::bad_alloc&) {
             upsampler = nullptr;  // the conversions then run without it
+            note_allocation_failure();
         }
     }
 }
@@ -128,12 +131,22 @@ Framework::Framework(const FrameworkShape& framework_shape)
     restart_fill = 0;
     side_a = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
     side_b = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
-    if (shape.first_chain_ready) {
-        create_chain_context(0);
-        context_made[0] = 1;
+    try {
+        if (shape.first_chain_ready) {
+            create_chain_context(0);
+            context_made[0] = 1;
+        }
+        if (!collect_thread.start(kCollectThreadName, kFrameworkThreadStack, [this] { collect_main(); },
+                                  ThreadPriority::AboveNormal))
+            throw std::bad_alloc();
+    } catch (...) {
+        // A chain thread already started waits for its first block: it is
+        // stopped and joined before the members it uses go.
+        stop.store(1);
+        release_waiters();
+        for (auto& t : chain_threads) t.join();
+        throw;
     }
-    collect_thread.start(kCollectThreadName, kFrameworkThreadStack, [this] { collect_main(); },
-                         ThreadPriority::AboveNormal);
 }
 
 void Framework::release_waiters() {
@@ -195,7 +208,8 @@ void Framework::create_chain_context(int c) {
 void Framework::start_chain_thread(int c) {
     chain_threads[c].join();  // a crashed thread has ended; collect it first
     ChainThreadRecord* record = &thread_records[c];
-    chain_threads[c].start(kChainThreadName, kFrameworkThreadStack, [this, record] { chain_main(record); });
+    if (!chain_threads[c].start(kChainThreadName, kFrameworkThreadStack, [this, record] { chain_main(record); }))
+        note_allocation_failure();  // the system has no room for the thread: no block of this chain would run
 }
 
 void Framework::feed_block() {

@@ -8,6 +8,7 @@
 // four output rings and publishes where each completed hop begins.
 #include <algorithm>
 
+#include "engine/scratch_pool.h"
 #include "framework/chain_conversion.h"
 #include "framework/crash_guards.h"
 #include "framework/framework.h"
@@ -118,6 +119,14 @@ void Framework::chain_loop(int c) {
             if (pc != nullptr) {
                 pc->block_sequence[static_cast<std::size_t>(c)] = bp.sequence;
                 pc->main_chain(c, processed, alternate_a, &flag_a, alternate_b, &flag_b, kStageLabel);
+            }
+            // A scratch claim of this block that the pool could not serve got
+            // the shared fallback area, whose contents are not to be trusted:
+            // the block's output is dropped (it comes out silent).
+            if (pc != nullptr && pc->pool[c] != nullptr && pc->pool[c]->take_claim_failure()) {
+                std::fill(processed, processed + kChainBlockFloats, 0.0f);
+                flag_a = 0;
+                flag_b = 0;
             }
             done[c].store(1);
             last_done.store(c);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "engine/error_slot.h"
 #include "engine/scratch_pool.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"

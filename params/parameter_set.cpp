@@ -25,7 +25,8 @@ ParameterSet::ParameterSet(std::vector<std::unique_ptr<ParameterList>> lists,
 ParameterSet::~ParameterSet() = default;
 
 void ParameterSet::add(int32_t id, Parameter* parameter, int32_t position) {
-    parameters_.emplace_back(parameter);
+    std::unique_ptr<Parameter> owned(parameter);  // freed should the registry fail to grow
+    parameters_.push_back(std::move(owned));
     if (id != -1 && parameter->kind() != ParameterKind::LayoutRef) id_map_[id] = position;
 }
 

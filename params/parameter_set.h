@@ -10,6 +10,7 @@
 // drivers take no engine argument.
 
 #include "params/parameter.h"
+#include "params/settings_file.h"
 #include "params/value_parameters.h"
 
 #include <array>
@@ -125,6 +126,9 @@ public:
     bool write_settings_file(const std::string& path, int32_t group, bool skip_remote);
     bool import_settings_file(bool embedded, const std::string& path, int32_t group,
                               bool verbose);
+    // The import of a document already read (import_settings_file reads the
+    // file, then this).
+    void import_settings_document(const SettingsDocument& document, int32_t group, bool verbose);
 
     // State read by the lists.
     uint8_t interface_unlocked() const { return unlocked_; }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +26,17 @@ public:
     void feed(const char* data, size_t n) {
         for (size_t k = 0; k < n; ++k) {
             char c = data[k];
+            // A UTF-8 byte-order mark at the start of the text is no part of
+            // its first line.
+            if (at_start_ < kByteOrderMark.size()) {
+                if (c == kByteOrderMark[at_start_]) {
+                    ++at_start_;
+                    continue;
+                }
+                // Not a whole mark: its bytes so far belong to the text.
+                line_.append(kByteOrderMark.substr(0, at_start_));
+                at_start_ = kByteOrderMark.size();
+            }
             if (c == '\r' || c == '\n') {
                 flush();
             } else {
@@ -33,9 +45,14 @@ public:
             }
         }
     }
-    void finish() { flush(); }
+    void finish() {
+        if (at_start_ < kByteOrderMark.size()) line_.append(kByteOrderMark.substr(0, at_start_));
+        at_start_ = kByteOrderMark.size();
+        flush();
+    }
 
 private:
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     void flush() {
         if (!line_.empty()) take(line_);
         line_.clear();
@@ -54,11 +71,68 @@ private:
     SettingsDocument& doc_;
     std::string section_;
     std::string line_;
+    size_t at_start_ = 0;  // bytes of the mark seen at the start
 };
 
 bool path_exists(const std::string& path) {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Reads a whole settings file into `text`: only a regular file of at most
+// kSettingsFileMaxBytes (a device, a pipe or a folder never; a pipe without
+// a writer is not waited for). False when it cannot be read.
+bool read_bounded_file(const std::string& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kSettingsFileMaxBytes;
+    text.clear();
+    char buf[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            ok = errno == EINTR;
+            continue;
+        }
+        text.append(buf, static_cast<size_t>(n));
+        ok = text.size() <= static_cast<size_t>(kSettingsFileMaxBytes);  // it may grow while it is read
+    }
+    ::close(fd);
+    return ok;
+}
+
+SaveStepHook g_save_step_hook = nullptr;
+
+void save_step(const char* step) {
+    if (g_save_step_hook != nullptr) g_save_step_hook(step);
+}
+
+// Writes all of `text` to `fd`; false on a failed write.
+bool write_all(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t w = ::write(fd, text.data() + done, text.size() - done);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += size_t(w);
+    }
+    return true;
+}
+
+// Makes the folder's entries (a rename) durable.
+bool sync_folder_of(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    save_step("sync folder");
+    return ok;
 }
 
 }  // namespace
@@ -72,20 +146,20 @@ void parse_settings_text(const std::string& text, SettingsDocument& document) {
 bool read_settings_file(bool embedded, const std::string& name, SettingsDocument& document) {
     if (name.empty()) return false;
     if (embedded) return true;  // no embedded texts in this build: an empty text
-    FILE* f = std::fopen(name.c_str(), "rb");
-    if (!f) f = std::fopen((name + ".bak").c_str(), "rb");
-    if (!f) {
+    std::string text;
+    if (!read_bounded_file(name, text) && !read_bounded_file(name + ".bak", text)) {
         std::fprintf(stderr, "Error: Could not open KVS file '%s'\n\n", name.c_str());
         return false;
     }
-    LineParser p(document);
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) p.feed(buf, n);
-    p.finish();
-    std::fclose(f);
+    parse_settings_text(text, document);
     return true;
 }
+
+bool settings_file_or_backup_exists(const std::string& path) {
+    return !path.empty() && (path_exists(path) || path_exists(path + ".bak"));
+}
+
+void set_save_step_hook(SaveStepHook hook) { g_save_step_hook = hook; }
 
 const char* next_embedded_line(char* buffer, const char* start, size_t length, size_t& position) {
     if (position >= length) return nullptr;
@@ -145,17 +219,12 @@ bool safe_save(const std::string& path, const std::string& text) {
     ::unlink(side.c_str());
     int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    bool ok = true;
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t w = ::write(fd, text.data() + done, text.size() - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        done += size_t(w);
-    }
+    bool ok = write_all(fd, text);
+    save_step("write side file");
+    // On the disk before any name points at it: a power loss after the
+    // renames must not leave a name for an empty file.
+    ok = ok && ::fsync(fd) == 0;
+    save_step("sync side file");
     if (::close(fd) != 0) ok = false;
     if (!ok) {
         ::unlink(side.c_str());
@@ -168,13 +237,19 @@ bool safe_save(const std::string& path, const std::string& text) {
             ::unlink(side.c_str());
             return false;
         }
+        save_step("rename old to backup");
     }
     if (::rename(side.c_str(), path.c_str()) != 0) {
         if (had_target) ::rename(bak.c_str(), path.c_str());  // put the old file back
         ::unlink(side.c_str());
         return false;
     }
+    save_step("rename side file");
+    // The new name is durable before the backup goes: until then the reader
+    // finds the old settings in the backup.
+    if (!sync_folder_of(path)) return false;
     ::unlink(bak.c_str());
+    save_step("remove backup");
     return true;
 }
 
@@ -278,17 +353,21 @@ bool ParameterSet::import_settings_file(bool embedded, const std::string& path, 
                                         bool verbose) {
     busy_ = 1;
     for (int k = 0; k < 100 && visibility_running_; ++k) ::usleep(1000);
-
-    const bool full = g == kGroupAudio || g == kGroupAudioFm || g == kGroupAllSettings ||
-                      g == kGroupConfiguration;
-    const bool legacy = full || g == kSectionProcessing || g == kGroupProcessing;
-    const bool pnr = g == kSectionDehummer || full || g == kSectionRepair || g == kGroupRepair;
-
     SettingsDocument doc;
     if (!read_settings_file(embedded, path, doc)) {
         busy_ = 0;
         return false;
     }
+    import_settings_document(doc, g, verbose);
+    return true;
+}
+
+void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t g, bool verbose) {
+    busy_ = 1;
+    const bool full = g == kGroupAudio || g == kGroupAudioFm || g == kGroupAllSettings ||
+                      g == kGroupConfiguration;
+    const bool legacy = full || g == kSectionProcessing || g == kGroupProcessing;
+    const bool pnr = g == kSectionDehummer || full || g == kSectionRepair || g == kGroupRepair;
     if (pnr) {
         if (auto* b = parameter_as<BoolParameter>(get(kPnExtern))) b->set_value(0);
     }
@@ -392,7 +471,6 @@ bool ParameterSet::import_settings_file(bool embedded, const std::string& path, 
     update_visibility(true);
     update_enabled();
     busy_ = 0;
-    return true;
 }
 
 bool write_all_settings(ParameterSet& set, const std::string& path) {

@@ -18,15 +18,23 @@ using SettingsSection = std::map<std::string, std::string>;
 using SettingsDocument = std::map<std::string, SettingsSection>;
 
 inline constexpr size_t kSettingsLineMax = 65535;
+// The largest settings file read: a full export is a few hundred KB.
+inline constexpr long kSettingsFileMaxBytes = 4L << 20;
 
 // Parses a file (falling back to "<path>.bak"), or an embedded text, into
-// `document`. A missing file writes "Error: Could not open KVS file '%s'\n\n"
-// to standard error and returns false. This build carries no embedded
-// texts: every embedded name reads as an empty text (true).
+// `document`. Only a regular file of at most kSettingsFileMaxBytes is read
+// (never a device, a pipe or a folder). One that cannot be read writes
+// "Error: Could not open KVS file '%s'\n\n" to standard error and returns
+// false. This build carries no embedded texts: every embedded name reads as
+// an empty text (true).
 bool read_settings_file(bool embedded, const std::string& name, SettingsDocument& document);
 
-// Parses settings text (any of CR LF, LF or CR line ends) into `document`.
+// Parses settings text (any of CR LF, LF or CR line ends, a UTF-8 byte-order
+// mark at its start skipped) into `document`.
 void parse_settings_text(const std::string& text, SettingsDocument& document);
+
+// True when `path` or "<path>.bak" exists (of whatever kind).
+bool settings_file_or_backup_exists(const std::string& path);
 
 // Next line of an embedded text: copies up to a CR or LF (at most 65,535
 // characters) into `buffer` (65,536 characters), skips the line ends that
@@ -43,11 +51,19 @@ std::string settings_lookup(const SettingsDocument& document, const std::string&
 std::string settings_text(const SettingsDocument& document);
 
 // Writes `text` to `path` through "<path>.NEW": exclusive create of the side
-// file, the old file moved to "<path>.bak" while the new one is renamed into
-// place, then the ".bak" removed. False when any step failed; the previous
-// file is then untouched (or, after a failed rename of the old file, the new
-// settings stay in ".NEW").
+// file, written and synced to the disk, the old file moved to "<path>.bak"
+// while the new one is renamed into place, the folder synced, then the
+// ".bak" removed. So a power loss at any moment leaves the old settings or
+// the new ones under the name or in the backup, never none. False when any
+// step failed; the previous file is then untouched (or, after a failed
+// rename of the old file, the new settings stay in ".NEW").
 bool safe_save(const std::string& path, const std::string& text);
+
+// Test only: called with the name of each step of a save as it completes
+// ("write side file", "sync side file", "rename old to backup", "rename side
+// file", "sync folder", "remove backup"). Null in normal runs.
+using SaveStepHook = void (*)(const char* step);
+void set_save_step_hook(SaveStepHook hook);
 
 // Main's export step: group 10387 (everything up to the end of the
 // configuration range) to `path`. The configuration choice is not used:

@@ -22,6 +22,11 @@ bool SettingsModel::load(const std::string& path, bool verbose) {
     return set_->import_settings_file(false, path, kGroupConfiguration, verbose);
 }
 
+void SettingsModel::load_document(const SettingsDocument& document, bool verbose) {
+    set_->reset_group(kGroupAudioFm, kResetSecondIfDiffers, true);
+    set_->import_settings_document(document, kGroupConfiguration, verbose);
+}
+
 bool SettingsModel::export_to(const std::string& path, bool with_configuration) {
     set_->read_from_state();
     return save_settings_file(*set_, path, with_configuration);

@@ -31,6 +31,8 @@ public:
     // '%s'\n\n" on standard error) when neither file could be read; the
     // parameters are then unchanged.
     bool load(const std::string& path, bool verbose);
+    // The same with a document already read.
+    void load_document(const SettingsDocument& document, bool verbose);
 
     // Main's export step: the parameters take the engine's current values,
     // then group 10387 is written to `path`. False when the file could not be

@@ -132,7 +132,13 @@ bool run_guarded(const std::function<void()>& body, CrashInfo& info) {
         return false;
     }
     t_frame = &frame;
-    body();
+    try {
+        body();
+    } catch (...) {
+        // An exception is not a fault: the frame goes and the exception on.
+        t_frame = frame.outer;
+        throw;
+    }
     t_frame = frame.outer;
     return true;
 }

@@ -35,6 +35,7 @@ struct CrashInfo {
 // Runs `body` on the calling thread under the guard. True when it returned
 // normally; false when a fault came back to the guard, with `info` filled.
 // Guards nest: a fault returns to the innermost one.
+// An exception thrown by `body` passes through to the caller.
 bool run_guarded(const std::function<void()>& body, CrashInfo& info);
 
 // Whether the guards are on (read from the environment once).

@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <mutex>
 #include <set>
 
 #include "platform/env.h"
+#include "platform/signals.h"
 
 namespace vantrel {
 
@@ -48,7 +51,52 @@ TempRegistry& registry() {
     return *r;
 }
 
+// What a name stands for: an existing regular file (device and inode), or
+// the absolute path a new file of that name would get.
+struct FileKey {
+    enum class Kind { Regular, Missing, Other } kind = Kind::Other;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string path;
+};
+
+FileKey key_of(const struct stat& st) {
+    FileKey key;
+    key.kind = S_ISREG(st.st_mode) ? FileKey::Kind::Regular : FileKey::Kind::Other;
+    key.device = st.st_dev;
+    key.inode = st.st_ino;
+    return key;
+}
+
+FileKey key_of(const std::string& name) {
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0) return key_of(st);
+    FileKey key;
+    if (errno != ENOENT || name.empty()) return key;
+    const std::size_t slash = name.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+    char resolved[PATH_MAX];
+    if (::realpath(folder.c_str(), resolved) == nullptr) return key;
+    key.kind = FileKey::Kind::Missing;
+    key.path = join_path(resolved, slash == std::string::npos ? name : name.substr(slash + 1));
+    return key;
+}
+
+bool same_key(const FileKey& a, const FileKey& b) {
+    if (a.kind != b.kind) return false;
+    if (a.kind == FileKey::Kind::Regular) return a.device == b.device && a.inode == b.inode;
+    return a.kind == FileKey::Kind::Missing && a.path == b.path;
+}
+
 }  // namespace
+
+bool same_regular_file(const std::string& a, const std::string& b) { return same_key(key_of(a), key_of(b)); }
+
+bool same_regular_file(int fd, const std::string& name) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    return same_key(key_of(st), key_of(name));
+}
 
 std::vector<std::string> find_files(const std::string& folder, const std::string& suffix) {
     std::vector<std::string> out;
@@ -100,6 +148,7 @@ bool TempFile::create(const std::string& prefix) {
     }
     stream_ = f;
     path_ = buf.data();
+    register_stop_path(path_);
     TempRegistry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     r.paths.insert(path_);
@@ -112,6 +161,7 @@ void TempFile::remove() {
         stream_ = nullptr;
     }
     if (!path_.empty()) {
+        unregister_stop_path(path_);
         ::unlink(path_.c_str());
         TempRegistry& r = registry();
         std::lock_guard<std::mutex> lock(r.mutex);

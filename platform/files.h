@@ -1,6 +1,6 @@
 #pragma once
-// Files: finding them by pattern and temporary files that never outlive the
-// program.
+// Files: finding them by pattern, telling whether two names stand for the
+// same file, and temporary files that never outlive the program.
 
 #include <cstdio>
 #include <string>
@@ -13,9 +13,19 @@ namespace vantrel {
 // folder means the current directory.
 std::vector<std::string> find_files(const std::string& folder, const std::string& suffix);
 
+// Whether two names, or a name and an open descriptor, stand for the same
+// regular file: an existing one (any name or link that leads to it), or a
+// file not made yet whose folder and name are the same. Devices, pipes and
+// other special files never count as the same (two runs may well share
+// /dev/null).
+bool same_regular_file(const std::string& a, const std::string& b);
+bool same_regular_file(int fd, const std::string& name);
+
 // A temporary file created safely (exclusive create, mode 0600) in the
 // temporary folder with a given name prefix. It is removed when the object is
-// destroyed and, as a last resort, when the program exits through exit().
+// destroyed, when a second stop signal ends the program at once
+// (platform/signals.h) and, as a last resort, when the program exits through
+// exit().
 class TempFile {
 public:
     TempFile() = default;

@@ -4,9 +4,12 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <exception>
 #include <memory>
 
 #include "platform/fpu.h"
+#include "platform/signals.h"
 
 namespace vantrel {
 
@@ -88,10 +91,22 @@ Thread::~Thread() { join(); }
 
 void* Thread::trampoline(void* arg) {
     std::unique_ptr<StartRecord> rec(static_cast<StartRecord*>(arg));
+    // Stop signals go to the main thread, whose reads and writes they cut
+    // short; a processing thread never takes one.
+    block_stop_signals();
     enable_flush_to_zero();
     set_current_thread_name(rec->name);
     if (rec->priority != ThreadPriority::Normal) set_current_thread_priority(rec->priority);
-    rec->body();
+    // The bodies handle their own failures; should one still let an
+    // exception out, the thread ends with a line on standard error instead
+    // of taking the program down.
+    try {
+        rec->body();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Error: thread %s ended by an exception: %s\n", rec->name.c_str(), e.what());
+    } catch (...) {
+        std::fprintf(stderr, "Error: thread %s ended by an exception\n", rec->name.c_str());
+    }
     return nullptr;
 }
 
@@ -102,14 +117,20 @@ bool Thread::start(const std::string& name, std::size_t stack_bytes, std::functi
     if (pthread_attr_init(&attr) != 0) return false;
     std::size_t stack = stack_bytes < kMinimumStack ? kMinimumStack : stack_bytes;
     pthread_attr_setstacksize(&attr, stack);
-    auto* rec = new StartRecord{std::move(body), name, priority};
-    int rc = pthread_create(&handle_, &attr, &Thread::trampoline, rec);
-    pthread_attr_destroy(&attr);
-    if (rc != 0) {
-        delete rec;
-        return false;
+    // Everything that can fail comes before the thread exists: once it
+    // runs, this object knows it (and its destructor joins it).
+    std::unique_ptr<StartRecord> rec;
+    try {
+        name_ = name;
+        rec = std::make_unique<StartRecord>(StartRecord{std::move(body), name, priority});
+    } catch (...) {
+        pthread_attr_destroy(&attr);
+        throw;
     }
-    name_ = name;
+    int rc = pthread_create(&handle_, &attr, &Thread::trampoline, rec.get());
+    pthread_attr_destroy(&attr);
+    if (rc != 0) return false;
+    rec.release();  // the thread owns it now
     started_ = true;
     return true;
 }

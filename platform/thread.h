@@ -46,7 +46,9 @@ public:
 
     // Starts `body` on a new thread named `name`. The stack is at least
     // `stack_bytes` (never below a floor that 64-bit code needs). The new
-    // thread starts with flush-to-zero on and the given priority.
+    // thread starts with flush-to-zero on, the stop signals blocked and the
+    // given priority; an exception that leaves `body` ends the thread with a
+    // line on standard error.
     bool start(const std::string& name, std::size_t stack_bytes, std::function<void()> body,
                ThreadPriority priority = ThreadPriority::Normal);
     void join();

@@ -237,7 +237,7 @@ void ProcessingEngine::teardown() {
 
 bool ProcessingEngine::processing_stopped() const {
     return (framework1 && framework1->collect_failed.load() != 0) ||
-           (framework2 && framework2->collect_failed.load() != 0);
+           (framework2 && framework2->collect_failed.load() != 0) || error_slot().stopped.load() != 0;
 }
 
 int32_t ProcessingEngine::chain_delay() const {

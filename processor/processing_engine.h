@@ -97,8 +97,9 @@ public:
     // delay plus one hop for every further chain in use, since with n
     // chains the feeding runs n - 1 blocks ahead of the collected output.
     int32_t chain_delay() const;
-    // Whether a framework has stopped producing for good (its collect
-    // thread faulted): the output from then on is not the processed input.
+    // Whether processing has stopped for good (a collect thread faulted, or
+    // a processing thread failed by an exception): the output from then on
+    // is not the processed input.
     bool processing_stopped() const;
     // Main adds `GlobRefr` every 4096 words and prints the progress line at 1.
     float& progress_accumulator() { return settings.progress_accumulator; }

@@ -2,7 +2,8 @@
 # Installs what building and testing need, when it is missing (Debian).
 # Runs as root, or through sudo when that is at hand.
 set -euo pipefail
-packages=(cmake ninja-build g++ libfftw3-dev libgtest-dev libebur128-dev libcrypt-dev pkg-config)
+# clang and its runtimes (libFuzzer among them) build the fuzz harnesses.
+packages=(cmake ninja-build g++ libfftw3-dev libgtest-dev libebur128-dev libcrypt-dev pkg-config clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

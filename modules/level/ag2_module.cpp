@@ -6,6 +6,7 @@
 
 #include "engine/band_settings.h"
 #include "engine/band_splitter.h"
+#include "engine/error_slot.h"
 #include "engine/scratch_pool.h"
 
 namespace vantrel {

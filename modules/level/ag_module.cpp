@@ -7,6 +7,8 @@
 #include <new>
 
 #include "engine/band_splitter.h"
+#include "engine/error_slot.h"
+#include "engine/float_convert.h"
 #include "engine/scratch_pool.h"
 
 namespace vantrel {
@@ -124,11 +126,11 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
     const float b = s.AgSepBFr * static_cast<float>(N) / fs;
     const float sb = std::pow(10.0f, 0.05f * s.AgSepBFS);
     const float a = std::pow(1.0f / std::max(1.0f, sb), 1.0f / std::max(0.1f, b));
-    const int32_t b0 = static_cast<int32_t>(std::clamp(b, 0.0f, static_cast<float>(half)));
+    const int32_t b0 = truncate_to_range(b, 0, half);
     const float f = b - static_cast<float>(b0);
     // Highs filter and its tables.
     const float h_pos = s.AHSepHFr * static_cast<float>(N) / fs + 0.5f;
-    const int32_t h = static_cast<int32_t>(std::clamp(h_pos, 0.0f, static_cast<float>(std::min(half, kTableBins - 1))));
+    const int32_t h = truncate_to_range(h_pos, 0, std::min(half, kTableBins - 1));
     const float sh = std::pow(10.0f, 0.05f * s.AHSepHFS);
     const float v = std::pow(1.0f / std::max(1.0f, sh), h > 0 ? 1.0f / static_cast<float>(h) : 1.0f);
     const float w = std::sqrt(v);

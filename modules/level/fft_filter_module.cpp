@@ -8,6 +8,7 @@
 #include "engine/block_helpers.h"
 #include "engine/engine_settings.h"
 #include "engine/log_curve.h"
+#include "engine/float_convert.h"
 
 namespace vantrel {
 namespace {
@@ -229,8 +230,8 @@ void FftFilterModule::apply_weighting(float* spectrum) {
     if (!(tonal_strength > 0.0f) || rate <= 0.0f) return;
 
     const int32_t n = fft_size;
-    const int32_t lo = std::max(1, static_cast<int32_t>(300.0f * static_cast<float>(n) / rate));
-    const int32_t hi = std::min(half - 1, static_cast<int32_t>(1500.0f * static_cast<float>(n) / rate));
+    const int32_t lo = std::max(1, truncate_to_range(300.0f * static_cast<float>(n) / rate, 0, half));
+    const int32_t hi = std::min(half - 1, truncate_to_range(1500.0f * static_cast<float>(n) / rate, 0, half));
     if (hi < lo) return;
     auto magnitude = [&](int32_t k, int ch) {
         const float re = spectrum[4 * k + 2 * ch];

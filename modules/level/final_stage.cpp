@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/block_helpers.h"
+#include "engine/float_convert.h"
 
 namespace vantrel {
 
@@ -144,7 +145,9 @@ void FcModule::final_stage_process(const StreamFormat& format, float* block, int
     const bool enabled = settings->FiLiEnab != 0;
     const bool limit = enabled && (settings->FiLiPrOn != 0 || reduce);
 
-    const float relative = enabled ? settings->FiLiPrAm / std::max(0.01f, settings->FiLiAmp) : 1.0f;
+    // Both volumes are held at 0.01 or more (a volume of 0, or one that is
+    // not a number, would make the input scale infinite and silence NaN).
+    const float relative = enabled ? at_least(settings->FiLiPrAm, 0.01f) / at_least(settings->FiLiAmp, 0.01f) : 1.0f;
     last_preamp = settings->FiLiAmp;
     preamp_active = enabled ? 1 : 0;
     const float input_scale = 1.0f / relative;
@@ -177,7 +180,7 @@ void FcModule::process(const FinalStageCall& call) {
     clipper_bytes[0] = chain->output_filter_on;
     clipper_bytes[1] = chain->output_filter_on_2;
     clipper_bytes[2] = chain->dc_removal_on;
-    clipper_word = static_cast<int32_t>(std::clamp(chain->lowpass_cut, 0.0f, 1e9f));
+    clipper_word = truncate_to_range(chain->lowpass_cut, 0, 1000000000);
     // The block's own frame count where the driver gives one.
     StreamFormat format = *call.block.format;
     if (call.block.frames > 0) format.size = call.block.frames;

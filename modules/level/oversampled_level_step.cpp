@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <new>
 
+#include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
 #include "engine/window_set.h"

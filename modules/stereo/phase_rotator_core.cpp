@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <new>
 
+#include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "engine/stream_format.h"
 

@@ -64,7 +64,7 @@ TEST(AgcSettingsRun, SettingsFileSwitchesTheAgcOn) {
             args.insert(args.end(), c.settings.begin(), c.settings.end());
             args.push_back(std::string(names[k]) + ".wav");
             args.push_back(std::string(names[k]) + "_out.wav");
-            const RunResult r = run_vantrel(dir, args, {}, 60.0);
+            const RunResult r = run_vantrel(dir, args, {});
             ASSERT_EQ(r.exit_code, 0) << r.err;
             // Once the AGC has settled: the last three seconds.
             level[k] = tail_rms_db(dir.file(std::string(names[k]) + "_out.wav"), 3.0);

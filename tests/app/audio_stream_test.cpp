@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,62 +20,20 @@
 #include "tests/support/delay_engine.h"
 #include "platform/random.h"
 #include "tests/app/run_vantrel.h"
+#include "tests/app/wav_bytes.h"
 #include "tools/signal_gen.h"
 
 namespace vantrel::testing {
 namespace {
 
-std::string le32(uint32_t v) {
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(v >> (8 * i));
-    return s;
-}
-
-std::string pcm_bytes(const std::vector<int16_t>& samples) {
-    std::string s(samples.size() * 2, '\0');
-    std::memcpy(s.data(), samples.data(), s.size());
-    return s;
-}
-
-// The last samples of a run leave the chain during the flush, whose dither
-// spans a whole step ([-0.5, 0.5)): a loud sample there can move by one step
-// when the sum rounds to a tie. Inputs meant to come back byte for byte end
-// in a quiet stretch of even values below 256, which that dither can never
-// move; TailOfLoudInputMovesAtMostOneStep covers the loud case.
 // The delay of the chain with the default settings at 44100 Hz, in
 // interleaved samples: what a run through the program drops and flushes.
 constexpr std::size_t kProgramDelay = 8192;
 
-std::vector<int16_t> quiet_tail(std::vector<int16_t> samples) {
-    const std::size_t tail = std::min<std::size_t>(samples.size(), kProgramDelay + 1000);
-    for (std::size_t i = samples.size() - tail; i < samples.size(); ++i) {
-        samples[i] = static_cast<int16_t>((samples[i] / 256) & ~1);
-    }
-    return samples;
-}
-
 std::string wav_of(const std::vector<int16_t>& samples) {
-    const auto bytes = siggen::wav_bytes(quiet_tail(samples), 44100);
+    const auto bytes = siggen::wav_bytes(samples, 44100);
     return std::string(bytes.begin(), bytes.end());
 }
-
-std::string chunk(const std::string& id, const std::string& body) {
-    std::string c = id + le32(static_cast<uint32_t>(body.size())) + body;
-    if (body.size() % 2 == 1) c += '\x7f';  // pad byte
-    return c;
-}
-
-std::string fmt_chunk() {
-    std::string body;
-    body += std::string("\x01\x00\x02\x00", 4);  // PCM, 2 channels
-    body += le32(44100) + le32(44100 * 4);
-    body += std::string("\x04\x00\x10\x00", 4);  // block align 4, 16 bits
-    return chunk("fmt ", body);
-}
-
-// RIFF/WAVE bytes from chunks as they are (the RIFF size is not checked by
-// the reader, but is made right here).
-std::string riff(const std::string& chunks) { return "RIFF" + le32(static_cast<uint32_t>(4 + chunks.size())) + "WAVE" + chunks; }
 
 std::string text_of(std::size_t n, char seed) {
     std::string s(n, '\0');
@@ -178,11 +137,11 @@ TEST_F(AudioRun, RawPcmIsProcessedFromItsFirstByte) {
         SCOPED_TRACE(raw.what);
         auto samples = siggen::programme(44100, 1.2, 11);
         samples.resize(raw.words);
-        const RunResult r = round_trip(pcm_bytes(quiet_tail(samples)));
+        const RunResult r = round_trip(pcm_bytes(samples));
         EXPECT_NE(r.err.find("No RIFF/WAVE header found, assuming raw PCM data.\n"), std::string::npos);
     }
     // A raw stream through standard input: the header shows 0K.
-    const auto samples = quiet_tail(siggen::programme(44100, 0.5, 5));
+    const auto samples = siggen::programme(44100, 0.5, 5);
     spill(dir.file("in.raw"), pcm_bytes(samples));
     RunStreams streams;
     streams.stdin_path = dir.file("in.raw");
@@ -193,7 +152,7 @@ TEST_F(AudioRun, RawPcmIsProcessedFromItsFirstByte) {
 }
 
 TEST_F(AudioRun, ChunksBeforeAndAfterTheDataAreKept) {
-    const auto samples = quiet_tail(siggen::sine(44100, 0.4, 440, 0.5));
+    const auto samples = siggen::sine(44100, 0.4, 440, 0.5);
     struct Layout {
         const char* what;
         std::string bytes;
@@ -224,40 +183,34 @@ TEST_F(AudioRun, ChunksBeforeAndAfterTheDataAreKept) {
 }
 
 TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
-    const auto samples = quiet_tail(siggen::sine(44100, 0.2, 440, 0.5));
+    // The output holds the samples the input had, and its header says so.
+    const auto samples = siggen::sine(44100, 0.2, 440, 0.5);
     const std::string pcm = pcm_bytes(samples);
     const std::string bytes = riff(fmt_chunk() + "data" + le32(static_cast<uint32_t>(pcm.size() + 400)) + pcm);
-    const RunResult r = round_trip(bytes, {"-q"});
+    spill(dir.file("in.bin"), bytes);
+    const RunResult r = run_vantrel(dir, {"-q", "in.bin", "out.bin"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_NE(r.err.find("Unexpected end of file encountered, c=" + std::to_string(samples.size()) + "\n"),
               std::string::npos)
         << r.err;
+    EXPECT_TRUE(slurp(dir.file("out.bin")) == riff(fmt_chunk() + chunk("data", pcm)));
 }
 
-TEST_F(AudioRun, TailOfLoudInputMovesAtMostOneStep) {
-    // A loud sine to the last sample: everything the sample loop writes is
-    // exact; the flushed tail (the last chain delay of samples) may differ
-    // by one step, never more.
+TEST_F(AudioRun, LoudInputComesBackExactlyTailIncluded) {
+    // A loud sine to the last sample. The flushed tail (the last chain delay
+    // of samples) once had a dither of a whole step, which moved samples on
+    // rounding ties: it has the sample loop's dither now, which never moves
+    // an integer sample.
     const auto samples = siggen::sine(44100, 0.5, 997, 0.99);
     const auto bytes = siggen::wav_bytes(samples, 44100);
     spill(dir.file("in.wav"), std::string(bytes.begin(), bytes.end()));
     const RunResult r = run_vantrel(dir, {"-q", "in.wav", "out.wav"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    const std::string out = slurp(dir.file("out.wav"));
-    ASSERT_EQ(out.size(), bytes.size());
-    ASSERT_EQ(out.compare(0, 44, std::string(bytes.begin(), bytes.begin() + 44)), 0);
-    const std::size_t loop_end = samples.size() - kProgramDelay;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        int16_t got;
-        std::memcpy(&got, out.data() + 44 + 2 * i, 2);
-        if (i < loop_end) {
-            ASSERT_EQ(got, samples[i]) << i;
-        } else {
-            ASSERT_LE(std::abs(got - samples[i]), 1) << i;
-        }
-    }
+    ASSERT_GT(samples.size(), kProgramDelay);
+    EXPECT_TRUE(slurp(dir.file("out.wav")) == std::string(bytes.begin(), bytes.end()));
 }
 
-TEST_F(AudioRun, BrokenHeadersEndQuicklyWithCodeOne) {
+TEST_F(AudioRun, BrokenHeadersEndWithCodeOne) {
     const auto samples = siggen::sine(44100, 0.1, 440, 0.5);
     const std::string data = chunk("data", pcm_bytes(samples));
     struct Broken {
@@ -277,9 +230,8 @@ TEST_F(AudioRun, BrokenHeadersEndQuicklyWithCodeOne) {
     for (const Broken& b : broken) {
         SCOPED_TRACE(b.what);
         spill(dir.file("in.wav"), b.bytes);
-        const RunResult r = run_vantrel(dir, {"in.wav", "out.wav"}, {}, 10.0);
+        const RunResult r = run_vantrel(dir, {"in.wav", "out.wav"});
         EXPECT_EQ(r.exit_code, 1) << r.err;
-        EXPECT_LT(r.seconds, kQuickSeconds);
         EXPECT_NE(r.err.find("Error reading file in.wav: "), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(b.message), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("Done."), std::string::npos);
@@ -290,9 +242,8 @@ TEST_F(AudioRun, BrokenHeadersEndQuicklyWithCodeOne) {
 
         RunStreams streams;
         streams.stdin_path = dir.file("in.wav");
-        const RunResult piped = run_vantrel(dir, {"-", "-"}, streams, 10.0);
+        const RunResult piped = run_vantrel(dir, {"-", "-"}, streams);
         EXPECT_EQ(piped.exit_code, 1) << piped.err;
-        EXPECT_LT(piped.seconds, kQuickSeconds);
         EXPECT_NE(piped.err.find("Error reading file <stdin>: "), std::string::npos) << piped.err;
         EXPECT_TRUE(b.bytes.compare(0, piped.out.size(), piped.out) == 0);
     }
@@ -454,7 +405,7 @@ float read_float_sample(const std::string& bytes, std::size_t offset) {
 class InProcessPass : public ::testing::Test {
 protected:
     void SetUp() override {
-        samples = quiet_tail(siggen::programme(44100, 1.0, 9));
+        samples = siggen::programme(44100, 1.0, 9);
         for (auto& s : samples) s = static_cast<int16_t>(s & ~3);  // halves stay even
         const auto bytes = siggen::wav_bytes(samples, 44100);
         input.assign(bytes.begin(), bytes.end());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -57,14 +58,13 @@ protected:
         return 20.0 * std::log10(std::max(p / kFullScale, 1e-30));
     }
     static std::size_t frames(const Samples& s) { return s.size() / 2; }
-    // Equal outputs. The engine adds an anti-denormal offset of about 1e-9
-    // steps drawn from a generator seeded with the time of day, so two runs
-    // may differ at that level (never by a 16-bit step).
+    // Equal outputs, value for value: the output never depends on the
+    // number of chains.
     static void expect_same_output(const Samples& a, const Samples& b) {
         ASSERT_EQ(a.size(), b.size());
-        double worst = 0.0;
-        for (std::size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::fabs(double{a[i]} - b[i]));
-        EXPECT_LT(worst, 1e-6) << "16-bit steps";
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) differing += std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i]);
+        EXPECT_EQ(differing, 0u);
     }
 };
 

@@ -180,9 +180,9 @@ TEST_F(ClipStage, SettingsFileSwitchesTheClipperOnAtTheFinalStage) {
     // An empty settings file: every stage off (without one the default
     // preset would run).
     spill(dir.file("empty.kvs"), "");
-    RunResult r = run_vantrel(dir, {"-q", "-s", "empty.kvs", "in.wav", "plain.wav"}, streams, 60.0);
+    RunResult r = run_vantrel(dir, {"-q", "-s", "empty.kvs", "in.wav", "plain.wav"}, streams);
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    r = run_vantrel(dir, {"-q", "-s", "fc.kvs", "in.wav", "clipped.wav"}, streams, 60.0);
+    r = run_vantrel(dir, {"-q", "-s", "fc.kvs", "in.wav", "clipped.wav"}, streams);
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const int plain = peak_of_file("plain.wav"), clipped = peak_of_file("clipped.wav");
     std::printf("[ clip FC ] 60 Hz at full scale through the program: peak %d without, %d with the final stage\n",

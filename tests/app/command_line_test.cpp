@@ -288,11 +288,15 @@ TEST_F(CommandLine, RunHeaderNamesStreamsAndSettings) {
     const RunResult piped = run_vantrel(dir, {"-", "-"}, s);
     EXPECT_NE(piped.err.find("Converting <stdin> to <stdout>"), std::string::npos);
 
-    // A settings file that cannot be read is told even in a quiet run; the
-    // run goes on with the default preset.
+    // A missing default settings file is the normal case: a quiet run goes
+    // on with the default preset and says nothing; a settings file named
+    // with -s that cannot be read is told even in a quiet run.
     const RunResult quiet = run_vantrel(dir, {"-q", "in.wav", "out.wav"});
     EXPECT_EQ(quiet.exit_code, 0);
-    EXPECT_EQ(after_start(quiet.err), "Error: Could not open KVS file '" + dir.path() + "/dsp_vantrel.ini'\n\n");
+    EXPECT_EQ(after_start(quiet.err), "");
+    const RunResult quiet_named = run_vantrel(dir, {"-q", "-s", "missing.kvs", "in.wav", "out.wav"});
+    EXPECT_EQ(quiet_named.exit_code, 0);
+    EXPECT_EQ(after_start(quiet_named.err), "Error: Could not open KVS file 'missing.kvs'\n\n");
     spill(dir.file("dsp_vantrel.ini"), "");
     const RunResult quiet_read = run_vantrel(dir, {"-q", "in.wav", "out.wav"});
     EXPECT_EQ(quiet_read.exit_code, 0);

@@ -92,7 +92,7 @@ protected:
             args.insert(args.end(), {"-s", "stage.kvs"});
         }
         args.insert(args.end(), {"in.wav", "out.wav"});
-        const RunResult r = run_vantrel(dir_, args, {}, 60.0);
+        const RunResult r = run_vantrel(dir_, args, {});
         EXPECT_EQ(r.exit_code, 0) << r.err;
         Pcm out = read_pcm(dir_.file("out.wav"));
         EXPECT_EQ(out.size(), input.size());

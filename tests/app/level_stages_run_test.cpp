@@ -81,7 +81,7 @@ public:
         }
         args.push_back("in.wav");
         args.push_back(name + ".wav");
-        const RunResult r = run_vantrel(dir_, args, {}, 600.0);
+        const RunResult r = run_vantrel(dir_, args, {});
         EXPECT_EQ(r.exit_code, 0) << r.err;
         Pcm out = read_pcm(dir_.file(name + ".wav"));
         EXPECT_EQ(out.size(), in.size());

@@ -1,7 +1,8 @@
 // With every stage off the whole program gives its input back: the same
-// length, sample-aligned, within one step of 16 bits (the dither of the flush
-// may move a sample by one), for every number of chain threads and for the
-// usual sample rates.
+// length, sample-aligned, sample for sample at 44100 and 48000 Hz (the
+// dither never moves an integer sample, the flushed tail included), within
+// one step at 96000 Hz (the decimated path band-limits), for every number
+// of chain threads.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -126,7 +127,7 @@ TEST(NullRun, EveryChainCountAndRateGivesTheInputBack) {
                 ASSERT_EQ(out.size(), wav.size());
                 ASSERT_EQ(out.compare(0, 44, std::string(wav.begin(), wav.begin() + 44)), 0);
                 const Residual res = compare(samples, out);
-                EXPECT_LE(res.max_step, 1);
+                EXPECT_LE(res.max_step, rate == 96000 ? 1 : 0);
                 if (chains == 1 || chains == 7)
                     std::printf("[ %-11s %6d Hz, %d chains ] largest difference %d step(s), %ld of %zu samples moved\n",
                                 signal.name, rate, chains, res.max_step, res.moved, samples.size());
@@ -145,7 +146,7 @@ TEST(NullRun, ShortRunsNeverHangAtTheEnd) {
     for (int i = 0; i < 24; ++i) {
         const int chains = 1 + i % 7;
         spill(dir.file("threads.kvs"), "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(chains) + "\r\n");
-        const RunResult r = run_vantrel(dir, {"-q", "-s", "threads.kvs", "in.wav", "out.wav"}, {}, 20.0);
+        const RunResult r = run_vantrel(dir, {"-q", "-s", "threads.kvs", "in.wav", "out.wav"});
         ASSERT_EQ(r.exit_code, 0) << "run " << i << " with " << chains << " chains: " << r.err;
     }
 }

@@ -59,7 +59,7 @@ protected:
     }
     // Runs the program, expecting exit code 0.
     RunResult run(const std::vector<std::string>& args) {
-        RunResult r = run_vantrel(dir, args, {}, 60.0);
+        RunResult r = run_vantrel(dir, args, {});
         EXPECT_EQ(r.exit_code, 0) << r.err;
         return r;
     }

@@ -68,7 +68,6 @@ protected:
         ::setenv("TMPDIR", dir.path().c_str(), 1);
     }
     void TearDown() override {
-        remove_on_signal("");
         if (had_tmpdir) ::setenv("TMPDIR", saved_tmpdir.c_str(), 1); else ::unsetenv("TMPDIR");
     }
 

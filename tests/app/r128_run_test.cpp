@@ -7,15 +7,11 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/app/r128_reference.h"
@@ -147,7 +143,7 @@ TEST_F(R128Run, QuietRunShowsOnlyTheDecisions) {
 
 TEST_F(R128Run, SilenceIsWrittenAfterOnePass) {
     ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(std::vector<int16_t>(44100, 0), 44100)));
-    const RunResult r = run_vantrel(dir, {"-1", "in.wav", "out.wav"}, streams, 60.0);
+    const RunResult r = run_vantrel(dir, {"-1", "in.wav", "out.wav"}, streams);
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.err.find("R128 pass 2"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("R128 no audio above the -70 LUFS gate, writing the output at its level...\n\n"
@@ -193,54 +189,25 @@ TEST_F(R128Run, ErrorExitsLeaveNoTemporaryFile) {
     EXPECT_NE(r.err.find("Cannot create temporary file - sorry!\n"), std::string::npos) << r.err;
 }
 
-// A run that waits for its input on a pipe is ended by a signal: the
-// temporary file goes with it and the program ends by that signal.
+// A run that waits for its input on a pipe is ended by a stop signal: the
+// temporary file goes with it and the program ends by that signal. The
+// handlers are in place before the temporary file exists.
 TEST_F(R128Run, SignalsRemoveTheTemporaryFile) {
-    const std::string fifo = dir.file("input.fifo");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(sig);
-        std::vector<std::string> env_text = {"HOME=" + dir.path(), "TMPDIR=" + tmp_path()};
-        std::vector<char*> envp;
-        for (auto& v : env_text) envp.push_back(v.data());
-        envp.push_back(nullptr);
-        std::vector<std::string> argv_text = {VANTREL_BINARY, "-1", "-", "out.wav"};
-        std::vector<char*> argv;
-        for (auto& a : argv_text) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        // Read and write: the pipe never ends while the program holds it.
-        posix_spawn_file_actions_addopen(&actions, 0, fifo.c_str(), O_RDWR, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, dir.file(".stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
-        // The signals start at their defaults whatever this process does with them.
-        posix_spawnattr_t attr;
-        posix_spawnattr_init(&attr);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, s);
-        posix_spawnattr_setsigdefault(&attr, &defaults);
-        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
-        pid_t pid = -1;
-        ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), envp.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attr);
-
-        const auto start = std::chrono::steady_clock::now();
-        while (temp_leftovers(tmp_path()).empty() &&
-               std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        EXPECT_EQ(temp_leftovers(tmp_path()).size(), 1u);
-        ::kill(pid, sig);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFSIGNALED(status));
-        if (WIFSIGNALED(status)) {
-            EXPECT_EQ(WTERMSIG(status), sig);
-        }
+        int feed[2];
+        ASSERT_EQ(::pipe2(feed, O_CLOEXEC), 0);
+        RunStreams waiting = streams;
+        waiting.stdin_fd = feed[0];  // nothing is ever written: the run waits for its header
+        const Started run = start_vantrel(dir, {"-1", "-", "out.wav"}, waiting);
+        ::close(feed[0]);
+        EXPECT_TRUE(wait_while_running(run, [&] { return !temp_leftovers(tmp_path()).empty(); }));
+        ::kill(run.pid, sig);
+        const RunResult r = finish_vantrel(run);
+        ::close(feed[1]);
+        EXPECT_EQ(r.signal, sig) << r.err;
         EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out.wav")));
     }
 }
 

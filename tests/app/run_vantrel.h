@@ -1,19 +1,22 @@
 #pragma once
 // Runs the built program in a scratch folder and collects what it did:
-// exit code, standard error, standard output, and the time it took.
+// exit code (or the signal that ended it), standard error and standard
+// output. Nothing here waits on the clock: a run that never ends is ended
+// by the test runner's own time limit.
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -24,20 +27,22 @@ extern char** environ;
 namespace vantrel::testing {
 
 struct RunResult {
-    int exit_code = -1;      // -1: killed or not started
+    int exit_code = -1;      // -1: ended by a signal or not started
+    int signal = 0;          // the signal that ended it, or 0
     std::string err;         // standard error
     std::string out;         // standard output
-    double seconds = 0.0;
 };
 
-// What to connect to the program's standard streams.
+// What to connect to the program's standard streams, and its limits.
 struct RunStreams {
     std::string stdin_path = "/dev/null";
+    int stdin_fd = -1;         // when >= 0, used as standard input instead
     std::string stdout_path;   // empty: a file in the scratch folder, read back into `out`;
                                // otherwise this path, not read back
     int stdout_fd = -1;        // when >= 0, used as standard output instead
     bool home_set = true;      // HOME is the scratch folder; false: HOME unset
-    std::vector<std::string> extra_env;   // further "NAME=value" entries
+    std::vector<std::string> extra_env;   // further "NAME=value" entries (they replace inherited ones)
+    int64_t file_size_limit = -1;         // >= 0: the bytes a file the program writes may reach
 };
 
 inline std::string slurp(const std::string& path) {
@@ -52,7 +57,8 @@ inline void spill(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
-// A scratch folder, removed afterwards.
+// A scratch folder in the temporary folder (the test's own), removed
+// afterwards.
 class ScratchDir {
 public:
     ScratchDir() {
@@ -70,67 +76,112 @@ private:
     std::string path_;
 };
 
-// Runs the program with `args` (argv[1..]) in `dir`, with HOME set to `dir`
-// (unless asked otherwise) and USERPROFILE unset. Kills it after `limit_seconds`.
-inline RunResult run_vantrel(const ScratchDir& dir, const std::vector<std::string>& args,
-                             const RunStreams& streams = {}, double limit_seconds = 20.0) {
-    RunResult result;
-    const std::string err_path = dir.file(".stderr");
-    const std::string out_path = streams.stdout_path.empty() ? dir.file(".stdout") : streams.stdout_path;
+// A started program.
+struct Started {
+    pid_t pid = -1;
+    std::string err_path;
+    std::string out_path;   // empty: standard output is not read back
+};
 
+// Starts the program with `args` (argv[1..]) in `dir`, with HOME set to
+// `dir` (unless asked otherwise) and USERPROFILE unset. It starts with every
+// signal at its default and none blocked, and writes no core file.
+inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::string>& args,
+                             const RunStreams& streams = {}) {
+    Started started;
+    started.err_path = dir.file(".stderr");
+    const std::string out_path = streams.stdout_path.empty() ? dir.file(".stdout") : streams.stdout_path;
+    if (streams.stdout_fd < 0 && streams.stdout_path.empty()) started.out_path = out_path;
+
+    // The inherited environment without HOME and USERPROFILE, and without
+    // what `extra_env` sets anew.
+    auto replaced = [&streams](const std::string& v) {
+        if (v.rfind("USERPROFILE=", 0) == 0 || v.rfind("HOME=", 0) == 0) return true;
+        for (const std::string& extra : streams.extra_env) {
+            const std::size_t eq = extra.find('=');
+            if (eq != std::string::npos && v.compare(0, eq + 1, extra, 0, eq + 1) == 0) return true;
+        }
+        return false;
+    };
     std::vector<std::string> env_text;
     for (char** e = environ; *e != nullptr; ++e) {
-        std::string v = *e;
-        if (v.rfind("USERPROFILE=", 0) == 0 || v.rfind("HOME=", 0) == 0) continue;
-        env_text.push_back(v);
+        if (!replaced(*e)) env_text.push_back(*e);
     }
     if (streams.home_set) env_text.push_back("HOME=" + dir.path());
     env_text.insert(env_text.end(), streams.extra_env.begin(), streams.extra_env.end());
     std::vector<char*> envp;
     for (auto& v : env_text) envp.push_back(v.data());
     envp.push_back(nullptr);
-
     std::vector<std::string> argv_text = {VANTREL_BINARY};
     argv_text.insert(argv_text.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : argv_text) argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, streams.stdin_path.c_str(), O_RDONLY, 0);
-    if (streams.stdout_fd >= 0) {
-        posix_spawn_file_actions_adddup2(&actions, streams.stdout_fd, 1);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    }
-    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
-
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return result;
-
-    int status = 0;
-    for (;;) {
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid) break;
-        const double elapsed =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (elapsed > limit_seconds) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            break;
+    // Everything the child needs is made before the fork: the child only
+    // makes calls that are safe between a fork and an exec.
+    const int in = streams.stdin_fd >= 0 ? streams.stdin_fd : ::open(streams.stdin_path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int out = streams.stdout_fd >= 0 ? streams.stdout_fd
+                                           : ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int err = ::open(started.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const rlimit no_core{0, 0};
+    const rlimit size_limit{static_cast<rlim_t>(streams.file_size_limit), static_cast<rlim_t>(streams.file_size_limit)};
+    if (in >= 0 && out >= 0 && err >= 0) {
+        started.pid = ::fork();
+        if (started.pid == 0) {
+            ::setrlimit(RLIMIT_CORE, &no_core);
+            for (int sig = 1; sig < NSIG; ++sig) ::signal(sig, SIG_DFL);
+            if (streams.file_size_limit >= 0) {
+                ::setrlimit(RLIMIT_FSIZE, &size_limit);
+                ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails, as on a full disk
+            }
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            ::dup2(in, 0);
+            ::dup2(out, 1);
+            ::dup2(err, 2);
+            if (::chdir(dir.path().c_str()) == 0) ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (streams.stdin_fd < 0 && in >= 0) ::close(in);
+    if (streams.stdout_fd < 0 && out >= 0) ::close(out);
+    if (err >= 0) ::close(err);
+    return started;
+}
+
+// Waits for a started program to end and collects what it did.
+inline RunResult finish_vantrel(const Started& started) {
+    RunResult result;
+    if (started.pid <= 0) return result;
+    int status = 0;
+    while (::waitpid(started.pid, &status, 0) < 0 && errno == EINTR) {
+    }
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.err = slurp(err_path);
-    if (streams.stdout_fd < 0 && streams.stdout_path.empty()) result.out = slurp(out_path);
+    result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    result.err = slurp(started.err_path);
+    if (!started.out_path.empty()) result.out = slurp(started.out_path);
     return result;
+}
+
+// Waits until `ready` holds or the program has ended; true when `ready`
+// held while it still ran.
+inline bool wait_while_running(const Started& started, const std::function<bool()>& ready) {
+    for (;;) {
+        if (ready()) return true;
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(started.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            info.si_pid == started.pid)
+            return false;
+        std::this_thread::yield();
+    }
+}
+
+// Runs the program to its end (see start_vantrel).
+inline RunResult run_vantrel(const ScratchDir& dir, const std::vector<std::string>& args,
+                             const RunStreams& streams = {}) {
+    return finish_vantrel(start_vantrel(dir, args, streams));
 }
 
 // The console text after the start-up message and its erasure.
@@ -154,12 +205,5 @@ inline std::string first_message_line(const std::string& err) {
     const auto lines = lines_of(after_start(err));
     return lines.size() >= 3 ? lines[2] : std::string();
 }
-
-// Seconds a header error may take; sanitizer builds start more slowly.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr double kQuickSeconds = 5.0;
-#else
-inline constexpr double kQuickSeconds = 1.0;
-#endif
 
 }  // namespace vantrel::testing

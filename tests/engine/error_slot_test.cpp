@@ -17,8 +17,8 @@ namespace {
 class ErrorSlotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vantrel_err_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = join_path(temp_folder(), "vantrel_err_XXXXXX");
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
         old_ = env_get("TMPDIR");
         setenv("TMPDIR", dir_.c_str(), 1);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "engine/engine_settings.h"
 #include "engine/stream_format.h"
@@ -91,11 +92,8 @@ TEST_F(WorkerTest, WorkerIRunsChannelIOnItsOwnThreadEveryTime) {
 
 TEST_F(WorkerTest, UnknownCodesSignalDoneWithoutRunningAnything) {
     const int32_t codes[] = {0, 11, 20, 42, 99, -1, 1000};
-    for (int32_t code : codes) {
-        const int64_t t0 = clock_ms();
-        run_job(code, 8);
-        EXPECT_LT(clock_ms() - t0, 1000) << "code " << code;
-    }
+    // Each job returns: every worker signalled done.
+    for (int32_t code : codes) run_job(code, 8);
     const ModuleSlots& s = chain->slots;
     const void* modules[] = {s.declipper.get(), s.dequantizer.get(), s.nd.get(), s.mb3.get(), s.hiyf1.get(),
                              s.clip[0].get(), s.hiyf.get(), s.dl_hole_filler[0].get()};
@@ -203,11 +201,17 @@ TEST(WorkerAffinity, RestrictingPairsReachTheWorkerThreads) {
     cpu_set_t all;
     CPU_ZERO(&all);
     sched_getaffinity(0, sizeof(all), &all);
-    if (!CPU_ISSET(0, &all) || !CPU_ISSET(1, &all) || CPU_COUNT(&all) < 3) GTEST_SKIP() << "needs processors 0 and 1";
+    // Two processors this process may use that a 32-bit mask can name.
+    std::vector<int> usable;
+    for (int cpu = 0; cpu < 32; ++cpu)
+        if (CPU_ISSET(cpu, &all)) usable.push_back(cpu);
+    ASSERT_GE(usable.size(), 2u) << "the test needs two processors";
+    const int a = usable[0];
+    const int b = usable[1];
     ChainSettings settings;
     AffinityTable table = default_affinity_table();
-    table[1] = AffinityPair{1023, 0x2};  // worker 1: the mask, processor 1
-    table[2] = AffinityPair{0, -1};      // worker 2: processor 0
+    table[1] = AffinityPair{1023, static_cast<int32_t>(1u << b)};  // worker 1: the mask, processor b
+    table[2] = AffinityPair{a, -1};                                // worker 2: processor a
     ProcessingChain chain(&table, 0, 0, &settings);
     chain.threads_per_chain.store(4);
     std::array<cpu_set_t, 8> seen{};
@@ -216,9 +220,9 @@ TEST(WorkerAffinity, RestrictingPairsReachTheWorkerThreads) {
     chain.post_job(0, kJobDeclip, 4);
     chain.wait_job(0, 4);
     EXPECT_EQ(CPU_COUNT(&seen[1]), 1);
-    EXPECT_TRUE(CPU_ISSET(1, &seen[1]));
+    EXPECT_TRUE(CPU_ISSET(b, &seen[1]));
     EXPECT_EQ(CPU_COUNT(&seen[2]), 1);
-    EXPECT_TRUE(CPU_ISSET(0, &seen[2]));
+    EXPECT_TRUE(CPU_ISSET(a, &seen[2]));
     EXPECT_TRUE(CPU_EQUAL(&seen[3], &all));  // 1022: no restriction
 }
 

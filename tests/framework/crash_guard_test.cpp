@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,21 @@ TEST_F(WorkerCrash, StopRightAfterACrashDoesNotHang) {
     run_block_job();
     EXPECT_EQ(chain->restart[0][7].load(), 1);
     // TearDown destroys the chain with worker 7 ended and not yet restarted.
+}
+
+TEST_F(WorkerCrash, AnExceptionOnAWorkerStopsProcessingAndFreesThePoster) {
+    // An exception is no fault to recover from: the run cannot go on whole,
+    // so processing stops for good with the reason; the poster is not left
+    // waiting for the worker.
+    jobs->hook = [&](const JobRun& run) {
+        if (run.channel == 2) throw std::bad_alloc();
+    };
+    run_block_job();
+    EXPECT_EQ(error_slot().stopped.load(), 1);
+    EXPECT_EQ(error_slot().fatal.load(), 1);
+    EXPECT_EQ(message(), "ProcessingChain Thread: std::bad_alloc");
+    EXPECT_EQ(jobs->runs(chain->slots.declipper.get(), 3), 1) << "the other workers ran";
+    // TearDown destroys the chain with worker 2 ended.
 }
 
 // -------------------------------------------------------- chain-thread faults

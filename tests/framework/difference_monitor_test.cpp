@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/fft_specs.h"
@@ -245,6 +246,42 @@ TEST_F(Lowpass, ChannelOrderDoesNotChangeTheResultAndSilenceStaysSilent) {
     std::vector<float> silence(kBlockFloats, 0.0f);
     spectral_lowpass(*module, &context, silence.data(), kChannels, &forward);
     for (float x : silence) ASSERT_EQ(x, 0.0f);
+}
+
+TEST_F(Lowpass, EdgesThatAreNoNumberOrBeyondAnyBinLeaveTheBlockFinite) {
+    // Bin positions computed from such edges once reached an integer
+    // conversion unchecked; they are held in range (the sanitizer build
+    // checks every conversion).
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        float cutoff;
+        float ramp_start;
+        uint8_t low_on;
+        float low_edge;
+    };
+    const Case cases[] = {
+        {"cutoff not a number", nan, -1.0f, 0, 20.0f},
+        {"cutoff infinite", inf, -1.0f, 0, 20.0f},
+        {"cutoff far below zero", -1e30f, -1.0f, 0, 20.0f},
+        {"ramp start infinite", 5000.0f, inf, 0, 20.0f},
+        {"low edge not a number", 5000.0f, -1.0f, 1, nan},
+        {"low edge infinite", 5000.0f, -1.0f, 1, inf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BandWindowSettings& bw = *module->band_window;
+        bw.upper_edge = c.cutoff;
+        bw.upper_ramp_start = c.ramp_start;
+        bw.lower_edge_on = c.low_on;
+        bw.lower_edge = c.low_edge;
+        std::vector<float> block = programme_block();
+        uint8_t toggle = 0;
+        float gains[2] = {1.0f, 1.0f};
+        spectral_lowpass(*module, &context, block.data(), kChannels, &toggle, gains);
+        for (float x : block) ASSERT_TRUE(std::isfinite(x));
+    }
 }
 
 }  // namespace

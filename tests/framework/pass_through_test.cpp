@@ -214,42 +214,6 @@ TEST_F(FrameworkPassThrough, BlocksThatStraddleTheRingEndWrapToFrameZero) {
     }
 }
 
-TEST_F(FrameworkPassThrough, ReportsTheCostOfOneBlockAt44100) {
-    // One chain: from the hand-off until the delivery of the same block is
-    // the chain thread's and the collect thread's whole work on it. Only
-    // reported; nothing is asserted about time.
-    const BlockConfig g = geometry_for(44100.0f, 0.0f);
-    ChainSettings settings;
-    const AffinityTable table = default_affinity_table();
-    ProcessingChain chain(&table, 0, 0, &settings);
-    auto fw = std::make_unique<Framework>(kLiveFramework);
-    fw->chain = &chain;
-    fw->live = g;
-    const int32_t H = g.block_length - g.overlap;
-    const int blocks = kSanitized ? 20 : 400;
-    double total_us = 0.0;
-    for (int k = 0; k < blocks; ++k) {
-        fw->block_start = (k * H) % fw->ring_length;
-        const int64_t t0 = perf_counter();
-        fw->feed_block();
-        fw->events[fw->current_chain].delivered.wait();
-        const int64_t t1 = perf_counter();
-        if (k >= 10) total_us += static_cast<double>(t1 - t0) * 1e6 / static_cast<double>(perf_frequency());
-    }
-    const double per_block = total_us / (blocks - 10);
-    // The chain's own timer covers the stage part (prepare, pre-chain, main
-    // chain) of the block.
-    std::vector<float> busy(fw->timers[0].busy_history.begin(), fw->timers[0].busy_history.end());
-    std::nth_element(busy.begin(), busy.begin() + busy.size() / 2, busy.end());
-    const double stage_us = busy[busy.size() / 2] * 1e6 / static_cast<double>(perf_frequency());
-    printf("[ cost ] stage part of the chain thread (median): %.1f us\n", stage_us);
-    printf("[ cost ] pass-through chain + collect at 44100 Hz (block %d, hop %d): %.1f us per block\n",
-           g.block_length, H, per_block);
-    ::testing::Test::RecordProperty("us_per_block_44100", std::to_string(per_block));
-    EXPECT_GT(per_block, 0.0);
-    fw.reset();
-}
-
 TEST_F(FrameworkPassThrough, StopWithBlocksInFlightEndsEveryThread) {
     // Blocks handed to all seven chains without waiting for their
     // deliveries: teardown must not hang in a wait of the hand-off or of

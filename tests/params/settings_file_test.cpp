@@ -17,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace vantrel {
@@ -29,8 +30,8 @@ using test::fixture_lists;
 class TempDir {
 public:
     TempDir() {
-        char tmpl[] = "/tmp/_vantrel_params_XXXXXX";
-        path_ = mkdtemp(tmpl);
+        std::string tmpl = (fs::temp_directory_path() / "_vantrel_params_XXXXXX").string();
+        path_ = mkdtemp(tmpl.data());
     }
     ~TempDir() { fs::remove_all(path_); }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
@@ -80,6 +81,9 @@ TEST(SettingsReader, LineRules) {
         {"CR only", "[A]\rk=1\rm=2\r", "A", "m", "2"},
         {"extra CRs", "[A]\r\r\nk=1\r\r\r\n", "A", "k", "1"},
         {"no final line end", "[A]\nk=1", "A", "k", "1"},
+        {"byte-order mark skipped", "\xEF\xBB\xBF[A]\nk=1\n", "A", "k", "1"},
+        {"part of a mark is text", "\xEF\xBB[A]\nk=1\n", "", "k", "1"},
+        {"a mark after the start is text", "[A]\n\xEF\xBB\xBFk=1\n", "A", "\xEF\xBB\xBFk", "1"},
     };
     for (const Case& c : cases) {
         SettingsDocument doc;
@@ -126,6 +130,70 @@ TEST(SettingsReader, BackupFallbackAndMissingFile) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Error: Could not open KVS file '" + dir.file("missing.kvs") + "'\n\n");
     EXPECT_FALSE(read_settings_file(false, "", none));
+}
+
+TEST(SettingsReader, OnlyBoundedRegularFilesAreRead) {
+    // Devices never end, a FIFO without a writer is never written, a folder
+    // is no file: each is told as a file that cannot be read, at once.
+    TempDir dir;
+    ASSERT_EQ(mkfifo(dir.file("fifo.kvs").c_str(), 0600), 0);
+    ASSERT_EQ(mkdir(dir.file("folder.kvs").c_str(), 0700), 0);
+    const std::string bound_text = "[A]\r\nk=1\r\n" + std::string(kSettingsFileMaxBytes - 10, '\n');
+    write_bytes(dir.file("at_bound.kvs"), bound_text);
+    write_bytes(dir.file("over_bound.kvs"), bound_text + "\n");
+    struct Case {
+        std::string path;
+        bool read;
+    };
+    const Case cases[] = {
+        {"/dev/zero", false},
+        {"/dev/urandom", false},
+        {dir.file("fifo.kvs"), false},
+        {dir.file("folder.kvs"), false},
+        {dir.file("over_bound.kvs"), false},
+        {dir.file("at_bound.kvs"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        SettingsDocument doc;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(read_settings_file(false, c.path, doc), c.read);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, c.read ? "" : "Error: Could not open KVS file '" + c.path + "'\n\n");
+        if (c.read) {
+            EXPECT_EQ(doc["A"]["k"], "1");
+        }
+    }
+}
+
+std::vector<std::string> g_save_steps;
+
+TEST(SettingsWriter, SaveSyncsTheNewFileBeforeItsNameAndTheFolderAfter) {
+    // A power loss at any step leaves the old settings or the new ones under
+    // the name or in the backup: the new file is on the disk before a name
+    // points at it, and its name is before the backup goes.
+    TempDir dir;
+    const std::string path = dir.file("out.kvs");
+    struct Case {
+        const char* name;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {"a first save", {"write side file", "sync side file", "rename side file", "sync folder", "remove backup"}},
+        {"over an existing file",
+         {"write side file", "sync side file", "rename old to backup", "rename side file", "sync folder",
+          "remove backup"}},
+    };
+    set_save_step_hook([](const char* step) { g_save_steps.push_back(step); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_save_steps.clear();
+        ASSERT_TRUE(safe_save(path, std::string("[A]\r\nk=") + c.name + "\r\n"));
+        EXPECT_EQ(g_save_steps, c.steps);
+        EXPECT_EQ(read_bytes(path), std::string("[A]\r\nk=") + c.name + "\r\n");
+    }
+    set_save_step_hook(nullptr);
+    EXPECT_EQ(dir.names(), std::set<std::string>{"out.kvs"});
 }
 
 TEST(SettingsWriter, TextIsByteOrderedWithCrLf) {
@@ -441,8 +509,8 @@ constexpr Row<ClipperPlaces> kClipperRows[] = {
 class OldClipperFiles : public ::testing::Test {
 protected:
     bool import(const std::string& text) {
-        char tmpl[] = "/tmp/_vantrel_clip_XXXXXX";
-        int fd = mkstemp(tmpl);
+        std::string tmpl = (fs::temp_directory_path() / "_vantrel_clip_XXXXXX").string();
+        int fd = mkstemp(tmpl.data());
         if (fd < 0) return false;
         ssize_t w = ::write(fd, text.data(), text.size());
         ::close(fd);
@@ -453,7 +521,7 @@ protected:
         set = std::make_unique<ParameterSet>(std::move(lists), hooks);
         bool ok = w == ssize_t(text.size()) &&
                   set->import_settings_file(false, tmpl, kGroupConfiguration, false);
-        ::unlink(tmpl);
+        ::unlink(tmpl.c_str());
         return ok;
     }
     ClipperPlaces places;

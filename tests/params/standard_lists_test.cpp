@@ -28,8 +28,8 @@ std::string read_bytes(const std::string& path) {
 class StandardLists : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/_vantrel_lists_XXXXXX";
-        dir = mkdtemp(tmpl);
+        std::string tmpl = (fs::temp_directory_path() / "_vantrel_lists_XXXXXX").string();
+        dir = mkdtemp(tmpl.data());
     }
     void TearDown() override { fs::remove_all(dir); }
     std::string dir;

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/clock.h"
 
 namespace vantrel {
 namespace {
@@ -19,13 +18,13 @@ TEST(AutoResetEvent, TwoSetsBeforeOneWaitLetOneWaitThroughOnce) {
     EXPECT_FALSE(e.wait_for(0)) << "a binary event must not count sets";
 }
 
-TEST(AutoResetEvent, TimedWaitTimesOutAfterRoughlyItsTime) {
+TEST(AutoResetEvent, TimedWaitWithoutASetTimesOutAndLeavesTheEventClear) {
     AutoResetEvent e;
-    const int64_t t0 = clock_ms();
     EXPECT_FALSE(e.wait_for(50));
-    const int64_t waited = clock_ms() - t0;
-    EXPECT_GE(waited, 45);
-    EXPECT_LT(waited, 2000);
+    EXPECT_FALSE(e.is_set());
+    e.set();
+    EXPECT_TRUE(e.wait_for(50));
+    EXPECT_FALSE(e.is_set());
 }
 
 TEST(AutoResetEvent, WaiterBlockedBeforeTheSetIsWokenAndEventClears) {

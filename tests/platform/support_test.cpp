@@ -1,5 +1,6 @@
 // Random numbers, files, environment and aligned memory.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,8 +42,8 @@ TEST(Rand15, StaysInFifteenBitsAndRepeatsForASeed) {
 class TempDir : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vantrel_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = join_path(temp_folder(), "vantrel_test_XXXXXX");
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
         old_tmpdir_ = env_get("TMPDIR");
         setenv("TMPDIR", dir_.c_str(), 1);
@@ -85,6 +86,45 @@ TEST_F(TempDir, FindFilesMatchesSuffixIgnoringCaseAndOnlyRegularFiles) {
     ASSERT_EQ(mkdir(join_path(dir_, "d.kvl").c_str(), 0700), 0);
     EXPECT_EQ(find_files(dir_, ".kvl"), (std::vector<std::string>{"A.KVL", "b.kvl"}));
     EXPECT_TRUE(find_files(dir_ + "/missing", ".kvl").empty());
+}
+
+TEST_F(TempDir, SameRegularFileSeesThroughNamesAndLinks) {
+    // Outputs and exports are refused when they name the input: any name or
+    // link of an existing file counts, and a file not made yet by its
+    // folder and name; devices are never the same.
+    const std::string a = join_path(dir_, "a.wav");
+    std::FILE* f = std::fopen(a.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    ASSERT_EQ(link(a.c_str(), join_path(dir_, "hard.wav").c_str()), 0);
+    ASSERT_EQ(symlink(a.c_str(), join_path(dir_, "soft.wav").c_str()), 0);
+    ASSERT_EQ(mkdir(join_path(dir_, "sub").c_str(), 0700), 0);
+    struct Case {
+        std::string first;
+        std::string second;
+        bool same;
+    };
+    const Case cases[] = {
+        {a, a, true},
+        {a, join_path(dir_, "sub/../a.wav"), true},
+        {a, join_path(dir_, "hard.wav"), true},
+        {a, join_path(dir_, "soft.wav"), true},
+        {a, join_path(dir_, "b.wav"), false},
+        {join_path(dir_, "new.wav"), join_path(dir_, "sub/../new.wav"), true},
+        {join_path(dir_, "new.wav"), join_path(dir_, "sub/new.wav"), false},
+        {join_path(dir_, "sub"), join_path(dir_, "sub"), false},
+        {"/dev/null", "/dev/null", false},
+        {join_path(dir_, "no/such/folder/x"), join_path(dir_, "no/such/folder/x"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first + " / " + c.second);
+        EXPECT_EQ(same_regular_file(c.first, c.second), c.same);
+    }
+    const int fd = open(a.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_TRUE(same_regular_file(fd, join_path(dir_, "soft.wav")));
+    EXPECT_FALSE(same_regular_file(fd, join_path(dir_, "new.wav")));
+    close(fd);
 }
 
 TEST(Env, UserFolderAndProcessorsFallBackToLinuxSources) {

@@ -506,14 +506,6 @@ protected:
     void prime() {
         for (int i = 0; i < 32768; ++i) next(0.0f, 0.0f);
     }
-    bool delivers_output() {
-        const float* ring = engine->live_framework().output_rings[3].get();
-        const std::size_t n = static_cast<std::size_t>(engine->live_framework().ring_length) * kRingFrameFloats;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (ring[i] != 0.0f) return true;
-        }
-        return false;
-    }
     int64_t index_ = 0;
 };
 
@@ -541,10 +533,6 @@ TEST_F(EngineEndToEnd, ImpulseComesBackAfterTheReportedDelay) {
             } else {
                 stray = std::max(stray, std::fabs(out.first));
             }
-        }
-        if (found < 0 && !delivers_output()) {
-            GTEST_SKIP() << "the collect thread delivers no output yet (the chain and collect loops do no block "
-                            "processing); enable once the loops land";
         }
         // The front end skips the reported delay; the entry's own frame may add one.
         EXPECT_GE(found, delay_frames);
@@ -593,10 +581,6 @@ TEST_F(EngineEndToEnd, SineKeepsItsLevel) {
         const float s = static_cast<float>(10000.0 * std::sin(w * i));
         const auto out = next(s, 0.5f * s);
         if (i > frames / 2) peak = std::max(peak, static_cast<double>(std::fabs(out.first)));
-    }
-    if (peak == 0.0 && !delivers_output()) {
-        GTEST_SKIP() << "the collect thread delivers no output yet (the chain and collect loops do no block "
-                        "processing); enable once the loops land";
     }
     EXPECT_NEAR(peak, 10000.0, 10000.0 * 0.01);  // within 0.1 dB
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -211,43 +210,6 @@ TEST_F(AgcTest, HighsTablesAreRebuiltOnlyWhenTheirKeyChanges) {
     agc_->measure_input(&context_, format_, spec_.get(), in_.get(), in_.get(), combined.get());
     EXPECT_LT(agc_->highs_full[3], before);
     EXPECT_GT(agc_->highs_full[3], 0.0f);
-}
-
-TEST_F(AgcTest, CostPerBlock) {
-    // Not a check: the cost of one 4096-frame stereo block (two bands, and
-    // with the bass and highs AGC) for the benchmark notes.
-    auto gen = tones(5000.0);
-    gen(in_.get(), 0);
-    auto combined = buffer(2 * kN);
-    const int runs = 8;
-    // Warm (transform set-ups planned), best of five rounds: the machine may be busy.
-    auto time = [&](bool measure) {
-        auto one = [&] {
-            pool_->reset();
-            const float* sig = in_.get();
-            if (measure) {
-                agc_->measure_input(&context_, format_, spec_.get(), in_.get(), in_.get(), combined.get());
-                sig = combined.get();
-            }
-            agc_->process_bands(&context_, band_.get(), format_, spec_.get(), sig, sig, out_.get());
-        };
-        one();
-        double best = 1e30;
-        for (int round = 0; round < 5; ++round) {
-            const auto t0 = std::chrono::steady_clock::now();
-            for (int r = 0; r < runs; ++r) one();
-            const auto t1 = std::chrono::steady_clock::now();
-            best = std::min(best, std::chrono::duration<double, std::micro>(t1 - t0).count() / runs);
-        }
-        return best;
-    };
-    s().AgSepBOn = 1;
-    s().AHSepHOn = 1;
-    const double bands = time(false);
-    const double both = time(true);
-    std::printf("AGC cost per 4096-frame stereo block: %.1f us (bands), %.1f us (with bass/highs AGC)\n", bands,
-                both);
-    SUCCEED();
 }
 
 }  // namespace

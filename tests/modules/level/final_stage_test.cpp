@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -250,18 +251,41 @@ TEST(FinalStageLimiter, ReducedCpuDeliversWhatTheLimiterRemoves) {
     }
 }
 
-TEST(FinalStageLimiter, SilenceStaysSilentAndFinite) {
-    const FinalLimiterSettings s = limiter_on(1.75f, 1.0f);
-    FcModule fc(&s);
-    fc.meters_enabled = 1;
-    uint8_t toggle = 0;
-    for (int run = 0; run < 3; ++run) {
-        Block b;
-        fc.final_stage_process(format_of(12), b.data.data(), 8, toggle);
-        for (float v : b.data) ASSERT_EQ(v, 0.0f);
+TEST(FinalStageLimiter, SilenceStaysSilentAndFiniteForAnyVolume) {
+    // A volume of 0 (or one that is not a number) made the input scale
+    // infinite: silence came out as NaN. Volumes are held at 0.01 or more.
+    struct Case {
+        const char* name;
+        float relative_volume;  // FiLiPrAm
+        float preamp;           // FiLiAmp
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"default volumes", 1.75f, 1.0f},
+        {"relative volume 0", 0.0f, 1.0f},
+        {"relative volume not a number", nan, 1.0f},
+        {"pre-amplification 0", 1.75f, 0.0f},
+        {"both 0", 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FinalLimiterSettings s = limiter_on(c.relative_volume, c.preamp);
+        FcModule fc(&s);
+        fc.meters_enabled = 1;
+        uint8_t toggle = 0;
+        for (int run = 0; run < 3; ++run) {
+            Block b;
+            fc.final_stage_process(format_of(12), b.data.data(), 8, toggle);
+            for (float v : b.data) ASSERT_EQ(v, 0.0f);
+        }
+        EXPECT_EQ(fc.min_gain[0], 1.0f);
+        EXPECT_EQ(fc.peak[1], 0.0f);
+        // Audio stays finite too.
+        Block loud;
+        fill_sine(loud.channel(0), 4096, 30000.0, 0.01);
+        fc.final_stage_process(format_of(12), loud.data.data(), 2, toggle);
+        for (float v : loud.data) ASSERT_TRUE(std::isfinite(v));
     }
-    EXPECT_EQ(fc.min_gain[0], 1.0f);
-    EXPECT_EQ(fc.peak[1], 0.0f);
 }
 
 TEST(FinalStageLimiter, MetersTrackPeaksAndWrapTheirRing) {

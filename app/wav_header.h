@@ -1,0 +1,58 @@
+#pragma once
+// The header of an input, read and checked before anything is written: the
+// RIFF/WAVE chunks up to "data" (every word kept, to be copied to the output
+// unchanged), or the finding that the input is raw PCM.
+//
+// A RIFF/WAVE input is accepted only when its format chunk says 16-bit PCM
+// stereo (plain PCM, or the extensible form with the PCM sub-format) at a
+// sample rate the program supports, and a "data" chunk follows it; every
+// chunk before "data" must lie inside the input. Anything else is refused
+// with a reason, so audio is never processed as a format it is not.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+
+// Lowest and highest sample rate the program processes, in Hz.
+inline constexpr int kMinSampleRate = 200;
+inline constexpr int kMaxSampleRate = 768000;
+
+// The words before the audio are kept in memory until the output opens; a
+// header larger than this is refused (it only happens in hostile input).
+inline constexpr int64_t kMaxHeaderBytes = int64_t{64} << 20;
+
+struct WavChunk {
+    std::string id;      // four characters, unprintable bytes as "?"
+    uint32_t size = 0;   // as the chunk states it
+};
+
+struct WavHeader {
+    enum class Kind {
+        Raw,     // no RIFF/WAVE header: every word is audio
+        Wave,    // a header to copy, then `data_size` bytes of audio
+        Broken,  // refused: `error` says why
+    };
+    Kind kind = Kind::Raw;
+    // Wave: every word from "RIFF" up to the data chunk's size; the data
+    // chunk's size field is the last two words.
+    std::vector<uint16_t> words;
+    std::vector<WavChunk> chunks;  // in order, the data chunk last
+    uint32_t data_size = 0;
+    uint32_t sample_rate = 0;      // of the format chunk
+    std::string error;             // Broken: the reason, for "Error reading file %s: <reason>"
+};
+
+// Where the header's words come from: true and the next word, or false at
+// the end of the input (or when it cannot be read).
+using WordSource = std::function<bool(uint16_t&)>;
+
+// Reads the header. `input_words` is the input's length in words when it is
+// known (a file), else -1: a chunk that would run past a known end is
+// refused before it is read. For a raw input at most six words are taken
+// (the caller delivers them again as audio).
+WavHeader read_wav_header(const WordSource& next_word, int64_t input_words);
+
+}  // namespace vantrel

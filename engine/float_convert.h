@@ -1,0 +1,21 @@
+#pragma once
+// Conversions of computed values whose range nothing guarantees (settings
+// can be extreme, a rate can be zero): a value that is not a number, or one
+// outside the target range, never reaches a plain float-to-int conversion,
+// whose result would be undefined.
+
+#include <cstdint>
+
+namespace vantrel {
+
+// `v` truncated toward zero and held within [lo, hi]; not a number gives lo.
+inline int32_t truncate_to_range(double v, int32_t lo, int32_t hi) {
+    if (!(v > static_cast<double>(lo))) return lo;
+    if (!(v < static_cast<double>(hi))) return hi;
+    return static_cast<int32_t>(v);
+}
+
+// `v`, or `floor` when v is below it or not a number.
+inline float at_least(float v, float floor) { return v >= floor ? v : floor; }
+
+}  // namespace vantrel

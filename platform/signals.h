@@ -1,0 +1,48 @@
+#pragma once
+// Stop signals: SIGINT, SIGTERM, SIGHUP and SIGQUIT end a run cleanly.
+//
+// The first stop signal only records itself. Waits for a stream
+// (wait_ready_or_stop) and blocking reads and writes of the main thread end
+// early (the handlers do not restart them), the program sees the request at
+// its next sample, finishes what it wrote (the output's header sizes made to
+// match the samples written), removes its temporary files and then ends by
+// that signal as it would have. A second stop signal before that removes
+// every registered temporary path at once and ends the program by the
+// signal straight away.
+//
+// Processing threads block the stop signals (`block_stop_signals`), so the
+// main thread is the one they interrupt. A stop signal the program was
+// started with ignored (nohup) stays ignored.
+
+#include <string>
+
+namespace vantrel {
+
+// Installs the handlers; the first call does the work.
+void install_stop_handlers();
+
+// The stop signal received so far, or 0.
+int stop_signal();
+
+// Waits until `fd` can be read (or written) without blocking, or a stop
+// signal has come (even one that came before the wait); false for the
+// signal. For streams: a file never blocks.
+bool wait_ready_or_stop(int fd, bool for_writing);
+
+// Ends the program by the recorded stop signal, with its default action.
+// Returns only when no stop signal was recorded.
+void end_by_stop_signal();
+
+// Paths the handler removes when a second stop signal ends the program at
+// once (temporary files). At most a few at a time; longer paths than the
+// handler can hold are not registered (the normal removal still runs).
+void register_stop_path(const std::string& path);
+void unregister_stop_path(const std::string& path);
+
+// Blocks the stop signals on the calling thread.
+void block_stop_signals();
+
+// Test only: forgets a recorded stop signal.
+void clear_stop_signal();
+
+}  // namespace vantrel

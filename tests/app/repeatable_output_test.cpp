@@ -1,0 +1,123 @@
+// The output never depends on the number of chain threads, nor on the run:
+// whole output files (header, samples and the flushed tail) come out byte
+// for byte the same for 1 to 7 chains and for two runs of the same input.
+// Each configuration runs the front end's pass over the real engine.
+//
+// Before, the flushed tail differed by one step between chain counts (its
+// dither spanned a whole step and began where the chain's delay put it),
+// and an 8-bit-sourced input through the FM transmitter differed between
+// runs (the engine's anti-denormal offset came from a clock-seeded
+// generator and flipped rounding ties).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/audio_stream.h"
+#include "app/engine_adapter.h"
+#include "engine/fft_specs.h"
+#include "platform/random.h"
+#include "tests/app/run_vantrel.h"
+#include "tools/signal_gen.h"
+
+namespace vantrel::testing {
+namespace {
+
+using EngineSetup = std::function<void(ProcessingEngine&)>;
+
+class RepeatableOutput : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { init_fft_specs(); }
+
+    // The whole output file of one pass over in.wav.
+    std::string output_of(const EngineSetup& setup, int chains) {
+        EngineAdapter engine;
+        engine.engine().settings.GlobTHRD = chains;
+        setup(engine.engine());
+        srand15(1);  // the dither's generator, as a fresh program has it
+        AudioStreams streams;
+        PassSettings pass;
+        pass.input_name = dir.file("in.wav");
+        pass.output_name = dir.file("out.wav");
+        pass.quiet = true;
+        PassHooks hooks;
+        ProgressDisplay progress;
+        EXPECT_EQ(run_pass(streams, engine, pass, hooks, progress, stderr), kPassOk);
+        return slurp(dir.file("out.wav"));
+    }
+
+    ScratchDir dir;
+};
+
+TEST_F(RepeatableOutput, WholeOutputsAreTheSameForEveryChainCountAndEveryRun) {
+    // An 8-bit-sourced programme (every sample a multiple of 256) that is
+    // loud to its last sample, so the flushed tail carries audio.
+    auto samples = siggen::programme(44100, 1.5, 21);
+    const std::size_t tail = 4 * 8192;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        double v = samples[i];
+        if (i + tail >= samples.size()) v += 12000.0 * std::sin(0.0713 * static_cast<double>(i / 2));
+        samples[i] = static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0) / 256.0) * 256;
+    }
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(samples, 44100)));
+
+    struct Case {
+        const char* name;
+        bool changes_audio;
+        EngineSetup setup;
+    };
+    const Case cases[] = {
+        {"every stage off", false, [](ProcessingEngine&) {}},
+        {"FM transmitter", true, [](ProcessingEngine& e) { e.chain_settings.fm_encoder.FmEnab = 1; }},
+        {"AGC, final stage, phase rotator, hard limiter, FM transmitter", true,
+         [](ProcessingEngine& e) {
+             auto& cs = e.chain_settings;
+             cs.fm_encoder.FmEnab = 1;
+             cs.pre_compressor.AgEnable = 1;
+             cs.pre_compressor.AgDrive = 10.0f;
+             cs.final_limiter.FiLiEnab = 1;
+             cs.final_limiter.FiLiPrOn = 1;
+             e.settings.PhEnable = 1;
+             cs.phase_rotator.PrEnable = 1;
+             cs.common.HaEnab = 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string reference = output_of(c.setup, 1);
+        ASSERT_EQ(reference.size(), 44 + 2 * samples.size());
+        const bool changed = reference.compare(44, std::string::npos,
+                                               std::string(reinterpret_cast<const char*>(samples.data()),
+                                                           2 * samples.size())) != 0;
+        EXPECT_EQ(changed, c.changes_audio);
+        for (int chains = 2; chains <= 7; ++chains) {
+            SCOPED_TRACE(chains);
+            const std::string out = output_of(c.setup, chains);
+            ASSERT_EQ(out.size(), reference.size());
+            std::size_t first = 0;
+            while (first < out.size() && out[first] == reference[first]) ++first;
+            EXPECT_EQ(first, out.size()) << "first differing byte (header 44, tail from "
+                                         << reference.size() - 2 * 8192 << " on)";
+        }
+        EXPECT_TRUE(output_of(c.setup, 1) == reference) << "a second run differs";
+        EXPECT_TRUE(output_of(c.setup, 7) == reference) << "a second run with seven chains differs";
+    }
+}
+
+TEST_F(RepeatableOutput, TheAntiDenormalOffsetStartsFromTheSameSeedInEveryEngine) {
+    // Not from the clock: two runs a second apart once drew different
+    // offsets. Every engine draws the sequence of a generator seeded with 1.
+    Rand15 fixed(1);
+    for (int engine_number = 0; engine_number < 2; ++engine_number) {
+        EngineAdapter engine;
+        Rand15 expected = fixed;
+        for (int i = 0; i < 8; ++i) ASSERT_EQ(engine.engine().offset_random.next(), expected.next()) << i;
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -1,0 +1,321 @@
+// Nothing hangs and nothing fails silently: settings sources that are not
+// bounded regular files are refused with the reader's message, a byte-order
+// mark is no part of the first line, loudness options outside their meaning
+// are refused with the usage, a quiet run without -s says nothing of a
+// missing default settings file; a processing thread that fails (an
+// exception) ends the run with a message and code 2, and a block whose
+// scratch claim failed is dropped.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/front_end.h"
+#include "engine/error_slot.h"
+#include "engine/fft_specs.h"
+#include "engine/scratch_pool.h"
+#include "framework/crash_guards.h"
+#include "framework/processing_chain.h"
+#include "processor/processing_engine.h"
+#include "tests/app/failing_allocations.h"
+#include "tests/app/r128_reference.h"
+#include "tests/app/run_vantrel.h"
+#include "tests/app/wav_bytes.h"
+#include "tools/signal_gen.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace vantrel::testing {
+namespace {
+
+// While one lives, the leak checker ignores what is allocated (sanitizer
+// builds; nothing otherwise).
+struct LeakCheckPause {
+#if defined(__SANITIZE_ADDRESS__)
+    LeakCheckPause() { __lsan_disable(); }
+    ~LeakCheckPause() { __lsan_enable(); }
+#endif
+};
+
+TEST(HangsAndSilentFailures, BadSettingsSourcesAndOptionValuesAreToldNotFollowed) {
+    struct Case {
+        const char* fault;
+        std::function<void(const ScratchDir&)> prepare;
+        std::vector<std::string> args;
+        int exit_code;
+        std::string message;   // on standard error ("" with `quiet_err`: nothing at all)
+        bool quiet_err;
+        std::string exported;  // a line the export holds, when not empty
+    };
+    auto none = [](const ScratchDir&) {};
+    auto input = [](const ScratchDir& d) {
+        ASSERT_TRUE(siggen::write_file(d.file("in.wav"), siggen::wav_bytes(siggen::sine(44100, 0.1, 440, 0.2), 44100)));
+    };
+    const std::string cannot_open = "Error: Could not open KVS file '";
+    const Case cases[] = {
+        // Settings sources: only a bounded regular file is read; the run goes
+        // on with the defaults.
+        {"-s of /dev/zero never ended", none, {"-s", "/dev/zero", "-x", "out.kvs"}, 0, cannot_open + "/dev/zero'\n\n", false, ""},
+        {"-s of /dev/urandom grew without bound", none, {"-s", "/dev/urandom", "-x", "out.kvs"}, 0,
+         cannot_open + "/dev/urandom'\n\n", false, ""},
+        {"-s of a FIFO without a writer never ended",
+         [](const ScratchDir& d) { ASSERT_EQ(::mkfifo(d.file("fifo.kvs").c_str(), 0600), 0); },
+         {"-s", "fifo.kvs", "-x", "out.kvs"}, 0, cannot_open + "fifo.kvs'\n\n", false, ""},
+        {"-s of a folder was accepted silently",
+         [](const ScratchDir& d) { ASSERT_EQ(::mkdir(d.file("folder.kvs").c_str(), 0700), 0); },
+         {"-s", "folder.kvs", "-x", "out.kvs"}, 0, cannot_open + "folder.kvs'\n\n", false, ""},
+        {"-s of a huge file was read whole",
+         [](const ScratchDir& d) { spill(d.file("huge.kvs"), std::string((4 << 20) + 1, '\n')); },
+         {"-s", "huge.kvs", "-x", "out.kvs"}, 0, cannot_open + "huge.kvs'\n\n", false, ""},
+        {"a byte-order mark lost the first section",
+         [](const ScratchDir& d) {
+             spill(d.file("bom.kvs"), "\xEF\xBB\xBF[Vantrel Configuration]\r\nCPU threads=3\r\n");
+         },
+         {"-q", "-s", "bom.kvs", "-X", "out.kvs"}, 0, "", true, "CPU threads=3\r\n"},
+        // Loudness options outside the range their meaning allows.
+        {"a true-peak ceiling of -200 dB gave silence", none, {"-1", "--r128-true-peak", "200", "in.wav", "out.wav"},
+         1, "Error: --r128-true-peak: Invalid R128 True Peak level (-200.000000).\n       Try values like 1", false, ""},
+        {"a true-peak ceiling below the gate", none, {"--r128-true-peak", "70.5", "in.wav", "out.wav"}, 1,
+         "Invalid R128 True Peak level (-70.500000).", false, ""},
+        {"a true-peak value that is no number", none, {"--r128-true-peak", "loud", "in.wav", "out.wav"}, 1,
+         "Invalid R128 True Peak level (-0.000000).", false, ""},
+        {"a target below the gate", none, {"--r128-target", "71", "in.wav", "out.wav"}, 1,
+         "Error: --r128-target: Invalid R128 target value (-71.000000).", false, ""},
+        {"a target beyond any number", none, {"--r128-target", "1e999", "in.wav", "out.wav"}, 1,
+         "Invalid R128 target value (-inf).", false, ""},
+        {"a precision wider than the measurement", none, {"--r128-precision", "71", "in.wav", "out.wav"}, 1,
+         "Error: --r128-precision: Invalid R128 precision value (71.000000).\n       Try values like 0.1", false, ""},
+        {"a precision that is no number", none, {"--r128-precision", "tight", "in.wav", "out.wav"}, 1,
+         "Invalid R128 precision value (0.000000).", false, ""},
+        // The edges of the ranges are values.
+        {"the widest values are accepted", input,
+         {"-q", "-1", "--r128-target", "70", "--r128-true-peak", "70", "--r128-precision", "70", "in.wav", "out.wav"},
+         0, "", false, ""},
+        // A quiet run without -s: a missing default file is the normal case.
+        {"a quiet run told of a missing default settings file", input, {"-q", "in.wav", "out.wav"}, 0, "", true, ""},
+        {"a quiet run names a missing -s file", input, {"-q", "-s", "missing.kvs", "in.wav", "out.wav"}, 0,
+         cannot_open + "missing.kvs'\n\n", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ScratchDir dir;
+        c.prepare(dir);
+        const RunResult r = run_vantrel(dir, c.args);
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+        if (c.quiet_err) {
+            EXPECT_EQ(after_start(r.err), c.message);
+        } else {
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        }
+        if (!c.exported.empty()) {
+            EXPECT_NE(slurp(dir.file("out.kvs")).find(c.exported), std::string::npos);
+        }
+    }
+}
+
+// ---- Failures inside the processing, in a whole run of the program here ----
+
+std::atomic<int> g_count{0};
+std::atomic<int> g_target{-1};
+
+bool is_target() { return g_count.fetch_add(1) == g_target.load(); }
+
+void chain_thread_out_of_memory(int, int point) {
+    if (point == 1 && is_target()) throw std::bad_alloc();
+}
+
+void collect_thread_exception(int) {
+    if (is_target()) throw std::runtime_error("the rings cannot grow");
+}
+
+// Takes every slot of the chain's scratch pool and one claim more (which
+// fails), then gives them back: the block goes on with a free pool, and the
+// failed claim is to be dropped with it.
+void failed_scratch_claim(int c, int point) {
+    if (point != 1 || !is_target()) return;
+    ScratchPool* pool = published_engine()->chain->pool[static_cast<std::size_t>(c)];
+    std::vector<float*> taken;
+    for (int i = 0; i <= kScratchSlotCount; ++i) taken.push_back(claim_ss(*pool));
+    for (float* s : taken) release_ss(*pool, s);
+}
+
+class InProcessRun : public ::testing::Test {
+protected:
+    void TearDown() override {
+        chain_block_test_hook.store(nullptr);
+        collect_test_hook.store(nullptr);
+        error_slot_start();
+        init_fft_specs();  // the run releases the shared set-ups; other tests of this program use them
+    }
+    // The program in this process, as main runs it, with HOME in the scratch
+    // folder (no settings file: the default preset) and standard error caught.
+    // `fail_after` >= 0: that many allocations of this thread succeed from
+    // the program's start, the next fails; afterwards, the count left (< 0
+    // when the failure happened).
+    int run(std::vector<std::string> args, std::string& err, long* fail_after = nullptr) {
+        args.insert(args.begin(), "vantrel");
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        const char* home = std::getenv("HOME");
+        const std::string old_home = home != nullptr ? home : "";
+        ::setenv("HOME", dir.path().c_str(), 1);
+        std::fflush(stderr);
+        const int saved = ::dup(2);
+        const int file = ::open(dir.file("err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(file, 2);
+        if (fail_after != nullptr) t_allocations_before_failure = *fail_after;
+        const int code = run_program(static_cast<int>(argv.size()), argv.data());
+        if (fail_after != nullptr) *fail_after = t_allocations_before_failure;
+        t_allocations_before_failure = -1;
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+        ::close(file);
+        if (home != nullptr) ::setenv("HOME", old_home.c_str(), 1); else ::unsetenv("HOME");
+        err = slurp(dir.file("err.txt"));
+        return code;
+    }
+    ScratchDir dir;
+};
+
+TEST_F(InProcessRun, AProcessingThreadFailureEndsTheRunWithCodeTwo) {
+    const auto input = siggen::programme(44100, 3.0, 9);
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(input, 44100)));
+    struct Case {
+        const char* fault;
+        ChainBlockHook chain_hook;
+        CollectHook collect_hook;
+        std::vector<std::string> options;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"an allocation failure on a chain thread ended the program", &chain_thread_out_of_memory, nullptr, {},
+         "ProcessingChain Thread: std::bad_alloc"},
+        {"an allocation failure in a loudness pass ended the program", &chain_thread_out_of_memory, nullptr, {"-1"},
+         "ProcessingChain Thread: std::bad_alloc"},
+        {"an exception on the collect thread ended the program", nullptr, &collect_thread_exception, {},
+         "Collect thread: the rings cannot grow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::filesystem::remove(dir.file("out.wav"));
+        error_slot_start();
+        g_count = 0;
+        g_target = 40;  // in the programme: the priming takes the first 32 or so blocks
+        chain_block_test_hook.store(c.chain_hook);
+        collect_test_hook.store(c.collect_hook);
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"-q", dir.file("in.wav"), dir.file("out.wav")});
+        std::string err;
+        EXPECT_EQ(run(args, err), 2);
+        chain_block_test_hook.store(nullptr);
+        collect_test_hook.store(nullptr);
+        EXPECT_NE(err.find("Error: processing stopped, " + dir.file("out.wav") + " is incomplete: "), std::string::npos)
+            << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        EXPECT_TRUE(temp_leftovers(std::filesystem::temp_directory_path().string()).empty());
+        // What was written is kept, with sizes that say so (a loudness run
+        // fails before it writes the output).
+        if (c.options.empty()) {
+            const std::string out = slurp(dir.file("out.wav"));
+            ASSERT_GE(out.size(), 44u);
+            EXPECT_EQ(size_field(out, 40), out.size() - 44);
+            EXPECT_LT(out.size(), 44 + 2 * input.size());
+        }
+    }
+}
+
+TEST_F(InProcessRun, AnAllocationFailureAnywhereEndsTheRunWithAMessage) {
+    // Wherever the main thread runs out of memory (building the catalogue,
+    // the engine and its modules, the parameters, reading the settings, the
+    // export, the pass), the run ends with a message: code 1 before any
+    // audio, 2 once the pass runs. Before, a module that silently went
+    // without its memory let a run end with code 0, and a thread started
+    // before the failure made the teardown wait for ever. The allocations
+    // of a whole run are counted first, then failed one after another, in
+    // about a hundred steps.
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(siggen::sine(44100, 0.1, 440, 0.2), 44100)));
+    spill(dir.file("dsp_vantrel.ini"), "[Vantrel Configuration]\r\nCPU threads=2\r\n");
+    const std::vector<std::string> args = {"-q", "-x", dir.file("out.kvs"), dir.file("in.wav"), dir.file("out.wav")};
+    std::string err;
+    ASSERT_EQ(run(args, err), 0) << err;  // once, so what a process sets up once is there
+    init_fft_specs();
+    long left = 1L << 40;
+    ASSERT_EQ(run(args, err, &left), 0) << err;
+    init_fft_specs();
+    const long all = (1L << 40) - left;
+    ASSERT_GT(all, 0);
+    int building = 0, processing = 0;
+    for (long before = 0; before < all; before += std::max(1L, all / 100)) {
+        SCOPED_TRACE(before);
+        long remaining = before;
+        int code = 0;
+        {
+            // A construction that fails half-way may leave what it had
+            // built: the program ends right after, so the leak checker is
+            // not asked about these runs.
+            [[maybe_unused]] const LeakCheckPause pause;
+            code = run(args, err, &remaining);
+        }
+        init_fft_specs();
+        if (remaining >= 0) {
+            EXPECT_EQ(code, 0) << err;  // past the run's last allocation
+            break;
+        }
+        if (code == 2) {
+            ++processing;
+            EXPECT_NE(err.find("Error: processing stopped, " + dir.file("out.wav") + " is incomplete: "),
+                      std::string::npos) << err;
+        } else {
+            EXPECT_EQ(code, 1) << err;
+            EXPECT_NE(err.find("Error: "), std::string::npos) << err;
+            building += err.find("Error: cannot create the processing objects: std::bad_alloc\n") != std::string::npos;
+        }
+    }
+    EXPECT_GT(building, 0) << "no failure fell into the engine's construction";
+    EXPECT_GT(processing, 0) << "no failure fell into the pass";
+}
+
+TEST_F(InProcessRun, ABlockWhoseScratchClaimFailedIsDropped) {
+    const auto input = siggen::programme(44100, 3.0, 4);
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(input, 44100)));
+    error_slot_start();
+    g_count = 0;
+    g_target = 40;
+    chain_block_test_hook.store(&failed_scratch_claim);
+    // An empty settings file keeps every stage off.
+    spill(dir.file("empty.kvs"), "");
+    std::string err;
+    EXPECT_EQ(run({"-q", "-s", dir.file("empty.kvs"), dir.file("in.wav"), dir.file("out.wav")}, err), 0) << err;
+    const auto output = file_samples(dir.file("out.wav"));
+    ASSERT_EQ(output.size(), input.size());
+    // Every stage is off: away from the dropped block the output is the
+    // input; in it the audio is faded out by the block's missing share.
+    double in_energy = 0.0, out_energy = 0.0;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        if (output[i] == input[i]) continue;
+        ++differing;
+        in_energy += static_cast<double>(input[i]) * input[i];
+        out_energy += static_cast<double>(output[i]) * output[i];
+    }
+    EXPECT_GT(differing, 0u) << "the block was not dropped";
+    EXPECT_LT(differing, 4u * 4096u) << "only about one block's worth";
+    EXPECT_LT(out_energy, 0.5 * in_energy);
+}
+
+}  // namespace
+}  // namespace vantrel::testing
