@@ -10,7 +10,9 @@
 // value from the first processed sample on), so a change that alters the
 // sound shows as a changed hash; the hash does not depend on the chain count.
 //
-//   vantrel_bench [seconds] [chain counts...] [--stages=agc,final,rotator,limit]
+//   vantrel_bench [seconds] [chain counts...] [--stages=agc,final,rotator,limit,...]
+// Stage names: agc, final, rotator, limit, hpf, convolver, image, boost, acr,
+// fake, peq, eq.
 //   e.g. vantrel_bench 60 1 2 4 7 --stages=agc
 #include <sys/resource.h>
 
@@ -72,6 +74,28 @@ bool switch_on(vantrel::ProcessingEngine& engine, const std::string& list) {
             cs.phase_rotator.PrEnable = 1;
         } else if (name == "limit") {
             cs.common.HaEnab = 1;
+        } else if (name == "hpf") {
+            engine.settings.BpEnable = 1;  // the output highpass, 20 Hz
+            engine.settings.BpPlMode = 2;  // never phase linear: the recursive filter
+        } else if (name == "convolver") {
+            engine.settings.PhEnable = 1;  // the rotator at 1024 samples: its short-latency form
+            cs.phase_rotator.PrEnable = 1;
+            engine.settings.GlobLate = 10;
+        } else if (name == "image") {
+            cs.stereo_image[0].StAzimEn = 1;  // azimuth correction and a wider image
+            cs.stereo_image[0].StImagEn = 1;
+            cs.stereo_image[0].StImWidt = 1.5f;
+        } else if (name == "boost") {
+            cs.stereo_image[0].StBoosEn = 1;
+        } else if (name == "acr") {
+            cs.stereo_delay.StDlOn = 1;
+        } else if (name == "fake") {
+            cs.channel_delay.StAzFake = 1;
+            cs.channel_delay.StAzChan = 0.001f;  // 1 ms
+        } else if (name == "peq") {
+            cs.phase_equalizer.PhEqOn = 1;
+        } else if (name == "eq") {
+            cs.equalizer.EqOn = 1;
         } else if (!name.empty()) {
             return false;
         }
@@ -112,7 +136,7 @@ int main(int argc, char** argv) {
             engine->settings.GlobTHRD = chains;
             engine->offset_random.seed(1);
             if (!switch_on(*engine, stages)) {
-                std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (agc, final, rotator, limit)\n",
+                std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (agc, final, rotator, limit, hpf, convolver, image, boost, acr, fake, peq, eq)\n",
                              stages.c_str());
                 return 1;
             }
