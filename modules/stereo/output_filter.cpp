@@ -4,7 +4,7 @@
 #include <complex>
 
 #include "engine/stream_format.h"
-#include "modules/stereo/block_overlap.h"
+#include "modules/stereo/stereo_helpers.h"
 
 namespace vantrel {
 

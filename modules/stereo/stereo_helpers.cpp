@@ -1,4 +1,4 @@
-#include "modules/stereo/block_overlap.h"
+#include "modules/stereo/stereo_helpers.h"
 
 #include "engine/window_set.h"
 

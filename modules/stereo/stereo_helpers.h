@@ -1,7 +1,9 @@
 #pragma once
-// How the time-domain modules of the stereo and phase stages (output
-// highpass, convolver, phase equaliser, stereo and channel delay) carry a
-// filter's state across the chain's overlapping blocks.
+// What the stereo and phase modules share: the way the time-domain modules
+// (output highpass, convolver, phase equaliser, stereo and channel delay)
+// carry a filter's state across the chain's overlapping blocks, the
+// channel order of the chain's toggle byte, and the filtering of one channel
+// in the frequency domain.
 //
 // A chain block of L frames carries the programme multiplied by the edge
 // window w of its stream format and shares its first V frames with the last
@@ -25,6 +27,7 @@
 #include <cstdint>
 
 #include "engine/block_helpers.h"
+#include "engine/chain_module.h"
 #include "engine/stream_format.h"
 
 namespace vantrel {
@@ -92,5 +95,21 @@ void for_each_channel(int32_t count, uint8_t& toggle, Body&& body) {
 
 // Channel k of a planar block.
 inline float* planar_channel(float* block, int32_t k) { return block + static_cast<std::ptrdiff_t>(k) * kChannelStride; }
+
+// Filters the 2^order samples of `x` in the frequency domain: forward FFT
+// in place (the module's FFT helpers), `shape(spectrum)` on the packed
+// N + 2 values, inverse FFT (scaled by 1/N). The two floats after the
+// samples, which the in-place spectrum borrows, are given back.
+template <typename Shape>
+void filter_in_frequency(ChainModule& module, float* x, int32_t order, Shape&& shape) {
+    const int32_t n = int32_t{1} << order;
+    const float spare0 = x[n];
+    const float spare1 = x[n + 1];
+    fft_forward_in_place(module, x, order);
+    shape(x);
+    module.inverse_fft(x, order);
+    x[n] = spare0;
+    x[n + 1] = spare1;
+}
 
 }  // namespace vantrel
