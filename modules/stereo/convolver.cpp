@@ -13,7 +13,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr int32_t kMask = ImpulseResponseFir::kLength - 1;
 constexpr int32_t kImpulseAt = 2048;
 constexpr int32_t kMeasureOrder = 12;  // the rotator's response is measured at 4096 points
 constexpr int32_t kMeasureSize = 4096;
@@ -28,8 +27,7 @@ constexpr float kPi = 3.14159265358979323846f;
 ImpulseResponseFir::ImpulseResponseFir() {
     reset();
     taps.fill(0.0f);
-    for (auto& l : delay_line) l.fill(0.0f);
-    line_position.fill(0);
+    for (auto& l : delay_line) l = FirLine<kLength>{};
 }
 
 void ImpulseResponseFir::reset() {
@@ -39,25 +37,7 @@ void ImpulseResponseFir::reset() {
 }
 
 void ImpulseResponseFir::push_sample(float& q, int32_t ch) {
-    auto& line = delay_line[static_cast<std::size_t>(ch)];
-    int32_t& p = line_position[static_cast<std::size_t>(ch)];
-    line[static_cast<std::size_t>(p)] = q;
-    line[static_cast<std::size_t>(p + kLength)] = q;
-    const int32_t D = fir_length;
-    float y = 0.0f;
-    if (D >= 0) {
-        // The D + 1 latest inputs, oldest first, in eight running sums.
-        const float* x = line.data() + (p - D + kLength);
-        const float* t = taps.data();
-        float acc[8] = {};
-        int32_t j = 0;
-        for (; j + 8 <= D + 1; j += 8)
-            for (int32_t a = 0; a < 8; ++a) acc[a] += x[j + a] * t[j + a];
-        for (; j <= D; ++j) acc[0] += x[j] * t[j];
-        y = ((acc[0] + acc[1]) + (acc[2] + acc[3])) + ((acc[4] + acc[5]) + (acc[6] + acc[7]));
-    }
-    p = (p + 1) & kMask;
-    q = y;
+    q = fir_length >= 0 ? delay_line[static_cast<std::size_t>(ch)].push(q, taps.data(), fir_length + 1, 0) : 0.0f;
 }
 
 void ImpulseResponseFir::process(const OverlapWindows& win, float* block, int32_t channels, uint8_t& toggle) {
@@ -70,14 +50,7 @@ void ImpulseResponseFir::process(const OverlapWindows& win, float* block, int32_
         run_overlapped(
             w, planar_channel(block, ch), input_store[c].data(), w.edge, 0.0f,
             [&](float& q) { push_sample(q, ch); },
-            [&] {
-                saved_line[c] = delay_line[c];
-                saved_position[c] = line_position[c];
-            },
-            [&] {
-                delay_line[c] = saved_line[c];
-                line_position[c] = saved_position[c];
-            });
+            [&] { saved_line[c] = delay_line[c]; }, [&] { delay_line[c] = saved_line[c]; });
     });
 }
 

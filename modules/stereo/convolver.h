@@ -17,11 +17,11 @@
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
 #include "engine/stage_call.h"
+#include "modules/stereo/stereo_helpers.h"
 
 namespace vantrel {
 
 class PhaseRotatorCore;
-struct OverlapWindows;
 
 struct ConvolverCall {
     StageBlock block;
@@ -53,12 +53,8 @@ public:
     int32_t fir_length = 0;  // D
     std::array<float, kLength> taps{};
     std::array<std::array<float, kLength>, kChannels> input_store{};
-    // The line is kept twice over (entry p and p + 4096 alike), so the D + 1
-    // latest inputs always lie in one run.
-    std::array<std::array<float, 2 * kLength>, kChannels> delay_line{};
-    std::array<std::array<float, 2 * kLength>, kChannels> saved_line{};
-    std::array<int32_t, kChannels> line_position{};
-    std::array<int32_t, kChannels> saved_position{};
+    std::array<FirLine<kLength>, kChannels> delay_line{};  // with its next write position
+    std::array<FirLine<kLength>, kChannels> saved_line{};
 };
 
 // Runs the phase rotator's turn at low latency (see above).

@@ -24,6 +24,7 @@
 // `floored_edge` (1 / (1/w)), u = `normalising` (1 / (a + b w)).
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "engine/block_helpers.h"
@@ -92,6 +93,34 @@ void for_each_channel(int32_t count, uint8_t& toggle, Body&& body) {
     toggle = falling ? 0 : 1;
     for (int32_t k = 0; k < count; ++k) body(falling ? count - 1 - k : k);
 }
+
+// The delay line of one channel of a filter, `Size` inputs (a power of two)
+// kept twice over, so that any run of its latest inputs lies in one piece.
+template <int32_t Size>
+struct FirLine {
+    std::array<float, 2 * Size> values{};
+    int32_t position = 0;  // where the next input goes
+
+    // Stores q and returns the sum over j < count of taps[j] times the input
+    // count - 1 - j + lag samples old (lag 0: q itself is the newest term),
+    // in eight running sums. count - 1 + lag must stay below Size.
+    float push(float q, const float* taps, int32_t count, int32_t lag) {
+        values[static_cast<std::size_t>(position)] = q;
+        values[static_cast<std::size_t>(position + Size)] = q;
+        float y = 0.0f;
+        if (count > 0) {
+            const float* x = values.data() + (position + Size - (count - 1) - lag);
+            float acc[8] = {};
+            int32_t j = 0;
+            for (; j + 8 <= count; j += 8)
+                for (int32_t a = 0; a < 8; ++a) acc[a] += x[j + a] * taps[j + a];
+            for (; j < count; ++j) acc[0] += x[j] * taps[j];
+            y = ((acc[0] + acc[1]) + (acc[2] + acc[3])) + ((acc[4] + acc[5]) + (acc[6] + acc[7]));
+        }
+        position = (position + 1) & (Size - 1);
+        return y;
+    }
+};
 
 // Channel k of a planar block.
 inline float* planar_channel(float* block, int32_t k) { return block + static_cast<std::ptrdiff_t>(k) * kChannelStride; }

@@ -79,11 +79,13 @@ protected:
     }
     void TearDown() override { release_fft_specs(); }
 
+public:
     void set_format(int order, int size, int overlap, float rate) {
         format_.set(order, size, overlap, 1.0f, rate, 0);
         pool_->reset();
     }
 
+protected:
     // The environment of a call on the test's block (two channels unless
     // given).
     StageBlock env(int channels = 2) {
