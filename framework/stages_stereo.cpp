@@ -62,12 +62,11 @@ void StageDriver::rotator_and_stereo() {
     }
     label("Chain_HQ PC ST");
     const StereoImageRecord& image = cs_->stereo_image[0];
-    auto stereo = [&](const std::unique_ptr<StereoPhaseProcessor>& module, int32_t image_switch, int set) {
+    auto stereo = [&](const std::unique_ptr<StereoPhaseProcessor>& module, int32_t compare, int set) {
         StereoCall a;
         a.signal = block_;
         a.toggle = &toggle_;
-        a.image_on = image_switch;
-        a.mode = 0;
+        a.compare = compare;
         a.image = &k.image_sets[static_cast<std::size_t>(set)];
         call(module, StageOp::StereoProcess, &StereoPhaseProcessor::process, a);
     };
