@@ -149,12 +149,23 @@ void StereoPhaseProcessor::azimuth(float* left, const float* right, int32_t bins
         const float slope = start + static_cast<float>(count) * step;
         if (!(slope < end)) break;
         // The weighted phase error left when the left channel is turned by
-        // the slope.
+        // the slope. Where every product stays within 32 bits (the settings'
+        // range) the truncation runs in 32-bit integers; the same values.
         float sum = 0.0f;
-        for (int32_t k = 0; k < nb; ++k) {
-            const int32_t u = folded_magnitude((phase_difference[static_cast<std::size_t>(k)] + static_cast<float>(k) * slope) *
-                                               (65536.0f / kPi));
-            sum += min_magnitude[static_cast<std::size_t>(k)] * static_cast<float>(u);
+        const float scale = 65536.0f / kPi;
+        if ((kPi / 2.0f + static_cast<float>(nb) * std::fabs(slope)) * scale < 2.0e9f) {
+            for (int32_t k = 0; k < nb; ++k) {
+                const auto i = static_cast<std::size_t>(k);
+                const auto t = static_cast<int32_t>((phase_difference[i] + static_cast<float>(k) * slope) * scale);
+                const int32_t u = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(t) & 0xFFFFu));
+                sum += min_magnitude[i] * static_cast<float>(u < 0 ? -u : u);
+            }
+        } else {
+            for (int32_t k = 0; k < nb; ++k) {
+                const auto i = static_cast<std::size_t>(k);
+                sum += min_magnitude[i] * static_cast<float>(folded_magnitude(
+                                              (phase_difference[i] + static_cast<float>(k) * slope) * scale));
+            }
         }
         Candidate& c = candidates[static_cast<std::size_t>(count)];
         c.score = (kPi / 65536.0f) * sum;

@@ -241,6 +241,36 @@ TEST_F(StereoPhaseTest, AzimuthFindsAndCorrectsAChannelDelay) {
     EXPECT_NEAR(p.azimuth_slope, 2.0f * before, 4.0 * delta + 1e-7);
 }
 
+TEST_F(StereoPhaseTest, AMonoProgrammeStaysMonoButForTheAzimuthGrid) {
+    // L = R exactly, with a wide image and the comparison on: width and
+    // phase amplifier leave every mono bin mono. With the azimuth correction
+    // on as well, the search settles on its grid point nearest to no offset
+    // (-7.1e-5 rad per bin at 44.1 kHz and 4096 points, 0.05 samples: both
+    // neighbours lie past the score's wrap, so the interpolation cannot
+    // refine it), which leaves a side some 26 dB below the mid on white
+    // noise (less on programme, whose highs are weaker).
+    const std::size_t length = 60 * 2048;
+    const Signal x = noise(length, 8000.0, 13);
+    auto side_db = [&](const StereoImageRecord& r, StereoPhaseProcessor& p) {
+        const std::vector<Signal> out = stream({x, x}, [&] { run_block(p, r, 1); });
+        double mid = 0.0, side = 0.0;
+        for (std::size_t i = 2048; i < length - 2048; ++i) {
+            mid += std::pow(double(out[0][i]) + out[1][i], 2.0);
+            side += std::pow(double(out[0][i]) - out[1][i], 2.0);
+        }
+        return 10.0 * std::log10(std::max(side, 1e-30) / mid);
+    };
+    StereoImageRecord r = neutral();
+    r.StImWidt = 1.5f;
+    r.StImPhAmp = 1.3f;
+    StereoPhaseProcessor image(nullptr);
+    EXPECT_LT(side_db(r, image), -100.0);
+    r.StAzimEn = 1;
+    StereoPhaseProcessor azimuth(nullptr);
+    EXPECT_LT(side_db(r, azimuth), -20.0);
+    EXPECT_NEAR(azimuth.azimuth_slope, -7.13e-5f, 1.5e-5f);
+}
+
 TEST_F(StereoPhaseTest, ComparisonHoldsTheLevelToTheBlockBefore) {
     // A width of 1.5 moves the magnitudes of R = L / 2 apart (e = 0.53 for
     // d = 1/3), which raises the power of the pair by 15 % per bin. Held to
