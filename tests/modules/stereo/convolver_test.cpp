@@ -24,10 +24,7 @@ protected:
         convolver_ = std::make_unique<ImpulseResponseConvolver>(&settings_);
     }
     void run_block() {
-        ConvolverCall a;
-        a.block = env();
-        a.signal = block_.data();
-        a.toggle = &toggle_;
+        ConvolverCall a = block_call<ConvolverCall>();
         a.rotator = rotator_.get();
         convolver_->process(a);
     }

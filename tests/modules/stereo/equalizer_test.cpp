@@ -27,13 +27,7 @@ void set_curve(EqualizerCurve& c, float value, int from = 0, int to = 256) {
 
 class EqualizerTest : public StereoTest {
 protected:
-    void run_block(Equalizer& eq) {
-        EqualizerCall a;
-        a.block = env();
-        a.signal = block_.data();
-        a.toggle = &toggle_;
-        eq.process(a);
-    }
+    void run_block(Equalizer& eq) { eq.process(block_call<EqualizerCall>()); }
     EqualizerSettings settings_;
 };
 
@@ -109,13 +103,7 @@ TEST_F(EqualizerTest, RebuildsOnlyWhenTheCurveTheRateOrTheSizeChanges) {
 class PhaseEqualizerTest : public StereoTest {
 protected:
     std::vector<Signal> run(PhaseEqualizer& pe, const std::vector<Signal>& in) {
-        return stream(in, [&] {
-            PlanarCall a;
-            a.block = env();
-            a.signal = block_.data();
-            a.toggle = &toggle_;
-            pe.process(a);
-        });
+        return stream(in, [&] { pe.process(block_call<PlanarCall>()); });
     }
     static Signal chirp(std::size_t length) {
         Signal x(length);
@@ -216,14 +204,10 @@ TEST_F(PhaseEqualizerTest, RebuildsOnlyOnAChange) {
         SCOPED_TRACE(c.what);
         PhaseEqualizerSettings s;
         PhaseEqualizer pe(&s);
-        PlanarCall a;
-        a.block = env();
-        a.signal = block_.data();
-        a.toggle = &toggle_;
-        pe.process(a);
+        pe.process(block_call<PlanarCall>());
         pe.response[5] = 123.0f;  // a rebuild writes it again
         c.change(s);
-        pe.process(a);
+        pe.process(block_call<PlanarCall>());
         EXPECT_EQ(pe.response[5] != 123.0f, c.rebuilds);
     }
 }

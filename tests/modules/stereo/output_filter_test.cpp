@@ -111,10 +111,7 @@ protected:
     // The filter over a continuous stereo signal in the chain's blocks.
     std::vector<Signal> run(TabulatedBiquad& f, const std::vector<Signal>& in, float cutoff) {
         return stream(in, [&] {
-            BiquadCall a;
-            a.block = env();
-            a.signal = block_.data();
-            a.toggle = &toggle_;
+            BiquadCall a = block_call<BiquadCall>();
             a.cutoff = cutoff;
             f.process(a);
         });
@@ -216,11 +213,8 @@ TEST_F(OutputFilterTest, HalfTheRatePassesAtExactlyOneAndRunawayStateRestarts) {
     f.channel_state[0][0] = 5e14;
     f.channel_state[1][1] = std::nan("");
     f.saved_state = f.channel_state;
-    BiquadCall a;
-    a.block = env();
+    BiquadCall a = block_call<BiquadCall>();
     a.block.format = nullptr;  // no overlap: the whole block is the middle
-    a.signal = block_.data();
-    a.toggle = &toggle_;
     a.cutoff = 300.0f;
     std::fill(channel(0), channel(0) + 4096, 0.0f);
     std::fill(channel(1), channel(1) + 4096, 0.0f);

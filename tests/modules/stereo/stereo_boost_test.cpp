@@ -35,9 +35,7 @@ private:
 class StereoBoostTest : public StereoTest {
 protected:
     void run_block(StereoBoost& boost) {
-        StereoBoostCall a;
-        a.block = env();
-        a.signal = block_.data();
+        StereoBoostCall a = block_call<StereoBoostCall>();
         a.multiband = &multiband_;
         boost.process(a);
     }

@@ -23,12 +23,7 @@ Signal noise(std::size_t length, double amplitude, uint32_t seed) {
 class ChannelDelayTest : public StereoTest {
 protected:
     std::vector<Signal> run(ChannelDelay& d, const std::vector<Signal>& in) {
-        return stream(in, [&] {
-            BufferCall a;
-            a.block = env();
-            a.signal = block_.data();
-            d.process(a);
-        });
+        return stream(in, [&] { d.process(block_call<BufferCall>()); });
     }
     ChannelDelaySettings settings_;
 };
@@ -69,10 +64,7 @@ TEST_F(ChannelDelayTest, ADelayBelowOneSampleLeavesBlockAndState) {
     ChannelDelay d(&settings_);
     for (int i = 0; i < 4096; ++i) channel(1)[i] = static_cast<float>(i);
     const std::vector<float> before = block_;
-    BufferCall a;
-    a.block = env();
-    a.signal = block_.data();
-    d.process(a);
+    d.process(block_call<BufferCall>());
     EXPECT_EQ(block_, before);
     EXPECT_EQ(d.line.write_index, 0);
 }
@@ -80,12 +72,7 @@ TEST_F(ChannelDelayTest, ADelayBelowOneSampleLeavesBlockAndState) {
 class StereoDelayTest : public StereoTest {
 protected:
     std::vector<Signal> run(StereoDelay& d, const std::vector<Signal>& in) {
-        return stream(in, [&] {
-            BufferCall a;
-            a.block = env();
-            a.signal = block_.data();
-            d.process(a);
-        });
+        return stream(in, [&] { d.process(block_call<BufferCall>()); });
     }
     // A narrow stereo programme: a loud common tone and a quieter side of
     // noise (L = m + s, R = m - s).

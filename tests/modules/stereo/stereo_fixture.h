@@ -99,6 +99,16 @@ protected:
         return b;
     }
     float* channel(int k) { return block_.data() + k * kStride; }
+    // A module call of type Call on the test's block: its environment, the
+    // block and, where the call has one, the toggle byte.
+    template <typename Call>
+    Call block_call(int channels = 2) {
+        Call a;
+        a.block = env(channels);
+        a.signal = block_.data();
+        if constexpr (requires { a.toggle; }) a.toggle = &toggle_;
+        return a;
+    }
 
     // Runs `stage()` on the test's block for every block of the signals (one
     // per channel, equal lengths) and returns the overlap-added output.

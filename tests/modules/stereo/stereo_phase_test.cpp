@@ -26,10 +26,7 @@ StereoImageRecord neutral() {
 class StereoPhaseTest : public StereoTest {
 protected:
     void run_block(StereoPhaseProcessor& p, const StereoImageRecord& r, int compare = 0, int loose = 0) {
-        StereoCall a;
-        a.block = env();
-        a.signal = block_.data();
-        a.toggle = &toggle_;
+        StereoCall a = block_call<StereoCall>();
         a.compare = compare;
         a.loose_limit = loose;
         a.image = &r;
