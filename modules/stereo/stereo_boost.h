@@ -3,8 +3,8 @@
 // is narrow. The module owns the settings record of its band processor
 // (refreshed from the multiband compressor's bands before every block), the
 // band processor itself, and a sub-band block for the "Excessive Reverb
-// Protection", which keeps the boosted block within the spectral envelope of
-// the input raised by 1.175 (1.4 dB).
+// Protection", which keeps the boosted block within the levels, frequency
+// by frequency, of the input raised by 1.175 (1.4 dB).
 //
 // The band processor is the FFT-domain processors' stereo boost bands; the
 // module reaches it through `StereoBoostBandStep`. Until one is installed

@@ -84,7 +84,7 @@ void StereoPhaseProcessor::process(const StereoCall& call) {
     search_weight = 3.0f;
 
     // Both channels into the frequency domain, the per-bin work, and back;
-    // the two floats after each channel that the spectra borrow are given
+    // the two floats after each channel that their spectra borrow are given
     // back.
     const float spare[4] = {left[size], left[size + 1], right[size], right[size + 1]};
     fft_forward_in_place(*this, left, order);

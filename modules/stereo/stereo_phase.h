@@ -11,8 +11,8 @@
 //     amplifier");
 //   - turns the right channel by a fixed extra phase ("Extra phase shift");
 //   - removes or keeps what both channels share ("Mono or stereo only");
-// then, when asked, holds the result to the spectral envelope of the block
-// as it came in (the sub-band block).
+// then, when asked, holds the result to the levels, frequency by frequency,
+// of the block as it came in (the sub-band block).
 //
 // It serves four uses, each with its own record: the stereo stage's pass
 // before and its pass after the stereo boost (shared by all chains), the

@@ -1,9 +1,9 @@
 #pragma once
 // The sub-band block: holds a processed stereo block, frequency by
-// frequency, to the spectral envelope of a copy of the block taken before
-// the processing. It works in sub-frames of 256 samples with half overlap,
-// so it follows the reference closely in time, and only ever lowers the
-// processed spectrum. The stereo phase processor and the stereo boost use it
+// frequency, to the level envelope of a copy of the block taken before the
+// processing. It works in sub-frames of 256 samples with half overlap, so it
+// follows the reference closely in time, and only ever lowers the processed
+// block's levels. The stereo phase processor and the stereo boost use it
 // to keep their result from exceeding what went in.
 
 #include <array>
