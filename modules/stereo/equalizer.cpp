@@ -38,6 +38,16 @@ void Equalizer::update_gains(const EqualizerCurve& curve) {
     }
 }
 
+float Equalizer::level(const StreamFormat& format) const {
+    if (settings == nullptr) return 1.0f;
+    const int32_t n = int32_t{1} << std::clamp(format.order, 1, 12);
+    std::array<float, kBins> levels;
+    log_curve_to_bins(settings->EqPeq, format.rate, n, levels.data(), 0);
+    levels[static_cast<std::size_t>(n / 2)] = levels[static_cast<std::size_t>(n / 2 - 1)];
+    const float top = *std::max_element(levels.begin(), levels.begin() + n / 2 + 1);
+    return std::pow(10.0f, top * 0.05f);  // the largest gain: the gain of the largest level
+}
+
 void Equalizer::process(const EqualizerCall& call) {
     if (call.signal == nullptr || call.block.format == nullptr || settings == nullptr) return;
     attach_context(call.block.context);

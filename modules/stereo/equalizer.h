@@ -120,13 +120,17 @@ public:
     // Rebuilds the bin levels and gains when the rate, a point of the curve
     // or the FFT size changed.
     void update_gains(const EqualizerCurve& curve);
-    // The largest bin gain of the last rebuild (linear; 1.0 before any):
-    // the driver's level budget takes it into account.
-    float level() const { return max_gain; }
+    // The largest bin gain of the settings' curve at the block's rate and
+    // FFT size (linear; 1.0 without settings): the driver's level budget
+    // takes it into account. The budget is drawn up a section before this
+    // step runs, while the block ahead may be rebuilding the tables, so
+    // the value comes from the settings and the format alone: every block
+    // reads the same whatever the other chains are doing.
+    float level(const StreamFormat& format) const;
 
     std::array<float, kBins> bin_levels{};  // dB per bin 0 .. N/2
     std::array<float, kBins> bin_gains{};
-    float max_gain = 1.0f;
+    float max_gain = 1.0f;  // largest of `bin_gains` after the last rebuild
     const EqualizerSettings* settings = nullptr;
 
 private:

@@ -67,7 +67,8 @@ TEST_F(EqualizerTest, CurveShapesTheSpectrum) {
         stream({sine(length, 200.0, 8000.0), sine(length, 6000.0, 4000.0)}, [&] { run_block(eq); });
     EXPECT_NEAR(amplitude_at(out[0], 4096, 6 * 2048, 200.0), 8000.0, 1.0);
     EXPECT_NEAR(amplitude_at(out[1], 4096, 6 * 2048, 6000.0), 8000.0, 1.0);
-    EXPECT_NEAR(eq.level(), 2.0f, 1e-4f);
+    EXPECT_NEAR(eq.level(format_), 2.0f, 1e-4f);
+    EXPECT_EQ(eq.level(format_), eq.max_gain);  // the same as the rebuilt tables' largest gain
 }
 
 TEST_F(EqualizerTest, RebuildsOnlyWhenTheCurveTheRateOrTheSizeChanges) {
