@@ -104,6 +104,31 @@ const StageSwitch kStageSwitches[] = {
     // The extra loudness: the clipper at "Multipath Stereo".
     {"extra", [](vantrel::ProcessingEngine& e) { e.settings.LdEnab = 1; }},
     {"clipbass", [](vantrel::ProcessingEngine& e) { e.chain_settings.clipper.LdBsEnab = 1; }},  // the clipper's bass protection
+    {"hpf",
+     [](vantrel::ProcessingEngine& e) {
+         e.settings.BpEnable = 1;  // the output highpass, 20 Hz
+         e.settings.BpPlMode = 2;  // never phase linear: the recursive filter
+     }},
+    {"convolver",
+     [](vantrel::ProcessingEngine& e) {
+         e.settings.PhEnable = 1;  // the rotator at 1024 samples: its short-latency form
+         e.chain_settings.phase_rotator.PrEnable = 1;
+         e.settings.GlobLate = 10;
+     }},
+    {"image",
+     [](vantrel::ProcessingEngine& e) {
+         e.chain_settings.stereo_image[0].StAzimEn = 1;  // azimuth correction and a wider image
+         e.chain_settings.stereo_image[0].StImagEn = 1;
+         e.chain_settings.stereo_image[0].StImWidt = 1.5f;
+     }},
+    {"acr", [](vantrel::ProcessingEngine& e) { e.chain_settings.stereo_delay.StDlOn = 1; }},
+    {"fake",
+     [](vantrel::ProcessingEngine& e) {
+         e.chain_settings.channel_delay.StAzFake = 1;
+         e.chain_settings.channel_delay.StAzChan = 0.001f;  // 1 ms
+     }},
+    {"peq", [](vantrel::ProcessingEngine& e) { e.chain_settings.phase_equalizer.PhEqOn = 1; }},
+    {"eq", [](vantrel::ProcessingEngine& e) { e.chain_settings.equalizer.EqOn = 1; }},
 };
 
 // Switches on the stages named in the comma-separated list; false for a

@@ -621,7 +621,7 @@ void fill_chain_config(EngineConfig& c, const EngineSettings& s, const ChainSett
     r.sb2_gain_on = c.sb2_mode2;
     r.loudness_offset = c.loudness_offset;
     r.non_fm_loudness = s.LdValNor;
-    r.multipath_on = cs.stereo_image[2].StAzimEn;
+    r.multipath_on = cs.stereo_image[2].StImagEn;
     r.preemph_filter_on = b((fm_on || c.am_path != 0 || c.lossy_opt_on != 0) && c.preemphasis_path != 0);
     r.spike_on = c.lossy_opt_on;
     r.spike_time = s.LoTime;

@@ -24,10 +24,10 @@ namespace vantrel {
 // ChainSettings sections, in the order the chain record holds them.
 
 // Stereo image, azimuth and multipath width: one layout, three records. The
-// first carries the "Stereo" keys, the third the multipath keys (`StAzimEn`
+// first carries the "Stereo" keys, the third the multipath keys (`StImagEn`
 // holds `MPImagEn`, `StImDiff` holds `MPImDiff`, `MpImagF1` the two
-// frequencies). `mode` decides what the default reset writes into the gains
-// and frequencies.
+// frequencies; the multipath pass corrects no azimuth). `mode` decides what
+// the default reset writes into the gains and frequencies.
 struct StereoImageRecord {
     uint8_t StAzimEn = 0;
     uint8_t StImagEn = 0;

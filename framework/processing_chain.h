@@ -418,9 +418,8 @@ public:
     // 130 and on each chain's early and late spike filters.
     std::array<EmphasisSetting, 8> emphasis{};
     std::array<std::array<EmphasisSetting, 2>, kChainCount> spike_emphasis{};
-    // The records the main chain fills for the stereo boost, the final
-    // stage, each chain's clipper and level modules.
-    StereoBoostBands stereo_boost_bands;
+    // The records the main chain fills for the final stage, each chain's
+    // clipper and level modules.
     FinalStageSetting final_stage_setting;
     std::array<ClipSetting, kChainCount> clip_setting{};
     std::array<std::array<LevelSetting, 2>, kChainCount> level_setting{};

@@ -107,6 +107,12 @@ private:
         if (trace_ != nullptr && trace_->value) return trace_->value(module.get(), v);
         return module ? (module.get()->*get)() : 1.0f;
     }
+    // A level value that follows the block's format.
+    template <typename Module>
+    float value(const std::unique_ptr<Module>& module, StageValue v, float (Module::*get)(const StreamFormat&) const) const {
+        if (trace_ != nullptr && trace_->value) return trace_->value(module.get(), v);
+        return module && fmt_ != nullptr ? (module.get()->*get)(*fmt_) : 1.0f;
+    }
     // The spectral low-pass with `module` on `signal`.
     void lowpass(SpectralFilterModule* module, float* signal, uint8_t* toggle, const SpectralFilterSetting& s);
     void lowpass(const std::unique_ptr<SpectralFilterModule>& module, float* signal, uint8_t* toggle,

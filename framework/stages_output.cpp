@@ -64,8 +64,7 @@ void StageDriver::outputs(float* output_a) {
             StereoCall a;
             a.signal = sig;
             a.toggle = &toggle_;
-            a.image_on = k.stereo_image_flag && !k.stereo_boost_image_on;
-            a.mode = 0;
+            a.compare = k.stereo_image_flag && !k.stereo_boost_image_on;
             a.image = pc_.slots.fixed_stereo.get();
             call(sl.cl_stereo[c_], StageOp::StereoProcess, &StereoPhaseProcessor::process, a);
         }
@@ -86,8 +85,8 @@ void StageDriver::outputs(float* output_a) {
                 StereoCall a;
                 a.signal = block_;
                 a.toggle = &toggle_;
-                a.image_on = 1;
-                a.mode = 1;
+                a.compare = 1;
+                a.loose_limit = 1;
                 a.image = &cs_->stereo_image[2];
                 call(sl.multipath_stereo[c_], StageOp::StereoProcess, &StereoPhaseProcessor::process, a);
                 finish(1.0f);

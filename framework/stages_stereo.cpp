@@ -62,12 +62,11 @@ void StageDriver::rotator_and_stereo() {
     }
     label("Chain_HQ PC ST");
     const StereoImageRecord& image = cs_->stereo_image[0];
-    auto stereo = [&](const std::unique_ptr<StereoPhaseProcessor>& module, int32_t image_switch, int set) {
+    auto stereo = [&](const std::unique_ptr<StereoPhaseProcessor>& module, int32_t compare, int set) {
         StereoCall a;
         a.signal = block_;
         a.toggle = &toggle_;
-        a.image_on = image_switch;
-        a.mode = 0;
+        a.compare = compare;
         a.image = &k.image_sets[static_cast<std::size_t>(set)];
         call(module, StageOp::StereoProcess, &StereoPhaseProcessor::process, a);
     };
@@ -77,24 +76,9 @@ void StageDriver::rotator_and_stereo() {
         finish(1.0f);
     }
     if (k.stereo_boost_on && hear(kHearStBoost)) {
-        // The five boost bands from the ten compressor bands.
-        const MultibandCompressorSettings& mb = cs_->multiband;
-        StereoBoostBands& b = pc_.stereo_boost_bands;
-        for (int32_t band = 1; band <= 5; ++band) {
-            const auto lo = static_cast<std::size_t>(2 * band - 1);
-            const auto hi = static_cast<std::size_t>(2 * band);
-            b.max_volume[band - 1] = mb.MbMaxB[lo] + mb.MbMaxB[hi];
-            b.attack[band - 1] = 0.5f * (mb.MbUp_B[lo] + mb.MbUp_B[hi]);
-            b.decay[band - 1] = 0.5f * (mb.MbDowB[lo] + mb.MbDowB[hi]);
-        }
-        b.common_limit = mb.MbComLim;
-        b.strength = mb.StBoStr;
-        b.max_in[0] = mb.StBoMxIn;
-        b.max_in[1] = mb.StBoMult;
-        b.above = mb.StBoAbov;
         StereoBoostCall a;
         a.signal = block_;
-        a.bands = &b;
+        a.multiband = &cs_->multiband;  // the five boost bands come from its ten
         call(sl.stereo_boost, StageOp::StereoBoostProcess, &StereoBoost::process, a);
         toggle_ = 0;
     }

@@ -45,21 +45,30 @@ void StereoBoostBandProcessor::rebuild_band_layout(float rate) {
     split_.set_layout_hz(kBoostEdges, rate, layout_.weight.data(), band_slope(layout_.slope));
 }
 
-void StereoBoostBandProcessor::run_bands(const StereoBoostCall& call) {
-    if (call.bands == nullptr) return;
-    const std::optional<BandBlock> blk = band_block(call.block, call.signal);
+void StereoBoostBandProcessor::run_bands(const StereoBoostBandRun& run) {
+    if (run.settings == nullptr) return;
+    const StereoBoostBandSettings& s = *run.settings;
+    StageBlock stage;
+    stage.context = run.context;
+    stage.format = run.format;
+    const std::optional<BandBlock> blk = band_block(stage, run.block);
     if (!blk) return;
     const BandBlock& b = *blk;
     if (split_.set_order(b.order)) layout_.forget();
+    std::array<float, kBands> frequency;
     std::array<float, kBands> weight;
-    for (int32_t k = 0; k < kBands; ++k) weight[k] = fixed.band_weight_on ? fixed.band_weight[k] : 1.0f;
-    if (layout_.update(b.rate, fixed.band_frequency, weight, fixed.slope_shape)) rebuild_band_layout(b.rate);
+    for (int32_t k = 0; k < kBands; ++k) {
+        const auto entry = static_cast<std::size_t>(k + 1);
+        frequency[k] = s.band_frequency[entry];
+        weight[k] = s.band_factors_on ? s.band_factor[entry] : 1.0f;
+    }
+    if (layout_.update(b.rate, frequency, weight, s.slope_shape)) rebuild_band_layout(b.rate);
 
     split_.analyse(b.left, b.right);
-    if (fixed.band_limit_on) split_.band_limit(b.rate, fixed.band_limit_hz);
+    if (s.frequency_limit_on) split_.band_limit(b.rate, s.frequency_limit);
     split_.split(b.overlap, b.synthesis);
     live_ = saved_;
-    boost_samples(b, *call.bands);
+    boost_samples(b, s);
 
     split_.clear_sums();
     for (int32_t k = 0; k < kBands; ++k) split_.add_direct(k);
@@ -68,25 +77,26 @@ void StereoBoostBandProcessor::run_bands(const StereoBoostCall& call) {
     has_processed = 1;
 }
 
-void StereoBoostBandProcessor::boost_samples(const BandBlock& b, const StereoBoostBands& record) {
+void StereoBoostBandProcessor::boost_samples(const BandBlock& b, const StereoBoostBandSettings& record) {
     const int32_t n = b.frames;
     const int32_t ov = b.overlap;
     const int32_t snapshot_at = n - ov;  // the sample the next block starts with
     const float s = std::max(0.001f, record.strength);
-    const float cap = record.max_in[0];
-    const float multiplier = record.max_in[1];
+    const float cap = record.maximum_amplification;
+    const float multiplier = record.multiplier;
     for (int32_t k = 0; k < kBands; ++k) {
         const float* ra = split_.ring_a(k);
         const float* rb = split_.ring_b(k);
         float* rc = split_.ring_c(k);
-        if (!fixed.boost_on || k == 0) {
+        const auto entry = static_cast<std::size_t>(k + 1);
+        if (!record.band_boost_on || k == 0) {
             std::copy_n(ra, 2 * n, rc);
             continue;
         }
-        const float T = record.max_volume[k] *
-                        (fixed.band_weight_on && fixed.weights_on_thresholds ? fixed.band_weight[k] : 1.0f);
-        const float r = record.attack[k];
-        const float a = record.decay[k];
+        const float T = record.band_maximum[entry] *
+                        (record.band_factors_on && record.band_factors_scale_maxima ? record.band_factor[entry] : 1.0f);
+        const float r = record.band_attack[entry];
+        const float a = record.band_decay[entry];
         float* gain = live_.gain[k];
         float* ramp = live_.ramp[k];
         float& env = live_.env[k];
@@ -113,7 +123,7 @@ void StereoBoostBandProcessor::boost_samples(const BandBlock& b, const StereoBoo
             float ratio = gain[1] / std::max(gain[0], kFloor);
             if (cap >= 0.0f) ratio = std::min(ratio, cap);
             float boosted = side * multiplier * ratio;
-            if (record.above && std::fabs(boosted) < std::fabs(side)) boosted = side;
+            if (record.never_below_input_level && std::fabs(boosted) < std::fabs(side)) boosted = side;
             rc[2 * i] = mid + boosted;
             rc[2 * i + 1] = mid - boosted;
             if (i == snapshot_at) keep();

@@ -9,14 +9,15 @@
 // a mono band pass unchanged; the output is the sum of the five bands, which
 // gives the input back where nothing is boosted.
 //
-// Glossary of the band record the stage fills (StereoBoostBands, one entry
-// per band 0..4): `max_volume` = T, the detector threshold (16-bit scale);
-// `attack` = r, the per-sample speed of a gain's return to 1, also the
-// envelope's decay; `decay` = a, the share of the way to the steady gain a
-// gain takes per sample over the threshold; `strength` = s; `max_in` =
-// {maximum amplification (negative: no cap), multiplier}; `above` = the
-// boosted side is never smaller than the band's own. gM, gS = mid and side
-// gains with their ramps hM, hS; env = the band's level envelope.
+// Glossary of the band record the boost fills (StereoBoostBandSettings,
+// band k at entry k + 1): `band_maximum` = T, the detector threshold (16-bit
+// scale); `band_attack` = r, the per-sample speed of a gain's return to 1,
+// also the envelope's decay; `band_decay` = a, the share of the way to the
+// steady gain a gain takes per sample over the threshold; `strength` = s;
+// `maximum_amplification` (negative: no cap) and `multiplier` scale the
+// boosted side; `never_below_input_level` = the boosted side is never
+// smaller than the band's own. gM, gS = mid and side gains with their ramps
+// hM, hS; env = the band's level envelope.
 
 #include <array>
 #include <cstdint>
@@ -24,33 +25,21 @@
 #include "engine/chain_module.h"
 #include "engine/stage_call.h"
 #include "modules/fft/fft_band_split.h"
+#include "modules/stereo/stereo_boost.h"
 
 namespace vantrel {
 
-struct StereoBoostBands;
-struct StereoBoostCall;
-
-// The processor's own settings, which no parameter changes.
-struct StereoBoostBandSettings {
-    uint8_t boost_on = 1;               // 0: every band passes unchanged
-    uint8_t band_weight_on = 0;         // the band weights scale the band split
-    uint8_t weights_on_thresholds = 0;  // ... and the thresholds
-    uint8_t band_limit_on = 0;
-    float band_limit_hz = 24000.0f;
-    uint8_t slope_shape = 0;            // 0 raised-cosine band slopes, 1 their fourth root
-    std::array<float, 5> band_frequency{};  // a change rebuilds the layout
-    std::array<float, 5> band_weight{{1.0f, 1.0f, 1.0f, 1.0f, 1.0f}};
-};
-
-class StereoBoostBandProcessor : public ChainModule {
+class StereoBoostBandProcessor : public ChainModule, public StereoBoostBandStep {
 public:
     static constexpr int32_t kBands = 5;
 
     StereoBoostBandProcessor();
     void reset() override;
-    // In place on the first N samples of channels 0 and 1 of the call's
-    // block, with the call's band record.
-    void run_bands(const StereoBoostCall& call);
+    // In place on the first N samples of channels 0 and 1 of the run's
+    // block, with the run's band record: its switches (band boost, band
+    // factors, frequency limit, slope shape, band frequencies) and the
+    // bands' thresholds and speeds.
+    void run_bands(const StereoBoostBandRun& run) override;
     void rebuild_band_layout(float rate);
 
     const BandEdges& band_edges(int32_t band) const { return split_.edges(band); }
@@ -58,7 +47,6 @@ public:
     float mid_gain(int32_t band) const { return saved_.gain[band][0]; }
     float side_gain(int32_t band) const { return saved_.gain[band][1]; }
 
-    StereoBoostBandSettings fixed;
     uint8_t has_processed = 0;
 
 private:
@@ -67,7 +55,7 @@ private:
         float ramp[kBands][2];
         float env[kBands];
     };
-    void boost_samples(const BandBlock& b, const StereoBoostBands& record);
+    void boost_samples(const BandBlock& b, const StereoBoostBandSettings& record);
 
     FftBandSplit split_{kBands};
     State live_{};

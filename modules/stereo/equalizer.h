@@ -1,41 +1,142 @@
 #pragma once
-// The phase equaliser and the equaliser: per-frequency phase and level
-// curves applied to the block. Not built yet: the block passes unchanged.
+// The phase equaliser and the equaliser: the user's curves of group delay
+// and of level over frequency, applied to every channel of the block.
+//
+// Both curves are `EqualizerCurve` records of 256 points on a logarithmic
+// frequency scale (10 Hz to 24 kHz), resampled onto the FFT bins by
+// `log_curve_to_bins` whenever a point (its change counter), the sample
+// rate or the FFT size changed.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
 #include "engine/stage_call.h"
+#include "modules/stereo/stereo_helpers.h"
 
 namespace vantrel {
 
+// The phase equaliser's filter: the all-pass response cut to T taps (tap i
+// acts on the input T - i samples old), run by FFT overlap-add or, for
+// testing, sample by sample, over the chain's overlapping blocks.
+//
+// Glossary: L = frames of the block, V = its overlap, J = the FFT size of the
+// fast form (a power of two of at least L + T), C = the carry length (the
+// convolution output that reaches into the next block, rounded up to 8).
+class PhaseEqualizerFir : public ChainModule {
+public:
+    static constexpr int32_t kChannels = 8;
+    static constexpr int32_t kMaxTaps = 8192;
+    static constexpr int32_t kMaxFrames = 4096;
+    static constexpr int32_t kMaxKernel = 16384;
+    static constexpr int32_t kTailFloats = 16416;
+
+    PhaseEqualizerFir();
+    // Clears the input stores, the fast form's kernel, work, tails and
+    // carries; the tap count returns to 112 until the next rebuild.
+    void reset() override;
+
+    // Both forms on channels 0 .. channels-1 of the block, in toggle order.
+    void process(const StageBlock& env, float* block, uint8_t& toggle, bool slow, float lookahead);
+    // The kernel of the fast form: the reversed taps' spectrum at size J.
+    void update_kernel();
+
+    int32_t tap_count = 112;  // T
+    std::array<float, kMaxTaps> taps{};
+    uint8_t taps_changed = 0;
+    std::array<std::array<float, kMaxFrames>, kChannels> input_store{};
+    // Slow form: the latest inputs of each channel (T + 1 of them at most).
+    std::array<FirLine<2 * kMaxTaps>, kChannels> delay_line{};
+    std::array<FirLine<2 * kMaxTaps>, kChannels> saved_line{};
+    // Fast form.
+    std::array<float, kMaxKernel + 2> kernel_spectrum{};
+    std::array<float, kMaxKernel + 2> work{};
+    std::array<std::array<float, kTailFloats>, kChannels> provisional_tail{};  // the unwindowed tail convolved last block
+    std::array<std::array<float, kTailFloats>, kChannels> carry{};  // last block's output that reaches into this one
+    int32_t kernel_order = -1;
+    int32_t kernel_size = -1;  // J
+
+private:
+    void run_slow(const OverlapWindows& win, float* r, int32_t ch);
+    void run_fast(const OverlapWindows& win, float* r, int32_t ch, int32_t carry_length);
+
+    int32_t cached_kernel_size_ = -1;
+    float cached_lookahead_ = -1.0f;
+    int32_t cached_carry_ = -1;
+};
+
+// "Phase Delay Equalizer": straightens (or shapes) the group delay of the
+// programme by the drawn curve (milliseconds per frequency), with a level
+// that stays flat. The curve becomes an all-pass whose phase is the running
+// sum of the delays along the bins; its impulse response, cut with linear
+// fades at both ends, is the filter. The step delays the programme by the
+// filter's latency (T minus the tap of the response's centre).
 class PhaseEqualizer : public ChainModule {
 public:
-    explicit PhaseEqualizer(const PhaseEqualizerSettings* eq_settings) : settings(eq_settings) {}
+    static constexpr int32_t kResponseOrder = 14;
+    static constexpr int32_t kResponseSize = 16384;
 
-    void process(const PlanarCall&) {}
+    explicit PhaseEqualizer(const PhaseEqualizerSettings* eq_settings);
+    void reset() override {}
 
+    void process(const PlanarCall& call);
+    // Rebuilds the response and the taps when the rate, a point of the
+    // curve, "Lookahead" or "Lookahead Slope" changed.
+    void update_response(const EqualizerCurve& curve);
+
+    std::array<float, kResponseSize / 2 + 1> delay_bins{};  // ms per bin of the 16384-point FFT
+    std::array<float, kResponseSize + 2> response{};
+    std::unique_ptr<PhaseEqualizerFir> fir;
     const PhaseEqualizerSettings* settings = nullptr;
+
+private:
+    float cached_rate_ = -1.0f;
+    int32_t cached_count_ = 0;
+    int32_t cached_size_ = -1;
+    float cached_lookahead_ = -1.0f;
+    float cached_slope_ = -1.0f;
 };
 
 struct EqualizerCall {
     StageBlock block;
     float* signal = nullptr;
     uint8_t* toggle = nullptr;
-    int32_t mode = 0;
+    int32_t mode = 0;  // not used
 };
 
+// The equaliser: the drawn level curve (dB per frequency) as a zero-phase
+// gain per FFT bin of each block.
 class Equalizer : public ChainModule {
 public:
-    explicit Equalizer(const EqualizerSettings* eq_settings) : settings(eq_settings) {}
+    static constexpr int32_t kBins = 2336;
 
-    void process(const EqualizerCall&) {}
-    // The equaliser's current level (linear), 1.0 for none.
-    float level() const { return 1.0f; }
+    explicit Equalizer(const EqualizerSettings* eq_settings);
+    void reset() override {}
 
+    void process(const EqualizerCall& call);
+    // Rebuilds the bin levels and gains when the rate, a point of the curve
+    // or the FFT size changed.
+    void update_gains(const EqualizerCurve& curve);
+    // The largest bin gain of the settings' curve at the block's rate and
+    // FFT size (linear; 1.0 without settings): the driver's level budget
+    // takes it into account. The budget is drawn up a section before this
+    // step runs, while the block ahead may be rebuilding the tables, so
+    // the value comes from the settings and the format alone: every block
+    // reads the same whatever the other chains are doing.
+    float level(const StreamFormat& format) const;
+
+    std::array<float, kBins> bin_levels{};  // dB per bin 0 .. N/2
+    std::array<float, kBins> bin_gains{};
+    float max_gain = 1.0f;  // largest of `bin_gains` after the last rebuild
     const EqualizerSettings* settings = nullptr;
+
+private:
+    float cached_rate_ = -1.0f;
+    int32_t cached_count_ = 0;
+    int32_t cached_size_ = -1;
 };
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 #include "modules/stereo/phase_rotator_core.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <new>
 
@@ -13,6 +14,7 @@ namespace vantrel {
 namespace {
 
 constexpr int32_t kMaxChannels = 8;
+constexpr float kPi = 3.14159265358979323846f;
 
 }  // namespace
 
@@ -20,6 +22,7 @@ PhaseRotatorCore::PhaseRotatorCore(const PhaseRotatorSettings* rotator_settings)
     curve_cos.fill(1.0f);
     curve_sin.fill(0.0f);
     set_order(kRotatorMaxOrder);
+    update_curve();  // the tables exist from the start, for 44,100 Hz
 }
 
 PhaseRotatorCore::~PhaseRotatorCore() = default;
@@ -27,6 +30,53 @@ PhaseRotatorCore::~PhaseRotatorCore() = default;
 void PhaseRotatorCore::set_order(int32_t order) {
     // The curve tables hold 2048 bins.
     ChainModule::set_order(std::clamp(order, 1, kRotatorMaxOrder));
+}
+
+void PhaseRotatorCore::update_curve() {
+    if (settings == nullptr) return;
+    const float start = std::max(1.0f, settings->PrFrq);
+    const float speed = std::max(1.0f, settings->PrSpd);
+    const float m = std::clamp(settings->PrSmoot, 0.0f, 1.0f);
+    const float rotations = settings->PrRot;
+    if (rate == cached_rate_ && fft_size == cached_size_ && start == cached_start_ && speed == cached_speed_ &&
+        m == cached_smoothing_ && rotations == cached_rotations_) {
+        return;
+    }
+    cached_rate_ = rate;
+    cached_size_ = fft_size;
+    cached_start_ = start;
+    cached_speed_ = speed;
+    cached_smoothing_ = m;
+    cached_rotations_ = rotations;
+
+    const float r = rate != 0.0f ? rate : 44100.0f;
+    const int32_t half = std::min(half_size, kRotatorMaxHalf);
+    const float bin_hz = r * 0.5f / static_cast<float>(half_size);
+    const float n = static_cast<float>(fft_size);
+    const bool wobble = fft_order >= 11;
+    float v = start;  // the frequency smoothed along the bins
+    float u = 0.0f;   // the wobble's phase, in turns
+    for (int32_t k = 0; k < half; ++k) {
+        const float f = static_cast<float>(k) * bin_hz;
+        v = v * m + std::max(f, start) * (1.0f - m);
+        float c = 0.0f;
+        if (wobble) {
+            const float fw = std::max(0.0f, f - 200.0f);
+            u = u + 40.96f * (1.0f / n) / (0.0005f * fw + 0.2f);
+            c = std::min(1.0f, fw * 0.0000875f) * std::sin(2.0f * u * kPi);
+        }
+        const float p = 2.0f * rotations + c - 2.0f * speed * rotations / (v - start + speed);
+        const auto i = static_cast<std::size_t>(k);
+        curve_cos[i] = std::cos(p * kPi);
+        curve_sin[i] = std::sin(p * kPi);
+        float shown = p * n / 4096.0f;
+        if (!(std::fabs(shown) < 1e6f)) shown = std::isfinite(shown) ? std::fmod(shown, 2.0f) : 0.0f;
+        while (shown < -1.0f) shown += 2.0f;
+        while (shown > 1.0f) shown -= 2.0f;
+        phase_table[i] = shown;
+    }
+    curve_changed = 1;
+    bins_below_10k = std::min(half_size, static_cast<int32_t>(10000.0f / r * n));
 }
 
 void PhaseRotatorCore::apply_curve(float* spectrum) const {

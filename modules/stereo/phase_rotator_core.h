@@ -1,12 +1,20 @@
 #pragma once
-// The block operation of the phase rotator: it turns the phase of every
-// frequency of the programme by the rotator's per-bin curve and leaves every
-// level as it was.
+// The phase rotator ("Phase Rotator"): it turns the phase of every frequency
+// of the programme by a curve that grows from nothing at the start
+// frequency towards a number of full turns at high frequencies, and leaves
+// every level as it was. Peaky material (speech, brass) comes out with a
+// more even peak-to-RMS ratio.
 //
-// The full PhaseRotator of the stereo and phase section (`update_curve`,
-// which builds the curve from the "Phase Rotator" settings) derives from
-// this class; until it exists the curve is whatever its owner writes into
-// `curve_cos` and `curve_sin` (at construction: no rotation).
+// Glossary of the curve (the "Phase Rotator" settings): F0 = `PrFrq` (start
+// frequency, Hz, at least 1), S = `PrSpd` (Hz above F0 where half the turn
+// is reached, at least 1), R = `PrRot` (full turns reached at high
+// frequencies), m = `PrSmoot` (smoothing of the frequency axis, a fraction).
+// P(k) is the turn of bin k in half-turns: 2R (v - F0) / (v - F0 + S) plus a
+// small wobble from FFT order 11 up, v the frequency smoothed along the bins.
+//
+// The class keeps the name of its block operation: the engine's own
+// `PhaseRotator` (the curve display's rotator) is a stand-in of the engine
+// layer.
 
 #include <array>
 #include <cstdint>
@@ -38,9 +46,10 @@ public:
     // The chain's call.
     void rotate(const PlanarCall& call);
 
-    // Rebuilds the curve for the current rate, order and settings. The core
-    // keeps the curve its owner wrote; the full rotator replaces this.
-    virtual void update_curve() {}
+    // Rebuilds the tables when the rate (0 counts as 44,100 Hz), the order or
+    // a setting changed since the last build; without settings the curve
+    // stays as it is.
+    void update_curve();
 
     // The rotator's order (at most 12), size 2^order and half size.
     void set_order(int32_t order);
@@ -54,9 +63,24 @@ public:
     // the bin at half keeps its value.
     void apply_curve(float* spectrum) const;
 
-    std::array<float, kRotatorMaxHalf> curve_cos;  // cos(phi(k))
+    std::array<float, kRotatorMaxHalf> curve_cos;  // cos(phi(k)), phi(k) = P(k) pi
     std::array<float, kRotatorMaxHalf> curve_sin;  // sin(phi(k))
+    // P(k) x N / 4096 brought into [-1, 1] (for a display; the chain does
+    // not read it).
+    std::array<float, kRotatorMaxHalf> phase_table{};
+    int32_t bins_below_10k = 0;  // bins up to 10 kHz, at most N/2
+    uint8_t curve_changed = 0;   // set by every rebuild, cleared by a display
     const PhaseRotatorSettings* settings = nullptr;
+
+private:
+    // The inputs of the last rebuild (F0 and S after their floor of 1); a
+    // rate of -1 forces the first.
+    float cached_rate_ = -1.0f;
+    int32_t cached_size_ = -1;
+    float cached_start_ = 0.0f;
+    float cached_speed_ = 0.0f;
+    float cached_smoothing_ = 0.0f;
+    float cached_rotations_ = 0.0f;
 };
 
 

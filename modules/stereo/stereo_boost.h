@@ -1,43 +1,111 @@
 #pragma once
 // "Stereo Boost": widens the stereo image band by band where the programme
-// is narrow. Its band processor runs; the reverb protection around it is
-// not built yet.
+// is narrow. The module owns the settings record of its band processor
+// (refreshed from the multiband compressor's bands before every block), the
+// band processor itself, and a sub-band block for the "Excessive Reverb
+// Protection", which keeps the boosted block within the levels, frequency
+// by frequency, of the input raised by 1.175 (1.4 dB).
+//
+// The band processor is the FFT-domain processors' stereo boost bands
+// (`StereoBoostBandProcessor`), which the constructor installs; the module
+// reaches it through `StereoBoostBandStep`. With none installed the bands
+// pass the block unchanged (the reverb protection still runs).
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/chain_module.h"
+#include "engine/engine_settings.h"
 #include "engine/stage_call.h"
-#include "modules/fft/stereo_boost_bands.h"
+#include "modules/stereo/sub_band_block.h"
 
 namespace vantrel {
 
-// The five boost bands the main chain derives from the ten bands of the old
-// multiband compressor.
-struct StereoBoostBands {
-    float max_volume[5] = {};
-    float attack[5] = {};
-    float decay[5] = {};
-    float common_limit = 0.0f;
+// The settings record of the band processor, in field order. The five
+// boost bands use entries 1 to 5 of the band arrays (entry 0 is not read);
+// the fields named by number are read by the band processor alone.
+struct StereoBoostBandSettings {
+    uint8_t field_1 = 0;
+    uint8_t field_2 = 0;
+    std::array<float, 6> band_maximum{};   // level a band's side is boosted against (16-bit scale)
+    std::array<float, 6> band_attack{};    // per-sample speed
+    std::array<float, 6> band_decay{};     // per-sample speed
+    std::array<float, 6> field_6{};
+    uint8_t band_factors_on = 0;
+    uint8_t band_factors_scale_maxima = 0;
+    float top_limit = 1.0f;
+    float field_10 = 2.5f;
+    float field_11 = 1.0f;
+    float field_12 = 0.0f;
+    uint8_t field_13 = 0;
+    uint8_t field_14 = 0;
+    uint8_t frequency_limit_on = 0;
+    float frequency_limit = 24000.0f;      // Hz
+    uint8_t band_boost_on = 1;
     float strength = 1.0f;
-    float max_in[2] = {};
-    uint8_t above = 0;
+    float maximum_amplification = 3.0f;    // negative: no cap
+    float multiplier = 1.0f;
+    uint8_t never_below_input_level = 1;
+    uint8_t slope_shape = 0;               // the band split's slopes (a change rebuilds the bands)
+    uint8_t field_23 = 1;
+    float field_24 = 0.3f;
+    int32_t field_25 = 0;
+    std::array<float, 6> band_frequency{};  // a change of entries 1 to 5 rebuilds the bands
+    std::array<float, 6> band_factor{};
+    float field_28 = 1.0f;
+    int32_t field_29 = 4;
+    int32_t field_30 = 7;
+};
+
+// What the boost hands its band processor for one block.
+struct StereoBoostBandRun {
+    const StreamFormat* format = nullptr;           // geometry, rate, windows, overlap
+    const ModuleContextPair* context = nullptr;     // the chain's context
+    float* work_a = nullptr;                        // the chain's band work areas (4096 floats each)
+    float* work_b = nullptr;
+    float* block = nullptr;                         // channels 0 and 1, in place
+    const StereoBoostBandSettings* settings = nullptr;
+};
+
+// The band processor as the boost sees it: splits channels 0 and 1 of the
+// block into its bands, boosts each band's side against its mid and sums
+// the bands back, in place.
+class StereoBoostBandStep {
+public:
+    virtual ~StereoBoostBandStep() = default;
+    virtual void run_bands(const StereoBoostBandRun& run) = 0;
 };
 
 struct StereoBoostCall {
     StageBlock block;
     float* signal = nullptr;
-    const StereoBoostBands* bands = nullptr;
+    const MultibandCompressorSettings* multiband = nullptr;  // the bands' maxima and speeds, the boost settings
 };
 
 class StereoBoost : public ChainModule {
 public:
-    // `reverb`: the chain's stereo boost reverb switch.
-    explicit StereoBoost(const uint8_t* reverb_switch) : reverb(reverb_switch) {}
+    // `reverb_switch`: the "Stereo Boost Excessive Reverb Protection
+    // Enabled" byte (`StBoRevb`).
+    explicit StereoBoost(const uint8_t* reverb_switch);
+    // Writes the record's reset values (the band processor and the reverb
+    // guard run on).
+    void reset() override;
 
-    void process(const StereoBoostCall& call) { band_processor.run_bands(call); }
+    void process(const StereoBoostCall& call);
 
-    const uint8_t* reverb = nullptr;
-    StereoBoostBandProcessor band_processor;  // the five bands of the boost
+    // The five boost bands from the ten bands of the multiband compressor:
+    // maxima summed in pairs, speeds averaged in pairs; the boost settings
+    // copied.
+    void refresh_band_settings(const MultibandCompressorSettings& mb);
+
+    // The band processor to run (null: the bands pass the block).
+    void install_bands(std::unique_ptr<StereoBoostBandStep> step) { bands = std::move(step); }
+
+    std::unique_ptr<StereoBoostBandStep> bands;
+    StereoBoostBandSettings band_settings;
+    std::unique_ptr<SubBandBlock> reverb_guard;
+    const uint8_t* settings = nullptr;  // StBoRevb
 };
 
 }  // namespace vantrel

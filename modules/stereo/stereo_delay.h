@@ -1,32 +1,143 @@
 #pragma once
-// The stereo delay ("ACR Stereo") and the channel delay ("Fake Stereo"): a
-// short delay between the channels. Not built yet: the block passes
-// unchanged.
+// The stereo delay ("ACR Stereo") and the channel delay ("Fake Stereo"):
+// time offsets between the channels, through a ring that holds the
+// continuous signal rebuilt from the chain's overlapping blocks.
+
+#include <array>
+#include <cstdint>
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
 #include "engine/stage_call.h"
+#include "modules/stereo/stereo_helpers.h"
 
 namespace vantrel {
 
-class StereoDelay : public ChainModule {
-public:
-    explicit StereoDelay(const StereoDelaySettings* delay_settings) : settings(delay_settings) {}
+// The delay ring the two modules share: a signal written in sample order,
+// read back D samples later. The head of each block rebuilds the continuous
+// signal from the previous block's tail (`history`) and this block's head;
+// the tail writes provisional unwindowed values that the next head
+// overwrites.
+//
+// Delays reach 16,383 samples. The ring holds twice that: the provisional
+// tail values lie up to one overlap ahead of the write position, and in a
+// ring of only 16,384 a delay within one overlap of the ring's length would
+// read them (the programme's future) in place of the signal it delays.
+struct DelayRing {
+    static constexpr int32_t kSize = 32768;
+    static constexpr int32_t kMaxDelay = 16383;
 
-    // In place on the planar block.
-    void process(const BufferCall&) {}
+    std::array<float, 4608> history{};  // the last block's tail of the delayed signal, as it came in
+    std::array<float, kSize> ring{};
+    int32_t write_index = 0;
 
-    const StereoDelaySettings* settings = nullptr;
+    // Writes the block's `source` (L frames, windowed by w) into the ring
+    // and hands out(i, y) the signal d samples earlier, windowed by w, for
+    // every frame i. `source` may be the channel `out` writes: each frame is
+    // read before it is handed out.
+    template <typename Out>
+    void run(const OverlapWindows& win, const float* source, int32_t d, Out&& out);
 };
 
+// "Fake Stereo": delays one of the first two channels by a whole number of
+// samples (channel 1 for a positive "Left Delay", channel 0 for a negative
+// one), so the channels differ by a fixed time offset. At most 16,383
+// samples (0.37 s at 44.1 kHz).
 class ChannelDelay : public ChainModule {
 public:
-    explicit ChannelDelay(const ChannelDelaySettings* delay_settings) : settings(delay_settings) {}
+    explicit ChannelDelay(const ChannelDelaySettings* delay_settings);
+    void reset() override {}  // the ring, history and position run on
 
     // In place on the planar block.
-    void process(const BufferCall&) {}
+    void process(const BufferCall& call);
 
+    DelayRing line;
     const ChannelDelaySettings* settings = nullptr;
 };
+
+// The level detector of the stereo delay: followers of the mid (L + R) and
+// side (L - R) powers, their peaks and volumes, and the gain states they
+// drive. Powers are squared amplitudes.
+struct StereoDelayDetector {
+    float mid_follow = 1.0f;
+    float side_follow = 1.0f;
+    float mid_fast = 1.0f;
+    float side_fast = 1.0f;
+    float attenuation = 1.0f;
+    float switch_off_gain = 1.0f;
+    float width_state = 2.0f;
+    float speedup_sum = 0.0f;
+    float contrast_gain = 1.0f;
+    float mid_peak = 1.0f;
+    float side_volume = 1.0f;
+    float mid_volume = 1.0f;
+    float mid_volume_prev = 1.0f;
+    float side_volume_prev = 1.0f;
+    float mid_rise = 1.0f;
+    float side_rise = 1.0f;
+    float volume_factor = 1.0f;
+};
+
+// "ACR Stereo": widens the image by adding a delayed, band-limited copy of
+// the side signal (L - R) to the left channel and taking it from the right.
+// Its gain falls to nothing where the programme is already wider than "Do
+// nothing if wider than" or narrower than "Do nothing if smaller than", is
+// held down where the boosted width would pass "Limit below", follows the
+// contrast of the level rises, and reacts faster after rises of the mid
+// level. Delay up to 16,383 samples; the gain looks ahead by "Lookahead
+// time".
+class StereoDelay : public ChainModule {
+public:
+    explicit StereoDelay(const StereoDelaySettings* delay_settings);
+    // The detector starts again; ring, carries and tables stay.
+    void reset() override;
+
+    // Channels 0 and 1 of the planar block, in place.
+    void process(const BufferCall& call);
+
+    DelayRing line;
+    std::array<float, 4096> carry_mid{};   // the last block's tail of the band-limited mid x c
+    std::array<float, 4096> carry_side{};
+    StereoDelayDetector detector;
+    std::array<float, 201> release_table{};   // gain smoothing by speed-up (index 10 x speed-up)
+    std::array<float, 201> attack_table{};
+    std::array<float, 201> switch_off_table{};
+    std::array<float, 3> table_keys{{-1.0f, -1.0f, -1.0f}};
+    std::array<float, 3> monitor{{1.0f, 1.0f, 1.0f}};  // display values
+    const StereoDelaySettings* settings = nullptr;
+
+private:
+    // The mid and side copies band-limited in place (N frames each).
+    void band_limit(float* x);
+    // The gains of the block into g, committing the detector after the hop.
+    void detect(const float* mid, const float* side, float* g, const OverlapWindows& win);
+};
+
+template <typename Out>
+void DelayRing::run(const OverlapWindows& win, const float* source, int32_t d, Out&& out) {
+    const int32_t N = win.frames;
+    const int32_t V = win.overlap;
+    const float* w = win.edge;
+    const float* c = win.crossfade;
+    constexpr int32_t mask = kSize - 1;
+    int32_t k = write_index;
+    auto edge = [&](int32_t i) { return w != nullptr ? w[i] : 1.0f; };
+    for (int32_t i = 0; i < V; ++i) {
+        ring[static_cast<std::size_t>(k)] = history[static_cast<std::size_t>(N - V + i)] * c[N - V + i] + source[i] * c[i];
+        history[static_cast<std::size_t>(N - V + i)] = source[N - V + i];
+        out(i, w[i] * ring[static_cast<std::size_t>((k - d) & mask)]);
+        k = (k + 1) & mask;
+    }
+    for (int32_t i = V; i < N - V; ++i) {
+        ring[static_cast<std::size_t>(k)] = source[i];
+        out(i, edge(i) * ring[static_cast<std::size_t>((k - d) & mask)]);
+        k = (k + 1) & mask;
+    }
+    write_index = k;
+    for (int32_t j = 0; j < V; ++j) {
+        ring[static_cast<std::size_t>((k + j) & mask)] = source[N - V + j] * win.inverse_edge[N - V + j];
+        out(N - V + j, w[N - V + j] * ring[static_cast<std::size_t>((k + j - d) & mask)]);
+    }
+}
 
 }  // namespace vantrel

@@ -1,14 +1,41 @@
 #pragma once
-// The stereo phase processor: azimuth correction and stereo image width, in
-// its four uses (the stereo stage, its second run after the stereo boost,
-// the multipath stage and the C/L stage's mono fold). Not built yet: the
-// block passes unchanged.
+// The stereo phase processor: reshapes the stereo image of a block in the
+// frequency domain. Per FFT bin it
+//   - corrects a slowly varying time offset between the channels (tape head
+//     azimuth, set in µm): it estimates the phase slope between left and
+//     right, tracks it from block to block and turns the left channel by it;
+//   - moves each channel's phase towards (or away from) the phase of the mid
+//     signal (L + R) / 2 ("Image phase amplifier", with a frequency curve, a
+//     bass zone and an adaptive separation gain);
+//   - redistributes the magnitudes of the two channels ("Image width
+//     amplifier");
+//   - turns the right channel by a fixed extra phase ("Extra phase shift");
+//   - removes or keeps what both channels share ("Mono or stereo only");
+// then, when asked, holds the result to the levels, frequency by frequency,
+// of the block as it came in (the sub-band block).
+//
+// It serves four uses, each with its own record: the stereo stage's pass
+// before and its pass after the stereo boost (shared by all chains), the
+// multipath stage and the C/L stage's mono fold (one per chain).
+//
+// Glossary of the record (`StereoImageRecord`, keys of the "Stereo"
+// section): A = `StImPhAmp` (phase amplifier, 1 unchanged, 0 mid phase),
+// w = `StImWidt` (width amplifier), x = `StImPhas` (extra phase of the right
+// channel in half-turns), mA = `StImLim` (max angle), mS = `StImMxPh` (max
+// separation), m = `StImStSt` (mono or stereo only, -1 .. 1), `StImCBas`
+// (centre the bass), `StAzLim` / `StAzSpd` (azimuth limit in µm and change
+// speed in µm/s), flags = {azimuth pass, image pass} (set by the engine),
+// `MpImagF1` = {f_lo, f_hi} (the curve's frequencies, Hz). Per bin: L, R the
+// channels, M = (L + R) / 2, avg = (|L| + |R|) / 2, q = avg / |M|.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
 #include "engine/stage_call.h"
+#include "modules/stereo/sub_band_block.h"
 
 namespace vantrel {
 
@@ -16,20 +43,60 @@ struct StereoCall {
     StageBlock block;
     float* signal = nullptr;
     uint8_t* toggle = nullptr;
-    int32_t image_on = 0;  // the image part runs
-    int32_t mode = 0;
+    int32_t compare = 0;      // hold the result to the block as it came in
+    int32_t loose_limit = 0;  // with the sub-band block's looser limit
     // The working set of this block: the stereo stage's two passes take
     // theirs from the switch record; the multipath and C/L uses their own.
+    // Null: the record the module was built with.
     const StereoImageRecord* image = nullptr;
 };
 
 class StereoPhaseProcessor : public ChainModule {
 public:
-    explicit StereoPhaseProcessor(const StereoImageRecord* image_settings) : settings(image_settings) {}
+    static constexpr int32_t kMaxBins = 2048;  // FFT order 12
+    static constexpr int32_t kMaxCandidates = 500;
 
-    void process(const StereoCall&) {}
+    struct Candidate {
+        float score = 0.0f;
+        float ratio = 0.0f;
+        float slope = 0.0f;
+    };
+
+    explicit StereoPhaseProcessor(const StereoImageRecord* image_settings);
+    // Clears the image statistics; the azimuth and separation tracking, the
+    // candidate table and the curve stay.
+    void reset() override;
+
+    // Channels 0 and 1 of the block, in place.
+    void process(const StereoCall& call);
+
+    // The per-bin work on the two spectra (packed, channel 1 4608 floats
+    // after channel 0) at the module's order.
+    void process_spectrum(float* block, const StereoImageRecord& s);
 
     const StereoImageRecord* settings = nullptr;
+    std::unique_ptr<SubBandBlock> envelope_guard;
+    float search_weight = 3.0f;  // W, the scale of the azimuth search grid
+    std::array<float, kMaxBins> min_magnitude{};
+    std::array<float, kMaxBins> phase_difference{};  // phase R - phase L, folded to +-pi/2
+    std::array<float, kMaxBins> phase_curve{};       // G[k]
+    float azimuth_slope = 0.0f;  // tracked correction, radians per bin
+    int32_t azimuth_size = 4096;  // the FFT size it is expressed for
+    std::array<Candidate, kMaxCandidates> candidates{};
+    float separation_gain = 1.0f;  // Gsep, 0 .. 1
+    float separation_sum = 0.0f;   // X, of the last block
+    float level_sum = 0.0f;        // Y
+    // Side ratio in and out, balance ratio in and out of the last block.
+    std::array<float, 4> image_stats{};
+
+private:
+    void azimuth(float* left, const float* right, int32_t bins, float fs, const StereoImageRecord& s);
+
+    // The key `phase_curve` was built for: A, bin count, f_lo, f_hi.
+    float curve_amplifier_ = -1.0f;
+    int32_t curve_bins_ = -1;
+    float curve_low_ = -1.0f;
+    float curve_high_ = -1.0f;
 };
 
 }  // namespace vantrel

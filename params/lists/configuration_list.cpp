@@ -808,7 +808,7 @@ constexpr Row<S> kConfigurationRows[] = {
     Rows::real(4017, "COMPQLvl", "BS412", "Composite clipping - Allow L-R asymmetry - Maximum level", {"Maximum asymmetry|%.0f%%"}, 0.0f, 1.0f, 2.0f, 0, 1.0f, 100.0f, VT_FIELD(S, chain.clipper.COMPQLvl))
         .enabled_when([](const Ctx& c) { return c.on(4014); }),
     Rows::caption(11028, "Multipath Stereo Phase Difference Remover", 1, 1, -1, -1),
-    Rows::boolean(4001, "MPImagEn", "BS412", "Multipath Stereo Enabled", {"Multipath Stereo enabled|%s"}, 1, VT_FIELD(S, chain.stereo_image[2].StAzimEn))
+    Rows::boolean(4001, "MPImagEn", "BS412", "Multipath Stereo Enabled", {"Multipath Stereo enabled|%s"}, 1, VT_FIELD(S, chain.stereo_image[2].StImagEn))
         .enabled_when([](const Ctx& c) { return c.on(109) && c.on(539); }),
     Rows::boolean(4002, "MPImDiff", "BS412", "Multipath Stereo Difference", {"Multipath Stereo Difference|%s", "Difference|%s"}, 0, VT_FIELD(S, chain.stereo_image[2].StImDiff))
         .enabled_when([](const Ctx& c) { return c.on(4001) && c.state.engine.GlobGWHH != 0; }),

@@ -272,15 +272,41 @@ TEST_F(ChainStages, OutputLowpassRemovesWhatLiesAboveItsCutoff) {
 }
 
 
+// The stereo, equalisation and phase stages: the recursive output highpass,
+// azimuth and a wider image, the stereo boost with its reverb protection,
+// ACR stereo, fake stereo, a phase equaliser and an equaliser curve.
+void stereo_stages(ProcessingEngine& e) {
+    ChainSettings& cs = e.chain_settings;
+    e.settings.BpPlMode = 2;
+    cs.stereo_image[0].StAzimEn = 1;
+    cs.stereo_image[0].StImagEn = 1;
+    cs.stereo_image[0].StImWidt = 1.5f;
+    cs.stereo_image[0].StBoosEn = 1;
+    cs.StBoRevb = 1;
+    cs.stereo_delay.StDlOn = 1;
+    cs.channel_delay.StAzFake = 1;
+    cs.channel_delay.StAzChan = 0.001f;
+    cs.phase_equalizer.PhEqOn = 1;
+    cs.phase_equalizer.PhEqPeq.points[100] = 3.0f;
+    ++cs.phase_equalizer.PhEqPeq.change_counter;
+    cs.equalizer.EqOn = 1;
+    cs.equalizer.EqPeq.points[180] = 4.0f;
+    ++cs.equalizer.EqPeq.change_counter;
+}
+
 // Every stage built so far at once, at the rates a recording may have: the
 // stages take their geometry from each rate's blocks and stay inside their
 // tables (the sanitizer build runs this too), and the output is finite and
 // bounded.
 TEST_F(ChainStages, EveryBuiltStageRunsCleanlyAtEveryRate) {
     // The stereo boost stage runs while the old multiband compressor is off;
-    // with it on, the compressor boosts the stereo itself.
+    // with it on, the compressor boosts the stereo itself. Every other rate
+    // at a latency of 1024 samples, where the phase rotator runs as its
+    // short filter.
     for (const uint8_t old_multiband : {uint8_t{1}, uint8_t{0}}) {
-    const auto setup = [old_multiband](ProcessingEngine& e) {
+    int32_t latency = 12;
+    const auto setup = [old_multiband, &latency](ProcessingEngine& e) {
+        e.settings.GlobLate = latency;
         agc_only(e, 3);
         e.chain_settings.pre_compressor.AgSepBOn = 1;
         e.chain_settings.pre_compressor.AHSepHOn = 1;
@@ -292,10 +318,11 @@ TEST_F(ChainStages, EveryBuiltStageRunsCleanlyAtEveryRate) {
         e.chain_settings.noise_gate.NoisEnab = 1;
         e.chain_settings.multiband.MbEnable = old_multiband;
         e.settings.StEnable = 1;
-        e.chain_settings.stereo_image[0].StBoosEn = 1;
+        stereo_stages(e);
     };
     for (const int rate : {200, 8000, 11025, 22050, 32000, 48000, 96000, 192000, 384000, 768000}) {
         SCOPED_TRACE(std::to_string(rate) + (old_multiband ? " Hz, old multiband" : " Hz, stereo boost"));
+        latency = latency == 12 ? 10 : 12;
         const auto pcm = siggen::programme(rate, 0.5, 7);
         Samples in(pcm.begin(), pcm.end());
         const Samples out = process(in, setup, 2, static_cast<float>(rate));

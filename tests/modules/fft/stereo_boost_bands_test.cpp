@@ -21,31 +21,33 @@ protected:
     void SetUp() override {
         BandTest::SetUp();
         // The record the stage fills from the default multiband settings.
-        for (int b = 0; b < 5; ++b) {
-            record_.max_volume[b] = 20000.0f;
-            record_.attack[b] = 0.00005f;
-            record_.decay[b] = 0.0004f;
+        for (std::size_t b = 1; b <= 5; ++b) {
+            record_.band_maximum[b] = 20000.0f;
+            record_.band_attack[b] = 0.00005f;
+            record_.band_decay[b] = 0.0004f;
         }
-        record_.max_volume[4] = 3390.0f;
+        record_.band_maximum[5] = 3390.0f;
         record_.strength = 1.0f;
-        record_.max_in[0] = 3.0f;
-        record_.max_in[1] = 1.0f;
-        record_.above = 1;
+        record_.maximum_amplification = 3.0f;
+        record_.multiplier = 1.0f;
+        record_.never_below_input_level = 1;
     }
     Stereo boost_stream(StereoBoostBandProcessor& p, const Stereo& in) {
         return stream(in, [&](float* planar) {
-            StereoBoostCall call;
-            call.block = block();
-            call.signal = planar;
-            call.bands = &record_;
-            p.run_bands(call);
+            const StageBlock b = block();
+            StereoBoostBandRun run;
+            run.format = b.format;
+            run.context = b.context;
+            run.block = planar;
+            run.settings = &record_;
+            p.run_bands(run);
         });
     }
-    StereoBoostBands record_;
+    StereoBoostBandSettings record_;
 };
 
 TEST_F(StereoBoostBandsTest, MonoPassesUnchanged) {
-    std::fill(std::begin(record_.max_volume), std::end(record_.max_volume), 200.0f);
+    std::fill(record_.band_maximum.begin(), record_.band_maximum.end(), 200.0f);
     StereoBoostBandProcessor p;
     const Stereo in = mix(tone(1000.0, 8000.0, 0.0, 2.0), tone(6000.0, 3000.0, 0.0, 2.0));
     const Stereo out = boost_stream(p, in);
@@ -83,10 +85,10 @@ TEST_F(StereoBoostBandsTest, WeakSideIsRaisedUpToItsCap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        record_.max_volume[2] = c.threshold;
-        record_.max_in[0] = c.cap;
-        record_.max_in[1] = c.multiplier;
-        record_.above = c.above;
+        record_.band_maximum[3] = c.threshold;
+        record_.maximum_amplification = c.cap;
+        record_.multiplier = c.multiplier;
+        record_.never_below_input_level = c.above;
         StereoBoostBandProcessor p;
         const Stereo in = tone(1000.0, 8000.0, 800.0, 4.0);
         const Stereo out = boost_stream(p, in);
@@ -106,7 +108,7 @@ TEST_F(StereoBoostBandsTest, WeakSideIsRaisedUpToItsCap) {
 // Below the first crossing (64.6 Hz) the block passes as it is, however
 // hard the next band is driven.
 TEST_F(StereoBoostBandsTest, ContentBelowTheFirstCrossingIsUntouched) {
-    record_.max_volume[0] = record_.max_volume[1] = 100.0f;
+    record_.band_maximum[1] = record_.band_maximum[2] = 100.0f;
     StereoBoostBandProcessor p;
     const Stereo in = tone(40.0, 8000.0, 800.0, 3.0);
     const Stereo out = boost_stream(p, in);

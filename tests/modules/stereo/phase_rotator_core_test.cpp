@@ -24,6 +24,7 @@ namespace {
 
 constexpr int32_t kStride = 4608;
 constexpr double kPi = std::numbers::pi;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 class PhaseRotatorCoreTest : public WithFftSpecs {
 protected:
@@ -162,13 +163,14 @@ TEST_F(PhaseRotatorCoreTest, OrderIsHeldToTheCurveTables) {
 
 // ------------------------------------------------ in the chain's stage slot
 
-// The rotator as the chain builds it, called the way the chain's driver
-// calls it (the block, its format, frame and channel counts, the toggle).
+// The rotator called the way the chain's driver calls it (the block, its
+// format, frame and channel counts, the toggle), with a curve the test
+// writes: without a settings record the rotator keeps it.
 class PhaseRotatorSlotTest : public WithFftSpecs {
 protected:
     void SetUp() override {
         WithFftSpecs::SetUp();
-        stage = std::make_unique<PhaseRotatorCore>(&settings);
+        stage = std::make_unique<PhaseRotatorCore>(nullptr);
         rotator = stage.get();
         format.order = 12;
         format.size = 4096;
@@ -211,7 +213,6 @@ protected:
         return peak / std::sqrt(sum / n);
     }
 
-    PhaseRotatorSettings settings;  // the chain's "Phase Rotator" record
     std::unique_ptr<PhaseRotatorCore> stage;
     PhaseRotatorCore* rotator = nullptr;
     OwnedModuleContext context;
@@ -316,13 +317,127 @@ TEST_F(PhaseRotatorSlotTest, MissingArgumentsLeaveTheBlock) {
     stage->rotate(PlanarCall{});  // no block
     EXPECT_EQ(block, in);
     EXPECT_EQ(toggle, 0);
-    // Built without a settings record it still rotates by its curve.
+    // A fresh rotator without settings has no turn at all.
     PhaseRotatorCore bare(nullptr);
     PlanarCall a = args(1);
     a.block.context = nullptr;  // the transforms need no lent memory
     bare.rotate(a);
     for (int i = 0; i < 4096; ++i) ASSERT_NEAR(channel(0)[i], in[static_cast<std::size_t>(i)], 0.05) << i;
     EXPECT_EQ(toggle, 1);
+}
+
+// ------------------------------------------- the curve from the settings
+
+class PhaseRotatorCurveTest : public WithFftSpecs {
+protected:
+    // The turn of bin k in half-turns, from the tables.
+    double turn(const PhaseRotatorCore& r, int k) const {
+        return std::atan2(r.curve_sin[static_cast<std::size_t>(k)], r.curve_cos[static_cast<std::size_t>(k)]) / kPi;
+    }
+    PhaseRotatorSettings settings;
+};
+
+TEST_F(PhaseRotatorCurveTest, TurnGrowsFromTheStartFrequencyTowardsTheRotations) {
+    // Without smoothing and below order 11 (no wobble) the turn is
+    // P = 2R (f - F0) / (f - F0 + S) half-turns above F0 and none below.
+    settings.PrFrq = 700.0f;
+    settings.PrSpd = 1400.0f;
+    settings.PrRot = 0.45f;  // at most 0.9 half-turns: the angle reads back unwrapped
+    settings.PrSmoot = 0.0f;
+    PhaseRotatorCore r(&settings);
+    r.set_order(10);
+    r.rate = 44100.0f;
+    r.update_curve();
+    for (int k = 0; k < 512; ++k) {
+        const double f = k * 44100.0 / 1024.0;
+        const double v = std::max(f, 700.0) - 700.0;
+        ASSERT_NEAR(turn(r, k), 2.0 * 0.45 * v / (v + 1400.0), 1e-5) << k;
+    }
+    EXPECT_EQ(r.bins_below_10k, 232);  // 10000 / 44100 x 1024 = 232.2
+}
+
+TEST_F(PhaseRotatorCurveTest, NoRotationsIsTheIdentityBelowOrderEleven) {
+    settings.PrRot = 0.0f;
+    PhaseRotatorCore r(&settings);
+    r.set_order(10);
+    r.update_curve();
+    for (int k = 0; k < 512; ++k) {
+        ASSERT_EQ(r.curve_cos[static_cast<std::size_t>(k)], 1.0f) << k;
+        ASSERT_EQ(r.curve_sin[static_cast<std::size_t>(k)], 0.0f) << k;
+    }
+}
+
+TEST_F(PhaseRotatorCurveTest, RebuildsOnlyOnAChange) {
+    struct Case {
+        const char* what;
+        void (*change)(PhaseRotatorSettings&, PhaseRotatorCore&);
+        bool rebuilds;
+    };
+    const Case cases[] = {
+        {"nothing", [](PhaseRotatorSettings&, PhaseRotatorCore&) {}, false},
+        {"start frequency", [](PhaseRotatorSettings& s, PhaseRotatorCore&) { s.PrFrq = 500.0f; }, true},
+        {"start speed below 1, still 1", [](PhaseRotatorSettings& s, PhaseRotatorCore&) { s.PrSpd = 0.5f; }, false},
+        {"rotations", [](PhaseRotatorSettings& s, PhaseRotatorCore&) { s.PrRot = 2.0f; }, true},
+        {"smoothness", [](PhaseRotatorSettings& s, PhaseRotatorCore&) { s.PrSmoot = 0.9f; }, true},
+        {"rate", [](PhaseRotatorSettings&, PhaseRotatorCore& r) { r.rate = 48000.0f; }, true},
+        {"order", [](PhaseRotatorSettings&, PhaseRotatorCore& r) { r.set_order(11); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhaseRotatorSettings s;
+        s.PrSpd = 0.25f;  // counts as 1 (so does the 0.5 of the case above)
+        PhaseRotatorCore r(&s);
+        EXPECT_EQ(r.curve_changed, 1);  // built at construction, for 44.1 kHz
+        EXPECT_EQ(r.bins_below_10k, 928);  // 10000 / 44100 x 4096 = 928.8
+        r.curve_changed = 0;
+        r.update_curve();
+        EXPECT_EQ(r.curve_changed, 0);
+        c.change(s, r);
+        r.update_curve();
+        EXPECT_EQ(r.curve_changed, c.rebuilds ? 1 : 0);
+    }
+}
+
+TEST_F(PhaseRotatorCurveTest, GroupDelayFollowsTheCurve) {
+    // A tone burst comes out with its energy and delayed by the curve's
+    // group delay: a turn of P(f) pi radians delays by P'(f) / 2 seconds at
+    // f, R S / (f - F0 + S)^2 without smoothing, nothing below the start
+    // frequency. Gaussian bursts (sigma 2 ms, about 80 Hz wide) at order 10
+    // (no wobble): over their band the delay moves by a few per cent, and
+    // their energy centroid follows the delay at the centre frequency to
+    // well within 3 %.
+    settings.PrFrq = 700.0f;
+    settings.PrSpd = 1400.0f;
+    settings.PrRot = 4.0f;
+    settings.PrSmoot = 0.0f;
+    OwnedModuleContext context;
+    PhaseRotatorCore r(&settings);
+    r.set_order(10);
+    r.rate = 44100.0f;
+    r.update_curve();
+    std::vector<float> block(8 * kStride, 0.0f);
+    uint8_t toggle = 0;
+    const double centre = 400.0, sigma = 88.2;
+    for (double hz : {300.0, 1500.0, 3000.0}) {
+        SCOPED_TRACE(hz);
+        const double x = hz - 700.0 + 1400.0;
+        const double expected = hz > 700.0 ? 4.0 * 1400.0 / (x * x) * 44100.0 : 0.0;  // samples
+        double e_in = 0.0;
+        for (int i = 0; i < 1024; ++i) {
+            const double g = std::exp(-0.5 * std::pow((i - centre) / sigma, 2.0));
+            block[static_cast<std::size_t>(i)] = static_cast<float>(10000.0 * g * std::sin(kTwoPi * hz * i / 44100.0));
+            e_in += double(block[static_cast<std::size_t>(i)]) * block[static_cast<std::size_t>(i)];
+        }
+        r.process_channels(context[0], block.data(), 1, toggle);
+        double e_out = 0.0, moment = 0.0;
+        for (int i = 0; i < 1024; ++i) {
+            const double y = block[static_cast<std::size_t>(i)];
+            e_out += y * y;
+            moment += i * y * y;
+        }
+        EXPECT_NEAR(e_out / e_in, 1.0, 1e-4);
+        EXPECT_NEAR(moment / e_out - centre, expected, 0.03 * expected + 0.5);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+#include "modules/stereo/stereo_boost.h"
+
+#include <algorithm>
+
+#include "engine/block_helpers.h"
+#include "engine/scratch_pool.h"
+#include "engine/stream_format.h"
+#include "modules/fft/stereo_boost_bands.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr float kReverbHeadroom = 1.175f;
+
+}  // namespace
+
+StereoBoost::StereoBoost(const uint8_t* reverb_switch) : settings(reverb_switch) {
+    bands = make_module<StereoBoostBandProcessor>();
+    reverb_guard = make_module<SubBandBlock>();
+    if (reverb_guard) reverb_guard->limit_on = 1;
+    reset();
+}
+
+void StereoBoost::reset() {
+    StereoBoostBandSettings& s = band_settings;
+    const std::array<float, 6> keep_first_frequency = {s.band_frequency[0], 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    s = StereoBoostBandSettings{};
+    // Six band weights of 1: 49152 / 6 each (the refresh rewrites bands 1
+    // to 5 before every block, and entry 0 is not read).
+    s.band_maximum.fill(8192.0f);
+    s.band_attack.fill(5e-5f);
+    s.band_decay.fill(0.03f);
+    s.field_6.fill(1.5f);
+    s.band_frequency = keep_first_frequency;
+    s.band_factor.fill(1.0f);
+}
+
+void StereoBoost::refresh_band_settings(const MultibandCompressorSettings& mb) {
+    StereoBoostBandSettings& s = band_settings;
+    for (std::size_t b = 1; b <= 5; ++b) {
+        s.band_maximum[b] = mb.MbMaxB[2 * b - 1] + mb.MbMaxB[2 * b];
+        s.band_attack[b] = (mb.MbUp_B[2 * b - 1] + mb.MbUp_B[2 * b]) * 0.5f;
+        s.band_decay[b] = (mb.MbDowB[2 * b - 1] + mb.MbDowB[2 * b]) * 0.5f;
+    }
+    s.top_limit = mb.MbComLim;
+    s.strength = mb.StBoStr;
+    s.maximum_amplification = mb.StBoMxIn;
+    s.multiplier = mb.StBoMult;
+    s.never_below_input_level = mb.StBoAbov;
+}
+
+void StereoBoost::process(const StereoBoostCall& call) {
+    if (call.signal == nullptr || call.block.format == nullptr) return;
+    const StreamFormat& format = *call.block.format;
+    if (call.multiband != nullptr) refresh_band_settings(*call.multiband);
+    if (reverb_guard) reverb_guard->rate = format.rate;
+    const int32_t size = std::clamp(format.size, 0, kChannelStride);
+
+    // The input raised by the headroom: the envelope the boost must keep to.
+    const bool protect = settings != nullptr && *settings != 0 && reverb_guard && format.pool != nullptr;
+    float* before = nullptr;
+    if (protect) {
+        before = claim_ss_labelled(*format.pool, "incoming_before");
+        for (int32_t ch = 0; ch < 2; ++ch)
+            for (int32_t i = 0; i < size; ++i)
+                before[ch * kChannelStride + i] = call.signal[ch * kChannelStride + i] * kReverbHeadroom;
+    }
+    if (bands) {
+        StereoBoostBandRun run;
+        run.format = &format;
+        run.context = call.block.context;
+        run.work_a = call.block.aux_area;
+        run.work_b = call.block.aux_area != nullptr ? call.block.aux_area + 4096 : nullptr;
+        run.block = call.signal;
+        run.settings = &band_settings;
+        bands->run_bands(run);
+    }
+    if (protect) {
+        reverb_guard->limit_to_reference(call.block.context, *format.pool, call.signal, before, format.order,
+                                         format.overlap, format.overlap);
+        release_ss(*format.pool, before);
+    }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,226 @@
+#include "modules/stereo/stereo_delay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/block_helpers.h"
+#include "engine/scratch_pool.h"
+#include "engine/stream_format.h"
+
+namespace vantrel {
+
+namespace {
+
+// A delay of d samples (a product in single precision), truncated and held
+// to the ring.
+int32_t delay_samples(float d) {
+    if (!(d >= 1.0f)) return 0;
+    return d >= static_cast<float>(DelayRing::kMaxDelay) ? DelayRing::kMaxDelay : static_cast<int32_t>(d);
+}
+
+// A detector value that has run away (4e14 or more in magnitude, or not a
+// number) starts again at 1.
+float settled(float v) { return v > -4e14f && v < 4e14f ? v : 1.0f; }
+
+}  // namespace
+
+// ------------------------------------------------------------ channel delay
+
+ChannelDelay::ChannelDelay(const ChannelDelaySettings* delay_settings) : settings(delay_settings) {}
+
+void ChannelDelay::process(const BufferCall& call) {
+    if (call.signal == nullptr || settings == nullptr || call.block.format == nullptr) return;
+    const StreamFormat& format = *call.block.format;
+    rate = format.rate;
+    const int32_t d = delay_samples(rate * std::fabs(settings->StAzChan));
+    if (d == 0) return;
+    float* x = planar_channel(call.signal, settings->StAzChan > 0.0f ? 1 : 0);
+    const int32_t frames = call.block.frames > 0 ? call.block.frames : format.size;
+    line.run(overlap_windows(&format, frames), x, d, [&](int32_t i, float y) { x[i] = y; });
+}
+
+// ------------------------------------------------------------- stereo delay
+
+StereoDelay::StereoDelay(const StereoDelaySettings* delay_settings) : settings(delay_settings) { reset(); }
+
+void StereoDelay::reset() {
+    detector = StereoDelayDetector{};
+    monitor = {1.0f, 1.0f, 1.0f};
+}
+
+void StereoDelay::band_limit(float* x) {
+    const StereoDelaySettings& s = *settings;
+    const int32_t size = fft_size;
+    const int32_t half = size / 2;
+    auto bin = [&](float f) {
+        const float k = std::trunc(0.5f + f * static_cast<float>(size) / rate);
+        return !(k >= 0.0f) ? 0 : k >= static_cast<float>(half) ? half : static_cast<int32_t>(k);
+    };
+    int32_t k1 = bin(s.StDlHipS), k2 = bin(s.StDlHipE);
+    const int32_t k3 = bin(s.StDlLopS), k4 = bin(s.StDlLopE);
+    if (size < 512) k1 = k2 = 0;
+    const float end = s.StDlLopL;
+    fft_forward_in_place(*this, x, fft_order);
+    auto scale = [&](int32_t k, float g) {
+        x[2 * k] *= g;
+        x[2 * k + 1] *= g;
+    };
+    for (int32_t k = 0; k < k1; ++k) scale(k, 0.0f);
+    for (int32_t k = k1; k < k2; ++k)
+        scale(k, static_cast<float>(k - k1 + 1) / static_cast<float>(k2 - k1 + 1));
+    for (int32_t k = k3; k < k4; ++k)
+        scale(k, 1.0f - static_cast<float>(k - k3 + 1) * (1.0f - end) / static_cast<float>(k4 - k3 + 1));
+    for (int32_t k = k4; k <= half; ++k) scale(k, end);
+    inverse_fft(x, fft_order);
+}
+
+void StereoDelay::detect(const float* mid, const float* side, float* g, const OverlapWindows& win) {
+    const StereoDelaySettings& s = *settings;
+    const int32_t N = win.frames;
+    const int32_t V = win.overlap;
+    const int32_t H = N - V;
+    const float n = std::clamp(s.StDl2nd, 1.0f, 1024.0f);
+    const float rf = 1.0f - s.StDlPFRS;
+    const float af = s.StDlPFAS;
+    const float rn = std::pow(rf, n);
+    const float an = 1.0f - std::pow(1.0f - af, n);
+    const float ad = s.StDlPDAS;
+    const float rd = 1.0f - s.StDlPDRS;
+    const float rv = 1.0f - s.StDlPDR2 * s.StDlPDRS;
+    const float kg = 1.0f - s.StDlMETH;
+    const float dr = 1.0f - s.StDlPDFS;
+    const float span = 1.0f / std::max(0.1f, s.StDlMaxZ - s.StDlMax);
+    const float w0 = 1.0f / std::max(0.01f, s.StDlMinZ);
+    const float w1 = 1.0f / std::max(0.001f, s.StDlMinZ);
+    const float B = s.StDlLvl;
+    const float LB = s.StDlMax;
+
+    StereoDelayDetector d = detector;
+    auto step = [&](float m, float sd, int32_t i) {
+        const float P = m * m;
+        const float S = sd * sd;
+        d.mid_follow = rf * d.mid_follow + af * std::max(0.0f, P - rf * d.mid_follow);
+        d.side_follow = rf * d.side_follow + af * std::max(0.0f, S - rf * d.side_follow);
+        d.mid_fast = rn * d.mid_fast + an * std::max(0.0f, P - rn * d.mid_fast);
+        d.side_fast = rn * d.side_fast + an * std::max(0.0f, S - rn * d.side_fast);
+        const float peak = rd * d.mid_peak + ad * std::max(0.0f, P - rd * d.mid_peak);
+        const float rise = (peak + 1.0f) / (d.mid_peak + 1.0f) - 1.0f;
+        d.mid_peak = peak;
+        d.side_volume = rv * d.side_volume + ad * std::max(0.0f, S - rv * d.side_volume);
+        d.mid_volume = rv * d.mid_volume + ad * std::max(0.0f, P - rv * d.mid_volume);
+        d.speedup_sum = d.speedup_sum * dr + std::max(0.0f, rise);
+        d.mid_rise = std::max(1e-9f, std::max(0.0f, d.mid_volume - d.mid_volume_prev) +
+                                         std::max(rd * d.mid_rise, 0.5f * d.mid_volume));
+        d.mid_volume_prev = d.mid_volume;
+        d.side_rise = std::max(1e-9f, std::max(0.0f, d.side_volume - d.side_volume_prev) +
+                                          std::max(rd * d.side_rise, 0.5f * d.side_volume));
+        d.side_volume_prev = d.side_volume;
+        const float a = std::min(1.0f, d.mid_rise / std::max(0.1f, d.mid_volume));
+        const float b = std::min(1.0f, d.side_rise / std::max(0.1f, d.side_volume));
+        const float c = std::min({1.0f, (2.0f * a - 1.0f) * s.StDlPDCM, (2.0f * b - 1.0f) * s.StDlPDCS});
+        d.contrast_gain = std::max(kg * d.contrast_gain, c);
+        const float sf = std::sqrt(d.side_fast), mf = std::sqrt(d.mid_fast);
+        const float sl = std::sqrt(d.side_follow), ml = std::sqrt(d.mid_follow);
+        const float W = std::min((sf + 1.0f) / (w0 + mf), (sl + 1.0f) / (w0 + ml));
+        const float V2 = std::min((B * sl + 1.0f) / (w0 + ml), (B * sf + 1.0f) / (w0 + mf));
+        // The smoothing speeds up after rises (index 10 .. 200 of the tables).
+        const float speed = 10.0f * std::min(20.0f, 1.0f + s.StDlPDSM * d.speedup_sum);
+        const int32_t k = speed >= 0.0f ? std::min(200, static_cast<int32_t>(0.5f + speed)) : 0;
+        const auto ki = static_cast<std::size_t>(k);
+        const float t = std::min(1.0f, d.attenuation * release_table[ki]);
+        d.attenuation = t - std::max(0.0f, t - LB / std::max(LB, V2)) * attack_table[ki];
+        const float so = switch_off_table[ki];
+        d.switch_off_gain =
+            std::min(1.0f, std::max(0.0f, d.switch_off_gain * (1.0f - so) + (1.0f - (W - LB) * span) * so));
+        d.width_state = std::min(3.0f, d.width_state * (1.0f - so) + std::min(24.0f, w1 * W) * so);
+        d.volume_factor = (1.0f - s.StDlPVES) + s.StDlPVES * std::min(1.0f, d.contrast_gain);
+        g[i] = d.volume_factor * std::max(0.0f, std::min(1.0f, d.width_state - 1.0f)) * d.switch_off_gain *
+               (B / 2.0f) * d.attenuation;
+    };
+    // The previous block's tail crossfaded in, the middle, and the tail
+    // unwindowed (saved crossfaded for the next block). The state stands
+    // for the next block once the hop's H frames are through; the frames
+    // after it run on and are run again by the next block.
+    const float* c = win.crossfade;
+    const float* u = win.normalising;
+    if (H == 0) detector = d;
+    for (int32_t i = 0; i < V; ++i) step(mid[i] * c[i] + carry_mid[static_cast<std::size_t>(i)], side[i] * c[i] + carry_side[static_cast<std::size_t>(i)], i);
+    if (H == V) detector = d;
+    for (int32_t i = V; i < H; ++i) step(mid[i], side[i], i);
+    if (H > V) detector = d;
+    for (int32_t i = H; i < N; ++i) {
+        carry_mid[static_cast<std::size_t>(i - H)] = mid[i] * c[i];
+        carry_side[static_cast<std::size_t>(i - H)] = side[i] * c[i];
+        step(mid[i] * u[i], side[i] * u[i], i);
+    }
+}
+
+void StereoDelay::process(const BufferCall& call) {
+    if (call.signal == nullptr || settings == nullptr || call.block.format == nullptr) return;
+    const StreamFormat& format = *call.block.format;
+    if (format.pool == nullptr) return;
+    ScratchPool& pool = *format.pool;
+    const StereoDelaySettings& s = *settings;
+    attach_context(call.block.context);
+    set_order(format.order);
+    rate = format.rate > 0.0f ? format.rate : 44100.0f;
+    const int32_t N = std::min(fft_size, 4096);
+    OverlapWindows win = overlap_windows(&format, N);
+    if (win.edge == nullptr) return;  // the detector needs the block's windows
+    const int32_t Q = delay_samples(rate * 0.001f * std::fabs(s.StDlChan));
+    float* left = planar_channel(call.signal, 0);
+    float* right = planar_channel(call.signal, 1);
+
+    // Mid (L + R) and side (L - R), band-limited.
+    float* ms = claim_ss_labelled(pool, "mono_stereo_r");
+    float* mid = ms;
+    float* side = ms + kChannelStride;
+    for (int32_t i = 0; i < N; ++i) {
+        mid[i] = left[i] + right[i];
+        side[i] = left[i] - right[i];
+    }
+    band_limit(mid);
+    band_limit(side);
+
+    // Detector state that has run away starts again.
+    StereoDelayDetector& d = detector;
+    for (float* v : {&d.mid_follow, &d.side_follow, &d.mid_fast, &d.side_fast, &d.attenuation, &d.switch_off_gain,
+                     &d.width_state, &d.contrast_gain, &d.mid_peak, &d.side_volume, &d.mid_volume, &d.mid_volume_prev,
+                     &d.side_volume_prev})
+        *v = settled(*v);
+
+    // The gain smoothing tables, when their settings changed.
+    float* g = claim_ss_labelled(pool, "multiply_values");
+    const float keys[3] = {1.0f + s.StDlAtRS, s.StDlAtAS, s.StDlSOIT};
+    if (keys[0] != table_keys[0] || keys[1] != table_keys[1] || keys[2] != table_keys[2]) {
+        table_keys = {keys[0], keys[1], keys[2]};
+        for (int32_t i = 0; i <= 200; ++i) {
+            const float x = static_cast<float>(i) * 0.1f;
+            const auto k = static_cast<std::size_t>(i);
+            release_table[k] = std::pow(keys[0], x);
+            attack_table[k] = 1.0f - std::pow(1.0f - keys[1], x);
+            switch_off_table[k] = 1.0f - std::pow(1.0f - keys[2], x);
+        }
+    }
+    detect(mid, side, g, win);
+
+    // The gain looks ahead by La samples (a multiple of 8, at most the block).
+    const float ahead = std::trunc(rate * 0.001f * s.StDlLook + 0.5f);
+    const int32_t La = !(ahead >= 0.0f) ? 0 : ahead >= static_cast<float>(N) ? N : std::min(N, (static_cast<int32_t>(ahead) + 7) / 8 * 8);
+    for (int32_t i = 0; i < N - La; ++i) side[i] *= std::min(g[i], g[i + La]);
+    for (int32_t i = N - La; i < N; ++i) side[i] *= std::min(g[i], g[N - 1]);
+
+    monitor[0] = std::max(0.0f, std::min(1.0f, d.width_state - 1.0f)) * d.attenuation * d.switch_off_gain;
+    monitor[1] = (std::sqrt(d.side_follow) + 1.0f) / (std::sqrt(d.mid_follow) + 1.0f);
+    monitor[2] = monitor[1] * s.StDlLvl * monitor[0] * d.volume_factor;
+
+    // The delayed side into both channels, in opposite senses.
+    line.run(win, side, Q, [&](int32_t i, float y) {
+        left[i] += y;
+        right[i] -= y;
+    });
+    release_ss(pool, g);
+    release_ss(pool, ms);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,382 @@
+#include "modules/stereo/stereo_phase.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/block_helpers.h"
+#include "engine/scratch_pool.h"
+#include "engine/stream_format.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+constexpr float kTiny = 1e-23f;
+
+struct Bin {
+    float re, im;
+};
+
+inline Bin operator+(Bin a, Bin b) { return {a.re + b.re, a.im + b.im}; }
+inline Bin operator*(float g, Bin a) { return {g * a.re, g * a.im}; }
+inline float norm2(Bin a) { return a.re * a.re + a.im * a.im; }
+inline float magnitude(Bin a) { return std::sqrt(norm2(a) + kTiny); }
+// a turned back by the angle whose cosine and sine are c and s: a (c - j s).
+inline Bin turned(Bin a, float c, float s) { return {a.re * c + a.im * s, a.im * c - a.re * s}; }
+// a scaled to the magnitude `to`.
+inline Bin with_magnitude(Bin a, float to) { return (to / std::sqrt(norm2(a) + kTiny)) * a; }
+
+inline Bin load(const float* x, int32_t k) { return {x[2 * k], x[2 * k + 1]}; }
+inline void store(float* x, int32_t k, Bin a) {
+    x[2 * k] = a.re;
+    x[2 * k + 1] = a.im;
+}
+
+// The phase of a bin modulo pi.
+inline float phase_mod_pi(Bin a) { return std::fabs(a.re) < 1e-12f ? kPi / 2.0f : std::atan(a.im / a.re); }
+
+// trunc(v) folded into the 16-bit range modulo 65536, as a magnitude.
+inline int32_t folded_magnitude(float v) {
+    const double t = std::trunc(static_cast<double>(v));
+    const int64_t i = std::isfinite(t) && std::fabs(t) < 9.0e18 ? static_cast<int64_t>(t) : 0;
+    const auto folded = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint64_t>(i) & 0xFFFFu));
+    return folded < 0 ? -static_cast<int32_t>(folded) : folded;
+}
+
+bool outside(float v, float lo, float hi) { return v <= lo || v >= hi; }
+
+}  // namespace
+
+StereoPhaseProcessor::StereoPhaseProcessor(const StereoImageRecord* image_settings) : settings(image_settings) {
+    set_order_half_hop(11);
+    envelope_guard = make_module<SubBandBlock>();
+    if (envelope_guard) envelope_guard->limit_on = 1;
+    reset();
+}
+
+void StereoPhaseProcessor::reset() {
+    image_stats.fill(0.0f);
+    search_weight = 3.0f;
+}
+
+void StereoPhaseProcessor::process(const StereoCall& call) {
+    const StereoImageRecord* s = call.image != nullptr ? call.image : settings;
+    if (call.signal == nullptr || s == nullptr || call.block.format == nullptr || call.block.channels < 2) return;
+    attach_context(call.block.context);
+    const StreamFormat& format = *call.block.format;
+    rate = format.rate;
+    ScratchPool* pool = format.pool;
+    const int32_t order = std::clamp(format.order, 1, 12);
+    const int32_t size = int32_t{1} << order;
+    float* left = call.signal;
+    float* right = call.signal + kChannelStride;
+
+    // The block as it came in, for the comparison.
+    const bool compare = call.compare != 0 && pool != nullptr && envelope_guard != nullptr;
+    float* before = nullptr;
+    if (compare) {
+        before = claim_ss_labelled(*pool, "before");
+        std::copy_n(left, size, before);
+        std::copy_n(right, size, before + kChannelStride);
+    }
+    if (order != fft_order) set_order_half_hop(order);
+    search_weight = 3.0f;
+
+    // Both channels into the frequency domain, the per-bin work, and back;
+    // the two floats after each channel that their spectra borrow are given
+    // back.
+    const float spare[4] = {left[size], left[size + 1], right[size], right[size + 1]};
+    fft_forward_in_place(*this, left, order);
+    fft_forward_in_place(*this, right, order);
+    process_spectrum(call.signal, *s);
+    inverse_fft(left, order);
+    inverse_fft(right, order);
+    left[size] = spare[0];
+    left[size + 1] = spare[1];
+    right[size] = spare[2];
+    right[size + 1] = spare[3];
+
+    if (compare) {
+        envelope_guard->rate = rate;
+        envelope_guard->loose_limit = call.loose_limit != 0 ? 1 : 0;
+        envelope_guard->limit_to_reference(call.block.context, *pool, call.signal, before, order, format.overlap,
+                                           format.overlap);
+        envelope_guard->loose_limit = 0;
+        release_ss(*pool, before);
+    }
+}
+
+void StereoPhaseProcessor::azimuth(float* left, const float* right, int32_t bins, float fs,
+                                   const StereoImageRecord& s) {
+    const int32_t N = fft_size;
+    const float W = search_weight;
+    // The slope is kept for the FFT size it was found at.
+    if (N != azimuth_size) {
+        azimuth_slope = azimuth_slope * static_cast<float>(azimuth_size) / static_cast<float>(N);
+        azimuth_size = N;
+    }
+    const float n = static_cast<float>(N);
+    const float limit = s.StAzLim * fs / (47600.0f * n);
+    const float delta = s.StAzSpd * fs * std::sqrt(n / 4096.0f) / (47600.0f * n);
+    const float decay = std::pow(1.0f - n * s.StAzSpd / 2097152.0f, n / 4096.0f);
+
+    // The weight and the phase difference (modulo pi) of every bin.
+    for (int32_t k = 0; k < bins; ++k) {
+        const Bin L = load(left, k);
+        const Bin R = load(right, k);
+        const auto i = static_cast<std::size_t>(k);
+        min_magnitude[i] = std::sqrt(std::min(norm2(L), norm2(R)));
+        float d = phase_mod_pi(R) - phase_mod_pi(L);
+        if (d > kPi / 2.0f) d -= kPi;
+        if (d < -kPi / 2.0f) d += kPi;
+        phase_difference[i] = d;
+    }
+
+    // The slopes searched: a grid around the limit. Where it would need more
+    // candidates than the table holds, the grid is spread over the table.
+    const int32_t nb = std::min(static_cast<int32_t>(16000.0f * n / fs), bins);
+    const float start = -(limit + 0.001f * W);
+    const float end = limit + 0.0015f * W;
+    float step = (4096.0f / n) * W * 0.0005f;
+    if (!(start < end) || !(step > 0.0f)) {
+        azimuth_slope = std::clamp(decay * azimuth_slope, -limit, limit);
+        return;
+    }
+    if ((end - start) / step > static_cast<float>(kMaxCandidates - 1)) step = (end - start) / static_cast<float>(kMaxCandidates - 1);
+    int32_t count = 0;
+    for (; count < kMaxCandidates; ++count) {
+        const float slope = start + static_cast<float>(count) * step;
+        if (!(slope < end)) break;
+        // The weighted phase error left when the left channel is turned by
+        // the slope. Where every product stays within 32 bits (the settings'
+        // range) the truncation runs in 32-bit integers; the same values.
+        float sum = 0.0f;
+        const float scale = 65536.0f / kPi;
+        if ((kPi / 2.0f + static_cast<float>(nb) * std::fabs(slope)) * scale < 2.0e9f) {
+            for (int32_t k = 0; k < nb; ++k) {
+                const auto i = static_cast<std::size_t>(k);
+                const auto t = static_cast<int32_t>((phase_difference[i] + static_cast<float>(k) * slope) * scale);
+                const int32_t u = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(t) & 0xFFFFu));
+                sum += min_magnitude[i] * static_cast<float>(u < 0 ? -u : u);
+            }
+        } else {
+            for (int32_t k = 0; k < nb; ++k) {
+                const auto i = static_cast<std::size_t>(k);
+                sum += min_magnitude[i] * static_cast<float>(folded_magnitude(
+                                              (phase_difference[i] + static_cast<float>(k) * slope) * scale));
+            }
+        }
+        Candidate& c = candidates[static_cast<std::size_t>(count)];
+        c.score = (kPi / 65536.0f) * sum;
+        c.slope = slope;
+    }
+
+    // The valley: the candidate deepest below the highest scores on both
+    // sides (the two ends measured against their one side).
+    int32_t best = -1;
+    if (count >= 3) {
+        std::array<float, kMaxCandidates> left_max{};
+        std::array<float, kMaxCandidates> right_max{};
+        float running = 1e-5f;
+        for (int32_t i = 0; i < count; ++i) {
+            left_max[static_cast<std::size_t>(i)] = running;
+            running = std::max(running, candidates[static_cast<std::size_t>(i)].score);
+        }
+        running = 1e-5f;
+        for (int32_t i = count - 1; i >= 0; --i) {
+            right_max[static_cast<std::size_t>(i)] = running;
+            running = std::max(running, candidates[static_cast<std::size_t>(i)].score);
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            const auto j = static_cast<std::size_t>(i);
+            const float side = i == 0 ? right_max[j] : i == count - 1 ? left_max[j] : std::min(left_max[j], right_max[j]);
+            candidates[j].ratio = candidates[j].score / side;
+        }
+        float lowest = 100.0f;
+        for (int32_t i = 1; i < count - 1; ++i) {
+            if (candidates[static_cast<std::size_t>(i)].ratio < lowest) {
+                lowest = candidates[static_cast<std::size_t>(i)].ratio;
+                best = i;
+            }
+        }
+    }
+    float a = decay * azimuth_slope;
+    if (best >= 1 && candidates[static_cast<std::size_t>(best)].ratio < 0.75f) {
+        const Candidate& b = candidates[static_cast<std::size_t>(best)];
+        const Candidate& lo = candidates[static_cast<std::size_t>(best - 1)];
+        const Candidate& hi = candidates[static_cast<std::size_t>(best + 1)];
+        // Between the neighbours, nearer the one whose ratio rises less.
+        const float l = std::max(0.0f, lo.ratio - b.ratio);
+        const float r = std::max(0.0f, hi.ratio - b.ratio);
+        float estimate = 0.0f;
+        if (l > 0.0f || r > 0.0f) {
+            const float t = l / (l + r);
+            estimate = (1.0f - t) * lo.slope + t * hi.slope;
+        }
+        a = a > estimate ? std::max(estimate, a - delta) : std::min(estimate, a + delta);
+    }
+    azimuth_slope = std::clamp(a, -limit, limit);
+
+    // Turn the left channel by the tracked slope.
+    for (int32_t k = 0; k < bins; ++k) {
+        const float angle = static_cast<float>(k) * azimuth_slope;
+        store(left, k, turned(load(left, k), std::cos(angle), std::sin(angle)));
+    }
+}
+
+void StereoPhaseProcessor::process_spectrum(float* block, const StereoImageRecord& s) {
+    float* left = block;
+    float* right = block + kChannelStride;
+    const int32_t N = fft_size;
+    const int32_t bins = std::min(N / 2, kMaxBins);
+    const float fs = rate > 0.0f ? rate : 44100.0f;
+    const float A = s.StImPhAmp;
+    const float w = s.StImWidt;
+    const float x = s.StImPhas;
+    const float mA = s.StImLim;
+    const float mS = s.StImMxPh;
+    const float m = s.StImStSt;
+
+    // The phase amplifier per bin: 1 below f_lo, A from f_hi up, linear in
+    // between (A everywhere when both are 0).
+    const float f_lo = s.MpImagF1[0];
+    const float f_hi = s.MpImagF1[1];
+    if (A != curve_amplifier_ || bins != curve_bins_ || f_lo != curve_low_ || f_hi != curve_high_) {
+        curve_amplifier_ = A;
+        curve_bins_ = bins;
+        curve_low_ = f_lo;
+        curve_high_ = f_hi;
+        const float n = static_cast<float>(N);
+        const float lo_f = std::trunc(f_lo * n / fs);
+        const float hi_f = std::trunc(f_hi * n / fs);
+        const bool everywhere = !(lo_f > 0.0f) && !(hi_f > 0.0f);
+        const int32_t b_lo = static_cast<int32_t>(std::clamp(lo_f, -1e6f, 1e6f));
+        const int32_t b_hi = static_cast<int32_t>(std::clamp(hi_f, -1e6f, 1e6f));
+        for (int32_t k = 0; k < bins; ++k) {
+            const float t = everywhere ? 1.0f
+                                       : std::clamp(static_cast<float>(k - b_lo) / static_cast<float>(std::max(1, b_hi - b_lo)),
+                                                    0.0f, 1.0f);
+            phase_curve[static_cast<std::size_t>(k)] = (1.0f - t) + t * A;
+        }
+    }
+
+    // What runs on this block.
+    const bool azimuth_on = s.flags[0] != 0 && s.StAzimEn != 0 && s.StAzLim > 0.0f;
+    const bool image = s.flags[1] != 0;
+    const bool extra_on = image && outside(x, -0.01f, 0.01f);
+    const bool shaping_on =
+        image && (outside(A, 0.991f, 1.009f) || mA < 0.999f || mS < 0.999f || s.StImCBas != 0);
+    const bool width_on = image && outside(w, 0.991f, 1.009f);
+    const bool mono_on = image && outside(m, -0.01f, 0.01f);
+    image_stats.fill(0.0f);
+
+    if (azimuth_on) azimuth(left, right, bins, fs, s);
+
+    // The bass zone: up to b1 the bass is centred (or the amplifier held at
+    // 1), ramping to the curve by b2.
+    const float n = static_cast<float>(N);
+    const int32_t b1 = s.StImCBas != 0 ? std::max(6, static_cast<int32_t>(200.0f * n / fs)) : 6;
+    const int32_t b2 = s.StImCBas != 0 ? std::max(12, static_cast<int32_t>(400.0f * n / fs)) : 12;
+
+    // The separation gain follows the last block's measured separation.
+    if (level_sum > 0.0f) {
+        const float root = mA > 0.0f ? 1.0f / std::sqrt(mA) : 0.0f;
+        const float r = (separation_sum / level_sum) * root;
+        if (r < 0.975f * mS) separation_gain = std::min(1.0f, separation_gain + 0.01f);
+        if (r > 1.025f * mS) separation_gain = std::max(0.0f, separation_gain - 0.01f);
+    }
+    separation_sum = 0.0f;
+    level_sum = 0.0f;
+
+    const float extra_c = std::cos(kPi * x);
+    const float extra_s = std::sin(kPi * x);
+    float sa_in = 0.0f, ss_in = 0.0f, sa_out = 0.0f, ss_out = 0.0f, sd_in = 0.0f, sd_out = 0.0f, sn = 0.0f;
+    for (int32_t k = 0; k < bins; ++k) {
+        Bin L = load(left, k);
+        Bin R = load(right, k);
+        float aL = magnitude(L);
+        float aR = magnitude(R);
+        Bin M = 0.5f * (L + R);
+        float aM = magnitude(M);
+        float avg = 0.5f * (aL + aR);
+        const float q = (avg + kTiny) / aM;
+        sa_in += avg;
+        ss_in += avg * (1.0f - 1.0f / q);
+
+        if (shaping_on) {
+            // Where the channels nearly cancel, the mid turns towards L.
+            if (q > 40000.0f) {
+                const float t = std::min(1.0f, (q - 40000.0f) / 20000.0f);
+                M = with_magnitude((1.0f - t) * M + t * L, aM);
+            }
+            float g = phase_curve[static_cast<std::size_t>(k)];
+            const float ramp = static_cast<float>(k - b1) / (static_cast<float>(b2 - b1) + 0.5f);
+            if (s.StImCBas != 0) {
+                if (k <= b1) g = 0.0f;
+                else if (k <= b2) g = g * ramp;
+            } else if (g > 1.0f && k <= b2) {
+                g = k <= b1 ? 1.0f : 1.0f + (g - 1.0f) * ramp;
+            }
+            const float p = mA > 0.001f ? g * separation_gain / (1.0f + q * (1.0f - mA) / mA) : 0.0f;
+            const Bin toward_l = p * L + ((1.0f - p) * (aL / aM)) * M;
+            const Bin toward_r = p * R + ((1.0f - p) * (aR / aM)) * M;
+            L = with_magnitude(toward_l, aL);
+            R = with_magnitude(toward_r, aR);
+            const Bin M2 = 0.5f * (L + R);
+            const float avg2 = 0.5f * (magnitude(L) + magnitude(R));
+            const float q2 = avg2 / (magnitude(M2) + kTiny) + kTiny;
+            separation_sum += avg2 * (1.0f - 1.0f / q2);
+            level_sum += avg2;
+        }
+
+        aL = magnitude(L);
+        aR = magnitude(R);
+        sd_in += std::fabs(aL - aR);
+        sn += aL + aR;
+
+        if (width_on) {
+            const float sum = aL + aR;
+            const float d = sum > 0.0f ? std::fabs(aL - aR) / sum : 0.0f;
+            float e = std::min(w * d, 1.0f);
+            if (w > 1.0f) e = e * ((1.0f - e) + 1.0f - (1.0f - d) / w);
+            avg = 0.5f * sum;
+            if (aR > aL) {
+                R = with_magnitude(R, avg * (1.0f + e));
+                L = with_magnitude(L, avg * (1.0f - e));
+            } else {
+                L = with_magnitude(L, avg * (1.0f + e));
+                R = with_magnitude(R, avg * (1.0f - e));
+            }
+            aL = magnitude(L);
+            aR = magnitude(R);
+        }
+        sd_out += std::fabs(aL - aR);
+
+        if (extra_on) R = turned(R, extra_c, extra_s);
+
+        {
+            const Bin Mo = 0.5f * (L + R);
+            const float avgo = 0.5f * (aL + aR);
+            const float qo = (avgo + kTiny) / magnitude(Mo);
+            sa_out += avgo;
+            ss_out += avgo * (1.0f - 1.0f / qo);
+        }
+
+        if (mono_on) {
+            const float mn = std::min(aL, aR);
+            const float nl = m > 0.0f ? aL - m * mn : (aL - mn) * (1.0f + m) + mn;
+            const float nr = m > 0.0f ? aR - m * mn : (aR - mn) * (1.0f + m) + mn;
+            L = (nl / (aL + kTiny)) * L;
+            R = (nr / (aR + kTiny)) * R;
+        }
+        store(left, k, L);
+        store(right, k, R);
+    }
+    image_stats[0] = sa_in > 0.0f ? ss_in / sa_in : 0.0f;
+    image_stats[1] = sa_out > 0.0f ? ss_out / sa_out : 0.0f;
+    image_stats[2] = sn > 0.0f ? sd_in / sn : 0.0f;
+    image_stats[3] = sn > 0.0f ? sd_out / sn : 0.0f;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,231 @@
+// The equaliser (a level curve as a zero-phase gain per bin) and the phase
+// equaliser (a group-delay curve as an all-pass filter), over the chain's
+// blocks.
+#include "modules/stereo/equalizer.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/modules/stereo/stereo_fixture.h"
+
+namespace vantrel {
+namespace {
+
+using namespace stereo_test;
+
+// The point of a 256-point curve nearest to `hz` (points lie on a
+// logarithmic grid from 10 Hz to 24 kHz).
+int point_at(double hz) { return static_cast<int>(std::lround(255.0 * std::log(hz / 10.0) / std::log(2400.0))); }
+
+// Every point of the curve to `value`, counting the changes as the
+// parameter layer does.
+void set_curve(EqualizerCurve& c, float value, int from = 0, int to = 256) {
+    for (int i = from; i < to; ++i) {
+        if (c.points[i] != value) ++c.change_counter;
+        c.points[i] = value;
+    }
+}
+
+class EqualizerTest : public StereoTest {
+protected:
+    void run_block(Equalizer& eq) { eq.process(block_call<EqualizerCall>()); }
+    EqualizerSettings settings_;
+};
+
+TEST_F(EqualizerTest, FlatCurvePassesAndSixDecibelsDoubles) {
+    struct Case {
+        float db;
+        double gain;
+    };
+    // +6.0206 dB is a factor of 2 to 1e-5; the float transforms add about
+    // 1e-6 of the tone.
+    const Case cases[] = {{0.0f, 1.0}, {6.0206f, 2.0}, {-6.0206f, 0.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.db);
+        settings_.EqPeq.reset();
+        set_curve(settings_.EqPeq, c.db);
+        Equalizer eq(&settings_);
+        const std::size_t length = 12 * 2048;
+        const Signal x = sine(length, 1000.0, 10000.0), y = sine(length, 77.0, 3000.0);
+        const std::vector<Signal> out = stream({x, y}, [&] { run_block(eq); });
+        for (std::size_t i = 2048; i < length - 2048; ++i) {
+            ASSERT_NEAR(out[0][i], c.gain * x[i], 2e-4 * 10000.0 * c.gain) << i;
+            ASSERT_NEAR(out[1][i], c.gain * y[i], 2e-4 * 3000.0 * c.gain) << i;
+        }
+        EXPECT_NEAR(eq.max_gain, c.gain, 1e-5 * c.gain);
+        if (c.db == 0.0f) EXPECT_EQ(eq.max_gain, 1.0f);
+    }
+}
+
+TEST_F(EqualizerTest, CurveShapesTheSpectrum) {
+    // +6 dB from 2 kHz up, 0 dB below 500 Hz: a 200 Hz tone keeps its level,
+    // a 6 kHz tone doubles; the level budget sees the largest gain.
+    set_curve(settings_.EqPeq, 0.0f);
+    set_curve(settings_.EqPeq, 6.0206f, point_at(1000.0), 256);
+    Equalizer eq(&settings_);
+    const std::size_t length = 12 * 2048;
+    const std::vector<Signal> out =
+        stream({sine(length, 200.0, 8000.0), sine(length, 6000.0, 4000.0)}, [&] { run_block(eq); });
+    EXPECT_NEAR(amplitude_at(out[0], 4096, 6 * 2048, 200.0), 8000.0, 1.0);
+    EXPECT_NEAR(amplitude_at(out[1], 4096, 6 * 2048, 6000.0), 8000.0, 1.0);
+    EXPECT_NEAR(eq.level(format_), 2.0f, 1e-4f);
+    EXPECT_EQ(eq.level(format_), eq.max_gain);  // the same as the rebuilt tables' largest gain
+}
+
+TEST_F(EqualizerTest, RebuildsOnlyWhenTheCurveTheRateOrTheSizeChanges) {
+    struct Case {
+        const char* what;
+        void (*change)(EqualizerSettings&, EqualizerTest&);
+        bool rebuilds;
+    };
+    const Case cases[] = {
+        {"nothing", [](EqualizerSettings&, EqualizerTest&) {}, false},
+        {"one point", [](EqualizerSettings& s, EqualizerTest&) { set_curve(s.EqPeq, 3.0f, 100, 101); }, true},
+        {"the rate", [](EqualizerSettings&, EqualizerTest& t) { t.set_format(12, 4096, 2048, 48000.0f); }, true},
+        {"the order", [](EqualizerSettings&, EqualizerTest& t) { t.set_format(11, 2048, 1024, 44100.0f); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        set_format(12, 4096, 2048, 44100.0f);
+        settings_.EqPeq.reset();
+        Equalizer eq(&settings_);
+        run_block(eq);
+        eq.bin_levels[7] = 99.0f;  // a rebuild writes it again
+        c.change(settings_, *this);
+        run_block(eq);
+        EXPECT_EQ(eq.bin_levels[7] != 99.0f, c.rebuilds);
+    }
+    // The channel order follows the toggle, which each run inverts.
+    Equalizer eq(&settings_);
+    toggle_ = 1;
+    run_block(eq);
+    EXPECT_EQ(toggle_, 0);
+}
+
+class PhaseEqualizerTest : public StereoTest {
+protected:
+    std::vector<Signal> run(PhaseEqualizer& pe, const std::vector<Signal>& in) {
+        return stream(in, [&] { pe.process(block_call<PlanarCall>()); });
+    }
+    static Signal chirp(std::size_t length) {
+        Signal x(length);
+        for (std::size_t i = 0; i < length; ++i) x[i] = static_cast<float>(9000.0 * std::sin(0.0005 * i * i / 64.0));
+        return x;
+    }
+    PhaseEqualizerSettings settings_;
+};
+
+TEST_F(PhaseEqualizerTest, FlatCurveIsAPureDelayOfTheLookAhead) {
+    // 0 ms everywhere: the response is the impulse, the cut keeps 16 + t
+    // taps (t = 16 x "Lookahead", rounded) with the impulse in tap 15, so
+    // the programme comes out t + 1 samples late and otherwise as it went
+    // in, in both forms.
+    struct Case {
+        float lookahead;
+        bool slow;
+        int delay;
+    };
+    const Case cases[] = {{1.0f, false, 17}, {1.0f, true, 17}, {0.0f, false, 1}, {0.5f, true, 9}, {2.0f, false, 33}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lookahead " << c.lookahead << (c.slow ? " slow" : " fast"));
+        settings_.PhLookA = c.lookahead;
+        settings_.PhSlow = c.slow ? 1 : 0;
+        PhaseEqualizer pe(&settings_);
+        const std::size_t length = 16 * 2048;
+        const Signal x = chirp(length);
+        const std::vector<Signal> out = run(pe, {x, x});
+        EXPECT_EQ(pe.fir->tap_count, 16 + c.delay - 1);
+        EXPECT_NEAR(pe.fir->taps[15], 1.0f, 1e-6f);
+        for (std::size_t i = 4096; i < length - 2048; ++i) ASSERT_NEAR(out[0][i], x[i - c.delay], 0.05) << i;
+        EXPECT_EQ(out[0], out[1]);
+    }
+}
+
+TEST_F(PhaseEqualizerTest, GroupDelayFollowsTheCurve) {
+    // 0 ms below 1 kHz, 2 ms above: a burst at 4 kHz comes out 2 ms (88
+    // samples at 44.1 kHz) later than a burst at 300 Hz, to within a sample
+    // and a half (the energy centroid of Gaussian bursts 2 ms wide). The
+    // level stays within 0.3 dB: the cut keeps the response from a margin
+    // before the largest delay to the look-ahead after the smallest, and the
+    // curve's sharp step rings a little beyond it (0.2 dB at 300 Hz).
+    set_curve(settings_.PhEqPeq, 0.0f);
+    set_curve(settings_.PhEqPeq, 2.0f, point_at(1000.0), 256);
+    double centroid[2] = {};
+    const double hz[2] = {300.0, 4000.0};
+    for (int k = 0; k < 2; ++k) {
+        PhaseEqualizer pe(&settings_);
+        const std::size_t length = 16 * 2048;
+        Signal x(length, 0.0f);
+        const double centre = 9000.0, sigma = 88.2;
+        for (std::size_t i = 0; i < length; ++i)
+            x[i] = static_cast<float>(10000.0 * std::exp(-0.5 * std::pow((i - centre) / sigma, 2.0)) *
+                                      std::sin(kTwoPi * hz[k] * i / 44100.0));
+        const std::vector<Signal> out = run(pe, {x, x});
+        double e_in = 0.0, e_out = 0.0, moment = 0.0;
+        for (std::size_t i = 4096; i < length - 2048; ++i) {
+            e_in += double(x[i]) * x[i];
+            e_out += double(out[0][i]) * out[0][i];
+            moment += double(i) * out[0][i] * out[0][i];
+        }
+        EXPECT_NEAR(10.0 * std::log10(e_out / e_in), 0.0, 0.3) << hz[k];
+        centroid[k] = moment / e_out;
+    }
+    EXPECT_NEAR(centroid[1] - centroid[0], 88.2, 1.5);
+}
+
+TEST_F(PhaseEqualizerTest, FastAndSlowFormsAgree) {
+    // The same taps by FFT overlap-add and sample by sample: equal to the
+    // float rounding of a 16384-point convolution (about 1e-5 of the
+    // signal).
+    set_curve(settings_.PhEqPeq, -1.0f, 0, point_at(500.0));
+    set_curve(settings_.PhEqPeq, 3.0f, point_at(500.0), point_at(3000.0));
+    std::vector<Signal> out[2];
+    const std::size_t length = 16 * 2048;
+    const Signal x = chirp(length);
+    for (int slow = 0; slow < 2; ++slow) {
+        settings_.PhSlow = static_cast<uint8_t>(slow);
+        PhaseEqualizer pe(&settings_);
+        out[slow] = run(pe, {x, x});
+    }
+    for (std::size_t i = 4096; i < length - 2048; ++i) ASSERT_NEAR(out[0][0][i], out[1][0][i], 0.2) << i;
+}
+
+TEST_F(PhaseEqualizerTest, RebuildsOnlyOnAChange) {
+    struct Case {
+        const char* what;
+        void (*change)(PhaseEqualizerSettings&);
+        bool rebuilds;
+    };
+    const Case cases[] = {
+        {"nothing", [](PhaseEqualizerSettings&) {}, false},
+        {"a point", [](PhaseEqualizerSettings& s) { set_curve(s.PhEqPeq, 1.0f, 40, 41); }, true},
+        {"lookahead", [](PhaseEqualizerSettings& s) { s.PhLookA = 0.5f; }, true},
+        {"lookahead slope", [](PhaseEqualizerSettings& s) { s.PhLookASlope = 0.25f; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhaseEqualizerSettings s;
+        PhaseEqualizer pe(&s);
+        pe.process(block_call<PlanarCall>());
+        pe.response[5] = 123.0f;  // a rebuild writes it again
+        c.change(s);
+        pe.process(block_call<PlanarCall>());
+        EXPECT_EQ(pe.response[5] != 123.0f, c.rebuilds);
+    }
+}
+
+TEST_F(PhaseEqualizerTest, ACutOutsideTheResponsePassesTheProgrammeOn) {
+    // At 768 kHz with every delay at -10 ms the cut would lie wholly past
+    // the response's end (no taps: silence). The step passes the programme
+    // on one sample late instead.
+    set_format(12, 4096, 2048, 768000.0f);
+    set_curve(settings_.PhEqPeq, -10.0f);
+    PhaseEqualizer pe(&settings_);
+    const std::size_t length = 12 * 2048;
+    const Signal x = chirp(length);
+    const std::vector<Signal> out = run(pe, {x, x});
+    EXPECT_EQ(pe.fir->tap_count, 1);
+    for (std::size_t i = 4096; i < length - 2048; ++i) ASSERT_NEAR(out[0][i], x[i - 1], 0.05) << i;
+}
+
+}  // namespace
+}  // namespace vantrel

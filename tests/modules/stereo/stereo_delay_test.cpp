@@ -1,0 +1,171 @@
+// The channel delay (one channel late by a whole number of samples) and the
+// stereo delay (a delayed side signal added to L and taken from R), over the
+// chain's overlapping blocks.
+#include "modules/stereo/stereo_delay.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/random.h"
+#include "tests/modules/stereo/stereo_fixture.h"
+
+namespace vantrel {
+namespace {
+
+using namespace stereo_test;
+
+Signal noise(std::size_t length, double amplitude, uint32_t seed) {
+    Rand15 rng(seed);
+    Signal x(length);
+    for (float& v : x) v = static_cast<float>(amplitude * (rng.next() / 16383.5 - 1.0));
+    return x;
+}
+
+class ChannelDelayTest : public StereoTest {
+protected:
+    std::vector<Signal> run(ChannelDelay& d, const std::vector<Signal>& in) {
+        return stream(in, [&] { d.process(block_call<BufferCall>()); });
+    }
+    ChannelDelaySettings settings_;
+};
+
+TEST_F(ChannelDelayTest, DelaysTheChosenChannelByTheSamplesOfLeftDelay) {
+    struct Case {
+        float rate;
+        float seconds;
+        int delayed;  // channel
+        int samples;
+    };
+    const Case cases[] = {
+        {44100.0f, 0.01f, 1, 441},      // positive: the right channel
+        {44100.0f, -0.01f, 0, 441},     // negative: the left channel
+        {48000.0f, 0.0005f, 1, 24},
+        {192000.0f, 0.1f, 1, 16383},    // 19,200 samples held to the ring
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.seconds << " s");
+        set_format(12, 4096, 2048, c.rate);
+        settings_.StAzChan = c.seconds;
+        ChannelDelay d(&settings_);
+        const std::size_t length = 14 * 2048;
+        const std::vector<Signal> in = {noise(length, 9000.0, 3), noise(length, 9000.0, 4)};
+        const std::vector<Signal> out = run(d, in);
+        const int other = 1 - c.delayed;
+        for (std::size_t i = 2048; i < length - 2048; ++i) {
+            // The block joins add a few float roundings (5e-6 of full scale).
+            ASSERT_NEAR(out[other][i], in[other][i], 0.05) << i;
+            if (i >= static_cast<std::size_t>(c.samples) + 2048)
+                ASSERT_NEAR(out[c.delayed][i], in[c.delayed][i - c.samples], 0.05) << i;
+        }
+    }
+}
+
+TEST_F(ChannelDelayTest, ADelayBelowOneSampleLeavesBlockAndState) {
+    settings_.StAzChan = 0.00002f;  // 0.88 samples at 44.1 kHz
+    ChannelDelay d(&settings_);
+    for (int i = 0; i < 4096; ++i) channel(1)[i] = static_cast<float>(i);
+    const std::vector<float> before = block_;
+    d.process(block_call<BufferCall>());
+    EXPECT_EQ(block_, before);
+    EXPECT_EQ(d.line.write_index, 0);
+}
+
+class StereoDelayTest : public StereoTest {
+protected:
+    std::vector<Signal> run(StereoDelay& d, const std::vector<Signal>& in) {
+        return stream(in, [&] { d.process(block_call<BufferCall>()); });
+    }
+    // A narrow stereo programme: a loud common tone and a quieter side of
+    // noise (L = m + s, R = m - s).
+    std::vector<Signal> narrow(std::size_t length, double side_amplitude) {
+        const Signal m = sine(length, 440.0, 8000.0);
+        const Signal s = noise(length, side_amplitude, 9);
+        Signal l(length), r(length);
+        for (std::size_t i = 0; i < length; ++i) l[i] = m[i] + s[i], r[i] = m[i] - s[i];
+        return {l, r};
+    }
+    StereoDelaySettings settings_;
+};
+
+TEST_F(StereoDelayTest, NothingToAddLeavesTheProgramme) {
+    // A mono programme has no side to add; a boost of 0 adds nothing.
+    struct Case {
+        const char* what;
+        float boost;
+        bool mono;
+    };
+    const Case cases[] = {{"mono", 1.0f, true}, {"boost 0", 0.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings_.StDlLvl = c.boost;
+        StereoDelay d(&settings_);
+        const std::size_t length = 12 * 2048;
+        std::vector<Signal> in = narrow(length, 1500.0);
+        if (c.mono) in[1] = in[0];
+        const std::vector<Signal> out = run(d, in);
+        for (int ch = 0; ch < 2; ++ch)
+            for (std::size_t i = 2048; i < length - 2048; ++i) ASSERT_NEAR(out[ch][i], in[ch][i], 0.02) << i;
+    }
+}
+
+TEST_F(StereoDelayTest, AddsTheSideDelayedByTheSetTime) {
+    // What the step adds to L it takes from R, and it is the programme's
+    // side, Delay x rate / 1000 samples late (20 ms: 882 samples at 44.1
+    // kHz; 10 ms at 48 kHz: 480): the added signal correlates with the side
+    // best at that lag. A narrow programme is widened: its side grows (by
+    // 0.4 dB here, where the gain takes a tenth of the band-limited side;
+    // without a delay the side adds to itself and grows by 2 dB).
+    struct Case {
+        float rate;
+        float delay_ms;
+        int lag;
+    };
+    const Case cases[] = {{44100.0f, 20.0f, 882}, {48000.0f, 10.0f, 480}, {44100.0f, 0.0f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.delay_ms << " ms");
+        set_format(12, 4096, 2048, c.rate);
+        settings_.StDlChan = c.delay_ms;
+        StereoDelay d(&settings_);
+        const std::size_t length = 40 * 2048;
+        const std::vector<Signal> in = narrow(length, 1500.0);
+        const std::vector<Signal> out = run(d, in);
+        const std::size_t from = 16 * 2048, to = length - 2048;
+        double best = -1.0;
+        int best_lag = -1;
+        for (int lag = 0; lag <= 1200; ++lag) {
+            double s = 0.0;
+            for (std::size_t i = from; i < to; i += 3) s += double(out[0][i] - in[0][i]) * (in[0][i - lag] - in[1][i - lag]);
+            if (s > best) best = s, best_lag = lag;
+        }
+        EXPECT_EQ(best_lag, c.lag);
+        double side_in = 0.0, side_out = 0.0;
+        for (std::size_t i = from; i < to; ++i) {
+            ASSERT_NEAR(out[0][i] - in[0][i], in[1][i] - out[1][i], 0.05) << i;
+            side_in += std::pow(double(in[0][i]) - in[1][i], 2.0);
+            side_out += std::pow(double(out[0][i]) - out[1][i], 2.0);
+        }
+        EXPECT_GT(side_out, 1.05 * side_in);
+    }
+}
+
+TEST_F(StereoDelayTest, AProgrammeWiderThanTheSwitchOffPointPassesUnwidened) {
+    // Side as loud as the mid ("Do nothing if wider than" 66 %): the gain
+    // switches itself off and the programme passes (after the detector has
+    // settled) nearly as it came.
+    StereoDelay d(&settings_);
+    const std::size_t length = 40 * 2048;
+    const std::vector<Signal> in = narrow(length, 8000.0);
+    const std::vector<Signal> out = run(d, in);
+    double added = 0.0, side = 0.0;
+    for (std::size_t i = 24 * 2048; i < length - 2048; ++i) {
+        added += std::pow(double(out[0][i]) - in[0][i], 2.0);
+        side += std::pow(double(in[0][i]) - in[1][i], 2.0);
+    }
+    EXPECT_LT(added, 1e-4 * side);
+    // Silence stays finite (and silent).
+    StereoDelay quiet(&settings_);
+    const std::vector<Signal> none = run(quiet, {Signal(12 * 2048, 0.0f), Signal(12 * 2048, 0.0f)});
+    for (float v : none[0]) ASSERT_EQ(v, 0.0f);
+}
+
+}  // namespace
+}  // namespace vantrel
