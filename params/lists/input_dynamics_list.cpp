@@ -260,7 +260,15 @@ float aggressiveness(const Ctx& c) { return std::max(float_value(c, 1885), 0.01f
 void display_factor(Parameter& p, float x) {
     if (auto* f = parameter_as<FloatParameter>(&p)) f->set_display_factor(x);
 }
-template <float Factor> void fixed_display(Ctx&, Parameter& p) { display_factor(p, Factor); }
+// Factors of the rules below, as objects: a float is no template argument
+// for every compiler the project builds with.
+constexpr float kUnitFactor = 1.0f;
+constexpr float kTwoThirds = 0.666666687f;
+constexpr float kThreeHalves = 1.5f;
+constexpr float kThresholdDisplayFactor = 2.825f;
+constexpr float kAttackDisplayFactor = 0.25f;
+
+template <const float& Factor> void fixed_display(Ctx&, Parameter& p) { display_factor(p, Factor); }
 void release_display(Ctx& c, Parameter& p) { display_factor(p, 0.4f * (1.0f / aggressiveness(c))); }
 void hold_display(Ctx& c, Parameter& p) { display_factor(p, 1.0f / aggressiveness(c)); }
 // A shape shows the gain computer's automatic factor while its automatic
@@ -279,7 +287,7 @@ void reads_on(Ctx&, Parameter& p) {
 // ACR Stereo pairs: the limit stays within two thirds of the stop threshold,
 // each ramp's start at or below its end. The entry that changed is the one
 // corrected, against the other's value at that moment.
-template <int32_t Other, bool AtLeast, float Factor = 1.0f>
+template <int32_t Other, bool AtLeast, const float& Factor = kUnitFactor>
 void keep_ordered(Ctx& c, Parameter& p) {
     correct_changed(p, [](const Ctx& x, float v) {
         const float bound = float_value(x, Other) * Factor;
@@ -1566,7 +1574,7 @@ constexpr Row<S> kInputDynamicsRows[] = {
                {"Threshold level relative to AGC|%.2f dB (x%.2f)", "Relative threshold level|%.2f dB (x%.2f)",
                 "Relative threshold|%.2f dB (x%.2f)"},
                0.0883883461f, 6.0f, 16.0f, 2, 2.0f, 1.0f, 1.0f, VT_FIELD(S, chain.post_agc_params.threshold))
-        .enabled_when(is_on<1260>).attributes_by(fixed_display<2.825f>),
+        .enabled_when(is_on<1260>).attributes_by(fixed_display<kThresholdDisplayFactor>),
     Rows::real(1267, "PACKnee", "Post Agc Compressor", "Knee", {"Knee|%.1f dB"}, 0.0f, 32.0f, 100.0f, 1, 1.0f,
                1.0f, VT_FIELD(S, chain.post_agc_params.knee))
         .enabled_when(is_on<1260>),
@@ -1575,7 +1583,7 @@ constexpr Row<S> kInputDynamicsRows[] = {
         .enabled_when(is_on<1260>),
     Rows::real(1265, "PACDwn", "Post Agc Compressor", "Attack (time to drop 86%% in ms)", {"Attack|%.2f ms"},
                0.0f, 4000.0f, 10000.0f, 1, 3.0f, 1.0f, VT_FIELD(S, chain.post_agc_params.attack_ms))
-        .enabled_when(is_on<1260>).attributes_by(fixed_display<0.25f>),
+        .enabled_when(is_on<1260>).attributes_by(fixed_display<kAttackDisplayFactor>),
     Rows::real(3710, "S3AThres", "Post Agc Compressor", "Max Attack Speed", {"Max Attack Speed|%.3f dB"},
                0.5f, 50.0f, 32768.0f, 2, 5.0f, 1.0f, VT_FIELD(S, chain.post_agc_gain.max_attack_speed_db))
         .enabled_when(is_on<1260>),
@@ -1923,13 +1931,13 @@ constexpr Row<S> kInputDynamicsRows[] = {
         .enabled_when(is_on<2800>),
     Rows::real(2804, "StDlMax", "Stereo Delay", "Limit below", {"Limit below|%.0f %%", "Limit|%.0f %%"},
                0.00999999978f, 1.0f, 10.0f, 0, 1.0f, 100.0f, VT_FIELD(S, chain.stereo_delay.StDlMax))
-        .enabled_when(is_on<2800>).rule_in(kVisibility, keep_ordered<2805, false, 0.666666687f>),
+        .enabled_when(is_on<2800>).rule_in(kVisibility, keep_ordered<2805, false, kTwoThirds>),
     Rows::real(2805, "StDlMaxZ", "Stereo Delay", "Do nothing if wider than",
                {"Stop all action if input is wider than|%.0f %%", "Stop if input wider than|%.0f %%",
                 "Stop above|%.0f %%"},
                0.00999999978f, 2.0f, 10.0f, 0, 1.0f, 100.0f, VT_FIELD(S, chain.stereo_delay.StDlMaxZ))
         .wide(60)
-        .enabled_when(is_on<2800>).rule_in(kVisibility, keep_ordered<2804, true, 1.5f>),
+        .enabled_when(is_on<2800>).rule_in(kVisibility, keep_ordered<2804, true, kThreeHalves>),
     Rows::real(2806, "StDlMinZ", "Stereo Delay", "Do nothing if smaller than",
                {"Or smaller than|%.0f %%", "Stop below|%.0f %%"}, 0.0f, 0.100000001f, 1.0f, 0, 1.0f, 100.0f,
                VT_FIELD(S, chain.stereo_delay.StDlMinZ)).wide(40)
