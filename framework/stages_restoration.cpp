@@ -54,21 +54,23 @@ void StageDriver::prechain() {
         release(copy, copy_label);
         finish(1.0f);
     };
-    bool pn_ran = false;
+    bool restored = false;
     if (k.pn_on && !k.pn2_on && allowed(0)) {
         label("Chain_HQ PC PN");
         noise_reduce("incoming_copy_0");
-        pn_ran = true;
+        restored = true;
     }
     auto declip = [&](const std::unique_ptr<DeclipperWrapper>& wrapper, DeclipperEngine* engine) {
         DeclipCall a;
         a.signal = block_;
         a.toggle = &toggle_;
         a.low_floor = k.dc_low_floor;
-        a.after_noise_reduction = pn_ran;
+        a.after_restoration = restored;
+        a.use_workers = k.multicore_on;
         a.engine = engine;
         call(wrapper, StageOp::Declip, &DeclipperWrapper::process, a);
         toggle_ = 0;
+        restored = true;  // a restoration stage has processed the block
     };
     label("Chain_HQ PC DC");
     if (k.dc_on && allowed(1)) declip(sl.declipper_wrapper, sl.declipper.get());

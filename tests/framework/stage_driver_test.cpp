@@ -256,8 +256,23 @@ TEST_F(StageDriverTest, PrechainDeclipperGetsPnRanFlagAndDequantiserKeepsOrder) 
     run_block();
     const auto dc = calls_on(chain->slots.declipper_wrapper.get());
     ASSERT_EQ(dc.size(), 1u);
-    EXPECT_TRUE(dc[0].as<DeclipCall>().after_noise_reduction);  // PN ran before it
+    EXPECT_TRUE(dc[0].as<DeclipCall>().after_restoration);  // PN ran before it
     EXPECT_EQ(dc[0].as<DeclipCall>().engine, chain->slots.declipper.get());
+    expect_pool_balanced();
+}
+
+TEST_F(StageDriverTest, PrechainDequantiserFollowsOnlyAnEarlierRestorationStage) {
+    config.dc_on = config.dq_on = 1;
+    config.multicore_on = 1;
+    run_block();
+    const auto dc = calls_on(chain->slots.declipper_wrapper.get());
+    const auto dq = calls_on(chain->slots.dequantizer_wrapper.get());
+    ASSERT_EQ(dc.size(), 1u);
+    ASSERT_EQ(dq.size(), 1u);
+    EXPECT_FALSE(dc[0].as<DeclipCall>().after_restoration);  // the first stage of the block
+    EXPECT_TRUE(dq[0].as<DeclipCall>().after_restoration);   // the declipper ran before it
+    EXPECT_EQ(dq[0].as<DeclipCall>().use_workers, 1);
+    EXPECT_EQ(dq[0].as<DeclipCall>().engine, chain->slots.dequantizer.get());
     expect_pool_balanced();
 }
 

@@ -1,0 +1,614 @@
+// The declip pass of one channel: detection of the clipped samples and
+// their reconstruction with the decision whether it is used.
+#include "modules/restore/declip_channel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/fft_specs.h"
+#include "engine/float_convert.h"
+#include "engine/window_math.h"
+#include "engine/window_set.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+constexpr int32_t kInterior = 32;       // the samples 32 .. N - 33 are the block's interior
+constexpr int32_t kPinnedEdge = 16;     // samples always trusted at each end
+constexpr int32_t kNeighbourSpan = 10;  // the neighbour-peak test looks this far
+constexpr int32_t kSpikeBackground = 16;
+constexpr int32_t kFrameSizes[3] = {256, 512, 1024};
+constexpr int32_t kFrameCounts[3] = {31, 15, 7};
+
+// A level walk over up to 640 bins of a histogram, from `first` in steps of
+// `dir`: the index of the first step whose running count exceeds `threshold`,
+// or -1.
+int32_t walk(const int32_t* h, int32_t first, int32_t dir, int32_t threshold) {
+    int64_t running = 0;
+    for (int32_t j = 0; j < kDeclipHistogramBins; ++j) {
+        running += h[first + dir * j];
+        if (running > threshold) return j;
+    }
+    return -1;
+}
+
+// Peak levels (negative, positive) of a 1280-bin level histogram.
+void peak_levels(const int32_t* h, int32_t threshold, int32_t& negative, int32_t& positive) {
+    const int32_t i = walk(h, 0, 1, threshold);
+    negative = i < 0 ? 0 : 40960 - 64 * i;
+    const int32_t j = walk(h, kDeclipRingBins - 1, -1, threshold);
+    positive = j < 0 ? 0 : 40896 - 64 * j;
+}
+
+bool same_sign(float a, float b) { return (a > 0.0f && b > 0.0f) || (a < 0.0f && b < 0.0f); }
+
+}  // namespace
+
+DeclipperChannel::DeclipperChannel(bool declip) {
+    reliable = make_aligned_array<uint8_t>(kDeclipMaxSize);
+    detilted = make_aligned_array<float>(kDeclipSpectrumFloats);
+    veil_pos = make_aligned_array<float>(kDeclipMaxSize);
+    veil_neg = make_aligned_array<float>(kDeclipMaxSize);
+    clip_marks = make_aligned_array<int32_t>(kDeclipMaxSize);
+    spectrum_ = make_aligned_array<float>(kDeclipSpectrumFloats);
+    gap_length_ = make_aligned_array<uint16_t>(kDeclipMaxSize);
+    ring_sum_ = make_aligned_array<int32_t>(kDeclipRingBins);
+    if (declip) ring_ = make_aligned_array<int32_t>(static_cast<std::size_t>(kDeclipRingSlots) * kDeclipRingBins);
+    input_spectrum_ = make_aligned_array<float>(kDeclipSpectrumFloats);
+    magnitudes_ = make_aligned_array<float>(kDeclipMaxSize / 2 + 16);
+    frame_buffer_ = make_aligned_array<float>(kDeclipMaxSize + 16);
+    for (int f = 0; f < 3; ++f) {
+        const int32_t g = kFrameSizes[f];
+        frame_windows_[f] = make_aligned_array<float>(1024);
+        build_window(frame_windows_[f].get(), g, g / 2);
+        root_window(frame_windows_[f].get(), g);
+        frame_tables_[f] = make_aligned_array<float>(static_cast<std::size_t>(kFrameCounts[f]) * g);
+    }
+    std::fill_n(spectrum_.get(), kDeclipSpectrumFloats, -1.0f);
+    std::fill_n(input_spectrum_.get(), kDeclipSpectrumFloats, -1.0f);
+    std::fill_n(detilted.get(), kDeclipSpectrumFloats, -1.0f);
+    std::fill_n(reliable.get(), kDeclipMaxSize, uint8_t{1});
+    set_fft_order(fft_order);
+}
+
+void DeclipperChannel::set_fft_order(int32_t n) {
+    declipper_channel_set_fft_order(geometry_, n);
+    set_order(geometry_.order);
+    std::fill_n(ring_sum_.get(), kDeclipRingBins, 0);
+    if (ring_) std::fill_n(ring_.get(), static_cast<std::size_t>(kDeclipRingSlots) * kDeclipRingBins, 0);
+    ring_pos_ = 0;
+    ring_full_ = 0;
+    tilt_.reset();
+}
+
+void DeclipperChannel::declip(float* /*restoration*/, const float* weighted, int32_t peak) {
+    detect_clipping(weighted, peak);
+    flag_unreliable(weighted);
+}
+
+DeclipperChannel::Spike DeclipperChannel::find_histogram_spike(const int32_t* h, int32_t width) {
+    constexpr int32_t B = kDeclipHistogramBins;
+    int32_t* e = spike_.data();
+    // Excess of each bin over the background: the running minimum of the
+    // sliding maximum over the 17 bins up to it.
+    int32_t floor_value = 0;
+    for (int32_t i = 0; i < B; ++i) {
+        int32_t m = h[i];
+        for (int32_t j = std::max(0, i - kSpikeBackground); j < i; ++j) m = std::max(m, h[j]);
+        floor_value = i < kSpikeBackground ? m : std::min(floor_value, m);
+        e[i] = std::max(0, h[i] - floor_value);
+    }
+    int32_t p = 0;
+    for (int32_t i = 1; i < B; ++i)
+        if (e[i] > e[p]) p = i;
+    p = std::min(p, B - 3);
+    // The cluster starts where the excess was last absent below the spike.
+    int32_t start = B - 1;
+    if (p != 0 && e[p] + e[p + 1] + e[p + 2] != 0) {
+        for (int32_t i = p - 1; i >= 0; --i)
+            if (e[i] + e[i + 1] + e[i + 2] == 0) {
+                start = i + 3;
+                break;
+            }
+    }
+    int32_t last = 0;
+    for (int32_t i = 0; i < B; ++i)
+        if (e[i] > 0) last = i;
+    // The symmetric start: the cluster's median mirrored about its top.
+    int32_t a = start;
+    for (int32_t round = 0; round < 4; ++round) {
+        int64_t total = 0;
+        for (int32_t i = a; i < B; ++i) total += e[i];
+        const int64_t half = total / 2;
+        int32_t m = 0;
+        int64_t running = 0;
+        for (int32_t i = a; i < B; ++i) {
+            running += e[i];
+            if (running < half)
+                m = i;
+            else
+                break;
+        }
+        a = std::max(start, 2 * m - last);
+    }
+    return Spike{start * width, std::max(a, start) * width};
+}
+
+void DeclipperChannel::run_tests(const float* y, int32_t s, int32_t n, int32_t mark) {
+    int32_t* marks = clip_marks.get();
+    const int32_t N = geometry_.size;
+    const int32_t h1 = n / 2;
+    const bool positive = mark == 1;
+    // The straight line through the peaks of the run's two halves.
+    int32_t p1 = 0;
+    int32_t p2 = 0;
+    for (int32_t j = 1; j < h1; ++j)
+        if (positive ? y[s + j] > y[s + p1] : y[s + j] < y[s + p1]) p1 = j;
+    for (int32_t j = 1; j < n - h1; ++j)
+        if (positive ? y[s + h1 + j] > y[s + h1 + p2] : y[s + h1 + j] < y[s + h1 + p2]) p2 = j;
+    const float W = y[s + p1];
+    const float X = y[s + h1 + p2];
+    const int32_t d = p2 + h1 - p1;
+    const float g = (X - W) / static_cast<float>(d);
+    const float spread = std::min(1.0f, static_cast<float>(d) / (static_cast<float>(n) * 0.125f));
+    if (positive) {
+        const float slope = std::min(1.0f, static_cast<float>(n) * 0.083333336f) * g * spread;
+        const float b = std::max(W + g * static_cast<float>(h1 - p1), X - g * static_cast<float>(p2)) -
+                        slope * static_cast<float>(h1);
+        const float m = dc.DcStrMar * std::fabs(std::max(W, X));
+        for (int32_t j = 0; j < n; ++j) {
+            const float v = y[s + j];
+            if (v < b - m + slope * static_cast<float>(j) && v < levels_.probable_pos) marks[s + j] = 0;
+        }
+    } else {
+        const float slope = g * spread;
+        const float b = std::min(W + g * static_cast<float>(h1 - p1), X - g * static_cast<float>(p2)) -
+                        slope * static_cast<float>(h1);
+        const float m = dc.DcStrMar * std::fabs(std::min(W, X));
+        for (int32_t j = 0; j < n; ++j) {
+            const float v = y[s + j];
+            if (v > b + m + slope * static_cast<float>(j) && v > -levels_.probable_neg) marks[s + j] = 0;
+        }
+    }
+    if (!dc.DcShoMOn) return;
+    // Higher peaks close by on both sides: not a clipped top.
+    for (int32_t i = s; i < s + n; ++i) {
+        const float v = (1.0f + dc.DcShoMar) * y[i];
+        float before = 0.0f;
+        float after = 0.0f;
+        for (int32_t j = std::max(0, i - kNeighbourSpan); j < i; ++j)
+            before = positive ? std::max(before, y[j]) : std::min(before, y[j]);
+        for (int32_t j = i; j < std::min(N, i + kNeighbourSpan); ++j)
+            after = positive ? std::max(after, y[j]) : std::min(after, y[j]);
+        if (positive ? (v < after && v < before) : (v > after && v > before)) marks[i] = 0;
+    }
+}
+
+void DeclipperChannel::build_veil(const float* y) {
+    const int32_t N = geometry_.size;
+    const float r = 1000.0f / rate;
+    const float dn = std::pow(std::exp2(-dc.DcVeiNDw / 6.0f), r);
+    const float ds = std::pow(std::exp2(-dc.DcVeiSDw / 6.0f), r);
+    const float u = (dn - ds) * (1.0f / rate) / std::max(dc.DcVeiS2N * 0.001f, 1e-10f);
+    float* vp = veil_pos.get();
+    float* vn = veil_neg.get();
+    float v = 0.0f;
+    float d = dn;
+    for (int32_t i = 0; i < N; ++i) {
+        const float c = v * d;
+        if (y[i] > c) d = ds;
+        v = std::max(y[i], c);
+        vp[i] = v;
+        d = std::min(dn, d + u);
+    }
+    d = dn;
+    for (int32_t i = N - 1; i >= 0; --i) {
+        const float c = v * d;
+        if (vp[i] > c) d = ds;
+        v = std::max(vp[i], c);
+        vp[i] = v;
+        d = std::min(dn, d + u);
+    }
+    v = 0.0f;
+    d = dn;
+    for (int32_t i = 0; i < N; ++i) {
+        const float c = v * d;
+        if (y[i] < c) d = ds;
+        v = std::min(y[i], c);
+        vn[i] = v;
+        d = std::min(dn, d + u);
+    }
+    d = dn;
+    for (int32_t i = N - 1; i >= 0; --i) {
+        const float c = v * d;
+        if (vn[i] < c) d = ds;
+        v = std::min(vn[i], c);
+        vn[i] = v;
+        d = std::min(dn, d + u);
+    }
+}
+
+void DeclipperChannel::detect_clipping(const float* weighted, int32_t peak) {
+    const int32_t N = geometry_.size;
+    const int32_t order = geometry_.order;
+    const RealFft* fft = fft_spec(order);
+    int32_t* marks = clip_marks.get();
+    std::fill_n(marks, N, 0);
+    if (fft == nullptr || N > kDeclipMaxSize || !ring_) return;
+    float* y = detilted.get();
+    float* X = spectrum_.get();
+    const int32_t w = peak >= 16384 ? 64 : (peak >= 8192 ? 32 : 16);
+    hist_pos_.fill(0);
+    hist_neg_.fill(0);
+
+    // The tilt, and the block with it removed.
+    std::copy_n(weighted, N, X);
+    fft->forward(X, X);
+    InputTiltSettings ts;
+    ts.measure = dc.DcTiltOn;
+    ts.required = dc.DcChkTil;
+    ts.default_angle = dc.DcTilDef;
+    ts.minimum = dc.DcTilMin;
+    ts.maximum = dc.DcTilMax;
+    ts.max_move = dc.DcTilMov;
+    ts.not_below = dc.DcNotBel;
+    const InputTiltResult tilt = tilt_.update(X, order, y, ts, hop);
+    {
+        const float a = tilt.angle * kPi;
+        const float co = std::cos(a);
+        const float si = std::sin(a);
+        y[0] = X[0];
+        y[1] = X[1];
+        for (int32_t k = 1; k <= N / 2; ++k) {
+            const float re = X[2 * k];
+            const float im = X[2 * k + 1];
+            y[2 * k] = re * co + im * si;
+            y[2 * k + 1] = im * co - re * si;
+        }
+        y[N + 1] = 0.0f;
+        fft->inverse(y, y);
+    }
+
+    // Short-term histograms, and this block's slot of the long-term ring.
+    int32_t* slot = ring_.get() + static_cast<std::ptrdiff_t>(ring_pos_) * kDeclipRingBins;
+    int32_t* sum = ring_sum_.get();
+    if (ring_full_) {
+        for (int32_t k = 0; k < kDeclipRingBins; ++k) sum[k] -= slot[k];
+        std::fill_n(slot, kDeclipRingBins, 0);
+    }
+    for (int32_t i = kInterior; i <= N - kInterior - 1; ++i) {
+        const int32_t k = truncate_to_range(y[i] / static_cast<float>(w), -kDeclipHistogramBins, kDeclipHistogramBins);
+        ++hist_pos_[static_cast<std::size_t>(std::clamp(k, 0, kDeclipHistogramBins - 1))];
+        ++hist_neg_[static_cast<std::size_t>(std::clamp(-k, 0, kDeclipHistogramBins - 1))];
+        const int32_t t = truncate_to_range(y[i], -131072, 131072);
+        const int32_t b = std::clamp(t / 64 + 640, 0, kDeclipRingBins - 1);
+        ++slot[b];
+        ++sum[b];
+    }
+
+    // Peak levels that ignore the loudest samples, long term and short term.
+    const int32_t L = geometry_.step;
+    const int32_t tl = truncate_to_range(static_cast<float>(N - 64) * static_cast<float>(L) * 0.01f * dc.DcLMIgnL, 0,
+                                         INT32_MAX);
+    const int32_t ts_count = truncate_to_range(40.96f * dc.DcLMIgnS, 0, INT32_MAX);
+    int32_t long_neg = 0, long_pos = 0, short_neg = 0, short_pos = 0;
+    peak_levels(sum, tl, long_neg, long_pos);
+    peak_levels(slot, ts_count, short_neg, short_pos);
+    if (++ring_pos_ >= L) {
+        ring_pos_ = 0;
+        ring_full_ = 1;
+    }
+    const float P = static_cast<float>(std::max(long_pos, short_pos) - 2);
+    const float Q = static_cast<float>(std::max(long_neg, short_neg) - 2);
+    levels_.peak_pos = P;
+    levels_.peak_neg = Q;
+
+    // Relative levels, none below the absolute floor.
+    const float f = dc.DcNotBel - 1.0f;
+    const float Dp = std::max(f, dc.DcMarDef * P), Dn = std::max(f, dc.DcMarDef * Q);
+    float Lp = std::max(f, dc.DcMarLik * P), Ln = std::max(f, dc.DcMarLik * Q);
+    const float Mp = std::max(f, dc.DcMarMay * P), Mn = std::max(f, dc.DcMarMay * Q);
+
+    // Clip levels from the spikes clipping leaves in the histograms.
+    const bool dynamic = dc.DcDynLik || dc.DcDynMay;
+    Spike sp{}, sn{}, lp{}, ln{};
+    if (!(dc.DcIfType == 2 && !dynamic)) {
+        sp = find_histogram_spike(hist_pos_.data(), w);
+        sn = find_histogram_spike(hist_neg_.data(), w);
+    }
+    if (!(dc.DcIfType == 1 && !dynamic)) {
+        for (int32_t k = 0; k < kDeclipHistogramBins; ++k) {
+            hist_pos_[static_cast<std::size_t>(k)] = sum[640 + k];
+            hist_neg_[static_cast<std::size_t>(k)] = sum[640 - k];
+        }
+        lp = find_histogram_spike(hist_pos_.data(), 64);
+        ln = find_histogram_spike(hist_neg_.data(), 64);
+    }
+    auto level = [&](const Spike& s) { return dc.DcChkSym ? s.symmetric : s.cluster; };
+    if (dc.DcDynLik) {
+        Lp = std::max({Lp, static_cast<float>(sp.symmetric), static_cast<float>(lp.symmetric)});
+        Ln = std::max({Ln, static_cast<float>(sn.symmetric), static_cast<float>(ln.symmetric)});
+    }
+    const float Mp2 = std::max(Mp, static_cast<float>(std::min(sp.cluster, lp.cluster)));
+    const float Mn2 = std::max(Mn, static_cast<float>(std::min(sn.cluster, ln.cluster)));
+    auto clip_level = [&](const Spike& s, const Spike& l) -> float {
+        switch (dc.DcIfType) {
+            case 1: return static_cast<float>(level(s));
+            case 2: return static_cast<float>(level(l));
+            case 3: return static_cast<float>(std::min(level(s), level(l)));
+            case 4:
+                return static_cast<float>(std::max(
+                    truncate_to_range(static_cast<float>(level(l)) * dc.DcIfMar, INT32_MIN, INT32_MAX), level(s)));
+            default: return 0.0f;
+        }
+    };
+    const float Cp = clip_level(sp, lp);
+    const float Cn = clip_level(sn, ln);
+    levels_ = Levels{Dp, Dn, Lp, Ln, Mp, Mn, Cp, Cn, P, Q};
+
+    // Marking: samples at the clip level, and the samples between two of
+    // them on the same side that never left the possible-clip level.
+    if (tilt.marking_allowed) {
+        int32_t last_index = 0;
+        float last = 0.0f;
+        float smallest = 32767.0f;
+        float largest = -32768.0f;
+        for (int32_t i = 0; i < N; ++i) {
+            const float v = y[i];
+            if (v >= Mp) {
+                if (v >= Cp) {
+                    if (last >= Mp && smallest >= Mp)
+                        for (int32_t j = last_index + 1; j < i; ++j) marks[j] = 1;
+                    marks[i] = 1;
+                    last_index = i;
+                    last = smallest = largest = v;
+                } else {
+                    smallest = std::min(smallest, v);
+                    largest = std::max(largest, v);
+                }
+            } else if (v <= -Mn) {
+                if (v <= -Cn) {
+                    if (last <= -Mn && largest <= -Mn)
+                        for (int32_t j = last_index + 1; j < i; ++j) marks[j] = 2;
+                    marks[i] = 2;
+                    last_index = i;
+                    last = smallest = largest = v;
+                } else {
+                    smallest = std::min(smallest, v);
+                    largest = std::max(largest, v);
+                }
+            } else {
+                last = 0.0f;
+            }
+        }
+    }
+
+    // Runs that do not look clipped lose their marks.
+    int32_t start[3] = {-1, -1, -1};
+    for (int32_t i = 0; i < N; ++i) {
+        for (int32_t m = 1; m <= 2; ++m) {
+            if (marks[i] == m) {
+                if (start[m] < 0) start[m] = i;
+            } else if (start[m] >= 0) {
+                if (i - start[m] >= 2) run_tests(y, start[m], i - start[m], m);
+                start[m] = -1;
+            }
+        }
+    }
+
+    build_veil(y);
+    const float* vp = veil_pos.get();
+    const float* vn = veil_neg.get();
+    const float margin = dc.DcVeiMar;
+    for (int32_t i = 0; i < N; ++i) {
+        const float v = y[i];
+        if (tilt.marking_allowed && v >= Dp) marks[i] = 1;
+        if (dc.DcDynMay && v > 0.0f && v < Mp2) marks[i] = 0;
+        if (tilt.marking_allowed && v <= -Dn) marks[i] = 2;
+        if (dc.DcDynMay && v > -Mn2 && v < 0.0f) marks[i] = 0;
+        if (vn[i] * margin < v && v < vp[i] * margin) marks[i] = 0;
+    }
+}
+
+void DeclipperChannel::flag_unreliable(const float* x) {
+    const int32_t N = geometry_.size;
+    uint8_t* rel = reliable.get();
+    const int32_t* marks = clip_marks.get();
+    std::fill_n(rel, N, uint8_t{1});
+    const float k = (dc.DcMp3 && dc.DcMp3Mar >= 1e-7f) ? dc.DcMp3Mar : 1e-7f;
+    const int32_t span = dc.DcMp3Smp;
+    auto near_clip = [&](int32_t j, int32_t s, float v) { return x[s] > 0.0f ? x[j] >= v : x[j] <= v; };
+    for (int32_t s = 1; s <= N - 2; ++s) {
+        rel[s] = static_cast<uint8_t>(rel[s] && marks[s] == 0);
+        if (marks[s] == 0) continue;
+        const float v = k * x[s];
+        if (marks[s - 1] == 0)
+            for (int32_t j = std::max(4, s - span); j <= s - 1; ++j)
+                if (near_clip(j, s, v)) rel[j] = 0;
+        if (marks[s + 1] == 0)
+            for (int32_t j = s + 1; j <= std::min(s + span, N - 4); ++j)
+                if (near_clip(j, s, v)) rel[j] = 0;
+    }
+}
+
+uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o, int32_t count, float* statistic,
+                                        const float* r, float* c, float* temp, int32_t overlap_a, int32_t overlap_b) {
+    const int32_t N = geometry_.size;
+    const int32_t order = geometry_.order;
+    const RealFft* fft = fft_spec(order);
+    if (fft == nullptr || N > kDeclipMaxSize) return 0;
+    uint8_t* rel = reliable.get();
+    uint16_t* gaps = gap_length_.get();
+    const float* Wo = weights.output_window;
+    const float* Wr = weights.reciprocal_output_window;
+    const float* Wt = weights.edge_zeroed_tail_window;
+    float* X = spectrum_.get();
+
+    // Trusted samples before the widening; the widening; trusted ends.
+    int32_t trusted = 1;
+    for (int32_t i = kInterior; i <= N - kInterior - 1; ++i) trusted += rel[i];
+    if (dc.DcAnalog) {
+        for (int32_t i = 0; i <= N - 2; ++i) rel[i] = static_cast<uint8_t>(rel[i] && rel[i + 1]);
+        for (int32_t i = N - 1; i >= 1; --i) rel[i] = static_cast<uint8_t>(rel[i] && rel[i - 1]);
+    }
+    const int32_t edge = std::min(kPinnedEdge, N);
+    std::fill_n(rel, edge, uint8_t{1});
+    std::fill_n(rel + N - edge, edge, uint8_t{1});
+    for (int32_t i = 0; i < N;) {
+        if (rel[i]) {
+            ++i;
+            continue;
+        }
+        int32_t e = i;
+        while (e < N && !rel[e]) ++e;
+        gaps[i] = static_cast<uint16_t>(e - i);
+        i = e;
+    }
+
+    // The input spectrum, the plain peak, the share of energy below 100 Hz
+    // and the largest component.
+    std::copy_n(x, N, X);
+    float P = 1.0f;
+    for (int32_t i = 0; i < N; ++i) P = std::max(P, std::fabs(x[i]) * Wr[i]);
+    fft->forward(X, X);
+    const int32_t half = N / 2;
+    auto power = [&](int32_t k) { return X[2 * k] * X[2 * k] + X[2 * k + 1] * X[2 * k + 1]; };
+    // Bin limits held within the spectrum (low sample rates).
+    const int32_t e0 = truncate_to_range(std::min(static_cast<float>(N), 100.0f * static_cast<float>(N) / rate), 0, half);
+    const int32_t e1 = truncate_to_range(std::min(static_cast<float>(N), 5000.0f * static_cast<float>(N) / rate), 0, half);
+    float el = 1.0f, em = 1.0f, eh = 1.0f;
+    for (int32_t k = 0; k <= e0; ++k) el += power(k);
+    for (int32_t k = e0; k <= e1; ++k) em += power(k);
+    for (int32_t k = e1; k <= half - 1; ++k) eh += power(k);
+    const float h = std::max(0.0f, el / (el + em + eh) - 0.4f) * 3.3333333f;
+    const float G = std::min((1.0f + h) * dc.DcIncStr, h + dc.DcIncStr);
+    float mx = 1.0f;
+    for (int32_t k = 1; k <= half - 1; ++k) mx = std::max(mx, std::sqrt(power(k)));
+
+    // Soft thresholding with a falling threshold; trusted samples stay, the
+    // gaps take the estimate, blended into both neighbours.
+    float t = maximum_distortion;
+    float g = 1.0f;
+    float error = 1.0f;
+    for (int32_t pass = 0; pass <= count; ++pass) {
+        g = std::max({1.0f, 1.0f + error / P, static_cast<float>(N - 64) / static_cast<float>(trusted)});
+        *statistic = g;
+        const float floor_t = mx * t;
+        const float norm = 1.0f - t;
+        for (int32_t k = 0; k <= half; ++k) {
+            const float m = std::max(1e-10f, std::sqrt(power(k)));
+            const float factor = std::min(g, std::max(1e-10f, m - floor_t) / m / norm);
+            X[2 * k] *= factor;
+            X[2 * k + 1] *= factor;
+        }
+        t *= reduction_precision;
+        fft->inverse(X, X);
+        const float* z = X;
+        error = 1.0f;
+        for (int32_t i = 0; i < N;) {
+            if (rel[i]) {
+                o[i] = x[i];
+                ++i;
+                continue;
+            }
+            const int32_t s = i;
+            const int32_t n = gaps[s];
+            const float dl = x[s - 1] - z[s - 1];
+            const float dr = x[s + n] - z[s + n];
+            const float w1 = (1.0f - std::cos(kPi / static_cast<float>(n + 1))) / 2.0f;
+            const float first = z[s] + dl * (1.0f - w1) + dr * w1;
+            const float lastv = z[s + n - 1] + dr * (1.0f - w1) + dl * w1;
+            float ol = dl;
+            int32_t T = n + 1;
+            const bool pin_first = same_sign(x[s] - first, x[s]);
+            if (pin_first) {
+                ol = x[s] - z[s];
+                T = n;
+            }
+            float orr = dr;
+            if (same_sign(x[s + n - 1] - lastv, x[s + n - 1])) {
+                orr = x[s + n - 1] - z[s + n - 1];
+                T -= 1;
+            }
+            T = std::max(T, 1);
+            const float step = 1.0f / static_cast<float>(T);
+            float p = pin_first ? 0.0f : step;
+            for (int32_t j = 0; j < n; ++j) {
+                const float wj = (1.0f - std::cos(kPi * p)) / 2.0f;
+                float v = z[s + j] + ol * (1.0f - wj) + orr * wj;
+                p += step;
+                const float lim = Wo[s + j] * dc.DcMaxPk * P;
+                v = std::max(-lim, std::min(lim, v));
+                if (dc.DcForHi) v = x[s + j] > 0.0f ? std::max(v, x[s + j]) : std::min(v, x[s + j]);
+                o[s + j] = v;
+                error = std::max(error, std::fabs(v - x[s + j]) * Wt[s + j]);
+            }
+            i = s + n;
+        }
+        if (pass < count) fft->forward(o, X);
+    }
+
+    // Whether the restored block differs enough from the input to be used.
+    uint8_t accepted = 1;
+    if (dc.DcIncStr > 0.0f) {
+        int32_t nc = 0;
+        float growth = 0.0f, in_move = 0.0f, out_move = 0.0f;
+        for (int32_t i = 1; i <= N - 2; ++i) {
+            if (rel[i] || o[i] == x[i]) continue;
+            ++nc;
+            // A changed sample at 0 counts against one sample unit.
+            growth += std::fabs((o[i] - x[i]) / (x[i] != 0.0f ? x[i] : 1.0f));
+            if (!rel[i - 1]) {
+                in_move += std::fabs(x[i] - x[i - 1]);
+                out_move += std::fabs(o[i] - o[i - 1]);
+            }
+        }
+        const float share = static_cast<float>(nc) / static_cast<float>(N);
+        const float mg = growth / static_cast<float>(std::max(nc, 1));
+        const float tg = (out_move + 0.0001f) / (in_move + 0.0001f);
+        accepted = static_cast<uint8_t>(
+            (mg > std::min(0.1f * G + 0.115f, 0.25f * G * share) || tg > std::min(0.125f * G + 1.25f, 0.5f * G * share + 1.0f)) &&
+            tg > dc.DcIncTxt);
+    }
+
+    // Spectral limits against the input: the whole block, then its frames.
+    int32_t untrusted_max = 0;
+    if (N > 256) {
+        int32_t run = 0;
+        for (int32_t i = 0; i < N; ++i) {
+            run += rel[i] ? 0 : 1;
+            if (i >= 256) run -= rel[i - 256] ? 0 : 1;
+            if (i >= 255) untrusted_max = std::max(untrusted_max, run);
+        }
+    }
+    std::copy_n(o, N, c);
+    fft->forward(o, o);
+    fft->forward(r, temp);
+    clamp_bins_to_reference(o, temp, N, g);
+    fft->inverse(o, o);
+    float* fb = frame_buffer_.get();
+    const float* w256 = frame_windows_[0].get();
+    if (N > 256) clamp_frames_to_reference(temp, N, o, c, fb, 1.0f, w256);
+    const int32_t from = std::max(0, overlap_a / 2);
+    const int32_t to = std::min(N, N - overlap_b / 2);
+    float level1 = 0.0f, level2 = 0.0f;
+    const float* restored = N > 256 ? fb : o;
+    for (int32_t i = from; i < to; ++i) {
+        level1 = std::max(level1, r[i]);
+        level2 = std::max(level2, restored[i]);
+    }
+    display_levels = {level1, level2};
+    if (N > 256) {
+        const float ratio = std::max(1.0f, 256.0f / static_cast<float>(std::max(1, 256 - untrusted_max)));
+        if (ratio < 6.0f)
+            clamp_frames_to_reference(temp, N, fb, b, o, ratio * (1.0f + level2) / (1.0f + level1), w256);
+        else
+            std::copy_n(fb, N, o);
+    }
+    return accepted;
+}
+
+}  // namespace vantrel

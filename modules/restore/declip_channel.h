@@ -1,0 +1,151 @@
+#pragma once
+// One channel of the declipper or the dequantiser: the per-channel record
+// the engine fills before every block and runs on the channel's own thread.
+//
+// The declip pass finds the samples a clipper flattened (level histograms,
+// straight-line and neighbour tests, the veil), then rebuilds them by
+// spectral soft thresholding that keeps every trusted sample and decides
+// whether the result differs enough from the input to be used. The
+// dequantize pass looks for the signal of least spectral energy that stays
+// within half a quantisation step of every input sample.
+//
+// Glossary: N = 2^order samples per block (at most 4096); samples are in
+// 16-bit units (32768 = full scale); the block arrives weighted by the output
+// window Wo (Wr = 1 / max(Wo, 1e-10)); Wt is the tail window with its first
+// and last 32 samples zeroed. Spectra are packed real-FFT spectra of N + 2
+// floats. `reliable` 1 = the input sample stays; `clip_marks` 0 none, 1
+// clipped at the positive side, 2 at the negative side.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/chain_module.h"
+#include "engine/engine_settings.h"
+#include "engine/spectral_helpers.h"
+#include "modules/restore/input_tilt.h"
+#include "platform/memory.h"
+
+namespace vantrel {
+
+inline constexpr int32_t kDeclipMaxOrder = 12;
+inline constexpr int32_t kDeclipMaxSize = 4096;
+inline constexpr int32_t kDeclipSpectrumFloats = 4112;
+inline constexpr int32_t kDeclipHistogramBins = 640;
+inline constexpr int32_t kDeclipRingBins = 1280;
+inline constexpr int32_t kDeclipRingSlots = 128;
+
+// The weights of one block the wrapper hands the engine (indexed by sample
+// position in the block).
+struct StageWeightSet {
+    const float* output_window = nullptr;
+    const float* reciprocal_output_window = nullptr;
+    const float* edge_zeroed_tail_window = nullptr;
+    const float* tail_window = nullptr;
+    float output_window_sum = 0.0f;
+};
+
+// Limits every bin 0 .. N/2 of the spectrum `s` to k times the magnitude of
+// the same bin of `r`, in place; a bin of magnitude 0 keeps its value.
+void clamp_bins_to_reference(float* s, const float* r, int32_t n, float k);
+
+// Limits the 256-point frame spectra (hop 128, square-root Hann frames
+// `w256`) of block `p` (n samples) to k times those of block `q` and
+// overlap-adds the result into `o`; `scratch` holds two frames (at 0 and
+// 2304). n < 256 writes nothing.
+void clamp_frames_to_reference(float* scratch, int32_t n, const float* p, const float* q, float* o, float k,
+                               const float* w256);
+
+class DeclipperChannel : public ChainModule {
+public:
+    // `declip`: the record keeps the declipper's long-term level history.
+    explicit DeclipperChannel(bool declip);
+
+    // Geometry of order n; clears the long-term level history and the tilt.
+    void set_fft_order(int32_t n);
+
+    // The detection: marks the clipped samples of `weighted` (the plain
+    // block, N samples) and fills `reliable`. `peak` = max |weighted|.
+    void declip(float* restoration, const float* weighted, int32_t peak);
+    void detect_clipping(const float* weighted, int32_t peak);
+    void flag_unreliable(const float* weighted);
+    // The reconstruction of the untrusted samples of x into o; true when o is
+    // to be delivered. b is the stage's block, r the stage's incoming copy,
+    // c and temp scratch; `statistic` receives the last gain limit.
+    uint8_t declip_finish(const float* b, const float* x, float* o, int32_t count, float* statistic, const float* r,
+                          float* c, float* temp, int32_t overlap_a, int32_t overlap_b);
+
+    // The dequantize pass of x into y; temp receives the frame-wise result.
+    void dequantize(float* restoration, const float* x, float* y, int32_t count, float* temp);
+    void dequantize_block(int32_t order, int32_t m, const float* u, float* v, int32_t count, const float* a, float w,
+                          float levels);
+    void dequantize_frames(float* restoration, int32_t frame_order, int32_t g, int32_t half, const float* u,
+                           float* temp, int32_t count, const float* window, float levels);
+
+    // The spike of a level histogram: where clipping piles samples up.
+    struct Spike {
+        int32_t cluster = 0;
+        int32_t symmetric = 0;
+    };
+    Spike find_histogram_spike(const int32_t* histogram, int32_t width);
+
+    // Settings copies, written by the engine before every block.
+    DeclipperSettings dc{};           // the "Declipper" rows
+    float maximum_distortion = 0.11f;  // `DcMaxDis`, at least 0.01
+    float reduction_precision = 0.87f;  // `DcStepRd` or `DqStepRd`
+    StageWeightSet weights;
+    // Dequantiser copies.
+    float dq_bits = 16.0f;
+    float dq_max_reduction = 2.0f;
+    float dq_start_per_iteration = 1.0f;  // `DqRdStar` / S
+    int32_t dq_sizes = 2;
+
+    // Results read by the engine and the stage.
+    AlignedArray<uint8_t> reliable;  // N flags
+    AlignedArray<float> detilted;    // display curve 3
+    AlignedArray<float> veil_pos;    // display curve 1
+    AlignedArray<float> veil_neg;    // display curve 2
+    AlignedArray<int32_t> clip_marks;
+    std::array<float, 2> display_levels{};  // input level, restored level
+
+    // Inspection of the detection (tests and the display).
+    struct Levels {
+        float definite_pos = 0, definite_neg = 0, probable_pos = 0, probable_neg = 0, maybe_pos = 0, maybe_neg = 0;
+        float clip_pos = 0, clip_neg = 0;
+        float peak_pos = 0, peak_neg = 0;
+    };
+    const Levels& levels() const { return levels_; }
+    const InputTiltEstimator& tilt() const { return tilt_; }
+    int32_t ring_length() const { return geometry_.step; }
+    int32_t ring_position() const { return ring_pos_; }
+    bool ring_full() const { return ring_full_ != 0; }
+    int32_t size() const { return geometry_.size; }
+
+private:
+    void run_tests(const float* y, int32_t start, int32_t n, int32_t mark);
+    void build_veil(const float* y);
+
+    DeclipperChannelGeometry geometry_{};
+    Levels levels_{};
+    // Working state of the declip pass.
+    AlignedArray<float> spectrum_;  // the working spectrum
+    AlignedArray<uint16_t> gap_length_;
+    std::array<int32_t, kDeclipHistogramBins> hist_pos_{};
+    std::array<int32_t, kDeclipHistogramBins> hist_neg_{};
+    std::array<int32_t, kDeclipHistogramBins> spike_{};
+    AlignedArray<int32_t> ring_;      // kDeclipRingSlots x kDeclipRingBins (declip records only)
+    AlignedArray<int32_t> ring_sum_;  // kDeclipRingBins
+    int32_t ring_pos_ = 0;
+    int32_t ring_full_ = 0;
+    InputTiltEstimator tilt_;
+    // Dequantiser state and the frame helpers.
+    AlignedArray<float> input_spectrum_;
+    AlignedArray<float> magnitudes_;  // |X| of the first iteration
+    std::array<AlignedArray<float>, 3> frame_windows_;  // square-root Hann of 256, 512, 1024
+    AlignedArray<float> frame_buffer_;
+    std::array<AlignedArray<float>, 3> frame_tables_;
+    std::array<std::array<float, 32>, 3> frame_sums_{};
+    std::array<int32_t, 3> key_size_{-1, -1, -1};
+    std::array<float, 3> key_first_{-1.0f, -1.0f, -1.0f};
+};
+
+}  // namespace vantrel

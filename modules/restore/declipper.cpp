@@ -1,0 +1,343 @@
+#include "modules/restore/declipper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/float_convert.h"
+#include "engine/scratch_pool.h"
+#include "engine/stream_format.h"
+#include "engine/window_set.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int32_t kPlanarFloats = kDeclipChannels * kChannelStride;
+constexpr int32_t kMaxDequantizeIterations = 40;
+constexpr int32_t kMinDeclipIterations = 8;
+
+float float_bits(uint32_t bits) {
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ engine
+
+DeclipperEngine::DeclipperEngine(const DeclipperSettings* declipper_settings, int32_t code)
+    : declipper(declipper_settings) {
+    init(code);
+}
+
+DeclipperEngine::DeclipperEngine(const DequantizerSettings* dequantizer_settings, int32_t code)
+    : dequantizer(dequantizer_settings) {
+    init(code);
+}
+
+DeclipperEngine::~DeclipperEngine() = default;
+
+void DeclipperEngine::init(int32_t code) {
+    job_code = code;
+    mode = declipper != nullptr ? kDeclip : kDequantize;
+    for (auto& ch : channels_) ch = std::make_unique<DeclipperChannel>(mode == kDeclip);
+    reliable_ = make_aligned_array<uint8_t>(kPlanarFloats);
+    std::fill_n(reliable_.get(), kPlanarFloats, uint8_t{1});
+    weighted_ = make_aligned_array<float>(kPlanarFloats);
+    output_ = make_aligned_array<float>(kPlanarFloats);
+    input_copy_ = make_aligned_array<float>(kPlanarFloats);
+    reset();
+}
+
+void DeclipperEngine::reset() {
+    ChainModule::reset();
+    use_workers = 1;
+    set_fft_order(fft_order);
+}
+
+void DeclipperEngine::set_fft_order(int32_t n) {
+    for (auto& ch : channels_) ch->set_fft_order(n);
+    set_order(channels_[0]->fft_order);
+}
+
+int32_t DeclipperEngine::declip_iterations(const DeclipperSettings& s) {
+    int32_t q = truncate_to_range(s.DcQual, -1000000, 1000000);
+    q -= q % 2;  // even, toward zero
+    float d = std::max(0.01f, s.DcMaxDis);
+    const float step = std::min(0.99f, s.DcStepRd);
+    // Two steps of quality for every factor 0.825^2 of expected distortion
+    // above or below 10 %.
+    const float down = float_bits(0x3F2E3D70u);  // 0.680625
+    const float up = float_bits(0x3FBC0FFDu);    // 1 / 0.680625
+    if (d > 0.1f) {
+        for (int32_t guard = 0; d > 0.1f && guard < 1000; ++guard) {
+            d *= down;
+            q += 2;
+        }
+    } else {
+        for (int32_t guard = 0; d < 0.1f && guard < 1000; ++guard) {
+            d *= up;
+            q -= 2;
+        }
+    }
+    const float t = static_cast<float>(-5.198264602161067 * std::log(static_cast<double>(step)));
+    const float v = static_cast<float>(q) / t + 0.5f;
+    return std::max(kMinDeclipIterations, truncate_to_range(v, INT32_MIN, 100000));
+}
+
+int32_t DeclipperEngine::dequantize_iterations(const DequantizerSettings& s, float* sum) {
+    const float r = s.DqStepRd;
+    const float e = 1.0f - s.DqQual;
+    int32_t k = 0;
+    float v = r;
+    float S = 1.0f + r;
+    while (v > e) {
+        v *= r;
+        ++k;
+        S += v;
+        if (k == kMaxDequantizeIterations) break;
+    }
+    if (sum != nullptr) *sum = S;
+    return k;
+}
+
+void DeclipperEngine::dispatch(float* restoration, WorkerJobs* jobs, const float* block, float* out,
+                               const float* incoming_copy, float* incoming_copy_2, float* temp, int32_t overlap_a,
+                               int32_t overlap_b, int32_t n) {
+    n = std::clamp(n, 0, kDeclipChannels);
+    const int32_t N = fft_size;
+    if (N > kDeclipMaxSize || weights.output_window == nullptr) return;
+    restoration_ = restoration;
+    block_ = block;
+    incoming_copy_ = incoming_copy;
+    incoming_copy_2_ = incoming_copy_2;
+    temp_ = temp;
+    overlap_a_ = overlap_a;
+    overlap_b_ = overlap_b;
+    const float* R = weights.reciprocal_output_window;
+
+    if (mode == kDeclip) {
+        for (int32_t k = 0; k < n; ++k) {
+            DeclipperChannel& ch = *channels_[static_cast<std::size_t>(k)];
+            ch.dc = *declipper;
+            ch.maximum_distortion = std::max(0.01f, declipper->DcMaxDis);
+            ch.reduction_precision = declipper->DcStepRd;
+            ch.weights = weights;
+            ch.rate = rate;
+            const float* x = block + static_cast<std::ptrdiff_t>(k) * kChannelStride;
+            float* copy = part(input_copy_.get(), k);
+            float* w = part(weighted_.get(), k);
+            float peak = 0.0f;
+            for (int32_t i = 0; i < N; ++i) {
+                copy[i] = x[i];
+                w[i] = x[i] * R[i];
+                peak = std::max(peak, std::fabs(w[i]));
+            }
+            peaks[static_cast<std::size_t>(k)] = peak;
+            statistics[static_cast<std::size_t>(k)] = 0.0f;
+        }
+        iteration_count = declip_iterations(*declipper);
+    } else {
+        float S = 1.0f;
+        iteration_count = dequantize_iterations(*dequantizer, &S);
+        if (!(S > 0.0f)) S = 1.0f;
+        for (int32_t k = 0; k < n; ++k) {
+            DeclipperChannel& ch = *channels_[static_cast<std::size_t>(k)];
+            ch.rate = rate;
+            ch.reduction_precision = dequantizer->DqStepRd;
+            ch.weights = weights;
+            ch.dq_bits = dequantizer->DqBits;
+            ch.dq_max_reduction = dequantizer->DqMxRed;
+            ch.dq_start_per_iteration = dequantizer->DqRdStar / S;
+            ch.dq_sizes = dequantizer->DqSizes;
+            std::copy_n(block + static_cast<std::ptrdiff_t>(k) * kChannelStride, N, part(input_copy_.get(), k));
+        }
+    }
+
+    // Channel 0 here and channel k on worker k, or every channel in turn.
+    const int32_t workers = (use_workers && jobs != nullptr && n > 1) ? std::min(jobs->workers_for(n), n - 1) : 0;
+    active_channels_ = n;
+    if (workers > 0) {
+        jobs->post(job_code, n);
+        run_channel(0, 0);
+        for (int32_t k = workers + 1; k < n; ++k) run_channel(k, k);
+        jobs->wait(n);
+    } else {
+        for (int32_t k = 0; k < n; ++k) run_channel(k, 0);
+    }
+    active_channels_ = 0;
+
+    // The restored channels, or the input where a pass found nothing worth
+    // restoring.
+    for (int32_t k = 0; k < n; ++k) {
+        float* o = out + static_cast<std::ptrdiff_t>(k) * kChannelStride;
+        const DeclipperChannel& ch = *channels_[static_cast<std::size_t>(k)];
+        if (mode == kDeclip) {
+            const float* from = declipped[static_cast<std::size_t>(k)] ? part(output_.get(), k) : part(input_copy_.get(), k);
+            std::copy_n(from, N, o);
+            std::copy_n(ch.reliable.get(), N, reliable_.get() + static_cast<std::ptrdiff_t>(k) * kChannelStride);
+        } else {
+            std::copy_n(part(output_.get(), k), N, o);
+        }
+    }
+}
+
+void DeclipperEngine::run_channel_job(int32_t channel) {
+    if (channel < 1 || channel >= active_channels_) return;
+    run_channel(channel, channel);
+}
+
+void DeclipperEngine::run_channel(int32_t k, int32_t portion) {
+    DeclipperChannel& ch = *channels_[static_cast<std::size_t>(k)];
+    float* restoration = restoration_ != nullptr ? part(restoration_, portion) : nullptr;
+    if (mode == kDeclip) {
+        const float peak = peaks[static_cast<std::size_t>(k)];
+        ch.declip(restoration, part(weighted_.get(), k), truncate_to_range(peak, 0, INT32_MAX));
+        declipped[static_cast<std::size_t>(k)] = ch.declip_finish(
+            block_ + static_cast<std::ptrdiff_t>(k) * kChannelStride, part(input_copy_.get(), k), part(output_.get(), k),
+            iteration_count, &statistics[static_cast<std::size_t>(k)],
+            incoming_copy_ + static_cast<std::ptrdiff_t>(k) * kChannelStride, part(incoming_copy_2_, k), part(temp_, k),
+            overlap_a_, overlap_b_);
+    } else {
+        ch.dequantize(restoration, part(input_copy_.get(), k), part(output_.get(), k), iteration_count, part(temp_, k));
+    }
+}
+
+// ------------------------------------------------------------------ wrapper
+
+DeclipperWrapper::DeclipperWrapper() {
+    follow_on_ = make_aligned_array<float>(3 * kChannelStride);
+    capture_ = make_aligned_array<float>(static_cast<std::size_t>(kCaptureArrays) * kCaptureFloats);
+    reset();
+}
+
+DeclipperWrapper::~DeclipperWrapper() = default;
+
+void DeclipperWrapper::reset() {
+    ChainModule::reset();
+    use_workers = 1;
+    low_floor_mode = 0;
+    follow_on_mode = 0;
+    level_statistics.fill(0.0f);
+    statistics_reset = 1;
+    capture_count = 2;
+    if (capture_) std::fill_n(capture_.get(), static_cast<std::size_t>(kCaptureArrays) * kCaptureFloats, 0.0f);
+    capture_ready = 0;
+    capture_hold = 0;
+}
+
+void DeclipperWrapper::process(const DeclipCall& call) {
+    const StageBlock& b = call.block;
+    DeclipperEngine* engine = call.engine;
+    if (engine == nullptr || call.signal == nullptr || b.work_area == nullptr || b.format == nullptr ||
+        b.format->pool == nullptr || b.format->windows == nullptr)
+        return;
+    const StreamFormat& format = *b.format;
+    const WindowSet& ws = *format.windows;
+    const int32_t order = format.order;
+    // Only whole blocks of 2^order samples that the window set was built for.
+    if (order < kDeclipMinOrder || order > kDeclipMaxOrder || format.size != (int32_t{1} << order) ||
+        ws.built_size != format.size || !(format.rate > 0.0f))
+        return;
+    const int32_t n = std::clamp(b.channels, 0, kDeclipChannels);
+    if (n == 0) return;
+    ScratchPool& pool = *format.pool;
+    float* x = call.signal;
+    auto ch = [](float* p, int32_t c) { return p + static_cast<std::ptrdiff_t>(c) * kChannelStride; };
+
+    if (b.context != nullptr) attach_context(b.context);
+    if (fft_order != order) set_order(order);
+    if (engine->fft_order != fft_order) engine->set_fft_order(fft_order);
+    rate = format.rate;
+    engine->rate = format.rate;
+    use_workers = call.use_workers;
+    follow_on_mode = call.after_restoration ? 1 : 0;
+    low_floor_mode = (call.low_floor != 0 && !follow_on_mode) ? 1 : 0;
+    const int32_t N = fft_size;
+
+    // The weights: the stream's, its low-floor ones, or rebuilt from the
+    // block after an earlier restoration stage.
+    const float* O = low_floor_mode ? ws.taper : ws.analysis;
+    const float* tail = low_floor_mode ? ws.inv_taper_floored : ws.inv_window;
+    const float* R = low_floor_mode ? ws.inv_taper : ws.inv_analysis;
+    if (follow_on_mode) {
+        float edge = 0.0f;
+        float peak = 1.0f;
+        for (int32_t c = 0; c < n; ++c) {
+            const float* xc = ch(x, c);
+            edge = std::max({edge, std::fabs(xc[0]), std::fabs(xc[N - 1])});
+            for (int32_t i = 0; i < N; ++i) peak = std::max(peak, xc[i]);
+        }
+        const float f = std::min(0.5f, edge * 4.0f / peak);
+        const float a = ws.window_floor;
+        float* o2 = follow_on_.get();
+        float* t2 = o2 + kChannelStride;
+        float* r2 = t2 + kChannelStride;
+        for (int32_t i = 0; i < N; ++i) {
+            o2[i] = f + (1.0f - f) * O[i];
+            t2[i] = 1.0f / (a + (1.0f - a) * o2[i]);
+            r2[i] = 1.0f / std::max(o2[i], 1e-10f);
+        }
+        O = o2;
+        tail = t2;
+        R = r2;
+    }
+
+    float* incoming_copy = claim_ss_labelled(pool, "DeclipperWrapper::incoming_copy");
+    for (int32_t c = 0; c < n; ++c) std::copy_n(ch(x, c), N, ch(incoming_copy, c));
+    if (low_floor_mode)
+        for (int32_t c = 0; c < n; ++c)
+            for (int32_t i = 0; i < N; ++i) ch(x, c)[i] *= ws.taper_over_analysis[i];
+
+    engine->weights = StageWeightSet{O, R, ws.inv_window_inner, tail, ws.analysis_sum};
+    engine->use_workers = use_workers;
+    float* declipped = claim_ss_labelled(pool, "incoming_declipped");
+    float* incoming_copy_2 = claim_ss_labelled(pool, "DeclipperWrapper::incoming_copy_2");
+    float* temp = claim_ss_labelled(pool, "DeclipperWrapper::temp");
+    engine->dispatch(b.work_area, b.jobs, x, declipped, incoming_copy, incoming_copy_2, temp, format.overlap,
+                     format.second_overlap, n);
+    release_ss_forward(pool, temp);
+    release_ss_forward(pool, incoming_copy_2);
+
+    // The display capture: the middle of the block, once per reader request.
+    if (engine->mode == DeclipperEngine::kDeclip && !capture_ready && !capture_hold) {
+        const int32_t L = std::min(N, kCaptureFloats) / 8 * 8;
+        const int32_t m = (N - L) / 2;
+        float* cap = capture_.get();
+        auto arr = [&](int32_t which) { return cap + static_cast<std::ptrdiff_t>(which) * kCaptureFloats; };
+        for (int32_t c = 0; c < 2; ++c) {
+            const DeclipperChannel& rec = engine->channel(c);
+            const float* xc = ch(x, c);
+            const float* dc = ch(declipped, c);
+            const uint8_t* rel = engine->reliable_flags(c);
+            for (int32_t j = 0; j < L; ++j) {
+                const int32_t i = m + j;
+                arr(kInput0 + c)[j] = xc[i] * R[i];
+                arr(kDetilted0 + c)[j] = rec.detilted[i];
+                arr(kVeilPos0 + c)[j] = rec.veil_pos[i];
+                arr(kVeilNeg0 + c)[j] = rec.veil_neg[i];
+                arr(kOutput0 + c)[j] = R[i] * dc[i];
+                arr(kUnreliable0 + c)[j] = rel[i] == 0 ? 1.0f : 0.0f;
+            }
+        }
+        capture_count = L;
+    }
+    if (low_floor_mode)
+        for (int32_t c = 0; c < n; ++c)
+            for (int32_t i = 0; i < N; ++i) ch(declipped, c)[i] *= ws.analysis_over_taper[i];
+    release_ss_forward(pool, incoming_copy);
+
+    const std::array<float, 4> now = {engine->channel(0).display_levels[0], engine->channel(1).display_levels[0],
+                                      engine->channel(0).display_levels[1], engine->channel(1).display_levels[1]};
+    for (std::size_t i = 0; i < 4; ++i)
+        level_statistics[i] = statistics_reset ? now[i] : std::max(level_statistics[i], now[i]);
+    statistics_reset = 0;
+    capture_ready = 1;
+
+    for (int32_t c = 0; c < n; ++c) std::copy_n(ch(declipped, c), N, ch(x, c));
+    release_ss_forward(pool, declipped);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,153 @@
+// The dequantize pass of one channel, and the spectral limits against a
+// reference that the declip pass shares.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/fft_specs.h"
+#include "engine/window_math.h"
+#include "modules/restore/declip_channel.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int32_t kFrameB = 2304;  // offset of the second frame in a frame scratch
+
+float magnitude(const float* s, int32_t k) { return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]); }
+
+int32_t order_of(int32_t n) {
+    int32_t o = 0;
+    while ((int32_t{1} << o) < n) ++o;
+    return o;
+}
+
+}  // namespace
+
+void clamp_bins_to_reference(float* s, const float* r, int32_t n, float k) {
+    for (int32_t j = 0; j <= n / 2; ++j) {
+        const float m = magnitude(s, j);
+        if (m == 0.0f) continue;
+        const float g = std::min(1.0f, k * magnitude(r, j) / m);
+        s[2 * j] *= g;
+        s[2 * j + 1] *= g;
+    }
+}
+
+void clamp_frames_to_reference(float* scratch, int32_t n, const float* p, const float* q, float* o, float k,
+                               const float* w256) {
+    constexpr int32_t F = 256;
+    const RealFft* fft = fft_spec(8);
+    if (fft == nullptr) return;
+    float* a = scratch;
+    float* b = scratch + kFrameB;
+    for (int32_t off = 0; off <= n - F; off += F / 2) {
+        const bool not_first = off > 0;
+        const bool not_last = off < n - F;
+        window_frame(a, p + off, F, F / 2, not_first, not_last, w256);
+        window_frame(b, q + off, F, F / 2, not_first, not_last, w256);
+        fft->forward(a, a);
+        fft->forward(b, b);
+        clamp_bins_to_reference(a, b, F, k);
+        fft->inverse(a, a);
+        overlap_add_windowed(a, o + off, F, F / 2, not_first, not_last, w256);
+    }
+}
+
+void DeclipperChannel::dequantize(float* restoration, const float* x, float* y, int32_t count, float* temp) {
+    const int32_t N = fft_size;
+    if (N > kDeclipMaxSize || fft_spec(fft_order) == nullptr) {
+        std::copy_n(x, std::min(N, kDeclipMaxSize), y);
+        return;
+    }
+    const float p = std::exp2(dq_bits);
+    const float levels = p >= 1.0f ? p : 1.0f;
+    dequantize_block(fft_order, N, x, y, count, weights.output_window, weights.output_window_sum, levels);
+    if (dq_sizes == 0) return;
+    // Frame passes: their 256-point spectra bound how far the whole-block
+    // result may rise above them.
+    static constexpr int32_t kOne[] = {512};
+    static constexpr int32_t kThree[] = {1024, 512, 256};
+    const int32_t* sizes = dq_sizes == 1 ? kOne : kThree;
+    const int32_t passes = dq_sizes == 1 ? 1 : 3;
+    float k = dq_sizes == 1 ? 2.5f : 4.0f;
+    float* fb = frame_buffer_.get();
+    for (int32_t i = 0; i < passes; ++i) {
+        const int32_t g = sizes[i];
+        const int32_t f = g == 256 ? 0 : (g == 512 ? 1 : 2);
+        dequantize_frames(restoration, order_of(g), g, g / 2, x, temp, count, frame_windows_[f].get(), levels);
+        if (g < N) {
+            clamp_frames_to_reference(restoration, N, y, temp, fb, k, frame_windows_[0].get());
+            k *= 2.0f;
+            std::copy_n(fb, N, y);
+        }
+    }
+}
+
+void DeclipperChannel::dequantize_block(int32_t order, int32_t m, const float* u, float* v, int32_t count,
+                                        const float* a, float w, float levels) {
+    const RealFft* fft = fft_spec(order);
+    if (fft == nullptr) {
+        std::copy_n(u, m, v);
+        return;
+    }
+    const float h = 1.0f / levels;
+    const float q = 32768.0f * h;
+    const float T = 16384.0f * dq_max_reduction * std::sqrt(w) * h;
+    float R = dq_start_per_iteration * T;
+    float* X = input_spectrum_.get();
+    float* Y = spectrum_.get();
+    float* mx = magnitudes_.get();
+    fft->forward(u, X);
+    std::copy_n(X, m + 2, Y);
+    for (int32_t j = 0; j <= m / 2; ++j) mx[j] = magnitude(X, j) + 1e-10f;
+    for (int32_t it = 0; it <= count; ++it) {
+        // Shrink every magnitude by the threshold, never below |X| - T.
+        for (int32_t j = 0; j <= m / 2; ++j) {
+            const float my = magnitude(Y, j) + 1e-10f;
+            const float target = std::max({0.0f, my - R, mx[j] - T});
+            const float g = target / my;
+            Y[2 * j] *= g;
+            Y[2 * j + 1] *= g;
+        }
+        R *= reduction_precision;
+        fft->inverse(Y, Y);
+        // Back into the quantisation intervals of the input.
+        for (int32_t i = 0; i < m; ++i) v[i] = std::max(u[i] - a[i] * q, std::min(u[i] + a[i] * q, Y[i]));
+        if (it < count) fft->forward(v, Y);
+    }
+}
+
+void DeclipperChannel::dequantize_frames(float* restoration, int32_t frame_order, int32_t g, int32_t half,
+                                         const float* u, float* temp, int32_t count, const float* window,
+                                         float levels) {
+    const int32_t N = fft_size;
+    const int32_t f = g == 256 ? 0 : (g == 512 ? 1 : 2);
+    const float* A = weights.output_window;
+    const bool rebuild = key_size_[f] != N || key_first_[f] != A[0];
+    if (rebuild) {
+        key_size_[f] = N;
+        key_first_[f] = A[0];
+    }
+    float* fb = frame_buffer_.get();
+    int32_t frame = 0;
+    for (int32_t off = 0; off <= N - g; off += half, ++frame) {
+        const bool not_first = off > 0;
+        const bool not_last = off < N - g;
+        window_frame(restoration, u + off, g, half, not_first, not_last, window);
+        float* table = frame_tables_[f].get() + static_cast<std::ptrdiff_t>(frame) * g;
+        if (rebuild) {
+            float sum = 0.0f;
+            for (int32_t i = 0; i < g; ++i) {
+                const bool windowed = i < half ? not_first : not_last;
+                table[i] = A[off + i] * (windowed ? window[i] : 1.0f);
+                sum += table[i];
+            }
+            frame_sums_[f][static_cast<std::size_t>(frame)] = sum;
+        }
+        dequantize_block(frame_order, g, restoration, fb, count, table, frame_sums_[f][static_cast<std::size_t>(frame)],
+                         levels);
+        overlap_add_windowed(fb, temp + off, g, half, not_first, not_last, window);
+    }
+}
+
+}  // namespace vantrel

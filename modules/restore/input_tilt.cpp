@@ -1,0 +1,173 @@
+#include "modules/restore/input_tilt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/fft_specs.h"
+#include "engine/float_convert.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+constexpr int32_t kMaxHalvings = 28;
+constexpr float kNoRange = 131072.0f;  // start of the running minimum
+constexpr float kCheckOffset = 0.25f;  // 45 degrees either side of the best angle
+constexpr float kShapeTolerance = 0.03f;
+
+// Whether a curve over the sorted table rises (or falls) somewhere and never
+// turns back after its first such step; `turn` receives the angle of the later
+// entry of the last step the other way (0 when there is none).
+template <typename Value>
+bool one_way(const InputTiltEstimator::Entry* t, int32_t n, Value value, bool rising, float& turn) {
+    bool started = false;
+    bool turned_back = false;
+    turn = 0.0f;
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        const float a = value(t[i]);
+        const float b = value(t[i + 1]);
+        const bool with = rising ? b > a : b < a;
+        const bool against = rising ? b < a : b > a;
+        if (with) started = true;
+        if (against) {
+            turn = t[i + 1].angle;
+            if (started) turned_back = true;
+        }
+    }
+    return started && !turned_back;
+}
+
+}  // namespace
+
+RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* out, float angle) {
+    const int32_t n = int32_t{1} << order;
+    RotatedExtremes e;
+    if (n < 68) return e;
+    const RealFft* fft = fft_spec(order);
+    if (fft == nullptr) return e;
+    const float a = angle * kPi;
+    const float co = std::cos(a);
+    const float si = std::sin(a);
+    out[0] = spectrum[0];
+    out[1] = spectrum[1];
+    for (int32_t k = 1; k < n / 2; ++k) {
+        const float re = spectrum[2 * k];
+        const float im = spectrum[2 * k + 1];
+        out[2 * k] = re * co + im * si;
+        out[2 * k + 1] = im * co - re * si;
+    }
+    out[n] = spectrum[n];
+    out[n + 1] = spectrum[n + 1];
+    fft->inverse(out, out);
+    for (int32_t i = 32; i <= n - 33; ++i) {
+        e.largest = std::max(e.largest, out[i]);
+        e.smallest = std::min(e.smallest, out[i]);
+    }
+    return e;
+}
+
+void InputTiltEstimator::reset() {
+    estimate_ = 0.0f;
+    first_ = true;
+    count_ = 0;
+}
+
+InputTiltEstimator::Entry InputTiltEstimator::eval(const float* spectrum, int32_t order, float* scratch, float angle) {
+    const RotatedExtremes x = rotated_extremes(spectrum, order, scratch, angle);
+    Entry e{angle, x.largest - x.smallest, x.largest, x.smallest};
+    if (count_ < kMaxEntries) table_[static_cast<std::size_t>(count_++)] = e;
+    return e;
+}
+
+InputTiltResult InputTiltEstimator::update(const float* spectrum, int32_t order, float* scratch,
+                                           const InputTiltSettings& s, int32_t hop) {
+    InputTiltResult result;
+    count_ = 0;
+    if (!s.measure) {
+        estimate_ = s.default_angle;
+        result.angle = estimate_;
+        return result;
+    }
+
+    // The halving search around the middle of the range.
+    const float half_range = (s.maximum - s.minimum) / 2.0f;
+    const float centre = (s.maximum + s.minimum) / 2.0f;
+    const int32_t halvings =
+        truncate_to_range(std::log2(std::max(1.0f, 720.0f * half_range)), 0, kMaxHalvings);
+    eval(spectrum, order, scratch, centre);
+    bool valid = true;
+    float best = centre;
+    float best_range = 0.0f;
+    float step = half_range;
+    for (int32_t k = 0; k < halvings; ++k) {
+        eval(spectrum, order, scratch, best - step);
+        eval(spectrum, order, scratch, best + step);
+        step /= 2.0f;
+        float running = kNoRange;
+        for (int32_t i = 0; i < count_; ++i) {
+            const Entry& e = table_[static_cast<std::size_t>(i)];
+            if (e.range < running) {
+                running = e.range;
+                best = e.angle;
+                best_range = e.range;
+                if (!(e.largest >= s.not_below || e.smallest <= -s.not_below)) valid = false;
+            }
+        }
+    }
+
+    // Sharpness: how much worse the block looks 45 degrees to either side.
+    const Entry left = eval(spectrum, order, scratch, best - kCheckOffset);
+    const Entry right = eval(spectrum, order, scratch, best + kCheckOffset);
+    float contributions = 0.0f;
+    for (const Entry* side : {&left, &right}) {
+        if (side->range <= 1.1f * best_range)
+            valid = false;
+        else
+            contributions += (1.0f + side->range) / (1.0f + best_range) - 1.0f;
+    }
+    const float sharpness = std::min(1.0f, contributions / 2.0f);
+    result.marking_allowed = (left.range > best_range && right.range > best_range) || !s.required;
+
+    // Shape check over the table sorted by angle (selection sort, smallest first).
+    for (int32_t i = 0; i + 1 < count_; ++i) {
+        int32_t m = i;
+        for (int32_t j = i + 1; j < count_; ++j)
+            if (table_[static_cast<std::size_t>(j)].angle < table_[static_cast<std::size_t>(m)].angle) m = j;
+        std::swap(table_[static_cast<std::size_t>(i)], table_[static_cast<std::size_t>(m)]);
+    }
+    float turn = 0.0f;
+    // The smallest sample falls and never rises again: valid only next to the last rise.
+    if (one_way(table_.data(), count_, [](const Entry& e) { return e.smallest; }, false, turn) &&
+        !(std::fabs(best - turn) <= kShapeTolerance))
+        valid = false;
+    // The largest sample rises and never falls again: valid only next to the last fall.
+    if (one_way(table_.data(), count_, [](const Entry& e) { return e.largest; }, true, turn) &&
+        !(std::fabs(best - turn) <= kShapeTolerance))
+        valid = false;
+    if (best >= s.maximum || best <= s.minimum) valid = false;
+    if (!valid) best = 0.0f;
+
+    // The estimate drifts towards the default and follows valid measurements
+    // by at most `DcTilMov` per block, weighted by the sharpness.
+    const int32_t n = int32_t{1} << order;
+    const float w = s.max_move * static_cast<float>(n - hop) * (1.0f / 409600.0f);
+    const float drifted = (1.0f - w) * estimate_ + w * s.default_angle;
+    float next = drifted;
+    if (valid && first_) {
+        next = best;
+        first_ = false;
+    } else if (valid) {
+        const float target = std::max(drifted - s.max_move, std::min(drifted + s.max_move, best));
+        next = (1.0f - sharpness) * drifted + sharpness * target;
+    }
+    // Blocks below 1024 samples drift away from the default; the angle is
+    // held within the settings' range so long runs stay finite.
+    if (!(next >= -0.5f)) next = -0.5f;
+    if (next > 0.5f) next = 0.5f;
+    estimate_ = next;
+    result.angle = estimate_;
+    return result;
+}
+
+}  // namespace vantrel

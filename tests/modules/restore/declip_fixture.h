@@ -1,0 +1,154 @@
+#pragma once
+// Test helper: the declip and dequantise stages with the chain's environment
+// of one block (a stream format with its windows and scratch pool, the
+// chain's restoration buffer), fed a planar stream block by block the way
+// the pre-chain cuts it: blocks of N samples, overlapping by O, weighted by
+// the stream's output window. The middle N - 2 O samples of a block have
+// weight 1, so the tests measure there.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/block_helpers.h"
+#include "engine/fft_specs.h"
+#include "engine/scratch_pool.h"
+#include "engine/stream_format.h"
+#include "engine/window_set.h"
+#include "modules/restore/declipper.h"
+
+namespace vantrel::testing {
+
+// Runs the posted channel jobs on threads of their own, as the chain's
+// workers do.
+class EngineThreadJobs : public WorkerJobs {
+public:
+    explicit EngineThreadJobs(DeclipperEngine* engine) : engine_(engine) {}
+    void post(int32_t, int32_t channels) override {
+        ++posts;
+        for (int32_t c = 1; c < channels; ++c) threads_.emplace_back([this, c] { engine_->run_channel_job(c); });
+    }
+    void wait(int32_t) override {
+        for (auto& t : threads_) t.join();
+        threads_.clear();
+    }
+    int32_t workers_for(int32_t channels) const override { return channels > 1 ? channels - 1 : 0; }
+    int posts = 0;
+
+private:
+    DeclipperEngine* engine_;
+    std::vector<std::thread> threads_;
+};
+
+constexpr double kPi = 3.14159265358979323846;
+
+class DeclipStage {
+public:
+    // `declip`: the DC stage, else the DQ stage.
+    explicit DeclipStage(bool declip, int32_t order = 12, int32_t overlap = 1024, float rate = 44100.0f) {
+        init_fft_specs();
+        engine = declip ? std::make_unique<DeclipperEngine>(&dc, 10) : std::make_unique<DeclipperEngine>(&dq, 50);
+        jobs = std::make_unique<EngineThreadJobs>(engine.get());
+        restoration.assign(8 * kChannelStride, 0.0f);
+        format.pool = &pool;
+        format.windows = &windows;
+        format.set(order, 1 << order, overlap, 1.0f, rate, 0);
+        pool.reset();
+        build_block_windows(windows, format, 0);
+    }
+    int32_t size() const { return format.size; }
+    int32_t hop() const { return format.size - format.overlap; }
+    const float* output_window() const { return windows.analysis; }
+
+    // One call of the stage on a planar block (in place).
+    void run(std::vector<float>& block, int32_t channels, bool workers, int32_t low_floor = 0, bool after = false) {
+        DeclipCall call;
+        call.block.format = &format;
+        call.block.work_area = restoration.data();
+        call.block.channels = channels;
+        call.block.frames = format.size;
+        call.block.jobs = jobs.get();
+        call.signal = block.data();
+        call.low_floor = low_floor;
+        call.after_restoration = after;
+        call.use_workers = workers ? 1 : 0;
+        call.engine = engine.get();
+        pool.reset();
+        wrapper.process(call);
+        for (int32_t i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool.in_use(i));
+    }
+
+    // Cuts `signals` (one per channel, plain) into blocks, runs each and
+    // returns the middle parts of every block from `first_measured_block`
+    // on, joined (per channel). Block b covers the samples b H .. b H + N - 1.
+    std::vector<std::vector<float>> stream(const std::vector<std::vector<float>>& signals, bool workers,
+                                           int32_t first_measured_block = 0) {
+        const int32_t N = size();
+        const int32_t H = hop();
+        const int32_t O = format.overlap;
+        const int32_t channels = static_cast<int32_t>(signals.size());
+        const int32_t blocks = (static_cast<int32_t>(signals[0].size()) - N) / H + 1;
+        std::vector<std::vector<float>> out(static_cast<std::size_t>(channels));
+        std::vector<float> block(8 * kChannelStride, 0.0f);
+        for (int32_t b = 0; b < blocks; ++b) {
+            for (int32_t c = 0; c < channels; ++c)
+                for (int32_t i = 0; i < N; ++i)
+                    block[static_cast<std::size_t>(c * kChannelStride + i)] =
+                        signals[static_cast<std::size_t>(c)][static_cast<std::size_t>(b * H + i)] * windows.analysis[i];
+            run(block, channels, workers);
+            if (b < first_measured_block) continue;
+            for (int32_t c = 0; c < channels; ++c)
+                for (int32_t i = O; i < N - O; ++i)
+                    out[static_cast<std::size_t>(c)].push_back(block[static_cast<std::size_t>(c * kChannelStride + i)]);
+        }
+        return out;
+    }
+
+    // The same middle parts of a plain signal.
+    std::vector<float> middles(const std::vector<float>& s, int32_t first_measured_block = 0) const {
+        const int32_t N = size();
+        const int32_t H = hop();
+        const int32_t O = format.overlap;
+        const int32_t blocks = (static_cast<int32_t>(s.size()) - N) / H + 1;
+        std::vector<float> out;
+        for (int32_t b = first_measured_block; b < blocks; ++b)
+            for (int32_t i = O; i < N - O; ++i) out.push_back(s[static_cast<std::size_t>(b * H + i)]);
+        return out;
+    }
+
+    DeclipperSettings dc;
+    DequantizerSettings dq;
+    ScratchPool pool;
+    WindowSet windows{1, 1, 0};
+    StreamFormat format;
+    std::vector<float> restoration;
+    std::unique_ptr<DeclipperEngine> engine;
+    DeclipperWrapper wrapper;
+    std::unique_ptr<EngineThreadJobs> jobs;
+};
+
+// A sine of `amplitude` sample units at `frequency` Hz.
+inline std::vector<float> sine(int32_t n, double amplitude, double frequency, double rate, double phase = 0.0) {
+    std::vector<float> x(static_cast<std::size_t>(n));
+    for (int32_t i = 0; i < n; ++i)
+        x[static_cast<std::size_t>(i)] = static_cast<float>(amplitude * std::sin(2.0 * kPi * frequency * i / rate + phase));
+    return x;
+}
+
+inline std::vector<float> hard_clip(std::vector<float> x, float level) {
+    for (float& v : x) v = std::max(-level, std::min(level, v));
+    return x;
+}
+
+// RMS difference of two equal-length signals.
+inline double rms_error(const std::vector<float>& a, const std::vector<float>& b) {
+    double s = 0.0;
+    for (std::size_t i = 0; i < a.size(); ++i) s += (static_cast<double>(a[i]) - b[i]) * (static_cast<double>(a[i]) - b[i]);
+    return std::sqrt(s / static_cast<double>(a.size()));
+}
+
+}  // namespace vantrel::testing

@@ -1,0 +1,294 @@
+#include "modules/restore/declipper.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "tests/modules/restore/declip_fixture.h"
+
+namespace vantrel {
+namespace {
+
+using testing::DeclipStage;
+
+constexpr float kClip = 16384.0f;
+
+// The test programmes: a 1 kHz sine and a 440 + 1320 Hz two-tone reaching
+// 1.6 times the clip level.
+std::vector<float> tone(int32_t n, bool two_tone, double peak) {
+    if (!two_tone) return testing::sine(n, peak, 1000.0, 44100.0);
+    auto a = testing::sine(n, peak * 0.6, 440.0, 44100.0);
+    const auto b = testing::sine(n, peak * 0.4, 1320.0, 44100.0, 0.3);
+    for (std::size_t i = 0; i < a.size(); ++i) a[i] += b[i];
+    return a;
+}
+
+struct RestoreCase {
+    const char* name;
+    bool two_tone;
+    double max_error_ratio;  // after / before, from the measured figures with a margin
+};
+
+const RestoreCase kRestoreCases[] = {
+    {"sine 1 kHz", false, 0.05},
+    {"two-tone 440 + 1320 Hz", true, 0.25},
+};
+
+TEST(DeclipperStage, ClippedTonesComeBackAboveTheClipLevelAndCloserToTheOriginal) {
+    for (const auto& c : kRestoreCases) {
+        SCOPED_TRACE(c.name);
+        DeclipStage st(true);
+        const int32_t n = st.hop() * 24 + st.size();
+        const auto clean = tone(n, c.two_tone, 1.6 * kClip);
+        const auto clipped = testing::hard_clip(clean, kClip);
+        const auto out = st.stream({clipped}, false, 4);  // after the long-term levels have settled
+        const auto ref = st.middles(clean, 4);
+        const auto in = st.middles(clipped, 4);
+        const double before = testing::rms_error(in, ref);
+        const double after = testing::rms_error(out[0], ref);
+        std::printf("%s: RMS error against the original %.1f before, %.1f after\n", c.name, before, after);
+        EXPECT_LT(after, c.max_error_ratio * before);
+        // Every clipped run is rebuilt above the clip level, and no sample
+        // exceeds the restored-peak limit.
+        int32_t runs = 0, raised = 0;
+        float peak = 0.0f;
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            peak = std::max(peak, std::fabs(out[0][i]));
+            if (std::fabs(in[i]) < kClip || (i > 0 && std::fabs(in[i - 1]) >= kClip)) continue;
+            std::size_t e = i;
+            float run_peak = 0.0f;
+            while (e < in.size() && std::fabs(in[e]) >= kClip) run_peak = std::max(run_peak, std::fabs(out[0][e++]));
+            if (e - i < 3) continue;
+            ++runs;
+            if (run_peak > 1.05f * kClip) ++raised;
+        }
+        EXPECT_GT(runs, 20);
+        EXPECT_EQ(raised, runs);
+        EXPECT_LE(peak, st.dc.DcMaxPk * kClip);
+        EXPECT_EQ(st.engine->declipped[0], 1);
+    }
+}
+
+TEST(DeclipperStage, UnclippedInputPassesBitIdentical) {
+    // Quiet (below "Not clipped if below") and loud: the loud two-tone's
+    // peaks look like clipping to the detector, but the rebuilt block
+    // resembles the input too closely to be used.
+    for (double peak : {1500.0, 12000.0, 30000.0}) {
+        SCOPED_TRACE(peak);
+        DeclipStage st(true);
+        const int32_t n = st.hop() * 12 + st.size();
+        const auto x = tone(n, true, peak);
+        const auto out = st.stream({x}, false);
+        const auto in = st.middles(x);
+        for (std::size_t i = 0; i < in.size(); ++i) ASSERT_EQ(out[0][i], in[i]) << i;
+        EXPECT_EQ(st.engine->declipped[0], 0);
+    }
+}
+
+TEST(DeclipperStage, WorkerAndSingleThreadPathsGiveTheSameOutput) {
+    for (bool declip : {true, false}) {
+        SCOPED_TRACE(declip ? "declip" : "dequantize");
+        DeclipStage a(declip), b(declip);
+        a.dq.DqBits = b.dq.DqBits = 8.0f;
+        const int32_t n = a.hop() * 6 + a.size();
+        std::vector<std::vector<float>> x = {testing::hard_clip(tone(n, false, 1.6 * kClip), kClip),
+                                             testing::hard_clip(tone(n, true, 1.8 * kClip), kClip),
+                                             testing::hard_clip(tone(n, true, 1.3 * kClip), kClip)};
+        const auto single = a.stream(x, false);
+        const auto workers = b.stream(x, true);
+        EXPECT_GT(b.jobs->posts, 0);
+        EXPECT_EQ(a.jobs->posts, 0);
+        for (std::size_t c = 0; c < x.size(); ++c) EXPECT_EQ(single[c], workers[c]) << c;
+        for (int32_t c = 0; c < 3 && declip; ++c)
+            EXPECT_TRUE(std::equal(a.engine->reliable_flags(c), a.engine->reliable_flags(c) + a.size(),
+                                   b.engine->reliable_flags(c)));
+    }
+}
+
+TEST(DeclipperStage, KeepClippedPeaksNeverRestoresTowardZero) {
+    DeclipStage st(true);
+    st.dc.DcForHi = 1;
+    st.dc.DcMaxPk = 0.5f;  // the peak limit alone would pull restored samples below the clip level
+    const int32_t n = st.hop() * 8 + st.size();
+    const auto clipped = testing::hard_clip(tone(n, true, 1.6 * kClip), kClip);
+    const auto out = st.stream({clipped}, false);
+    const auto in = st.middles(clipped);
+    int32_t held = 0;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (std::fabs(in[i]) < kClip) continue;
+        ++held;
+        EXPECT_GE(std::fabs(out[0][i]), kClip) << i;
+        EXPECT_GT(out[0][i] * in[i], 0.0f) << i;
+    }
+    EXPECT_GT(held, 100);
+}
+
+TEST(DeclipperStage, DisplayCaptureIsTakenOnceUntilItsReaderAsksAgain) {
+    DeclipStage st(true);
+    const int32_t N = st.size();
+    std::vector<float> block(8 * kChannelStride, 0.0f);
+    auto fill = [&](double peak) {
+        const auto x = testing::hard_clip(tone(N, false, peak), kClip);
+        for (int32_t c = 0; c < 2; ++c)
+            for (int32_t i = 0; i < N; ++i) block[static_cast<std::size_t>(c * kChannelStride + i)] = x[i] * st.output_window()[i];
+    };
+    fill(1.6 * kClip);
+    st.run(block, 2, false);
+    EXPECT_EQ(st.wrapper.capture_count, 2368);
+    EXPECT_EQ(st.wrapper.capture_ready, 1);
+    const int32_t m = (N - 2368) / 2;
+    const float first = st.wrapper.capture(DeclipperWrapper::kInput0)[100];
+    const double expected = 1.6 * kClip * std::sin(2.0 * testing::kPi * 1000.0 * (m + 100) / 44100.0);
+    EXPECT_NEAR(first, std::clamp(expected, -16384.0, 16384.0), 1.0f);  // the block as it arrived, plain
+    float unreliable = 0.0f;
+    for (int32_t j = 0; j < 2368; ++j) unreliable += st.wrapper.capture(DeclipperWrapper::kUnreliable0)[j];
+    EXPECT_GT(unreliable, 100.0f);
+    // A second block does not overwrite it; after the reader clears the
+    // ready byte the next one does.
+    fill(0.5 * kClip);
+    st.run(block, 2, false);
+    EXPECT_EQ(st.wrapper.capture(DeclipperWrapper::kInput0)[100], first);
+    st.wrapper.capture_ready = 0;
+    st.run(block, 2, false);
+    EXPECT_NE(st.wrapper.capture(DeclipperWrapper::kInput0)[100], first);
+    // The level statistics keep the maxima until their reader resets them.
+    const float loud = st.wrapper.level_statistics[0];
+    EXPECT_GT(loud, 0.9f * kClip);
+    st.wrapper.statistics_reset = 1;
+    st.run(block, 2, false);
+    EXPECT_LT(st.wrapper.level_statistics[0], 0.6f * kClip);
+}
+
+TEST(DeclipperStage, DequantiserNeverCaptures) {
+    DeclipStage st(false);
+    std::vector<float> block(8 * kChannelStride, 100.0f);
+    st.run(block, 2, false);
+    EXPECT_EQ(st.wrapper.capture_count, 2);
+    EXPECT_EQ(st.wrapper.capture(DeclipperWrapper::kInput0)[0], 0.0f);
+}
+
+TEST(DeclipperStage, LowFloorModeReweightsAroundTheEngine) {
+    // An unclipped block comes back as it arrived (to rounding) through the
+    // low-floor weights; a clipped one is still restored.
+    DeclipStage st(true, 11, 512);
+    const int32_t N = st.size();
+    std::vector<float> block(8 * kChannelStride, 0.0f);
+    const auto x = tone(N, true, 1000.0);
+    for (int32_t i = 0; i < N; ++i) block[static_cast<std::size_t>(i)] = x[i] * st.output_window()[i];
+    const std::vector<float> in = block;
+    st.run(block, 1, false, 1);
+    EXPECT_EQ(st.wrapper.low_floor_mode, 1);
+    for (int32_t i = 0; i < N; ++i) EXPECT_NEAR(block[i], in[i], 1e-3f * (1.0f + std::fabs(in[i]))) << i;
+    // Follow-on mode wins over the low-floor switch.
+    st.run(block, 1, false, 1, true);
+    EXPECT_EQ(st.wrapper.low_floor_mode, 0);
+    EXPECT_EQ(st.wrapper.follow_on_mode, 1);
+}
+
+TEST(DeclipperStage, OrderChangeStartsWithEmptyHistory) {
+    DeclipStage st(true);
+    const int32_t n = st.hop() * 3 + st.size();
+    st.stream({testing::hard_clip(tone(n, false, 1.6 * kClip), kClip)}, false);
+    EXPECT_EQ(st.engine->channel(0).ring_position(), 4);
+    EXPECT_EQ(st.engine->channel(0).ring_length(), 16);
+    st.format.set(11, 2048, 512, 1.0f, 44100.0f, 0);
+    st.pool.reset();
+    build_block_windows(st.windows, st.format, 0);
+    std::vector<float> block(8 * kChannelStride, 0.0f);
+    st.run(block, 1, false);
+    EXPECT_EQ(st.engine->channel(0).ring_length(), 32);
+    EXPECT_EQ(st.engine->channel(0).ring_position(), 1);
+    EXPECT_FALSE(st.engine->channel(0).ring_full());
+}
+
+TEST(DeclipperStage, BlocksItCannotServePassUnchanged) {
+    DeclipStage st(true);
+    std::vector<float> block(8 * kChannelStride, 30000.0f);
+    const std::vector<float> in = block;
+    st.format.size = 3000;  // not 2^order
+    st.run(block, 2, false);
+    EXPECT_EQ(block, in);
+    st.format.set(13, 8192, 1024, 1.0f, 44100.0f, 0);  // beyond 4096 samples
+    st.run(block, 2, false);
+    EXPECT_EQ(block, in);
+}
+
+// The iteration counts of the two passes.
+struct DeclipCountCase {
+    float quality, distortion, step;
+    int32_t count;
+};
+
+TEST(DeclipperEngine, IterationCounts) {
+    const DeclipCountCase cases[] = {
+        {25.9f, 0.1f, 0.825f, 24},  // 0.1 leaves the quality; ln 0.825 / ln s = 1
+        {25.9f, 0.2f, 0.825f, 28},  // two factors of 0.680625 to reach 0.1: + 4
+        {25.9f, 0.05f, 0.825f, 20},  // two factors of 1.4692379 up: - 4
+        {7.9f, 0.1f, 0.825f, 8},    // 6, raised to the floor
+        {25.0f, 0.11f, 0.87f, 36},  // the defaults
+        {25.0f, 0.11f, 0.0f, 8},    // no logarithm: the floor
+        {-3.0f, 0.1f, 0.5f, 8},
+    };
+    for (const auto& c : cases) {
+        DeclipperSettings s;
+        s.DcQual = c.quality;
+        s.DcMaxDis = c.distortion;
+        s.DcStepRd = c.step;
+        EXPECT_EQ(DeclipperEngine::declip_iterations(s), c.count) << c.quality << " " << c.distortion << " " << c.step;
+    }
+    struct DqCase {
+        float quality, step;
+        int32_t count;
+        float sum;
+    };
+    const DqCase dq[] = {
+        {0.0f, 0.71f, 0, 1.71f},  // e = 1: no iteration beyond the first
+        {0.0f, 1.0f, 0, 2.0f},
+        {0.8f, 0.71f, 4, 1.0f + 0.71f + 0.5041f + 0.357911f + 0.254117f + 0.180423f},
+        {0.5f, 1.2f, 40, -1.0f},  // r above 1 never falls: stops at 40
+    };
+    for (const auto& c : dq) {
+        DequantizerSettings s;
+        s.DqQual = c.quality;
+        s.DqStepRd = c.step;
+        float sum = 0.0f;
+        EXPECT_EQ(DeclipperEngine::dequantize_iterations(s, &sum), c.count);
+        if (c.sum > 0.0f) EXPECT_NEAR(sum, c.sum, 1e-5f);
+    }
+}
+
+// The spike finder on hand-made histograms over a flat background of 10.
+TEST(DeclipperChannel, HistogramSpike) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, int32_t>> excess;  // bin, count above the background
+        int32_t cluster, symmetric;                       // in bins
+    };
+    const Case cases[] = {
+        {"flat: no excess", {}, 639, 639},
+        // A cluster from bin 300 with its weight at 310: the symmetric start
+        // mirrors the median (309) about the top (310).
+        {"cluster with a spike at its top",
+         {{300, 5}, {301, 1}, {302, 1}, {303, 1}, {304, 1}, {305, 1}, {306, 1}, {307, 1}, {308, 1}, {309, 1}, {310, 100}},
+         300, 308},
+        // Equal excess at 200 and 201: the first is the spike; a gap of
+        // three empty bins ends the cluster below it.
+        {"first of equal peaks", {{190, 50}, {200, 80}, {201, 80}}, 200, 200},
+        // A spike at the very top is moved down to bin 637.
+        {"spike at the top bin", {{639, 100}}, 639, 639},
+    };
+    DeclipperChannel ch(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int32_t> h(640, 10);
+        for (auto [bin, count] : c.excess) h[static_cast<std::size_t>(bin)] += count;
+        const auto s = ch.find_histogram_spike(h.data(), 64);
+        EXPECT_EQ(s.cluster, c.cluster * 64);
+        EXPECT_EQ(s.symmetric, c.symmetric * 64);
+    }
+}
+
+}  // namespace
+}  // namespace vantrel
