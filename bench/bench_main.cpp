@@ -63,6 +63,8 @@ struct StageSwitch {
 
 const StageSwitch kStageSwitches[] = {
     {"agc", [](vantrel::ProcessingEngine& e) { e.chain_settings.pre_compressor.AgEnable = 1; }},
+    {"declip", [](vantrel::ProcessingEngine& e) { e.chain_settings.declipper.DcEnable = 1; }},      // DC of the pre-chain
+    {"dequant", [](vantrel::ProcessingEngine& e) { e.chain_settings.dequantizer.DqEnable = 1; }},  // DQ of the pre-chain
     {"final",
      [](vantrel::ProcessingEngine& e) {
          e.chain_settings.final_limiter.FiLiEnab = 1;
