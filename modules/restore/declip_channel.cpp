@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <emmintrin.h>
+
 #include "engine/fft_specs.h"
 #include "engine/float_convert.h"
 #include "engine/window_math.h"
@@ -45,6 +47,30 @@ void peak_levels(const int32_t* h, int32_t threshold, int32_t& negative, int32_t
 
 bool same_sign(float a, float b) { return (a > 0.0f && b > 0.0f) || (a < 0.0f && b < 0.0f); }
 
+// Soft thresholding of the bins 0 .. half of a packed spectrum: each
+// magnitude m loses `floor_t`, is divided by `norm` and grows by at most g:
+// factor = min(g, max(1e-10, m - floor_t) / m / norm), m = max(1e-10, |X|).
+// Two bins at a time with the same IEEE operations as the single-bin form.
+void shrink_spectrum(float* X, int32_t half, float floor_t, float norm, float g) {
+    const __m128 tiny = _mm_set1_ps(1e-10f), ft = _mm_set1_ps(floor_t), nv = _mm_set1_ps(norm), gv = _mm_set1_ps(g);
+    int32_t k = 0;
+    for (; k + 1 < half + 1; k += 2) {
+        const __m128 v = _mm_loadu_ps(X + 2 * k);
+        const __m128 sq = _mm_mul_ps(v, v);
+        const __m128 p = _mm_add_ps(sq, _mm_shuffle_ps(sq, sq, _MM_SHUFFLE(2, 3, 0, 1)));
+        const __m128 m = _mm_max_ps(_mm_sqrt_ps(p), tiny);
+        const __m128 q = _mm_div_ps(_mm_div_ps(_mm_max_ps(_mm_sub_ps(m, ft), tiny), m), nv);
+        _mm_storeu_ps(X + 2 * k, _mm_mul_ps(v, _mm_min_ps(q, gv)));
+    }
+    for (; k <= half; ++k) {
+        const float re = X[2 * k], im = X[2 * k + 1];
+        const float m = std::max(1e-10f, std::sqrt(re * re + im * im));
+        const float factor = std::min(g, std::max(1e-10f, m - floor_t) / m / norm);
+        X[2 * k] = re * factor;
+        X[2 * k + 1] = im * factor;
+    }
+}
+
 }  // namespace
 
 DeclipperChannel::DeclipperChannel(bool declip) {
@@ -55,6 +81,7 @@ DeclipperChannel::DeclipperChannel(bool declip) {
     clip_marks = make_aligned_array<int32_t>(kDeclipMaxSize);
     spectrum_ = make_aligned_array<float>(kDeclipSpectrumFloats);
     gap_length_ = make_aligned_array<uint16_t>(kDeclipMaxSize);
+    gap_starts_ = make_aligned_array<uint16_t>(kDeclipMaxSize);
     ring_sum_ = make_aligned_array<int32_t>(kDeclipRingBins);
     if (declip) ring_ = make_aligned_array<int32_t>(static_cast<std::size_t>(kDeclipRingSlots) * kDeclipRingBins);
     input_spectrum_ = make_aligned_array<float>(kDeclipSpectrumFloats);
@@ -457,6 +484,7 @@ uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o
     const int32_t edge = std::min(kPinnedEdge, N);
     std::fill_n(rel, edge, uint8_t{1});
     std::fill_n(rel + N - edge, edge, uint8_t{1});
+    gap_count_ = 0;
     for (int32_t i = 0; i < N;) {
         if (rel[i]) {
             ++i;
@@ -465,6 +493,7 @@ uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o
         int32_t e = i;
         while (e < N && !rel[e]) ++e;
         gaps[i] = static_cast<uint16_t>(e - i);
+        gap_starts_[static_cast<std::size_t>(gap_count_++)] = static_cast<uint16_t>(i);
         i = e;
     }
 
@@ -493,28 +522,18 @@ uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o
     float t = maximum_distortion;
     float g = 1.0f;
     float error = 1.0f;
+    // Trusted samples keep the input in every pass: written once.
+    std::copy_n(x, N, o);
     for (int32_t pass = 0; pass <= count; ++pass) {
         g = std::max({1.0f, 1.0f + error / P, static_cast<float>(N - 64) / static_cast<float>(trusted)});
         *statistic = g;
-        const float floor_t = mx * t;
-        const float norm = 1.0f - t;
-        for (int32_t k = 0; k <= half; ++k) {
-            const float m = std::max(1e-10f, std::sqrt(power(k)));
-            const float factor = std::min(g, std::max(1e-10f, m - floor_t) / m / norm);
-            X[2 * k] *= factor;
-            X[2 * k + 1] *= factor;
-        }
+        shrink_spectrum(X, half, mx * t, 1.0f - t, g);
         t *= reduction_precision;
         fft->inverse(X, X);
         const float* z = X;
         error = 1.0f;
-        for (int32_t i = 0; i < N;) {
-            if (rel[i]) {
-                o[i] = x[i];
-                ++i;
-                continue;
-            }
-            const int32_t s = i;
+        for (int32_t gi = 0; gi < gap_count_; ++gi) {
+            const int32_t s = gap_starts_[static_cast<std::size_t>(gi)];
             const int32_t n = gaps[s];
             const float dl = x[s - 1] - z[s - 1];
             const float dr = x[s + n] - z[s + n];
@@ -546,7 +565,6 @@ uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o
                 o[s + j] = v;
                 error = std::max(error, std::fabs(v - x[s + j]) * Wt[s + j]);
             }
-            i = s + n;
         }
         if (pass < count) fft->forward(o, X);
     }

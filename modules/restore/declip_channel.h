@@ -129,6 +129,8 @@ private:
     // Working state of the declip pass.
     AlignedArray<float> spectrum_;  // the working spectrum
     AlignedArray<uint16_t> gap_length_;
+    AlignedArray<uint16_t> gap_starts_;  // where each untrusted stretch starts, in order
+    int32_t gap_count_ = 0;
     std::array<int32_t, kDeclipHistogramBins> hist_pos_{};
     std::array<int32_t, kDeclipHistogramBins> hist_neg_{};
     std::array<int32_t, kDeclipHistogramBins> spike_{};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <emmintrin.h>
+
 #include "engine/fft_specs.h"
 #include "engine/window_math.h"
 #include "modules/restore/declip_channel.h"
@@ -15,6 +17,13 @@ constexpr int32_t kFrameB = 2304;  // offset of the second frame in a frame scra
 
 float magnitude(const float* s, int32_t k) { return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]); }
 
+// |v| of the two bins in v (re, im, re, im) in both lanes of each bin, the
+// sum of the squares added in the order re^2 + im^2.
+__m128 magnitudes2(__m128 v) {
+    const __m128 sq = _mm_mul_ps(v, v);
+    return _mm_sqrt_ps(_mm_add_ps(sq, _mm_shuffle_ps(sq, sq, _MM_SHUFFLE(2, 3, 0, 1))));
+}
+
 int32_t order_of(int32_t n) {
     int32_t o = 0;
     while ((int32_t{1} << o) < n) ++o;
@@ -24,7 +33,17 @@ int32_t order_of(int32_t n) {
 }  // namespace
 
 void clamp_bins_to_reference(float* s, const float* r, int32_t n, float k) {
-    for (int32_t j = 0; j <= n / 2; ++j) {
+    // Two bins at a time with the same IEEE operations as the single-bin form.
+    const __m128 kv = _mm_set1_ps(k), one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
+    int32_t j = 0;
+    for (; j + 1 <= n / 2; j += 2) {
+        const __m128 v = _mm_loadu_ps(s + 2 * j);
+        const __m128 ms = magnitudes2(v);
+        const __m128 g = _mm_min_ps(_mm_div_ps(_mm_mul_ps(kv, magnitudes2(_mm_loadu_ps(r + 2 * j))), ms), one);
+        const __m128 keep = _mm_cmpeq_ps(ms, zero);
+        _mm_storeu_ps(s + 2 * j, _mm_mul_ps(v, _mm_or_ps(_mm_and_ps(keep, one), _mm_andnot_ps(keep, g))));
+    }
+    for (; j <= n / 2; ++j) {
         const float m = magnitude(s, j);
         if (m == 0.0f) continue;
         const float g = std::min(1.0f, k * magnitude(r, j) / m);
@@ -100,9 +119,21 @@ void DeclipperChannel::dequantize_block(int32_t order, int32_t m, const float* u
     fft->forward(u, X);
     std::copy_n(X, m + 2, Y);
     for (int32_t j = 0; j <= m / 2; ++j) mx[j] = magnitude(X, j) + 1e-10f;
+    const __m128 tiny = _mm_set1_ps(1e-10f), zero = _mm_setzero_ps(), tv = _mm_set1_ps(T), qv = _mm_set1_ps(q);
     for (int32_t it = 0; it <= count; ++it) {
-        // Shrink every magnitude by the threshold, never below |X| - T.
-        for (int32_t j = 0; j <= m / 2; ++j) {
+        // Shrink every magnitude by the threshold, never below |X| - T:
+        // g = max(0, |Y| - R, |X| - T) / |Y|, two bins at a time with the
+        // same IEEE operations as the single-bin form.
+        const __m128 rv = _mm_set1_ps(R);
+        int32_t j = 0;
+        for (; j + 1 <= m / 2; j += 2) {
+            const __m128 y = _mm_loadu_ps(Y + 2 * j);
+            const __m128 my = _mm_add_ps(magnitudes2(y), tiny);
+            const __m128 x = _mm_set_ps(mx[j + 1], mx[j + 1], mx[j], mx[j]);
+            const __m128 target = _mm_max_ps(_mm_sub_ps(x, tv), _mm_max_ps(_mm_sub_ps(my, rv), zero));
+            _mm_storeu_ps(Y + 2 * j, _mm_mul_ps(y, _mm_div_ps(target, my)));
+        }
+        for (; j <= m / 2; ++j) {
             const float my = magnitude(Y, j) + 1e-10f;
             const float target = std::max({0.0f, my - R, mx[j] - T});
             const float g = target / my;
@@ -111,8 +142,16 @@ void DeclipperChannel::dequantize_block(int32_t order, int32_t m, const float* u
         }
         R *= reduction_precision;
         fft->inverse(Y, Y);
-        // Back into the quantisation intervals of the input.
-        for (int32_t i = 0; i < m; ++i) v[i] = std::max(u[i] - a[i] * q, std::min(u[i] + a[i] * q, Y[i]));
+        // Back into the quantisation intervals of the input: the upper
+        // bound first, then the lower.
+        int32_t i = 0;
+        for (; i + 4 <= m; i += 4) {
+            const __m128 uv = _mm_loadu_ps(u + i);
+            const __m128 aq = _mm_mul_ps(_mm_loadu_ps(a + i), qv);
+            const __m128 hi = _mm_min_ps(_mm_loadu_ps(Y + i), _mm_add_ps(uv, aq));
+            _mm_storeu_ps(v + i, _mm_max_ps(hi, _mm_sub_ps(uv, aq)));
+        }
+        for (; i < m; ++i) v[i] = std::max(u[i] - a[i] * q, std::min(u[i] + a[i] * q, Y[i]));
         if (it < count) fft->forward(v, Y);
     }
 }

@@ -255,7 +255,9 @@ TEST(DeclipperEngine, IterationCounts) {
         s.DqStepRd = c.step;
         float sum = 0.0f;
         EXPECT_EQ(DeclipperEngine::dequantize_iterations(s, &sum), c.count);
-        if (c.sum > 0.0f) EXPECT_NEAR(sum, c.sum, 1e-5f);
+        if (c.sum > 0.0f) {
+            EXPECT_NEAR(sum, c.sum, 1e-5f);
+        }
     }
 }
 
