@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/fft_specs.h"
 #include "tests/modules/restore/declip_fixture.h"
 
 namespace vantrel {
@@ -72,10 +73,10 @@ TEST(DeclipperStage, ClippedTonesComeBackAboveTheClipLevelAndCloserToTheOriginal
 }
 
 TEST(DeclipperStage, UnclippedInputPassesBitIdentical) {
-    // Quiet (below "Not clipped if below") and loud: the loud two-tone's
+    // Silent, quiet (below "Not clipped if below") and loud: the loud two-tone's
     // peaks look like clipping to the detector, but the rebuilt block
     // resembles the input too closely to be used.
-    for (double peak : {1500.0, 12000.0, 30000.0}) {
+    for (double peak : {0.0, 1500.0, 12000.0, 30000.0}) {
         SCOPED_TRACE(peak);
         DeclipStage st(true);
         const int32_t n = st.hop() * 12 + st.size();
@@ -290,6 +291,89 @@ TEST(DeclipperChannel, HistogramSpike) {
         EXPECT_EQ(s.cluster, c.cluster * 64);
         EXPECT_EQ(s.symmetric, c.symmetric * 64);
     }
+}
+
+// Marking on a hand-made block: tilt off, no dynamic levels, the clip level
+// from the short-term spike, no test that clears marks. Plateaus at 8008
+// (the spike: clip level 8000) with "maybe" samples (6000, above half the
+// peak level) between them.
+class DeclipDetection : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { init_fft_specs(); }
+    void SetUp() override {
+        ch.set_fft_order(9);
+        ch.rate = 44100.0f;
+        DeclipperSettings& d = ch.dc;
+        d.DcTiltOn = 0;
+        d.DcDynLik = d.DcDynMay = 0;
+        d.DcIfType = 1;
+        d.DcLMIgnL = d.DcLMIgnS = 0.0f;
+        d.DcNotBel = 1.0f;
+        d.DcMarDef = 2.0f;  // no definite level within reach
+        d.DcMarLik = 0.0f;  // the straight-line test never clears
+        d.DcMarMay = 0.5f;
+        d.DcShoMOn = 0;
+        d.DcVeiMar = 0.0f;  // the veil never clears
+        d.DcMp3 = 0;
+        d.DcMp3Smp = 2;
+        x.assign(512, 0.0f);
+        auto put = [&](int32_t from, std::vector<float> v) {
+            for (std::size_t i = 0; i < v.size(); ++i) x[static_cast<std::size_t>(from) + i] = v[i];
+        };
+        put(99, {50, 8008, 8008, 8008, 6000, 6000, 8008, 8008, 8008, 30});  // maybe samples between marks
+        put(150, {8008, 8008, 8008, -6000, 8008, 8008, 8008});            // the other side between them
+        put(200, {8008, 8008, 8008, 6000, 0, 6000, 8008, 8008, 8008});    // a neutral sample between them
+        put(300, {-8008, -8008, -8008, -6000, -8008, -8008, -8008});       // the negative side
+    }
+    std::vector<int32_t> marked(int32_t mark) const {
+        std::vector<int32_t> at;
+        for (int32_t i = 0; i < 512; ++i)
+            if (ch.clip_marks[i] == mark) at.push_back(i);
+        return at;
+    }
+    static std::vector<int32_t> span(std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
+        std::vector<int32_t> v;
+        for (auto [a, b] : ranges)
+            for (int32_t i = a; i <= b; ++i) v.push_back(i);
+        return v;
+    }
+    DeclipperChannel ch{true};
+    std::vector<float> x;
+};
+
+TEST_F(DeclipDetection, MarksFillBetweenClippedSamplesOnlyWhileTheSignalStaysNearTheClipLevel) {
+    ch.declip(nullptr, x.data(), 8008);
+    EXPECT_EQ(ch.levels().clip_pos, 8000.0f);
+    EXPECT_EQ(ch.levels().clip_neg, 8000.0f);
+    EXPECT_EQ(ch.levels().peak_pos, 7998.0f);  // the lower edge of the top 64-unit bin, less 2
+    EXPECT_EQ(ch.levels().maybe_pos, 3999.0f);
+    EXPECT_EQ(marked(1), span({{100, 107}, {150, 152}, {154, 156}, {200, 202}, {206, 208}}));
+    EXPECT_EQ(marked(2), span({{300, 306}}));
+    // Unreliable: the marked samples and, within two samples of a stretch,
+    // those of its sign (50 before the first stretch, 30 after it, the 6000
+    // samples around the neutral one), but not the opposite sign (-6000 at
+    // 153).
+    std::vector<int32_t> unreliable;
+    for (int32_t i = 0; i < 512; ++i)
+        if (!ch.reliable[i]) unreliable.push_back(i);
+    EXPECT_EQ(unreliable, span({{99, 108}, {150, 152}, {154, 156}, {200, 203}, {205, 208}, {300, 306}}));
+}
+
+TEST_F(DeclipDetection, NothingBelowTheAbsoluteFloorIsMarked) {
+    ch.dc.DcNotBel = 9000.0f;
+    ch.declip(nullptr, x.data(), 8008);
+    EXPECT_TRUE(marked(1).empty());
+    EXPECT_TRUE(marked(2).empty());
+}
+
+TEST_F(DeclipDetection, TheLongTermRingFillsOneSlotPerBlock) {
+    EXPECT_EQ(ch.ring_length(), 128);  // 512 samples: the ring spans 65,536 samples
+    for (int32_t b = 0; b < 128; ++b) ch.declip(nullptr, x.data(), 8008);
+    EXPECT_EQ(ch.ring_position(), 0);
+    EXPECT_TRUE(ch.ring_full());
+    ch.set_fft_order(12);
+    EXPECT_EQ(ch.ring_length(), 16);
+    EXPECT_FALSE(ch.ring_full());
 }
 
 }  // namespace
