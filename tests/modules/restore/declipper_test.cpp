@@ -188,6 +188,29 @@ TEST(DeclipperStage, LowFloorModeReweightsAroundTheEngine) {
     EXPECT_EQ(st.wrapper.follow_on_mode, 1);
 }
 
+TEST(DeclipperStage, FollowOnWeightsRiseWithTheBlockEdges) {
+    // After an earlier restoration stage the output window is lifted by
+    // f = min(0.5, 4 x edge / peak): silent block edges keep it, loud ones
+    // lift it halfway.
+    struct Case {
+        float edge, peak, f;
+    };
+    for (const Case c : {Case{0.0f, 20000.0f, 0.0f}, Case{1000.0f, 20000.0f, 0.2f}, Case{30000.0f, 30000.0f, 0.5f},
+                         Case{0.1f, 0.5f, 0.4f}}) {  // a peak below 1 counts as 1
+        SCOPED_TRACE(c.edge);
+        DeclipStage st(true);
+        const int32_t N = st.size();
+        std::vector<float> block(8 * kChannelStride, 0.0f);
+        block[0] = c.edge;
+        block[static_cast<std::size_t>(N / 2)] = c.peak;
+        st.run(block, 1, false, 0, true);
+        const float* o = st.engine->weights.output_window;
+        ASSERT_NE(o, st.output_window());
+        for (int32_t i : {0, 100, N / 2, N - 1})
+            EXPECT_EQ(o[i], c.f + (1.0f - c.f) * st.output_window()[i]) << i;
+    }
+}
+
 TEST(DeclipperStage, OrderChangeStartsWithEmptyHistory) {
     DeclipStage st(true);
     const int32_t n = st.hop() * 3 + st.size();
