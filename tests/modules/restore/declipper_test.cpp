@@ -382,6 +382,34 @@ TEST_F(DeclipDetection, MarksFillBetweenClippedSamplesOnlyWhileTheSignalStaysNea
     EXPECT_EQ(unreliable, span({{99, 108}, {150, 152}, {154, 156}, {200, 203}, {205, 208}, {300, 306}}));
 }
 
+TEST_F(DeclipDetection, RunsOffTheirStraightLineLoseTheirMarks) {
+    // A rounded top (a hill from 8008 to 8300 and back) keeps only its two
+    // highest samples; the "maybe" samples inside the plateaus fall below
+    // their runs' lines, on both sides. Flat plateaus stay.
+    ch.dc.DcMarLik = 1.5f;  // every sample lies below the probable-clip level
+    ch.dc.DcStrMar = 0.005f;
+    const float hill[] = {8008, 8020, 8100, 8200, 8300, 8300, 8200, 8100, 8020, 8008};
+    std::copy(std::begin(hill), std::end(hill), x.begin() + 400);
+    ch.declip(nullptr, x.data(), 8300);
+    EXPECT_EQ(marked(1), span({{100, 102}, {105, 107}, {150, 152}, {154, 156}, {200, 202}, {206, 208}, {404, 405}}));
+    EXPECT_EQ(marked(2), span({{300, 302}, {304, 306}}));
+}
+
+TEST_F(DeclipDetection, HigherPeaksOnBothSidesClearARun) {
+    // The plateau at 420..424 lies within 10 samples of a higher peak on each
+    // side; the single-sample peaks themselves are never tested.
+    ch.dc.DcShoMOn = 1;
+    ch.dc.DcShoMar = 0.01f;
+    x[415] = x[428] = 9000.0f;
+    for (int32_t i = 420; i <= 424; ++i) x[static_cast<std::size_t>(i)] = 8008.0f;
+    ch.declip(nullptr, x.data(), 9000);
+    const auto m = marked(1);
+    EXPECT_NE(std::find(m.begin(), m.end(), 415), m.end());
+    EXPECT_NE(std::find(m.begin(), m.end(), 428), m.end());
+    for (int32_t i = 420; i <= 424; ++i) EXPECT_EQ(std::find(m.begin(), m.end(), i), m.end()) << i;
+    EXPECT_NE(std::find(m.begin(), m.end(), 101), m.end());  // no higher peak near the first plateau
+}
+
 TEST_F(DeclipDetection, NothingBelowTheAbsoluteFloorIsMarked) {
     ch.dc.DcNotBel = 9000.0f;
     ch.declip(nullptr, x.data(), 8008);
