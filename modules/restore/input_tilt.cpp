@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <emmintrin.h>
+
 #include "engine/fft_specs.h"
 #include "engine/float_convert.h"
 
@@ -51,7 +53,16 @@ RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* ou
     const float si = std::sin(a);
     out[0] = spectrum[0];
     out[1] = spectrum[1];
-    for (int32_t k = 1; k < n / 2; ++k) {
+    // Two bins at a time: (re, im) x cos + (im, -re) x sin, the same IEEE
+    // operations as the single-bin form.
+    const __m128 cv = _mm_set1_ps(co), sv = _mm_set_ps(-si, si, -si, si);
+    int32_t k = 1;
+    for (; k + 1 < n / 2; k += 2) {
+        const __m128 v = _mm_loadu_ps(spectrum + 2 * k);
+        const __m128 swapped = _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 3, 0, 1));
+        _mm_storeu_ps(out + 2 * k, _mm_add_ps(_mm_mul_ps(v, cv), _mm_mul_ps(swapped, sv)));
+    }
+    for (; k < n / 2; ++k) {
         const float re = spectrum[2 * k];
         const float im = spectrum[2 * k + 1];
         out[2 * k] = re * co + im * si;
@@ -60,7 +71,22 @@ RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* ou
     out[n] = spectrum[n];
     out[n + 1] = spectrum[n + 1];
     fft->inverse(out, out);
-    for (int32_t i = 32; i <= n - 33; ++i) {
+    // The extremes do not depend on the order they are taken in.
+    __m128 hi = _mm_setzero_ps(), lo = _mm_setzero_ps();
+    int32_t i = 32;
+    for (; i + 4 <= n - 32; i += 4) {
+        const __m128 v = _mm_loadu_ps(out + i);
+        hi = _mm_max_ps(v, hi);
+        lo = _mm_min_ps(v, lo);
+    }
+    alignas(16) float h[4], l[4];
+    _mm_store_ps(h, hi);
+    _mm_store_ps(l, lo);
+    for (int32_t j = 0; j < 4; ++j) {
+        e.largest = std::max(e.largest, h[j]);
+        e.smallest = std::min(e.smallest, l[j]);
+    }
+    for (; i <= n - 33; ++i) {
         e.largest = std::max(e.largest, out[i]);
         e.smallest = std::min(e.smallest, out[i]);
     }
