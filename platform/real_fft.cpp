@@ -7,6 +7,8 @@
 #include <cstring>
 #include <mutex>
 
+#include <emmintrin.h>
+
 namespace vantrel {
 
 namespace {
@@ -103,7 +105,13 @@ void RealFft::inverse(const float* in, float* out) const {
         return;
     }
     fftwf_execute_dft_c2r(p, reinterpret_cast<fftwf_complex*>(src), out);
-    for (int i = 0; i < n_; ++i) out[i] *= scale_;
+    // Four samples at a time (the same single multiply per sample).
+    const float scale = scale_;
+    const int n = n_;
+    const __m128 s4 = _mm_set1_ps(scale);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) _mm_storeu_ps(out + i, _mm_mul_ps(_mm_loadu_ps(out + i), s4));
+    for (; i < n; ++i) out[i] *= scale;
 }
 
 }  // namespace vantrel
