@@ -85,7 +85,20 @@ TEST(DeclipperStage, UnclippedInputPassesBitIdentical) {
         const auto in = st.middles(x);
         for (std::size_t i = 0; i < in.size(); ++i) ASSERT_EQ(out[0][i], in[i]) << i;
         EXPECT_EQ(st.engine->declipped[0], 0);
+        // The samples judged clipped are still reported for the display.
+        const uint8_t* rel = st.engine->reliable_flags(0);
+        EXPECT_EQ(std::count(rel, rel + st.size(), uint8_t{0}) > 0, peak > 2040.0);
     }
+}
+
+TEST(DeclipperStage, WithoutAResemblanceThresholdTheRestoredBlockIsAlwaysUsed) {
+    DeclipStage st(true);
+    st.dc.DcIncStr = 0.0f;
+    const int32_t n = st.hop() * 6 + st.size();
+    const auto x = tone(n, true, 30000.0);
+    const auto out = st.stream({x}, false);
+    EXPECT_EQ(st.engine->declipped[0], 1);
+    EXPECT_NE(out[0], st.middles(x));
 }
 
 TEST(DeclipperStage, WorkerAndSingleThreadPathsGiveTheSameOutput) {
