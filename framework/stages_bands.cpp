@@ -43,12 +43,19 @@ void StageDriver::true_bass() {
 }
 
 void StageDriver::absolute_highs() {
+    if (!allowed(18)) return;
     AbsoluteHighsCall a;
     a.signal = block_;
     a.toggle = &toggle_;
     a.reference_on = reference_on_;
     a.reference = reference_;
     a.lowpass_cut = lowpass_cut_;
+    a.on = cfg_->absolute_highs_on != 0;
+    a.use_workers = cfg_->multicore_on != 0;
+    a.diagnostic = pc_.diagnostic;
+    a.followed_top = pc_.hole_filler_level[static_cast<std::size_t>(c_)];
+    a.gate = pc_.slots.hiyf_noise_gate.get();
+    a.gate_levels = &cs_->deravovu_vorez.HiyfGateLvl;
     call(pc_.slots.hiyf, StageOp::AbsoluteHighsStage, &SpectralHoleFiller::absolute_highs, a);
 }
 

@@ -1,6 +1,7 @@
 // The input restoration and enhancement stages switched on from settings
 // files and measured on the program's output: "Dovo Duze" (harmonic bass
-// bands).
+// bands), "Deravovu Vorez" (the highs above a low-passed programme) and the
+// delossifier's hole filler; the same output for 1, 2 and 4 chain threads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/fft_resample.h"
+#include "engine/fft_specs.h"
+#include "platform/random.h"
 #include "tests/app/run_vantrel.h"
 #include "tools/signal_gen.h"
 
@@ -51,9 +55,46 @@ double amplitude(const Channel& x, std::size_t from, std::size_t to, double hz) 
 
 double db(double r) { return 20.0 * std::log10(r); }
 
+// A dense programme with nothing above `cut` Hz: 240 tones of random phase
+// spread evenly from 60 Hz to the cut (about -17 dBFS RMS), full scale 1.0.
+Channel lowpassed_noise(std::size_t n, double cut, uint32_t seed) {
+    Rand15 r(seed);
+    Channel x(n, 0.0);
+    const int tones = 240;
+    for (int j = 0; j < tones; ++j) {
+        const double f = 60.0 + (cut - 60.0) * j / (tones - 1);
+        const double p = kTwoPi * r.next() / 32768.0;
+        const double w = kTwoPi * f / kRate;
+        for (std::size_t i = 0; i < n; ++i) x[i] += 0.01 * std::sin(w * static_cast<double>(i) + p);
+    }
+    return x;
+}
+
+// Energy between two frequencies, summed over Hann-windowed stretches of
+// 8192 samples from `from` to `to`, re full scale.
+double band_energy(const Channel& x, std::size_t from, std::size_t to, double lo, double hi) {
+    const int order = 13;
+    const int N = 1 << order;
+    std::vector<float> b(N + 2);
+    double e = 0.0;
+    for (std::size_t t = from; t + N <= to; t += N) {
+        for (int i = 0; i < N; ++i) b[i] = static_cast<float>(x[t + i] * (0.5 - 0.5 * std::cos(kTwoPi * i / N)));
+        forward_in_place(b.data(), order);
+        for (int k = 0; k <= N / 2; ++k) {
+            const double f = k * double(kRate) / N;
+            if (f >= lo && f < hi) e += double(b[2 * k]) * b[2 * k] + double(b[2 * k + 1]) * b[2 * k + 1];
+        }
+    }
+    return e;
+}
+
 class RestoreRun : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_FALSE(dir_.path().empty()); }
+    void SetUp() override {
+        ASSERT_FALSE(dir_.path().empty());
+        init_fft_specs();
+    }
+    void TearDown() override { release_fft_specs(); }
 
     // The program's output file for the input with the settings `text`.
     std::vector<uint8_t> run(const std::vector<int16_t>& in, const std::string& text) {
@@ -93,6 +134,48 @@ TEST_F(RestoreRun, DovoDuzeAddsOddHarmonicsAndItsBandSwitchesLeaveTheOutputAlone
     // Both band switches off: byte for byte the output without the stage.
     const std::vector<uint8_t> off = run(in, dovo + "Enabled 1=0\r\nEnabled 2=0\r\n");
     EXPECT_EQ(off, run(in, ""));
+}
+
+TEST_F(RestoreRun, DeravovuVorezFillsTheHighsUpToTheOutputLowpass) {
+    const std::size_t n = 4 * kRate;
+    const Channel l = lowpassed_noise(n, 9000.0, 11), r = lowpassed_noise(n, 9000.0, 12);
+    const std::vector<int16_t> in = pcm(l, r);
+    const std::size_t from = kRate, to = n - 8192;
+    const double programme = band_energy(l, from, to, 100.0, 8000.0);
+    const std::string highs = "[Dovo Duze]\r\nAll bass/highs effects Enabled=1\r\n[Deravovu Vorez]\r\nHighs On=1\r\n";
+    const Channel out = left_of(run(in, highs));
+    ASSERT_GE(out.size(), n);
+    const double before = band_energy(l, from, to, 9200.0, 22050.0);
+    const double after = band_energy(out, from, to, 9200.0, 22050.0);
+    // With an output lowpass at 12 kHz the chain keeps nothing above it.
+    const Channel cut = left_of(run(in, highs + "[Output Filter]\r\nEnabled=1\r\nLowpass filter=12000\r\n"));
+    ASSERT_GE(cut.size(), n);
+    const double cut_band = band_energy(cut, from, to, 9200.0, 11800.0);
+    const double cut_above = band_energy(cut, from, to, 12600.0, 22050.0);
+    std::printf("[ deravovu vorez run ] above 9.2 kHz %.1f dB before, %.1f dB after; with a 12 kHz lowpass "
+                "9.2-11.8 kHz %.1f dB, above 12.6 kHz %.1f dB (re the programme below 8 kHz)\n",
+                10 * std::log10(before / programme + 1e-30), 10 * std::log10(after / programme),
+                10 * std::log10(cut_band / programme), 10 * std::log10(cut_above / programme + 1e-30));
+    EXPECT_GT(after, 1e-3 * programme);
+    EXPECT_GT(after, 1e5 * before);
+    EXPECT_GT(cut_band, 1e-4 * programme);
+    EXPECT_LT(cut_above, 1e-7 * programme);
+}
+
+TEST_F(RestoreRun, EveryRestorationStageGivesTheSameOutputFor1To4Chains) {
+    const std::size_t n = 3 * kRate;
+    Channel l = lowpassed_noise(n, 11000.0, 21), r = lowpassed_noise(n, 11000.0, 22);
+    for (std::size_t i = 0; i < n; ++i) l[i] += 0.2 * std::sin(kTwoPi * 55.0 * i / kRate);
+    const std::vector<int16_t> in = pcm(l, r);
+    const std::string all = "[Dovo Duze]\r\nAll bass/highs effects Enabled=1\r\nEnabled=1\r\n"
+                            "[Deravovu Vorez]\r\nHighs On=1\r\n[Delossifier]\r\nEnabled=1\r\n";
+    const std::vector<uint8_t> one = run(in, "[Vantrel Configuration]\r\nCPU threads=1\r\n" + all);
+    ASSERT_GT(one.size(), 4 * n);
+    EXPECT_NE(one, run(in, ""));
+    for (int chains : {2, 4}) {
+        SCOPED_TRACE(chains);
+        EXPECT_EQ(run(in, "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(chains) + "\r\n" + all), one);
+    }
 }
 
 }  // namespace
