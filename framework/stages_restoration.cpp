@@ -90,6 +90,9 @@ void StageDriver::prechain() {
         a.toggle = &toggle_;
         a.pre_ringing = cs_->delossifier.DLPrEnabPreRing;
         call(sl.delossifier, StageOp::Delossify, &Delossifier::process, a);
+    } else if (sl.delossifier) {
+        // Switched on again later, the killer starts from silent rings.
+        sl.delossifier->primed = 0;
     }
 
     if (!section(ps::kHoleFiller)) return;

@@ -162,6 +162,29 @@ TEST_F(RestoreRun, DeravovuVorezFillsTheHighsUpToTheOutputLowpass) {
     EXPECT_LT(cut_above, 1e-7 * programme);
 }
 
+TEST_F(RestoreRun, DelossifierDelayIsCompensatedSoImpulsesKeepTheirPlaces) {
+    // The pre-ringing killer delays the programme by 2880 samples inside the
+    // chain; the program's delay compensation takes it out again.
+    const std::size_t n = 3 * kRate;
+    Channel x(n, 0.0);
+    const std::size_t at[] = {30000, 51234, 77777, 100001};
+    for (std::size_t p : at) x[p] = 0.5;
+    const std::vector<int16_t> in = pcm(x, x);
+    for (const char* killer : {"1", "0"}) {
+        SCOPED_TRACE(killer);
+        const Channel out = left_of(
+            run(in, std::string("[Delossifier]\r\nEnabled=1\r\nPre-ringing killer enabled=") + killer + "\r\n"));
+        ASSERT_GE(out.size(), n);
+        for (std::size_t p : at) {
+            std::size_t peak = p - 4000;
+            for (std::size_t i = p - 4000; i < p + 4000; ++i)
+                if (std::fabs(out[i]) > std::fabs(out[peak])) peak = i;
+            EXPECT_EQ(peak, p);
+            EXPECT_NEAR(db(std::fabs(out[peak]) / 0.5), 0.0, 1.0);
+        }
+    }
+}
+
 TEST_F(RestoreRun, EveryRestorationStageGivesTheSameOutputFor1To4Chains) {
     const std::size_t n = 3 * kRate;
     Channel l = lowpassed_noise(n, 11000.0, 21), r = lowpassed_noise(n, 11000.0, 22);
