@@ -836,6 +836,10 @@ void SpectralHoleFiller::fill_frame_threshold(Channel& ch, int32_t c, const floa
     // Level match above the knee over a sliding window of K/16 bins.
     const int32_t H = K / 16;
     float* Q1 = ch.Q1.data() + 1;  // Q1[-1] stays 1.0
+    // Q1[0] is written only when a window is valid; otherwise it starts at
+    // 1.0 like every position before the first valid window (a value left
+    // by an earlier block would differ between the chains' fillers).
+    Q1[0] = 1.0f;
     auto weight = [&](int32_t j) { return std::min(1.0f, std::max(0.0f, O[j] - k0)); };
     float sw = 0.0f, so = 0.0f, sg = 0.0f;
     for (int32_t j = 0; j < H; ++j) {

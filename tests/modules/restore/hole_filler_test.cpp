@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 #include <thread>
 #include <vector>
 
@@ -61,7 +62,7 @@ double band_energy(const Signal& x, std::size_t from, double lo, double hi) {
     const int order = 13;
     const int N = 1 << order;
     std::vector<float> b(N + 2);
-    for (int i = 0; i < N; ++i) b[i] = x[from + i] * static_cast<float>(0.5 - 0.5 * std::cos(2.0 * M_PI * i / N));
+    for (int i = 0; i < N; ++i) b[i] = x[from + i] * static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / N));
     forward_in_place(b.data(), order);
     double e = 0.0;
     for (int k = 0; k <= N / 2; ++k) {
