@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/fft_resample.h"
+#include "modules/fft/noise_gate.h"
 #include "platform/random.h"
 #include "tests/modules/stereo/stereo_fixture.h"
 
@@ -142,6 +143,44 @@ TEST_F(HoleFillerTest, HighsFillAboveTheLowpassedProgrammeWithTheDefaults) {
         EXPECT_EQ(std::memcmp(y[0].data(), z[0].data(), n * sizeof(float)), 0);
         EXPECT_EQ(std::memcmp(y[1].data(), z[1].data(), n * sizeof(float)), 0);
     }
+}
+
+TEST_F(HoleFillerTest, TheGateLetsTheHighsThroughOnlyAboveItsThreshold) {
+    // The gate works on the added highs alone: a threshold far under them
+    // lets nearly all of them through, one far above removes them; the
+    // programme itself is never gated.
+    highs_.HiyfOn = 1;
+    const std::size_t n = 24 * 2048 + 4096;
+    const Signal l = lowpassed_noise(n, 9000.0, 3), r = lowpassed_noise(n, 9000.0, 4);
+    const std::size_t from = 12 * 2048;
+    const double programme = band_energy(l, from, 100.0, 8000.0);
+    double energy[3] = {};
+    const float thresholds[3] = {0.0f, 0.005f, 50.0f};  // off, far under (level 2), far above
+    for (int i = 0; i < 3; ++i) {
+        highs_.HiyfNL = thresholds[i];
+        highs_.derive_gate_levels();
+        EXPECT_EQ(NoiseGate::gates_highs(highs_.HiyfGateLvl), i > 0);
+        std::memset(display(), 0, sizeof(HoleFillerDisplay));
+        auto filler = std::make_unique<SpectralHoleFiller>(&highs_, 70, display());
+        NoiseGateSettings gate_settings;
+        NoiseGate gate(&gate_settings, &highs_.HiyfGateLvl);
+        const std::vector<Signal> y = stream({l, r}, [&] {
+            AbsoluteHighsCall a = block_call<AbsoluteHighsCall>(2);
+            a.on = true;
+            a.gate = &gate;
+            a.gate_levels = &highs_.HiyfGateLvl;
+            filler->absolute_highs(a);
+        });
+        energy[i] = band_energy(y[0], from, 9200.0, 22050.0);
+        Signal d(n);
+        for (std::size_t k = 0; k < n; ++k) d[k] = y[0][k] - l[k];
+        EXPECT_LT(band_energy(d, from, 100.0, 8500.0), 1e-6 * programme) << i;
+    }
+    std::printf("[ highs gate ] above 9.2 kHz: no gate %.1f dB, threshold far under %.1f dB, far above %.1f dB\n",
+                10 * std::log10(energy[0] / programme), 10 * std::log10(energy[1] / programme),
+                10 * std::log10(energy[2] / programme + 1e-30));
+    EXPECT_NEAR(10 * std::log10(energy[1] / energy[0]), 0.0, 1.0);
+    EXPECT_LT(energy[2], 0.01 * energy[0]);
 }
 
 TEST_F(HoleFillerTest, WithoutBlockingTheFirst65BlocksPassAndSilenceStaysSilent) {
