@@ -78,6 +78,14 @@ TEST_F(DelossifierTest, ImpulsesComeOut2880SamplesLaterAndSteadyNoisePasses) {
     }
     std::printf("[ delossifier ] steady noise: output less the delayed input %.1f dB\n", 10 * std::log10(diff / ref));
     EXPECT_LT(10 * std::log10(diff / ref), -30.0);
+    // "Difference" hears what the repair removes: next to nothing here.
+    settings_.DLPrDiff = 1;
+    module_.primed = 0;
+    const Signal removed = run({w})[0];
+    settings_.DLPrDiff = 0;
+    std::printf("[ delossifier ] steady noise, Difference: %.1f dB re the input\n",
+                db(rms(removed, from, count) / rms(w, from, count)));
+    EXPECT_LT(db(rms(removed, from, count) / rms(w, from, count)), -30.0);
     // Switched off: the block passes untouched and undelayed.
     const Signal off = run({w}, 0)[0];
     EXPECT_NEAR(db(rms(off, from, count) / rms(w, from, count)), 0.0, 0.01);
