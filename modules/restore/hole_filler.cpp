@@ -214,7 +214,7 @@ void SpectralHoleFiller::absolute_highs(const AbsoluteHighsCall& a) {
     uint8_t* toggle = a.toggle != nullptr ? a.toggle : &own;
     const bool gate = a.gate != nullptr && a.gate_levels != nullptr && NoiseGate::gates_highs(*a.gate_levels);
     const bool monitor = a.reference_on && a.reference != nullptr;
-    auto each = [&](const std::function<void(float*, float*)>& f, float* other) {
+    auto each = [&](auto&& f, float* other) {
         for (int32_t k = 0; k < channels; ++k) {
             const int32_t c = *toggle ? channels - 1 - k : k;
             f(a.signal + c * kChannelStride, other + c * kChannelStride);
