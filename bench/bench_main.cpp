@@ -131,6 +131,10 @@ const StageSwitch kStageSwitches[] = {
      }},
     {"peq", [](vantrel::ProcessingEngine& e) { e.chain_settings.phase_equalizer.PhEqOn = 1; }},
     {"eq", [](vantrel::ProcessingEngine& e) { e.chain_settings.equalizer.EqOn = 1; }},
+    // The delossifier: the pre-ringing killer and its hole filler.
+    {"deloss", [](vantrel::ProcessingEngine& e) { e.chain_settings.delossifier.DLPrEnab = 1; }},
+    {"highs", [](vantrel::ProcessingEngine& e) { e.chain_settings.deravovu_vorez.HiyfOn = 1; }},  // Deravovu Vorez
+    {"dovo", [](vantrel::ProcessingEngine& e) { e.chain_settings.dovo_duze.BiyfOn12 = 1; }},      // Dovo Duze
 };
 
 // Switches on the stages named in the comma-separated list; false for a

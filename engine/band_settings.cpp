@@ -319,6 +319,7 @@ DovoDuzeSettings::DovoDuzeSettings() {
     low.enabled = 1;
     low.volume = 1.25f;
     low.peak_frequency = 50.0f;
+    low.upper_slope = 48.0f;
     low.look_at_up_to = 6.0f;
     low.last_word = 0;
     DovoDuzeBand& high = bands[1];

@@ -173,18 +173,18 @@ struct DeravovuVorezSettings {
     std::array<float, 8> HiyfGateLvl{};    // gate level per band, derived from HiyfNL
     uint8_t HiyfOn = 0;
     uint8_t HiyfDiff = 0;
-    float HiyfVol = 0.5f;
+    float HiyfVol = 1.0f;
     uint8_t Hiyf008 = 0;
     uint8_t HiyfX4 = 0;
-    int32_t HiyfSW = 64;
+    int32_t HiyfSW = 32;
     float HiyfSD = 0.5f;
-    uint8_t HiyfBLOC = 0;
-    float HiyfSF = 8000.0f;                // Hz
-    float HiyfEF = 4000.0f;                // Hz
-    float HiyfPDM = 2.0f;
+    uint8_t HiyfBLOC = 1;
+    float HiyfSF = 11025.0f;               // Hz
+    float HiyfEF = 9200.0f;                // Hz
+    float HiyfPDM = 2.5f;
     float HiyfPDX = 1000.0f;               // Hz
-    int32_t HiyfBefM = 0;                  // 0 before, 1 between, 2 after the multibands
-    int32_t HiyfHpMp = 0;
+    int32_t HiyfBefM = 2;                  // 0 before, 1 between, 2 after the multibands
+    int32_t HiyfHpMp = 1;
     int32_t HiyfHpAu = 0;
 
     DeravovuVorezSettings() { derive_gate_levels(); }
@@ -297,17 +297,17 @@ struct DelossifierSettings {
     uint8_t DLPrDiff = 0;                  // kept by the default reset
     uint8_t DLPrTEST = 0;                  // kept by the default reset
     float DLPrEff = 1.5f;                  // kept by the default reset
-    uint8_t DLPrHole = 0;
+    uint8_t DLPrHole = 1;
     uint8_t DLPrHoDf = 0;
-    float DLPrHoVo = 1.0f;
-    float DLHF = 500.0f;                   // Hz
-    float DLPrHoTh = 2.0f;
+    float DLPrHoVo = 1.41f;
+    float DLHF = 600.0f;                   // Hz
+    float DLPrHoTh = 5.0f;
     uint8_t DLPrHoTp = 0;
-    uint8_t DLPrHoTN = 0;
-    uint8_t DLPrHoTS = 0;
+    uint8_t DLPrHoTN = 1;
+    uint8_t DLPrHoTS = 1;
     uint8_t DLPrHoTSStrong = 0;
-    uint8_t DLPrHoTF = 0;
-    uint8_t DLPrDMP3 = 0;
+    uint8_t DLPrHoTF = 1;
+    uint8_t DLPrDMP3 = 1;
     uint8_t DLPrHist = 0;
 };
 

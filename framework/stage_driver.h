@@ -69,6 +69,16 @@ public:
     void main_chain(float* output_a, uint8_t* use_a, float* output_b, uint8_t* use_b);
 
 private:
+    // The pipeline as a module that enters a section itself sees it.
+    class DriverSections final : public PipelineSections {
+    public:
+        explicit DriverSections(StageDriver& driver) : driver_(driver) {}
+        bool enter(int32_t s) override { return driver_.section(s); }
+
+    private:
+        StageDriver& driver_;
+    };
+
     // ------------------------------------------------------------ helpers
     // Whether the stages can run at all: a switch record, settings, a
     // format with a pool and a block.
@@ -221,6 +231,7 @@ private:
     bool post_hpf_pending_ = false;
     bool combine_ = false;
     float gain_[2] = {1.0f, 1.0f};
+    DriverSections sections_{*this};
 };
 
 }  // namespace vantrel

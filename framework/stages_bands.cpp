@@ -7,6 +7,8 @@
 namespace vantrel {
 
 void StageDriver::true_bass() {
+    const ChainConfig& k = *cfg_;
+    if (!allowed(17)) return;
     TrueBassCall a;
     a.signal = block_;
     a.toggle = &toggle_;
@@ -14,16 +16,46 @@ void StageDriver::true_bass() {
     a.level_ratio = level_ratio_;
     a.reference = reference_;
     a.highpass_cut = hpf_cut_;
+    a.band_on = k.true_bass_band_on;
+    a.diagnostic = pc_.diagnostic;
+    a.highpass = pc_.slots.dovo_duze_filter.get();
+    a.spectral = pc_.slots.dovo_duze_spectral.get();
+    a.spectral_lowpass = pc_.spectral_lowpass;
+    a.highpass_record = &pc_.true_bass_display;
+    const bool any = a.band_on[0] != 0 || a.band_on[1] != 0;
+    // "Difference" of a band hears only what the stage adds.
+    const auto& bands = cs_->dovo_duze.bands;
+    const bool difference = pc_.diagnostic != 0 && ((a.band_on[0] != 0 && bands[0].difference != 0) ||
+                                                    (a.band_on[1] != 0 && bands[1].difference != 0));
+    if (any) capture(difference);
     call(pc_.slots.true_bass, StageOp::TrueBassStage, &TrueBass::process, a);
+    if (!any) return;
+    finish(1.0f);
+    if (difference && reference_on_ && reference_ != nullptr) {
+        for (int32_t n = 0; n < channels_; ++n) {
+            const int32_t c = toggle_ ? channels_ - 1 - n : n;
+            const float* x = ch(block_, c);
+            float* m = ch(reference_, c);
+            for (int32_t i = 0; i < frames_; ++i) m[i] = x[i] * level_ratio_;
+        }
+        toggle_ ^= 1;
+    }
 }
 
 void StageDriver::absolute_highs() {
+    if (!allowed(18)) return;
     AbsoluteHighsCall a;
     a.signal = block_;
     a.toggle = &toggle_;
     a.reference_on = reference_on_;
     a.reference = reference_;
     a.lowpass_cut = lowpass_cut_;
+    a.on = cfg_->absolute_highs_on != 0;
+    a.use_workers = cfg_->multicore_on != 0;
+    a.diagnostic = pc_.diagnostic;
+    a.followed_top = pc_.hole_filler_level[static_cast<std::size_t>(c_)];
+    a.gate = pc_.slots.hiyf_noise_gate.get();
+    a.gate_levels = &cs_->deravovu_vorez.HiyfGateLvl;
     call(pc_.slots.hiyf, StageOp::AbsoluteHighsStage, &SpectralHoleFiller::absolute_highs, a);
 }
 

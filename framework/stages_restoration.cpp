@@ -92,20 +92,28 @@ void StageDriver::prechain() {
         a.toggle = &toggle_;
         a.pre_ringing = cs_->delossifier.DLPrEnabPreRing;
         call(sl.delossifier, StageOp::Delossify, &Delossifier::process, a);
+    } else if (sl.delossifier) {
+        // Switched on again later, the killer starts from silent rings.
+        sl.delossifier->primed = 0;
     }
 
     if (!section(ps::kHoleFiller)) return;
     SpectralHoleFiller* filler = sl.dl_hole_filler[c_].get();
-    if (k.dl_on && k.dl_hole_on && allowed(3)) {
+    if (k.dl_on && k.dl_hole_on && cs_->delossifier.DLPrHole != 0 && allowed(3)) {
         FillHolesCall a;
         a.signal = block_;
         a.destination = block_;
         a.toggle = &toggle_;
         a.hear = cs_->hear.flags[kHearHoles] != 0 && pc_.diagnostic != 0;
+        a.difference = cs_->delossifier.DLPrHoDf != 0 && pc_.diagnostic != 0;
+        a.use_workers = k.multicore_on != 0;
         a.section = ps::kHoleFillerWait;  // the filler enters it itself
+        a.pipeline = &sections_;
         call(filler, StageOp::FillHoles, &SpectralHoleFiller::fill, a);
+        if (filler == nullptr && !section(ps::kHoleFillerWait)) return;
+        if (abandoned()) return;
         pc_.hole_filler_level[c_] = value(sl.dl_hole_filler[c_], StageValue::OutputGain,
-                                          &SpectralHoleFiller::output_gain);
+                                          &SpectralHoleFiller::published_top_frequency);
     } else {
         // The filler walks its section itself when it runs; here the driver
         // keeps the order for the next block.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/block_helpers.h"
+#include "modules/restore/delossifier.h"
 #include "platform/clock.h"
 #include "platform/env.h"
 
@@ -271,6 +272,7 @@ ConfigTargets ProcessingEngine::config_targets() {
     t.stream_slots = &stream_slots;
     t.rds = rds_encoder.get();
     t.statistics_base_rate = &statistics.base_rate;
+    t.delossifier_extra_length = Delossifier::kDelay;
     return t;
 }
 

@@ -1,7 +1,17 @@
 #pragma once
-// The delossifier: repairs what lossy coding did to the input (the
-// pre-ringing ahead of attacks). Not built yet: the block passes unchanged.
+// The delossifier's pre-ringing killer: lossy transform coding smears a
+// pre-echo ahead of sharp attacks. The module measures ten band levels on
+// 256-sample frames at a hop of 128, finds the frames where a band's level
+// jumps, lowers the upper bands of the nine frames ahead of each jump within
+// limits (onsets, steady rises and a floor keep it from lowering real
+// programme), and resynthesises the channel. It delays every channel by
+// 2880 samples, which the chain's delay counts.
+//
+// Glossary: E = band levels per frame, G = band gains per frame, F = frames
+// analysed per block, s = a channel's ring position at the block's start,
+// O/W/T = the output, merge and tail windows of the block's format.
 
+#include <array>
 #include <cstdint>
 
 #include "engine/chain_module.h"
@@ -19,11 +29,38 @@ struct DelossifyCall {
 
 class Delossifier : public ChainModule {
 public:
-    explicit Delossifier(const DelossifierSettings* delossifier_settings) : settings(delossifier_settings) {}
+    static constexpr int32_t kChannels = 8;
+    static constexpr int32_t kRing = 13824;
+    static constexpr int32_t kDelay = 2880;   // samples from input to output
+    static constexpr int32_t kFrames = 64;    // table capacity
+    static constexpr int32_t kBands = 10;
+    static constexpr int32_t kFrameLength = 256;
+    static constexpr int32_t kHop = 128;
 
-    void process(const DelossifyCall&) {}
+    explicit Delossifier(const DelossifierSettings* delossifier_settings);
+    void reset() override {}
+    void set_order(int32_t n);
+
+    // The block in place, channels in toggle order (the toggle inverted).
+    // Nothing when the pre-ringing killer is switched off.
+    void process(const DelossifyCall& call);
 
     const DelossifierSettings* settings = nullptr;
+    int32_t delay = kDelay;
+
+private:
+    void process_channel(float* x, int32_t c, int32_t n, int32_t v, const float* O, const float* W, const float* T,
+                         bool repair, bool difference);
+    float& E(int32_t k, int32_t b) { return levels_[static_cast<std::size_t>(std::min(k, kFrames - 1))][b]; }
+    float& G(int32_t k, int32_t b) { return gains_[static_cast<std::size_t>(std::min(k, kFrames - 1))][b]; }
+
+    std::array<float, kFrameLength> window_{};
+    std::array<std::array<float, kRing>, kChannels> rings_{};
+    std::array<float, kRing> out_{};
+    std::array<std::array<float, kBands>, kFrames> levels_{};
+    std::array<std::array<float, kBands>, kFrames> gains_{};
+    std::array<float, kFrameLength + 2> frame_{};
+    std::array<int32_t, kChannels> positions_{};
 };
 
 }  // namespace vantrel

@@ -1,31 +1,95 @@
 #pragma once
-// "Dovo Duze": adds harmonic bass bands under the programme. Not built yet:
-// the block passes unchanged.
+// "Dovo Duze": adds generated harmonics of the programme's low end under the
+// block, in up to two bands. Each band takes the block's low end (the
+// spectrum rolled off above its peak frequency), bends it with a signed
+// square, band-limits and re-compresses it, lets it leave the clean low end
+// only as far as an envelope-steered limit allows, and keeps the difference:
+// the generated harmonics, optionally held bin by bin under a falling
+// envelope of the input spectrum. The stage optionally highpasses the bands'
+// sum and adds it to the block scaled by the chain's level factor.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
-#include "engine/chain_module.h"
 #include "engine/band_settings.h"
+#include "engine/chain_module.h"
 #include "engine/stage_call.h"
 
 namespace vantrel {
 
+class TabulatedBiquad;
+class SpectralFilterModule;
+struct SpectralFilterSetting;
+
+// The stage's call: the block, the level-matched reference (the monitor),
+// the chain's level factor and the output highpass of this block.
 struct TrueBassCall {
     StageBlock block;
     float* signal = nullptr;
     uint8_t* toggle = nullptr;
     bool reference_on = false;        // the level-matched reference exists
     float level_ratio = 1.0f;         // the level budget after the dynamics stages against before
-    const float* reference = nullptr;
-    float highpass_cut = 0.0f;        // Hz, 0 without the output highpass
+    float* reference = nullptr;
+    float highpass_cut = 0.0f;        // Hz, 0 without the output highpass this block
+    std::array<uint8_t, 2> band_on{};  // the chain's band switches (section and band switch)
+    uint8_t diagnostic = 0;           // the chain's diagnostic switch (lets "Difference" act)
+    // The chain's filters of the bands' sum (either may be null: that
+    // filter is skipped).
+    TabulatedBiquad* highpass = nullptr;
+    SpectralFilterModule* spectral = nullptr;
+    void (*spectral_lowpass)(SpectralFilterModule&, const ModuleContextPair&, float*, int32_t, uint8_t*,
+                             const SpectralFilterSetting&) = nullptr;
+    float* highpass_record = nullptr;  // the chain's record of the highpass used (0: none)
+};
+
+// One harmonic band.
+class TrueBassBand : public ChainModule {
+public:
+    static constexpr int32_t kChannels = 8;
+    static constexpr int32_t kLength = 4608;
+    static constexpr int32_t kMaxOrder = 12;
+
+    explicit TrueBassBand(const DovoDuzeBand* band_settings);
+    void reset() override;
+    void set_order(int32_t n);
+
+    // The band's added signal of every channel of `block` into `output`
+    // (planar, frames of the block); the block is not changed. Channels in
+    // toggle order, the toggle inverted. Blocks whose geometry the band
+    // cannot take (not a whole transform of order 2..12) add nothing.
+    void process(const StageBlock& env, const float* block, float* output, uint8_t* toggle);
+
+    // Bins s .. half of a packed spectrum times g r^(k - s).
+    void apply_slope(float* spectrum, int32_t s, float g, float r) const;
+    // Both time signals to spectra, apply_slope on both, back.
+    void apply_slope_pair(float* a, float* b, int32_t s, float g, float r) const;
+
+    float sample_rate = 0.0f;
+    std::array<float, kChannels> envelope{};        // E: the band signal's peak envelope
+    std::array<float, kChannels> voice_envelope{};  // V: the pure bass's peak envelope
+    std::array<std::array<float, kLength>, kChannels> tail_band{};
+    std::array<std::array<float, kLength>, kChannels> tail_voice{};
+    std::array<float, kLength> work{};  // the deviation limit per sample, then the drop envelope per bin
+    const DovoDuzeBand* settings = nullptr;
+
+private:
+    void process_channel(const float* x, float* out, float* y, float* nn, int32_t c, int32_t overlap,
+                         const float* out_window, const float* merge, const float* tail);
 };
 
 class TrueBass : public ChainModule {
 public:
-    explicit TrueBass(const DovoDuzeSettings* dovo_duze_settings) : settings(dovo_duze_settings) {}
+    explicit TrueBass(const DovoDuzeSettings* dovo_duze_settings);
+    void reset() override;
 
-    void process(const TrueBassCall&) {}
+    // The stage on the block: the bands, their selection and highpass, and
+    // the mix into the block (and the reference). Nothing when both band
+    // switches are clear; the highpass record then reads 0. The driver
+    // brackets it with the chain's difference monitor.
+    void process(const TrueBassCall& call);
 
+    std::array<std::unique_ptr<TrueBassBand>, 2> bands;
     const DovoDuzeSettings* settings = nullptr;
 };
 

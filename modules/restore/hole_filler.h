@@ -1,20 +1,44 @@
 #pragma once
-// The spectral hole filler: fills the bins a lossy coder emptied (the
-// delossifier's filler, one per chain) and synthesises the missing absolute
-// highs (the "Deravovu Vorez" stage), channel by channel on the chain's
-// workers. Not built yet: the block passes unchanged.
+// The spectral hole filler: adds harmonic content made from the channel
+// itself (full-wave rectified band-limited copies) where lossy coding left
+// the spectrum empty. Two kinds of instance share the code: the
+// delossifier's filler (one per chain, quarter-hop frames with the MPEG
+// detector, the threshold fill law and the detected top of the spectrum)
+// and the "Deravovu Vorez" highs (one per processing chain, half-overlap
+// frames with the peak-distance fill law, above the top the delossifier
+// found). Channels run on the chain's workers.
+//
+// The filler calibrates its multi-band generator once per geometry: it
+// feeds pink noise from its own seeded generator through itself and keeps
+// a per-bin correction (the shape gains), so the output never depends on
+// thread timing.
+//
+// Glossary: N = FFT size of the block, K = bins handed to a fill law (512
+// for 1024-point frames), G/F = the lower edge and the full-level edge of
+// the fill, n_t = taper (shape window) length, O/G/R = input, fill and
+// reference magnitudes of a frame, C = window gains, k0 = knee level.
 
+#include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
 #include "engine/stage_call.h"
+#include "platform/random.h"
 
 namespace vantrel {
 
+class NoiseGate;
+
 // The display record a hole filler fills: two histories of 2 x 512 rows of
-// 528 values, a 2 x 512 ring, two counters and 2 x 8 values (zeroed).
+// 528 values, a 2 x 512 ring, two counters and 2 x 8 values (zeroed). The
+// eight smoothed top bins (values[0]) and the eight smoothed detector ratios
+// (values[1]) carry the detector from block to block; the fillers of all
+// chains that share a record update them in block order.
 struct HoleFillerDisplay {
     static constexpr int kRows = 2 * 512;
     static constexpr int kRowLength = 528;
@@ -27,6 +51,35 @@ struct HoleFillerDisplay {
 };
 static_assert(std::is_trivial_v<HoleFillerDisplay>);
 
+// The settings of one filler, read from its section's record every block.
+struct HoleFillerConfig {
+    uint8_t on = 0;
+    uint8_t difference = 0;
+    float strength = 1.0f;
+    uint8_t one_band = 0;
+    uint8_t oversampled = 0;
+    int32_t shape_width = 32;
+    float band_distance = 0.5f;
+    uint8_t block_during_collection = 1;
+    float slope_top_hz = 11025.0f;
+    float lower_edge_hz = 9200.0f;
+    uint8_t follow_top = 1;
+    float peak_distance_multiplier = 2.5f;
+    float peak_distance_max_hz = 1000.0f;
+    uint8_t threshold_mode = 0;  // framed analysis: quarter-hop frames, threshold law
+    float threshold = 5.0f;
+    uint8_t reconstruct_top = 0;
+    uint8_t reconstruct_top_if_likely = 1;
+    uint8_t slow_rise = 1;
+    uint8_t avoid_highs_flutter = 1;
+    uint8_t avoid_highs_flutter_stronger = 0;
+    uint8_t octave_weighting = 0;
+    uint8_t unit_frame_gains = 0;
+    uint8_t detect_mpeg = 1;
+};
+HoleFillerConfig hole_filler_config(const DelossifierSettings& s);
+HoleFillerConfig hole_filler_config(const DeravovuVorezSettings& s);
+
 // The delossifier's fill of one block.
 struct FillHolesCall {
     StageBlock block;
@@ -34,6 +87,8 @@ struct FillHolesCall {
     float* destination = nullptr;
     uint8_t* toggle = nullptr;
     bool hear = false;                       // the filler's own Hear output
+    bool difference = false;                 // output only the fill ("Difference" and the diagnostic switch)
+    bool use_workers = true;                 // the chain's worker switch
     int32_t section = 0;                     // the pipeline section the filler enters itself
     PipelineSections* pipeline = nullptr;
 };
@@ -44,33 +99,118 @@ struct AbsoluteHighsCall {
     float* signal = nullptr;
     uint8_t* toggle = nullptr;
     bool reference_on = false;               // the level-matched reference exists
-    const float* reference = nullptr;
-    float lowpass_cut = 100000.0f;           // Hz
+    float* reference = nullptr;
+    float lowpass_cut = 100000.0f;           // Hz, the output bandwidth
+    bool on = false;                         // the stage's switch
+    bool use_workers = true;
+    uint8_t diagnostic = 0;
+    float followed_top = -1.0f;              // the delossifier filler's published top (Hz, -1: none)
+    NoiseGate* gate = nullptr;               // the gate of the added highs
+    const std::array<float, 8>* gate_levels = nullptr;
 };
 
 class SpectralHoleFiller : public ChainModule {
 public:
-    // The delossifier's filler (job 71).
-    SpectralHoleFiller(const DelossifierSettings* delossifier_settings, int32_t code, HoleFillerDisplay* display_record)
-        : delossifier(delossifier_settings), job_code(code), display(display_record) {}
-    // The absolute highs (job 70).
-    SpectralHoleFiller(const DeravovuVorezSettings* highs_settings, int32_t code, HoleFillerDisplay* display_record)
-        : highs(highs_settings), job_code(code), display(display_record) {}
+    static constexpr int32_t kChannels = 8;
+    static constexpr int32_t kMaxOrder = 12;
+    static constexpr int32_t kFrame = 1024;
+    static constexpr int32_t kFrameBins = 512;
+    static constexpr int32_t kCollectionChannelBlocks = 128;
 
-    // The filler enters `section` itself where it must wait for the block
-    // before; until it is built it fills nothing and has nothing to wait
-    // for (the driver's next section keeps the blocks in order).
-    void fill(const FillHolesCall&) {}
-    void absolute_highs(const AbsoluteHighsCall&) {}
+    // The delossifier's filler (job 71).
+    SpectralHoleFiller(const DelossifierSettings* delossifier_settings, int32_t code, HoleFillerDisplay* display_record);
+    // The absolute highs (job 70).
+    SpectralHoleFiller(const DeravovuVorezSettings* highs_settings, int32_t code, HoleFillerDisplay* display_record);
+    ~SpectralHoleFiller() override;
+    void reset() override;
+
+    // The delossifier's fill: the block into the destination; the filler
+    // enters `section` itself between its two frame passes.
+    void fill(const FillHolesCall&);
+    // The "Deravovu Vorez" stage on the block, with its optional gate.
+    void absolute_highs(const AbsoluteHighsCall&);
     // The worker job: channel `channel` of the posted block.
-    void process_channel(int32_t /*channel*/) {}
-    // The level the filler added, 1.0 for none.
-    float output_gain() const { return 1.0f; }
+    void process_channel(int32_t channel);
+    // The top of the input spectrum the last finished block found (Hz, -1
+    // for none).
+    float published_top_frequency() const { return published_top; }
+
+    // Whether the shape collection is complete (the gains are in use).
+    bool shape_ready() const { return collection_counter < 0; }
 
     const DelossifierSettings* delossifier = nullptr;
     const DeravovuVorezSettings* highs = nullptr;
     int32_t job_code = 0;
     HoleFillerDisplay* display = nullptr;  // not owned
+
+    // Set by the stages every block.
+    uint8_t use_workers = 1;
+    float upper_limit = 1000000.0f;  // Hz
+    float followed_top = -1.0f;      // Hz
+    float published_top = -1.0f;     // Hz
+
+private:
+    struct Channel;
+    struct Run {
+        StageBlock env;
+        const float* input = nullptr;
+        float* output = nullptr;
+        bool difference = false;
+        int32_t channels = 0;
+        uint8_t* toggle = nullptr;
+        bool collection_pass = false;
+        PipelineSections* pipeline = nullptr;
+        int32_t section = -1;
+    };
+    void construct();
+    HoleFillerConfig read_config() const;
+    // The filler's block: set-up, shape collection, the channel jobs.
+    // False when the pipeline was released while it waited.
+    bool process(const Run& run);
+    void collect_shape(const Run& run);
+    void run_channels(const Run& run, int32_t phase);
+    void prepare_overlap_gain(const StreamFormat& f);
+
+    // The channel job's parts.
+    void generate(int32_t c);
+    void first_part(int32_t c);
+    void second_part(int32_t c);
+    void fill_frames_overlapped(int32_t c, const float* source, float* result, int32_t pass);
+    void fill_frames_half_overlap(int32_t c, const float* source, float* result);
+    void fill_frame(int32_t c, float* X, float* F, int32_t K, float knee, float* row);
+    void fill_frame_peaks(Channel& ch, const float* X, float* F, int32_t K);
+    void fill_frame_threshold(Channel& ch, int32_t c, const float* X, float* F, int32_t K, float k0, float* row);
+    void magnitudes(Channel& ch, const float* X, const float* F, int32_t K) const;
+    void window_recurrence(Channel& ch, int32_t K, int32_t W, float Z, bool octave) const;
+    void mpeg_detector(Channel& ch, int32_t c, const float* A, float& knee);
+
+    HoleFillerConfig cfg_;
+    Rand15 random_{1};
+    float sample_rate_ = 0.0f;
+    int32_t overlap_ = 0;
+    std::array<float, kFrame> window_{};
+    std::vector<float> shape_gains_;      // one per bin 0 .. half
+    std::vector<float> input_sum_, output_sum_;
+    std::vector<float> overlap_curve_;    // one per block sample
+    const float* block_curve_ = nullptr;  // the reciprocal output window
+    int32_t collection_counter = 0;
+    float fill_low_ = 0.0f, fill_high_ = 0.0f;
+    int32_t band_start_ = 0, band_end_ = 0;
+    int32_t taper_length_ = 0;
+    std::vector<float> taper_;
+    // Remembered set-up keys.
+    int32_t key_overlap_ = -1, key_order_ = -1, key_shape_width_ = -1, key_first_ = -1, key_last_ = -1;
+    float key_distance_ = -1.0f;
+    int32_t key_frame_order_ = -1, key_frame_overlap_ = -1, key_frame_size_ = -1;
+    // The block in flight.
+    const float* in_ = nullptr;
+    float* out_ = nullptr;
+    float* yes_ = nullptr;
+    float* no_ = nullptr;
+    bool noise_run_ = false;
+    bool difference_ = false;
+    int32_t phase_ = 0;  // 0: the whole job, 1: up to the first frame pass, 2: the rest
+    std::array<std::unique_ptr<Channel>, kChannels> channels_;
 };
 
 }  // namespace vantrel

@@ -156,8 +156,8 @@ TEST_F(SettingsFixture, ChainResetChangesSomeAndKeepsOthers) {
          [](const ChainSettings& c) { return c.singleband2_params.ratio != 6.0f; }, true},
         {"Biy2PCL", [](ChainSettings& c) { c.dovo_duze.bands[1].pre_ringing_level = 0.9f; },
          [](const ChainSettings& c) { return c.dovo_duze.bands[1].pre_ringing_level != 0.3f; }, true},
-        {"DLPrHole", [](ChainSettings& c) { c.delossifier.DLPrHole = 1; },
-         [](const ChainSettings& c) { return c.delossifier.DLPrHole != 0; }, true},
+        {"DLPrHole", [](ChainSettings& c) { c.delossifier.DLPrHole = 0; },
+         [](const ChainSettings& c) { return c.delossifier.DLPrHole != 1; }, true},
         {"StBoRevb", [](ChainSettings& c) { c.StBoRevb = 1; },
          [](const ChainSettings& c) { return c.StBoRevb != 0; }, true},
         // kept

@@ -228,7 +228,7 @@ const PrechainCase kPrechainCases[] = {
       "C:SpectralClip", "L:Chain_HQ PC DC", "C:Declip", "L:Chain_HQ PC DQ", "C:Declip", "L:Chain_HQ PC PN2",
       "L:Chain_HQ PC DL", "C:Delossify", "C:FillHoles", "L:Chain_HQ PC FH", "C:RemoveHiss", "L:Chain_HQ PC NG ETC",
       "C:GateNoise"},
-     {1, 4, 5, 6, 7, 9, 10}},  // the running hole filler enters section 8 itself
+     {1, 4, 5, 6, 7, 8, 9, 10}},  // section 8 entered once (by the hole filler itself when it runs)
 };
 
 TEST_F(StageDriverTest, PrechainStagesFollowSwitchesStageLimitAndModeWord) {

@@ -1,7 +1,8 @@
 // The FFT-domain band stages in the engine with several chain threads: the
 // noise gate, the old multiband compressor (with its own stereo boost) and
 // the stereo boost stage are single modules that every chain uses in turn
-// for its block. The output is the same as with one chain (the thread
+// for its block, as are the highs of "Deravovu Vorez" and the bass bands of
+// "Dovo Duze"; the delossifier's hole fillers share their detector state. The output is the same as with one chain (the thread
 // sanitizer build checks that no two chains are inside one of them at once).
 #include <gtest/gtest.h>
 
@@ -59,6 +60,16 @@ TEST(FftStagesEngine, SharedBandStagesGiveTheSameOutputOnSeveralChains) {
         [](ProcessingEngine& e) {
             e.settings.StEnable = 1;
             e.chain_settings.stereo_image[0].StBoosEn = 1;
+        },
+        // The restoration and enhancement stages: the delossifier's hole
+        // filler (one per chain, handing its detector state on in block
+        // order), the highs and the bass bands, channels on the workers.
+        [](ProcessingEngine& e) {
+            e.settings.GlobMCor = 1;
+            e.settings.BHEnable = 1;
+            e.chain_settings.delossifier.DLPrEnab = 1;
+            e.chain_settings.deravovu_vorez.HiyfOn = 1;
+            e.chain_settings.dovo_duze.BiyfOn12 = 1;
         },
     };
     for (const auto& setup : setups) {

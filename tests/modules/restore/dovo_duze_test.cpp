@@ -1,0 +1,165 @@
+// "Dovo Duze": harmonics of the low end added under the block, measured on
+// continuous signals streamed through the stage block by block.
+#include "modules/restore/dovo_duze.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/band_settings.h"
+#include "tests/modules/stereo/stereo_fixture.h"
+
+namespace vantrel {
+namespace {
+
+using stereo_test::amplitude_at;
+using stereo_test::db;
+using stereo_test::Signal;
+using stereo_test::sine;
+
+class DovoDuzeTest : public stereo_test::StereoTest {
+protected:
+    void SetUp() override {
+        StereoTest::SetUp();
+        settings_.BiyfOn12 = 1;
+        module_ = std::make_unique<TrueBass>(&settings_);
+    }
+    // The stage over the signals with the given band switches.
+    std::vector<Signal> run(const std::vector<Signal>& in, std::array<uint8_t, 2> bands, float highpass = 0.0f) {
+        return stream(in, [&] {
+            TrueBassCall a = block_call<TrueBassCall>(static_cast<int>(in.size()));
+            a.band_on = bands;
+            a.highpass_cut = highpass;
+            a.highpass_record = &record_;
+            module_->process(a);
+        });
+    }
+    DovoDuzeSettings settings_;
+    std::unique_ptr<TrueBass> module_;
+    float record_ = -1.0f;
+};
+
+TEST_F(DovoDuzeTest, ASineOf55HzGainsOddHarmonicsAtAControlledLevel) {
+    // x |x| and x / sqrt(1 + |x|) are odd functions: a sine gains its odd
+    // harmonics only. The band's low end reaches up to its peak frequency,
+    // so with the peak at 400 Hz the 3rd and 5th harmonics of 55 Hz pass;
+    // the deviation limit (pre-ringing filter level) sets how far the added
+    // signal may go, and the bin limiter holds the harmonics above the
+    // input's own content under the input's falling spectrum.
+    // For a loud tone the signed square and its re-compression nearly
+    // cancel away from the zero crossings, so the harmonics stay some 55 dB
+    // down; a limit below that deviation lowers them, no limit removes them.
+    struct Case {
+        float drop, level;
+        double h3_min, h3_max;  // the added 3rd harmonic, dB re the input
+    };
+    const Case cases[] = {
+        {0.0f, 0.3f, -70.0, -45.0},      // harmonics free
+        {0.0f, 0.00002f, -200.0, -66.0}, // the limit lowers them
+        {0.0f, 0.0f, -200.0, -150.0},    // no deviation allowed: nothing added
+        {1.5f, 0.3f, -200.0, -66.0},     // the bin limiter on
+    };
+    const std::size_t n = 20 * 2048 + 4096;
+    const double A = 8000.0;
+    const Signal x = sine(n, 55.0, A);
+    const std::size_t from = 8 * 2048, count = 10 * 2048;
+    settings_.bands[0].peak_frequency = 400.0f;
+    settings_.bands[0].look_at_up_to = 2.0f;
+    for (const Case& c : cases) {
+        settings_.bands[0].drop_steepness = c.drop;
+        settings_.bands[0].pre_ringing_level = c.level;
+        module_->reset();
+        const std::vector<Signal> y = run({x, x}, {1, 0});
+        Signal d(n);
+        for (std::size_t i = 0; i < n; ++i) d[i] = y[0][i] - x[i];
+        const double h2 = db(amplitude_at(d, from, count, 110.0) / A);
+        const double h3 = db(amplitude_at(d, from, count, 165.0) / A);
+        const double h4 = db(amplitude_at(d, from, count, 220.0) / A);
+        const double h5 = db(amplitude_at(d, from, count, 275.0) / A);
+        std::printf("[ dovo duze ] drop %.1f, level %g: added 2nd %.1f, 3rd %.1f, 4th %.1f, 5th %.1f dB\n", c.drop,
+                    c.level, h2, h3, h4, h5);
+        EXPECT_GT(h3, c.h3_min);
+        EXPECT_LT(h3, c.h3_max);
+        if (&c == &cases[0]) {
+            EXPECT_GT(h5, -70.0);
+            EXPECT_LT(h2, h3 - 20.0);
+            EXPECT_LT(h4, h3 - 20.0);
+        }
+        // The second channel carries the same.
+        EXPECT_NEAR(amplitude_at(y[1], from, count, 165.0), amplitude_at(y[0], from, count, 165.0), 1e-3 * A);
+    }
+    EXPECT_FLOAT_EQ(record_, 0.0f);
+}
+
+TEST_F(DovoDuzeTest, SilenceStaysSilentAndSwitchedOffBandsLeaveTheBlock) {
+    const std::size_t n = 8 * 2048 + 4096;
+    const Signal zero(n, 0.0f);
+    for (auto bands : {std::array<uint8_t, 2>{1, 1}, std::array<uint8_t, 2>{0, 1}, std::array<uint8_t, 2>{1, 0}}) {
+        const std::vector<Signal> y = run({zero, zero}, bands, 100.0f);
+        for (float v : y[0]) ASSERT_EQ(v, 0.0f);
+    }
+    // Both switches off: the block is bit for bit the input and the record
+    // reads 0.
+    const Signal x = sine(n, 55.0, 8000.0);
+    pool_->reset();
+    for (int i = 0; i < 4096; ++i) channel(0)[i] = x[i], channel(1)[i] = -x[i];
+    const std::vector<float> before = block_;
+    TrueBassCall a = block_call<TrueBassCall>();
+    a.highpass_record = &record_;
+    a.highpass_cut = 50.0f;
+    module_->process(a);
+    EXPECT_EQ(std::memcmp(before.data(), block_.data(), before.size() * sizeof(float)), 0);
+    EXPECT_EQ(record_, 0.0f);
+    EXPECT_EQ(pool_->stack_top(), -1);  // nothing claimed
+}
+
+TEST_F(DovoDuzeTest, DifferenceOfOneBandSelectsItsOutputAndTheHighpassRecordFollowsTheCut) {
+    const std::size_t n = 16 * 2048 + 4096;
+    const Signal x = sine(n, 55.0, 8000.0);
+    const std::size_t from = 8 * 2048, count = 6 * 2048;
+    // Band 2 alone against both bands with only band 2's "Difference" (and
+    // the diagnostic switch): the same added signal.
+    const std::vector<Signal> alone = run({x}, {0, 1});
+    settings_.bands[1].difference = 1;
+    const std::vector<Signal> selected = stream({x}, [&] {
+        TrueBassCall a = block_call<TrueBassCall>(1);
+        a.band_on = {1, 1};
+        a.diagnostic = 1;
+        module_->process(a);
+    });
+    const double h_alone = amplitude_at(alone[0], from, count, 165.0);
+    EXPECT_GT(h_alone, 1.0);
+    EXPECT_NEAR(amplitude_at(selected[0], from, count, 165.0), h_alone, 0.05 * h_alone);
+    settings_.bands[1].difference = 0;
+    // With a highpass the record reads the cut.
+    run({x}, {1, 1}, 40.0f);
+    EXPECT_FLOAT_EQ(record_, 40.0f);
+}
+
+TEST_F(DovoDuzeTest, ExtremeFrequencySettingsStayInsideTheSpectrum) {
+    // Peak frequency, look-up factor and voice start beyond the spectrum,
+    // zero, negative or not a number: the band stays finite and inside its
+    // arrays.
+    const float cases[][4] = {{24000.0f, 128.0f, 24000.0f, 10.0f},
+                              {0.0f, 0.0f, 0.0f, 0.0f},
+                              {-50.0f, -3.0f, -160.0f, 1.5f},
+                              {NAN, INFINITY, NAN, INFINITY}};
+    const std::size_t n = 4 * 2048 + 4096;
+    const Signal x = sine(n, 55.0, 8000.0);
+    for (const auto& c : cases) {
+        for (auto& b : settings_.bands) {
+            b.peak_frequency = c[0];
+            b.look_at_up_to = c[1];
+            b.voice_start_frequency = c[2];
+            b.drop_steepness = c[3];
+        }
+        const std::vector<Signal> y = run({x, x}, {1, 1});
+        for (float v : y[0]) ASSERT_TRUE(std::isfinite(v)) << c[0];
+    }
+}
+
+}  // namespace
+}  // namespace vantrel

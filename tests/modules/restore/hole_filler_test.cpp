@@ -1,0 +1,257 @@
+// The spectral hole filler: the "Deravovu Vorez" highs above a low-passed
+// programme, the delossifier's fill inside its band edges, the shape
+// collection at start and the channel jobs on worker threads.
+#include "modules/restore/hole_filler.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <numbers>
+#include <thread>
+#include <vector>
+
+#include "engine/fft_resample.h"
+#include "modules/fft/noise_gate.h"
+#include "platform/random.h"
+#include "tests/modules/stereo/stereo_fixture.h"
+
+namespace vantrel {
+namespace {
+
+using stereo_test::Signal;
+
+// Workers that run each posted channel on a thread of its own.
+class ThreadJobs final : public WorkerJobs {
+public:
+    explicit ThreadJobs(SpectralHoleFiller& filler) : filler_(filler) {}
+    void post(int32_t, int32_t channels) override {
+        for (int32_t c = 1; c < channels; ++c) threads_.emplace_back([this, c] { filler_.process_channel(c); });
+        ++posts;
+    }
+    void wait(int32_t) override {
+        for (auto& t : threads_) t.join();
+        threads_.clear();
+    }
+    int32_t workers_for(int32_t channels) const override { return channels - 1; }
+    int posts = 0;
+
+private:
+    SpectralHoleFiller& filler_;
+    std::vector<std::thread> threads_;
+};
+
+// White noise (amplitude about 3000) with nothing above `cut` Hz.
+Signal lowpassed_noise(std::size_t n, double cut, uint32_t seed) {
+    Rand15 r(seed);
+    const int order = 16;
+    const std::size_t N = std::size_t{1} << order;
+    std::vector<float> x(N + 2, 0.0f);
+    for (std::size_t i = 0; i < N; ++i) x[i] = static_cast<float>((r.next() - 16384) * 0.2);
+    forward_in_place(x.data(), order);
+    for (std::size_t k = 0; k <= N / 2; ++k)
+        if (k * 44100.0 / N > cut) x[2 * k] = x[2 * k + 1] = 0.0f;
+    inverse_in_place(x.data(), order);
+    Signal s(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(std::min(n, N)));
+    return s;
+}
+
+// Energy of the signal between two frequencies over [from, from + 8192).
+double band_energy(const Signal& x, std::size_t from, double lo, double hi) {
+    const int order = 13;
+    const int N = 1 << order;
+    std::vector<float> b(N + 2);
+    for (int i = 0; i < N; ++i) b[i] = x[from + i] * static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / N));
+    forward_in_place(b.data(), order);
+    double e = 0.0;
+    for (int k = 0; k <= N / 2; ++k) {
+        const double f = k * 44100.0 / N;
+        if (f >= lo && f < hi) e += double(b[2 * k]) * b[2 * k] + double(b[2 * k + 1]) * b[2 * k + 1];
+    }
+    return e;
+}
+
+class HoleFillerTest : public stereo_test::StereoTest {
+protected:
+    std::vector<Signal> highs(const std::vector<Signal>& in, SpectralHoleFiller& f, WorkerJobs* jobs = nullptr,
+                              float lowpass = 100000.0f) {
+        return stream(in, [&] {
+            AbsoluteHighsCall a = block_call<AbsoluteHighsCall>(static_cast<int>(in.size()));
+            a.block.jobs = jobs;
+            a.on = true;
+            a.lowpass_cut = lowpass;
+            f.absolute_highs(a);
+        });
+    }
+    DeravovuVorezSettings highs_;
+    DelossifierSettings deloss_;
+    HoleFillerDisplay* display() {
+        if (!display_) {
+            display_ = std::make_unique<HoleFillerDisplay>();
+            std::memset(display_.get(), 0, sizeof(HoleFillerDisplay));
+        }
+        return display_.get();
+    }
+    std::unique_ptr<HoleFillerDisplay> display_;
+};
+
+TEST_F(HoleFillerTest, HighsFillAboveTheLowpassedProgrammeWithTheDefaults) {
+    // A programme low-passed at 8 or 9 kHz: with the defaults (fill from
+    // 9.2 kHz, full from 11025 Hz) the highs gain energy above 9.2 kHz and
+    // leave everything below 8.5 kHz alone. The fill law lets each bin carry
+    // what its neighbourhood (some 1 kHz down) carries: across the empty
+    // 8 to 9.2 kHz gap only the input's window leakage, close to 9.2 kHz the
+    // programme itself.
+    struct Case {
+        double cut;
+        double min_db;  // the energy above 9.2 kHz re the programme, at least
+    };
+    const Case cases[] = {{8000.0, -90.0}, {9000.0, -30.0}};
+    highs_.HiyfOn = 1;
+    for (const Case& c : cases) {
+        std::memset(display(), 0, sizeof(HoleFillerDisplay));
+        auto filler = std::make_unique<SpectralHoleFiller>(&highs_, 70, display());
+        const std::size_t n = 24 * 2048 + 4096;
+        const Signal l = lowpassed_noise(n, c.cut, 3), r = lowpassed_noise(n, c.cut, 4);
+        const std::vector<Signal> y = highs({l, r}, *filler);
+        EXPECT_TRUE(filler->shape_ready());
+        const std::size_t from = 12 * 2048;
+        const double below_in = band_energy(l, from, 100.0, 8000.0);
+        const double above_in = band_energy(l, from, 9200.0, 22050.0);
+        const double above_out = band_energy(y[0], from, 9200.0, 22050.0);
+        Signal d(n);
+        for (std::size_t i = 0; i < n; ++i) d[i] = y[0][i] - l[i];
+        const double below_change = band_energy(d, from, 100.0, 8500.0);
+        std::printf("[ highs ] programme to %.0f Hz: above 9.2 kHz %.1f dB before, %.1f dB after; change below "
+                    "8.5 kHz %.1f dB (re the programme)\n",
+                    c.cut, 10 * std::log10(above_in / below_in + 1e-30), 10 * std::log10(above_out / below_in),
+                    10 * std::log10(below_change / below_in + 1e-30));
+        EXPECT_LT(above_in, 1e-8 * below_in);
+        EXPECT_GT(10 * std::log10(above_out / below_in), c.min_db);
+        EXPECT_GT(above_out, 1e4 * above_in);
+        EXPECT_LT(above_out, below_in);
+        EXPECT_LT(below_change, 1e-6 * below_in);
+        if (c.cut != 9000.0) continue;
+        // The same on worker threads, bit for bit.
+        std::memset(display(), 0, sizeof(HoleFillerDisplay));
+        auto other = std::make_unique<SpectralHoleFiller>(&highs_, 70, display());
+        ThreadJobs jobs(*other);
+        const std::vector<Signal> z = highs({l, r}, *other, &jobs);
+        EXPECT_GT(jobs.posts, 0);
+        EXPECT_EQ(std::memcmp(y[0].data(), z[0].data(), n * sizeof(float)), 0);
+        EXPECT_EQ(std::memcmp(y[1].data(), z[1].data(), n * sizeof(float)), 0);
+    }
+}
+
+TEST_F(HoleFillerTest, TheGateLetsTheHighsThroughOnlyAboveItsThreshold) {
+    // The gate works on the added highs alone: a threshold far under them
+    // lets nearly all of them through, one far above removes them; the
+    // programme itself is never gated.
+    highs_.HiyfOn = 1;
+    const std::size_t n = 24 * 2048 + 4096;
+    const Signal l = lowpassed_noise(n, 9000.0, 3), r = lowpassed_noise(n, 9000.0, 4);
+    const std::size_t from = 12 * 2048;
+    const double programme = band_energy(l, from, 100.0, 8000.0);
+    double energy[3] = {};
+    const float thresholds[3] = {0.0f, 0.005f, 50.0f};  // off, far under (level 2), far above
+    for (int i = 0; i < 3; ++i) {
+        highs_.HiyfNL = thresholds[i];
+        highs_.derive_gate_levels();
+        EXPECT_EQ(NoiseGate::gates_highs(highs_.HiyfGateLvl), i > 0);
+        std::memset(display(), 0, sizeof(HoleFillerDisplay));
+        auto filler = std::make_unique<SpectralHoleFiller>(&highs_, 70, display());
+        NoiseGateSettings gate_settings;
+        NoiseGate gate(&gate_settings, &highs_.HiyfGateLvl);
+        const std::vector<Signal> y = stream({l, r}, [&] {
+            AbsoluteHighsCall a = block_call<AbsoluteHighsCall>(2);
+            a.on = true;
+            a.gate = &gate;
+            a.gate_levels = &highs_.HiyfGateLvl;
+            filler->absolute_highs(a);
+        });
+        energy[i] = band_energy(y[0], from, 9200.0, 22050.0);
+        Signal d(n);
+        for (std::size_t k = 0; k < n; ++k) d[k] = y[0][k] - l[k];
+        EXPECT_LT(band_energy(d, from, 100.0, 8500.0), 1e-6 * programme) << i;
+    }
+    std::printf("[ highs gate ] above 9.2 kHz: no gate %.1f dB, threshold far under %.1f dB, far above %.1f dB\n",
+                10 * std::log10(energy[0] / programme), 10 * std::log10(energy[1] / programme),
+                10 * std::log10(energy[2] / programme + 1e-30));
+    EXPECT_NEAR(10 * std::log10(energy[1] / energy[0]), 0.0, 1.0);
+    EXPECT_LT(energy[2], 0.01 * energy[0]);
+}
+
+TEST_F(HoleFillerTest, WithoutBlockingTheFirst65BlocksPassAndSilenceStaysSilent) {
+    highs_.HiyfOn = 1;
+    highs_.HiyfBLOC = 0;
+    auto filler = std::make_unique<SpectralHoleFiller>(&highs_, 70, display());
+    const Signal l = lowpassed_noise(4096, 8000.0, 5), r = lowpassed_noise(4096, 8000.0, 6);
+    int unchanged = 0;
+    for (int b = 0; b < 70; ++b) {
+        pool_->reset();
+        for (int i = 0; i < 4096; ++i) channel(0)[i] = l[i], channel(1)[i] = r[i];
+        AbsoluteHighsCall a = block_call<AbsoluteHighsCall>(2);
+        a.on = true;
+        filler->absolute_highs(a);
+        const bool same = std::memcmp(channel(0), l.data(), 4096 * sizeof(float)) == 0 &&
+                          std::memcmp(channel(1), r.data(), 4096 * sizeof(float)) == 0;
+        if (!same) break;
+        ++unchanged;
+        EXPECT_EQ(pool_->stack_top() == -1 || !pool_->in_use(pool_->stack_top()), true);
+    }
+    EXPECT_EQ(unchanged, 65);
+    // Digital silence: silent output.
+    pool_->reset();
+    std::fill(block_.begin(), block_.end(), 0.0f);
+    AbsoluteHighsCall a = block_call<AbsoluteHighsCall>(2);
+    a.on = true;
+    filler->absolute_highs(a);
+    for (int i = 0; i < 4096; ++i) ASSERT_EQ(channel(0)[i], 0.0f);
+}
+
+TEST_F(HoleFillerTest, DelossifierFillStaysAbove600HzAndRisesTo750Hz) {
+    // Noise with a spectral hole; the difference output is the fill alone,
+    // which the final band limit keeps at 0 below 600 Hz and ramps up to
+    // 750 Hz.
+    deloss_.DLPrDMP3 = 0;  // no MPEG detection: the fill is not held back
+    auto filler = std::make_unique<SpectralHoleFiller>(&deloss_, 71, display());
+    const Signal base = lowpassed_noise(4096 * 40, 16000.0, 7);
+    std::vector<float> x(4096 + 2);
+    float* fill = channel(0);
+    double below = 0.0, ramp_lo = 0.0, ramp_hi = 0.0, above = 0.0;
+    for (int b = 0; b < 12; ++b) {
+        pool_->reset();
+        // A hole from 400 to 1000 Hz.
+        std::copy_n(base.begin() + b * 2048, 4096, x.begin());
+        forward_in_place(x.data(), 12);
+        for (int k = 0; k <= 2048; ++k)
+            if (k * 44100.0 / 4096 >= 400.0 && k * 44100.0 / 4096 < 1000.0) x[2 * k] = x[2 * k + 1] = 0.0f;
+        inverse_in_place(x.data(), 12);
+        const float* u = format_.windows->analysis;
+        for (int i = 0; i < 4096; ++i) channel(0)[i] = x[i] * u[i];
+        FillHolesCall a = block_call<FillHolesCall>(1);
+        a.difference = true;
+        filler->fill(a);
+        if (b < 4) continue;
+        std::copy_n(fill, 4096, x.begin());
+        forward_in_place(x.data(), 12);
+        for (int k = 0; k <= 2048; ++k) {
+            const double f = k * 44100.0 / 4096;
+            const double e = double(x[2 * k]) * x[2 * k] + double(x[2 * k + 1]) * x[2 * k + 1];
+            if (f < 590.0) below += e;
+            else if (f >= 600.0 && f < 660.0) ramp_lo += e;
+            else if (f >= 700.0 && f < 745.0) ramp_hi += e;
+            else if (f >= 760.0 && f < 1000.0) above += e;
+        }
+    }
+    std::printf("[ delossifier fill ] below 590 Hz %.3g, 600-660 Hz %.3g, 700-745 Hz %.3g, above 760 Hz %.3g\n", below,
+                ramp_lo, ramp_hi, above);
+    EXPECT_GT(above, 0.0);
+    EXPECT_LT(below, 1e-9 * above);
+    EXPECT_LT(ramp_lo, ramp_hi);
+}
+
+}  // namespace
+}  // namespace vantrel
