@@ -63,6 +63,19 @@ struct StageSwitch {
 
 const StageSwitch kStageSwitches[] = {
     {"agc", [](vantrel::ProcessingEngine& e) { e.chain_settings.pre_compressor.AgEnable = 1; }},
+    // The post-AGC compressor on its spectral path (it runs behind the AGC).
+    {"agcc",
+     [](vantrel::ProcessingEngine& e) {
+         e.chain_settings.pre_compressor.AgEnable = 1;
+         e.chain_settings.post_agc_params.enabled = 1;
+         e.chain_settings.post_agc_params.compressor_type = 1;
+     }},
+    // The singleband compressor SB2 on its spectral path.
+    {"sb2",
+     [](vantrel::ProcessingEngine& e) {
+         e.chain_settings.singleband2_params.enabled = 1;
+         e.chain_settings.singleband2_params.compressor_type = 1;
+     }},
     {"final",
      [](vantrel::ProcessingEngine& e) {
          e.chain_settings.final_limiter.FiLiEnab = 1;
