@@ -8,10 +8,6 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE__) || defined(__x86_64__)
-#include <xmmintrin.h>
-#endif
-
 #include "engine/log_curve.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
@@ -35,14 +31,6 @@ int32_t trunc_clamped(float v, int32_t lo, int32_t hi) {
 }
 
 }  // namespace
-
-float fast_reciprocal(float x) {
-#if defined(__SSE__) || defined(__x86_64__)
-    return _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(x)));
-#else
-    return 1.0f / x;
-#endif
-}
 
 SpectralDynamicsBand::SpectralDynamicsBand(const SpectralDynamicsSettings* band_settings,
                                            const BandDynamicsParams* band_params)

@@ -31,6 +31,10 @@
 #include <array>
 #include <cstdint>
 
+#if defined(__SSE__) || defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
+
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
 
@@ -49,7 +53,13 @@ inline constexpr int32_t kSdbCurve = 130;        // static curve tables
 inline constexpr int32_t kSdbHistogram = 128;    // gain classes
 
 // The fast reciprocal estimate of the per-sample loops (about 12 bits).
-float fast_reciprocal(float x);
+inline float fast_reciprocal(float x) {
+#if defined(__SSE__) || defined(__x86_64__)
+    return _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(x)));
+#else
+    return 1.0f / x;
+#endif
+}
 
 // The arguments of one kernel call, as the dispatcher derives them; an
 // instance reads those its switches keep.

@@ -41,7 +41,7 @@ inline float curve_at(const float* table, float j) {
 }
 
 // The compressor's target gain for a level x > 0.
-inline float static_gain(const SpectralDynamicsBand& b, float x, float kl, float kh, float thr) {
+[[gnu::always_inline]] inline float static_gain(const SpectralDynamicsBand& b, float x, float kl, float kh, float thr) {
     if (x >= kh) return curve_at(b.ratio_curve.data(), 128.0f * thr * fast_reciprocal(x));
     if (x <= kl) return b.ratio_curve[128];
     return curve_at(b.knee_curve.data(), 128.0f * x * fast_reciprocal(kh));
@@ -67,7 +67,7 @@ struct StepTables {
 // One sample of one compressor: gain G with its ramp y and release sum z,
 // attack level A, release level B, gate term q2.
 template <int D, bool X>
-inline void step(const SpectralDynamicsBand& b, const KernelArgs& a, const StepTables& t, float& G, float& y,
+[[gnu::always_inline]] inline void step(const SpectralDynamicsBand& b, const KernelArgs& a, const StepTables& t, float& G, float& y,
                  float& z, float A, float B, float q2) {
     const float Ga = static_gain(b, A, a.knee_low, a.knee_high, a.effective_threshold);
     if (G > Ga) {

@@ -312,6 +312,46 @@ TEST_F(SpectralBandTest, AlternativePathNeverAttenuatesAndIsSteadyOnATone) {
     }
 }
 
+TEST_F(SpectralBandTest, TheStageCallsTargetIsTheThresholdFactor) {
+    params_.threshold = 0.5f;
+    auto band = make_band();
+    DynamicsCall call;
+    call.block.context = &context_;
+    call.block.format = &format_;
+    call.block.channels = 2;
+    call.signal = planar_.get();
+    uint8_t toggle = 0;
+    call.toggle = &toggle;
+    for (const float target : {1.0f, 2.0f, 35000.0f}) {
+        pool_->reset();
+        call.target = target;
+        band->process(call);
+        EXPECT_FLOAT_EQ(band->kernel_args(0, 0).effective_threshold, 0.5f * target);
+    }
+    call.target = 0.0f;  // no target (SB2): factor 1
+    pool_->reset();
+    band->process(call);
+    EXPECT_FLOAT_EQ(band->kernel_args(0, 0).effective_threshold, 0.5f);
+}
+
+TEST_F(SpectralBandTest, CorruptedGainStatesRestartAtUnity) {
+    settings_.fast_attack_enabled = 1;
+    auto band = make_band();
+    band->slow_gain[0] = std::nanf("");
+    band->fast_gain[0] = 0.0f;
+    band->fast_gain_prev[0] = 1e6f;
+    band->slow_gain[1] = -1.0f;
+    std::fill_n(planar_.get(), 2 * kRun, 0.0f);
+    uint8_t toggle = 0;
+    band->process_frame(&context_, format_, planar_.get(), 2, &toggle);
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_FLOAT_EQ(band->slow_gain[static_cast<std::size_t>(c)], 1.0f);
+        EXPECT_FLOAT_EQ(band->fast_gain[static_cast<std::size_t>(c)], 1.0f);
+        EXPECT_FLOAT_EQ(band->fast_gain_prev[static_cast<std::size_t>(c)], 1.0f);
+    }
+    for (int k = 0; k < 2 * kRun; ++k) ASSERT_EQ(planar_[k], 0.0f);
+}
+
 TEST_F(SpectralBandTest, MedianOfTheGainHistogram) {
     auto band = make_band();
     band->gain_histogram[0][63] = 10;
