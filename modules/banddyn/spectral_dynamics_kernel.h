@@ -71,7 +71,13 @@ template <int D, bool X>
                  float& z, float A, float B, float q2) {
     const float Ga = static_gain(b, A, a.knee_low, a.knee_high, a.effective_threshold);
     if (G > Ga) {
-        G = G * ratio_at(t.attack, G * fast_reciprocal(Ga));
+        const float rho = G * fast_reciprocal(Ga);
+        G = G * ratio_at(t.attack, rho);
+        // Beyond the table the straight extension of its last segment can
+        // fall below the target, to zero and below (a sign-inverted gain that
+        // the slope limit then grows without bound): there the step stops at
+        // the target, as the attack law itself never passes it.
+        if (!(64.0f * rho < 639.0f)) G = std::max(G, Ga);
         y = 0.0f;
         z = 0.0f;
     } else if constexpr (D != 1) {

@@ -352,6 +352,41 @@ TEST_F(SpectralBandTest, CorruptedGainStatesRestartAtUnity) {
     for (int k = 0; k < 2 * kRun; ++k) ASSERT_EQ(planar_[k], 0.0f);
 }
 
+// A level far above a low threshold puts the attack ratio beyond the ratio
+// table, where the last segment is extended in a straight line; the attack
+// step still never takes a gain below its target, so gains stay positive
+// and the samples keep their sign.
+TEST_F(SpectralBandTest, AttackFarBeyondTheRatioTableKeepsGainsPositive) {
+    for (const float attack_ms : {0.0f, 0.5f, 30.0f}) {
+        params_.threshold = 520.0f;
+        params_.ratio = 1000.0f;
+        params_.attack_ms = attack_ms;
+        params_.limit_before_compress = 0;  // the main attack level uncapped
+        settings_.fast_attack_enabled = 1;
+        settings_.fast_attack = 0.2f;
+        auto band = make_band();
+        const int hop = format_.size - format_.overlap;
+        for (int f = 0; f < 4; ++f) {
+            pool_->reset();
+            // a square wave that jumps from 100 to 32000 at sample 1000
+            for (int c = 0; c < 2; ++c)
+                for (int k = 0; k < format_.size; ++k) {
+                    const int64_t n = static_cast<int64_t>(f) * hop + k;
+                    ch(c)[k] = ((n / 50) % 2 == 0 ? 1.0f : -1.0f) * (n >= 1000 ? 32000.0f : 100.0f);
+                }
+            std::vector<float> in(ch(0), ch(0) + format_.size);
+            uint8_t toggle = 0;
+            band->process_frame(&context_, format_, planar_.get(), 2, &toggle);
+            for (int k = 0; k < format_.size; ++k) {
+                ASSERT_TRUE(std::isfinite(ch(0)[k]));
+                ASSERT_GE(ch(0)[k] * in[static_cast<std::size_t>(k)], 0.0f) << "attack " << attack_ms << " frame " << f << " sample " << k;
+            }
+            EXPECT_GT(band->slow_gain[0], 0.0f);
+            EXPECT_GT(band->fast_gain[0], 0.0f);
+        }
+    }
+}
+
 TEST_F(SpectralBandTest, MedianOfTheGainHistogram) {
     auto band = make_band();
     band->gain_histogram[0][63] = 10;

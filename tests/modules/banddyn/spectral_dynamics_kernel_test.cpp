@@ -43,7 +43,9 @@ void plain_step(const SpectralDynamicsBand& b, const KernelArgs& a, const Kernel
     const float Ga = plain_static_gain(b, a, A);
     bool attacked = false;
     if (G > Ga) {
-        G = G * plain_ratio(atk, G * fast_reciprocal(Ga));
+        const float rho = G * fast_reciprocal(Ga);
+        G = G * plain_ratio(atk, rho);
+        if (!(64.0f * rho < 639.0f)) G = std::max(G, Ga);  // beyond the table: not below the target
         y = 0.0f;
         z = 0.0f;
         attacked = true;
