@@ -202,7 +202,7 @@ void kernel(SpectralDynamicsBand& b, const KernelArgs& a) {
         const StepTables t{b.fast_attack_table.data(), b.fast_release_table.data(), a.fast_release_rate,
                            b.fast_gass_rise};
         const float drop = st.loud_burst_min_drop;
-        auto sample = [&](int32_t k) {
+        auto sample = [&](int32_t k) __attribute__((always_inline)) {
             const float m = feed<E>(fb, f);
             const float A = fed<E>(std::max(1.0f, r[k]), m);
             float B = 0.0f;
@@ -238,7 +238,7 @@ void kernel(SpectralDynamicsBand& b, const KernelArgs& a) {
         const bool in_loop_limiter = !S || la == 0;
         float last_o = 1.0f;
         float mlg = b.min_limiter_gain[c];
-        auto sample = [&](int32_t k) {
+        auto sample = [&](int32_t k) __attribute__((always_inline)) {
             const float m = feed<E>(fb, g);
             float A = std::max(1.0f, r[k]);
             if constexpr (R) {
@@ -293,7 +293,7 @@ void kernel(SpectralDynamicsBand& b, const KernelArgs& a) {
         if (store && la > 0) {
             float hl = b.limiter_gain[c];
             float mlg = b.min_limiter_gain[c];
-            auto sample = [&](int32_t k) {
+            auto sample = [&](int32_t k) __attribute__((always_inline)) {
                 const int32_t j = std::min(N - 1, k + la);
                 const float o = std::min(w[k], w[j]);
                 hl = limit_step(hl, J, lim, o, v[k], p[k]);
