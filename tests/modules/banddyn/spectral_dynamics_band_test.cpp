@@ -278,6 +278,27 @@ TEST_F(SpectralBandTest, PeakEnvelopeRisesAheadOfAnImpulse) {
     band->release_frame();
 }
 
+// An input that stays positive makes the bass brake hold the release at 0:
+// the two-pass envelope holds the frame's largest group peak everywhere and
+// never creeps above it.
+TEST_F(SpectralBandTest, BassBrakeHoldsAOneSidedSignal) {
+    settings_.alternative_path = 1;  // the two-pass group envelope
+    for (const int32_t power : {1, 3, 5}) {
+        settings_.smoothing_bass_power = power;
+        auto band = make_band();
+        OPEN_FRAME(*band);
+        for (int k = 0; k < format_.size; ++k) ch(0)[k] = 1000.0f + 300.0f * std::sin(0.001f * static_cast<float>(k));
+        band->analyze_channel(0);
+        const int G = format_.size / 8;
+        const float top = *std::max_element(band->group_peak.begin(), band->group_peak.begin() + G);
+        for (int j = 0; j < G; ++j) {
+            ASSERT_LE(band->smooth_peak_per_sample[j], top) << "power " << power << " group " << j;
+            ASSERT_NEAR(band->smooth_peak_per_sample[j], top, top * 1e-3f) << "power " << power << " group " << j;
+        }
+        band->release_frame();
+    }
+}
+
 TEST_F(SpectralBandTest, SilenceStaysSilentAndFinite) {
     for (const int32_t detection : {0, 1}) {
         params_.detection_type = detection;
