@@ -65,6 +65,22 @@ const StageSwitch kStageSwitches[] = {
     {"agc", [](vantrel::ProcessingEngine& e) { e.chain_settings.pre_compressor.AgEnable = 1; }},
     {"declip", [](vantrel::ProcessingEngine& e) { e.chain_settings.declipper.DcEnable = 1; }},      // DC of the pre-chain
     {"dequant", [](vantrel::ProcessingEngine& e) { e.chain_settings.dequantizer.DqEnable = 1; }},  // DQ of the pre-chain
+    // The post-AGC compressor on its spectral path (it runs behind the AGC),
+    // its threshold 20 dB under the AGC's maximum volume so that it works.
+    {"agcc",
+     [](vantrel::ProcessingEngine& e) {
+         e.chain_settings.pre_compressor.AgEnable = 1;
+         e.chain_settings.post_agc_params.enabled = 1;
+         e.chain_settings.post_agc_params.compressor_type = 1;
+         e.chain_settings.post_agc_params.threshold = 0.1f;
+     }},
+    // The singleband compressor SB2 on its spectral path, threshold -24 dBFS.
+    {"sb2",
+     [](vantrel::ProcessingEngine& e) {
+         e.chain_settings.singleband2_params.enabled = 1;
+         e.chain_settings.singleband2_params.compressor_type = 1;
+         e.chain_settings.singleband2_params.threshold = 2048.0f;
+     }},
     {"final",
      [](vantrel::ProcessingEngine& e) {
          e.chain_settings.final_limiter.FiLiEnab = 1;

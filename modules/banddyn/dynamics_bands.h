@@ -1,14 +1,16 @@
 #pragma once
 // The two kinds of dynamics band: the spectral dynamics band (the
 // compressor of the post-AGC compressor and of the singleband compressor
-// SB2) and the gain computer band (its per-sample gain law, also ICN2's and
-// AG-C2's). Not built yet: the block passes unchanged.
+// SB2, in its own header) and the gain computer band (its per-sample gain
+// law, also ICN2's and AG-C2's). The gain computer band is not built yet:
+// the block passes unchanged.
 
 #include <cstdint>
 
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/stage_call.h"
+#include "modules/banddyn/spectral_dynamics_band.h"
 
 namespace vantrel {
 
@@ -19,17 +21,6 @@ struct DynamicsCall {
     int32_t mode = 0;
     float target = 0.0f;         // the AGC's target level
     float target_scale = 0.0f;   // the same on the unit scale
-};
-
-class SpectralDynamicsBand : public ChainModule {
-public:
-    explicit SpectralDynamicsBand(const SpectralDynamicsSettings* band_settings) : settings(band_settings) {}
-
-    void process(const DynamicsCall&) {}
-    // The band's output gain (linear), 1.0 for none.
-    float output_gain() const { return 1.0f; }
-
-    const SpectralDynamicsSettings* settings = nullptr;
 };
 
 class GainComputerBand : public ChainModule {

@@ -1,0 +1,352 @@
+// The spectral dynamics band's channel analysis (the optional frequency
+// weighting, the cross-fade with the previous frame's tail and the level
+// detectors) and its alternative per-channel path (the punch-preserving
+// boost of the "Zadozer Edovovuz 2" bands).
+#include <algorithm>
+#include <cmath>
+
+#include "engine/fft_specs.h"
+#include "modules/banddyn/spectral_dynamics_band.h"
+
+namespace vantrel {
+
+namespace {
+
+inline float int_power(float v, int32_t p) {
+    float r = 1.0f;
+    for (int32_t i = 0; i < p; ++i) r *= v;
+    return r;
+}
+
+inline float eighth_power(float v) {
+    const float v2 = v * v;
+    const float v4 = v2 * v2;
+    return v4 * v4;
+}
+
+}  // namespace
+
+void SpectralDynamicsBand::analyze_channel(int32_t c) {
+    if (c < 0 || c >= kChannels || out_block == nullptr || raw_peak_per_sample == nullptr) return;
+    const BandDynamicsParams& pr = *params;
+    const SpectralDynamicsSettings& st = *settings;
+    const int32_t N = frame_size;
+    const int32_t S = fft_size;
+    const int32_t V = frame_overlap;
+    const float R = rate;
+    const std::size_t run = static_cast<std::size_t>(c) * kSdbRun;
+    float* a = analysis_input.data() + static_cast<std::size_t>(c) * 4640;
+    float* o = analysis_overlap.data() + static_cast<std::size_t>(c) * 2304;
+    const float* w2 = window_2;
+    const float* w3 = window_3;
+    float* raw = raw_peak_per_sample + run;
+    float* smooth = smooth_peak_per_sample + run;
+
+    const float g = pr.drive * pr.density;
+    const float* s = out_block + run;
+    const RealFft* fft = fft_spec(fft_order);
+    if ((pr.bs1770_head != 0 || pr.bs1770_bass != 0 || pr.peq_on != 0) && fft != nullptr && S <= 4096) {
+        fft->forward(s, a);
+        for (int32_t k = 0; k <= S / 2; ++k) {
+            a[2 * k] *= bin_weight[static_cast<std::size_t>(k)];
+            a[2 * k + 1] *= bin_weight[static_cast<std::size_t>(k)];
+        }
+        fft->inverse(a, a);
+        s = a;
+    }
+    // Cross-fade and scale: the overlap is kept unscaled, so the next
+    // frame's head is scaled by that frame's drive and density.
+    for (int32_t i = 0; i < V; ++i) a[i] = (s[i] * w2[i] + o[i]) * g;
+    for (int32_t i = V; i < N - V; ++i) a[i] = s[i] * g;
+    for (int32_t j = 0; j < V; ++j) {
+        const int32_t i = N - V + j;
+        o[j] = s[i] * w2[i];
+        a[i] = s[i] * g * w3[i];
+    }
+
+    if (rms_detection != 0) {
+        const float wf = std::max(1.0f, 0.0005f * st.rms_block_size * R);
+        const float lf = std::min(wf + 7.0f, 1.0e6f);
+        int32_t L = (static_cast<int32_t>(lf) / 8) * 8;
+        L = std::min(L, N / 2);
+        float P = 0.0f;
+        for (int32_t i = 0; i < L; ++i) P += a[i] * a[i];
+        for (int32_t i = 0; i < L; ++i) {
+            P = P + a[L + i] * a[L + i];
+            raw[i] = smooth[i] = std::sqrt(P / static_cast<float>(L + i));
+        }
+        for (int32_t i = L; i < N - L; ++i) {
+            P = std::max(0.0f, P - a[i - L] * a[i - L]);
+            raw[i] = smooth[i] = std::sqrt(P / static_cast<float>(2 * L));
+            P = P + a[i + L] * a[i + L];
+        }
+        for (int32_t i = N - L; i < N; ++i) {
+            P = std::max(0.0f, P - a[i - L] * a[i - L]);
+            raw[i] = smooth[i] = std::sqrt(P / static_cast<float>(N + L - i));
+        }
+        return;
+    }
+
+    // Peak envelope on groups of 8 samples, released backward in time, with
+    // the bass brake.
+    const float p1 = std::pow(0.70710677f, 1.0f / (0.001f * st.peak_smoothing_ms * R));
+    const float alpha = 1.0f - p1;
+    const float step8 = 8.0f * (0.005f * alpha);
+    const float d = std::pow(0.70710677f, 4.0f * st.peak_bass_detection / R);
+    // The parameter allows 0 .. 5; a settings file's value outside is clamped.
+    const int32_t pw = std::clamp(st.smoothing_bass_power, 0, 5);
+    const float d8 = eighth_power(d);
+    const int32_t G = S / 8;
+    float* gp = group_peak.data() + static_cast<std::size_t>(c) * kSdbGroups;
+    float* gs = group_sum.data() + static_cast<std::size_t>(c) * kSdbGroups;
+    float* ga = group_abs_sum.data() + static_cast<std::size_t>(c) * kSdbGroups;
+    const bool two_pass = st.alternative_path != 0;
+    float cf = 0.0f;
+    float e = 0.0f;
+    float B = 1.0f;
+    float A = 1.0f;
+    auto brake = [&](float sum, float abs) {
+        if (pw >= 1) {
+            B = B * d8 + sum;
+            A = A * d8 + abs;
+            // |B| <= A, but the reciprocal estimate may overshoot: the ratio
+            // is held at 1 so the brake's base never goes negative.
+            const float ratio = std::min(1.0f, std::fabs(B) * fast_reciprocal(A));
+            cf = std::min(cf + step8, alpha * int_power(1.0f - ratio, pw));
+        } else {
+            cf = std::min(cf + step8, alpha);
+        }
+    };
+    for (int32_t j = G - 1; j >= 0; --j) {
+        float sum = 0.0f;
+        float abs = 0.0f;
+        float peak = 0.0f;
+        for (int32_t m = 0; m < 8; ++m) {
+            const float v = a[8 * j + m];
+            sum += v;
+            abs += std::fabs(v);
+            peak = std::max(peak, std::fabs(v));
+        }
+        gs[j] = sum;
+        ga[j] = abs;
+        gp[j] = peak;
+        brake(sum, abs);
+        const float q = two_pass ? eighth_power(1.0f - cf) : std::min(1.0f - cf, 0.99675f);
+        e = q * e + (1.0f - q) * peak;
+        e = std::max(e, peak);
+        if (two_pass)
+            smooth[j] = e;
+        else
+            smooth[8 * j] = e;
+    }
+    if (two_pass) {
+        float f = 0.0f;
+        for (int32_t j = 0; j < G; ++j) {
+            brake(gs[j], ga[j]);
+            const float q = eighth_power(1.0f - cf);
+            f = q * f + (1.0f - q) * smooth[j];
+            f = std::max(f, gp[j]);
+            smooth[j] = std::max(smooth[j], f);
+        }
+        return;
+    }
+    for (int32_t j = 0; j < G - 1; ++j) {
+        const float E0 = smooth[8 * j];
+        const float E1 = smooth[8 * j + 8];
+        for (int32_t m = 0; m < 8; ++m) raw[8 * j + m] = std::fabs(a[8 * j + m]);
+        for (int32_t m = 1; m < 8; ++m)
+            smooth[8 * j + m] = E0 * (static_cast<float>(8 - m) * 0.125f) + E1 * (static_cast<float>(m) * 0.125f);
+    }
+    for (int32_t m = 0; m < 8; ++m) raw[S - 8 + m] = std::fabs(a[S - 8 + m]);
+    for (int32_t m = 1; m < 8; ++m) smooth[S - 8 + m] = smooth[S - 8];
+}
+
+// ------------------------------------------------------------ alternative path
+
+void SpectralDynamicsBand::build_fades(int32_t rise8) {
+    const int32_t N = fft_size;
+    const int32_t L = frame_overlap;
+    if (fade_cache[0] == N && fade_cache[1] == rise8 && fade_cache[2] == L) return;
+    fade_cache = {N, rise8, L};
+    const int32_t groups = std::min((N + 7) / 8, kSdbGroups);
+    constexpr float kPi = 3.14159265358979f;
+    for (int32_t g = 0; g < groups; ++g) {
+        // An overlap of 0 gives fades of 1.0 (no division by zero).
+        const float tr = L > 0 ? std::clamp(static_cast<float>(8 * g - rise8) / static_cast<float>(L), 0.0f, 1.0f) : 1.0f;
+        const float to = L > 0 ? std::clamp(static_cast<float>(8 * g) / static_cast<float>(L), 0.0f, 1.0f) : 1.0f;
+        rise_fade[static_cast<std::size_t>(g)] = 0.5f - 0.5f * std::cos(kPi * tr);
+        overlap_fade[static_cast<std::size_t>(g)] = 0.5f - 0.5f * std::cos(kPi * to);
+    }
+}
+
+void SpectralDynamicsBand::process_channel_alternative(int32_t ch) {
+    const SpectralDynamicsSettings& st = *settings;
+    const int32_t N = fft_size;
+    const int32_t L = frame_overlap;
+    const int32_t G = N / 8;
+    const int32_t H8 = (N - L) / 8;
+    const int32_t L8 = L / 8;
+    const float fs = rate;
+    const auto cz = static_cast<std::size_t>(ch);
+    const std::size_t grow = cz * kSdbGroups;
+    const float* x = out_block + cz * kSdbRun;
+    const float* w3 = window_3;
+    const float* sp = smooth_peak_per_sample + cz * kSdbRun;
+    float* pk = punch_peak.data() + grow;
+    float* prev = prev_punch_peak.data() + grow;
+    float* pu = punch.data() + grow;
+    float* se = spike_envelope.data() + grow;
+    float* bo = boost.data() + grow;
+    float* gn = gain.data() + cz * kSdbRun;
+
+    auto to_int = [](float v) {
+        if (!(v > 0.0f)) return 0;
+        return v >= 1.0e7f ? 10000000 : static_cast<int32_t>(v);
+    };
+    const int32_t R = to_int(st.punch_rise_time * fs + 0.5f);
+    const int32_t R8 = std::max(8, 8 * ((R + 4) / 8));
+    const int32_t r = R8 / 8;
+    const int32_t spread = to_int(fs * st.punch_spread_time_multiplier * st.punch_rise_time + 0.5f);
+    const float cs = 8.0f / static_cast<float>(spread + 1);
+
+    // Group peaks, capped by the smooth peak.
+    float pv = punch_peak_state[cz];
+    for (int32_t j = 0; j < G; ++j) {
+        float m = 0.0f;
+        for (int32_t i = 0; i < 8; ++i) m = std::max(m, std::fabs(x[8 * j + i]) * w3[8 * j + i]);
+        pv = std::max(pv, m);
+        pv = std::min(pv, sp[j]);
+        pk[j] = pv;
+        if (j == H8 - 1) punch_peak_state[cz] = pv;
+    }
+    // Punch: the rise of each group's level over the rise time.
+    for (int32_t j = 0; j < G; ++j) {
+        const float T1 = rise_fade[static_cast<std::size_t>(j)];
+        const float T2 = overlap_fade[static_cast<std::size_t>(j)];
+        const float av = prev[std::clamp(G - L8 + j, 0, G - 1)];
+        const float bv = pk[std::max(0, j - r)];
+        const float ev = prev[std::clamp(G - L8 - r + j, 0, G - 1)];
+        prev[j] = pk[j];
+        const float num = (1.0f - T2) * av + 1.0f + T2 * pk[j];
+        const float den = T1 * bv + 1.0f + (1.0f - T1) * ev;
+        pu[j] = std::max(0.0f, (num / den - 1.0f) * st.punch_multiplier - st.punch_subtract);
+    }
+    const int32_t half = (R8 / 2) / 8;
+    for (int32_t j = 0; j < G - half; ++j) pu[j] = std::max(pu[j], pu[j + half]);
+
+    // The forward and backward spread of a row, with its state saved at the hop.
+    auto spread_row = [&](const float* src, float* dst, float& value, float& step_state) {
+        float v = value;
+        float d = step_state;
+        for (int32_t j = 0; j < G; ++j) {
+            v = v - d;
+            if (v < src[j]) {
+                v = src[j];
+                d = src[j] * cs;
+            }
+            dst[j] = v;
+            if (j == H8 - 1) {
+                value = v;
+                step_state = d;
+            }
+        }
+        for (int32_t j = G - 1; j >= 0; --j) {
+            v = v - d;
+            if (v < dst[j]) {
+                v = dst[j];
+                d = dst[j] * cs;
+            }
+            dst[j] = v;
+        }
+    };
+    if (st.punch_big_spike_removal < 9.99999f) {
+        spread_row(pu, se, spike_spread_value[cz], spike_spread_step[cz]);
+        for (int32_t j = 0; j < G; ++j)
+            pu[j] = std::min(pu[j], st.punch_big_spike_removal * fast_reciprocal(std::max(1e-8f, se[j])));
+    }
+    spread_row(pu, pu, punch_spread_value[cz], punch_spread_step[cz]);
+
+    // Dynamics factor from the smooth-peak level histogram.
+    auto& hist = level_histogram[cz];
+    for (auto& v : hist) v = (9 * v) / 10;
+    for (int32_t j = 0; j < G; ++j) {
+        const int32_t bin = std::min(511, to_int(sp[j] / 128.0f));
+        hist[static_cast<std::size_t>(bin)] += 8;
+    }
+    int64_t S0 = 0;
+    int64_t S1 = 0;
+    int64_t S2 = 0;
+    for (int32_t i = 0; i < 512; ++i) {
+        const int64_t h = hist[static_cast<std::size_t>(i)];
+        S0 += h;
+        S1 += h * i;
+        S2 += h * i * i;
+    }
+    const int64_t m1 = S0 > 0 ? std::max<int64_t>(1, S1 / S0) : 1;
+    const int64_t m2 = S0 > 0 ? std::max<int64_t>(1, S2 / S0) : 1;
+    const float F = std::max(
+        0.0f, std::min(1.0f, st.dynamics_detection + 1.0f -
+                                 std::sqrt(std::max(0.0f, 1.0f - static_cast<float>(m1) /
+                                                                    std::sqrt(static_cast<float>(m2))))));
+    dynamics_factor_readout[cz] = F;
+
+    // Initial boost: what lies above the followed average level.
+    const float k8 = 1.0f - eighth_power(1.0f - st.follow_speed);
+    float av = follow_level[cz];
+    float fast = fast_level[cz];
+    float slow = slow_level[cz];
+    for (int32_t j = 0; j < G; ++j) {
+        const float xv = std::max(1.0f, sp[j]);
+        const float rx = fast_reciprocal(xv);
+        fast = std::max(0.03125f * av, std::min(0.99991989f * fast + 8.0108642578125e-05f * xv, 1.00004005f * fast));
+        slow = std::min(32.0f * av, std::max(0.99991989f * slow + 8.0108642578125e-05f * xv, 0.99995995f * slow));
+        const float qv = std::max(xv * fast_reciprocal(slow), fast * rx);
+        const float m = k8 * std::min(32.0f, std::max(1.0f, qv - 1.0f));
+        av = av * (1.0f - m) + m * xv;
+        const float gv = std::min(st.new_method_max + 1.0f,
+                                  std::max(1.0f, xv * st.new_method_multiply * fast_reciprocal(av) + 1.0f -
+                                                     st.new_method_multiply - st.new_method_subtract));
+        bo[j] = (gv - 1.0f) * F * std::min(1.0f, 8.0f * slow * rx) + 1.0f;
+        if (j == H8 - 1) follow_level[cz] = av;
+    }
+    fast_level[cz] = fast;
+    slow_level[cz] = slow;
+
+    // Punch filter: a boost rises only as fast as the punch allows.
+    if (st.use_punch_detection == 0)
+        for (int32_t j = 0; j < G; ++j) pu[j] = 1.0f;
+    float pb = prev_boost[cz];
+    float yv = filtered_boost[cz];
+    const float sc = st.multiplier * st.multiplier_scale;
+    for (int32_t j = 0; j < G; ++j) {
+        const float gv = bo[j];
+        if (gv > pb) yv = std::min(yv + (gv - pb) * pu[j], gv);
+        yv = std::min(yv, gv);
+        pb = gv;
+        bo[j] = sc * (yv - 1.0f) + 1.0f;
+        if (j == H8 - 1) {
+            prev_boost[cz] = pb;
+            filtered_boost[cz] = yv;
+            slow_gain_readout[cz] = 2.0f * std::max(0.0f, pb - 1.0f);
+            out_gain_readout[cz] = 2.0f * std::max(0.0f, yv - 1.0f);
+        }
+    }
+    // Rise smoothing backward, fade-out smoothing forward (dB per ms).
+    const float kL = std::pow(std::pow(10.0f, 0.05f * st.smooth_time_left), -8000.0f / std::max(1.0f, fs));
+    for (int32_t j = G - 2; j >= 0; --j) bo[j] = std::max(bo[j], kL * bo[j + 1]);
+    const float kR = std::pow(std::pow(10.0f, 0.05f * st.smooth_time_right), -8000.0f / std::max(1.0f, fs));
+    float fo = fadeout_level[cz];
+    for (int32_t j = 0; j < G; ++j) {
+        fo = std::max(bo[j], kR * fo);
+        bo[j] = fo;
+        if (j == H8 - 1) fadeout_level[cz] = fo;
+    }
+    // Per-sample gain, interpolated between groups.
+    for (int32_t j = 0; j + 1 < G; ++j)
+        for (int32_t m = 0; m < 8; ++m)
+            gn[8 * j + m] = bo[j] * (static_cast<float>(8 - m) * 0.125f) + bo[j + 1] * (static_cast<float>(m) * 0.125f);
+    if (G > 0)
+        for (int32_t m = 0; m < 8; ++m) gn[8 * (G - 1) + m] = bo[G - 1];
+}
+
+}  // namespace vantrel

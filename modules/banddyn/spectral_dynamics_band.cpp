@@ -1,0 +1,545 @@
+// The spectral dynamics band: construction, reset, the frame driver, the
+// frame inputs (geometry, windows, envelope buffers, detector weighting,
+// static curves, makeup gain), channel linking, the look-ahead hold of the
+// alternative path, the frame release and the kernel dispatcher.
+#include "modules/banddyn/spectral_dynamics_band.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/log_curve.h"
+#include "engine/scratch_pool.h"
+#include "engine/stream_format.h"
+#include "engine/window_set.h"
+#include "modules/banddyn/dynamics_bands.h"
+
+namespace vantrel {
+
+namespace {
+
+const BandDynamicsParams& default_params() {
+    static const BandDynamicsParams p;
+    return p;
+}
+
+// Float to int with the Part's truncation, clamped into [lo, hi] (NaN: lo).
+int32_t trunc_clamped(float v, int32_t lo, int32_t hi) {
+    if (!(v > static_cast<float>(lo))) return lo;
+    if (v >= static_cast<float>(hi)) return hi;
+    return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+SpectralDynamicsBand::SpectralDynamicsBand(const SpectralDynamicsSettings* band_settings,
+                                           const BandDynamicsParams* band_params)
+    : settings(band_settings), params(band_params != nullptr ? band_params : &default_params()) {
+    cached_rate = -1.0f;
+    cached_size = -1;
+    fade_cache = {-1, -1, -1};
+    rng_state.fill(0u);
+    for (auto& k : table_keys) k = {-1.0f, -1.0f};
+    SpectralDynamicsBand::reset();
+}
+
+SpectralDynamicsBand::~SpectralDynamicsBand() = default;
+
+void SpectralDynamicsBand::set_params(const BandDynamicsParams* band_params) {
+    params = band_params != nullptr ? band_params : &default_params();
+}
+
+void SpectralDynamicsBand::reset() {
+    curve_cache = {-1.0f, -1.0f, -1.0f};
+    cached_head = 0;
+    cached_bass = 0;
+    cached_peq_on = 0;
+    cached_peq_version = 0;
+    cached_size = -1;
+    for (auto* a : {&fast_gain, &slow_gain, &fast_gain_prev, &slow_ramp, &fast_ramp, &limiter_gain,
+                    &slow_gain_readout, &out_gain_readout, &min_limiter_gain, &follow_level, &filtered_boost,
+                    &prev_boost, &fast_level, &slow_level})
+        a->fill(1.0f);
+    for (auto* a : {&burst_value, &slow_release_acc, &fast_release_acc, &spread_gain_readout,
+                    &dynamics_factor_readout, &punch_peak_state, &punch_spread_value, &punch_spread_step,
+                    &spike_spread_value, &spike_spread_step, &fadeout_level})
+        a->fill(0.0f);
+    burst_gain.fill(1.0f);
+    gain.fill(1.0f);
+    for (int32_t c = 0; c < kChannels; ++c)
+        std::fill_n(analysis_input.data() + static_cast<std::size_t>(c) * 4640, 4104, 0.0f);
+    analysis_overlap.fill(0.0f);
+    group_peak.fill(0.0f);
+    group_sum.fill(0.0f);
+    group_abs_sum.fill(0.0f);
+    for (auto* a : {&punch, &prev_punch_peak, &punch_peak, &spike_envelope, &boost}) a->fill(0.0f);
+    rise_fade.fill(0.0f);
+    overlap_fade.fill(0.0f);
+    for (auto& h : level_histogram) h.fill(0);
+    peq_bin_db.fill(1.0f);
+    clear_channel_states();
+    threshold_factor = 1.0f;
+    stage_output_gain = 1.0f;
+}
+
+void SpectralDynamicsBand::clear_channel_states() {
+    for (auto& h : gain_histogram) h.fill(0);
+    histogram_total.fill(0);
+    median_calls.fill(0);
+    gain_median.fill(0.0f);
+}
+
+float SpectralDynamicsBand::median_gain(int32_t channel) {
+    if (channel < 0 || channel >= kChannels) return 0.0f;
+    const auto c = static_cast<std::size_t>(channel);
+    if (++median_calls[c] <= 8) return gain_median[c];
+    median_calls[c] = 0;
+    const uint64_t half = histogram_total[c] / 2;
+    int32_t count = 0;
+    if (half != 0) {
+        uint64_t run = 0;
+        while (count < kSdbHistogram) {
+            run += gain_histogram[c][static_cast<std::size_t>(count)];
+            ++count;
+            if (run >= half) break;
+        }
+    }
+    gain_median[c] = static_cast<float>(count) / 128.0f;
+    return gain_median[c];
+}
+
+void SpectralDynamicsBand::set_fft_order(int32_t order) {
+    fft_order = order;
+    fft_size = 1 << order;
+    fft_mask = fft_size - 1;
+    half_size = fft_size / 2;
+    half_mask = half_size - 1;
+}
+
+// ------------------------------------------------------------------ stage
+
+void SpectralDynamicsBand::process(const DynamicsCall& call) {
+    if (call.block.format == nullptr || call.signal == nullptr) return;
+    threshold_factor = call.target > 0.0f ? call.target : 1.0f;
+    uint8_t own = 0;
+    process_frame(call.block.context, *call.block.format, call.signal, call.block.channels,
+                  call.toggle != nullptr ? call.toggle : &own);
+}
+
+namespace {
+
+// The channel order of one loop from the toggle byte, which is then flipped.
+template <typename F>
+void channel_loop(int32_t n, uint8_t* toggle, F&& f) {
+    const bool down = *toggle != 0;
+    *toggle = down ? 0 : 1;
+    for (int32_t i = 0; i < n; ++i) f(down ? n - 1 - i : i);
+}
+
+}  // namespace
+
+void SpectralDynamicsBand::process_frame(const ModuleContextPair* context, const StreamFormat& format,
+                                         float* block, int32_t channels, uint8_t* toggle) {
+    if (!prepare_frame(context, format, block, channels)) return;
+    const int32_t n = frame_channels;
+    channel_loop(n, toggle, [&](int32_t c) { analyze_channel(c); });
+    const bool alternative = settings->alternative_path != 0;
+    if (!alternative) link_channel_levels();
+    channel_loop(n, toggle, [&](int32_t c) { process_channel(c, 0); });
+    if (alternative) {
+        hold_and_link_gains();
+        const int32_t N = fft_size;
+        channel_loop(n, toggle, [&](int32_t c) {
+            float* x = out_block + static_cast<std::size_t>(c) * kSdbRun;
+            const float* g = gain.data() + static_cast<std::size_t>(c) * kSdbRun;
+            for (int32_t k = 0; k < N; ++k) x[k] *= g[k];
+        });
+    }
+    release_frame();
+}
+
+// ------------------------------------------------------------ frame inputs
+
+bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context, const StreamFormat& format,
+                                         float* block, int32_t channels) {
+    if (settings == nullptr || block == nullptr || format.pool == nullptr || format.windows == nullptr)
+        return false;
+    const int32_t order = format.order;
+    if (order < 4 || order > kSdbMaxOrder || format.size != (1 << order)) return false;
+    if (format.overlap < 0 || format.overlap > std::min(format.size, 2304)) return false;
+    if (!(format.rate > 0.0f) || format.windows->max_size() < format.size) return false;
+    if (context != nullptr) attach_context(*context);
+    const WindowSet& ws = *format.windows;
+    window_1 = ws.analysis;
+    window_2 = ws.synthesis_ratio;
+    window_3 = ws.inv_window;
+    window_5 = ws.floored_window;
+    window_4 = ws.tail_norm_floored;
+    frame_overlap = format.overlap;
+    frame_size = format.size;
+    large_overlap = format.large_overlap;
+    if (order != fft_order) set_fft_order(order);
+    rate = format.rate;
+    const BandDynamicsParams& p = *params;
+    update_bin_weighting(p.peq);
+    const int32_t d = p.detection_type;
+    max_linking = d == 0 ? 1 : 0;
+    rms_detection = (d == 1 || d == 4) ? 1 : 0;
+    detection_factor = d == 1 ? 1.3f : 1.0f;
+    out_block = block;
+    frame_channels = std::clamp(channels, 1, kChannels);
+    frame_pool = format.pool;
+    raw_peak_per_sample = claim_ss_labelled(*frame_pool, "raw_peak_per_sample");
+    smoothed_raw_peak_per_sample_limiter = claim_ss_labelled(*frame_pool, "smoothed_raw_peak_per_sample_limiter");
+    smooth_peak_per_sample = claim_ss_labelled(*frame_pool, "smooth_peak_per_sample");
+    build_curve_tables();
+
+    // Makeup gain from the ratio shape, the density and the feedback.
+    const float r = p.ratio;
+    float cr;
+    if (r < 2.0f)
+        cr = (r - 1.0f) * 0.16666667f;
+    else if (r < 4.0f)
+        cr = 0.16666667f + (r - 2.0f) * 0.083333336f;
+    else if (r < 8.0f)
+        cr = 0.33333334f + (r - 4.0f) * 0.025f;
+    else
+        cr = 0.5f - 0.5f / r;
+    const float D = 8.685889f * std::log(std::max(0.01f, p.density));
+    const float f = p.feedback;
+    makeup_gain = 1.0f / std::pow(10.0f, 0.05f * D * (1.0f / std::max(1.0f, r) + cr * f * f));
+    stage_output_gain = p.drive * p.output_level * p.density * makeup_gain;
+
+    compute_frame_coefficients();
+    if (settings->alternative_path != 0) {
+        const float rt = settings->punch_rise_time * rate + 0.5f;
+        const int32_t R = trunc_clamped(rt, 0, 1 << 20);
+        build_fades(std::max(8, 8 * ((R + 4) / 8)));
+    }
+    return true;
+}
+
+void SpectralDynamicsBand::build_curve_tables() {
+    const BandDynamicsParams& p = *params;
+    const float e = 1.0f - 1.0f / std::max(1.0f, p.ratio);
+    const float k = 1.0f / std::pow(10.0f, 0.05f * p.knee);
+    // A threshold below 0.01 is taken as 0.01, as in the kernel's threshold,
+    // so that no curve divides by zero.
+    const float T = std::max(0.01f, p.threshold) * threshold_factor * detection_factor;
+    if (e == curve_cache[0] && k == curve_cache[1] && T == curve_cache[2]) return;
+    curve_cache = {e, k, T};
+    for (int32_t i = 0; i < kSdbCurve; ++i) ratio_curve[static_cast<std::size_t>(i)] = std::pow(i / 128.0f, e);
+    float P;
+    float Q;
+    if (k > 0.0f) {
+        P = T / k;
+        Q = k == 1.0f ? -1000000.0f : -1.0f / std::log(k);
+    } else {
+        P = 1000000.0f * T;
+        Q = 0.0f;
+    }
+    for (int32_t i = 0; i < kSdbCurve; ++i) {
+        const float x = i / 128.0f;
+        const float px = P * x;
+        const float lambda = px == 0.0f ? -1000000.0f : std::log(px / T);
+        const float t = lambda * Q;
+        const float s = 0.5f * std::max(0.0f, std::min(2.0f, 1.0f - t));
+        const float w = std::pow(s, 1.0f - 0.70710677f * s);
+        const float c = std::min(w + (1.0f - w) * k, x == 0.0f ? 1.0f : k / x);
+        knee_curve[static_cast<std::size_t>(i)] = std::pow(c, e);
+    }
+}
+
+namespace {
+
+float bass_weight(float f) {
+    if (f < 10.0f) return 0.02f + 0.0043f * f;
+    if (f < 20.0f) return 0.063f + 0.0161f * (f - 10.0f);
+    if (f < 30.0f) return 0.224f + 0.0176f * (f - 20.0f);
+    if (f < 40.0f) return 0.4f + 0.013f * (f - 30.0f);
+    if (f < 50.0f) return 0.53f + 0.0101f * (f - 40.0f);
+    if (f < 60.0f) return 0.631f + 0.0093f * (f - 50.0f);
+    if (f < 80.0f) return 0.724f + 0.0035f * (f - 60.0f);
+    if (f < 100.0f) return 0.794f + 0.00335f * (f - 80.0f);
+    if (f < 200.0f) return 0.861f + 0.00105f * (f - 100.0f);
+    if (f < 300.0f) return 0.966f + 0.00034f * (f - 200.0f);
+    return 1.0f;
+}
+
+float head_weight(float f) {
+    if (f < 400.0f) return 1.0f;
+    if (f < 500.0f) return 1.0f + 0.0003f * (f - 400.0f);
+    if (f < 750.0f) return 1.03f + 0.00028f * (f - 500.0f);
+    if (f < 1000.0f) return 1.1f + 0.00052f * (f - 750.0f);
+    if (f < 1500.0f) return 1.23f + 0.00024f * (f - 1000.0f);
+    if (f < 2000.0f) return 1.35f + 0.00016f * (f - 1500.0f);
+    if (f < 3000.0f) return 1.43f + 0.00008f * (f - 2000.0f);
+    if (f < 4000.0f) return 1.51f + 0.00006f * (f - 3000.0f);
+    return 1.57f;
+}
+
+}  // namespace
+
+void SpectralDynamicsBand::update_bin_weighting(const EqualizerCurve& peq) {
+    const BandDynamicsParams& p = *params;
+    const int32_t N = fft_size;
+    const bool same = rate == cached_rate && N == cached_size && p.bs1770_head == cached_head &&
+                      p.bs1770_bass == cached_bass && p.peq_on == cached_peq_on &&
+                      (p.peq_on == 0 || peq.version == cached_peq_version);
+    if (same) return;
+    cached_rate = rate;
+    cached_size = N;
+    cached_head = p.bs1770_head;
+    cached_bass = p.bs1770_bass;
+    cached_peq_on = p.peq_on;
+    if (p.peq_on != 0) cached_peq_version = peq.version;
+    // Fills bins 0 .. N/2 (the top bin by the same rule as the others).
+    log_curve_to_bins(peq, rate, N, peq_bin_db.data(), 0);
+    const float step = rate / static_cast<float>(N);
+    for (int32_t i = 0; i <= N / 2; ++i) {
+        const float f = step * static_cast<float>(i);
+        float weight = (p.bs1770_bass != 0 ? bass_weight(f) : 1.0f) * (p.bs1770_head != 0 ? head_weight(f) : 1.0f);
+        if (p.peq_on != 0) weight *= std::pow(10.0f, 0.05f * peq_bin_db[static_cast<std::size_t>(i)]);
+        bin_weight[static_cast<std::size_t>(i)] = weight;
+    }
+}
+
+// The dispatcher's coefficients, which are the same for every channel of
+// the frame, and the ratio tables built from them: computed here, before any
+// channel runs, so that channels running in parallel only read them.
+void SpectralDynamicsBand::compute_frame_coefficients() {
+    const SpectralDynamicsSettings& s = *settings;
+    const BandDynamicsParams& p = *params;
+    const double fs = rate;
+    const double t = 1000.0 / std::max(1.0, fs);
+    const float a_ms = p.attack_ms / std::max(0.01f, s.fixed_factor_a) * p.attack_multiplier;
+    const double A = static_cast<double>(a_ms) * 0.001 * fs;
+    const double F = static_cast<double>(s.fast_attack) * 0.001 * fs;
+    KernelArgs a;
+    a.attack_coef = static_cast<float>(1.0 - std::pow(0.17, 1.0 / std::max(0.001, A)));
+    a.fast_attack_coef = static_cast<float>(1.0 - std::pow(0.17, 1.0 / std::max(0.001, F)));
+    const float kf = std::pow(10.0f, std::max(0.0f, p.knee) * 0.05f);
+    const float r = 1.0f / kf;
+    const float T = std::max(0.01f, p.threshold) * threshold_factor * detection_factor;
+    a.effective_threshold = T;
+    a.knee_low = T * r;
+    a.knee_high = T / r;
+    const float sa = 1.0f / std::max(0.01f, p.aggressiveness);
+    const float Tr = p.release_ms * p.release_multiplier * sa;
+    const double d = s.gass_mode;
+    auto rise = [t](double ms) { return std::min(1.0, std::pow(std::pow(10.0, 0.5 / std::max(1e-10, ms)), t) - 1.0); };
+    const double C = rise(Tr);
+    const double G = rise(static_cast<double>(Tr / s.fast_release_speedup));
+    a.release_rate = static_cast<float>(C * (1.0 - d));
+    a.fast_release_rate = static_cast<float>(G * (1.0 - d));
+    gass_rise = static_cast<float>(d * C);
+    fast_gass_rise = static_cast<float>(d * G);
+    limiter_release_factor = static_cast<float>(1.0 + rise(s.limiter_max_release_ms));
+    stored_release_speed = s.dynamic_release_speed;
+    stored_release_to_0db = s.dynamic_release_to_0db;
+    a.gate_reciprocal = p.gate_level > 0.0f ? 1.0f / p.gate_level : 1e12f;
+    const float Hs = s.soft_release_start * s.fixed_factor_b * sa;
+    a.soft_release_step = Hs != 0.0f ? 1000.0f / Hs / rate : 1.0f;
+    a.output_gain = p.density * p.drive * p.output_level * makeup_gain;
+    frame_args = a;
+    build_ratio_tables(a);
+}
+
+void SpectralDynamicsBand::build_ratio_tables(const KernelArgs& a) {
+    const SpectralDynamicsSettings& s = *settings;
+    const float ga = std::max(0.000001f, s.attack_gamma);
+    const float gr = std::max(0.000001f, s.release_gamma);
+    struct Build {
+        std::array<float, kSdbRatioTable>* table;
+        float gamma_key;
+        float coef;
+        bool attack;
+    };
+    const Build builds[4] = {{&slow_attack_table, s.attack_gamma, a.attack_coef, true},
+                             {&slow_release_table, s.release_gamma, a.release_rate, false},
+                             {&fast_attack_table, s.attack_gamma, a.fast_attack_coef, true},
+                             {&fast_release_table, s.release_gamma, a.fast_release_rate, false}};
+    for (int32_t i = 0; i < 4; ++i) {
+        const Build& b = builds[i];
+        auto& key = table_keys[static_cast<std::size_t>(i)];
+        if (key[0] == b.gamma_key && key[1] == b.coef) continue;
+        key = {b.gamma_key, b.coef};
+        const float e = 1.0f / (b.attack ? ga : gr);
+        auto& tab = *b.table;
+        for (int32_t j = 0; j < 64; ++j) tab[static_cast<std::size_t>(j)] = b.attack ? 1.0f : 0.0f;
+        for (int32_t j = 64; j < kSdbRatioTable; ++j) {
+            const float u = std::pow(static_cast<float>(j - 64) / 64.0f, e);
+            tab[static_cast<std::size_t>(j)] = b.attack ? 1.0f / (1.0f + b.coef * u) : b.coef * u;
+        }
+    }
+}
+
+// ------------------------------------------------------------ linking
+
+void SpectralDynamicsBand::link_channel_levels() {
+    const float s = params->channel_separation;
+    const int32_t n = frame_channels;
+    if (s >= 1.0f || n <= 1) return;
+    const int32_t N = fft_size;
+    for (float* rows : {smooth_peak_per_sample, raw_peak_per_sample}) {
+        for (int32_t k = 0; k < N; ++k) {
+            if (max_linking != 0) {
+                float M = 0.0f;
+                for (int32_t c = 0; c < n; ++c) M = std::max(M, rows[static_cast<std::size_t>(c) * kSdbRun + k]);
+                for (int32_t c = 0; c < n; ++c) {
+                    float& a = rows[static_cast<std::size_t>(c) * kSdbRun + k];
+                    a = std::max(a, s * a + (1.0f - s) * M);
+                }
+            } else {
+                float sum = 0.0f;
+                for (int32_t c = 0; c < n; ++c) {
+                    const float a = rows[static_cast<std::size_t>(c) * kSdbRun + k];
+                    sum += a * a;
+                }
+                const float m = std::sqrt(sum / static_cast<float>(std::max(1, n)));
+                for (int32_t c = 0; c < n; ++c) {
+                    float& a = rows[static_cast<std::size_t>(c) * kSdbRun + k];
+                    a = s * a + (1.0f - s) * m;
+                }
+            }
+        }
+    }
+}
+
+void SpectralDynamicsBand::hold_and_link_gains() {
+    const int32_t n = frame_channels;
+    const int32_t N = fft_size;
+    const int32_t la = trunc_clamped(0.001f * rate * settings->look_ahead_ms + 0.5f, 0, 1 << 20);
+    const int32_t h = 8 * ((la + 4) / 8);
+    if (h > 0) {
+        for (int32_t c = 0; c < n; ++c) {
+            float* g = gain.data() + static_cast<std::size_t>(c) * kSdbRun;
+            for (int32_t k = 0; k < N - h; ++k) g[k] = std::max(g[k], g[k + h]);
+            const float v = g[N - 1];
+            for (int32_t k = std::max(0, N - h); k < N; ++k) g[k] = std::max(g[k], v);
+        }
+    }
+    const float s = params->channel_separation;
+    if (s >= 1.0f || n <= 1) return;
+    for (int32_t k = 0; k < N; ++k) {
+        if (n == 2) {
+            float& g0 = gain[static_cast<std::size_t>(k)];
+            float& g1 = gain[static_cast<std::size_t>(kSdbRun + k)];
+            const float m = (1.0f - s) * std::min(g0, g1);
+            g0 = s * g0 + m;
+            g1 = s * g1 + m;
+        } else {
+            float m = 10.0f;
+            for (int32_t c = 0; c < n; ++c) m = std::min(m, gain[static_cast<std::size_t>(c) * kSdbRun + k]);
+            for (int32_t c = 0; c < n; ++c) {
+                float& g = gain[static_cast<std::size_t>(c) * kSdbRun + k];
+                g = s * g + (1.0f - s) * m;
+            }
+        }
+    }
+}
+
+void SpectralDynamicsBand::release_frame() {
+    if (frame_pool != nullptr) {
+        for (float** b : {&raw_peak_per_sample, &smoothed_raw_peak_per_sample_limiter, &smooth_peak_per_sample}) {
+            if (*b != nullptr) release_ss_forward(*frame_pool, *b);
+            *b = nullptr;
+        }
+    }
+    raw_peak_per_sample = nullptr;
+    smoothed_raw_peak_per_sample_limiter = nullptr;
+    smooth_peak_per_sample = nullptr;
+    out_block = nullptr;
+}
+
+// ------------------------------------------------------------ dispatcher
+
+KernelArgs SpectralDynamicsBand::kernel_args(int32_t channel, uint8_t store_mode) const {
+    KernelArgs a = frame_args;
+    a.channel = channel;
+    a.store_mode = store_mode;
+    return a;
+}
+
+KernelSwitches SpectralDynamicsBand::kernel_switches(uint8_t store_mode) const {
+    const SpectralDynamicsSettings& s = *settings;
+    const BandDynamicsParams& p = *params;
+    KernelSwitches k;
+    k.e = p.feedback == 0.0f ? 0 : p.feedback == 1.0f ? 1 : 2;
+    k.d = s.gass_mode == 0.0f ? 0 : s.gass_mode == 1.0f ? 1 : 2;
+    k.s = s.look_ahead_ms > 0.0f || store_mode != 0 || s.spread_gain != 0;
+    k.c = s.fast_attack_enabled != 0;
+    k.x = s.dynamic_release_speed < 0.98f || s.dynamic_release_to_0db > 0.02f;
+    k.r = p.limit_before_compress != 0;
+    return k;
+}
+
+void SpectralDynamicsBand::process_channel(int32_t channel, uint8_t store_mode) {
+    if (channel < 0 || channel >= kChannels || out_block == nullptr) return;
+    const SpectralDynamicsSettings& s = *settings;
+    const BandDynamicsParams& p = *params;
+    const int32_t N = fft_size;
+    float* x = out_block + static_cast<std::size_t>(channel) * kSdbRun;
+    const float* sp = smooth_peak_per_sample + static_cast<std::size_t>(channel) * kSdbRun;
+    if (s.normalize_only != 0) {
+        for (int32_t k = 0; k < N; ++k)
+            x[k] = x[k] * (makeup_gain * 8192.0f / std::max(1024.0f, sp[k])) * p.drive * p.density;
+        return;
+    }
+    if (s.peak_times_window != 0) {
+        for (int32_t k = 0; k < N; ++k) x[k] = sp[k] * window_5[k];
+        return;
+    }
+    if (s.alternative_path != 0) {
+        process_channel_alternative(channel);
+        return;
+    }
+    const KernelSwitches k = kernel_switches(store_mode);
+    kernel_instance(k.number())(*this, kernel_args(channel, store_mode));
+}
+
+// ------------------------------------------------------------ look-ahead
+
+void SpectralDynamicsBand::spread_and_apply_gain(int32_t channel, float out_gain, int32_t look_ahead) {
+    const int32_t N = fft_size;
+    const int32_t hop = N - std::clamp(frame_overlap, 0, N);
+    const std::size_t run = static_cast<std::size_t>(channel) * kSdbRun;
+    float* w = burst_gain.data() + run;
+    const float* v = smoothed_raw_peak_per_sample_limiter + run;
+    const float* p = smooth_peak_per_sample + run;
+    float* x = out_block + run;
+    const float lim = params->limit_level / std::max(0.01f, makeup_gain);
+    const float J = limiter_release_factor;
+    const bool spread = settings->spread_gain != 0;
+    const int32_t la = std::max(0, look_ahead);
+    float h = limiter_gain[static_cast<std::size_t>(channel)];
+    float mlg = min_limiter_gain[static_cast<std::size_t>(channel)];
+    auto sample = [&](int32_t k) {
+        const int32_t j = std::min(N - 1, k + la);
+        const float m = std::min(w[k], w[j]);
+        h = std::min(1.0f, h * J);
+        h = std::min(h, lim * fast_reciprocal(std::max(1.0f, m * v[k])));
+        h = std::max(h, lim * fast_reciprocal(std::max(lim, m * p[k])));
+        mlg = std::min(mlg, h);
+        if (spread)
+            w[k] = m * h;
+        else
+            x[k] = out_gain * h * m * x[k];
+    };
+    for (int32_t k = 0; k < hop; ++k) sample(k);
+    limiter_gain[static_cast<std::size_t>(channel)] = h;
+    for (int32_t k = hop; k < N; ++k) sample(k);
+    min_limiter_gain[static_cast<std::size_t>(channel)] = mlg;
+    if (!spread) return;
+    float a = w[N - 1];
+    for (int32_t k = N - 1; k >= 0; --k) {
+        a = std::min(a * 1.0075f, w[k]);
+        w[k] = a;
+    }
+    for (int32_t k = 0; k < N; ++k) {
+        a = std::min(a * 1.0075f, w[k]);
+        x[k] = out_gain * a * x[k];
+    }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,273 @@
+#pragma once
+// The spectral dynamics band: a compressor that computes one gain for every
+// sample of a frame from level envelopes of the frame, by channel, and
+// applies it. It is the compressor of the post-AGC compressor (AG-C) and of
+// the singleband compressor SB2, and one band of a multiband container.
+//
+// One frame: `prepare_frame` (geometry, windows, envelope buffers, detector
+// weighting, static curves, makeup gain and the kernel's coefficients),
+// `analyze_channel` per channel (the level envelopes), `link_channel_levels`
+// (regular path), `process_channel` per channel (the kernel, which applies
+// the gain, or the alternative path, which leaves it), `hold_and_link_gains`
+// and the gain multiplication (alternative path), `release_frame`.
+//
+// Frames of successive blocks overlap by L samples, so every state that
+// carries over from one frame to the next is saved at sample N - L, where the
+// next frame starts. Audio, envelopes and gains are planar, 4608 floats per
+// channel, up to 8 channels; frames are at most 4096 samples (order 12).
+//
+// Levels are linear magnitudes on the 16-bit scale (32768 = full scale);
+// gains are linear factors. Inside per-sample loops quotients use the fast
+// reciprocal estimate (`fast_reciprocal`); per-frame constants use true
+// divisions.
+//
+// Channels of one band may run on different threads inside a container:
+// every per-channel state is indexed by channel, and everything the channels
+// share (curve tables, bin weighting, ratio tables, kernel coefficients, the
+// fades of the alternative path) is built by `prepare_frame` on the caller's
+// thread before any channel work starts. The dither generator of the gain
+// histogram is kept per channel.
+
+#include <array>
+#include <cstdint>
+
+#if defined(__SSE__) || defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
+
+#include "engine/band_settings.h"
+#include "engine/chain_module.h"
+
+namespace vantrel {
+
+struct DynamicsCall;
+struct StreamFormat;
+class ScratchPool;
+
+inline constexpr int32_t kSdbChannels = 8;
+inline constexpr int32_t kSdbRun = 4608;         // floats per channel run
+inline constexpr int32_t kSdbMaxOrder = 12;      // frames up to 4096 samples
+inline constexpr int32_t kSdbGroups = 608;       // groups of 8 samples per run
+inline constexpr int32_t kSdbRatioTable = 704;   // ratio tables (640 read)
+inline constexpr int32_t kSdbCurve = 130;        // static curve tables
+inline constexpr int32_t kSdbHistogram = 128;    // gain classes
+
+// The fast reciprocal estimate of the per-sample loops (about 12 bits).
+inline float fast_reciprocal(float x) {
+#if defined(__SSE__) || defined(__x86_64__)
+    return _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(x)));
+#else
+    return 1.0f / x;
+#endif
+}
+
+// The arguments of one kernel call, as the dispatcher derives them; an
+// instance reads those its switches keep.
+struct KernelArgs {
+    int32_t channel = 0;
+    uint8_t store_mode = 0;
+    float output_gain = 1.0f;
+    float soft_release_step = 1.0f;
+    float gate_reciprocal = 1.0f;
+    float knee_low = 1.0f;
+    float knee_high = 1.0f;
+    float effective_threshold = 1.0f;
+    float release_rate = 0.0f;
+    float fast_release_rate = 0.0f;
+    float attack_coef = 0.0f;
+    float fast_attack_coef = 0.0f;
+};
+
+// The switches of one kernel instance and its place in the family.
+struct KernelSwitches {
+    int32_t e = 0;  // feedback: 0, 1 or 2 (other)
+    int32_t d = 0;  // gass mode: 0, 1 or 2 (other)
+    bool s = true;  // look-ahead tail
+    bool c = true;  // fast attack
+    bool x = true;  // dynamic release
+    bool r = true;  // level clamp
+    // 48 E + 16 D + 8 (1 - S) + 4 (1 - C) + 2 (1 - X) + (1 - R).
+    int32_t number() const {
+        return 48 * e + 16 * d + 8 * (s ? 0 : 1) + 4 * (c ? 0 : 1) + 2 * (x ? 0 : 1) + (r ? 0 : 1);
+    }
+    static KernelSwitches of_number(int32_t n);
+};
+
+class SpectralDynamicsBand;
+using KernelInstance = void (*)(SpectralDynamicsBand&, const KernelArgs&);
+
+// The 144 members of the kernel family in their numbering, with their names
+// ("spectral_dynamics_kernel_e0_d0_s1_c1_x1_r1" ...). The 24 pairs with gass
+// mode 1 that differ only in the dynamic-release switch share one routine.
+KernelInstance kernel_instance(int32_t number);
+const char* kernel_instance_name(int32_t number);
+
+class SpectralDynamicsBand : public ChainModule {
+public:
+    static constexpr int32_t kChannels = kSdbChannels;
+    using ChannelFloats = std::array<float, kSdbChannels>;
+
+    // Keeps the settings record; `params` is the record of compressor
+    // parameters it is paired with (a record of defaults when null).
+    explicit SpectralDynamicsBand(const SpectralDynamicsSettings* band_settings,
+                                  const BandDynamicsParams* band_params = nullptr);
+    ~SpectralDynamicsBand() override;
+
+    void reset() override;
+    // Clears the gain histograms and their cached medians.
+    void clear_channel_states();
+    // Pairs the band with another parameter record (null: the defaults).
+    void set_params(const BandDynamicsParams* band_params);
+    const BandDynamicsParams& parameters() const { return *params; }
+
+    // The stage call: one frame of the block in place. A positive `target`
+    // in the call is the threshold factor (the AGC's maximum volume at AG-C);
+    // otherwise the factor is 1.0.
+    void process(const DynamicsCall& call);
+    // The band's output gain (linear): drive x output level x density x
+    // makeup gain of the last frame.
+    float output_gain() const { return stage_output_gain; }
+
+    // One frame of `channels` channels of `block` in place; `toggle` is the
+    // caller's channel-order byte.
+    void process_frame(const ModuleContextPair* context, const StreamFormat& format, float* block,
+                       int32_t channels, uint8_t* toggle);
+
+    // The frame operations. `prepare_frame` returns false (and claims
+    // nothing) when the frame cannot be processed: no pool or windows, or a
+    // frame outside 16 .. 4096 samples.
+    bool prepare_frame(const ModuleContextPair* context, const StreamFormat& format, float* block,
+                       int32_t channels);
+    void set_fft_order(int32_t order);
+    void update_bin_weighting(const EqualizerCurve& peq);
+    void analyze_channel(int32_t channel);
+    void link_channel_levels();
+    void process_channel(int32_t channel, uint8_t store_mode);
+    void process_channel_alternative(int32_t channel);
+    void hold_and_link_gains();
+    void release_frame();
+    void spread_and_apply_gain(int32_t channel, float out_gain, int32_t look_ahead);
+
+    // The kernel's arguments for a channel of this frame (the dispatcher's
+    // coefficients) and the instance the settings select.
+    KernelArgs kernel_args(int32_t channel, uint8_t store_mode) const;
+    KernelSwitches kernel_switches(uint8_t store_mode) const;
+
+    // The median class of the channel's gain histogram / 128, recomputed on
+    // every ninth call.
+    float median_gain(int32_t channel);
+
+    // ----- readouts and per-channel states
+    ChannelFloats slow_gain_readout{};
+    ChannelFloats out_gain_readout{};
+    ChannelFloats min_limiter_gain{};
+    ChannelFloats spread_gain_readout{};
+    ChannelFloats dynamics_factor_readout{};
+    float threshold_factor = 1.0f;
+    float stage_output_gain = 1.0f;
+
+    ChannelFloats slow_gain{};
+    ChannelFloats fast_gain{};
+    ChannelFloats fast_gain_prev{};
+    ChannelFloats slow_ramp{};
+    ChannelFloats fast_ramp{};
+    ChannelFloats burst_value{};
+    ChannelFloats limiter_gain{};
+    ChannelFloats slow_release_acc{};
+    ChannelFloats fast_release_acc{};
+
+    // ----- per-sample rows (planar, channel c from float 4608 c)
+    std::array<float, kSdbChannels * kSdbRun> burst_gain{};
+    std::array<float, kSdbChannels * kSdbRun> gain{};
+    std::array<float, kSdbChannels * 4640> analysis_input{};
+    std::array<float, kSdbChannels * 2304> analysis_overlap{};
+    std::array<float, kSdbChannels * kSdbGroups> group_peak{};
+    std::array<float, kSdbChannels * kSdbGroups> group_sum{};
+    std::array<float, kSdbChannels * kSdbGroups> group_abs_sum{};
+
+    // ----- histogram
+    std::array<std::array<uint64_t, kSdbHistogram>, kSdbChannels> gain_histogram{};
+    std::array<uint64_t, kSdbChannels> histogram_total{};
+    std::array<int32_t, kSdbChannels> median_calls{};
+    ChannelFloats gain_median{};
+    std::array<uint32_t, kSdbChannels> rng_state{};  // per channel (channels may run in parallel)
+
+    // ----- tables and their keys
+    std::array<float, kSdbCurve> ratio_curve{};
+    std::array<float, kSdbCurve> knee_curve{};
+    std::array<float, 3> curve_cache{};
+    std::array<float, 2304> peq_bin_db{};
+    std::array<float, 2336> bin_weight{};
+    uint8_t cached_head = 0;
+    uint8_t cached_bass = 0;
+    uint8_t cached_peq_on = 0;
+    int32_t cached_peq_version = 0;
+    float cached_rate = -1.0f;
+    int32_t cached_size = -1;
+    std::array<float, kSdbRatioTable> slow_attack_table{};
+    std::array<float, kSdbRatioTable> slow_release_table{};
+    std::array<float, kSdbRatioTable> fast_attack_table{};
+    std::array<float, kSdbRatioTable> fast_release_table{};
+    std::array<std::array<float, 2>, 4> table_keys{};  // (gamma, coefficient) per table
+
+    // ----- coefficients the dispatcher stores for the kernel
+    float stored_release_speed = 1.0f;
+    float stored_release_to_0db = 0.0f;
+    float limiter_release_factor = 1.0f;
+    float gass_rise = 0.0f;
+    float fast_gass_rise = 0.0f;
+
+    // ----- alternative path
+    std::array<float, kSdbChannels * kSdbGroups> punch{};
+    std::array<float, kSdbChannels * kSdbGroups> prev_punch_peak{};
+    std::array<float, kSdbChannels * kSdbGroups> punch_peak{};
+    std::array<float, kSdbGroups> rise_fade{};
+    std::array<float, kSdbGroups> overlap_fade{};
+    std::array<float, kSdbChannels * kSdbGroups> spike_envelope{};
+    std::array<float, kSdbChannels * kSdbGroups> boost{};
+    ChannelFloats follow_level{};
+    ChannelFloats filtered_boost{};
+    ChannelFloats prev_boost{};
+    ChannelFloats punch_peak_state{};
+    ChannelFloats punch_spread_value{};
+    ChannelFloats punch_spread_step{};
+    ChannelFloats spike_spread_value{};
+    ChannelFloats spike_spread_step{};
+    ChannelFloats fadeout_level{};
+    ChannelFloats fast_level{};
+    ChannelFloats slow_level{};
+    std::array<int32_t, 3> fade_cache{};  // N, rise length, overlap
+    std::array<std::array<int32_t, 512>, kSdbChannels> level_histogram{};
+
+    // ----- frame fields (valid from prepare_frame to release_frame)
+    const float* window_1 = nullptr;
+    const float* window_2 = nullptr;
+    const float* window_3 = nullptr;
+    const float* window_4 = nullptr;
+    const float* window_5 = nullptr;
+    float* out_block = nullptr;
+    float* raw_peak_per_sample = nullptr;
+    float* smoothed_raw_peak_per_sample_limiter = nullptr;
+    float* smooth_peak_per_sample = nullptr;
+    ScratchPool* frame_pool = nullptr;
+    int32_t frame_channels = 0;
+    int32_t frame_overlap = 0;
+    int32_t frame_size = 0;
+    uint8_t large_overlap = 0;
+    uint8_t rms_detection = 0;
+    uint8_t max_linking = 0;
+    float detection_factor = 1.0f;
+    float makeup_gain = 1.0f;
+    KernelArgs frame_args;  // the channel-independent coefficients of this frame
+
+    const SpectralDynamicsSettings* settings = nullptr;
+    const BandDynamicsParams* params = nullptr;
+
+private:
+    void build_curve_tables();
+    void build_ratio_tables(const KernelArgs& a);
+    void build_fades(int32_t rise8);
+    void compute_frame_coefficients();
+};
+
+}  // namespace vantrel

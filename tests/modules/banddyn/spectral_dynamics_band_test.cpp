@@ -1,0 +1,423 @@
+// The spectral dynamics band: static curve, detection-type threshold,
+// makeup gain, channel linking and hold, look-ahead spreading, the gain
+// slope, frame and toggle handling, analysis and silence.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "modules/banddyn/dynamics_bands.h"
+#include "modules/banddyn/spectral_dynamics_kernel.h"
+#include "tests/modules/banddyn/spectral_band_fixture.h"
+
+namespace vantrel::banddyn_test {
+namespace {
+
+// Opens a frame of the band on the fixture's block (two channels).
+#define OPEN_FRAME(band) ASSERT_TRUE((band).prepare_frame(&context_, format_, planar_.get(), 2))
+
+TEST_F(SpectralBandTest, StaticCurveFollowsRatioAndKnee) {
+    struct Row {
+        float ratio, knee_db, level_over_t, want, tol;
+    };
+    const Row rows[] = {
+        // knee 0 dB, ratio 4: 10 T reads ratio_curve at 12.8, 0.2 (12/128)^0.75 + 0.8 (13/128)^0.75
+        {4.0f, 0.0f, 10.0f,
+         static_cast<float>(0.2 * std::pow(12.0 / 128.0, 0.75) + 0.8 * std::pow(13.0 / 128.0, 0.75)), 2e-4f},
+        {4.0f, 0.0f, 10.0f, 0.1778f, 2e-3f},      // about 10^-0.75
+        {4.0f, 0.0f, 0.9f, 1.0f, 0.0f},           // below the threshold: unity
+        {2.0f, 0.0f, 4.0f, 0.5f, 3e-3f},          // (1/4)^0.5
+        {20.0f, 0.0f, 2.0f, static_cast<float>(std::pow(0.5, 0.95)), 3e-3f},
+        {1.0f, 0.0f, 10.0f, 1.0f, 0.0f},          // ratio 1: transparent
+        {4.0f, 6.0f, 0.4f, 1.0f, 0.0f},           // below the knee: unity
+        {4.0f, 6.0f, 8.0f, static_cast<float>(std::pow(1.0 / 8.0, 0.75)), 4e-3f},  // above the knee
+    };
+    for (const Row& r : rows) {
+        params_.ratio = r.ratio;
+        params_.knee = r.knee_db;
+        params_.threshold = 1000.0f;
+        auto band = make_band();
+        OPEN_FRAME(*band);
+        const KernelArgs a = band->kernel_args(0, 0);
+        const float g = sdk::static_gain(*band, r.level_over_t * 1000.0f, a.knee_low, a.knee_high,
+                                         a.effective_threshold);
+        EXPECT_NEAR(g, r.want, r.tol) << "ratio " << r.ratio << " knee " << r.knee_db << " level " << r.level_over_t;
+        if (r.knee_db == 0.0f) {
+            for (int i = 0; i <= 128; ++i) EXPECT_FLOAT_EQ(band->knee_curve[static_cast<std::size_t>(i)], 1.0f);
+        }
+        band->release_frame();
+    }
+}
+
+TEST_F(SpectralBandTest, DetectionTypeOneRaisesTheThresholdByOnePointThree) {
+    const int32_t types[] = {0, 1, 2, 3, 4};
+    const float factor[] = {1.0f, 1.3f, 1.0f, 1.0f, 1.0f};
+    for (int i = 0; i < 5; ++i) {
+        params_.detection_type = types[i];
+        params_.threshold = 2000.0f;
+        auto band = make_band();
+        OPEN_FRAME(*band);
+        EXPECT_FLOAT_EQ(band->kernel_args(0, 0).effective_threshold, 2000.0f * factor[i]) << "type " << types[i];
+        EXPECT_EQ(band->rms_detection, (types[i] == 1 || types[i] == 4) ? 1 : 0);
+        EXPECT_EQ(band->max_linking, types[i] == 0 ? 1 : 0);
+        band->release_frame();
+    }
+}
+
+TEST_F(SpectralBandTest, ThresholdFactorAndMakeupGain) {
+    params_.threshold = 0.5f;
+    params_.ratio = 1.0f;
+    params_.density = 2.0f;
+    params_.drive = 1.5f;
+    params_.output_level = 0.8f;
+    auto band = make_band();
+    band->threshold_factor = 2.0f;  // as at AG-C with a maximum volume of 2.0
+    OPEN_FRAME(*band);
+    EXPECT_FLOAT_EQ(band->kernel_args(0, 0).effective_threshold, 1.0f);
+    EXPECT_NEAR(band->makeup_gain, 0.5f, 1e-5f);  // ratio 1: 1 / density
+    EXPECT_NEAR(band->output_gain(), 1.5f * 0.8f, 1e-5f);
+    band->release_frame();
+}
+
+TEST_F(SpectralBandTest, ChannelLinkingCases) {
+    struct Row {
+        int32_t detection;
+        float separation;
+        float want0, want1;
+    };
+    const Row rows[] = {
+        {1, 0.5f, 0.8536f, 0.3536f},  // RMS linking, m = 0.7071
+        {0, 0.5f, 1.0f, 0.5f},        // peak linking
+        {1, 0.0f, 0.7071f, 0.7071f},
+        {0, 0.0f, 1.0f, 1.0f},
+        {1, 1.0f, 1.0f, 0.0f},        // full separation
+    };
+    for (const Row& r : rows) {
+        params_.detection_type = r.detection;
+        params_.channel_separation = r.separation;
+        auto band = make_band();
+        OPEN_FRAME(*band);
+        for (float* rows2 : {band->raw_peak_per_sample, band->smooth_peak_per_sample}) {
+            std::fill_n(rows2, format_.size, 1.0f);
+            std::fill_n(rows2 + kRun, format_.size, 0.0f);
+        }
+        band->link_channel_levels();
+        for (const float* rows2 : {band->raw_peak_per_sample, band->smooth_peak_per_sample}) {
+            EXPECT_NEAR(rows2[100], r.want0, 1e-4f) << r.detection << " " << r.separation;
+            EXPECT_NEAR(rows2[kRun + 100], r.want1, 1e-4f) << r.detection << " " << r.separation;
+        }
+        band->release_frame();
+    }
+}
+
+TEST_F(SpectralBandTest, GainHoldAndLinkOfTheAlternativePath) {
+    params_.channel_separation = 0.25f;
+    settings_.look_ahead_ms = 0.1f;  // 44100 Hz: 4 samples, held over 8
+    auto band = make_band();
+    OPEN_FRAME(*band);
+    std::fill_n(band->gain.begin(), format_.size, 0.5f);
+    std::fill_n(band->gain.begin() + kRun, format_.size, 1.0f);
+    band->gain[kRun + 200] = 2.0f;
+    band->hold_and_link_gains();
+    EXPECT_FLOAT_EQ(band->gain[100], 0.5f);
+    EXPECT_FLOAT_EQ(band->gain[kRun + 100], 0.625f);
+    // the 2.0 at 200 is held back over the 8 samples before it
+    EXPECT_FLOAT_EQ(band->gain[kRun + 192], 0.25f * 2.0f + 0.75f * 0.5f);
+    EXPECT_FLOAT_EQ(band->gain[kRun + 191], 0.625f);
+    band->release_frame();
+}
+
+TEST_F(SpectralBandTest, LookAheadSpreadingDipOfHalf) {
+    auto band = make_band();
+    OPEN_FRAME(*band);
+    const int N = format_.size;
+    const int k0 = 1000;
+    float* w = band->burst_gain.data();
+    std::fill_n(w, N, 1.0f);
+    w[k0] = 0.5f;
+    std::fill_n(band->raw_peak_per_sample, N, 0.0f);
+    std::fill_n(band->smooth_peak_per_sample, N, 0.0f);
+    std::fill_n(band->smoothed_raw_peak_per_sample_limiter, N, 0.0f);
+    std::fill_n(ch(0), N, 1.0f);
+    band->spread_and_apply_gain(0, 1.0f, 10);
+    const float* x = ch(0);
+    // Each sample takes the smaller of its own gain and the one la samples
+    // later: the dip reaches k0 - 10 and k0, and between them the slope limit
+    // joins the two.
+    EXPECT_NEAR(x[k0 - 10], 0.5f, 1e-3f);
+    EXPECT_NEAR(x[k0], 0.5f, 1e-3f);
+    for (int k = k0 - 10; k <= k0; ++k) {
+        const float want = 0.5f * std::pow(1.0075f, static_cast<float>(std::min(k - (k0 - 10), k0 - k)));
+        EXPECT_NEAR(x[k], want, 1e-3f) << k;
+    }
+    for (int k = k0 - 10 - 100; k < k0 - 10; ++k) {
+        const float want = std::min(1.0f, 0.5f * std::pow(1.0075f, static_cast<float>(k0 - 10 - k)));
+        EXPECT_NEAR(x[k], want, 1e-3f) << k;
+    }
+    for (int k = k0 + 1; k < k0 + 100; ++k) {
+        const float want = std::min(1.0f, 0.5f * std::pow(1.0075f, static_cast<float>(k - k0)));
+        EXPECT_NEAR(x[k], want, 1e-3f) << k;
+    }
+    // 1.0075^93 > 2: back at 1.0 93 samples before k0 - 10 and after k0
+    EXPECT_LT(x[k0 - 10 - 92], 1.0f);
+    EXPECT_NEAR(x[k0 - 10 - 93], 1.0f, 1e-3f);
+    EXPECT_LT(x[k0 + 92], 1.0f);
+    EXPECT_NEAR(x[k0 + 93], 1.0f, 1e-3f);
+    band->release_frame();
+}
+
+// With the default spreading the applied gain moves by at most 0.065 dB per
+// sample, in both directions.
+TEST_F(SpectralBandTest, DefaultSpreadLimitsTheGainSlope) {
+    for (const float look : {0.0f, 2.0f}) {
+        params_.threshold = 1000.0f;
+        params_.ratio = 20.0f;
+        params_.attack_ms = 0.1f;
+        params_.release_ms = 1.0f;
+        settings_.look_ahead_ms = look;
+        auto band = make_band();
+        std::vector<float> in(static_cast<std::size_t>(format_.size));
+        for (int f = 0; f < 3; ++f) {
+            pool_->reset();
+            for (int c = 0; c < 2; ++c)
+                for (int k = 0; k < format_.size; ++k) ch(c)[k] = (k >= 1500 && k < 1700) ? 30000.0f : 200.0f;
+            std::copy_n(ch(0), format_.size, in.begin());
+            uint8_t toggle = 0;
+            band->process_frame(&context_, format_, planar_.get(), 2, &toggle);
+            const float og = band->kernel_args(0, 0).output_gain;
+            float largest = 1.0f;
+            float lowest = 1.0f;
+            for (int k = 1; k < format_.size; ++k) {
+                const float g0 = ch(0)[k - 1] / in[static_cast<std::size_t>(k - 1)] / og;
+                const float g1 = ch(0)[k] / in[static_cast<std::size_t>(k)] / og;
+                largest = std::max(largest, std::max(g1 / g0, g0 / g1));
+                lowest = std::min(lowest, g1);
+            }
+            EXPECT_LE(largest, 1.0075f * 1.00001f) << "look-ahead " << look;
+            EXPECT_LT(lowest, 0.2f) << "the burst is compressed";
+        }
+    }
+}
+
+TEST_F(SpectralBandTest, ToggleOrderAndFrameBuffers) {
+    auto band = make_band();
+    uint8_t toggle = 0;
+    band->process_frame(&context_, format_, planar_.get(), 3, &toggle);
+    EXPECT_EQ(toggle, 0);  // flipped twice
+    EXPECT_EQ(band->raw_peak_per_sample, nullptr);
+    EXPECT_EQ(band->smooth_peak_per_sample, nullptr);
+    EXPECT_EQ(band->smoothed_raw_peak_per_sample_limiter, nullptr);
+    for (int i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool_->in_use(i));
+    settings_.alternative_path = 1;
+    band->process_frame(&context_, format_, planar_.get(), 3, &toggle);
+    EXPECT_EQ(toggle, 1);  // flipped three times
+}
+
+TEST_F(SpectralBandTest, FramesOutsideTheBandsLimitsPassUnchanged) {
+    auto band = make_band();
+    for (int k = 0; k < 8192 && k < kRun; ++k) ch(0)[k] = 20000.0f;
+    set_format(13, 8192, 4096, 44100.0f);  // order 13: larger than the band's tables
+    std::vector<float> before(ch(0), ch(0) + kRun);
+    uint8_t toggle = 0;
+    band->process_frame(&context_, format_, planar_.get(), 2, &toggle);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), ch(0)));
+    for (int i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool_->in_use(i));
+}
+
+TEST_F(SpectralBandTest, AnalysisOfAFirstFrameAndTheRmsDetector) {
+    // Weighting off, first frame after reset: head s w2 g, tail s g w3.
+    params_.drive = 2.0f;
+    params_.detection_type = 1;  // RMS
+    settings_.rms_block_size = 10.0f;
+    auto band = make_band();
+    OPEN_FRAME(*band);
+    const int N = format_.size;
+    const int V = format_.overlap;
+    for (int k = 0; k < N; ++k) ch(0)[k] = 100.0f;
+    band->analyze_channel(0);
+    const float* a = band->analysis_input.data();
+    const float* w2 = band->window_2;
+    const float* w3 = band->window_3;
+    EXPECT_FLOAT_EQ(a[10], 100.0f * w2[10] * 2.0f);
+    EXPECT_FLOAT_EQ(a[N - 10], 100.0f * 2.0f * w3[N - 10]);
+    EXPECT_FLOAT_EQ(band->analysis_overlap[10], 100.0f * w2[N - V + 10]);
+    // The sliding RMS: L = 224 at 44100 Hz and 10 ms; in the middle it
+    // divides the 2L - 1 squares around the sample by 2L.
+    const int L = 224;
+    for (const int i : {L, N / 2, N - L - 1}) {
+        double sum = 0.0;
+        for (int j = i - L + 1; j <= i + L - 1; ++j) sum += static_cast<double>(a[j]) * a[j];
+        const double want = std::sqrt(sum / (2.0 * L));
+        EXPECT_NEAR(band->smooth_peak_per_sample[i], want, want * 1e-4) << i;
+        EXPECT_EQ(band->raw_peak_per_sample[i], band->smooth_peak_per_sample[i]);
+    }
+    double head = 0.0;
+    for (int j = 0; j <= L; ++j) head += static_cast<double>(a[j]) * a[j];
+    EXPECT_NEAR(band->smooth_peak_per_sample[0], std::sqrt(head / L), std::sqrt(head / L) * 1e-4);
+    band->release_frame();
+}
+
+TEST_F(SpectralBandTest, PeakEnvelopeRisesAheadOfAnImpulse) {
+    settings_.smoothing_bass_power = 0;
+    auto band = make_band();
+    OPEN_FRAME(*band);
+    const int J = 200;
+    const int m = 8 * J + 3;
+    // an impulse after the weighting: the analysis holds it scaled by w2/w3
+    std::fill_n(ch(0), format_.size, 0.0f);
+    ch(0)[m] = 1.0f;
+    band->analyze_channel(0);
+    const float peak = band->analysis_input[static_cast<std::size_t>(m)];
+    EXPECT_FLOAT_EQ(band->raw_peak_per_sample[m], std::fabs(peak));
+    EXPECT_FLOAT_EQ(band->smooth_peak_per_sample[8 * J], std::fabs(peak));
+    EXPECT_NEAR(band->smooth_peak_per_sample[m], 0.625f * std::fabs(peak), 1e-6f);
+    EXPECT_EQ(band->smooth_peak_per_sample[8 * (J + 1)], 0.0f);
+    EXPECT_GT(band->smooth_peak_per_sample[8 * (J - 1)], 0.0f);
+    EXPECT_LT(band->smooth_peak_per_sample[8 * (J - 1)], std::fabs(peak));
+    band->release_frame();
+}
+
+// An input that stays positive makes the bass brake hold the release at 0:
+// the two-pass envelope holds the frame's largest group peak everywhere and
+// never creeps above it.
+TEST_F(SpectralBandTest, BassBrakeHoldsAOneSidedSignal) {
+    settings_.alternative_path = 1;  // the two-pass group envelope
+    for (const int32_t power : {1, 3, 5}) {
+        settings_.smoothing_bass_power = power;
+        auto band = make_band();
+        OPEN_FRAME(*band);
+        for (int k = 0; k < format_.size; ++k) ch(0)[k] = 1000.0f + 300.0f * std::sin(0.001f * static_cast<float>(k));
+        band->analyze_channel(0);
+        const int G = format_.size / 8;
+        const float top = *std::max_element(band->group_peak.begin(), band->group_peak.begin() + G);
+        for (int j = 0; j < G; ++j) {
+            ASSERT_LE(band->smooth_peak_per_sample[j], top) << "power " << power << " group " << j;
+            ASSERT_NEAR(band->smooth_peak_per_sample[j], top, top * 1e-3f) << "power " << power << " group " << j;
+        }
+        band->release_frame();
+    }
+}
+
+TEST_F(SpectralBandTest, SilenceStaysSilentAndFinite) {
+    for (const int32_t detection : {0, 1}) {
+        params_.detection_type = detection;
+        settings_.fast_attack_enabled = 1;
+        auto band = make_band();
+        for (int f = 0; f < 3; ++f) {
+            pool_->reset();
+            std::fill_n(planar_.get(), 2 * kRun, 0.0f);
+            uint8_t toggle = 0;
+            band->process_frame(&context_, format_, planar_.get(), 2, &toggle);
+            for (int k = 0; k < 2 * kRun; ++k) ASSERT_EQ(planar_[k], 0.0f);
+            EXPECT_TRUE(std::isfinite(band->slow_gain[0]));
+            EXPECT_FLOAT_EQ(band->slow_gain[0], 1.0f);
+        }
+    }
+}
+
+TEST_F(SpectralBandTest, AlternativePathNeverAttenuatesAndIsSteadyOnATone) {
+    settings_.alternative_path = 1;
+    auto band = make_band();
+    const int hop = format_.size - format_.overlap;
+    for (int f = 0; f < 6; ++f) {
+        pool_->reset();
+        burst(0, 440.0, 3000.0, 3000.0, 0, 0, static_cast<int64_t>(f) * hop);
+        burst(1, 440.0, 3000.0, 3000.0, 0, 0, static_cast<int64_t>(f) * hop);
+        uint8_t toggle = 0;
+        band->process_frame(&context_, format_, planar_.get(), 2, &toggle);
+        for (int k = 0; k < format_.size; ++k) {
+            ASSERT_GE(band->gain[static_cast<std::size_t>(k)], 1.0f - 1e-6f);
+            ASSERT_TRUE(std::isfinite(ch(0)[k]));
+        }
+    }
+}
+
+TEST_F(SpectralBandTest, TheStageCallsTargetIsTheThresholdFactor) {
+    params_.threshold = 0.5f;
+    auto band = make_band();
+    DynamicsCall call;
+    call.block.context = &context_;
+    call.block.format = &format_;
+    call.block.channels = 2;
+    call.signal = planar_.get();
+    uint8_t toggle = 0;
+    call.toggle = &toggle;
+    for (const float target : {1.0f, 2.0f, 35000.0f}) {
+        pool_->reset();
+        call.target = target;
+        band->process(call);
+        EXPECT_FLOAT_EQ(band->kernel_args(0, 0).effective_threshold, 0.5f * target);
+    }
+    call.target = 0.0f;  // no target (SB2): factor 1
+    pool_->reset();
+    band->process(call);
+    EXPECT_FLOAT_EQ(band->kernel_args(0, 0).effective_threshold, 0.5f);
+}
+
+TEST_F(SpectralBandTest, CorruptedGainStatesRestartAtUnity) {
+    settings_.fast_attack_enabled = 1;
+    auto band = make_band();
+    band->slow_gain[0] = std::nanf("");
+    band->fast_gain[0] = 0.0f;
+    band->fast_gain_prev[0] = 1e6f;
+    band->slow_gain[1] = -1.0f;
+    std::fill_n(planar_.get(), 2 * kRun, 0.0f);
+    uint8_t toggle = 0;
+    band->process_frame(&context_, format_, planar_.get(), 2, &toggle);
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_FLOAT_EQ(band->slow_gain[static_cast<std::size_t>(c)], 1.0f);
+        EXPECT_FLOAT_EQ(band->fast_gain[static_cast<std::size_t>(c)], 1.0f);
+        EXPECT_FLOAT_EQ(band->fast_gain_prev[static_cast<std::size_t>(c)], 1.0f);
+    }
+    for (int k = 0; k < 2 * kRun; ++k) ASSERT_EQ(planar_[k], 0.0f);
+}
+
+// A level far above a low threshold puts the attack ratio beyond the ratio
+// table, where the last segment is extended in a straight line; the attack
+// step still never takes a gain below its target, so gains stay positive
+// and the samples keep their sign.
+TEST_F(SpectralBandTest, AttackFarBeyondTheRatioTableKeepsGainsPositive) {
+    for (const float attack_ms : {0.0f, 0.5f, 30.0f}) {
+        params_.threshold = 520.0f;
+        params_.ratio = 1000.0f;
+        params_.attack_ms = attack_ms;
+        params_.limit_before_compress = 0;  // the main attack level uncapped
+        settings_.fast_attack_enabled = 1;
+        settings_.fast_attack = 0.2f;
+        auto band = make_band();
+        const int hop = format_.size - format_.overlap;
+        for (int f = 0; f < 4; ++f) {
+            pool_->reset();
+            // a square wave that jumps from 100 to 32000 at sample 1000
+            for (int c = 0; c < 2; ++c)
+                for (int k = 0; k < format_.size; ++k) {
+                    const int64_t n = static_cast<int64_t>(f) * hop + k;
+                    ch(c)[k] = ((n / 50) % 2 == 0 ? 1.0f : -1.0f) * (n >= 1000 ? 32000.0f : 100.0f);
+                }
+            std::vector<float> in(ch(0), ch(0) + format_.size);
+            uint8_t toggle = 0;
+            band->process_frame(&context_, format_, planar_.get(), 2, &toggle);
+            for (int k = 0; k < format_.size; ++k) {
+                ASSERT_TRUE(std::isfinite(ch(0)[k]));
+                ASSERT_GE(ch(0)[k] * in[static_cast<std::size_t>(k)], 0.0f) << "attack " << attack_ms << " frame " << f << " sample " << k;
+            }
+            EXPECT_GT(band->slow_gain[0], 0.0f);
+            EXPECT_GT(band->fast_gain[0], 0.0f);
+        }
+    }
+}
+
+TEST_F(SpectralBandTest, MedianOfTheGainHistogram) {
+    auto band = make_band();
+    band->gain_histogram[0][63] = 10;
+    band->gain_histogram[0][64] = 10;
+    band->histogram_total[0] = 20;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(band->median_gain(0), 0.0f);
+    EXPECT_FLOAT_EQ(band->median_gain(0), 64.0f / 128.0f);
+    band->clear_channel_states();
+    EXPECT_EQ(band->histogram_total[0], 0u);
+}
+
+}  // namespace
+}  // namespace vantrel::banddyn_test
