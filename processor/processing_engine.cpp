@@ -138,6 +138,8 @@ void ProcessingEngine::allocate_work_buffers() {
 
 void ProcessingEngine::reset_to_defaults(bool full) {
     settings.reset_to_defaults(chain_settings, full);
+    input_tilt_on = 0;
+    output_tilt_on = 0;
     if (full) {
         composite.flag = 0;
         stream_slots.reset_levels();
@@ -270,7 +272,7 @@ ConfigTargets ProcessingEngine::config_targets() {
     t.output_rms_meter = output_rms_meter.get();
     t.stream_slots = &stream_slots;
     t.rds = rds_encoder.get();
-    t.statistics_base_rate = &statistics.base_rate;
+    t.statistics_base_rate = &statistics.sample_rate;
     return t;
 }
 
@@ -292,9 +294,20 @@ void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, i
     float x = x_raw;
     const bool gains_on = (settings.run_mode & 1) != 0;
     if (c < 2) {
-        // The input tilt filter belongs to the output stage and is not
-        // built yet; nothing on the command-line road switches it on.
-        if (gains_on) x = x * settings.input_gains[c];
+        if (gains_on) {
+            x = x * settings.input_gains[c];
+            // The input tilt filter (the first one serves both channels);
+            // channel 0 is recorded before and after it.
+            if (input_tilt_on != 0 && config.input_tilt_lock == 0 && tilt_filters[0] != nullptr) {
+                if (c == 0) {
+                    write_tap(TapSet::kInputBeforeTiltSlot, x);
+                    x = tilt_filters[0]->process(x, 0);
+                    write_tap(TapSet::kInputAfterTiltSlot, x);
+                } else {
+                    x = tilt_filters[0]->process(x, 1);
+                }
+            }
+        }
         write_tap(1 + c, x_raw);
         write_tap(3 + c, x);
         write_tap(5 + c, x);
@@ -348,6 +361,21 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
     publish(fw.collect_affinity.mask, collect.mask);
     fw.feed_affinity = AffinitySetting{feed.list_code, feed.mask};  // read by this thread only
     publish(fw.tilt_on, output_tilt_on);
+    {
+        // The monitors of the collect thread: the meter reads the third
+        // output when the pre-emphasis runs but the first output is not
+        // pre-emphasised; the spectrum display follows the RF view.
+        MonitorSwitches ms = fw.monitor_switches;
+        const bool preemphasis = chain_settings.fm_encoder.FmPreOn != 0 && chain_settings.pre_emphasis[0].FmPreTm >= 0.0f;
+        ms.meter_on = output_meter_on;
+        ms.meter_from_third = preemphasis && k.preemph_output == 0 ? 1 : 0;
+        ms.analyser_on = k.view_rf;
+        ms.meter = output_rms_meter.get();
+        const bool same = ms.meter_on == fw.monitor_switches.meter_on &&
+                          ms.meter_from_third == fw.monitor_switches.meter_from_third &&
+                          ms.analyser_on == fw.monitor_switches.analyser_on && ms.meter == fw.monitor_switches.meter;
+        if (!same) fw.monitor_switches = ms;
+    }
     publish(fw.taps, tap_set.get());
     publish(fw.tilt, tilt_filters[2].get());
     publish(fw.stats, &statistics);
@@ -396,8 +424,16 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
     const int32_t hop = std::max(1, fw.live.block_length - fw.live.overlap);
     if (fw.fill_count >= hop) {
         fw.block_start = floor_mod(static_cast<int64_t>(fw.write_index) - fw.live.block_length, length);
-        chain_fed[static_cast<std::size_t>(std::clamp(fw.current_chain, 0, fw.chain_capacity - 1))] = 1;
+        const int fed = std::clamp(fw.current_chain, 0, fw.chain_capacity - 1);
+        chain_fed[static_cast<std::size_t>(fed)] = 1;
         fw.feed_block();
+        // The input recorders mark where this block's input ended, so that
+        // their display window follows the block through the chain.
+        if (tap_set != nullptr) {
+            const int32_t slot = fw.chain_fed_slot[static_cast<std::size_t>(fed)];
+            for (int r = TapSet::kInputTapSlot; r <= TapSet::kInputBeforeTiltSlot + 1; ++r)
+                if (TapRecorder* t = tap_set->recorder(r)) t->set_mark(slot);
+        }
         blocks_fed += 1;
         const int32_t wanted = affinity_mask_for(fw.feed_affinity.code, fw.feed_affinity.mask);
         if (wanted != kAffinityMaskAll) fw.feed_affinity_applied = 1;
@@ -454,31 +490,25 @@ void ProcessingEngine::run_statistics(Framework& fw) {
         statistics.am_preemphasis = chain_settings.am_transmitter.AmPreemp;
         statistics.rms_style_agc = settings.SiAgc;
         if (output_rms_meter != nullptr) {
-            statistics.output_rms = output_rms_meter->read_rms(statistics.output_rms_second);
+            statistics.output_rms = output_rms_meter->read_rms(statistics.output_rms_fill);
         }
         statistics.slots = &stream_slots;
         statistics.timer = &first_timer;
+        // The input, gained input and input view recorders, then the output,
+        // monitor, third output and tilt display recorders.
         for (int i = 0; i < BlockStatistics::kRecorderRefs; ++i) {
-            statistics.recorders[i] = tap_set != nullptr ? tap_set->recorder(i + 1) : nullptr;
+            const int slot = i < 6 ? i + 1 : i + 5;
+            statistics.recorders[i] = tap_set != nullptr ? tap_set->recorder(slot) : nullptr;
         }
-        statistics.update(n, chain.get(), &fw);
+        statistics.update(n, chain.get(), &second_timer, fw.timers.data(),
+                          framework2.has_value() ? framework2->timers.data() : nullptr);
         frames_since_stats -= n;
     }
 }
 
 void ProcessingEngine::write_tap(int slot, float value) {
     TapRecorder* r = tap_set != nullptr ? tap_set->recorder(slot) : nullptr;
-    if (r == nullptr || r->buffer == nullptr || r->size <= 0) return;
-    r->busy = 1;
-    if (r->frozen == 0) {
-        const float v = std::isfinite(value) ? std::clamp(value * 0.5f, -32768.0f, 32767.0f) : 0.0f;
-        r->buffer[r->write_index] = static_cast<int16_t>(v);  // the conversion truncates toward zero
-    }
-    r->busy = 0;
-    if (++r->write_index >= r->size) {
-        r->write_index = 0;
-        r->wrap_count += 1;
-    }
+    if (r != nullptr) r->push_value(value, 0.5f);
 }
 
 }  // namespace vantrel

@@ -163,6 +163,7 @@ public:
     int64_t blocks_fed = 0;         // blocks handed to the chains
     int32_t side_steps = 1;
     uint8_t output_tilt_on = 0;
+    uint8_t output_meter_on = 1;    // the output RMS meter is fed
     uint8_t first_output_flag = 0;
     // Chains of the live framework that have had a block: until then a
     // chain's delivery record is the initial one, which points at ring
