@@ -226,7 +226,13 @@ void TapRecorder::grow() {
 }
 
 void TapRecorder::complete_swap() {
-    if (!mutex.try_lock_for(std::chrono::milliseconds(1000))) return;
+    // At most 1000 ms for the mutex (1 ms steps of a try-lock).
+    bool locked = mutex.try_lock();
+    for (int k = 0; k < 1000 && !locked; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        locked = mutex.try_lock();
+    }
+    if (!locked) return;
     frozen.store(1);
     if (swap_pending != 0) {
         if (retired_ring != nullptr) {

@@ -91,7 +91,7 @@ public:
     float fade_out_128[128] = {};
     std::atomic<uint8_t> busy{0};
     std::atomic<uint8_t> frozen{0};
-    std::timed_mutex mutex;
+    std::mutex mutex;
     // The rate and length in samples set by TapSet::set_rates (configured
     // count x rate); kept for the displays.
     float sample_rate = 0.0f;

@@ -41,11 +41,12 @@ void Framework::run_monitors(int i, const DeliveredBlock& d) {
     TapSet& taps = *m.taps;
     const int32_t L = ring_length;
     const int32_t channels = std::clamp(d.channels, 1, kFrameworkChannels);
-    const int32_t b = chain_block_slot[static_cast<std::size_t>(i)];
+    const int32_t b = d.slot;
     float* scratch = collect_scratch.get();
     float* ch0 = scratch;
     float* ch1 = channels > 1 ? scratch + kChainBufferFloats : scratch;
     OutputRmsMeter* meter = m.meter;
+    if (meter != nullptr) meter->rate = m.meter_rate;
     SpectrumAnalyser* analyser = taps.analysers[0];
     auto hop_of = [](int32_t h) { return std::clamp(h, 0, kChainBufferFloats); };
     bool meter_fed = false;
@@ -99,8 +100,7 @@ void Framework::run_monitors(int i, const DeliveredBlock& d) {
         if (m.output_state == 2) {
             copy_hop(scratch, output_rings[3].get(), L, delivery[i][3], n, channels, m.post_gain);
         } else {
-            copy_hop(scratch, input_ring.get(), L, chain_delivered_start[static_cast<std::size_t>(i)], n, channels,
-                     m.post_gain);
+            copy_hop(scratch, input_ring.get(), L, d.input_start, n, channels, m.post_gain);
         }
         push(taps, TapSet::kMonitorTapSlot, ch0, n, b);
         push(taps, TapSet::kMonitorTapSlot + 1, ch1, n, b);

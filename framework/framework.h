@@ -151,6 +151,7 @@ struct MonitorSwitches {
     int32_t output_state = 2;
     float post_gain = 1.0f;
     float tap_gain = 1.0f;         // of the tilt recorders
+    float meter_rate = -1.0f;      // the rate of what the output RMS meter is fed
     TapSet* taps = nullptr;
     TiltFilter* tilt = nullptr;
     OutputRmsMeter* meter = nullptr;
@@ -177,6 +178,8 @@ struct DeliveredBlock {
     PowerFeed power_feed = PowerFeed::None;       // the output whose multiplex power BS.412 measures
     float power_rate = 0.0f;                      // its rate (Hz)
     float internal_base_rate = 0.0f;              // rate of the transmitter rings 0 and 1
+    int32_t slot = 0;                             // the block's pipeline slot (the recorders' mark)
+    int32_t input_start = 0;                      // the block's first input-ring frame
     MonitorSwitches monitor;
 };
 

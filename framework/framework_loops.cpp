@@ -169,6 +169,8 @@ void Framework::chain_loop(int c) {
             d.power_rate = bp.switches.bs412_levels.output_rate;
             d.internal_base_rate = f[4]->rate;
             d.monitor = bp.monitor;
+            d.slot = slot;
+            d.input_start = started_at;
             chain_delivered_start[c] = started_at;
             chain_block_slot[c] = slot;
             ev.output_ready.set();

@@ -269,7 +269,8 @@ ConfigTargets ProcessingEngine::config_targets() {
     t.base_format = stream_formats[1].get();
     t.mpx_encoder = mpx_encoder.get();
     t.mpx_window_shape = mpx_encoder != nullptr ? &mpx_encoder->window_shape : nullptr;
-    t.output_rms_meter = output_rms_meter.get();
+    // The meter's rate goes to the collect thread with the monitor switches.
+    t.output_rms_meter = nullptr;
     t.stream_slots = &stream_slots;
     t.rds = rds_encoder.get();
     t.statistics_base_rate = &statistics.sample_rate;
@@ -371,7 +372,8 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
         ms.meter_from_third = preemphasis && k.preemph_output == 0 ? 1 : 0;
         ms.analyser_on = k.view_rf;
         ms.meter = output_rms_meter.get();
-        const bool same = ms.meter_on == fw.monitor_switches.meter_on &&
+        ms.meter_rate = k.meter_rate;
+        const bool same = ms.meter_rate == fw.monitor_switches.meter_rate && ms.meter_on == fw.monitor_switches.meter_on &&
                           ms.meter_from_third == fw.monitor_switches.meter_from_third &&
                           ms.analyser_on == fw.monitor_switches.analyser_on && ms.meter == fw.monitor_switches.meter;
         if (!same) fw.monitor_switches = ms;
