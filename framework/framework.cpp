@@ -1,4 +1,5 @@
 #include "framework/framework.h"
+#include "output/test_signal_generator.h"
 
 #include "engine/block_helpers.h"
 

@@ -52,6 +52,7 @@ class MpxEncoder;
 class RdsEncoder;
 class BlockStatistics;
 class OutputRmsMeter;
+class TestSignalGenerator;
 struct ChainSettings;
 class SpectralFilterModule;
 class Framework;
@@ -258,6 +259,9 @@ public:
     float post_gain = 1.0f;
     uint8_t output1_flag = 0;
     std::unique_ptr<FrameworkParamModule> param_module;  // set by the engine
+    // The test signals of the FM output conversion (set by the engine; the
+    // second framework's has no settings and is never called).
+    std::unique_ptr<TestSignalGenerator> test_signals;
     float mpx_audio_share = 1.0f;
     ProcessingEngine* engine = nullptr;
     AffinitySetting collect_affinity;

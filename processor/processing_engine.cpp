@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/block_helpers.h"
+#include "engine/fft_specs.h"
 #include "platform/clock.h"
+#include "output/test_signal_generator.h"
 #include "platform/env.h"
 
 namespace vantrel {
@@ -86,6 +88,8 @@ ProcessingEngine::ProcessingEngine() {
         framework1->param_module =
             std::make_unique<FrameworkParamModule>(context.contexts[2], &chain_settings.am_transmitter);
         framework2->param_module = std::make_unique<FrameworkParamModule>(context.contexts[3], nullptr);
+        framework1->test_signals = std::make_unique<TestSignalGenerator>(&chain_settings.test_signals, context.contexts[2]);
+        framework2->test_signals = std::make_unique<TestSignalGenerator>(nullptr, context.contexts[3]);
         settings.StEnable = 1;
         settings.PhEnable = 1;
         settings.BHEnable = 1;
@@ -398,6 +402,17 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
         publish(m.am_path_on, k.am_path);
         publish(m.level, (chain_settings.fm_encoder.FmRdsVol + chain_settings.fm_encoder.FmPilVol) * 0.01f);
     }
+    if (fw.test_signals != nullptr) {
+        // The AM asymmetry's peak scales and headroom while the AM output
+        // is active, and the share of the deviation RDS and pilot take.
+        TestSignalGenerator& t = *fw.test_signals;
+        const bool am = k.am_path != 0;
+        publish(t.positive_scale, am ? chain_config.asym_gain_1 : 1.0f);
+        publish(t.negative_scale, am ? chain_config.asym_gain_2 : 1.0f);
+        publish(t.asymmetry_headroom, am ? chain_config.asym_gain_3 : 1.0f);
+        publish(t.asymmetry_active, k.am_path);
+        publish(t.subcarrier_share, (chain_settings.fm_encoder.FmRdsVol + chain_settings.fm_encoder.FmPilVol) * 0.01f);
+    }
 
     if (k.output_override_on == 0) {
         fw.output_state = 2;
@@ -407,9 +422,90 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
     }
 }
 
+namespace {
+
+// The block filter of a side channel's audio: the frame of the two latest
+// halves, windowed, cut to the band between the block's two frequencies and
+// overlap-added with the previous frame (the signal comes out one half
+// later).
+void filter_halves(WindowedFftBlock& w) {
+    const int newer = w.current_half;
+    const int older = 1 - newer;
+    w.current_half = older;
+    w.position = 0;
+    const int32_t N = WindowedFftBlock::kSize;
+    const int32_t half = WindowedFftBlock::kHalf;
+    float* fresh = w.work[w.current_half];
+    const float* previous = w.work[1 - w.current_half];
+    for (int32_t k = 0; k < half; ++k) {
+        fresh[k] = w.input_halves[older][k] * w.block_window[k];
+        fresh[k + half] = w.input_halves[newer][k] * w.block_window[k + half];
+    }
+    const RealFft* fft = fft_spec(WindowedFftBlock::kOrder);
+    if (fft == nullptr || !(w.rate > 0.0f)) {
+        std::fill(w.output, w.output + half, 0.0f);
+        return;
+    }
+    fft->forward(fresh, fresh);
+    auto bin = [&](float f) {
+        const float b = std::trunc(static_cast<float>(N) * f / w.rate + 0.5f);
+        return static_cast<int32_t>(std::clamp(b, 0.0f, static_cast<float>(N / 2)));
+    };
+    for (int32_t i = std::min(2 * bin(w.upper_frequency) + 2, N + 2); i < N + 2; ++i) fresh[i] = 0.0f;
+    for (int32_t i = 0; i < std::min(2 * bin(w.lower_frequency), N + 2); ++i) fresh[i] = 0.0f;
+    fft->inverse(fresh, fresh);
+    for (int32_t k = 0; k < half; ++k)
+        w.output[k] = w.block_window[k] * fresh[k] + w.block_window[k + half] * previous[k + half];
+}
+
+// One value through a side channel's audio filter: the value of one half
+// ago comes back.
+float filter_side_audio(WindowedFftBlock& w, float x) {
+    const int32_t at = std::clamp(w.position, 0, WindowedFftBlock::kHalf - 1);
+    const float y = w.output[at];
+    w.input_halves[std::clamp(w.current_half, 0, 1)][at] = x;
+    w.position = at + 1;
+    if (w.position >= WindowedFftBlock::kHalf) filter_halves(w);
+    return y;
+}
+
+}  // namespace
+
+void ProcessingEngine::side_channel_step(Framework& fw) {
+    constexpr float kTwoPi = 6.28318548f;
+    const float inv_tap_rate = config.inv_tap_rate;
+    const float low = settings.FmScaLow;
+    const float frequency[2] = {settings.FmSca1Fr, settings.FmSca2Fr};
+    const float volume[2] = {settings.FmSca1Vo, settings.FmSca2Vo};
+    for (int step = 0; step < side_steps; ++step) {
+        float total = 0.0f;
+        for (int n = 0; n < 2; ++n) {
+            if (config.side_channel_on[static_cast<std::size_t>(n)] == 0) continue;
+            WindowedFftBlock* audio = side_fft_blocks[static_cast<std::size_t>(n)].get();
+            SpectralFilterModule* band = side_band_filters[static_cast<std::size_t>(n)].get();
+            if (audio == nullptr || band == nullptr) continue;
+            const float y = filter_side_audio(*audio, side_frame[static_cast<std::size_t>(n)]);
+            float& phase = side_phase[static_cast<std::size_t>(n)];
+            float out = std::sin(phase) * 327.68f * volume[n];
+            phase += (y * low * 3.0517578e-05f + frequency[n]) * kTwoPi * inv_tap_rate;
+            if (phase > kTwoPi) phase -= kTwoPi;
+            band->stream_value(out);
+            float constant = 1.0f;
+            band->stream_value(constant);  // the band filter takes value pairs
+            total += out;
+        }
+        // Nothing is written past the buffer when more values fall between
+        // two of the chains' resets than it holds.
+        const int32_t at = fw.side_count.load(std::memory_order_relaxed);
+        if (at >= 0 && at < fw.shape.side_floats && fw.side_a.get() != nullptr) {
+            fw.side_a.get()[at] = total;
+            fw.side_count.store(at + 1, std::memory_order_relaxed);
+        }
+    }
+}
+
 void ProcessingEngine::pair_hand_off(Framework& fw) {
-    // The side-channel generator is not built yet: its input is silence
-    // on this road.
+    side_channel_step(fw);
     if (fw.restart_fill != 0) {
         fw.restart_fill = 0;
         fw.fill_count = 0;

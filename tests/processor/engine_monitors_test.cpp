@@ -4,6 +4,7 @@
 // filter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -121,6 +122,44 @@ TEST_F(EngineMonitors, InputTiltRecordsChannel0BeforeAndAfterItsFilter) {
     // The engine defaults switch it off again.
     e.reset_to_defaults(false);
     EXPECT_EQ(e.input_tilt_on, 0);
+}
+
+TEST_F(EngineMonitors, SideChannelsAppendTheirSubcarriersPerSubStep) {
+    struct Case {
+        const char* name;
+        bool on;
+    };
+    for (const Case c : {Case{"both off: zeros", false}, Case{"channel 1 on: its subcarrier", true}}) {
+        SCOPED_TRACE(c.name);
+        index_ = 0;
+        ProcessingEngine& e = make(1);
+        e.settings.FmAlways = 1;  // the side channels run only on the high-rate path
+        e.settings.FmSca1En = c.on ? 1 : 0;
+        Framework& fw = e.live_framework();
+        feed(1, 0.0f, 0.0f);
+        ASSERT_EQ(e.config.decimation_factor, 1);
+        ASSERT_EQ(fw.side_count.load(), 4);  // four sub-steps per frame
+        // Less than a hop: no block has started, so nothing resets the count.
+        const int32_t hop = fw.live.block_length - fw.live.overlap;
+        ASSERT_GT(hop, 1500);
+        feed(1499, 0.0f, 0.0f);
+        ASSERT_EQ(fw.side_count.load(), 4 * 1500);
+        float peak = 0.0f;
+        for (int i = 0; i < 4 * 1500; ++i) peak = std::max(peak, std::fabs(fw.side_a.get()[i]));
+        if (c.on) {
+            EXPECT_GT(peak, 0.0f);
+            EXPECT_LT(peak, 2.0f * 327.68f * e.settings.FmSca1Vo);
+        } else {
+            EXPECT_EQ(peak, 0.0f);
+        }
+        // A count near the end of the buffer: nothing is written past it.
+        fw.side_count.store(fw.shape.side_floats - 2);
+        float l = 0.0f, r = 0.0f;
+        e.process_sample(l, kRate, 0, 0);
+        e.process_sample(r, kRate, 0, 1);
+        EXPECT_EQ(fw.side_count.load(), fw.shape.side_floats);
+        engine.reset();
+    }
 }
 
 }  // namespace
