@@ -477,6 +477,17 @@ void ProcessingEngine::side_channel_step(Framework& fw) {
     const float low = settings.FmScaLow;
     const float frequency[2] = {settings.FmSca1Fr, settings.FmSca2Fr};
     const float volume[2] = {settings.FmSca1Vo, settings.FmSca2Vo};
+    float* const buffer = fw.side_a.get();
+    if (buffer == nullptr) return;
+    if (config.side_channel_on[0] == 0 && config.side_channel_on[1] == 0) {
+        // Both off: every sub-step appends 0.
+        const int32_t at = fw.side_count.load(std::memory_order_relaxed);
+        const int32_t end = std::min<int64_t>(static_cast<int64_t>(at) + side_steps, fw.shape.side_floats);
+        if (at < 0 || at >= end) return;
+        std::fill(buffer + at, buffer + end, 0.0f);
+        fw.side_count.store(end, std::memory_order_relaxed);
+        return;
+    }
     for (int step = 0; step < side_steps; ++step) {
         float total = 0.0f;
         for (int n = 0; n < 2; ++n) {
@@ -497,8 +508,8 @@ void ProcessingEngine::side_channel_step(Framework& fw) {
         // Nothing is written past the buffer when more values fall between
         // two of the chains' resets than it holds.
         const int32_t at = fw.side_count.load(std::memory_order_relaxed);
-        if (at >= 0 && at < fw.shape.side_floats && fw.side_a.get() != nullptr) {
-            fw.side_a.get()[at] = total;
+        if (at >= 0 && at < fw.shape.side_floats) {
+            buffer[at] = total;
             fw.side_count.store(at + 1, std::memory_order_relaxed);
         }
     }

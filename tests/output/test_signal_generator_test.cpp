@@ -148,8 +148,12 @@ TEST_F(TestSignals, Waveforms) {
             EXPECT_EQ(lo, c.low);
             EXPECT_EQ(hi, c.high);
         }
-        if (c.kind == 3) EXPECT_NEAR(crossings_hz(0, 24000, rate), 400.0, 2.0);
-        if (c.kind == 2 && c.hz == 1000.0f) EXPECT_NEAR(crossings_hz(0, 24000, rate), 1000.0, 5.0);
+        if (c.kind == 3) {
+            EXPECT_NEAR(crossings_hz(0, 24000, rate), 400.0, 2.0);
+        }
+        if (c.kind == 2 && c.hz == 1000.0f) {
+            EXPECT_NEAR(crossings_hz(0, 24000, rate), 1000.0, 5.0);
+        }
     }
 }
 
