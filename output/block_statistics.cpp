@@ -51,8 +51,10 @@ float recorder_window_peak(const TapRecorder& r, int32_t count, float rate, bool
     const int32_t d = floor_mod(static_cast<int64_t>(r.write_index.load(std::memory_order_relaxed)) - at, n);
     if (r.unclipped_run.load(std::memory_order_relaxed) < d / s || s == 1) clamp = false;
     int32_t f = 0;
+    const RingHolder* ring = r.ring_holder.load(std::memory_order_relaxed);
+    if (ring == nullptr || ring->values == nullptr) return 0.0f;
     for (int32_t k = 0; k < count; ++k) {
-        f = std::max(f, std::abs(2 * static_cast<int32_t>(r.value(at))));
+        f = std::max(f, std::abs(2 * static_cast<int32_t>(ring->values[at].load(std::memory_order_relaxed))));
         at += s;
         if (at >= n) at -= n;
     }
