@@ -2,10 +2,12 @@
 // pass of a steady sine through the program, quiet runs, and that the
 // console text never reaches the audio output.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/progress_line.h"
@@ -118,9 +120,22 @@ TEST_F(ProgressRun, ThePipedOutputIsTheFileOutputByteForByte) {
     const RunResult file = run_vantrel(dir, {"-v", "-s", dir.file("empty.kvs"), dir.file("in.wav"), dir.file("out.wav")});
     ASSERT_EQ(file.exit_code, 0) << file.err;
     EXPECT_EQ(file.out, "");
-    const RunResult piped = run_vantrel(dir, {"-v", "-s", dir.file("empty.kvs"), dir.file("in.wav"), "-"});
+    // Standard output a pipe, read while the program writes it.
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    std::string bytes;
+    std::thread reader([&] {
+        char buf[65536];
+        for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) bytes.append(buf, static_cast<std::size_t>(n));
+    });
+    RunStreams streams;
+    streams.stdout_fd = fds[1];
+    const RunResult piped = run_vantrel(dir, {"-v", "-s", dir.file("empty.kvs"), dir.file("in.wav"), "-"}, streams);
+    ::close(fds[1]);
+    reader.join();
+    ::close(fds[0]);
     ASSERT_EQ(piped.exit_code, 0) << piped.err;
-    EXPECT_EQ(piped.out, slurp(dir.file("out.wav")));
+    EXPECT_EQ(bytes, slurp(dir.file("out.wav")));
     EXPECT_NE(piped.err.find("DECLIPPER:      OFF\n"), std::string::npos) << piped.err;
 }
 
