@@ -10,6 +10,7 @@
 
 #include "app/audio_stream.h"
 #include "app/engine_adapter.h"
+#include "app/progress_line.h"
 #include "app/loudness_meter.h"
 #include "app/options.h"
 #include "app/r128_passes.h"
@@ -178,7 +179,7 @@ int run(int argc, char** argv, Run& run) {
     if (!two_files) return 0;
     if (stop_signal() != 0) return kPassStopped;
 
-    ProgressDisplay progress;
+    ConsoleProgress progress(run.engine->engine(), con);
     if (options.r128) {
         R128Options r128;
         r128.input_name = options.input_name;

@@ -1,5 +1,9 @@
 #include "app/settings_seam.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "params/settings_file.h"
 #include "params/settings_io.h"
 #include "presets/preset_catalogue.h"
@@ -68,8 +72,126 @@ void SettingsSeam::read_from_state() {
     if (model_) model_->parameters().read_from_state();
 }
 
-// The summary comes with the progress line's report.
-void SettingsSeam::print_settings_summary(std::FILE*) {}
+namespace {
+
+// 6 dB per doubling relative to 43550: 6 x (log2(v / 43550) - 1), in single
+// precision through the natural logarithm.
+float db_of_target(float v) {
+    const float l = std::log(v / 43550.0f) * 1.4426950408889634f;
+    return (l - 1.0f) * 6.0f;
+}
+
+int integer_part(float v) {
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::clamp(v, -2147483648.0f, 2147483520.0f));
+}
+
+const char* on_off(bool on) { return on ? "ON" : "OFF"; }
+
+}  // namespace
+
+void SettingsSeam::print_settings_summary(std::FILE* out) {
+    const EngineSettings& e = engine_.settings;
+    const ChainSettings& c = engine_.chain_settings;
+    const std::string rule(76, '-');
+    std::fprintf(out, "%s\n", rule.c_str());
+    std::fprintf(out, "DECLIPPER:      %s\n", on_off(c.declipper.DcEnable != 0));
+    std::fprintf(out, "PRE AMP:       x%.2f\n", e.MainPreA);
+    std::fputs("NOISE GATE:     ", out);
+    if (c.noise_gate.NoisEnab != 0) {
+        const auto& g = c.noise_gate;
+        const float l = g.NoisLevl;
+        std::fprintf(out, "ON  remove below: %4.1f%% %4.1f%% %4.1f%% %4.1f%% %4.1f%% %4.1f%% %4.1f%%\n", l * g.NoisLvl[1],
+                     l * g.NoisLvl[2], l * g.NoisLvl[3], l * g.NoisLvl[4], l * g.NoisLvl[5], l * g.NoisLvl[6],
+                     l * g.NoisLvl[7]);
+    } else {
+        std::fputs("OFF\n", out);
+    }
+    const StereoImageRecord& st = c.stereo_image[0];
+    std::fputs("STEREO:         ", out);
+    std::fputs(st.StAzimEn != 0 && st.StAzLim > 0.0f && st.StAzSpd > 0.0f ? "AZIMUTH, " : "No_AZIMUTH, ", out);
+    if (st.StBoosEn != 0) {
+        std::fprintf(out, "BOOST x%.2f <x%.2f %s, ", c.multiband.StBoStr, c.multiband.StBoMxIn,
+                     c.StBoRevb != 0 ? "ReverbProtect" : "NoReverbProtect");
+    } else {
+        std::fputs("No_BOOST, ", out);
+    }
+    std::fputs(st.StImagEn != 0 ? "ST.IMAGE\n" : "No_STIMAGE\n", out);
+    std::fputs("AGC:            ", out);
+    if (c.pre_compressor.AgEnable != 0) {
+        const auto& a = c.pre_compressor;
+        std::fprintf(out, "ON  target: %d (%.2f dB RMS), clip: %d%% (%d bands)\n", integer_part(a.AgTarget),
+                     db_of_target(a.AgTarget), integer_part(a.AgRmPA1 * 100.0f + 0.5f), static_cast<int>(a.AgBands));
+    } else {
+        std::fputs("OFF\n", out);
+    }
+    std::fputs("PRE-EMPHASIS:   ", out);
+    const float tm = c.pre_emphasis[0].FmPreTm;
+    const bool preemphasis = c.fm_encoder.FmPreOn != 0 && tm >= 0.0f;
+    if (preemphasis) {
+        std::fprintf(out, "ON  %s\n", tm == 0.0f ? "50us (FM Europe)" : "75us (FM US)");
+    } else if (e.LoEnab != 0) {
+        std::fprintf(out, "ON  %dus (lossy compression protection)\n", integer_part(e.LoTime));
+    } else {
+        std::fputs("OFF\n", out);
+    }
+    std::fputs("MULTIBAND:      ", out);
+    const auto& mb = c.multiband;
+    if (mb.MbEnable != 0) {
+        std::fputs("ON  limit:", out);
+        for (int b = 1; b <= 10; ++b) std::fprintf(out, "%5d", integer_part(mb.MbMaxB[static_cast<std::size_t>(b)]));
+        std::fputs("\n", out);
+        if (mb.MbEnEq != 0 && mb.MbEnEqBf != 0) {
+            std::fputs("                 equalize:", out);
+            for (int b = 1; b <= 10; ++b) std::fprintf(out, "%5.2f", mb.MbEquB[static_cast<std::size_t>(b)]);
+            std::fputs("\n", out);
+        }
+    } else {
+        std::fputs("OFF\n", out);
+    }
+    std::fputs("BANDPASS:       ", out);
+    if (e.BpEnable != 0) {
+        std::fprintf(out, "ON  %d-%d Hz\n", integer_part(c.output_filter.BpHigFrq), integer_part(c.output_filter.BpLowFrq));
+    } else {
+        std::fputs("OFF\n", out);
+    }
+    std::fputs("BASS BOOST:     ", out);
+    if (c.bass_boost.BbEnable != 0) {
+        std::fprintf(out, "ON  x%.2f (%d-%d Hz)\n", c.bass_boost.BbStren, integer_part(c.bass_boost.BbFrq1),
+                     integer_part(c.bass_boost.BbFrq2));
+    } else {
+        std::fputs("OFF\n", out);
+    }
+    std::fputs("SINGLE BAND:    ", out);
+    if (c.singleband.SiEnab != 0) {
+        std::fputs("ON  ", out);
+        if (e.SiAgc != 0) {
+            std::fprintf(out, "target: %d (%.2f dB RMS, AGC style)\n", integer_part(c.singleband.SiAgMaxV),
+                         db_of_target(c.singleband.SiAgMaxV));
+        } else {
+            std::fprintf(out, "x%.2f limit: %d\n", c.singleband.SiMaxVol, static_cast<int>(c.singleband.limit));
+        }
+    } else {
+        std::fputs("OFF\n", out);
+    }
+    std::fprintf(out, "PHASE ROTATION: %s\n", on_off(c.phase_rotator.PrEnable != 0));
+    std::fputs("FINAL LIMITER:  ", out);
+    if (c.final_limiter.FiLiEnab != 0) {
+        std::fprintf(out, "ON  x%.2f\n", c.final_limiter.FiLiAmp);
+    } else {
+        std::fputs("OFF\n", out);
+    }
+    std::fputs("LOUDNESS:       ", out);
+    if (e.LdEnab != 0) {
+        std::fprintf(out, "ON  x%4.2f\n", c.common.LdVal + 1.0f);
+    } else {
+        std::fputs("OFF\n", out);
+    }
+    std::fprintf(out, "HARD LIMIT:     %s\n", on_off(c.common.HaEnab != 0));
+    std::fprintf(out, "DE-EMPHASIS:    %s\n", on_off(preemphasis && c.fm_encoder.FmPreOut != 0));
+    std::fprintf(out, "POST AMP:      x%.2f\n", e.MainPosA);
+    std::fprintf(out, "%s\n\n", rule.c_str());
+}
 
 bool SettingsSeam::save_settings_file(const std::string& path, bool include_configuration) {
     create_parameter_set();

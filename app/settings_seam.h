@@ -4,7 +4,6 @@
 // default preset), the verbose summary and the settings export (-x/-X).
 //
 // The parameters live on the engine settings handed in at construction.
-// The verbose summary shows nothing yet.
 
 #include <cstdint>
 #include <cstdio>

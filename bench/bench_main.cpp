@@ -151,6 +151,9 @@ const StageSwitch kStageSwitches[] = {
     {"deloss", [](vantrel::ProcessingEngine& e) { e.chain_settings.delossifier.DLPrEnab = 1; }},
     {"highs", [](vantrel::ProcessingEngine& e) { e.chain_settings.deravovu_vorez.HiyfOn = 1; }},  // Deravovu Vorez
     {"dovo", [](vantrel::ProcessingEngine& e) { e.chain_settings.dovo_duze.BiyfOn12 = 1; }},      // Dovo Duze
+    // The collect thread's monitors (taps, meter, analyser), which the
+    // program always runs.
+    {"monitors", [](vantrel::ProcessingEngine& e) { e.live_framework().monitors_on = 1; }},
 };
 
 // Switches on the stages named in the comma-separated list; false for a
@@ -209,6 +212,7 @@ int main(int argc, char** argv) {
             auto engine = vantrel::make_processing_engine();
             engine->settings.GlobTHRD = chains;
             engine->offset_random.seed(1);
+            engine->live_framework().monitors_on = 0;  // unless --stages names them
             if (!switch_on(*engine, stages)) {
                 std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (%s)\n", stages.c_str(),
                              stage_names().c_str());

@@ -233,11 +233,7 @@ void ChainModule::fft_inverse_stereo_interleaved(const float* spectrum, int32_t 
     }
 }
 
-TiltFilter::TiltFilter() {
-    TiltFilter::reset();
-    trailing[0] = -1.0f;
-    trailing[1] = -1.0f;
-}
+TiltFilter::TiltFilter() { TiltFilter::reset(); }
 
 TiltFilter::~TiltFilter() = default;
 
@@ -249,7 +245,8 @@ void TiltFilter::reset() {
     order = 1.0f;
     first_pole = 1.0;
     first_gain = 0.0;
-    for (auto& stage : state) stage[0] = stage[1] = 0.0;
+    for (auto& stage : state)
+        for (double& v : stage) v = 0.0;
 }
 
 FrameworkParamModule::FrameworkParamModule(const ModuleContextPair& context, const void* extra) {

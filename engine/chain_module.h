@@ -160,26 +160,41 @@ std::unique_ptr<T> make_module(Args&&... args) {
     }
 }
 
-// Low-frequency tilt correction of one or two channels (a leaky integral
-// added to the signal), time constants in seconds. Only its state is kept
-// here; the filtering itself belongs to the output stage.
+// Low-frequency tilt correction (a leaky integral added to the signal) of a
+// transmission path's first-order high-pass roll-off. Time constants in
+// seconds; a magnitude of 4.5 s or more switches a section off, negative
+// values tilt the other way. Each section runs one stage, or two cascaded
+// stages of doubled time constant when `order` is above 0.99. Double
+// precision state, one set per channel.
 class TiltFilter : public ChainModule {
 public:
+    static constexpr int kChannels = 8;  // every channel of an output frame
+
     TiltFilter();
     ~TiltFilter() override;
     void reset() override;
+
+    // One sample of `channel` (0 .. 7; others come back unchanged). A value
+    // outside [-4e9, 4e9] or not a number gives 0.0, leaves the state alone
+    // and puts "TILT: GOT NAN INPUT." into the error slot.
+    float process(float x, int32_t channel);
+    // All four coefficients from the fields and `rate` (calls update_slew).
+    void update_coefficients();
+    // The first section's time constant, so that 1/T1 + 1/T2 = 1/T.
+    void update_slew();
 
     float time_constant = 5.0f;
     float first_time_constant = 5.0f;
     float second_time_constant = 5.0f;
     uint8_t second_follows_target = 1;
     float order = 1.0f;
-    double state[4][2] = {};
+    // Integrator states: first section stages a and b, second section
+    // stages a and b.
+    double state[4][kChannels] = {};
     double first_pole = 1.0;
     double first_gain = 0.0;
     double second_pole = 0.0;
     double second_gain = 0.0;
-    float trailing[2] = {-1.0f, -1.0f};
 };
 
 // The per-Framework gains the chain threads apply at output conversion (AM

@@ -213,7 +213,9 @@ void update_configuration(EngineConfig& c, EngineSettings& s, const ChainSetting
 
     // input tilt
     for (TiltFilter* tilt : t.input_tilt) {
-        if (tilt != nullptr) tilt->rate = R;
+        if (tilt == nullptr) continue;
+        tilt->rate = R;
+        tilt->update_coefficients();
     }
 
     // latency index (held at its limits)
@@ -261,9 +263,9 @@ void update_configuration(EngineConfig& c, EngineSettings& s, const ChainSetting
     c.oversampling_factor = factor;
     c.oversampled_rate = factor == 1 ? R : static_cast<float>(factor) * R;
 
-    // analyser, stream slots, tap rate, hard limit
+    // stream slots, tap rate, hard limit (the output analyser takes the rate
+    // of what it is fed on the collect thread)
     const bool fm_or_am = fm_on || cs.am_transmitter.AmOn != 0;
-    if (t.tap_set != nullptr && t.tap_set->analysers[0] != nullptr) t.tap_set->analysers[0]->rate = R;
     if (t.stream_slots != nullptr) {
         StreamSlots& slots = *t.stream_slots;
         slots.rates[0] = trunc_to_int(c.oversampled_rate);

@@ -103,8 +103,8 @@ bool StreamSlots::take_pending_flag() { return pending.exchange(0) != 0; }
 PerfTimer::PerfTimer() {
     start_value = perf_counter();
     last_stop = start_value;
-    busy_history.fill(0.0f);
-    idle_history.fill(0.0f);
+    for (auto& v : busy_history) v.store(0.0f, std::memory_order_relaxed);
+    for (auto& v : idle_history) v.store(0.0f, std::memory_order_relaxed);
     history_index = 0;
 }
 
@@ -119,8 +119,8 @@ void PerfTimer::stop() {
     last_stop = now;
     if (busy_time >= 0.0f && idle_time >= 0.0f) {
         const int32_t i = history_index >= 0 && history_index < kHistory ? history_index : 0;
-        busy_history[i] = busy_time;
-        idle_history[i] = idle_time;
+        busy_history[i].store(busy_time, std::memory_order_relaxed);
+        idle_history[i].store(idle_time, std::memory_order_relaxed);
         history_index = i + 1 >= kHistory ? 0 : i + 1;
     }
 }
@@ -132,11 +132,11 @@ namespace {
 struct RecorderRow {
     int slot;     // 1..24
     int context;  // of the engine's ModuleContext
-    int32_t rate;
-    int32_t channels;
+    int32_t length;
+    int32_t factor;  // 4: the recorder interpolates to four times the rate
 };
 
-// In construction order; the four-channel recorders get mode 4.
+// In construction order.
 constexpr RecorderRow kRecorderRows[TapSet::kRecorders] = {
     {17, 4, 192000, 4}, {1, 4, 192000, 1},  {2, 4, 192000, 1},  {3, 4, 192000, 1},
     {4, 4, 192000, 1},  {5, 4, 192000, 1},  {6, 4, 192000, 1},  {7, 4, 19200, 1},
@@ -155,9 +155,7 @@ TapSet::TapSet(const ModuleContext& context, const PhaseRotatorSettings* phase_r
         analysers[1] = new SpectrumAnalyser(context.contexts[6], context.contexts[6]);
         analysers[2] = new SpectrumAnalyser(context.contexts[6], context.contexts[6]);
         for (const RecorderRow& row : kRecorderRows) {
-            auto* r = new TapRecorder(context.contexts[row.context], row.rate, row.channels);
-            if (row.channels == 4) r->mode = 4;
-            recorders[row.slot - 1] = r;
+            recorders[row.slot - 1] = new TapRecorder(context.contexts[row.context], row.length, row.factor);
         }
     } catch (...) {
         destroy();
@@ -166,6 +164,20 @@ TapSet::TapSet(const ModuleContext& context, const PhaseRotatorSettings* phase_r
 }
 
 TapSet::~TapSet() { destroy(); }
+
+void TapSet::resize(float delay_a, float delay_b, int32_t chain) {
+    for (int slot = 1; slot <= kRecorders; ++slot) {
+        TapRecorder* r = recorder(slot);
+        if (r == nullptr) continue;
+        if (slot <= 6) {
+            r->resize_to(delay_a, chain, true);
+        } else if (slot == kSlowTapSlot) {
+            r->resize_to(delay_b, chain, true);
+        } else {
+            r->resize_to(0.0f, chain, false);
+        }
+    }
+}
 
 void TapSet::destroy() {
     delete phase_rotator;

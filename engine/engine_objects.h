@@ -95,7 +95,8 @@ private:
 };
 
 // One block timer: busy and idle times of the last 128 blocks in
-// performance-counter ticks.
+// performance-counter ticks. The histories are read by the block
+// statistics on the feeding thread while a chain thread writes them.
 struct PerfTimer {
     static constexpr int kHistory = 128;
 
@@ -111,8 +112,8 @@ struct PerfTimer {
     float busy_time = 0.0f;  // ticks, as a float
     int64_t start_value = 0;
     int64_t last_stop = 0;
-    std::array<float, kHistory> busy_history{};
-    std::array<float, kHistory> idle_history{};
+    std::array<std::atomic<float>, kHistory> busy_history{};
+    std::array<std::atomic<float>, kHistory> idle_history{};
     int32_t history_index = 0;
 };
 
@@ -130,6 +131,25 @@ public:
     ~TapSet();
     TapSet(const TapSet&) = delete;
     TapSet& operator=(const TapSet&) = delete;
+
+    // Recorder slots (1 .. 24, in the set's order).
+    static constexpr int kInputTapSlot = 1;          // 1, 2: the input as received
+    static constexpr int kGainedInputTapSlot = 3;    // 3, 4: after the input gains and tilt
+    static constexpr int kInputViewTapSlot = 5;      // 5, 6: the same values
+    static constexpr int kInputAfterTiltSlot = 7;
+    static constexpr int kInputBeforeTiltSlot = 9;
+    static constexpr int kOutputTapSlot = 11;        // 11, 12: the first output (11 at 4x)
+    static constexpr int kMonitorTapSlot = 13;       // 13, 14: the monitored output
+    static constexpr int kThirdOutputTapSlot = 15;   // 15, 16: the third output
+    static constexpr int kTiltDisplayTapSlot = 17;   // the first output's channel 0 at 4x
+    static constexpr int kOutputAfterTiltSlot = 18;
+    static constexpr int kOutputBeforeTiltSlot = 19;
+    static constexpr int kSlowTapSlot = 20;
+
+    // Display delays: delay_a on the six input recorders, delay_b on the
+    // slow recorder; then every recorder's read position from the mark of
+    // `chain` (the latest write position for a chain outside the marks).
+    void resize(float delay_a, float delay_b, int32_t chain);
 
     // The recorder of slot 1 .. 24 (TapSet order); null for any other slot.
     TapRecorder* recorder(int slot) const {

@@ -460,6 +460,20 @@ struct ChainReport {
 };
 
 // Everything the chain modules read, in declaration order.
+// The test signals of the FM output: a test tone, a waveform generator and
+// a spectrum shaper. No setting key addresses them: they keep these values,
+// which switch every test signal off.
+struct TestSignalSettings {
+    std::array<float, 19> shaper_phases{};  // in units of pi, at tone table entries 1 .. 19
+    std::array<float, 19> shaper_gains{{1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f,
+                                        1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}};
+    int32_t tone_index = 0;
+    int32_t tone_mode = 0;
+    int32_t waveform_kind = 0;
+    uint8_t waveform_enabled = 0;
+    float waveform_frequency = 30.0f;
+};
+
 struct ChainSettings {
     std::array<StereoImageRecord, 3> stereo_image{};
     MultibandCompressorSettings multiband;
@@ -503,6 +517,7 @@ struct ChainSettings {
     FmEncoderSettings fm_encoder;
     AmTransmitterSettings am_transmitter;
     HearSelection hear;
+    TestSignalSettings test_signals;
     // Stage limit of the pre-chain: while the switch is on, a stage of rank r
     // runs only when `stage_limit` is at least r. The chain copies its
     // diagnostic byte into the switch; the limit lets every stage run.

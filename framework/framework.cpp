@@ -1,4 +1,5 @@
 #include "framework/framework.h"
+#include "output/test_signal_generator.h"
 
 #include "engine/block_helpers.h"
 
@@ -281,6 +282,14 @@ ChainBlockParams Framework::block_params_now() const {
     const bool slot_switch = slots != nullptr && slots->slot_bytes[0] != 0;
     p.transmitter = static_cast<uint8_t>(fm_or_am || slot_switch);
     p.multiplex = static_cast<uint8_t>(fm_or_am && encoders);
+    p.monitor = monitor_switches;
+    p.monitor.on = monitors_on;
+    p.monitor.tilt_on = tilt_on;
+    p.monitor.output1_flag = output1_flag;
+    p.monitor.output_state = output_state;
+    p.monitor.post_gain = post_gain;
+    p.monitor.taps = taps;
+    p.monitor.tilt = tilt;
     return p;
 }
 

@@ -51,6 +51,8 @@ class ProcessingEngine;
 class MpxEncoder;
 class RdsEncoder;
 class BlockStatistics;
+class OutputRmsMeter;
+class TestSignalGenerator;
 struct ChainSettings;
 class SpectralFilterModule;
 class Framework;
@@ -137,6 +139,25 @@ struct ChainEvents {
     AutoResetEvent delivered;
 };
 
+// What the collect thread's monitors do with a block, taken with the block
+// at its hand-off (the engine rewrites its switches while blocks are in
+// flight).
+struct MonitorSwitches {
+    uint8_t on = 1;                // the monitors run at all
+    uint8_t meter_on = 1;          // the output RMS meter is fed (else held empty)
+    uint8_t meter_from_third = 0;  // ... from the third output (pre-emphasis without pre-emphasised output)
+    uint8_t analyser_on = 0;       // the spectrum display
+    uint8_t tilt_on = 0;           // the output tilt filter
+    uint8_t output1_flag = 0;
+    int32_t output_state = 2;
+    float post_gain = 1.0f;
+    float tap_gain = 1.0f;         // of the tilt recorders
+    float meter_rate = -1.0f;      // the rate of what the output RMS meter is fed
+    TapSet* taps = nullptr;
+    TiltFilter* tilt = nullptr;
+    OutputRmsMeter* meter = nullptr;
+};
+
 // What the collect thread needs of a chain's delivered block, copied by the
 // chain thread together with its outputs (the chain rewrites its formats at
 // the start of its next block while the collect thread may still be running
@@ -157,6 +178,10 @@ struct DeliveredBlock {
     int64_t sequence = 0;                         // the block's number in the stream
     PowerFeed power_feed = PowerFeed::None;       // the output whose multiplex power BS.412 measures
     float power_rate = 0.0f;                      // its rate (Hz)
+    float internal_base_rate = 0.0f;              // rate of the transmitter rings 0 and 1
+    int32_t slot = 0;                             // the block's pipeline slot (the recorders' mark)
+    int32_t input_start = 0;                      // the block's first input-ring frame
+    MonitorSwitches monitor;
 };
 
 // The per-block values the feed side hands a chain with its block, taken
@@ -176,6 +201,7 @@ struct ChainBlockParams {
     int32_t collect_affinity_code = 1022;
     int32_t collect_affinity_mask = -1;
     int64_t sequence = 0;     // the block's number in the stream, counted by the feed
+    MonitorSwitches monitor;
 };
 
 struct AffinitySetting {
@@ -208,6 +234,10 @@ public:
     void chain_loop(int c);
     void collect_main();
     void collect_loop();
+    // The collect thread's monitors for chain i's block `d`, after its
+    // release: taps, spectrum analyser, output RMS meter, output tilt filter
+    // and the recorders' read positions.
+    void run_monitors(int i, const DeliveredBlock& d);
 
     // Float c x 24,576 x k of a chain buffer: channel k.
     static float* channel(float* buffer, int k) { return buffer + static_cast<std::size_t>(k) * kChainBufferFloats; }
@@ -229,6 +259,9 @@ public:
     float post_gain = 1.0f;
     uint8_t output1_flag = 0;
     std::unique_ptr<FrameworkParamModule> param_module;  // set by the engine
+    // The test signals of the FM output conversion (set by the engine; the
+    // second framework's has no settings and is never called).
+    std::unique_ptr<TestSignalGenerator> test_signals;
     float mpx_audio_share = 1.0f;
     ProcessingEngine* engine = nullptr;
     AffinitySetting collect_affinity;
@@ -286,6 +319,10 @@ public:
     RdsEncoder* rds = nullptr;
     const ChainSettings* settings = nullptr;
     uint8_t tilt_on = 0;
+    // The monitor switches the engine publishes (taken into each block at
+    // its hand-off), and whether the monitors run at all.
+    MonitorSwitches monitor_switches;
+    uint8_t monitors_on = 1;
     TapSet* taps = nullptr;
     TiltFilter* tilt = nullptr;
     BlockStatistics* stats = nullptr;

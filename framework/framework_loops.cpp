@@ -167,6 +167,10 @@ void Framework::chain_loop(int c) {
             d.sequence = bp.sequence;
             d.power_feed = bp.has_switches ? bp.switches.power_feed : PowerFeed::None;
             d.power_rate = bp.switches.bs412_levels.output_rate;
+            d.internal_base_rate = f[4]->rate;
+            d.monitor = bp.monitor;
+            d.slot = slot;
+            d.input_start = started_at;
             chain_delivered_start[c] = started_at;
             chain_block_slot[c] = slot;
             ev.output_ready.set();
@@ -241,14 +245,7 @@ void Framework::collect_loop() {
                 events[i].collected.set();
                 events[i].delivered.set();
                 cycle_level = d.base_size == d.processing_size ? 1.0f : 0.99f;
-                // the transmitter and audio monitors (taps, spectrum
-                // analyser, power measurement, RMS meter, tilt filter) have no
-                // recorders yet.
-                // The frames since the last latency report; the report
-                // itself (block statistics) is not made yet, so the count is
-                // taken as reported at once and never grows without bound.
-                stats_frames += d.internal_base_size;
-                stats_frames = 0;
+                run_monitors(i, d);
                 if (i + 1 < n) {
                     events[i + 1].output_ready.wait();
                     if (stop.load()) return;

@@ -1,14 +1,205 @@
 #include "output/block_statistics.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/block_helpers.h"
+#include "engine/engine_objects.h"
+#include "engine/tap_recorder.h"
+
 namespace vantrel {
 
-void BlockStatistics::median_ratios(const PerfTimer& /*timer*/, float& ratio1, float& ratio2) const {
-    ratio1 = 0.0f;
-    ratio2 = 0.0f;
+namespace {
+
+constexpr float kUnit = 3.0517578e-05f;  // 2^-15
+constexpr float kTiltUnit = 1.953125e-05f;
+
+// The recorder references: the tap set's slots 1 .. 6 and 11 .. 17.
+constexpr int kInput = 0;          // slots 1, 2
+constexpr int kGainedInput = 2;    // slots 3, 4
+constexpr int kOutput = 6;         // slots 11, 12
+constexpr int kMonitor = 8;        // slots 13, 14
+constexpr int kThirdOutput = 10;   // slots 15, 16
+constexpr int kTiltDisplay = 12;   // slot 17
+
+void raise(std::atomic<float>& peak, float v) {
+    if (v > peak.load(std::memory_order_relaxed)) peak.store(v, std::memory_order_relaxed);
 }
 
-void BlockStatistics::update(int32_t pair_count, ProcessingChain* /*chain*/, Framework* /*live*/) {
+float peak_of(const TapRecorder* r, float rate, bool clamp) {
+    return r != nullptr ? recorder_window_peak(*r, 1024, rate, clamp) : 0.0f;
+}
+
+}  // namespace
+
+float display_gain_law(int mode, float b, float c) {
+    const float d = std::min(1.0f, std::max(0.0f, c));
+    if (mode == 1) return b + (1.0f - b) * d;
+    if (mode == 2) return d > 0.0f ? 1.0f / (b + (1.0f - b) / d) : 0.0f;
+    return d;
+}
+
+float recorder_window_peak(const TapRecorder& r, int32_t count, float rate, bool clamp) {
+    const int32_t n = r.current_size();
+    if (n <= 0) return 0.0f;
+    const int32_t s = std::max(1, r.factor);
+    const float back = r.display_scale.load(std::memory_order_relaxed) / std::max(1.0f, rate) + 0.5f;
+    int64_t start = static_cast<int64_t>(r.read_position.load(std::memory_order_relaxed)) -
+                    static_cast<int64_t>(std::clamp(back, -1e9f, 1e9f)) * 1024 - static_cast<int64_t>(s) * 256;
+    start = start - floor_mod(start, s);  // down to a multiple of the factor
+    int32_t at = floor_mod(start, n);
+    const int32_t d = floor_mod(static_cast<int64_t>(r.write_index.load(std::memory_order_relaxed)) - at, n);
+    if (r.unclipped_run.load(std::memory_order_relaxed) < d / s || s == 1) clamp = false;
+    int32_t f = 0;
+    const RingHolder* ring = r.ring_holder.load(std::memory_order_relaxed);
+    if (ring == nullptr || ring->values == nullptr) return 0.0f;
+    for (int32_t k = 0; k < count; ++k) {
+        f = std::max(f, std::abs(2 * static_cast<int32_t>(ring->values[at].load(std::memory_order_relaxed))));
+        at += s;
+        if (at >= n) at -= n;
+    }
+    const float result = static_cast<float>(s) * static_cast<float>(f);
+    return clamp ? std::min(32767.0f, result) : result;
+}
+
+void BlockStatistics::median_ratios(const PerfTimer& t, float& mean_load, float& median_load) const {
+    float busy[PerfTimer::kHistory];
+    float idle[PerfTimer::kHistory];
+    int n = 0;
+    double B = 1.0;
+    double I = 1.0;
+    for (int i = 0; i < PerfTimer::kHistory; ++i) {
+        const float b = t.busy_history[static_cast<std::size_t>(i)].load(std::memory_order_relaxed);
+        const float d = t.idle_history[static_cast<std::size_t>(i)].load(std::memory_order_relaxed);
+        if (b > 0.0f || d > 0.0f) {
+            busy[n] = b;
+            idle[n] = d;
+            ++n;
+            B += b;
+            I += d;
+        }
+    }
+    mean_load = static_cast<float>(B / std::max(1.0, B + I));
+    if (n > 0) {
+        B /= n;
+        I /= n;
+    }
+    const int h = n / 2;
+    auto median = [n, h](const float* values, double scale) {
+        int bins[256] = {};
+        for (int i = 0; i < n; ++i) {
+            const double x = scale > 0.0 ? 128.0 / scale * values[i] : 0.0;
+            bins[std::clamp(static_cast<int>(std::min(255.0, std::max(0.0, x))), 0, 255)] += 1;
+        }
+        int total = 0;
+        for (int l = 0; l < 256; ++l) {
+            if (total + bins[l] > h) {
+                const double m = (l - 1) + static_cast<double>(h - total) / bins[l];
+                return std::max(0.0, m);
+            }
+            total += bins[l];
+        }
+        return 0.0;
+    };
+    const double mB = median(busy, B);
+    const double mI = median(idle, I);
+    median_load = static_cast<float>(B * mB / std::max(1.0, I * mI + B * mB));
+}
+
+std::array<float, 4> BlockStatistics::take_progress_peaks() {
+    std::array<float, 4> out{};
+    for (int i = 0; i < 4; ++i) out[static_cast<std::size_t>(i)] = progress_peaks[static_cast<std::size_t>(i)].exchange(0.0f);
+    return out;
+}
+
+void BlockStatistics::update(int32_t pair_count, ProcessingChain* chain, const PerfTimer* engine_timer,
+                             const PerfTimer* chain_timers, const PerfTimer* second_timers) {
     updated_pairs += pair_count;
+    if (engine_timer != nullptr) median_ratios(*engine_timer, engine_mean_, engine_median_);
+    const float divisor = decimation_factor > 0.0f ? decimation_factor : 1.0f;
+    const int32_t n = static_cast<int32_t>(static_cast<float>(pair_count) * (1.0f / divisor) + static_cast<float>(tick_count));
+    if (n < kTickFrames) {
+        tick_count = n;
+        return;
+    }
+    tick_count = 0;
+    const float r = sample_rate;
+    const float duration = r > 0.0f ? static_cast<float>(n) * (1.0f / std::max(1.0f, r)) : -1.0f;
+    tick(duration, chain, chain_timers, second_timers);
+    ticks += 1;
+    display_new.store(1, std::memory_order_relaxed);
+}
+
+void BlockStatistics::tick(float duration, ProcessingChain* /*chain*/, const PerfTimer* chain_timers,
+                           const PerfTimer* second_timers) {
+    const float rate = sample_rate;
+    // Output RMS meter.
+    output_rms_history.write(0.25f * output_rms, -1.0f,
+                             std::pow(10.0f, 0.9f * (1.0f - output_rms_fill) - 1.0f) / 0.7943282f, duration);
+    // Input taps: the input and the gained input per channel; the input
+    // peaks and the output taps' peaks raise the progress peaks.
+    for (int c = 0; c < 2; ++c) {
+        const float in = peak_of(recorders[kInput + c], rate, false);
+        const float gained = peak_of(recorders[kGainedInput + c], rate, false);
+        input_histories[static_cast<std::size_t>(c)].write(in * kUnit, gained * kUnit, -1.0f, duration);
+        raise(progress_peaks[static_cast<std::size_t>(c)], in);
+    }
+    const float out0 = peak_of(recorders[kOutput], rate, false);
+    const float out1 = peak_of(recorders[kOutput + 1], rate, false);
+    raise(progress_peaks[2], out0);
+    raise(progress_peaks[3], out1);
+    // Monitor and output taps, with the display scale.
+    const float monitor0 = peak_of(recorders[kMonitor], rate, true);
+    const float monitor1 = peak_of(recorders[kMonitor + 1], rate, true);
+    const bool fm_scale = fm_on != 0 || am_path != 0;
+    const float larger = std::max(out0, out1);
+    float scale = 1.0f;
+    float ceiling = 16.0f;
+    if (fm_scale && peak_of(recorders[kOutput], rate, false) * output_rms < 32768.0f) {
+        scale = 32767.0f / std::max(larger, 32767.0f);
+        ceiling = 1.0f;
+    }
+    const float m0 = std::min(ceiling, monitor0 * scale * kUnit);
+    const float m1 = std::min(ceiling, monitor1 * scale * kUnit);
+    const float o0 = std::min(ceiling, out0 * scale * kUnit);
+    const float o1 = std::min(ceiling, out1 * scale * kUnit);
+    output_histories[0].write(m0, o0, -1.0f, duration);
+    output_histories[1].write(m1, o1, -1.0f, duration);
+    output_histories[2].write(m0, -1.0f, -1.0f, duration);
+    output_histories[3].write(m1, -1.0f, -1.0f, duration);
+    output_histories[4].write(o0, -1.0f, -1.0f, duration);
+    output_histories[5].write(o1, -1.0f, -1.0f, duration);
+    // Output and tilt taps.
+    tilt_histories[0].write(out0 * scale * kTiltUnit, -1.0f, -1.0f, duration);
+    const bool fm = fm_on != 0;
+    tilt_histories[1].write(fm ? peak_of(recorders[kTiltDisplay], rate, false) * kTiltUnit : 0.0f, -1.0f, -1.0f, duration);
+    tilt_histories[2].write(fm ? peak_of(recorders[kThirdOutput + 1], rate, true) * kTiltUnit : 0.0f, -1.0f, -1.0f,
+                            duration);
+    // Block timers.
+    engine_timer_history.write(engine_mean_, engine_median_, -1.0f, duration);
+    if (chain_timers != nullptr) {
+        for (int c = 0; c < kChainTimers; ++c) {
+            float mean = 0.0f;
+            float median = 0.0f;
+            median_ratios(chain_timers[c], mean, median);
+            chain_timer_histories[static_cast<std::size_t>(c)].write(mean, median, -1.0f, duration);
+        }
+    }
+    if (second_timers != nullptr) {
+        for (int c = 0; c < kSecondTimers; ++c) {
+            float mean = 0.0f;
+            float median = 0.0f;
+            median_ratios(second_timers[c], mean, median);
+            second_timer_histories[static_cast<std::size_t>(c)].write(mean, median, -1.0f, duration);
+        }
+    }
+    if (timer != nullptr) {
+        float mean = 0.0f;
+        float median = 0.0f;
+        median_ratios(*timer, mean, median);
+        further_timer_history.write(mean, median, -1.0f, duration);
+    }
+    histories_valid = 1;
 }
 
 }  // namespace vantrel

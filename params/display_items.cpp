@@ -20,14 +20,6 @@ bool valid_consumer(int c) { return c >= 0 && c < kConsumerCount; }
 
 }  // namespace
 
-void LevelHistory::reset() {
-    for (auto& r : rings) r.fill(0.0f);
-    write_index = 0;
-    read_index.fill(0);
-    seconds_per_entry = 0.0f;
-    current = -1.0f;
-    clip_flag = 0;
-}
 
 std::array<float, 3> take_level_window(LevelHistory& h, int consumer, double delay, bool take_max) {
     std::array<float, 3> w{};

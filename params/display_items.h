@@ -11,6 +11,7 @@
 // coarse change test, the others the fine one); a `LevelHistory` is the
 // ring of level values the engine fills for a meter or plot.
 
+#include "engine/level_history.h"
 #include "params/parameter.h"
 
 #include <array>
@@ -23,18 +24,7 @@ namespace vantrel {
 class RdsEncoder;
 class SpectrumAnalyser;
 
-// Level values of one measuring point: three rings written together, the
-// next entry to write, and one read position per consumer.
-struct LevelHistory {
-    static constexpr int kEntries = 2400;
-    std::array<std::array<float, kEntries>, 3> rings{};
-    int32_t write_index = 0;
-    std::array<int32_t, kConsumerCount> read_index{};
-    float seconds_per_entry = 0.0f;        // negative: only the newest entry is shown
-    float current = -1.0f;
-    uint8_t clip_flag = 0;
-    void reset();
-};
+// Level values of one measuring point: see engine/level_history.h.
 
 // The window of levels one consumer is due to see `delay` seconds after
 // they were measured: the rings folded (maximum or minimum) from the

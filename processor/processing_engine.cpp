@@ -8,8 +8,10 @@
 #include <string>
 
 #include "engine/block_helpers.h"
+#include "engine/fft_specs.h"
 #include "modules/restore/delossifier.h"
 #include "platform/clock.h"
+#include "output/test_signal_generator.h"
 #include "platform/env.h"
 
 namespace vantrel {
@@ -87,6 +89,8 @@ ProcessingEngine::ProcessingEngine() {
         framework1->param_module =
             std::make_unique<FrameworkParamModule>(context.contexts[2], &chain_settings.am_transmitter);
         framework2->param_module = std::make_unique<FrameworkParamModule>(context.contexts[3], nullptr);
+        framework1->test_signals = std::make_unique<TestSignalGenerator>(&chain_settings.test_signals, context.contexts[2]);
+        framework2->test_signals = std::make_unique<TestSignalGenerator>(nullptr, context.contexts[3]);
         settings.StEnable = 1;
         settings.PhEnable = 1;
         settings.BHEnable = 1;
@@ -139,6 +143,8 @@ void ProcessingEngine::allocate_work_buffers() {
 
 void ProcessingEngine::reset_to_defaults(bool full) {
     settings.reset_to_defaults(chain_settings, full);
+    input_tilt_on = 0;
+    output_tilt_on = 0;
     if (full) {
         composite.flag = 0;
         stream_slots.reset_levels();
@@ -268,10 +274,11 @@ ConfigTargets ProcessingEngine::config_targets() {
     t.base_format = stream_formats[1].get();
     t.mpx_encoder = mpx_encoder.get();
     t.mpx_window_shape = mpx_encoder != nullptr ? &mpx_encoder->window_shape : nullptr;
-    t.output_rms_meter = output_rms_meter.get();
+    // The meter's rate goes to the collect thread with the monitor switches.
+    t.output_rms_meter = nullptr;
     t.stream_slots = &stream_slots;
     t.rds = rds_encoder.get();
-    t.statistics_base_rate = &statistics.base_rate;
+    t.statistics_base_rate = &statistics.sample_rate;
     t.delossifier_extra_length = Delossifier::kDelay;
     return t;
 }
@@ -294,9 +301,20 @@ void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, i
     float x = x_raw;
     const bool gains_on = (settings.run_mode & 1) != 0;
     if (c < 2) {
-        // The input tilt filter belongs to the output stage and is not
-        // built yet; nothing on the command-line road switches it on.
-        if (gains_on) x = x * settings.input_gains[c];
+        if (gains_on) {
+            x = x * settings.input_gains[c];
+            // The input tilt filter (the first one serves both channels);
+            // channel 0 is recorded before and after it.
+            if (input_tilt_on != 0 && config.input_tilt_lock == 0 && tilt_filters[0] != nullptr) {
+                if (c == 0) {
+                    write_tap(TapSet::kInputBeforeTiltSlot, x);
+                    x = tilt_filters[0]->process(x, 0);
+                    write_tap(TapSet::kInputAfterTiltSlot, x);
+                } else {
+                    x = tilt_filters[0]->process(x, 1);
+                }
+            }
+        }
         write_tap(1 + c, x_raw);
         write_tap(3 + c, x);
         write_tap(5 + c, x);
@@ -350,6 +368,22 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
     publish(fw.collect_affinity.mask, collect.mask);
     fw.feed_affinity = AffinitySetting{feed.list_code, feed.mask};  // read by this thread only
     publish(fw.tilt_on, output_tilt_on);
+    {
+        // The monitors of the collect thread: the meter reads the third
+        // output when the pre-emphasis runs but the first output is not
+        // pre-emphasised; the spectrum display follows the RF view.
+        MonitorSwitches ms = fw.monitor_switches;
+        const bool preemphasis = chain_settings.fm_encoder.FmPreOn != 0 && chain_settings.pre_emphasis[0].FmPreTm >= 0.0f;
+        ms.meter_on = output_meter_on;
+        ms.meter_from_third = preemphasis && k.preemph_output == 0 ? 1 : 0;
+        ms.analyser_on = k.view_rf;
+        ms.meter = output_rms_meter.get();
+        ms.meter_rate = k.meter_rate;
+        const bool same = ms.meter_rate == fw.monitor_switches.meter_rate && ms.meter_on == fw.monitor_switches.meter_on &&
+                          ms.meter_from_third == fw.monitor_switches.meter_from_third &&
+                          ms.analyser_on == fw.monitor_switches.analyser_on && ms.meter == fw.monitor_switches.meter;
+        if (!same) fw.monitor_switches = ms;
+    }
     publish(fw.taps, tap_set.get());
     publish(fw.tilt, tilt_filters[2].get());
     publish(fw.stats, &statistics);
@@ -370,6 +404,17 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
         publish(m.am_path_on, k.am_path);
         publish(m.level, (chain_settings.fm_encoder.FmRdsVol + chain_settings.fm_encoder.FmPilVol) * 0.01f);
     }
+    if (fw.test_signals != nullptr) {
+        // The AM asymmetry's peak scales and headroom while the AM output
+        // is active, and the share of the deviation RDS and pilot take.
+        TestSignalGenerator& t = *fw.test_signals;
+        const bool am = k.am_path != 0;
+        publish(t.positive_scale, am ? chain_config.asym_gain_1 : 1.0f);
+        publish(t.negative_scale, am ? chain_config.asym_gain_2 : 1.0f);
+        publish(t.asymmetry_headroom, am ? chain_config.asym_gain_3 : 1.0f);
+        publish(t.asymmetry_active, k.am_path);
+        publish(t.subcarrier_share, (chain_settings.fm_encoder.FmRdsVol + chain_settings.fm_encoder.FmPilVol) * 0.01f);
+    }
 
     if (k.output_override_on == 0) {
         fw.output_state = 2;
@@ -379,9 +424,101 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
     }
 }
 
+namespace {
+
+// The block filter of a side channel's audio: the frame of the two latest
+// halves, windowed, cut to the band between the block's two frequencies and
+// overlap-added with the previous frame (the signal comes out one half
+// later).
+void filter_halves(WindowedFftBlock& w) {
+    const int newer = w.current_half;
+    const int older = 1 - newer;
+    w.current_half = older;
+    w.position = 0;
+    const int32_t N = WindowedFftBlock::kSize;
+    const int32_t half = WindowedFftBlock::kHalf;
+    float* fresh = w.work[w.current_half];
+    const float* previous = w.work[1 - w.current_half];
+    for (int32_t k = 0; k < half; ++k) {
+        fresh[k] = w.input_halves[older][k] * w.block_window[k];
+        fresh[k + half] = w.input_halves[newer][k] * w.block_window[k + half];
+    }
+    const RealFft* fft = fft_spec(WindowedFftBlock::kOrder);
+    if (fft == nullptr || !(w.rate > 0.0f)) {
+        std::fill(w.output, w.output + half, 0.0f);
+        return;
+    }
+    fft->forward(fresh, fresh);
+    auto bin = [&](float f) {
+        const float b = std::trunc(static_cast<float>(N) * f / w.rate + 0.5f);
+        return static_cast<int32_t>(std::clamp(b, 0.0f, static_cast<float>(N / 2)));
+    };
+    for (int32_t i = std::min(2 * bin(w.upper_frequency) + 2, N + 2); i < N + 2; ++i) fresh[i] = 0.0f;
+    for (int32_t i = 0; i < std::min(2 * bin(w.lower_frequency), N + 2); ++i) fresh[i] = 0.0f;
+    fft->inverse(fresh, fresh);
+    for (int32_t k = 0; k < half; ++k)
+        w.output[k] = w.block_window[k] * fresh[k] + w.block_window[k + half] * previous[k + half];
+}
+
+// One value through a side channel's audio filter: the value of one half
+// ago comes back.
+float filter_side_audio(WindowedFftBlock& w, float x) {
+    const int32_t at = std::clamp(w.position, 0, WindowedFftBlock::kHalf - 1);
+    const float y = w.output[at];
+    w.input_halves[std::clamp(w.current_half, 0, 1)][at] = x;
+    w.position = at + 1;
+    if (w.position >= WindowedFftBlock::kHalf) filter_halves(w);
+    return y;
+}
+
+}  // namespace
+
+void ProcessingEngine::side_channel_step(Framework& fw) {
+    constexpr float kTwoPi = 6.28318548f;
+    const float inv_tap_rate = config.inv_tap_rate;
+    const float low = settings.FmScaLow;
+    const float frequency[2] = {settings.FmSca1Fr, settings.FmSca2Fr};
+    const float volume[2] = {settings.FmSca1Vo, settings.FmSca2Vo};
+    float* const buffer = fw.side_a.get();
+    if (buffer == nullptr) return;
+    if (config.side_channel_on[0] == 0 && config.side_channel_on[1] == 0) {
+        // Both off: every sub-step appends 0.
+        const int32_t at = fw.side_count.load(std::memory_order_relaxed);
+        const int32_t end = std::min<int64_t>(static_cast<int64_t>(at) + side_steps, fw.shape.side_floats);
+        if (at < 0 || at >= end) return;
+        std::fill(buffer + at, buffer + end, 0.0f);
+        fw.side_count.store(end, std::memory_order_relaxed);
+        return;
+    }
+    for (int step = 0; step < side_steps; ++step) {
+        float total = 0.0f;
+        for (int n = 0; n < 2; ++n) {
+            if (config.side_channel_on[static_cast<std::size_t>(n)] == 0) continue;
+            WindowedFftBlock* audio = side_fft_blocks[static_cast<std::size_t>(n)].get();
+            SpectralFilterModule* band = side_band_filters[static_cast<std::size_t>(n)].get();
+            if (audio == nullptr || band == nullptr) continue;
+            const float y = filter_side_audio(*audio, side_frame[static_cast<std::size_t>(n)]);
+            float& phase = side_phase[static_cast<std::size_t>(n)];
+            float out = std::sin(phase) * 327.68f * volume[n];
+            phase += (y * low * 3.0517578e-05f + frequency[n]) * kTwoPi * inv_tap_rate;
+            if (phase > kTwoPi) phase -= kTwoPi;
+            band->stream_value(out);
+            float constant = 1.0f;
+            band->stream_value(constant);  // the band filter takes value pairs
+            total += out;
+        }
+        // Nothing is written past the buffer when more values fall between
+        // two of the chains' resets than it holds.
+        const int32_t at = fw.side_count.load(std::memory_order_relaxed);
+        if (at >= 0 && at < fw.shape.side_floats) {
+            buffer[at] = total;
+            fw.side_count.store(at + 1, std::memory_order_relaxed);
+        }
+    }
+}
+
 void ProcessingEngine::pair_hand_off(Framework& fw) {
-    // The side-channel generator is not built yet: its input is silence
-    // on this road.
+    side_channel_step(fw);
     if (fw.restart_fill != 0) {
         fw.restart_fill = 0;
         fw.fill_count = 0;
@@ -398,8 +535,16 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
     const int32_t hop = std::max(1, fw.live.block_length - fw.live.overlap);
     if (fw.fill_count >= hop) {
         fw.block_start = floor_mod(static_cast<int64_t>(fw.write_index) - fw.live.block_length, length);
-        chain_fed[static_cast<std::size_t>(std::clamp(fw.current_chain, 0, fw.chain_capacity - 1))] = 1;
+        const int fed = std::clamp(fw.current_chain, 0, fw.chain_capacity - 1);
+        chain_fed[static_cast<std::size_t>(fed)] = 1;
         fw.feed_block();
+        // The input recorders mark where this block's input ended, so that
+        // their display window follows the block through the chain.
+        if (tap_set != nullptr) {
+            const int32_t slot = fw.chain_fed_slot[static_cast<std::size_t>(fed)];
+            for (int r = TapSet::kInputTapSlot; r <= TapSet::kInputBeforeTiltSlot + 1; ++r)
+                if (TapRecorder* t = tap_set->recorder(r)) t->set_mark(slot);
+        }
         blocks_fed += 1;
         const int32_t wanted = affinity_mask_for(fw.feed_affinity.code, fw.feed_affinity.mask);
         if (wanted != kAffinityMaskAll) fw.feed_affinity_applied = 1;
@@ -456,31 +601,25 @@ void ProcessingEngine::run_statistics(Framework& fw) {
         statistics.am_preemphasis = chain_settings.am_transmitter.AmPreemp;
         statistics.rms_style_agc = settings.SiAgc;
         if (output_rms_meter != nullptr) {
-            statistics.output_rms = output_rms_meter->read_rms(statistics.output_rms_second);
+            statistics.output_rms = output_rms_meter->read_rms(statistics.output_rms_fill);
         }
         statistics.slots = &stream_slots;
         statistics.timer = &first_timer;
+        // The input, gained input and input view recorders, then the output,
+        // monitor, third output and tilt display recorders.
         for (int i = 0; i < BlockStatistics::kRecorderRefs; ++i) {
-            statistics.recorders[i] = tap_set != nullptr ? tap_set->recorder(i + 1) : nullptr;
+            const int slot = i < 6 ? i + 1 : i + 5;
+            statistics.recorders[i] = tap_set != nullptr ? tap_set->recorder(slot) : nullptr;
         }
-        statistics.update(n, chain.get(), &fw);
+        statistics.update(n, chain.get(), &second_timer, fw.timers.data(),
+                          framework2.has_value() ? framework2->timers.data() : nullptr);
         frames_since_stats -= n;
     }
 }
 
 void ProcessingEngine::write_tap(int slot, float value) {
     TapRecorder* r = tap_set != nullptr ? tap_set->recorder(slot) : nullptr;
-    if (r == nullptr || r->buffer == nullptr || r->size <= 0) return;
-    r->busy = 1;
-    if (r->frozen == 0) {
-        const float v = std::isfinite(value) ? std::clamp(value * 0.5f, -32768.0f, 32767.0f) : 0.0f;
-        r->buffer[r->write_index] = static_cast<int16_t>(v);  // the conversion truncates toward zero
-    }
-    r->busy = 0;
-    if (++r->write_index >= r->size) {
-        r->write_index = 0;
-        r->wrap_count += 1;
-    }
+    if (r != nullptr) r->push_value(value, 0.5f);
 }
 
 }  // namespace vantrel

@@ -162,7 +162,9 @@ public:
     int64_t internal_sample_count = 0;
     int64_t blocks_fed = 0;         // blocks handed to the chains
     int32_t side_steps = 1;
+    std::array<float, 2> side_phase{};  // subcarrier phases, radians
     uint8_t output_tilt_on = 0;
+    uint8_t output_meter_on = 1;    // the output RMS meter is fed
     uint8_t first_output_flag = 0;
     // Chains of the live framework that have had a block: until then a
     // chain's delivery record is the initial one, which points at ring
@@ -186,6 +188,9 @@ private:
     ConfigTargets config_targets();
     void publish_configuration(Framework& fw, float rate);
     void pair_hand_off(Framework& fw);
+    // The two side channels' subcarriers, summed into the framework's
+    // side-channel buffer, once per sub-step of a stereo pair.
+    void side_channel_step(Framework& fw);
     void run_statistics(Framework& fw);
     void write_tap(int slot, float value);
 };

@@ -163,6 +163,10 @@ void Multiband2::process(const Multiband2Call& call) {
     float* out[2] = {b.left, b.right};
     for (int ch = 0; ch < 2; ++ch)
         for (int32_t i = 0; i < n; ++i) out[ch][i] = call.difference ? out[ch][i] - sum[ch][i] : sum[ch][i];
+    // The display meters: each band's gain, left and right.
+    for (int32_t m = 0; m < kBands; ++m)
+        for (int ch = 0; ch < 2; ++ch)
+            meters_[static_cast<std::size_t>(m)][static_cast<std::size_t>(ch)].store(saved_.g[m][ch], std::memory_order_relaxed);
 }
 
 void Multiband2::update_steepness() {

@@ -18,6 +18,7 @@
 // constants that weigh the neighbour bands into a band's level.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "engine/chain_module.h"
@@ -52,10 +53,20 @@ public:
     float steepness(int32_t m) const { return steepness_[m - 1]; }
     // A band's gain as the next block starts with it.
     float gain(int32_t m, int32_t channel) const { return saved_.g[m - 1][channel]; }
+    // The display meter of band m = 1..10, value 0 (left) or 1 (right): the
+    // band's gain after the latest block; before the first, -0.02, below the
+    // meter's range (an empty meter). Safe to read from any thread.
+    float meter(int32_t m, int value) const {
+        return meters_[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(value & 1)].load(std::memory_order_relaxed);
+    }
 
     const MultibandCompressorSettings* settings = nullptr;
 
 private:
+    std::array<std::array<std::atomic<float>, 2>, kBands> meters_{{{{-0.02f, -0.02f}}, {{-0.02f, -0.02f}}, {{-0.02f, -0.02f}},
+                                                                  {{-0.02f, -0.02f}}, {{-0.02f, -0.02f}}, {{-0.02f, -0.02f}},
+                                                                  {{-0.02f, -0.02f}}, {{-0.02f, -0.02f}}, {{-0.02f, -0.02f}},
+                                                                  {{-0.02f, -0.02f}}}};
     struct State {
         float g[kBands][2];
         float r[kBands][2];

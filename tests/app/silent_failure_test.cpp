@@ -259,7 +259,12 @@ TEST_F(InProcessRun, AnAllocationFailureAnywhereEndsTheRunWithAMessage) {
     const long all = (1L << 40) - left;
     ASSERT_GT(all, 0);
     int building = 0, processing = 0;
-    for (long before = 0; before < all; before += std::max(1L, all / 100)) {
+    // About a hundred steps over the whole run, and a finer stretch over its
+    // last hundredth, where the pass allocates.
+    std::vector<long> steps;
+    for (long before = 0; before < all - all / 100; before += std::max(1L, all / 100)) steps.push_back(before);
+    for (long before = all - all / 100; before < all; before += std::max(1L, all / 2000)) steps.push_back(before);
+    for (const long before : steps) {
         SCOPED_TRACE(before);
         long remaining = before;
         int code = 0;

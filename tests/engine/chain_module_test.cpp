@@ -326,7 +326,7 @@ TEST_F(ChainModuleFft, InverseFftUndoesTheForwardTransform) {
 
 // ------------------------------------------------------------ small modules
 
-TEST(SmallModules, TiltFilterResetValuesAndTrailingMarkers) {
+TEST(SmallModules, TiltFilterResetValues) {
     TiltFilter t;
     EXPECT_EQ(t.time_constant, 5.0f);
     EXPECT_EQ(t.first_time_constant, 5.0f);
@@ -335,15 +335,11 @@ TEST(SmallModules, TiltFilterResetValuesAndTrailingMarkers) {
     EXPECT_EQ(t.order, 1.0f);
     EXPECT_EQ(t.first_pole, 1.0);
     EXPECT_EQ(t.first_gain, 0.0);
-    EXPECT_EQ(t.trailing[0], -1.0f);
-    EXPECT_EQ(t.trailing[1], -1.0f);
     t.state[2][1] = 3.0;
     t.time_constant = -2.0f;
-    t.trailing[0] = 7.0f;
     t.reset();
     EXPECT_EQ(t.state[2][1], 0.0);
     EXPECT_EQ(t.time_constant, 5.0f);
-    EXPECT_EQ(t.trailing[0], 7.0f);  // reset leaves the trailing floats
     EXPECT_EQ(t.fft_order, 13);      // base geometry untouched
 }
 

@@ -142,12 +142,12 @@ protected:
 
 TEST_F(TapSetTest, BuildsItsRecordersOnTheirContextsWithTheirRings) {
     struct Case {
-        int slot, context, values, mode;
+        int slot, context, values, factor;
     };
     const Case cases[] = {
-        {17, 4, 96000, 4}, {1, 4, 24000, 0}, {6, 4, 24000, 0},  {7, 4, 2400, 0},   {10, 4, 2400, 0},
-        {11, 4, 96000, 4}, {16, 4, 24000, 0}, {18, 4, 2400, 0}, {20, 4, 6000, 0},  {21, 5, 96000, 4},
-        {22, 5, 24000, 0}, {23, 5, 96000, 4}, {24, 5, 24000, 0},
+        {17, 4, 96000, 4}, {1, 4, 24000, 1}, {6, 4, 24000, 1},  {7, 4, 2400, 1},   {10, 4, 2400, 1},
+        {11, 4, 96000, 4}, {12, 4, 24000, 1}, {16, 4, 24000, 1}, {18, 4, 2400, 1}, {20, 4, 6000, 1},
+        {21, 5, 96000, 4}, {22, 5, 24000, 1}, {23, 5, 96000, 4}, {24, 5, 24000, 1},
     };
     for (int round = 0; round < 5; ++round) {
         auto taps = std::make_unique<TapSet>(ctx.context, nullptr);
@@ -156,7 +156,7 @@ TEST_F(TapSetTest, BuildsItsRecordersOnTheirContextsWithTheirRings) {
             TapRecorder* r = taps->recorder(c.slot);
             ASSERT_NE(r, nullptr);
             EXPECT_EQ(r->size, c.values);
-            EXPECT_EQ(r->mode, c.mode);
+            EXPECT_EQ(r->factor, c.factor);
             EXPECT_EQ(r->fft_work, ctx[c.context].fft_work);
             EXPECT_EQ(r->block_memory, nullptr);
         }
@@ -190,9 +190,10 @@ TEST_F(TapSetTest, InterfaceDefaults) {
     EXPECT_EQ(taps.PASS_on, 0);
 }
 
-TEST(SpectrumAnalyserStandIn, SetFftOrderGivesHopAndHistory) {
+TEST(SpectrumAnalyserGeometry, SetFftOrderGivesHopAndHistory) {
     ModuleContextPair none;
-    SpectrumAnalyser a(none, none);
+    auto owned = std::make_unique<SpectrumAnalyser>(none, none);
+    SpectrumAnalyser& a = *owned;
     a.set_fft_order(10);
     EXPECT_EQ(a.fft_size, 1024);
     EXPECT_EQ(a.half_size, 512);

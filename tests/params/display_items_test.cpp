@@ -8,16 +8,15 @@
 namespace vantrel {
 namespace {
 
-LevelHistory ramp() {
-    LevelHistory h;
+void ramp(LevelHistory& h) {
     for (int i = 0; i < LevelHistory::kEntries; ++i) {
         for (auto& r : h.rings) r[size_t(i)] = 0.01f * float(i);
     }
-    return h;
 }
 
 TEST(LevelWindow, FoldsTheEntriesOldEnoughToBeHeard) {
-    LevelHistory h = ramp();
+    LevelHistory h;
+    ramp(h);
     h.write_index = 10;
     h.read_index[3] = 5;
     h.seconds_per_entry = 0.01f;

@@ -324,7 +324,7 @@ TEST_F(EngineTest, FirstSampleConfiguresAndPublishesTheGeometry) {
     EXPECT_EQ(live.taps, e.tap_set.get());
     EXPECT_EQ(e.side_steps, 4);
     EXPECT_GT(e.chain_delay(), 2);  // the update reports the chain's delay
-    EXPECT_FLOAT_EQ(e.statistics.base_rate, 44100.0f);
+    EXPECT_FLOAT_EQ(e.statistics.sample_rate, 44100.0f);
 }
 
 TEST_F(EngineTest, InputGainsBalanceAndRunModeShapeTheFrames) {
@@ -481,15 +481,15 @@ TEST_F(EngineTest, TapsRecordTheRawAndConditionedInput) {
     TapSet& taps = *e.tap_set;
     taps.recorder(2)->frozen = 1;
     pair(1000.0f, 3000.0f);
-    EXPECT_EQ(taps.recorder(1)->buffer[0], 500);   // raw left x 0.5
-    EXPECT_EQ(taps.recorder(3)->buffer[0], 1000);  // conditioned left x 0.5
-    EXPECT_EQ(taps.recorder(4)->buffer[0], 3000);  // conditioned right x 0.5
-    EXPECT_EQ(taps.recorder(6)->buffer[0], 3000);
-    EXPECT_EQ(taps.recorder(2)->buffer[0], 0);     // frozen keeps its contents
+    EXPECT_EQ(taps.recorder(1)->value(0), 500);   // raw left x 0.5
+    EXPECT_EQ(taps.recorder(3)->value(0), 1000);  // conditioned left x 0.5
+    EXPECT_EQ(taps.recorder(4)->value(0), 3000);  // conditioned right x 0.5
+    EXPECT_EQ(taps.recorder(6)->value(0), 3000);
+    EXPECT_EQ(taps.recorder(2)->value(0), 0);     // frozen keeps its contents
     EXPECT_EQ(taps.recorder(2)->write_index, 1);   // but its index advances
     pair(1e9f, -1e9f);
-    EXPECT_EQ(taps.recorder(3)->buffer[1], 32767);
-    EXPECT_EQ(taps.recorder(4)->buffer[1], -32768);
+    EXPECT_EQ(taps.recorder(3)->value(1), 32767);
+    EXPECT_EQ(taps.recorder(4)->value(1), -32768);
 }
 
 // End to end: with every stage off the chain passes the input through, so

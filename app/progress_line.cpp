@@ -1,0 +1,63 @@
+#include "app/progress_line.h"
+
+#include <cinttypes>
+
+#include "modules/fft/multiband2.h"
+#include "processor/processing_engine.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr char kFull = static_cast<char>(219);
+constexpr char kUpper = static_cast<char>(223);
+constexpr char kLower = static_cast<char>(220);
+constexpr char kNone = static_cast<char>(196);
+// A meter value of -0.01 .. 1 as 0 .. 1.
+constexpr double kBandRange = 0.9900990099009901;
+
+}  // namespace
+
+void append_meter_cells(std::string& line, int cells, double scale, double a, double b) {
+    for (int c = 0; c < cells; ++c) {
+        const bool upper = c < scale * a;
+        const bool lower = c < scale * b;
+        line.push_back(upper && lower ? kFull : upper ? kUpper : lower ? kLower : kNone);
+    }
+}
+
+void append_band_cells(std::string& line, double a, double b) { append_meter_cells(line, 4, 4.25, a, b); }
+void append_level_cells(std::string& line, double a, double b) { append_meter_cells(line, 7, 7.5, a, b); }
+
+float ConsoleProgress::refresh_speed() const { return engine_.settings.GlobRefr; }
+
+std::string ConsoleProgress::build_line(int64_t bytes_read) {
+    line_.clear();
+    char head[32];
+    std::snprintf(head, sizeof head, "%10" PRId64 "K", bytes_read / 1024);
+    line_ += head;
+    const Multiband2* mb = engine_.chain != nullptr ? engine_.chain->slots.mb2.get() : nullptr;
+    for (int m = 1; m <= Multiband2::kBands; ++m) {
+        const double a = mb != nullptr ? mb->meter(m, 0) : -0.01;
+        const double b = mb != nullptr ? mb->meter(m, 1) : -0.01;
+        line_.push_back(' ');
+        append_band_cells(line_, (a + 0.01) * kBandRange, (b + 0.01) * kBandRange);
+    }
+    const auto peaks = engine_.statistics.take_progress_peaks();
+    line_.push_back(' ');
+    append_level_cells(line_, peaks[0] / 32768.0, peaks[1] / 32768.0);
+    line_.push_back(' ');
+    append_level_cells(line_, peaks[2] / 32768.0, peaks[3] / 32768.0);
+    line_.push_back('\r');
+    return line_;
+}
+
+void ConsoleProgress::print_progress(int64_t bytes_read) {
+    build_line(bytes_read);
+    if (console_ != nullptr) {
+        std::fwrite(line_.data(), 1, line_.size(), console_);
+        std::fflush(console_);
+    }
+}
+
+}  // namespace vantrel

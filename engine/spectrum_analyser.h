@@ -1,0 +1,85 @@
+#pragma once
+// What the processed signal does on air: the analyser frequency-modulates
+// the last 4096 samples it was fed onto a simulated carrier (32,768 = 75 kHz
+// deviation) and measures the spectrum around the carrier, out to
+// +-152.5 kHz, as 245 peak-hold columns (linear amplitudes relative to the
+// unmodulated carrier; column 122 is the carrier). One analysis runs every
+// 3072 samples. The same object carries the Gaussian analysis window, the
+// emission-mask weights per bin and the sine table that the clipper's
+// spectrum limiting reads (analyse builds them and rebuilds only on change).
+//
+// Threads: the output analyser is fed on the collect thread only; readers
+// of the columns see relaxed atomics.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+#include "engine/chain_module.h"
+
+namespace vantrel {
+
+class SpectrumAnalyser : public ChainModule {
+public:
+    static constexpr int kColumns = 245;
+    static constexpr int kCarrierColumn = 122;
+
+    // Both context words of the pair; `second` gives the clipper's FFT work
+    // buffer.
+    SpectrumAnalyser(const ModuleContextPair& first, const ModuleContextPair& second);
+    ~SpectrumAnalyser() override;
+    void reset() override;
+
+    // Order n: size 2^n, hop 3/4 of the size, history 4 x size.
+    void set_fft_order(int32_t n);
+    // One output sample in 16-bit units. The analysis width of the process is
+    // fixed by the first call that finds a sample rate above 0; until then
+    // no analysis runs.
+    void push_sample(float x);
+    // The window of 128 x length_factor points of relative width `width`,
+    // the column positions and the mask weights; nothing when nothing
+    // changed since the last build.
+    void analyse(int32_t length_factor, float width);
+    // Folds the current analysis into the two column peak-holds.
+    void update_columns();
+
+    float column_peak(int c) const { return column_peaks[static_cast<std::size_t>(c)].load(std::memory_order_relaxed); }
+    float column_hold(int c) const { return column_holds[static_cast<std::size_t>(c)].load(std::memory_order_relaxed); }
+
+    // ---- fields (`rate` of the base is the sample rate of what is fed)
+    std::atomic<int32_t> reset_flag{0};
+    std::array<std::atomic<float>, 256> column_peaks{};
+    std::array<std::atomic<float>, 256> column_holds{};
+    std::atomic<int32_t> update_count{0};
+    alignas(64) float sample_ring[16384] = {};
+    alignas(64) float frame[65568] = {};
+    alignas(64) float modulated[16384 + 8] = {};
+    int32_t ring_position = 0;
+    int32_t hop_counter = 0;
+    alignas(64) float peak_power[256] = {};
+    alignas(64) float fft_block[258] = {};
+    alignas(64) float analysis_window[256] = {};
+    float bin_weights[128] = {};
+    int32_t column_bins[kColumns] = {};
+    float column_fractions[kColumns] = {};
+    float window_sum = 0.0f;
+    float window_length = -1.0f;
+    int32_t history_size = 0;
+    float clip_rate = -1.0f;
+    float built_rate = -1.0f;
+    float built_width = -1.0f;
+    int32_t built_size = -1;
+    int32_t clip_sizes[4] = {-1, -1, -1, -1};
+    float clip_levels[4] = {-1.0f, -1.0f, -1.0f, -1.0f};
+    float sine_table[4096] = {};
+    int32_t weight_start = 0;
+    int32_t weight_end = 0;
+    int32_t weight_bins = 0;
+    void* second_fft_work = nullptr;
+};
+
+// The width of the analysis (9.369141e-07 x rate), fixed for the process by
+// the first analyser that is fed at a known rate; 0 until then.
+float spectrum_analysis_width();
+
+}  // namespace vantrel

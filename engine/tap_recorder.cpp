@@ -1,0 +1,273 @@
+// The tap recorders: single values, blocks (directly or through the 4x
+// interpolation), marks, the ring swap and the read position.
+#include "engine/tap_recorder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <new>
+#include <thread>
+
+#include "engine/block_helpers.h"
+#include "engine/fft_specs.h"
+#include "platform/memory.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int32_t kInputFrameFloats = 288;
+constexpr int32_t kUpsampledFloats = 1056;
+constexpr double kPi = 3.14159265358979323846;
+
+RingHolder* make_ring(int32_t n, RingHolder* into = nullptr) {
+    RingHolder* holder = into != nullptr ? into : new (std::nothrow) RingHolder;
+    if (holder == nullptr) return nullptr;
+    holder->values = new (std::nothrow) std::atomic<int16_t>[static_cast<std::size_t>(std::max(1, n))]();
+    if (holder->values == nullptr) {
+        if (into == nullptr) delete holder;
+        return nullptr;
+    }
+    return holder;
+}
+
+// x clamped to the 16-bit range and truncated toward zero (0 for NaN).
+inline int16_t to_sample(float v) {
+    if (!(v == v)) return 0;
+    return static_cast<int16_t>(std::clamp(v, -32768.0f, 32767.0f));
+}
+
+}  // namespace
+
+TapRecorder::TapRecorder(const ModuleContextPair& ctx, int32_t length_arg, int32_t factor_arg) {
+    context = ctx;
+    attach_context(ctx);
+    const int32_t f = factor_arg > 1 ? 4 : 1;
+    const int64_t n = static_cast<int64_t>(std::max(0, length_arg)) * f / 8;
+    const int32_t n32 = static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX / 2));
+    if (f > 1) {
+        // The four frame buffers in one block, each 64-byte aligned.
+        const std::size_t floats = 2 * (kInputFrameFloats + kUpsampledFloats);
+        frame_block_ = static_cast<float*>(aligned_alloc64(sizeof(float) * floats));
+        if (frame_block_ == nullptr) throw std::bad_alloc();
+        std::fill(frame_block_, frame_block_ + floats, 0.0f);
+        input_frames[0] = frame_block_;
+        input_frames[1] = frame_block_ + kInputFrameFloats;
+        upsampled_frames[0] = frame_block_ + 2 * kInputFrameFloats;
+        upsampled_frames[1] = upsampled_frames[0] + kUpsampledFloats;
+    }
+    // The first ring goes in through the grow path and its swap is completed
+    // at once.
+    RingHolder* first = make_ring(n32, &first_holder_);
+    if (first == nullptr) {
+        free_frames();
+        throw std::bad_alloc();
+    }
+    ring_holder.store(first);
+    pending_size = n32;
+    swap_pending = 1;
+    complete_swap();
+    size.store(n32);
+    factor = f;
+    for (int i = 0; i < 32; ++i) {
+        fade_in_32[i] = static_cast<float>(std::sqrt(0.5 - 0.5 * std::cos((i + 0.5) * kPi / 32.0)));
+    }
+    for (int i = 0; i < 32; ++i) fade_out_32[i] = fade_in_32[31 - i];
+    for (int i = 0; i < 128; ++i) {
+        const double l = 0.5 - 0.5 * std::cos((i + 0.5) * kPi / 128.0);
+        fade_in_128[i] = static_cast<float>(std::sqrt(l));
+        fade_out_128[i] = static_cast<float>(std::sqrt(1.0 - l));
+    }
+}
+
+TapRecorder::~TapRecorder() {
+    free_frames();
+    free_ring(ring_holder.exchange(nullptr));
+    free_ring(retired_ring);
+    retired_ring = nullptr;
+}
+
+void TapRecorder::free_ring(RingHolder* holder) {
+    if (holder == nullptr) return;
+    delete[] holder->values;
+    holder->values = nullptr;
+    if (holder != &first_holder_) delete holder;
+}
+
+void TapRecorder::free_frames() {
+    aligned_free64(frame_block_);
+    frame_block_ = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        input_frames[i] = nullptr;
+        upsampled_frames[i] = nullptr;
+    }
+}
+
+inline void TapRecorder::store(int32_t index, float v) {
+    RingHolder* h = ring_holder.load(std::memory_order_relaxed);
+    h->values[index].store(to_sample(v), std::memory_order_relaxed);
+}
+
+inline void TapRecorder::advance() {
+    int32_t w = write_index.load(std::memory_order_relaxed) + 1;
+    if (w >= size.load(std::memory_order_relaxed)) {
+        w = 0;
+        wrap_count.store(wrap_count.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
+    write_index.store(w, std::memory_order_relaxed);
+}
+
+void TapRecorder::push_value(float x, float scale) {
+    if (size.load(std::memory_order_relaxed) <= 0) return;
+    busy.store(1, std::memory_order_relaxed);
+    if (frozen.load(std::memory_order_acquire) == 0) store(write_index.load(std::memory_order_relaxed), x * scale);
+    busy.store(0, std::memory_order_release);
+    advance();
+}
+
+void TapRecorder::set_mark(int32_t chain) {
+    const int32_t w = write_index.load(std::memory_order_relaxed);
+    if (chain < 0) {
+        for (auto& m : marks) m.store(w, std::memory_order_relaxed);
+    } else if (chain < kMarks) {
+        marks[static_cast<std::size_t>(chain)].store(w, std::memory_order_relaxed);
+    }
+}
+
+void TapRecorder::push_block(const float* samples, int32_t count, int32_t chain) {
+    if (samples == nullptr || count <= 0 || size.load(std::memory_order_relaxed) <= 0) {
+        set_mark(chain);
+        return;
+    }
+    if (factor <= 1) {
+        busy.store(1, std::memory_order_relaxed);
+        if (frozen.load(std::memory_order_acquire) == 0) {
+            for (int32_t i = 0; i < count; ++i) {
+                store(write_index.load(std::memory_order_relaxed), samples[i] * 0.5f);
+                advance();
+            }
+        }
+        busy.store(0, std::memory_order_release);
+        set_mark(chain);
+        return;
+    }
+    int32_t i = 0;
+    int32_t fill = frame_fill.load(std::memory_order_relaxed);
+    int32_t run = unclipped_run.load(std::memory_order_relaxed);
+    while (i < count) {
+        float* frame = input_frames[frame_index];
+        const int32_t n = std::min(count - i, kFrame - fill);
+        for (int32_t k = 0; k < n; ++k) {
+            const float v = samples[i + k];
+            if (v <= -32769.0f || v >= 32768.0f) run = 0;
+            run += 1;
+            frame[fill + k] = v;
+        }
+        fill += n;
+        i += n;
+        if (fill >= kFrame) {
+            unclipped_run.store(run, std::memory_order_relaxed);
+            run_frame();
+            fill = kCarry;
+        }
+    }
+    unclipped_run.store(run, std::memory_order_relaxed);
+    frame_fill.store(fill, std::memory_order_relaxed);
+    set_mark(chain);
+}
+
+void TapRecorder::run_frame() {
+    float* frame = input_frames[frame_index];
+    float* other = input_frames[1 - frame_index];
+    float* up = upsampled_frames[frame_index];
+    const float* previous = upsampled_frames[1 - frame_index];
+    for (int k = 0; k < kCarry; ++k) frame[k] *= fade_in_32[k];
+    for (int k = 0; k < kCarry; ++k) other[k] = frame[kFrame - kCarry + k];
+    for (int k = 0; k < kCarry; ++k) frame[kFrame - kCarry + k] *= fade_out_32[k];
+    const RealFft* forward = fft_spec(8);
+    const RealFft* inverse = fft_spec(10);
+    if (forward == nullptr || inverse == nullptr) {
+        std::fill(up, up + kUpsampledFloats, 0.0f);
+    } else {
+        forward->forward(frame, up);
+        // Bins 127 and up removed, the spectrum padded to 1024 points.
+        std::fill(up + 254, up + kUpFrame + 2, 0.0f);
+        inverse->inverse(up, up);
+    }
+    busy.store(1, std::memory_order_relaxed);
+    if (frozen.load(std::memory_order_acquire) == 0) {
+        for (int k = 0; k < kCrossfade; ++k) {
+            store(write_index.load(std::memory_order_relaxed),
+                  (up[k] * fade_in_128[k] + previous[kUpEmit + k] * fade_out_128[k]) * 0.5f);
+            advance();
+        }
+        for (int k = kCrossfade; k < kUpEmit; ++k) {
+            store(write_index.load(std::memory_order_relaxed), up[k] * 0.5f);
+            advance();
+        }
+    }
+    busy.store(0, std::memory_order_release);
+    frame_index = 1 - frame_index;
+}
+
+void TapRecorder::grow() {
+    const int32_t wanted = requested_size.load(std::memory_order_relaxed);
+    const int32_t current = size.load(std::memory_order_relaxed);
+    if (wanted <= current || retired_ring != nullptr || swap_pending != 0) return;
+    const int32_t n = (wanted + 16) & ~15;
+    RingHolder* fresh = make_ring(n);
+    if (fresh == nullptr) return;  // stays at its size
+    RingHolder* old = ring_holder.load();
+    for (int32_t k = 0; k < current; ++k) fresh->values[k].store(old->values[k].load(std::memory_order_relaxed));
+    retired_ring = old;
+    pending_size = n;
+    ring_holder.store(fresh);
+    swap_pending = 1;
+}
+
+void TapRecorder::complete_swap() {
+    // At most 1000 ms for the mutex (1 ms steps of a try-lock).
+    bool locked = mutex.try_lock();
+    for (int k = 0; k < 1000 && !locked; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        locked = mutex.try_lock();
+    }
+    if (!locked) return;
+    frozen.store(1);
+    if (swap_pending != 0) {
+        if (retired_ring != nullptr) {
+            for (int k = 0; k < 1000 && busy.load() != 0; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            free_ring(retired_ring);
+            retired_ring = nullptr;
+        }
+        size.store(pending_size);
+        swap_pending = 0;
+    }
+    frozen.store(0);
+    mutex.unlock();
+}
+
+void TapRecorder::resize_to(float delay_value, int32_t chain, bool set_delay) {
+    if (set_delay) delay.store(delay_value, std::memory_order_relaxed);
+    grow();
+    const int32_t n = size.load(std::memory_order_relaxed);
+    if (n <= 0) return;
+    // A chain number outside the marks reads the latest write position.
+    const int64_t mark = chain >= 0 && chain < kMarks ? marks[static_cast<std::size_t>(chain)].load(std::memory_order_relaxed)
+                                                      : write_index.load(std::memory_order_relaxed);
+    const double shift = std::trunc(static_cast<double>(display_scale.load(std::memory_order_relaxed)) *
+                                        static_cast<double>(delay.load(std::memory_order_relaxed)) +
+                                    0.5);
+    int64_t p = mark - static_cast<int64_t>(std::clamp(shift, -1e15, 1e15));
+    if (factor > 1) p += 4 * static_cast<int64_t>(frame_fill.load(std::memory_order_relaxed));
+    read_position.store(static_cast<int32_t>(floor_mod(p, n)), std::memory_order_relaxed);
+}
+
+int16_t TapRecorder::value(int32_t index) const {
+    const int32_t n = size.load(std::memory_order_relaxed);
+    RingHolder* h = ring_holder.load(std::memory_order_relaxed);
+    if (n <= 0 || h == nullptr) return 0;
+    return h->values[floor_mod(static_cast<int64_t>(index), n)].load(std::memory_order_relaxed);
+}
+
+}  // namespace vantrel

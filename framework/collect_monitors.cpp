@@ -1,0 +1,134 @@
+// The collect thread's monitors. After a chain's block has been joined into
+// the output rings and the chain released, the completed hop of each ring
+// is copied into the collect scratch and fed to the tap recorders (the
+// transmitter output, the monitored audio and the third output), the FM
+// spectrum analyser, the output RMS meter and, while it is switched on, the
+// output tilt filter with its two recorders; then the recorders' read
+// positions follow the block's latency.
+#include <algorithm>
+
+#include "engine/engine_objects.h"
+#include "engine/spectrum_analyser.h"
+#include "engine/tap_recorder.h"
+#include "engine/block_helpers.h"
+#include "framework/framework.h"
+#include "output/output_rms_meter.h"
+
+namespace vantrel {
+
+namespace {
+
+// n frames of `ring` from frame `start` (wrapping at `length`) into the
+// planar scratch, `channels` channels, times `gain`.
+void copy_hop(float* scratch, const float* ring, int32_t length, int32_t start, int32_t n, int32_t channels, float gain) {
+    int32_t frame = floor_mod(start, length);
+    for (int32_t j = 0; j < n; ++j) {
+        const float* f = ring + static_cast<std::size_t>(frame) * kRingFrameFloats;
+        for (int32_t k = 0; k < channels; ++k) scratch[static_cast<std::size_t>(k) * kChainBufferFloats + j] = f[k] * gain;
+        if (++frame >= length) frame = 0;
+    }
+}
+
+void push(TapSet& taps, int slot, const float* samples, int32_t n, int32_t chain) {
+    if (TapRecorder* r = taps.recorder(slot)) r->push_block(samples, n, chain);
+}
+
+}  // namespace
+
+void Framework::run_monitors(int i, const DeliveredBlock& d) {
+    const MonitorSwitches& m = d.monitor;
+    if (m.on == 0 || m.taps == nullptr) return;
+    TapSet& taps = *m.taps;
+    const int32_t L = ring_length;
+    const int32_t channels = std::clamp(d.channels, 1, kFrameworkChannels);
+    const int32_t b = d.slot;
+    float* scratch = collect_scratch.get();
+    float* ch0 = scratch;
+    float* ch1 = channels > 1 ? scratch + kChainBufferFloats : scratch;
+    OutputRmsMeter* meter = m.meter;
+    if (meter != nullptr) meter->rate = m.meter_rate;
+    SpectrumAnalyser* analyser = taps.analysers[0];
+    auto hop_of = [](int32_t h) { return std::clamp(h, 0, kChainBufferFloats); };
+    bool meter_fed = false;
+
+    // The transmitter output.
+    if (d.fed[0]) {
+        const int32_t n = hop_of(out_hops[0]);
+        copy_hop(scratch, output_rings[0].get(), L, delivery[i][0], n, channels, 1.0f);
+        push(taps, TapSet::kOutputTapSlot, ch0, n, b);
+        push(taps, TapSet::kOutputTapSlot + 1, ch1, n, b);
+        push(taps, TapSet::kTiltDisplayTapSlot, ch0, n, b);
+        if (m.analyser_on != 0 && analyser != nullptr) {
+            analyser->rate = d.internal_base_rate;
+            for (int32_t j = 0; j < n; ++j) analyser->push_sample(ch0[j]);
+        }
+        if (meter != nullptr && m.meter_from_third == 0) {
+            if (m.meter_on != 0) {
+                for (int32_t j = 0; j < n; ++j) meter->push_sample(ch0[j]);
+            } else {
+                meter->reset();
+            }
+            meter_fed = true;
+        }
+        if (m.output1_flag != 0) copy_hop(scratch, output_rings[1].get(), L, delivery[i][1], n, channels, 1.0f);
+        if (m.tilt_on != 0 && m.tilt != nullptr) {
+            TiltFilter& tilt = *m.tilt;
+            tilt.rate = d.internal_base_rate;
+            tilt.update_coefficients();
+            TapRecorder* before = taps.recorder(TapSet::kOutputBeforeTiltSlot);
+            TapRecorder* after = taps.recorder(TapSet::kOutputAfterTiltSlot);
+            const float g = 0.5f * m.tap_gain;
+            for (int32_t j = 0; j < n; ++j) {
+                if (before != nullptr) before->push_value(ch0[j], g);
+                const float y = tilt.process(ch0[j], 0);
+                if (after != nullptr) after->push_value(y, g);
+                ch0[j] = y;
+            }
+            if (before != nullptr) before->set_mark(b);
+            if (after != nullptr) after->set_mark(b);
+            for (int32_t k = 1; k < channels; ++k) {
+                float* c = scratch + static_cast<std::size_t>(k) * kChainBufferFloats;
+                for (int32_t j = 0; j < n; ++j) c[j] = tilt.process(c[j], k);
+            }
+        }
+    }
+
+    // The monitored audio: the processed output, or the input (pass-through
+    // and silence), at the input rate.
+    {
+        const int32_t n = hop_of(out_hops[3]);
+        if (m.output_state == 2) {
+            copy_hop(scratch, output_rings[3].get(), L, delivery[i][3], n, channels, m.post_gain);
+        } else {
+            copy_hop(scratch, input_ring.get(), L, d.input_start, n, channels, m.post_gain);
+        }
+        push(taps, TapSet::kMonitorTapSlot, ch0, n, b);
+        push(taps, TapSet::kMonitorTapSlot + 1, ch1, n, b);
+        if (!d.fed[0]) {
+            push(taps, TapSet::kOutputTapSlot, ch0, n, b);
+            push(taps, TapSet::kOutputTapSlot + 1, ch1, n, b);
+        }
+    }
+
+    // The third output.
+    {
+        const int32_t n = hop_of(out_hops[2]);
+        copy_hop(scratch, output_rings[2].get(), L, delivery[i][2], n, channels, 1.0f);
+        if (meter != nullptr && !meter_fed) {
+            if (m.meter_on != 0) {
+                for (int32_t j = 0; j < n; ++j) meter->push_sample(ch0[j]);
+            } else {
+                meter->reset();
+            }
+        }
+        push(taps, TapSet::kThirdOutputTapSlot, ch0, n, b);
+        push(taps, TapSet::kThirdOutputTapSlot + 1, ch1, n, b);
+    }
+
+    // The display delays of the block's latency (seconds at the base rate).
+    const float r = std::max(1.0f, d.base_rate);
+    const float overlap = static_cast<float>(d.base_overlap);
+    taps.resize(overlap / r, 0.5f * overlap / r, b);
+}
+
+}  // namespace vantrel

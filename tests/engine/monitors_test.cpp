@@ -1,0 +1,291 @@
+// The monitors of the engine: the tilt filter, the tap recorders and the
+// spectrum analyser, checked on their worked numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/chain_module.h"
+#include "engine/engine_objects.h"
+#include "engine/error_slot.h"
+#include "engine/spectrum_analyser.h"
+#include "engine/tap_recorder.h"
+#include "tests/engine/module_context_fixture.h"
+
+namespace vantrel {
+namespace {
+
+// ------------------------------------------------------------ tilt filter
+
+float settle(TiltFilter& t, float x, int samples, int channel = 0) {
+    float y = 0.0f;
+    for (int i = 0; i < samples; ++i) y = t.process(x, channel);
+    return y;
+}
+
+TEST(TiltFilter, ResetValuesSwitchBothSectionsOff) {
+    TiltFilter t;
+    t.rate = 48000.0f;
+    t.update_coefficients();
+    EXPECT_EQ(t.first_time_constant, -100000.0f);
+    EXPECT_EQ(t.first_pole, 0.0);
+    EXPECT_EQ(t.first_gain, 0.0);
+    EXPECT_EQ(t.second_pole, 0.0);
+    EXPECT_EQ(t.second_gain, 0.0);
+    for (float x : {1.0f, -12345.5f, 32767.0f, 1e-20f}) EXPECT_EQ(t.process(x, 0), x);
+}
+
+TEST(TiltFilter, SettlesAtTheWorkedGains) {
+    struct Case {
+        const char* name;
+        float time_constant;
+        float order;
+        double gain_at_dc;
+    };
+    const double A = 1.0 / (1.0 + 4.8);             // g = 2 x 50 us at 48 kHz
+    const double A1 = 1.0 / (1.0 + 0.00005 * 48000);  // g = 50 us (one stage)
+    const double p1 = 1.0 - 0.5 * A1;
+    const Case cases[] = {
+        {"+50 us, two stages", 0.00005f, 1.0f, 3.3400713},
+        {"-50 us, two stages", -0.00005f, 1.0f, 0.0297265},
+        {"+50 us, order 0.5: one stage", 0.00005f, 0.5f, 1.0 + p1 * A1 / (1.0 - p1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TiltFilter t;
+        t.rate = 48000.0f;
+        t.time_constant = c.time_constant;
+        t.order = c.order;
+        t.update_coefficients();
+        EXPECT_EQ(t.first_pole, 0.0);  // the second section carries it all
+        if (c.order > 0.99f) {
+            EXPECT_NEAR(t.second_pole, 1.0 - A, 1e-7);  // the time constant is a float
+            EXPECT_NEAR(std::fabs(t.second_gain), A, 1e-7);
+        } else {
+            EXPECT_NEAR(t.second_pole, p1, 1e-7);
+        }
+        EXPECT_NEAR(settle(t, 1.0f, 4000), c.gain_at_dc, 2e-6);
+    }
+}
+
+TEST(TiltFilter, SlewSplitsTheTimeConstant) {
+    TiltFilter t;
+    t.second_follows_target = 0;
+    t.time_constant = 0.0001f;
+    t.second_time_constant = 0.0002f;
+    t.update_slew();
+    EXPECT_NEAR(t.first_time_constant, 0.0002f, 1e-8f);
+    // 4.5 s: infinite for the split, but a working second section.
+    t.second_follows_target = 1;
+    t.time_constant = 4.5f;
+    t.rate = 48000.0f;
+    t.update_coefficients();
+    EXPECT_EQ(t.first_time_constant, -100000.0f);
+    EXPECT_GT(t.second_gain, 0.0);
+}
+
+TEST(TiltFilter, BadInputGivesZeroAndAMessageAndKeepsTheState) {
+    error_slot_start();
+    TiltFilter t;
+    t.rate = 48000.0f;
+    t.time_constant = 0.00005f;
+    t.update_coefficients();
+    settle(t, 100.0f, 10);
+    double before[4][TiltFilter::kChannels];
+    std::memcpy(before, t.state, sizeof before);
+    for (float bad : {5e9f, -5e9f, std::nanf("")}) {
+        EXPECT_EQ(t.process(bad, 0), 0.0f);
+        EXPECT_EQ(std::memcmp(before, t.state, sizeof before), 0);
+    }
+    EXPECT_STREQ(error_slot().message.load(), "TILT: GOT NAN INPUT.");
+    EXPECT_EQ(error_slot().error.load(), 1);
+    EXPECT_EQ(error_slot().fatal.load(), 0);
+    EXPECT_TRUE(std::isfinite(t.process(100.0f, 0)));
+    error_slot_start();
+}
+
+TEST(TiltFilter, EveryChannelOfAnOutputHasItsOwnState) {
+    TiltFilter t;
+    t.rate = 48000.0f;
+    t.time_constant = 0.00005f;
+    t.update_coefficients();
+    const float y0 = settle(t, 1.0f, 4000, 0);
+    EXPECT_NEAR(settle(t, 1.0f, 4000, 5), y0, 1e-6);  // channel 5 as channel 0, state apart
+    EXPECT_EQ(t.process(7.0f, 8), 7.0f);                // no channel 8: unchanged
+}
+
+// ------------------------------------------------------------ tap recorders
+
+class TapRecorderTest : public WithFftSpecs {
+protected:
+    OwnedModuleContext ctx;
+};
+
+TEST_F(TapRecorderTest, SingleValuesAreScaledClampedAndTruncated) {
+    TapRecorder r(ctx[4], 19200, 1);
+    ASSERT_EQ(r.current_size(), 2400);
+    const struct {
+        float in;
+        int16_t stored;
+    } cases[] = {{70000.0f, 32767}, {-70000.0f, -32768}, {3.9f, 1}, {-3.9f, -1}, {std::nanf(""), 0}};
+    int32_t i = 0;
+    for (const auto& c : cases) {
+        r.push_value(c.in, 0.5f);
+        EXPECT_EQ(r.value(i++), c.stored) << c.in;
+    }
+    EXPECT_EQ(r.write_index.load(), i);
+}
+
+TEST_F(TapRecorderTest, FrozenRecordersKeepTheirValues) {
+    TapRecorder r(ctx[4], 19200, 1);
+    r.frozen = 1;
+    r.push_value(1000.0f, 0.5f);
+    EXPECT_EQ(r.value(0), 0);
+    EXPECT_EQ(r.write_index.load(), 1);  // a single value advances the index
+    const std::vector<float> block(100, 1000.0f);
+    r.push_block(block.data(), 100, 3);
+    EXPECT_EQ(r.write_index.load(), 1);  // a block leaves it
+    EXPECT_EQ(r.marks[3].load(), 1);
+}
+
+TEST_F(TapRecorderTest, BlocksWrapAndMarkTheirChain) {
+    TapRecorder r(ctx[4], 19200, 1);  // 2400 values
+    const std::vector<float> block(1000, 200.0f);
+    for (int k = 0; k < 3; ++k) r.push_block(block.data(), 1000, k);
+    EXPECT_EQ(r.write_index.load(), 600);
+    EXPECT_EQ(r.wrap_count.load(), 1);
+    EXPECT_EQ(r.marks[0].load(), 1000);
+    EXPECT_EQ(r.marks[2].load(), 600);
+    EXPECT_EQ(r.value(2399), 100);
+    r.push_block(block.data(), 1, -1);  // all marks
+    for (const auto& m : r.marks) EXPECT_EQ(m.load(), 601);
+}
+
+TEST_F(TapRecorderTest, FourTimesPathInterpolatesFramesOf224Samples) {
+    TapRecorder r(ctx[4], 192000, 4);
+    ASSERT_EQ(r.current_size(), 96000);
+    const float c = 8000.0f;
+    const std::vector<float> block(255, c);
+    r.push_block(block.data(), 255, 0);
+    EXPECT_EQ(r.write_index.load(), 0);  // the first frame needs 256 samples
+    r.push_block(block.data(), 1, 0);
+    EXPECT_EQ(r.write_index.load(), 896);
+    EXPECT_EQ(r.frame_fill.load(), 32);
+    std::vector<float> more(224 * 4, c);
+    r.push_block(more.data(), static_cast<int32_t>(more.size()), 1);
+    EXPECT_EQ(r.write_index.load(), 896 * 5);
+    // Away from the frame edges a constant comes out at an eighth (a quarter
+    // from the interpolation, a half from the scale).
+    for (int32_t i = 896 * 2; i < 896 * 4; i += 37) EXPECT_NEAR(r.value(i), c * 0.125f, 0.01f * c) << i;
+    EXPECT_EQ(r.unclipped_run.load(), 256 + 224 * 4);
+    const float loud[2] = {40000.0f, 1.0f};
+    r.push_block(loud, 2, 1);
+    EXPECT_EQ(r.unclipped_run.load(), 2);
+}
+
+TEST_F(TapRecorderTest, ReadPositionsWrapFromTheMark) {
+    TapRecorder r(ctx[4], 19200, 1);  // 2400 values
+    struct Case {
+        const char* name;
+        int32_t mark;
+        float scale, delay;
+        int32_t position;
+    };
+    const Case cases[] = {
+        {"scale 0: the mark", 700, 0.0f, 99.0f, 700},
+        {"five before 0", 0, 1.0f, 5.0f, 2395},
+        {"past the end", 0, 1.0f, -4805.5f, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r.marks[2] = c.mark;
+        r.display_scale = c.scale;
+        r.resize_to(c.delay, 2, true);
+        EXPECT_EQ(r.read_position.load(), c.position);
+    }
+    // A chain number outside the marks reads the latest write position.
+    r.display_scale = 0.0f;
+    r.push_value(1.0f, 0.5f);
+    r.resize_to(0.0f, -1, false);
+    EXPECT_EQ(r.read_position.load(), 1);
+    r.resize_to(0.0f, 40, false);
+    EXPECT_EQ(r.read_position.load(), 1);
+}
+
+TEST_F(TapRecorderTest, FourTimesReadPositionCountsTheFrameBeingFilled) {
+    TapRecorder r(ctx[4], 192000, 4);
+    const std::vector<float> block(300, 1.0f);
+    r.push_block(block.data(), 300, 4);  // one frame, 32 carried + 44 new
+    r.resize_to(0.0f, 4, false);
+    EXPECT_EQ(r.read_position.load(), 896 + 4 * 76);
+}
+
+TEST_F(TapRecorderTest, LargerRingsAreSwappedInWithTheirValues) {
+    TapRecorder r(ctx[4], 19200, 1);
+    r.push_value(2000.0f, 0.5f);
+    r.requested_size = 3000;
+    r.resize_to(0.0f, 0, false);
+    EXPECT_EQ(r.current_size(), 2400);  // until the swap is completed
+    EXPECT_EQ(r.swap_pending, 1);
+    r.complete_swap();
+    EXPECT_EQ(r.current_size(), 3008);
+    EXPECT_EQ(r.value(0), 1000);
+}
+
+// ------------------------------------------------------------ spectrum analyser
+
+class SpectrumAnalyserTest : public WithFftSpecs {
+protected:
+    OwnedModuleContext ctx;
+    std::unique_ptr<SpectrumAnalyser> make(float rate) {
+        auto a = std::make_unique<SpectrumAnalyser>(ctx[4], ctx[4]);
+        a->rate = rate;
+        return a;
+    }
+};
+
+TEST_F(SpectrumAnalyserTest, SilenceIsAPureCarrier) {
+    auto a = make(192000.0f);
+    for (int i = 0; i < 3071; ++i) a->push_sample(0.0f);
+    EXPECT_EQ(a->update_count.load(), 0);
+    a->push_sample(0.0f);  // the 3072nd sample
+    EXPECT_EQ(a->update_count.load(), 1);
+    EXPECT_EQ(a->weight_bins, 128);
+    EXPECT_NEAR(a->column_peak(SpectrumAnalyser::kCarrierColumn), 1.0f, 0.02f);
+    for (int c : {0, 30, 100, 144, 200, 244}) EXPECT_LT(a->column_peak(c), 0.01f) << c;
+}
+
+TEST_F(SpectrumAnalyserTest, MaskWeightsStartWhereTheMaskAsksFor15Db) {
+    auto a = make(192000.0f);
+    a->analyse(2, 9.369141e-07f * 192000.0f);
+    EXPECT_GT(a->bin_weights[100], 1e-7f);  // 108 kHz: 15.45 dB
+    EXPECT_GT(a->bin_weights[28], 1e-7f);
+    EXPECT_LT(a->bin_weights[99], 1e-7f);   // 105 kHz: 13.9 dB counts as none
+    EXPECT_LT(a->bin_weights[29], 1e-7f);
+    EXPECT_LT(a->bin_weights[64], 1e-7f);   // the carrier
+    // Unchanged arguments rebuild nothing.
+    a->analysis_window[0] = 123.0f;
+    a->analyse(2, 9.369141e-07f * 192000.0f);
+    EXPECT_EQ(a->analysis_window[0], 123.0f);
+}
+
+TEST_F(SpectrumAnalyserTest, LowRatesReadZeroBeyondThePowerArray) {
+    auto a = make(44100.0f);
+    for (int i = 0; i < 3072; ++i) a->push_sample(0.0f);
+    ASSERT_EQ(a->update_count.load(), 1);
+    EXPECT_GT(a->column_bins[SpectrumAnalyser::kColumns - 1], 256);
+    EXPECT_EQ(a->column_peak(SpectrumAnalyser::kColumns - 1), 0.0f);
+    EXPECT_NEAR(a->column_peak(SpectrumAnalyser::kCarrierColumn), 1.0f, 0.02f);
+}
+
+TEST_F(SpectrumAnalyserTest, NoAnalysisBeforeTheRateIsKnown) {
+    auto a = make(-1.0f);
+    for (int i = 0; i < 3072 * 2; ++i) a->push_sample(1000.0f);
+    EXPECT_EQ(a->update_count.load(), 0);
+    EXPECT_EQ(a->column_peak(SpectrumAnalyser::kCarrierColumn), 0.0f);
+}
+
+}  // namespace
+}  // namespace vantrel
