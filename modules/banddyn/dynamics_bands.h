@@ -1,14 +1,15 @@
 #pragma once
 // The two kinds of dynamics band: the spectral dynamics band (the
 // compressor of the post-AGC compressor and of the singleband compressor
-// SB2) and the gain computer band (its per-sample gain law, also ICN2's and
-// AG-C2's). Not built yet: the block passes unchanged.
+// SB2; not built yet: the block passes unchanged) and the gain computer band
+// (its per-sample gain law, also ICN2's and AG-C2's; gain_computer_band.h).
 
 #include <cstdint>
 
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/stage_call.h"
+#include "modules/banddyn/gain_computer_band.h"
 
 namespace vantrel {
 
@@ -30,16 +31,6 @@ public:
     float output_gain() const { return 1.0f; }
 
     const SpectralDynamicsSettings* settings = nullptr;
-};
-
-class GainComputerBand : public ChainModule {
-public:
-    explicit GainComputerBand(const GainComputerSettings* band_settings) : settings(band_settings) {}
-
-    void process(const DynamicsCall&) {}
-    float output_gain() const { return 1.0f; }
-
-    const GainComputerSettings* settings = nullptr;
 };
 
 }  // namespace vantrel
