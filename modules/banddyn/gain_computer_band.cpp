@@ -297,8 +297,9 @@ GainLawVariant GainComputerBand::variant() const {
     return v;
 }
 
-bool GainComputerBand::update_parameters(const StreamFormat& format) {
-    if (settings == nullptr || format.pool == nullptr) return false;
+bool GainComputerBand::update_parameters(const StreamFormat& format, float* input_area, float* level_area) {
+    const bool lent = input_area != nullptr && level_area != nullptr;
+    if (settings == nullptr || (format.pool == nullptr && !lent)) return false;
     const int32_t size = format.size;
     const int32_t over = format.overlap;
     if (size < 1 || size > kGainRun || over < 0 || over >= size) return false;
@@ -318,8 +319,9 @@ bool GainComputerBand::update_parameters(const StreamFormat& format) {
     limiter_window = built ? w->inv_window : ones();
     scratch_pool = format.pool;
     update_level_weights();
-    normalized_buffer = claim_ss_labelled(*scratch_pool, "normalized_");
-    input_buffer = claim_ss_labelled(*scratch_pool, "input_");
+    claimed_ = !lent;
+    normalized_buffer = lent ? level_area : claim_ss_labelled(*scratch_pool, "normalized_");
+    input_buffer = lent ? input_area : claim_ss_labelled(*scratch_pool, "input_");
     use_held_curve.fill(0);
 
     // makeup gain and window factor
@@ -671,12 +673,13 @@ void GainComputerBand::apply_gain(float* audio, int32_t c, bool mono) {
 }
 
 void GainComputerBand::release_buffers() {
-    if (scratch_pool != nullptr) {
+    if (scratch_pool != nullptr && claimed_) {
         if (input_buffer != nullptr) release_ss_forward(*scratch_pool, input_buffer);
         if (normalized_buffer != nullptr) release_ss_forward(*scratch_pool, normalized_buffer);
     }
     input_buffer = nullptr;
     normalized_buffer = nullptr;
+    claimed_ = false;
 }
 
 float GainComputerBand::median_gain(int32_t c) {

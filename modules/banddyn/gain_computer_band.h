@@ -128,9 +128,11 @@ public:
 
     // Per-block operations (a container calls them one by one).
     // Block geometry, windows, the two scratch buffers, coefficients and
-    // tables. False when the band cannot run this block (no pool slot or a
-    // geometry it cannot hold); nothing is then claimed.
-    bool update_parameters(const StreamFormat& format);
+    // tables. False when the band cannot run this block (a geometry it
+    // cannot hold); nothing is then claimed. An owner that lends the band its
+    // input and level areas (8 runs of kGainRun floats each) passes them; the
+    // band then claims nothing from the pool.
+    bool update_parameters(const StreamFormat& format, float* input_area = nullptr, float* level_area = nullptr);
     // Scales the channel's run of `input` by the drive and writes its level
     // into the channel's run of `level`.
     void prepare_channel(float* input, float* level, int32_t channel);
@@ -221,6 +223,7 @@ private:
     void update_level_weights();
     const BandDynamicsParams& p() const { return *params; }
     BandDynamicsParams own_params_;
+    bool claimed_ = false;
 };
 
 // The static gain curve at u = threshold / envelope for a knee ratio R

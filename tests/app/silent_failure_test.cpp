@@ -259,7 +259,14 @@ TEST_F(InProcessRun, AnAllocationFailureAnywhereEndsTheRunWithAMessage) {
     const long all = (1L << 40) - left;
     ASSERT_GT(all, 0);
     int building = 0, processing = 0;
-    for (long before = 0; before < all; before += std::max(1L, all / 100)) {
+    // About a hundred steps over the whole run, and as many again over its
+    // last tenth, where the pass's few allocations lie behind the many of
+    // the engine's construction.
+    std::vector<long> steps;
+    for (long before = 0; before < all; before += std::max(1L, all / 100)) steps.push_back(before);
+    for (long before = all - all / 10; before < all; before += std::max(1L, all / 1000)) steps.push_back(before);
+    std::sort(steps.begin(), steps.end());
+    for (const long before : steps) {
         SCOPED_TRACE(before);
         long remaining = before;
         int code = 0;
