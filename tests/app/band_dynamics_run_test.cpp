@@ -112,5 +112,107 @@ TEST_F(BandDynamicsRun, Icn2CompressesALoudToneToItsCurveAndPassesAQuietOne) {
     }
 }
 
+
+// The MB3 container in gain mode with every band at ratio `ratio` and
+// threshold `threshold`, the default coupling unless given, and the lines
+// `more` after those.
+std::string mb3(const std::string& ratio, const std::string& threshold, std::initializer_list<std::string> more) {
+    std::string s = kvs({"[Multiband Compressor 3]", "Enabled=1", "Compressor Type=New", "Number of bands=5"});
+    for (int b = 1; b <= 5; ++b) {
+        const std::string n = std::to_string(b);
+        s += kvs({"Ratio band " + n + "=" + ratio, "Threshold level band " + n + "=" + threshold,
+                  "Knee band " + n + "=0"});
+    }
+    for (const std::string& l : more) s += l + "\r\n";
+    return s;
+}
+
+TEST_F(BandDynamicsRun, Mb3WithRatioOneIsTransparentFrom20HzTo20kHz) {
+    // Tones a third of an octave apart at -34 dBFS each: every one comes out
+    // at its own level within 0.01 dB with the band coupling off (the bands
+    // add up to the drive). With the default coupling the coupled gain sums
+    // only a row's weights of at least 0.005 of its sum, which leaves unity
+    // gains up to 0.05 dB above 1.
+    std::vector<double> freqs;
+    for (double f = 20.0; f <= 20000.0; f *= 1.2599210498948732) freqs.push_back(std::round(f));
+    Pcm in(2 * 4 * kRate, 0);
+    for (std::size_t i = 0; i < in.size() / 2; ++i) {
+        double v = 0.0;
+        for (std::size_t k = 0; k < freqs.size(); ++k)
+            v += 0.02 * kFullScale * std::sin(2.0 * kPi * freqs[k] * static_cast<double>(i) / kRate + 0.7 * k);
+        in[2 * i] = in[2 * i + 1] = static_cast<int16_t>(std::lround(v));
+    }
+    struct Case {
+        const char* coupling;
+        double ripple;
+    };
+    for (const Case& c : {Case{"0", 0.01}, Case{"0.4", 0.06}}) {
+        const Pcm out = run(in, mb3("1", "100000", {std::string("Band coupling=") + c.coupling}), c.coupling);
+        double worst = 0.0;
+        for (double f : freqs) worst = std::max(worst, std::fabs(tone_db(out, f, 1, 3) - tone_db(in, f, 1, 3)));
+        std::printf("[ MB3 ] ratio 1, coupling %s: largest deviation %.4f dB over %zu tones, 20 Hz to 20 kHz\n",
+                    c.coupling, worst, freqs.size());
+        EXPECT_LT(worst, c.ripple) << c.coupling;
+    }
+}
+
+TEST_F(BandDynamicsRun, Mb3WithCouplingOffLeavesAProbeInAnotherBandAlone) {
+    // Band 4 (centred on 3.6 kHz) at ratio 8, the others at ratio 1: a loud
+    // tone there comes down, a probe at 40 Hz (band 1's centre) keeps its
+    // level with the band coupling off, and with coupling on it is pulled
+    // down too.
+    const char* centres[] = {"40", "210", "860", "3600", "15000"};
+    std::string s = kvs({"[Multiband Compressor 3]", "Enabled=1", "Compressor Type=New", "Number of bands=5"});
+    for (int b = 1; b <= 5; ++b) {
+        const std::string n = std::to_string(b);
+        s += kvs({"Ratio band " + n + "=" + (b == 4 ? "8" : "1"), "Threshold level band " + n + "=1500",
+                  "Center frequency band " + n + "=" + centres[b - 1]});
+    }
+    const Pcm in = tones(4.0, {{3600.0, -6.0}, {40.0, -30.0}});
+    const Pcm free = run(in, s + kvs({"Band coupling=0"}), "free");
+    const Pcm coupled = run(in, s + kvs({"Band coupling=0.8"}), "coupled");
+    const double loud = tone_db(free, 3600.0, 1, 3) - tone_db(in, 3600.0, 1, 3);
+    const double probe = tone_db(free, 40.0, 1, 3) - tone_db(in, 40.0, 1, 3);
+    const double pulled = tone_db(coupled, 40.0, 1, 3) - tone_db(in, 40.0, 1, 3);
+    std::printf("[ MB3 ] loud band %+.2f dB; probe %+.3f dB uncoupled, %+.2f dB coupled\n", loud, probe, pulled);
+    EXPECT_LT(loud, -6.0);
+    EXPECT_NEAR(probe, 0.0, 0.05);
+    EXPECT_LT(pulled, -0.4);  // about 5 % of band 1's normalised row comes from band 4
+}
+
+TEST_F(BandDynamicsRun, Mb3ReleaseGateFreezesTheReleaseBelowItsStop) {
+    // A loud second at -6 dBFS compresses every band; then a quiet tone at
+    // -40 dBFS. Without the gate the bands release and the quiet tone comes
+    // out at its own level; with "Release Gate Stop" above the quiet level
+    // the release stops and the gain stays where the loud part left it.
+    const double n = 4.0;
+    Pcm in = tones(n, {{1000.0, -40.0}});
+    const Pcm loud = tones(1.0, {{1000.0, -6.0}});
+    std::copy(loud.begin(), loud.end(), in.begin());
+    std::vector<std::string> bands;
+    for (int b = 1; b <= 5; ++b) bands.push_back("Gate level band " + std::to_string(b) + "=0");
+    auto with = [&](const std::string& stop, const std::string& level) {
+        std::string s = mb3("4", "2000", {"Band coupling=0", "Release Gate Stop=" + stop, "Gate level=" + level});
+        for (const std::string& l : bands) s += l + "\r\n";
+        for (int b = 1; b <= 5; ++b) s += "Release (time to rise 10 dB in ms) band " + std::to_string(b) + "=100\r\n";
+        return s;
+    };
+    const Pcm released = run(in, with("0", "0"), "released");
+    const Pcm frozen = run(in, with("1000", "2000"), "frozen");
+    const double during = tone_db(frozen, 1000.0, 0, 1) - tone_db(in, 1000.0, 0, 1);
+    const double after_released = tone_db(released, 1000.0, 2, 4) - tone_db(in, 1000.0, 2, 4);
+    const double frozen_early = tone_db(frozen, 1000.0, 2, 3) - tone_db(in, 1000.0, 2, 3);
+    const double frozen_late = tone_db(frozen, 1000.0, 3, 4) - tone_db(in, 1000.0, 3, 4);
+    std::printf("[ MB3 gate ] loud %+.2f dB; quiet afterwards %+.2f dB released, %+.2f / %+.2f dB frozen\n", during,
+                after_released, frozen_early, frozen_late);
+    EXPECT_LT(during, -3.0);
+    EXPECT_NEAR(after_released, 0.0, 0.3);
+    // The gate closes within some 30 ms of the loud part's end (its envelope
+    // falls with the bands' mean release coefficient), so the bands release
+    // a little first; then the gain stays put.
+    EXPECT_LT(frozen_early, during + 3.0);
+    EXPECT_NEAR(frozen_late, frozen_early, 0.1);
+}
+
 }  // namespace
 }  // namespace vantrel::testing
