@@ -218,6 +218,7 @@ void ProcessingChain::build_chain(int c) {
     sl.work_buffer[c] = make_floats(kChainWorkBufferFloats);
     if (sl.work_buffer[c]) sl.work_buffer[c][kChainWorkBufferFloats - 1] = kChainWorkBufferGuard;
     sl.block_buffer[c] = make_floats(kChainBlockBufferFloats);
+    sl.band_handover[c] = make_floats(static_cast<std::size_t>(9) * 8 * 4608);
     sl.difference_monitor[c] = make_module<DifferenceMonitor>();
     sl.dl_hole_filler[c] = make_module<SpectralHoleFiller>(cs != nullptr ? &cs->delossifier : nullptr, kJobDelossFill,
                                                            sl.dl_hole_display.get());

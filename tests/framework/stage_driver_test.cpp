@@ -491,8 +491,11 @@ TEST_F(StageDriverTest, BassAndHighsStagesRunAtTheirPlacement) {
 }
 
 TEST_F(StageDriverTest, CombinedMb5TakesTheRecordThatMb3Wrote) {
-    float record[4] = {};
-    chain->combine_record = record;
+    // The chain's own hand-over area (one per chain: the next block's MB3
+    // may run before this block's MB5).
+    float* record = chain->slots.band_handover[0].get();
+    ASSERT_NE(record, nullptr);
+    EXPECT_NE(chain->slots.band_handover[1].get(), record);
     config.mb3_on = config.mb5_on = config.mb5_combine = 1;
     run_block();
     const auto mb3 = calls_on(chain->slots.mb3.get());
