@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
@@ -104,8 +105,17 @@ float BandContainer::band_budget() const {
 
 bool BandContainer::update_band_weights() {
     if (settings == nullptr) return true;
-    std::unique_lock<std::timed_mutex> lock(weights_mutex_, std::defer_lock);
-    if (!lock.try_lock_for(std::chrono::milliseconds(100))) return false;
+    // Wait at most 100 ms for the lock (tries a millisecond apart); a
+    // time-out skips the rebuild and leaves the caches, so the next call
+    // tries again.
+    std::unique_lock<std::mutex> lock(weights_mutex_, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        while (!lock.try_lock()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     const BandContainerSettings& s = *settings;
     const int32_t N = size;
     const int32_t n = s.band_count;

@@ -82,7 +82,7 @@ public:
     const float* split_row(int32_t b) const { return split_weights.data() + static_cast<std::size_t>(b) * kBandWeightFloats; }
     const float* output_row(int32_t b) const { return output_weights.data() + static_cast<std::size_t>(b) * kBandWeightFloats; }
     // The weight lock, for the band-curve readout (and tests).
-    std::timed_mutex& weight_lock() { return weights_mutex_; }
+    std::mutex& weight_lock() { return weights_mutex_; }
 
     GainComputerBand* gain_band(int32_t b) { return gain_[static_cast<std::size_t>(b)].get(); }
     SpectralDynamicsBand* spectral_band(int32_t b) { return spectral_[static_cast<std::size_t>(b)].get(); }
@@ -179,7 +179,7 @@ private:
     std::array<std::array<float, kContainerBands>, kContainerBands> cached_manual_{};
 
     bool use_workers_ = true;
-    std::timed_mutex weights_mutex_;
+    std::mutex weights_mutex_;
     BandSplitJob split_job_;
     const float* gate_rows_ = nullptr;
     float* fft_buffer_ = nullptr;

@@ -180,7 +180,7 @@ TEST_F(Container, AHeldWeightLockTimesTheRebuildOutAndTheNextCallRebuilds) {
     std::condition_variable cv;
     bool held = false, done = false;
     std::thread holder([&] {
-        std::lock_guard<std::timed_mutex> lock(bc->weight_lock());
+        std::lock_guard<std::mutex> lock(bc->weight_lock());
         std::unique_lock<std::mutex> l(m);
         held = true;
         cv.notify_all();
