@@ -51,6 +51,7 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
     band_area_ = std::make_unique<float[]>(kContainerBands * kBandAreaFloats);
     level_area_ = std::make_unique<float[]>(kContainerBands * kBandAreaFloats);
     fine_curve_ = std::make_unique<float[]>(kFineGrid);
+    attenuation_ = std::make_unique<float[]>(static_cast<std::size_t>(kContainerBands) * kBand);
     build_split_ = std::make_unique<float[]>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
     build_output_ = std::make_unique<float[]>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
     std::fill(band_area_.get(), band_area_.get() + kContainerBands * kBandAreaFloats, 0.0f);
@@ -556,17 +557,25 @@ void BandContainer::couple_and_pull(int32_t c) {
     const BandContainerSettings& s = *settings;
     const int32_t n = band_count;
     if (coupling_active != 0) {
+        // The attenuations 1 / g_j of every band once, then per receiving
+        // band the weighted sum of its row's range.
+        for (int32_t j = 0; j < n; ++j) {
+            const GainComputerBand* band = gain_[static_cast<std::size_t>(j)].get();
+            if (band == nullptr) continue;
+            const float* g = band->gain_curve.data() + static_cast<std::size_t>(c) * kGainRun;
+            float* a = attenuation_.get() + static_cast<std::size_t>(j) * kBand;
+            for (int32_t i = 0; i < size; ++i) a[i] = 1.0f / g[i];
+        }
         for (int32_t r = 0; r < n; ++r) {
             GainComputerBand* target = gain_[static_cast<std::size_t>(r)].get();
             if (target == nullptr) continue;
             float* H = coupling_sum_.data();
             std::fill(H, H + size, 0.0f);
             for (int32_t j = coupling_first[static_cast<std::size_t>(r)]; j <= coupling_last[static_cast<std::size_t>(r)]; ++j) {
-                const GainComputerBand* band = gain_[static_cast<std::size_t>(j)].get();
-                if (band == nullptr) continue;
+                if (gain_[static_cast<std::size_t>(j)] == nullptr) continue;
                 const float w = coupling_matrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)];
-                const float* g = band->gain_curve.data() + static_cast<std::size_t>(c) * kGainRun;
-                for (int32_t i = 0; i < size; ++i) H[i] += w / g[i];
+                const float* a = attenuation_.get() + static_cast<std::size_t>(j) * kBand;
+                for (int32_t i = 0; i < size; ++i) H[i] += w * a[i];
             }
             const float* own = target->curve_run(c);
             float* out = target->held_run(c);

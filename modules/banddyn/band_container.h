@@ -153,6 +153,7 @@ private:
     std::unique_ptr<float[]> band_area_;
     std::unique_ptr<float[]> level_area_;
     std::unique_ptr<float[]> fine_curve_;   // kFineGrid
+    std::unique_ptr<float[]> attenuation_;  // 1 / g per band of one channel (coupling)
     std::unique_ptr<float[]> build_split_;  // 9 x kBandWeightFloats
     std::unique_ptr<float[]> build_output_;
     std::array<float, kBandWeightFloats> build_sum_{};
