@@ -164,8 +164,9 @@ TEST_F(Container, BandsAddUpToTheDriveAtEveryBin) {
             worst = std::max(worst, std::fabs(sum - c.drive));
         }
         EXPECT_LT(worst, 1e-5 * c.drive);
-        if (c.bands == 1)
+        if (c.bands == 1) {
             for (int32_t k = 0; k <= kN / 2; ++k) ASSERT_FLOAT_EQ(bc->split_row(0)[k], c.drive);
+        }
     }
 }
 
