@@ -753,6 +753,13 @@ void BandContainer::process(const BandContainerCall& call) {
             first = false;
         }
     }
+    // Hand-over areas of bands this container does not run are silence, so
+    // a container after it with more bands adds nothing stale.
+    if (call.combined_out != nullptr)
+        for (int32_t b = n; b < kContainerBands; ++b)
+            for (int32_t c = 0; c < channel_count; ++c)
+                std::fill_n(call.combined_out + static_cast<std::size_t>(b) * kPreSplitBandFloats + static_cast<std::size_t>(c) * kBand,
+                            N, 0.0f);
     if (gain_mode())
         for (int32_t b = 0; b < n; ++b)
             if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get()) g->release_buffers();

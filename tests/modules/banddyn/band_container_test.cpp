@@ -340,5 +340,46 @@ TEST_F(Container, ReleaseGateCurve) {
     EXPECT_EQ(gate[kN - 1], 0.0f);
 }
 
+
+TEST_F(Container, HandedOverBandsSumToTheFirstContainersOutputWhateverTheBandCounts) {
+    // The first container runs 3 bands and hands them over; the second runs
+    // 5 and takes them as its band inputs. The bands the first did not run
+    // reach the second as silence, not as what the area held before. (No
+    // flat frequency response: the second would filter the bands it takes
+    // by its own output weights.)
+    settings.coupling = 0.0f;
+    settings.flat_response = 0.0f;
+    settings.band_count = 3;
+    BandContainerSettings second = settings;
+    second.band_count = 5;
+    auto a = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto b = std::make_unique<BandContainer>(&second, 60, 0);
+    std::vector<float> area(static_cast<std::size_t>(kContainerBands) * kPreSplitBandFloats, 1000.0f);
+    const std::vector<std::pair<double, double>> tones = {{80.0, 5000.0}, {3000.0, 5000.0}};
+    for (int64_t k = 0; k < 3; ++k) {
+        make_block(k, tones);
+        pool->reset();
+        BandContainerCall call;
+        call.block.format = &format;
+        call.block.channels = 2;
+        call.signal = block.data();
+        call.combined_out = area.data();
+        a->process(call);
+        const std::vector<float> first = block;
+        std::fill(block.begin(), block.end(), 0.0f);
+        call.combined_out = nullptr;
+        call.combined_in = area.data();
+        pool->reset();
+        b->process(call);
+        double worst = 0.0;
+        for (int32_t c = 0; c < 2; ++c)
+            for (int32_t i = 0; i < kN; ++i) {
+                const std::size_t at = static_cast<std::size_t>(c) * kBandChannelFloats + i;
+                worst = std::max(worst, static_cast<double>(std::fabs(block[at] - first[at])));
+            }
+        EXPECT_LT(worst, 0.05) << "block " << k;
+    }
+}
+
 }  // namespace
 }  // namespace vantrel
