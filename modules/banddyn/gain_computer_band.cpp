@@ -552,7 +552,9 @@ void GainComputerBand::smooth_gain_curve(int32_t c) {
     if (n <= 0) return;
     const float* r = raw_run(c);
     float* g = curve_run(c);
-    const double half = 0.5 * static_cast<double>(sample_rate) / settings->lowpass_frequency_hz;
+    // A lowpass of 0 Hz (or none) leaves the curve unsmoothed.
+    const float lowpass = settings->lowpass_frequency_hz;
+    const double half = lowpass > 0.0f ? 0.5 * static_cast<double>(sample_rate) / lowpass : 0.0;
     int32_t L = std::min(truncate_clamped(half, 0, kGainRun), n / 4);
     L = round_to_eight(L);
     if (L > 0 && 2 * L + 1 <= n)

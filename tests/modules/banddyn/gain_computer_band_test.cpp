@@ -310,6 +310,11 @@ TEST_F(GainBand, WorkedNumbersOfTheRampSmoothingAndLookAhead) {
     b->smooth_gain_curve(1);
     EXPECT_NEAR(b->curve_run(1)[1992], 1.0f - 0.5f / 17.0f, 1e-6f);
     EXPECT_NEAR(b->curve_run(1)[1991], 1.0f, 1e-6f);
+    // A lowpass of 0 Hz copies the curve unsmoothed.
+    settings.lowpass_frequency_hz = 0.0f;
+    b->smooth_gain_curve(1);
+    EXPECT_EQ(b->curve_run(1)[2000], 0.5f);
+    EXPECT_EQ(b->curve_run(1)[1999], 1.0f);
     geometry(kSize, kOverlap, 48000.0f);
     start_block(*b);
     settings.lowpass_frequency_hz = 48000.0f;  // no smoothing
