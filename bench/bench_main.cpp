@@ -94,6 +94,12 @@ const StageSwitch kStageSwitches[] = {
     {"limit", [](vantrel::ProcessingEngine& e) { e.chain_settings.common.HaEnab = 1; }},
     {"gate", [](vantrel::ProcessingEngine& e) { e.chain_settings.noise_gate.NoisEnab = 1; }},  // NG ETC
     {"mb2", [](vantrel::ProcessingEngine& e) { e.chain_settings.multiband.MbEnable = 1; }},
+    // The band containers: MB3 and MB5 run their gain bands.
+    {"mb3", [](vantrel::ProcessingEngine& e) { e.chain_settings.multiband3.enabled = 1; }},
+    {"mb5", [](vantrel::ProcessingEngine& e) { e.chain_settings.multiband5.enabled = 1; }},
+    {"nd", [](vantrel::ProcessingEngine& e) { e.chain_settings.zadozer2.enabled = 1; }},
+    // ICN2: "Singleband Compressor 2" of the new type (the gain computer)
+    {"icn2", [](vantrel::ProcessingEngine& e) { e.chain_settings.singleband2_params.enabled = 1; }},
     {"stboost",
      [](vantrel::ProcessingEngine& e) {
          // ST: the stereo boost stage runs while MB2 is off

@@ -164,7 +164,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
         sl.ag2 = make_module<Ag2Module>(rec(&ChainSettings::pre_compressor_bass));
         sl.phase_equalizer = make_module<PhaseEqualizer>(rec(&ChainSettings::phase_equalizer));
         sl.ag_c = make_module<SpectralDynamicsBand>(rec(&ChainSettings::post_agc), rec(&ChainSettings::post_agc_params));
-        sl.ag_c2 = make_module<GainComputerBand>(rec(&ChainSettings::post_agc_gain));
+        sl.ag_c2 = make_module<GainComputerBand>(rec(&ChainSettings::post_agc_gain), rec(&ChainSettings::post_agc_params));
         sl.equalizer = make_module<Equalizer>(rec(&ChainSettings::equalizer));
         sl.true_bass = make_module<TrueBass>(rec(&ChainSettings::dovo_duze));
         sl.hiyf_display = make_record<HoleFillerDisplay>();
@@ -183,7 +183,8 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
         sl.sb1_spectrum = make_module<Sb1SpectrumModule>(rec(&ChainSettings::singleband));
         sl.sb2 = make_module<SpectralDynamicsBand>(rec(&ChainSettings::singleband2),
                                                    rec(&ChainSettings::singleband2_params));
-        sl.icn2 = make_module<GainComputerBand>(rec(&ChainSettings::singleband2_gain));
+        sl.icn2 = make_module<GainComputerBand>(rec(&ChainSettings::singleband2_gain),
+                                             rec(&ChainSettings::singleband2_params));
         sl.ildp = make_module<IldpModule>(rec(&ChainSettings::common));
         const PreEmphasisRecord* emphasis_record = cs != nullptr ? &cs->pre_emphasis[0] : nullptr;
         for (auto& f : sl.fm_pre_filter) f = make_module<FftFilterModule>(uint8_t{1}, emphasis_record);
@@ -218,6 +219,7 @@ void ProcessingChain::build_chain(int c) {
     sl.work_buffer[c] = make_floats(kChainWorkBufferFloats);
     if (sl.work_buffer[c]) sl.work_buffer[c][kChainWorkBufferFloats - 1] = kChainWorkBufferGuard;
     sl.block_buffer[c] = make_floats(kChainBlockBufferFloats);
+    sl.band_handover[c] = make_floats(static_cast<std::size_t>(9) * 8 * 4608);
     sl.difference_monitor[c] = make_module<DifferenceMonitor>();
     sl.dl_hole_filler[c] = make_module<SpectralHoleFiller>(cs != nullptr ? &cs->delossifier : nullptr, kJobDelossFill,
                                                            sl.dl_hole_display.get());

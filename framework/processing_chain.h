@@ -259,6 +259,11 @@ struct ModuleSlots {
     PerChain<SpectralFilterModule> upsampler;                         // slot 206 + chain
     std::array<ZeroedArray<float>, kChainCount> work_buffer;          // slot 215 + chain (36,864)
     std::array<ZeroedArray<float>, kChainCount> block_buffer;         // slot 222 + chain (65,536)
+    // The band areas MB3 hands to MB5 when both run combined, one per chain
+    // (9 bands x 8 channels x 4,608): the two stages sit in different
+    // pipeline sections, so the next block's MB3 may run before this
+    // block's MB5.
+    std::array<ZeroedArray<float>, kChainCount> band_handover;
 };
 
 class ProcessingChain {
@@ -408,9 +413,6 @@ public:
     // section only, so the blocks draw from it in block order whatever the
     // thread count.
     Rand15 noise_random{1};
-    // The band areas MB3 hands to MB5 when both run combined (set by the
-    // band modules; null: none).
-    float* combine_record = nullptr;
     // The spectral low-pass the filter stages run (null: the filter stages
     // pass the block unchanged).
     SpectralLowpassFn spectral_lowpass = &spectral_filter_stage;

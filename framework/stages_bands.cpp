@@ -109,7 +109,7 @@ void StageDriver::multiband_compressors() {
         BandContainerCall a;
         a.signal = block_;
         a.multicore = k.multicore_on;
-        a.combined_out = combine_ ? pc_.combine_record : nullptr;
+        a.combined_out = combine_ ? pc_.slots.band_handover[static_cast<std::size_t>(c_)].get() : nullptr;
         call(sl.mb3, StageOp::BandContainerProcess, &BandContainer::process, a);
         toggle_ = 0;
     }
@@ -124,7 +124,7 @@ void StageDriver::multiband_compressors() {
         BandContainerCall a;
         a.signal = block_;
         a.multicore = k.multicore_on;
-        a.combined_in = combine_ ? pc_.combine_record : nullptr;
+        a.combined_in = combine_ ? pc_.slots.band_handover[static_cast<std::size_t>(c_)].get() : nullptr;
         call(sl.hiyf1, StageOp::BandContainerProcess, &BandContainer::process, a);
         toggle_ = 0;
     }

@@ -1,15 +1,44 @@
 #pragma once
 // The nine-band container: the multiband compressors of the main chain
 // ("Multiband Compressor 3", "Multiband Compressor 5" and "Zadozer
-// Edovovuz 2"). It splits the block into bands on the chain's workers,
-// runs each band's dynamics and adds the bands back. Not built yet: the
-// block passes unchanged.
+// Edovovuz 2").
+//
+// Per block it splits every channel into up to nine bands by weighting the
+// block's spectrum (the split job, on the chain's workers, one channel
+// each), runs one dynamics band per frequency band (the band job, again one
+// channel per worker), lets the bands' gains act on each other (the coupling
+// matrix and the four edge pulls), and adds the bands back into the block.
+//
+// A band is a spectral dynamics band (mode 1) or a gain computer band (mode
+// 2); the settings' band kinds say which are built, "Compressor Type" which
+// runs. In gain mode the container can gate the bands' release by the level
+// of its input (the release gate curve) and run the bands in 64-sample lock
+// steps that lift bands compressed harder than the others (spectral balance
+// compensation).
+//
+// Weight tables. Each band's curve is 0 dB at its centre and crosses its
+// neighbours at -6 dB at the logarithmic midpoint of the two centres (the
+// first band flat below its centre, the last flat above); the curves are
+// built on a 16384-point grid, averaged down to the block's bins and
+// normalised so the bands add up to "Drive": by the split weights alone, by
+// split x output weights ("Flat frequency response": the band outputs are
+// filtered again) or by a sum correction ("Flat band tops"). Rebuilds take
+// the weight lock for at most 100 ms; a time-out skips the rebuild (the next
+// block tries again), it never waits longer.
+//
+// Glossary: n = bands in use, N = the block's FFT size, M = the coupling
+// matrix (row: receiving band), g_b = band b's gain curve of a channel.
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/stage_call.h"
+#include "modules/banddyn/band_split.h"
+#include "modules/banddyn/dynamics_bands.h"
 
 namespace vantrel {
 
@@ -22,23 +51,142 @@ struct BandContainerCall {
     float* combined_out = nullptr; // where this container hands its band areas on (null: none)
 };
 
+inline constexpr int32_t kContainerBands = 9;
+inline constexpr int32_t kFineGrid = 8193;  // bins 0 .. 8192 of a 16384-point grid
+inline constexpr std::size_t kBandAreaFloats = static_cast<std::size_t>(kBandBlockChannels) * kBandChannelFloats;
+
 class BandContainer : public ChainModule {
 public:
     // `code`: the container's job base (its split job is code + 1, its band
-    // job code + 2); `variant`: the flag byte (1 for "Zadozer Edovovuz 2").
-    BandContainer(const BandContainerSettings* container_settings, int32_t code, int32_t variant_flag)
-        : settings(container_settings), job_code(code), variant(variant_flag) {}
+    // job code + 2); `variant_flag`: 1 for "Zadozer Edovovuz 2".
+    BandContainer(const BandContainerSettings* container_settings, int32_t code, int32_t variant_flag);
+    ~BandContainer() override;
 
-    void process(const BandContainerCall&) {}
+    void reset() override;
+    void process(const BandContainerCall& call);
     // The worker jobs on channel `channel`.
-    void split_channel(int32_t /*channel*/) {}
-    void process_channel(int32_t /*channel*/) {}
-    // The largest density x drive x output level of its bands, 1.0 for none.
-    float band_budget() const { return 1.0f; }
+    void split_channel(int32_t channel);
+    void process_channel(int32_t channel);
+    // The largest density x drive x output level of its bands, 1.0 for none
+    // (read from the settings only: another chain thread may be running the
+    // container meanwhile).
+    float band_budget() const;
+
+    // Brings the weight tables up to date. False when the weight lock could
+    // not be had within 100 ms (the tables stay as they were).
+    bool update_band_weights();
+    // The release gate curve of `channels` channels of `input` into `gate`.
+    void compute_gate_curve(const float* input, int32_t channels, float* gate, const float* limiter_window,
+                            const float* crossfade_window, int32_t overlap);
+    // Band b's rows of the weight tables.
+    const float* split_row(int32_t b) const { return split_weights.data() + static_cast<std::size_t>(b) * kBandWeightFloats; }
+    const float* output_row(int32_t b) const { return output_weights.data() + static_cast<std::size_t>(b) * kBandWeightFloats; }
+    // The weight lock, for the band-curve readout (and tests).
+    std::mutex& weight_lock() { return weights_mutex_; }
+
+    GainComputerBand* gain_band(int32_t b) { return gain_[static_cast<std::size_t>(b)].get(); }
+    SpectralDynamicsBand* spectral_band(int32_t b) { return spectral_[static_cast<std::size_t>(b)].get(); }
 
     const BandContainerSettings* settings = nullptr;
     int32_t job_code = 0;
     int32_t variant = 0;
+
+    // the block in hand
+    int32_t mode = 0;
+    int32_t band_count = 0;
+    int32_t channel_count = 0;
+    int32_t size = 0;  // N
+    float coupling = 0.0f;
+    uint8_t coupling_active = 0;
+    uint8_t any_monitor = 0;
+    uint8_t gate_on = 0;
+    uint8_t difference_listen = 0;
+    std::array<uint8_t, kContainerBands> edge_hold{};
+    uint8_t any_edge_hold = 0;
+
+    // weight tables and their cached inputs
+    std::array<int32_t, kContainerBands> centre_bins{};
+    std::array<float, kContainerBands * kBandWeightFloats> split_weights{};
+    std::array<float, kContainerBands * kBandWeightFloats> output_weights{};
+    std::array<float, kBandWeightFloats> sum_correction{};
+    uint8_t weights_rebuilt = 0;
+    int32_t rebuild_count = 0;
+    float flat_response = -1.0f;
+    uint8_t flat_tops = 0;
+    uint8_t compat_mode = 0;
+
+    // coupling
+    std::array<std::array<float, kContainerBands>, kContainerBands> coupling_matrix{};
+    std::array<int32_t, kContainerBands> coupling_first{};
+    std::array<int32_t, kContainerBands> coupling_last{};
+    uint8_t coupling_reset_pending = 1;
+
+    // release gate
+    std::array<float, kBandBlockChannels> gate_envelope{};
+
+private:
+    bool gain_mode() const { return mode == 2; }
+    void copy_band_settings(int32_t b);
+    void run_jobs(const StageBlock& blk, int32_t code, void (BandContainer::*op)(int32_t));
+    void rebuild_weights(int32_t n, int32_t N, float G);
+    void update_coupling_matrix();
+    void couple_and_pull(int32_t c);
+    void pull_toward_neighbour(float* target, const float* source, float x) const;
+    float* gain_array(int32_t b, int32_t c);
+    void filter_band(int32_t c, int32_t b);
+    void balance_channel(int32_t c, const float* gate_row);
+    float* band_output(int32_t b, int32_t c);
+    // The one place a spectral band runs (all channels of its band signal).
+    void run_spectral_band(int32_t b, const StageBlock& blk);
+
+    std::array<std::unique_ptr<SpectralDynamicsBand>, kContainerBands> spectral_{};
+    std::array<std::unique_ptr<GainComputerBand>, kContainerBands> gain_{};
+    // The bands' own copies of their settings, brought up to date from the
+    // container's record every block (the container writes its density,
+    // aggressiveness and time multipliers into them).
+    std::array<BandDynamicsParams, kContainerBands> band_params_{};
+    std::array<GainComputerSettings, kContainerBands> gain_settings_{};
+    std::array<SpectralDynamicsSettings, kContainerBands> spectral_settings_{};
+
+    // band signals (spectral mode) or the gain bands' inputs (gain mode),
+    // and the gain bands' level inputs
+    std::unique_ptr<float[]> band_area_;
+    std::unique_ptr<float[]> level_area_;
+    std::unique_ptr<float[]> fine_curve_;   // kFineGrid
+    std::unique_ptr<float[]> attenuation_;  // 1 / g per band of one channel (coupling)
+    std::unique_ptr<float[]> build_split_;  // 9 x kBandWeightFloats
+    std::unique_ptr<float[]> build_output_;
+    std::array<float, kBandWeightFloats> build_sum_{};
+    std::array<float, kBandChannelFloats> coupling_sum_{};
+    std::array<float, kBandChannelFloats> gate_tail_[kBandBlockChannels];
+
+    // cached weight inputs
+    int32_t cached_fft_size_ = -1;
+    int32_t cached_band_count_ = -1;
+    float cached_drive_ = -1.0f;
+    float cached_rate_ = -1.0f;
+    std::array<float, kContainerBands> cached_top_values_{};
+    uint8_t cached_protect_ = 0;
+    std::array<float, kContainerBands> cached_steep_left_{};
+    std::array<float, kContainerBands> cached_steep_right_{};
+    std::array<float, kContainerBands> cached_centres_{};
+    // cached coupling inputs
+    float cached_coupling_ = -1.0f;
+    int32_t cached_coupling_bands_ = -1;
+    float cached_last_freedom_ = -1.0f;
+    float cached_first_freedom_ = -1.0f;
+    std::array<uint8_t, kContainerBands> cached_automatic_{};
+    std::array<uint8_t, kContainerBands> cached_normalize_{};
+    std::array<std::array<float, kContainerBands>, kContainerBands> cached_manual_{};
+
+    bool use_workers_ = true;
+    std::mutex weights_mutex_;
+    BandSplitJob split_job_;
+    const float* gate_rows_ = nullptr;
+    float* fft_buffer_ = nullptr;
+    float* fft_mull_buffer_ = nullptr;
+    float* gating_buffer_ = nullptr;
+    const float* band_inputs_ = nullptr;
 };
 
 }  // namespace vantrel

@@ -1,15 +1,16 @@
 #pragma once
 // The two kinds of dynamics band: the spectral dynamics band (the
 // compressor of the post-AGC compressor and of the singleband compressor
-// SB2, in its own header) and the gain computer band (its per-sample gain
-// law, also ICN2's and AG-C2's). The gain computer band is not built yet:
-// the block passes unchanged.
+// SB2; spectral_dynamics_band.h) and the gain computer band (its
+// per-sample gain law, also ICN2's and AG-C2's; gain_computer_band.h), with
+// the call both take.
 
 #include <cstdint>
 
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/stage_call.h"
+#include "modules/banddyn/gain_computer_band.h"
 #include "modules/banddyn/spectral_dynamics_band.h"
 
 namespace vantrel {
@@ -21,16 +22,6 @@ struct DynamicsCall {
     int32_t mode = 0;
     float target = 0.0f;         // the AGC's target level
     float target_scale = 0.0f;   // the same on the unit scale
-};
-
-class GainComputerBand : public ChainModule {
-public:
-    explicit GainComputerBand(const GainComputerSettings* band_settings) : settings(band_settings) {}
-
-    void process(const DynamicsCall&) {}
-    float output_gain() const { return 1.0f; }
-
-    const GainComputerSettings* settings = nullptr;
 };
 
 }  // namespace vantrel

@@ -85,6 +85,17 @@ TEST_F(RepeatableOutput, WholeOutputsAreTheSameForEveryChainCountAndEveryRun) {
              cs.phase_rotator.PrEnable = 1;
              cs.common.HaEnab = 1;
          }},
+        {"MB3 handing its bands to MB5, gain bands with their release gate on the workers", true,
+         [](ProcessingEngine& e) {
+             auto& cs = e.chain_settings;
+             cs.multiband3.enabled = 1;
+             cs.multiband5.enabled = 1;
+             cs.multiband5.combine_with_previous = 1;
+             cs.multiband3.release_gate_stop = 200.0f;
+             cs.multiband3.balance_on = 1;
+             e.settings.GlobMCor = 1;
+             e.settings.more_than_one_core = 1;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,6 +116,26 @@ TEST_F(RepeatableOutput, WholeOutputsAreTheSameForEveryChainCountAndEveryRun) {
         }
         EXPECT_TRUE(output_of(c.setup, 1) == reference) << "a second run differs";
         EXPECT_TRUE(output_of(c.setup, 7) == reference) << "a second run with seven chains differs";
+    }
+}
+
+TEST_F(RepeatableOutput, BandContainersGiveTheSameOutputWithAndWithoutWorkers) {
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(siggen::programme(44100, 1.5, 5), 44100)));
+    auto containers = [](uint8_t workers) {
+        return [workers](ProcessingEngine& e) {
+            auto& cs = e.chain_settings;
+            cs.multiband3.enabled = 1;
+            cs.multiband5.enabled = 1;
+            cs.multiband5.combine_with_previous = 1;
+            cs.multiband5.release_gate_stop = 100.0f;
+            e.settings.GlobMCor = workers;
+            e.settings.more_than_one_core = 1;
+        };
+    };
+    for (int chains : {1, 2, 4}) {
+        SCOPED_TRACE(chains);
+        const std::string alone = output_of(containers(0), chains);
+        EXPECT_TRUE(output_of(containers(1), chains) == alone);
     }
 }
 

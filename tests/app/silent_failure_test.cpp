@@ -259,11 +259,15 @@ TEST_F(InProcessRun, AnAllocationFailureAnywhereEndsTheRunWithAMessage) {
     const long all = (1L << 40) - left;
     ASSERT_GT(all, 0);
     int building = 0, processing = 0;
-    // About a hundred steps over the whole run, and a finer stretch over its
-    // last hundredth, where the pass allocates.
+    // About a hundred steps over the whole run, as many again over its last
+    // tenth, where the pass's few allocations lie behind the many of the
+    // engine's construction, and a finer stretch over its last hundredth.
     std::vector<long> steps;
-    for (long before = 0; before < all - all / 100; before += std::max(1L, all / 100)) steps.push_back(before);
+    for (long before = 0; before < all; before += std::max(1L, all / 100)) steps.push_back(before);
+    for (long before = all - all / 10; before < all; before += std::max(1L, all / 1000)) steps.push_back(before);
     for (long before = all - all / 100; before < all; before += std::max(1L, all / 2000)) steps.push_back(before);
+    std::sort(steps.begin(), steps.end());
+    steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
     for (const long before : steps) {
         SCOPED_TRACE(before);
         long remaining = before;

@@ -506,8 +506,11 @@ TEST_F(StageDriverTest, BassAndHighsStagesRunAtTheirPlacement) {
 }
 
 TEST_F(StageDriverTest, CombinedMb5TakesTheRecordThatMb3Wrote) {
-    float record[4] = {};
-    chain->combine_record = record;
+    // The chain's own hand-over area (one per chain: the next block's MB3
+    // may run before this block's MB5).
+    float* record = chain->slots.band_handover[0].get();
+    ASSERT_NE(record, nullptr);
+    EXPECT_NE(chain->slots.band_handover[1].get(), record);
     config.mb3_on = config.mb5_on = config.mb5_combine = 1;
     run_block();
     const auto mb3 = calls_on(chain->slots.mb3.get());
@@ -537,7 +540,11 @@ TEST_F(StageDriverTest, LaterR128PassesSkipEverythingUpToTheIcn2Clip) {
     config.eq_on = config.mb2_on = config.sb2_gain_on = 1;
     config.block_order[0] = 12;
     run_block();
-    EXPECT_EQ(block, input);  // no pre-gain, no noise floor
+    // No pre-gain and no noise floor: only the ICN2 gain computer (at its
+    // default settings it barely touches this quiet ramp) changes the block.
+    ASSERT_EQ(block.size(), input.size());
+    for (std::size_t i = 0; i < block.size(); ++i)
+        ASSERT_NEAR(block[i], input[i], 0.01 * std::fabs(input[i]) + 0.01) << i;
     EXPECT_EQ(sections(), (std::vector<int32_t>{1, 4, 5, 6, 7, 8, 9, 10, 23, 24, 25, 26}));
     EXPECT_EQ(calls(), Strings{"GainComputerProcess"});
     expect_pool_balanced();

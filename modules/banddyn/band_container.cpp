@@ -1,0 +1,784 @@
+// The nine-band container: weight tables, block processing on the chain's
+// workers, coupling and edge pulls, recombination and the release gate.
+#include "modules/banddyn/band_container.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+#include "engine/fft_specs.h"
+#include "engine/scratch_pool.h"
+#include "engine/stream_format.h"
+#include "engine/window_set.h"
+#include "platform/real_fft.h"
+
+namespace vantrel {
+namespace {
+
+constexpr auto kBand = static_cast<std::size_t>(kBandChannelFloats);
+
+// log2 of a fine-grid bin, -1 at and below 0.
+inline float octave(int32_t i) { return i >= 1 ? std::log(static_cast<float>(i)) * 1.442695f : -1.0f; }
+
+inline bool changed(float a, float b) { return !(a == b); }
+
+int32_t order_of(int32_t n) {
+    int32_t o = 0;
+    while ((1 << o) < n) ++o;
+    return (1 << o) == n ? o : -1;
+}
+
+// One side of a band's curve: from the crossover M (-6 dB) it bends up to
+// 0 dB at the centre; beyond M it falls k dB per octave.
+inline float side_value(float d, float k, float H, float E, float p) {
+    float v = k * d - 6.0f;
+    if (v > -6.0f) {
+        float r = d / H;
+        if (!(r >= 0.0f)) r = 0.0f;  // reversed centres: no bend
+        v = v - E * std::pow(r, p);
+    }
+    return std::pow(10.0f, 0.05f * v);
+}
+
+}  // namespace
+
+BandContainer::BandContainer(const BandContainerSettings* container_settings, int32_t code, int32_t variant_flag)
+    : settings(container_settings), job_code(code), variant(variant_flag) {
+    span = 0;
+    rate = 60000.0f;
+    band_area_ = std::make_unique<float[]>(kContainerBands * kBandAreaFloats);
+    level_area_ = std::make_unique<float[]>(kContainerBands * kBandAreaFloats);
+    fine_curve_ = std::make_unique<float[]>(kFineGrid);
+    attenuation_ = std::make_unique<float[]>(static_cast<std::size_t>(kContainerBands) * kBand);
+    build_split_ = std::make_unique<float[]>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
+    build_output_ = std::make_unique<float[]>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
+    std::fill(band_area_.get(), band_area_.get() + kContainerBands * kBandAreaFloats, 0.0f);
+    std::fill(level_area_.get(), level_area_.get() + kContainerBands * kBandAreaFloats, 0.0f);
+    cached_top_values_.fill(-1.0f);
+    cached_steep_left_.fill(-1.0f);
+    cached_steep_right_.fill(-1.0f);
+    cached_centres_.fill(-1.0f);
+    if (settings != nullptr) {
+        for (int32_t b = 0; b < kContainerBands; ++b) {
+            const auto i = static_cast<std::size_t>(b);
+            band_params_[i] = settings->band_params[i];
+            gain_settings_[i] = settings->gain_bands[i];
+            spectral_settings_[i] = settings->spectral_bands[i];
+            if (settings->has_spectral_bands()) {
+                spectral_[i] = std::make_unique<SpectralDynamicsBand>(&spectral_settings_[i], &band_params_[i]);
+            }
+            if (settings->has_gain_bands()) {
+                gain_[i] = std::make_unique<GainComputerBand>(&gain_settings_[i], &band_params_[i]);
+            }
+        }
+    }
+    BandContainer::reset();
+}
+
+BandContainer::~BandContainer() = default;
+
+void BandContainer::reset() {
+    difference_listen = 0;
+    edge_hold.fill(0);
+    any_edge_hold = 0;
+    cached_automatic_.fill(0);
+    cached_normalize_.fill(0);
+    gate_envelope.fill(1.0f);
+    for (auto& t : gate_tail_) t.fill(0.0f);
+    gate_on = 0;
+}
+
+float BandContainer::band_budget() const {
+    if (settings == nullptr) return 1.0f;
+    const int32_t n = std::clamp(settings->band_count, 0, kContainerBands);
+    if (n == 0) return 1.0f;
+    float m = 0.0f;
+    for (int32_t b = 0; b < n; ++b) {
+        const BandDynamicsParams& p = settings->band_params[static_cast<std::size_t>(b)];
+        m = std::max(m, settings->density * p.drive * p.output_level);
+    }
+    return m;
+}
+
+// ---- weight tables
+
+bool BandContainer::update_band_weights() {
+    if (settings == nullptr) return true;
+    // Wait at most 100 ms for the lock (tries a millisecond apart); a
+    // time-out skips the rebuild and leaves the caches, so the next call
+    // tries again.
+    std::unique_lock<std::mutex> lock(weights_mutex_, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        while (!lock.try_lock()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    const BandContainerSettings& s = *settings;
+    const int32_t N = size;
+    const int32_t n = s.band_count;
+    const float G = s.drive;
+    bool differs = N != cached_fft_size_ || n != cached_band_count_ || changed(G, cached_drive_) ||
+                   changed(rate, cached_rate_) || changed(s.flat_response, flat_response) ||
+                   s.flat_response_compat != compat_mode || s.flat_band_tops != flat_tops ||
+                   s.flat_tops_protect != cached_protect_;
+    for (int32_t b = 0; b < kContainerBands; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        differs = differs || changed(s.flat_band_top_values[i], cached_top_values_[i]) ||
+                  changed(s.steepness_left[i], cached_steep_left_[i]) ||
+                  changed(s.steepness_right[i], cached_steep_right_[i]) ||
+                  changed(s.centre_frequency[i], cached_centres_[i]);
+    }
+    if (!differs) return true;
+    cached_fft_size_ = N;
+    cached_band_count_ = n;
+    cached_drive_ = G;
+    cached_rate_ = rate;
+    flat_response = s.flat_response;
+    compat_mode = s.flat_response_compat;
+    flat_tops = s.flat_band_tops;
+    cached_protect_ = s.flat_tops_protect;
+    cached_top_values_ = s.flat_band_top_values;
+    cached_steep_left_ = s.steepness_left;
+    cached_steep_right_ = s.steepness_right;
+    cached_centres_ = s.centre_frequency;
+    ++rebuild_count;
+    rebuild_weights(std::min(n, kContainerBands), N, G);
+    weights_rebuilt = 1;
+    if (rebuild_count > 1) cached_fft_size_ = -1;
+    --rebuild_count;
+    return true;
+}
+
+void BandContainer::rebuild_weights(int32_t n, int32_t N, float G) {
+    const BandContainerSettings& s = *settings;
+    const float inv_rate = 1.0f / std::max(1.0f, rate);
+    for (int32_t k = 0; k < kContainerBands; ++k) {
+        const float f = std::min(s.centre_frequency[static_cast<std::size_t>(k)] * 16384.0f * inv_rate, 8192.0f);
+        const float pos = f + 0.5f;
+        centre_bins[static_cast<std::size_t>(k)] = pos >= 0.0f ? static_cast<int32_t>(pos) : 0;
+    }
+    if (n <= 0 || N < 4 || N > 4096 || order_of(N) < 0) return;
+    const int32_t half = N / 2;
+    const int32_t R = 16384 / N;
+    float* fine = fine_curve_.get();
+    const bool flat = flat_response > 0.0f && flat_tops == 0;
+    for (int32_t b = 0; b < n; ++b) {
+        const auto bi = static_cast<std::size_t>(b);
+        const int32_t c = centre_bins[bi];
+        // lower side
+        if (b == 0) {
+            for (int32_t i = 0; i < c; ++i) fine[i] = 1.0f;
+        } else {
+            const float L1 = octave(c), L0 = octave(centre_bins[bi - 1]);
+            const float M = (L1 + L0) / 2.0f, H = L1 - M, W = std::max(0.01f, L1 - L0);
+            const float sl = s.steepness_left[bi];
+            const float k = sl / W, p = 96.0f / (24.0f + sl), E = k * H - 6.0f;
+            for (int32_t i = 0; i < c; ++i) fine[i] = side_value(octave(i) - M, k, H, E, p);
+        }
+        fine[c] = 1.0f;
+        // upper side
+        if (b == n - 1) {
+            for (int32_t i = c + 1; i < kFineGrid; ++i) fine[i] = 1.0f;
+        } else {
+            const float L0 = octave(c), L1 = octave(centre_bins[bi + 1]);
+            const float M = (L0 + L1) / 2.0f, H = M - L0, W = std::max(0.01f, L1 - L0);
+            const float sr = s.steepness_right[bi];
+            const float k = sr / W, p = 96.0f / (24.0f + sr), E = k * H - 6.0f;
+            for (int32_t i = c + 1; i < kFineGrid; ++i) fine[i] = side_value(M - octave(i), k, H, E, p);
+        }
+        // flat band tops
+        const float tb = s.flat_band_top_values[bi];
+        if (flat_tops != 0) {
+            int32_t first = -1, last = -1;
+            for (int32_t i = 0; i <= 8190; ++i)
+                if (fine[i] >= 0.5f) {
+                    if (first < 0) first = i;
+                    last = i;
+                }
+            float slope = 0.0f;
+            if (first >= 0) {
+                const int32_t f = std::max(first, 1);
+                slope = fine[f] - fine[f - 1];
+            }
+            if (last > first + 1)
+                for (int32_t i = first + 1; i < last; ++i) fine[i] = (2.0f * fine[i] - 1.0f) * (tb * 0.5f) + 0.5f;
+            if (s.flat_tops_protect != 0 && last >= 1 && first >= 0) {
+                const float s0 = slope / (std::log(static_cast<float>(first + 1)) - std::log(static_cast<float>(first)));
+                float factor = 1.0f;
+                for (int32_t i = last - 1; i >= 0; --i) {
+                    const float w = fine[i];
+                    if (w > 0.5f && i > 0) {
+                        const float allowed = s0 * (std::log(static_cast<float>(i + 1)) - std::log(static_cast<float>(i)));
+                        const float rise = std::max(0.0f, fine[i + 1] / w - 1.0f);
+                        if (rise > allowed) factor = std::max(1.0f, (fine[i + 1] - allowed) / w);
+                    }
+                    fine[i] = w * factor;
+                }
+            }
+        }
+        // down to the block's bins
+        float* split = build_split_.get() + bi * kBandWeightFloats;
+        float* out = build_output_.get() + bi * kBandWeightFloats;
+        const float inv_r = 1.0f / static_cast<float>(R);
+        for (int32_t j = 0; j < half; ++j) {
+            float sum = 0.0f;
+            for (int32_t q = 0; q < R; ++q) sum += fine[R * j + q];
+            split[j] = inv_r * sum;
+        }
+        split[half] = fine[R * half];
+        for (int32_t j = 0; j <= half; ++j) out[j] = flat ? (split[j] > 0.0f ? 1.0f : 0.0f) : 1.0f;
+    }
+    // normalisation per bin
+    for (int32_t j = 0; j <= half; ++j) {
+        auto split = [&](int32_t b) -> float& { return build_split_[static_cast<std::size_t>(b) * kBandWeightFloats + j]; };
+        auto out = [&](int32_t b) -> float& { return build_output_[static_cast<std::size_t>(b) * kBandWeightFloats + j]; };
+        if (flat_tops == 0) {
+            float S = 0.0f;
+            for (int32_t b = 0; b < n; ++b) S += split(b) * out(b);
+            const float inv = 1.0f / std::max(S, 1e-10f);
+            for (int32_t b = 0; b < n; ++b) {
+                if (flat) {
+                    split(b) *= G;
+                    out(b) *= inv;
+                } else {
+                    split(b) *= G * inv;
+                }
+            }
+        } else {
+            float S = 0.0f;
+            for (int32_t b = 0; b < n; ++b) {
+                split(b) = std::min(split(b), std::max(0.1f, s.flat_band_top_values[static_cast<std::size_t>(b)]));
+                S += split(b);
+            }
+            build_sum_[static_cast<std::size_t>(j)] = S > 0.0f ? 1.0f / S : 1.0f;
+            for (int32_t b = 0; b < n; ++b) split(b) *= G;
+        }
+    }
+    // flat frequency response: two passes raising each band's skirts
+    if (flat) {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int32_t b = 0; b < n; ++b) {
+                float* split = build_split_.get() + static_cast<std::size_t>(b) * kBandWeightFloats;
+                float* out = build_output_.get() + static_cast<std::size_t>(b) * kBandWeightFloats;
+                float m = 0.0f;
+                for (int32_t j = 0; j <= half; ++j) m = std::max(m, split[j]);
+                if (!(m > 0.0f)) continue;
+                for (int32_t j = 0; j <= half; ++j) {
+                    const float f = 1.0f + flat_response * (1.0f - split[j] / m);
+                    out[j] = out[j] / f;
+                    split[j] = split[j] * f;
+                }
+            }
+        }
+    }
+    // publish
+    for (int32_t b = 0; b < n; ++b) {
+        const std::size_t at = static_cast<std::size_t>(b) * kBandWeightFloats;
+        std::memcpy(split_weights.data() + at, build_split_.get() + at, sizeof(float) * static_cast<std::size_t>(half + 1));
+        std::memcpy(output_weights.data() + at, build_output_.get() + at, sizeof(float) * static_cast<std::size_t>(half + 1));
+    }
+    std::memcpy(sum_correction.data(), build_sum_.data(), sizeof(float) * static_cast<std::size_t>(half + 1));
+}
+
+// ---- release gate
+
+void BandContainer::compute_gate_curve(const float* input, int32_t channels, float* gate, const float* limiter_window,
+                                       const float* crossfade_window, int32_t overlap) {
+    const BandContainerSettings& s = *settings;
+    const int32_t m = std::max(1, band_count);
+    float r = 0.0f;
+    for (int32_t b = 0; b < m; ++b)
+        if (const GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get()) r += g->coef.release_coef;
+    r /= static_cast<float>(m);
+    const float a = std::pow(1.0f - r, s.release_gate_speed);
+    const float stop = s.release_gate_stop;
+    const float scale = 1.0f / std::max(1.0f, s.gate_level - stop);
+    const int32_t N = size;
+    // The tail read back lies at overlap + i: the overlap is held at N / 2.
+    overlap = std::clamp(overlap, 0, N / 2);
+    for (int32_t c = 0; c < std::min(channels, kBandBlockChannels); ++c) {
+        const float* x = input + static_cast<std::size_t>(c) * kBand;
+        float* g = gate + static_cast<std::size_t>(c) * kBand;
+        float* tail = gate_tail_[c].data();
+        float e = gate_envelope[static_cast<std::size_t>(c)];
+        if (!(e >= 0.0f && e <= 1e13f)) e = 0.0f;
+        for (int32_t i = 0; i < overlap; ++i) {
+            const float v = x[i] * crossfade_window[i] + tail[overlap + i];
+            e = a * e + (1.0f - a) * std::fabs(v);
+            g[i] = std::min(1.0f, std::max(0.0f, e - stop) * scale);
+        }
+        gate_envelope[static_cast<std::size_t>(c)] = e;
+        for (int32_t i = overlap; i < N; ++i) {
+            e = a * e + (1.0f - a) * std::fabs(x[i]) * limiter_window[i];
+            g[i] = std::min(1.0f, std::max(0.0f, e - stop) * scale);
+            tail[i] = x[i] * crossfade_window[i];
+        }
+    }
+}
+
+// ---- block processing
+
+void BandContainer::copy_band_settings(int32_t b) {
+    const BandContainerSettings& s = *settings;
+    const auto i = static_cast<std::size_t>(b);
+    BandDynamicsParams& p = band_params_[i];
+    p = s.band_params[i];
+    p.density = s.density;
+    p.aggressiveness = s.aggressiveness;
+    p.attack_multiplier = s.attack_multiplier;
+    p.release_multiplier = s.release_multiplier;
+    gain_settings_[i] = s.gain_bands[i];
+    spectral_settings_[i] = s.spectral_bands[i];
+    spectral_settings_[i].fixed_factor_a = s.spectral_factor;
+    spectral_settings_[i].fixed_factor_b = s.release_hold_multiplier;
+    spectral_settings_[i].multiplier_scale = s.global_multiplier;
+}
+
+void BandContainer::run_jobs(const StageBlock& blk, int32_t code, void (BandContainer::*op)(int32_t)) {
+    const int32_t channels = channel_count;
+    const int32_t workers = (blk.jobs != nullptr && use_workers_) ? blk.jobs->workers_for(channels) : 0;
+    if (workers > 0) {
+        blk.jobs->post(code, channels);
+        (this->*op)(0);
+        for (int32_t c = workers + 1; c < channels; ++c) (this->*op)(c);
+        blk.jobs->wait(channels);
+    } else {
+        for (int32_t c = 0; c < channels; ++c) (this->*op)(c);
+    }
+}
+
+void BandContainer::run_spectral_band(int32_t b, const StageBlock& blk) {
+    SpectralDynamicsBand* band = spectral_[static_cast<std::size_t>(b)].get();
+    if (band == nullptr) return;
+    uint8_t toggle = 0;
+    DynamicsCall call;
+    call.block = blk;
+    call.block.jobs = nullptr;
+    call.signal = band_area_.get() + static_cast<std::size_t>(b) * kBandAreaFloats;
+    call.toggle = &toggle;
+    call.mode = 0;
+    band->process(call);
+}
+
+void BandContainer::split_channel(int32_t c) {
+    if (c < 0 || c >= channel_count) return;
+    vantrel::split_channel(split_job_, c);
+}
+
+namespace {
+void prepare_gain_band(void* owner, int32_t band, int32_t channel) {
+    auto* self = static_cast<BandContainer*>(owner);
+    if (GainComputerBand* g = self->gain_band(band)) g->prepare_channel(g->input_buffer, g->normalized_buffer, channel);
+}
+}  // namespace
+
+float* BandContainer::band_output(int32_t b, int32_t c) {
+    return band_area_.get() + static_cast<std::size_t>(b) * kBandAreaFloats + static_cast<std::size_t>(c) * kBand;
+}
+
+void BandContainer::filter_band(int32_t c, int32_t b) {
+    if (!(flat_response > 0.0f) || flat_tops != 0 || (compat_mode != 0 && gain_mode())) return;
+    const RealFft* fft = fft_spec(order_of(size));
+    if (fft == nullptr) return;
+    float* x = band_output(b, c);
+    fft->forward(x, x);
+    const float* w = output_row(b);
+    for (int32_t k = 0; k <= size / 2; ++k) {
+        x[2 * k] *= w[k];
+        x[2 * k + 1] *= w[k];
+    }
+    fft->inverse(x, x);
+}
+
+void BandContainer::balance_channel(int32_t c, const float* gate_row) {
+    const BandContainerSettings& s = *settings;
+    const int32_t n = band_count;
+    const int32_t N = size;
+    if (N <= 0 || n <= 0) return;
+    const int32_t steps = (N + 63) / 64;
+    std::array<float, kContainerBands> g{};
+    for (int32_t k = 0; k < steps; ++k) {
+        float sum = 0.0f;
+        for (int32_t b = 0; b < n; ++b) {
+            const GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get();
+            const float v = band == nullptr ? 1.0f
+                            : k == 0       ? band->boundary_state[static_cast<std::size_t>(c)].static_gain
+                                           : band->resume_state[static_cast<std::size_t>(c)].static_gain;
+            g[static_cast<std::size_t>(b)] = v;
+            sum += v;
+        }
+        const float m = sum / static_cast<float>(n);
+        for (int32_t b = 0; b < n; ++b) {
+            const auto i = static_cast<std::size_t>(b);
+            GainComputerBand* band = gain_[i].get();
+            if (band == nullptr) continue;
+            const float t = s.balance_threshold[i] - 1.0f;
+            float r = std::max(1.0f, m / std::max(1e-7f, g[i]));
+            if (r > t + 2.0f) {
+                r = std::max(1.0f, r - t);
+            } else if (r > 1.0f) {
+                if (s.balance_start_full != 0)
+                    r = std::pow(r, t + 2.0f) / std::pow(t + 2.0f, t + 2.0f) + 1.0f;
+                else
+                    r = std::max(1.0f, r - t);
+            }
+            const float factor = std::pow((r - 1.0f) * s.balance_slope[i] + 1.0f, s.balance_power[i]);
+            band->compute_gain(band->normalized_buffer, c, gate_row, 64 * k, std::min(64 * k + 64, N), factor);
+        }
+    }
+}
+
+void BandContainer::process_channel(int32_t c) {
+    if (c < 0 || c >= channel_count || settings == nullptr) return;
+    const int32_t n = band_count;
+    const float* gate_row = gate_rows_ != nullptr ? gate_rows_ + static_cast<std::size_t>(c) * kBand : nullptr;
+    if (gain_mode() && settings->balance_on != 0) {
+        balance_channel(c, gate_row);
+        for (int32_t b = 0; b < n; ++b) {
+            if (GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get()) band->smooth_gain_curve(c);
+            filter_band(c, b);
+        }
+        return;
+    }
+    for (int32_t b = 0; b < n; ++b) {
+        if (gain_mode()) {
+            if (GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get()) {
+                band->compute_gain(band->normalized_buffer, c, gate_row, 0, size, 1.0f);
+                band->smooth_gain_curve(c);
+            }
+        }
+        filter_band(c, b);
+    }
+}
+
+float* BandContainer::gain_array(int32_t b, int32_t c) {
+    GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get();
+    if (band == nullptr) return nullptr;
+    return band->use_held_curve[static_cast<std::size_t>(c)] != 0 ? band->held_run(c) : band->curve_run(c);
+}
+
+void BandContainer::pull_toward_neighbour(float* T, const float* S, float x) const {
+    if (T == nullptr || S == nullptr) return;
+    const bool non_linear = settings->non_linear != 0;
+    for (int32_t i = 0; i < size; ++i) {
+        if (x > 0.995f) T[i] = std::min(T[i], S[i]);
+        if (non_linear)
+            T[i] = std::min(T[i], 1.0f - (1.0f - S[i]) * x);
+        else
+            T[i] = std::min(T[i], S[i]) * x + T[i] * (1.0f - x);
+    }
+}
+
+void BandContainer::update_coupling_matrix() {
+    auto& s = *const_cast<BandContainerSettings*>(settings);
+    const int32_t n = band_count;
+    const float LF = s.last_band_freedom, FF = s.first_band_freedom;
+    bool differs = false;
+    for (int32_t b = 0; b < n; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        if (s.coupling_automatic[i] != cached_automatic_[i] || s.coupling_normalize[i] != cached_normalize_[i])
+            differs = true;
+        cached_automatic_[i] = s.coupling_automatic[i];
+        cached_normalize_[i] = s.coupling_normalize[i];
+        if (s.coupling_automatic[i] == 0)
+            for (int32_t j = 0; j < n; ++j) {
+                const auto jj = static_cast<std::size_t>(j);
+                if (changed(s.coupling_matrix[i][jj], cached_manual_[i][jj])) differs = true;
+                cached_manual_[i][jj] = s.coupling_matrix[i][jj];
+            }
+    }
+    if (changed(coupling, cached_coupling_) || n != cached_coupling_bands_ || changed(LF, cached_last_freedom_) ||
+        changed(FF, cached_first_freedom_))
+        differs = true;
+    cached_coupling_ = coupling;
+    cached_coupling_bands_ = n;
+    cached_last_freedom_ = LF;
+    cached_first_freedom_ = FF;
+    if (!differs) return;
+    const int32_t k = std::max(0, std::min(n - 2, 3));
+    for (int32_t i = k; i < n - k; ++i) edge_hold[static_cast<std::size_t>(i)] = 0;
+    bool any_automatic = false;
+    auto f = [&](int32_t b) { return std::max(1.0f, s.centre_frequency[static_cast<std::size_t>(b)]); };
+    for (int32_t r = 0; r < n; ++r) {
+        const auto ri = static_cast<std::size_t>(r);
+        auto& M = coupling_matrix[ri];
+        if (s.coupling_automatic[ri] == 0) {
+            for (int32_t j = 0; j < n; ++j) M[static_cast<std::size_t>(j)] = s.coupling_matrix[ri][static_cast<std::size_t>(j)];
+        } else {
+            any_automatic = true;
+            for (int32_t j = 0; j < n; ++j) {
+                float q = f(r) / f(j);
+                if (q < 1.0f) q = 1.0f / q;
+                M[static_cast<std::size_t>(j)] = r == j ? 1.0f : std::pow(coupling, std::log2(q));
+            }
+            if (LF > 0.0f) {
+                const float X = M[static_cast<std::size_t>(n - 1)];
+                M[static_cast<std::size_t>(n - 1)] = X + LF * X * (1.0f - X);
+                if (r == n - 1 && n > 1)
+                    for (int32_t j = 0; j < n - 1; ++j) M[static_cast<std::size_t>(j)] *= 1.0f - LF;
+            }
+            if (FF > 0.0f) {
+                const float X = M[0];
+                M[0] = X + FF * X * (1.0f - X);
+                if (r == 0 && n > 1)
+                    for (int32_t j = 1; j < n; ++j) M[static_cast<std::size_t>(j)] *= 1.0f - FF;
+            }
+            for (int32_t j = 0; j < kContainerBands; ++j)
+                s.coupling_matrix[ri][static_cast<std::size_t>(j)] =
+                    j < n ? M[static_cast<std::size_t>(j)] : (j == r ? 1.0f : 0.0f);
+        }
+        float sum = 0.0f;
+        for (int32_t j = 0; j < n; ++j) sum += M[static_cast<std::size_t>(j)];
+        const float e = sum == 0.0f ? 0.0001f : 0.0f;
+        const float scale = (s.coupling_normalize[ri] != 0 && sum > 0.0f) ? 1.0f / sum : 1.0f;
+        for (int32_t j = 0; j < n; ++j) M[static_cast<std::size_t>(j)] = scale * M[static_cast<std::size_t>(j)] + e;
+    }
+    for (int32_t r = 0; r < n; ++r) {
+        const auto ri = static_cast<std::size_t>(r);
+        float sum = 0.0f;
+        for (int32_t j = 0; j < n; ++j) sum += coupling_matrix[ri][static_cast<std::size_t>(j)];
+        int32_t first = -1, last = -1;
+        for (int32_t j = 0; j < n; ++j)
+            if (coupling_matrix[ri][static_cast<std::size_t>(j)] >= 0.005f * sum) {
+                if (first < 0) first = j;
+                last = j;
+            }
+        coupling_first[ri] = std::max(first, 0);
+        coupling_last[ri] = std::max(last, 0);
+    }
+    if (any_automatic) s.matrix_changed.store(1, std::memory_order_release);
+}
+
+void BandContainer::couple_and_pull(int32_t c) {
+    const BandContainerSettings& s = *settings;
+    const int32_t n = band_count;
+    if (coupling_active != 0) {
+        // The attenuations 1 / g_j of every band once, then per receiving
+        // band the weighted sum of its row's range.
+        for (int32_t j = 0; j < n; ++j) {
+            const GainComputerBand* band = gain_[static_cast<std::size_t>(j)].get();
+            if (band == nullptr) continue;
+            const float* g = band->gain_curve.data() + static_cast<std::size_t>(c) * kGainRun;
+            float* a = attenuation_.get() + static_cast<std::size_t>(j) * kBand;
+            for (int32_t i = 0; i < size; ++i) a[i] = 1.0f / g[i];
+        }
+        for (int32_t r = 0; r < n; ++r) {
+            GainComputerBand* target = gain_[static_cast<std::size_t>(r)].get();
+            if (target == nullptr) continue;
+            float* H = coupling_sum_.data();
+            std::fill(H, H + size, 0.0f);
+            for (int32_t j = coupling_first[static_cast<std::size_t>(r)]; j <= coupling_last[static_cast<std::size_t>(r)]; ++j) {
+                if (gain_[static_cast<std::size_t>(j)] == nullptr) continue;
+                const float w = coupling_matrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)];
+                const float* a = attenuation_.get() + static_cast<std::size_t>(j) * kBand;
+                for (int32_t i = 0; i < size; ++i) H[i] += w * a[i];
+            }
+            const float* own = target->curve_run(c);
+            float* out = target->held_run(c);
+            for (int32_t i = 0; i < size; ++i) {
+                const float v = 1.0f / H[i];
+                out[i] = s.only_pull_down != 0 ? std::min(v, own[i]) : v;
+            }
+            target->use_held_curve[static_cast<std::size_t>(c)] = 1;
+        }
+    }
+    if (n >= 4 && edge_hold[1] != 0 && s.pull_3_to_2 > 0.0f)
+        pull_toward_neighbour(gain_array(1, c), gain_array(2, c), s.pull_3_to_2);
+    if (n >= 2 && edge_hold[0] != 0 && s.pull_2_to_1 > 0.0f)
+        pull_toward_neighbour(gain_array(0, c), gain_array(1, c), s.pull_2_to_1);
+    if (n >= 4 && edge_hold[static_cast<std::size_t>(n - 2)] != 0 && s.pull_n2_to_n1 > 0.0f)
+        pull_toward_neighbour(gain_array(n - 2, c), gain_array(n - 3, c), s.pull_n2_to_n1);
+    if (n >= 2 && edge_hold[static_cast<std::size_t>(n - 1)] != 0 && s.pull_n1_to_n > 0.0f)
+        pull_toward_neighbour(gain_array(n - 1, c), gain_array(n - 2, c), s.pull_n1_to_n);
+}
+
+void BandContainer::process(const BandContainerCall& call) {
+    const StageBlock& blk = call.block;
+    if (settings == nullptr || blk.format == nullptr || call.signal == nullptr) return;
+    const StreamFormat& format = *blk.format;
+    const BandContainerSettings& s = *settings;
+    const int32_t N = format.size;
+    // Geometries the tables cannot hold pass unchanged.
+    if (N < 4 || N > 4096 || order_of(N) < 0 || format.pool == nullptr || fft_spec(order_of(N)) == nullptr) return;
+    size = N;
+    rate = format.rate;
+    channel_count = std::clamp(blk.channels, 0, static_cast<int32_t>(kBandBlockChannels));
+    use_workers_ = call.multicore != 0;
+    difference_listen = call.difference != 0 ? 1 : 0;
+    const bool has_gain = gain_[0] != nullptr;
+    const bool has_spectral = spectral_[0] != nullptr;
+    mode = (s.mode == 2 && has_gain) ? 2 : (has_spectral ? 1 : (has_gain ? 2 : 0));
+    if (mode == 0) return;
+
+    coupling = s.coupling;
+    band_count = std::clamp(s.band_count, 0, kContainerBands);
+    const int32_t n = band_count;
+    coupling_active = coupling > 0.0f ? 1 : 0;
+    any_monitor = 0;
+    for (int32_t b = 0; b < n; ++b) {
+        if (s.coupling_automatic[static_cast<std::size_t>(b)] == 0) coupling_active = 1;
+        if (s.monitor[static_cast<std::size_t>(b)] != 0) any_monitor = 1;
+    }
+    // Coupling and edge pulls act on the gain bands' curves.
+    if (!gain_mode()) coupling_active = 0;
+    if (n > 1) {
+        any_edge_hold = 0;
+        auto& e = edge_hold;
+        const auto last = static_cast<std::size_t>(n - 1);
+        e[0] = s.pull_2_to_1 > 0.0f;
+        e[last] = s.pull_n1_to_n > 0.0f;
+        e[1] = s.pull_2_to_1 > 0.0f || (s.pull_3_to_2 > 0.0f && n > 3);
+        any_edge_hold = e[0] || e[last] || e[1];
+        if (n > 2) {
+            const auto n2 = static_cast<std::size_t>(n - 2), n3 = static_cast<std::size_t>(n - 3);
+            e[n2] = e[n2] || s.pull_n1_to_n > 0.0f || (s.pull_n2_to_n1 > 0.0f && n > 3);
+            e[2] = e[2] || (s.pull_3_to_2 > 0.0f && n > 3);
+            e[n3] = e[n3] || (s.pull_n2_to_n1 > 0.0f && n > 3);
+            any_edge_hold = any_edge_hold || e[n2] || e[2] || e[n3];
+        }
+    }
+    if (!gain_mode()) any_edge_hold = 0;
+
+    update_band_weights();
+    ScratchPool& pool = *format.pool;
+    fft_buffer_ = claim_ss_labelled(pool, "fft");
+
+    for (int32_t b = 0; b < n; ++b) {
+        copy_band_settings(b);
+        if (gain_mode()) {
+            GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get();
+            float* area = band_area_.get() + static_cast<std::size_t>(b) * kBandAreaFloats;
+            float* level = level_area_.get() + static_cast<std::size_t>(b) * kBandAreaFloats;
+            if (g != nullptr) g->update_parameters(format, area, level);
+        }
+    }
+    gate_on = (s.release_gate_stop >= 1.0f || (gain_mode() && s.gate_level >= 1.0f)) ? 1 : 0;
+
+    band_inputs_ = call.combined_in;
+    if (band_inputs_ != nullptr && s.drive != 1.0f) {
+        for (int32_t b = 0; b < n; ++b)
+            for (int32_t c = 0; c < channel_count; ++c) {
+                float* x = call.combined_in + static_cast<std::size_t>(b) * kPreSplitBandFloats + static_cast<std::size_t>(c) * kBand;
+                for (int32_t i = 0; i < N; ++i) x[i] *= s.drive;
+            }
+    }
+    fft_mull_buffer_ = claim_ss_labelled(pool, "fft_mull");
+
+    // the split jobs
+    split_job_ = BandSplitJob{};
+    split_job_.fft = fft_spec(order_of(N));
+    split_job_.fft_size = N;
+    split_job_.band_count = n;
+    split_job_.input = call.signal;
+    split_job_.spectrum = fft_buffer_;
+    split_job_.weighted = fft_mull_buffer_;
+    split_job_.weights = split_weights.data();
+    split_job_.pre_split = band_inputs_;
+    for (int32_t b = 0; b < n; ++b)
+        split_job_.band_inputs[static_cast<std::size_t>(b)] = band_area_.get() + static_cast<std::size_t>(b) * kBandAreaFloats;
+    if (gain_mode()) {
+        split_job_.prepare = &prepare_gain_band;
+        split_job_.owner = this;
+    }
+    run_jobs(blk, job_code + 1, &BandContainer::split_channel);
+    release_ss_forward(pool, fft_mull_buffer_);
+    fft_mull_buffer_ = nullptr;
+
+    if (!gain_mode())
+        for (int32_t b = 0; b < n; ++b) run_spectral_band(b, blk);
+
+    gate_rows_ = nullptr;
+    if (gate_on != 0) {
+        gating_buffer_ = claim_ss_labelled(pool, "gating");
+        const WindowSet* w = format.windows;
+        const bool built = w != nullptr && w->built_size == N && w->built_overlap == format.overlap;
+        static const std::array<float, kBandChannelFloats> kOnes = [] {
+            std::array<float, kBandChannelFloats> t{};
+            t.fill(1.0f);
+            return t;
+        }();
+        compute_gate_curve(call.signal, channel_count, gating_buffer_, built ? w->inv_window : kOnes.data(),
+                           built ? w->synthesis_ratio : kOnes.data(), format.overlap);
+        if (gain_mode()) gate_rows_ = gating_buffer_;
+    }
+    run_jobs(blk, job_code + 2, &BandContainer::process_channel);
+    if (gating_buffer_ != nullptr) release_ss_forward(pool, gating_buffer_);
+    gating_buffer_ = nullptr;
+    gate_rows_ = nullptr;
+
+    if (gain_mode())
+        for (int32_t b = 0; b < n; ++b)
+            if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
+                g->combine_channels(g->gain_curve.data(), channel_count);
+
+    if (coupling_active != 0) {
+        update_coupling_matrix();
+        coupling_reset_pending = 1;
+    } else if (coupling_reset_pending != 0) {
+        auto& m = const_cast<BandContainerSettings*>(settings)->coupling_matrix;
+        for (int32_t i = 0; i < kContainerBands; ++i)
+            for (int32_t j = 0; j < kContainerBands; ++j) m[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = i == j ? 1.0f : 0.0f;
+        const_cast<BandContainerSettings*>(settings)->matrix_changed.store(1, std::memory_order_release);
+        coupling_reset_pending = 0;
+    }
+    if (coupling_active != 0 || any_edge_hold != 0)
+        for (int32_t c = 0; c < channel_count; ++c) couple_and_pull(c);
+
+    // recombination
+    for (int32_t c = 0; c < channel_count; ++c) {
+        bool first = true;
+        float* y = call.signal + static_cast<std::size_t>(c) * kBand;
+        for (int32_t b = 0; b < n; ++b) {
+            GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get();
+            if (gain_mode() && g != nullptr) g->apply_gain(g->input_buffer, c, channel_count == 1);
+            const float* x = band_output(b, c);
+            float* out = call.combined_out != nullptr
+                             ? call.combined_out + static_cast<std::size_t>(b) * kPreSplitBandFloats + static_cast<std::size_t>(c) * kBand
+                             : nullptr;
+            const bool heard = any_monitor == 0 || s.monitor[static_cast<std::size_t>(b)] != 0;
+            if (!heard && difference_listen == 0) {
+                if (out != nullptr) std::fill(out, out + N, 0.0f);
+                continue;
+            }
+            const float level = heard ? s.output_level : 1.0f;
+            for (int32_t i = 0; i < N; ++i) {
+                const float v = x[i] * level;
+                if (out != nullptr) out[i] = v;
+                y[i] = first ? v : y[i] + v;
+            }
+            first = false;
+        }
+    }
+    // Hand-over areas of bands this container does not run are silence, so
+    // a container after it with more bands adds nothing stale.
+    if (call.combined_out != nullptr)
+        for (int32_t b = n; b < kContainerBands; ++b)
+            for (int32_t c = 0; c < channel_count; ++c)
+                std::fill_n(call.combined_out + static_cast<std::size_t>(b) * kPreSplitBandFloats + static_cast<std::size_t>(c) * kBand,
+                            N, 0.0f);
+    if (gain_mode())
+        for (int32_t b = 0; b < n; ++b)
+            if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get()) g->release_buffers();
+
+    if (flat_tops != 0) {
+        const RealFft* fft = fft_spec(order_of(N));
+        for (int32_t c = 0; c < channel_count; ++c) {
+            float* x = call.signal + static_cast<std::size_t>(c) * kBand;
+            fft->forward(x, x);
+            for (int32_t k = 0; k <= N / 2; ++k) {
+                x[2 * k] *= sum_correction[static_cast<std::size_t>(k)];
+                x[2 * k + 1] *= sum_correction[static_cast<std::size_t>(k)];
+            }
+            fft->inverse(x, x);
+        }
+    }
+    release_ss_forward(pool, fft_buffer_);
+    fft_buffer_ = nullptr;
+    band_inputs_ = nullptr;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,736 @@
+// The gain computer band: parameters, channel preparation, the gain law with
+// its segment driver, smoothing, channel linking and the output stage.
+#include "modules/banddyn/gain_computer_band.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "engine/fft_specs.h"
+#include "engine/log_curve.h"
+#include "engine/scratch_pool.h"
+#include "engine/stream_format.h"
+#include "engine/window_set.h"
+#include "modules/banddyn/dynamics_bands.h"
+
+namespace vantrel {
+namespace {
+
+// max and min with the operand order written: the first operand only when
+// the comparison holds, so the second wins on ties, on zeros of opposite
+// sign and on a NaN.
+inline float bmax(float a, float b) { return a > b ? a : b; }
+inline float bmin(float a, float b) { return a < b ? a : b; }
+
+// The reciprocal the law multiplies by (an exact division: the same result
+// on every processor).
+inline float rcp(float v) { return 1.0f / v; }
+
+inline float table_at(const float* t, float pos) {
+    // Positions stay within 0 .. 256 for sane states; anything else (a NaN
+    // setting) is held inside the table.
+    if (!(pos >= 0.0f)) pos = 0.0f;
+    if (pos > 256.0f) pos = 256.0f;
+    const auto i = static_cast<int32_t>(pos);
+    const float f = pos - static_cast<float>(i);
+    return t[i] + f * (t[i + 1] - t[i]);
+}
+
+const float* ones() {
+    static const std::array<float, kGainRun + 64> table = [] {
+        std::array<float, kGainRun + 64> t{};
+        t.fill(1.0f);
+        return t;
+    }();
+    return table.data();
+}
+
+// Everything one call of the gain law reads and the running state it updates.
+struct LawFrame {
+    const GainCoefficients* k = nullptr;
+    const float* static_table = nullptr;
+    const float* carry_table = nullptr;
+    const float* x = nullptr;  // the channel's detector input
+    const float* w = nullptr;  // release weights
+    float* out = nullptr;      // the channel's raw gains
+    float scaled_release = 0.0f;  // release_speed x release_gain
+    float attack_scaled = 0.0f;   // attack_coef x attack_gain
+    GainChannelState s;
+};
+
+template <bool T1, bool T2, bool T3, int T4, bool T5, bool T6, bool T7, bool T8>
+void law_segment(LawFrame& f, int32_t begin, int32_t end) {
+    if (begin >= end) return;
+    const GainCoefficients& k = *f.k;
+    float E = f.s.envelope;
+    float V = f.s.velocity;
+    float TR = f.s.release_oil_temperature;
+    float TA = f.s.attack_oil_temperature;
+    float Gt = f.s.gate_level;
+    float G = f.s.static_gain;
+    float H = f.s.held_gain;
+    const float g = f.scaled_release;
+    // With the release depth off the divisor of the release limit is the
+    // same for every sample.
+    const float inv_g = rcp(g);
+    const float b = k.feedback;
+    const float one_minus_b = 1.0f - b;
+    for (int32_t j = begin; j < end; ++j) {
+        float x = f.x[j];
+        const float e = rcp(E);
+        float r = 1.0f;
+        float c = k.release_carry;
+        if constexpr (T1) {
+            r = E * rcp(k.release_ratio_offset + k.release_ratio_slope * E);
+            c = table_at(f.carry_table, bmin(r, 256.0f));
+        }
+        if constexpr (T8) {
+            const float m = bmax(G * x, 1.0f);
+            x = x * (bmin(m, k.level_cap) * rcp(m));
+        }
+        float y = x;
+        if constexpr (T4 == 1) y = (b * G + one_minus_b) * x;
+        if constexpr (T4 == 2) y = G * x;
+        float q = 1.0f;
+        if constexpr (T7) {
+            Gt = k.gate_smoothing * Gt + (1.0f - k.gate_smoothing) * y;
+            q = bmin(1.0f, bmax(0.0f, Gt - k.gate_threshold) * k.gate_range_inv);
+        }
+        float d = y - E;
+        if constexpr (T6) d = d - k.inertia_shrink * bmin(0.0f, d);
+        if constexpr (!T5) {
+            if (d > 0.0f) V = bmax(V, 0.0f);
+        }
+        float carry = k.attack_carry * bmax(0.0f, V) + c * bmin(0.0f, V);
+        if constexpr (T6) carry = carry - k.inertia_shrink * bmin(0.0f, carry);
+        V = d + carry;
+        if constexpr (T6) V = V - k.inertia_expand * bmin(0.0f, V);
+        if constexpr (T2 || T3) {
+            const float vc = V;
+            if constexpr (T2) {
+                const float la = k.max_attack_step * k.attack_gain_inv * E * (1.0f + k.attack_oil_effect * TA);
+                V = bmin(V, la);
+            }
+            if constexpr (T3) {
+                const float inv_d = T1 ? rcp(r * g) : inv_g;
+                const float lr = k.max_release_step * E * (1.0f + k.release_oil_effect * TR) * inv_d;
+                V = bmax(-lr, V);
+            }
+            if constexpr (T2) {
+                const float excess = bmax(0.0f, vc - V);
+                const float next = TA - k.attack_oil_rise * (TA - excess * e);
+                const float m = bmax(TA, next);
+                const float cap = bmax(0.0f, vc * 0.01f);
+                TA = cap > m ? m : cap;
+            }
+            if constexpr (T3) {
+                const float cut = bmin(0.0f, vc - V);
+                const float next = TR - k.release_oil_rise * (TR + cut * e);
+                const float m = bmax(TR, next);
+                const float cap = bmax(0.0f, vc * -0.01f);
+                TR = cap > m ? m : cap;
+            }
+        }
+        float fall = k.release_coef * g * f.w[j];
+        if constexpr (T7) fall = fall * q;
+        if constexpr (T1) fall = fall * r * r;
+        E = bmax(E + f.attack_scaled * bmax(0.0f, V) + fall * bmin(0.0f, V), k.envelope_floor);
+        G = table_at(f.static_table, e * k.gain_index_scale);
+        const float up = k.hysteresis_up * G;
+        const float down = k.hysteresis_down * G;
+        const float n = bmin(up, H);
+        H = down > n ? down : n;
+        f.out[j] = bmin(1.0f, k.hysteresis_up * H);
+    }
+    f.s = {E, V, TR, TA, Gt, G, H};
+}
+
+using LawLoop = void (*)(LawFrame&, int32_t, int32_t);
+
+// Index: T1 + 2 T2 + 4 T3 + 8 T4 + 24 T5 + 48 T6 + 96 T7 + 192 T8.
+template <int I>
+constexpr LawLoop law_loop() {
+    return &law_segment<(I & 1) != 0, ((I >> 1) & 1) != 0, ((I >> 2) & 1) != 0, (I / 8) % 3, ((I / 24) & 1) != 0,
+                        ((I / 48) & 1) != 0, ((I / 96) & 1) != 0, ((I / 192) & 1) != 0>;
+}
+
+template <std::size_t... I>
+constexpr std::array<LawLoop, sizeof...(I)> law_table(std::index_sequence<I...>) {
+    return {law_loop<static_cast<int>(I)>()...};
+}
+
+constexpr std::array<LawLoop, 384> kLawLoops = law_table(std::make_index_sequence<384>{});
+
+// The level weighting curves by frequency: start value at each segment's
+// lower bound and slope per Hz.
+struct CurveSegment {
+    float from;
+    float start;
+    float slope;
+};
+constexpr std::array<CurveSegment, 11> kLowCurve{{{0.0f, 0.175f, 0.005f},
+                                                  {10.0f, 0.225f, 0.0075000017f},
+                                                  {20.0f, 0.3f, 0.01f},
+                                                  {30.0f, 0.4f, 0.012999997f},
+                                                  {40.0f, 0.53f, 0.0101000015f},
+                                                  {50.0f, 0.631f, 0.0093f},
+                                                  {60.0f, 0.724f, 0.0035000027f},
+                                                  {80.0f, 0.794f, 0.0033499987f},
+                                                  {100.0f, 0.861f, 0.0010500002f},
+                                                  {200.0f, 0.966f, 0.00033999979f},
+                                                  {300.0f, 1.0f, 0.0f}}};
+constexpr std::array<CurveSegment, 7> kHighCurve{{{500.0f, 1.0f, 0.00013333333f},
+                                                  {800.0f, 1.04f, 0.0002f},
+                                                  {1000.0f, 1.08f, 0.00045f},
+                                                  {1400.0f, 1.26f, 0.00023333334f},
+                                                  {2000.0f, 1.42f, 0.00011f},
+                                                  {3000.0f, 1.53f, 0.00002745f},
+                                                  {5000.0f, 1.5849f, 0.0f}}};
+
+template <std::size_t N>
+float curve_at(const std::array<CurveSegment, N>& curve, float f) {
+    std::size_t i = 0;
+    while (i + 1 < N && f >= curve[i + 1].from) ++i;
+    return curve[i].start + curve[i].slope * (f - curve[i].from);
+}
+
+inline int32_t round_to_eight(int32_t v) { return (v + 4) & ~7; }
+
+// Truncation toward zero of a value that settings may push out of range.
+inline int32_t truncate_clamped(double v, int32_t lo, int32_t hi) {
+    if (!(v >= lo)) return lo;
+    if (v > hi) return hi;
+    return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+int32_t GainLawVariant::index() const {
+    return (release_depth ? 1 : 0) + (attack_limit ? 2 : 0) + (release_limit ? 4 : 0) + 8 * feed +
+           (keep_velocity ? 24 : 0) + (peak_mode ? 48 : 0) + (gate ? 96 : 0) + (level_cap ? 192 : 0);
+}
+
+void build_static_gain_table(float* table, float knee_ratio, float ratio) {
+    const float R = knee_ratio;
+    const float L = 1.0f / std::max(1.0f, ratio);
+    const float E = ratio > 998.0f ? 1.0f : 1.0f - L;
+    const float inv_r = 1.0f / R;
+    const float ln_r = std::log(R);
+    for (int32_t i = 0; i < kGainTableSize; ++i) {
+        const float x = static_cast<float>(i) * 0.015625f;
+        float g;
+        if (x > R)
+            g = 1.0f;
+        else if (x > inv_r)
+            g = inv_r + 0.5f * (1.0f - inv_r) * (1.0f + std::log(x) / ln_r);
+        else
+            g = x;
+        table[i] = std::pow(g, E);
+    }
+}
+
+void moving_average_edges(const float* r, float* g, int32_t n, int32_t L) {
+    float s = 0.0f;
+    for (int32_t i = 0; i < L; ++i) s += r[i];
+    for (int32_t i = 0; i < L; ++i) {
+        s += r[L + i];
+        g[i] = s / static_cast<float>(L + i + 1);
+    }
+    const float inv = 1.0f / static_cast<float>(2 * L + 1);
+    for (int32_t i = L; i < n - L; ++i) {
+        s += r[i + L];
+        g[i] = s * inv;
+        s -= r[i - L];
+    }
+    int32_t q = 2 * L;
+    for (int32_t i = n - L; i < n; ++i) {
+        g[i] = s / static_cast<float>(q);
+        s -= r[i - L];
+        --q;
+    }
+}
+
+GainComputerBand::GainComputerBand(const GainComputerSettings* band_settings, const BandDynamicsParams* band_params)
+    : settings(band_settings), params(band_params != nullptr ? band_params : &own_params_) {
+    span = 0;
+    unit_release_weights.fill(1.0f);
+    GainComputerBand::reset();
+}
+
+void GainComputerBand::reset() {
+    for (int32_t c = 0; c < kGainChannels; ++c) {
+        boundary_state[static_cast<std::size_t>(c)] = GainChannelState{};
+        boundary_release_weight[static_cast<std::size_t>(c)] = 1.0f;
+        min_compressor_gain[static_cast<std::size_t>(c)] = 0.0f;
+        min_total_gain[static_cast<std::size_t>(c)] = 1.0f;
+        held_min_gain[static_cast<std::size_t>(c)] = 1.0f;
+    }
+    agc_target = 1.0f;
+    agc_target_scaled = 1.0f;
+    clear_channel_states();
+}
+
+void GainComputerBand::clear_channel_states() {
+    for (int32_t c = 0; c < kGainChannels; ++c) {
+        gain_histogram[static_cast<std::size_t>(c)].fill(0);
+        histogram_total[static_cast<std::size_t>(c)] = 0;
+        median_countdown[static_cast<std::size_t>(c)] = 0;
+        cached_median[static_cast<std::size_t>(c)] = 0.0f;
+    }
+}
+
+GainLawVariant GainComputerBand::variant() const {
+    GainLawVariant v;
+    if (settings == nullptr) return v;
+    const GainComputerSettings& s = *settings;
+    const BandDynamicsParams& q = p();
+    v.release_depth = !(s.exponential_release == 0.0f);
+    v.attack_limit = !(s.max_attack_speed_db > 49.0f);
+    v.release_limit = !(s.max_release_speed_db > 49.0f);
+    const float b = q.feedback;
+    v.feed = b < 0.001f ? 0 : (b < 0.999f ? 1 : 2);
+    v.keep_velocity = q.detection_type != 0;
+    v.peak_mode = s.peak_mode > 1.01f;
+    v.gate = s.release_gate_stop >= 1.0f || q.gate_level >= 1.0f;
+    v.level_cap = q.limit_before_compress != 0 && q.limit_level < 2000000.0f;
+    return v;
+}
+
+bool GainComputerBand::update_parameters(const StreamFormat& format, float* input_area, float* level_area) {
+    const bool lent = input_area != nullptr && level_area != nullptr;
+    if (settings == nullptr || (format.pool == nullptr && !lent)) return false;
+    const int32_t size = format.size;
+    const int32_t over = format.overlap;
+    if (size < 1 || size > kGainRun || over < 0 || over >= size) return false;
+    const GainComputerSettings& s = *settings;
+    const BandDynamicsParams& q = p();
+
+    // block geometry and windows
+    block_length = size;
+    overlap_length = over;
+    hop_length = size - over;
+    sample_rate = format.rate;
+    fft_length = (format.order >= 1 && format.order <= 12) ? (1 << format.order) : 0;
+    const WindowSet* w = format.windows;
+    const bool built = w != nullptr && w->built_size == size && w->built_overlap == over;
+    crossfade_window = built ? w->synthesis_ratio : ones();
+    level_window = built ? w->inv_window : ones();
+    limiter_window = built ? w->inv_window : ones();
+    scratch_pool = format.pool;
+    update_level_weights();
+    claimed_ = !lent;
+    normalized_buffer = lent ? level_area : claim_ss_labelled(*scratch_pool, "normalized_");
+    input_buffer = lent ? input_area : claim_ss_labelled(*scratch_pool, "input_");
+    use_held_curve.fill(0);
+
+    // makeup gain and window factor
+    const float L = 1.0f / std::max(1.0f, q.ratio);
+    const float nd = 8.6858892f * std::log(std::max(0.01f, s.density_drive * q.density));
+    const float u = L + 0.5f * (1.0f - L) * std::sqrt(1.0f - L) * q.feedback * q.feedback;
+    makeup_gain = 1.0f / std::pow(10.0f, 0.05f * (u * nd + 0.5f * s.window));
+    float wf = std::pow(10.0f, 0.025f * s.window);
+    if (!(wf >= 1.001f)) wf = 1.0f;
+    coef.hysteresis_up = wf;
+    coef.hysteresis_down = 1.0f / wf;
+
+    // knee and the static curve
+    const float R = std::clamp(std::pow(10.0f, 0.05f * std::max(0.0f, q.knee)), 1.0f, 4.0f);
+    if (!(R == knee_key) || !(q.ratio == ratio_key)) {
+        knee_key = R;
+        ratio_key = q.ratio;
+        build_static_gain_table(static_gain_table.data(), R, q.ratio);
+    }
+
+    // limiter ramps
+    const int32_t l2 = truncate_clamped(0.001 * static_cast<double>(sample_rate) * s.limit_speed_ms, 0, kLimitRampMax);
+    if (l2 != limit_ramp_length) {
+        limit_ramp_length = l2;
+        for (int32_t i = 0; i < kLimitRampFloats; ++i)
+            limit_ramp[static_cast<std::size_t>(i)] =
+                i < l2 ? static_cast<float>(i) / static_cast<float>(l2) : 1.0f;
+        for (int32_t i = 0; i < kLimitRampFloats; ++i)
+            limit_ramp_reversed[static_cast<std::size_t>(i)] = limit_ramp[static_cast<std::size_t>((i & ~3) + 3 - (i & 3))];
+    }
+
+    // time constants and shape factors
+    const float a_time = 0.4f * q.release_ms * q.release_multiplier / std::max(0.01f, q.aggressiveness);
+    const float b_time = 0.25f * q.attack_ms * q.attack_multiplier;
+    const float cm = std::min(1.0f, std::sqrt(a_time * b_time) * 0.0033333334f);
+    const float D = s.auto_fix_attack_shape != 0
+                        ? 10.0f * std::sqrt(std::max(0.001f, b_time) / std::max(0.001f, a_time))
+                        : 1.0f;
+    const float F = s.auto_fix_release_shape != 0 ? std::max(1.0f, 100.0f / D) : 1.0f;
+    const float g1 = (std::max(1.0f, D) - 1.0f) * cm + 1.0f;
+    const float g2 = cm * (F - 1.0f) + 1.0f;
+    attack_shape_factor = g1;
+    release_shape_factor = g2;
+    const float h1 = std::min(1.0f, 0.1f * std::sqrt(b_time));
+    const float h2 = std::min(1.0f, 0.1f * std::sqrt(a_time));
+    float j1 = 2.5f * (s.attack_shape * g1 * h1 + 1.0f - h1);
+    float j2 = 2.5f * (s.release_shape * g2 * h2 + 1.0f - h2);
+
+    // threshold level
+    float K = std::max(0.1f, q.threshold / std::max(0.01f, q.density * s.density_drive)) * agc_target;
+    if (q.detection_type == 1) K *= 1.3f;
+
+    coef.attack_oil_effect = s.attack_oil_effect;
+    coef.release_oil_effect = s.release_oil_effect;
+    coef.attack_oil_rise = s.attack_oil_rise_speed;
+    coef.release_oil_rise = s.release_oil_rise_speed;
+    coef.max_attack_step = std::pow(10.0f, 0.05f * s.max_attack_speed_db) - 1.0f;
+    coef.max_release_step = std::pow(10.0f, 0.05f * s.max_release_speed_db) - 1.0f;
+
+    const float inv_rate = 1.0f / std::max(1.0f, sample_rate);
+    auto time_coef = [inv_rate](float t) {
+        const float c = std::pow(10.0f, 50.0f / (t * 0.16666667f) * inv_rate) - 1.0f;
+        return c < 0.999f ? c : 0.999f;  // a zero time (infinite power) or NaN gives 0.999
+    };
+    const float m1 = time_coef(b_time);
+    const float m2 = time_coef(a_time);
+    coef.attack_coef = m1;
+    coef.release_coef = m2;
+    coef.envelope_floor = (1.0f / R) * K;
+    coef.gate_smoothing = std::pow(1.0f - m2, s.release_gate_speed);
+    coef.gate_threshold = s.release_gate_stop;
+    coef.gate_range_inv = 1.0f / std::max(1.0f, q.gate_level - s.release_gate_stop);
+
+    const float p1 = j1 * m1 * m1;
+    const float p2 = j2 * m2 * m2;
+    if (p2 != 0.0f && p1 / p2 > 2000.0f) {
+        const float sc = std::sqrt(0.0005f * p1 / p2);
+        j1 /= sc;
+        j2 *= sc;
+    }
+    if (p1 != 0.0f && p2 / p1 > 25.0f) {
+        const float sc = std::sqrt(0.04f * p2 / p1);
+        j2 /= sc;
+        j1 *= sc;
+    }
+    coef.attack_gain = j1 * m1;
+    coef.attack_gain_inv = 1.0f / (j1 * m1);
+    coef.attack_carry = s.attack_decay_on != 0 ? std::pow(1.0f - m1, j1) : 0.0f;
+    coef.release_ratio_offset = s.exponential_release * K;
+    coef.release_ratio_slope = 1.0f - s.exponential_release;
+    coef.inertia_shrink = 1.0f - 1.0f / std::max(0.1f, s.peak_mode);
+    coef.inertia_expand = 1.0f - s.peak_mode;
+    coef.gain_index_scale = 64.0f * K;
+    coef.release_gain = m2 * j2;
+    coef.level_cap = q.limit_level * agc_target_scaled;
+    coef.release_carry = std::pow(1.0f - m2, j2);
+    coef.feedback = q.feedback;
+    if (s.exponential_release > 0.0f && !(coef.release_carry == release_key)) {
+        release_key = coef.release_carry;
+        for (int32_t i = 0; i < kGainTableSize; ++i)
+            release_carry_table[static_cast<std::size_t>(i)] = std::pow(coef.release_carry, static_cast<float>(i));
+    }
+    return true;
+}
+
+void GainComputerBand::update_level_weights() {
+    const BandDynamicsParams& q = p();
+    const uint8_t head = (q.bs1770_head != 0 || q.bs1770 != 0) ? 1 : 0;
+    const uint8_t bass = (q.bs1770_bass != 0 || q.bs1770 != 0) ? 1 : 0;
+    const uint8_t peq = q.peq_on != 0 ? 1 : 0;
+    const int32_t n = fft_length;
+    if (n < 2 || n / 2 + 1 > kLevelWeightFloats) return;
+    if (sample_rate == weight_rate && head == weight_head && bass == weight_bass && peq == weight_peq &&
+        n == weight_length && (peq == 0 || q.peq.version == weight_version))
+        return;
+    weight_rate = sample_rate;
+    weight_head = head;
+    weight_bass = bass;
+    weight_peq = peq;
+    weight_version = q.peq.version;
+    weight_length = n;
+    log_curve_to_bins(q.peq, sample_rate, n, peq_bins.data(), 0);
+    for (int32_t k = 0; k <= n / 2; ++k) {
+        const float f = (sample_rate / static_cast<float>(n)) * static_cast<float>(k);
+        float w = 1.0f;
+        if (bass != 0) w = curve_at(kLowCurve, f);
+        if (head != 0 && f >= 500.0f) w = curve_at(kHighCurve, f);
+        if (peq != 0) w *= std::pow(10.0f, 0.05f * peq_bins[static_cast<std::size_t>(k)]);
+        level_weights[static_cast<std::size_t>(k)] = w;
+    }
+}
+
+void GainComputerBand::prepare_channel(float* input, float* level, int32_t c) {
+    if (c < 0 || c >= kGainChannels || input == nullptr || level == nullptr || block_length <= 0) return;
+    const BandDynamicsParams& q = p();
+    const float d = q.drive;
+    const auto run = static_cast<std::size_t>(c) * kGainRun;
+    float* x = input + run;
+    float* l = level + run;
+    float* t = overlap_tail.data() + run;
+    const float* wc = crossfade_window;
+    const float* wl = level_window;
+    const int32_t B = block_length;
+    const int32_t V = overlap_length;
+    const bool weighted = q.bs1770 != 0 || q.bs1770_head != 0 || q.bs1770_bass != 0 || q.peq_on != 0;
+    const RealFft* fft = fft_length == B && weight_length == B ? fft_spec(31 - __builtin_clz(static_cast<unsigned>(B)))
+                                                                : nullptr;
+    if (!weighted || fft == nullptr || B + 2 > kGainRun) {
+        for (int32_t i = 0; i < V; ++i) {
+            const float v = x[i] * d;
+            x[i] = v;
+            l[i] = std::fabs(v * wc[i] + t[B - V + i]);
+        }
+        for (int32_t i = V; i < B; ++i) {
+            const float v = x[i] * d;
+            x[i] = v;
+            t[i] = wc[i] * v;
+            l[i] = std::fabs(v * wl[i]);
+        }
+        return;
+    }
+    fft->forward(x, l);
+    for (int32_t k = 0; k <= B / 2; ++k) {
+        const float g = level_weights[static_cast<std::size_t>(k)] * d;
+        l[2 * k] *= g;
+        l[2 * k + 1] *= g;
+    }
+    fft->inverse(l, l);
+    for (int32_t i = 0; i < V; ++i) {
+        x[i] = x[i] * d;
+        l[i] = d * std::fabs(l[i] * wc[i] + t[B - V + i]);
+    }
+    for (int32_t i = V; i < B; ++i) {
+        t[i] = wc[i] * l[i];
+        x[i] = x[i] * d;
+        l[i] = d * std::fabs(l[i] * wl[i]);
+    }
+}
+
+void GainComputerBand::compute_gain(const float* input, int32_t channel, const float* release_weights, int32_t start,
+                                    int32_t end, float release_speed) {
+    if (input == nullptr || channel < 0 || channel >= kGainChannels || hop_length < 1 || hop_length > kGainRun)
+        return;
+    start = std::clamp(start, 0, kGainRun);
+    end = std::clamp(end, 0, kGainRun);
+    const auto ch = static_cast<std::size_t>(channel);
+    LawFrame f;
+    f.k = &coef;
+    f.static_table = static_gain_table.data();
+    f.carry_table = release_carry_table.data();
+    f.x = input + ch * kGainRun;
+    f.w = release_weights != nullptr ? release_weights : unit_release_weights.data();
+    f.out = raw_run(channel);
+    f.scaled_release = release_speed * coef.release_gain;
+    f.attack_scaled = coef.attack_coef * coef.attack_gain;
+    const GainLawVariant v = variant();
+    const LawLoop loop = kLawLoops[static_cast<std::size_t>(v.index())];
+    if (start == 0) {
+        f.s = boundary_state[ch];
+        f.s.envelope = bmax(f.s.envelope, coef.envelope_floor);
+    } else {
+        f.s = resume_state[ch];
+    }
+    const int32_t n = hop_length;
+    auto hand_over = [&](int32_t seg_end) {
+        if (seg_end != n) return;
+        boundary_state[ch] = f.s;
+        float weight = f.w[n - 1];
+        if (v.gate)
+            weight *= bmin(1.0f, bmax(0.0f, f.s.gate_level - coef.gate_threshold) * coef.gate_range_inv);
+        boundary_release_weight[ch] = weight;
+    };
+    if (start < n && n < end) {
+        loop(f, start, n);
+        hand_over(n);
+        loop(f, n, end);
+        hand_over(end);
+    } else {
+        loop(f, start, end);
+        hand_over(end);
+    }
+    resume_state[ch] = f.s;
+}
+
+void GainComputerBand::smooth_gain_curve(int32_t c) {
+    if (c < 0 || c >= kGainChannels || settings == nullptr) return;
+    const int32_t n = block_length;
+    if (n <= 0) return;
+    const float* r = raw_run(c);
+    float* g = curve_run(c);
+    // A lowpass of 0 Hz (or none) leaves the curve unsmoothed.
+    const float lowpass = settings->lowpass_frequency_hz;
+    const double half = lowpass > 0.0f ? 0.5 * static_cast<double>(sample_rate) / lowpass : 0.0;
+    int32_t L = std::min(truncate_clamped(half, 0, kGainRun), n / 4);
+    L = round_to_eight(L);
+    if (L > 0 && 2 * L + 1 <= n)
+        moving_average_edges(r, g, n, L);
+    else
+        std::memcpy(g, r, sizeof(float) * static_cast<std::size_t>(n));
+    int32_t D = truncate_clamped(0.5 + 0.001 * static_cast<double>(sample_rate) * settings->look_ahead_ms, 0, kGainRun);
+    D = std::min(round_to_eight(D), n);
+    if (D > 0) {
+        for (int32_t i = 0; i < n - D; ++i) g[i] = std::min(g[i], g[i + D]);
+        const float last = g[n - 1];
+        for (int32_t i = n - D; i < n; ++i) g[i] = std::min(g[i], last);
+    }
+}
+
+void GainComputerBand::combine_channels(float* curves, int32_t count) {
+    const float sep = p().channel_separation;
+    if (!(sep < 1.0f) || count <= 1 || curves == nullptr) return;
+    count = std::min(count, kGainChannels);
+    const int32_t n = block_length;
+    for (int32_t i = 0; i < n; ++i) {
+        std::array<float, kGainChannels> a{};
+        float m = 0.0f;
+        for (int32_t k = 0; k < count; ++k) {
+            a[static_cast<std::size_t>(k)] = 1.0f / curves[static_cast<std::size_t>(k) * kGainRun + i];
+            m = std::max(m, a[static_cast<std::size_t>(k)]);
+        }
+        for (int32_t k = 0; k < count; ++k) {
+            const float ak = a[static_cast<std::size_t>(k)];
+            curves[static_cast<std::size_t>(k) * kGainRun + i] = 1.0f / std::max(ak, sep * ak + (1.0f - sep) * m);
+        }
+    }
+}
+
+void GainComputerBand::apply_gain(float* audio, int32_t c, bool mono) {
+    if (audio == nullptr || c < 0 || c >= kGainChannels || settings == nullptr) return;
+    const BandDynamicsParams& q = p();
+    const auto ch = static_cast<std::size_t>(c);
+    const float k = settings->density_drive * q.density * q.output_level * makeup_gain;
+    total_gain = q.drive * k;
+    const float* g = use_held_curve[ch] != 0 ? held_run(c) : curve_run(c);
+    float* x = audio + ch * kGainRun;
+    const int32_t n = block_length;
+    for (int32_t i = 0; i < n; ++i) x[i] = g[i] * k * x[i];
+
+    const bool limiter = q.limit_level < 2000000.0f && normalized_buffer != nullptr && (n & 3) == 0 &&
+                         limit_ramp_length >= 0;
+    float* h = limiter ? normalized_buffer + ch * kGainRun : nullptr;
+    if (limiter) {
+        const float C = q.output_level * q.limit_level * agc_target_scaled;
+        const float* A = limit_ramp.data();
+        const float* Bq = limit_ramp_reversed.data();
+        const float* wl = limiter_window;
+        const int32_t start = (limit_ramp_length + 7) & ~7;
+        auto peak = [&](int32_t i0) {
+            float pk = 0.0f;
+            for (int32_t j = 0; j < 4; ++j) pk = std::max(pk, std::fabs(x[i0 + j] * wl[i0 + j]));
+            return pk;
+        };
+        float g0 = 1.0f;
+        int32_t d = start;
+        for (int32_t i0 = n - 4; i0 >= 0; i0 -= 4) {
+            const float pk = peak(i0);
+            for (int32_t j = 0; j < 4; ++j) h[i0 + j] = g0 + (1.0f - g0) * Bq[std::min(d + j, kLimitRampFloats - 1)];
+            if (h[i0] * pk > C) {
+                g0 = C / pk;
+                d = 0;
+                for (int32_t j = 0; j < 4; ++j) h[i0 + j] = g0;
+            } else {
+                d = std::min(d + 4, kLimitRampFloats - 4);
+            }
+        }
+        float g1 = 1.0f;
+        int32_t e = start;
+        for (int32_t i0 = 0; i0 + 4 <= n; i0 += 4) {
+            const float pk = peak(i0);
+            std::array<float, 4> u{};
+            for (int32_t j = 0; j < 4; ++j)
+                u[static_cast<std::size_t>(j)] = g1 + (1.0f - g1) * A[std::min(e + j, kLimitRampFloats - 1)];
+            if (u[3] * pk > C) {
+                g1 = C / pk;
+                e = 0;
+            } else {
+                e = std::min(e + 4, kLimitRampFloats - 4);
+            }
+            for (int32_t j = 0; j < 4; ++j) {
+                h[i0 + j] = std::min(h[i0 + j], u[static_cast<std::size_t>(j)]);
+                x[i0 + j] *= h[i0 + j];
+            }
+        }
+    }
+
+    // statistics over the centre of the block
+    const int32_t lo = overlap_length / 2;
+    const int32_t hi = n - overlap_length / 2;
+    float min_g = 1.0f;
+    float min_t = 1.0f;
+    for (int32_t i = lo; i < hi; ++i) {
+        min_g = std::min(min_g, g[i]);
+        if (h != nullptr) min_t = std::min(min_t, g[i] * h[i]);
+    }
+    min_compressor_gain[ch] = min_g;
+    min_total_gain[ch] = min_t;
+    held_min_gain[ch] = std::min(held_min_gain[ch], boundary_release_weight[ch]);
+
+    histogram_rng = histogram_rng * 214013u + 2531011u;
+    const float r = static_cast<float>((histogram_rng >> 16) & 0x7FFF);
+    const float mid = n > 0 ? g[n / 2] : 1.0f;
+    const int32_t bin = truncate_clamped(128.0f * mid + r / 32768.0f, 0, 127);
+    ++gain_histogram[ch][static_cast<std::size_t>(bin)];
+    ++histogram_total[ch];
+    if (mono && c + 1 < kGainChannels) {
+        ++gain_histogram[ch + 1][static_cast<std::size_t>(bin)];
+        ++histogram_total[ch + 1];
+        min_compressor_gain[ch + 1] = min_compressor_gain[ch];
+        min_total_gain[ch + 1] = min_total_gain[ch];
+    }
+}
+
+void GainComputerBand::release_buffers() {
+    if (scratch_pool != nullptr && claimed_) {
+        if (input_buffer != nullptr) release_ss_forward(*scratch_pool, input_buffer);
+        if (normalized_buffer != nullptr) release_ss_forward(*scratch_pool, normalized_buffer);
+    }
+    input_buffer = nullptr;
+    normalized_buffer = nullptr;
+    claimed_ = false;
+}
+
+float GainComputerBand::median_gain(int32_t c) {
+    if (c < 0 || c >= kGainChannels) return 0.0f;
+    const auto ch = static_cast<std::size_t>(c);
+    if (median_countdown[ch]-- > 0) return cached_median[ch];
+    median_countdown[ch] = 8;
+    const uint64_t half = histogram_total[ch] / 2;
+    float m = 0.0f;
+    if (half > 0) {
+        uint64_t run = 0;
+        for (int32_t i = 0; i < 128; ++i) {
+            run += gain_histogram[ch][static_cast<std::size_t>(i)];
+            if (run >= half) {
+                m = static_cast<float>(i + 1) / 128.0f;
+                break;
+            }
+        }
+    }
+    cached_median[ch] = m;
+    return m;
+}
+
+void GainComputerBand::process(const DynamicsCall& call) {
+    const StageBlock& blk = call.block;
+    if (blk.format == nullptr || call.signal == nullptr || settings == nullptr) return;
+    if (call.target != 0.0f) {
+        agc_target = call.target;
+        agc_target_scaled = call.target_scale;
+    }
+    if (!update_parameters(*blk.format)) return;
+    const int32_t count = std::clamp(blk.channels, 1, kGainChannels);
+    uint8_t local = 0;
+    uint8_t& toggle = call.toggle != nullptr ? *call.toggle : local;
+    auto each = [&](auto&& fn) {
+        if (toggle == 0)
+            for (int32_t c = 0; c < count; ++c) fn(c);
+        else
+            for (int32_t c = count - 1; c >= 0; --c) fn(c);
+        toggle = toggle == 0 ? 1 : 0;
+    };
+    each([&](int32_t c) { prepare_channel(call.signal, normalized_buffer, c); });
+    each([&](int32_t c) {
+        compute_gain(normalized_buffer, c, nullptr, 0, block_length, 1.0f);
+        smooth_gain_curve(c);
+    });
+    combine_channels(gain_curve.data(), count);
+    each([&](int32_t c) { apply_gain(call.signal, c, count == 1); });
+    release_buffers();
+}
+
+}  // namespace vantrel

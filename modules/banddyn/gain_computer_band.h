@@ -1,0 +1,239 @@
+#pragma once
+// The gain computer band: a compressor that computes one gain per sample.
+//
+// Per block it turns each channel into a rectified level signal (the
+// detector input, cross-faded across the overlap with the block before),
+// runs the per-sample gain law over it, smooths the gain curve (a centred
+// moving average and a look-ahead minimum), links the channels' curves by
+// the channel separation, multiplies the audio by the curve and a total
+// gain, holds peaks under a ceiling with a look-ahead limiter and keeps
+// statistics (minimum gains, a gain histogram).
+//
+// It runs standalone (the stages "AG-C2" and "ICN2") and as the gain band of
+// a band container, which calls the per-block operations one by one: the
+// parameter update on its own thread, the channel preparation in its split
+// job, the gain law with the smoothing in its band job (one channel per
+// thread), the linking and the output stage on its own thread again.
+//
+// The gain law. With E the envelope, V its velocity, G the static gain
+// and H the held gain of a channel, each sample x of the detector input:
+//   e = 1 / E; the detector input y is x, G x or (1 - b + b G) x by the
+//   feedback b; the error d = y - E moves the velocity (V := d + the share
+//   of V carried over); the velocity, within the attack and release speed
+//   limits (each widened by its "oil temperature"), moves the envelope
+//   (never below the threshold over the knee); G is the static curve read at
+//   threshold / E; H follows G inside the hysteresis window; the gain is
+//   min(1, H x window). Eight settings tests pick the law's optional terms
+//   once per call; each combination is its own loop (one template).
+//
+// Blocks overlap: the next block starts `hop` samples later, so the state
+// the next block starts from is the state after sample hop - 1 (the
+// boundary state), while the gain is computed to the end of the block for
+// the look-ahead. A caller may run a block in several consecutive ranges
+// (the container's 64-sample steps): the running state passes from one
+// call to the next through the resume state.
+//
+// Glossary: threshold level K (`table_scale` / 64), knee ratio R, release
+// weight w (the caller's per-sample factor of the release, 1 without one),
+// release speed s (the call's factor of the release step), gate factor q.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/band_settings.h"
+#include "engine/chain_module.h"
+#include "engine/stage_call.h"
+
+namespace vantrel {
+
+struct DynamicsCall;
+class ScratchPool;
+
+inline constexpr int32_t kGainRun = 4608;         // floats per channel run
+inline constexpr int32_t kGainChannels = 8;
+inline constexpr int32_t kGainTableSize = 258;
+inline constexpr int32_t kLimitRampFloats = 6560;
+inline constexpr int32_t kLimitRampMax = 1920;
+inline constexpr int32_t kLevelWeightFloats = 2336;
+
+// The seven state values of one channel of the gain law.
+struct GainChannelState {
+    float envelope = 4096.0f;
+    float velocity = 0.0f;
+    float release_oil_temperature = 0.0f;
+    float attack_oil_temperature = 0.0f;
+    float gate_level = 0.0f;
+    float static_gain = 1.0f;
+    float held_gain = 1.0f;
+};
+
+// What the gain law reads, computed once per block.
+struct GainCoefficients {
+    float attack_oil_effect = 0.0f;
+    float release_oil_effect = 0.0f;
+    float attack_oil_rise = 0.0f;
+    float release_oil_rise = 0.0f;
+    float max_attack_step = 0.0f;   // 10^(max attack speed / 20) - 1
+    float max_release_step = 0.0f;  // 10^(max release speed / 20) - 1
+    float attack_coef = 0.0f;       // at most 0.999
+    float release_coef = 0.0f;      // at most 0.999
+    float envelope_floor = 1.0f;    // K / R
+    float gate_smoothing = 0.0f;
+    float gate_threshold = 0.0f;
+    float gate_range_inv = 1.0f;
+    float attack_gain = 1.0f;
+    float attack_gain_inv = 1.0f;
+    float attack_carry = 0.0f;
+    float release_ratio_offset = 0.0f;  // release depth x K
+    float release_ratio_slope = 1.0f;   // 1 - release depth
+    float inertia_shrink = 0.0f;        // 1 - 1 / max(0.1, peak mode)
+    float inertia_expand = 0.0f;        // 1 - peak mode
+    float gain_index_scale = 64.0f;     // 64 x K
+    float release_gain = 1.0f;
+    float level_cap = 1.0f;
+    float release_carry = 0.0f;
+    float hysteresis_up = 1.0f;
+    float hysteresis_down = 1.0f;
+    float feedback = 0.0f;              // the detector's blend b
+};
+
+// The outcomes of the eight settings tests that pick a loop of the gain law.
+struct GainLawVariant {
+    bool release_depth = false;   // the release depends on the envelope level
+    bool attack_limit = false;    // "Max Attack Speed" at 49 dB or less
+    bool release_limit = false;   // "Max Release Speed" at 49 dB or less
+    int32_t feed = 0;             // 0 feed-forward, 1 mixed, 2 feedback
+    bool keep_velocity = false;   // detection type not 0
+    bool peak_mode = false;       // "Peak mode" above 1.01
+    bool gate = false;            // release gate
+    bool level_cap = false;       // "Limit before compress" with a limit
+    int32_t index() const;        // 0 .. 383
+};
+
+class GainComputerBand : public ChainModule {
+public:
+    // `band_params`: the compressor parameters the band shares with its
+    // section (null: the band's own defaults).
+    explicit GainComputerBand(const GainComputerSettings* band_settings,
+                              const BandDynamicsParams* band_params = nullptr);
+
+    // The standalone stage: one block in place.
+    void process(const DynamicsCall& call);
+    // The total gain of the last block (drive x density x output level x makeup).
+    float output_gain() const { return total_gain; }
+
+    // Back to the initial states and statistics; keeps tables and tails.
+    void reset() override;
+    void clear_channel_states();
+
+    // Per-block operations (a container calls them one by one).
+    // Block geometry, windows, the two scratch buffers, coefficients and
+    // tables. False when the band cannot run this block (a geometry it
+    // cannot hold); nothing is then claimed. An owner that lends the band its
+    // input and level areas (8 runs of kGainRun floats each) passes them; the
+    // band then claims nothing from the pool.
+    bool update_parameters(const StreamFormat& format, float* input_area = nullptr, float* level_area = nullptr);
+    // Scales the channel's run of `input` by the drive and writes its level
+    // into the channel's run of `level`.
+    void prepare_channel(float* input, float* level, int32_t channel);
+    // The gain law over [start, end) of one channel.
+    void compute_gain(const float* input, int32_t channel, const float* release_weights, int32_t start,
+                      int32_t end, float release_speed);
+    void smooth_gain_curve(int32_t channel);
+    // Links the channels' curves (runs of kGainRun floats) by the separation.
+    void combine_channels(float* curves, int32_t count);
+    void apply_gain(float* audio, int32_t channel, bool mono);
+    void release_buffers();
+    float median_gain(int32_t channel);
+
+    // The gain law's variant for the band's settings.
+    GainLawVariant variant() const;
+
+    float* raw_run(int32_t c) { return raw_gain.data() + static_cast<std::size_t>(c) * kGainRun; }
+    float* curve_run(int32_t c) { return gain_curve.data() + static_cast<std::size_t>(c) * kGainRun; }
+    float* held_run(int32_t c) { return held_gain_curve.data() + static_cast<std::size_t>(c) * kGainRun; }
+
+    const GainComputerSettings* settings = nullptr;
+    const BandDynamicsParams* params = nullptr;
+
+    // block geometry
+    int32_t hop_length = 0;
+    int32_t block_length = 0;
+    int32_t overlap_length = 0;
+    int32_t fft_length = 0;
+    float sample_rate = 0.0f;
+    GainCoefficients coef;
+    float makeup_gain = 1.0f;
+    float total_gain = 1.0f;
+    float agc_target = 1.0f;         // the AGC's target (AG-C2 only), sample units
+    float agc_target_scaled = 1.0f;  // the same / 32768
+    // The effective shape factors of the last block (kept here, not written
+    // into the settings record, which other threads may be copying).
+    float attack_shape_factor = 1.0f;
+    float release_shape_factor = 1.0f;
+
+    std::array<GainChannelState, kGainChannels> boundary_state{};
+    std::array<float, kGainChannels> boundary_release_weight{};
+    std::array<GainChannelState, kGainChannels> resume_state{};
+    std::array<float, kGainChannels> min_compressor_gain{};
+    std::array<float, kGainChannels> min_total_gain{};
+    std::array<float, kGainChannels> held_min_gain{};
+    std::array<uint8_t, kGainChannels> use_held_curve{};
+
+    const float* level_window = nullptr;
+    const float* limiter_window = nullptr;
+    const float* crossfade_window = nullptr;
+    ScratchPool* scratch_pool = nullptr;
+    float* input_buffer = nullptr;       // "input_"
+    float* normalized_buffer = nullptr;  // "normalized_"
+
+    std::array<float, kGainTableSize> static_gain_table{};
+    std::array<float, kGainTableSize> release_carry_table{};
+    float knee_key = -1.0f;
+    float ratio_key = -1.0f;
+    float release_key = -1.0f;
+    std::array<float, kLimitRampFloats> limit_ramp{};
+    std::array<float, kLimitRampFloats> limit_ramp_reversed{};
+    int32_t limit_ramp_length = -1;
+
+    // level weighting and its keys
+    std::array<float, kLevelWeightFloats> peq_bins{};
+    std::array<float, kLevelWeightFloats> level_weights{};
+    uint8_t weight_head = 0;
+    uint8_t weight_bass = 0;
+    uint8_t weight_peq = 0;
+    int32_t weight_version = -1;
+    float weight_rate = -1.0f;
+    int32_t weight_length = -1;
+
+    std::array<std::array<uint64_t, 128>, kGainChannels> gain_histogram{};
+    std::array<uint64_t, kGainChannels> histogram_total{};
+    std::array<int32_t, kGainChannels> median_countdown{};
+    std::array<float, kGainChannels> cached_median{};
+    uint32_t histogram_rng = 0;
+
+    // per-channel runs
+    std::array<float, kGainChannels * kGainRun> raw_gain{};
+    std::array<float, kGainChannels * kGainRun> gain_curve{};
+    std::array<float, kGainChannels * kGainRun> held_gain_curve{};
+    std::array<float, kGainChannels * kGainRun> overlap_tail{};
+    std::array<float, kGainRun> unit_release_weights{};
+
+private:
+    void update_level_weights();
+    const BandDynamicsParams& p() const { return *params; }
+    BandDynamicsParams own_params_;
+    bool claimed_ = false;
+};
+
+// The static gain curve at u = threshold / envelope for a knee ratio R
+// (1 .. 4) and ratio: u below 1/R, flat 1 above R, log-linear between, all
+// raised to 1 - 1/ratio (1 above ratio 998). Entry i is at u = i / 64.
+void build_static_gain_table(float* table, float knee_ratio, float ratio);
+
+// The centred moving average of half-width L over n samples of `r` into `g`
+// (each output the plain mean of the samples within L of it, cut at the
+// edges).
+void moving_average_edges(const float* r, float* g, int32_t n, int32_t half_width);
+
+}  // namespace vantrel

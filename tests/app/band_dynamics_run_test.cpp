@@ -1,0 +1,218 @@
+// The gain computer and the band containers switched on from settings
+// files, through the program: ICN2 compresses to its static curve and leaves
+// quiet programme alone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/app/run_vantrel.h"
+#include "tools/signal_gen.h"
+
+namespace vantrel::testing {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr std::size_t kHeader = 44;
+constexpr double kFullScale = 32768.0;
+constexpr double kPi = 3.14159265358979323846;
+
+using Pcm = std::vector<int16_t>;  // interleaved stereo
+
+// Tones of (Hz, dBFS peak) on both channels (the right one `right_db` lower).
+Pcm tones(double seconds, std::initializer_list<std::pair<double, double>> list) {
+    const std::size_t n = static_cast<std::size_t>(seconds * kRate);
+    Pcm out(2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        double v = 0.0;
+        for (const auto& [hz, db] : list)
+            v += kFullScale * std::pow(10.0, db / 20.0) * std::sin(2.0 * kPi * hz * static_cast<double>(i) / kRate);
+        const auto s = static_cast<int16_t>(std::lround(std::clamp(v, -32768.0, 32767.0)));
+        out[2 * i] = out[2 * i + 1] = s;
+    }
+    return out;
+}
+
+Pcm read_pcm(const std::string& path) {
+    const std::vector<uint8_t> bytes = siggen::read_file(path);
+    Pcm out;
+    for (std::size_t i = kHeader; i + 1 < bytes.size(); i += 2)
+        out.push_back(static_cast<int16_t>(bytes[i] | (bytes[i + 1] << 8)));
+    return out;
+}
+
+// Amplitude (dBFS) of the component at `hz` (whole Hz) on one channel over
+// whole seconds [from, to).
+double tone_db(const Pcm& s, double hz, int from, int to, int channel = 0) {
+    double c = 0.0, q = 0.0;
+    const std::size_t a = static_cast<std::size_t>(from) * kRate, b = static_cast<std::size_t>(to) * kRate;
+    for (std::size_t i = a; i < b && 2 * i + 1 < s.size(); ++i) {
+        const double ph = 2.0 * kPi * hz * static_cast<double>(i) / kRate;
+        c += s[2 * i + channel] * std::cos(ph);
+        q += s[2 * i + channel] * std::sin(ph);
+    }
+    const double amp = 2.0 * std::sqrt(c * c + q * q) / static_cast<double>(b - a);
+    return 20.0 * std::log10(std::max(amp, 1e-9) / kFullScale);
+}
+
+std::string kvs(std::initializer_list<std::string> lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\r\n";
+    return s;
+}
+
+class BandDynamicsRun : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(dir_.path().empty()); }
+    // Runs the program on `in` with the settings text and extra options;
+    // returns its output.
+    Pcm run(const Pcm& in, const std::string& settings, const std::string& name = "out",
+            const std::string& config = "") {
+        EXPECT_TRUE(siggen::write_file(dir_.file("in.wav"), siggen::wav_bytes(in, kRate)));
+        spill(dir_.file(name + ".kvs"), settings + config);
+        const RunResult r = run_vantrel(dir_, {"-q", "-s", name + ".kvs", "in.wav", name + ".wav"}, {});
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        Pcm out = read_pcm(dir_.file(name + ".wav"));
+        EXPECT_EQ(out.size(), in.size());
+        return out;
+    }
+    ScratchDir dir_;
+};
+
+TEST_F(BandDynamicsRun, Icn2CompressesALoudToneToItsCurveAndPassesAQuietOne) {
+    // Threshold 4096 (-18 dBFS), ratio 4 (e = 3/4), hard knee. A -3 dBFS
+    // tone (peak 23198, rectified mean 14770) sits at a detector level x
+    // between its mean and its peak. Feed-forward the gain is (4096 / x)^e:
+    // 8.4 to 11.3 dB down; with full feedback the detector sees the output,
+    // G = (4096 / (G x))^e, so G = (4096 / x)^(e / (1 + e)): 4.8 to 6.4 dB.
+    struct Case {
+        const char* feedback;
+        double min_cut, max_cut;
+    };
+    const Case cases[] = {{"0", 8.2, 11.5}, {"1", 4.6, 6.6}};
+    const Pcm loud = tones(4.0, {{1000.0, -3.0}});
+    const Pcm quiet = tones(4.0, {{1000.0, -40.0}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.feedback);
+        const std::string icn2 =
+            kvs({"[Singleband Compressor 2]", "Enabled=1", "Compressor Type=New", "Threshold level=4096", "Ratio=4",
+                 "Knee=0", "Limit before compress=0", "Attack (time to drop 86% in ms)=2",
+                 "Release (time to rise 10 dB in ms)=100", std::string("Feedback=") + c.feedback});
+        const Pcm out = run(loud, icn2);
+        const double cut = tone_db(loud, 1000.0, 1, 3) - tone_db(out, 1000.0, 1, 3);
+        std::printf("[ ICN2 ] feedback %s: -3 dBFS 1 kHz comes down %.2f dB\n", c.feedback, cut);
+        EXPECT_GT(cut, c.min_cut);
+        EXPECT_LT(cut, c.max_cut);
+        const Pcm passed = run(quiet, icn2, "quiet");
+        EXPECT_NEAR(tone_db(passed, 1000.0, 1, 3), tone_db(quiet, 1000.0, 1, 3), 0.05);
+    }
+}
+
+
+// The MB3 container in gain mode with every band at ratio `ratio` and
+// threshold `threshold`, the default coupling unless given, and the lines
+// `more` after those.
+std::string mb3(const std::string& ratio, const std::string& threshold, std::initializer_list<std::string> more) {
+    std::string s = kvs({"[Multiband Compressor 3]", "Enabled=1", "Compressor Type=New", "Number of bands=5"});
+    for (int b = 1; b <= 5; ++b) {
+        const std::string n = std::to_string(b);
+        s += kvs({"Ratio band " + n + "=" + ratio, "Threshold level band " + n + "=" + threshold,
+                  "Knee band " + n + "=0"});
+    }
+    for (const std::string& l : more) s += l + "\r\n";
+    return s;
+}
+
+TEST_F(BandDynamicsRun, Mb3WithRatioOneIsTransparentFrom20HzTo20kHz) {
+    // Tones a third of an octave apart at -34 dBFS each: every one comes out
+    // at its own level within 0.01 dB with the band coupling off (the bands
+    // add up to the drive). With the default coupling the coupled gain sums
+    // only a row's weights of at least 0.005 of its sum, which leaves unity
+    // gains up to 0.05 dB above 1.
+    std::vector<double> freqs;
+    for (double f = 20.0; f <= 20000.0; f *= 1.2599210498948732) freqs.push_back(std::round(f));
+    Pcm in(2 * 4 * kRate, 0);
+    for (std::size_t i = 0; i < in.size() / 2; ++i) {
+        double v = 0.0;
+        for (std::size_t k = 0; k < freqs.size(); ++k)
+            v += 0.02 * kFullScale * std::sin(2.0 * kPi * freqs[k] * static_cast<double>(i) / kRate + 0.7 * k);
+        in[2 * i] = in[2 * i + 1] = static_cast<int16_t>(std::lround(v));
+    }
+    struct Case {
+        const char* coupling;
+        double ripple;
+    };
+    for (const Case& c : {Case{"0", 0.01}, Case{"0.4", 0.06}}) {
+        const Pcm out = run(in, mb3("1", "100000", {std::string("Band coupling=") + c.coupling}), c.coupling);
+        double worst = 0.0;
+        for (double f : freqs) worst = std::max(worst, std::fabs(tone_db(out, f, 1, 3) - tone_db(in, f, 1, 3)));
+        std::printf("[ MB3 ] ratio 1, coupling %s: largest deviation %.4f dB over %zu tones, 20 Hz to 20 kHz\n",
+                    c.coupling, worst, freqs.size());
+        EXPECT_LT(worst, c.ripple) << c.coupling;
+    }
+}
+
+TEST_F(BandDynamicsRun, Mb3WithCouplingOffLeavesAProbeInAnotherBandAlone) {
+    // Band 4 (centred on 3.6 kHz) at ratio 8, the others at ratio 1: a loud
+    // tone there comes down, a probe at 40 Hz (band 1's centre) keeps its
+    // level with the band coupling off, and with coupling on it is pulled
+    // down too.
+    const char* centres[] = {"40", "210", "860", "3600", "15000"};
+    std::string s = kvs({"[Multiband Compressor 3]", "Enabled=1", "Compressor Type=New", "Number of bands=5"});
+    for (int b = 1; b <= 5; ++b) {
+        const std::string n = std::to_string(b);
+        s += kvs({"Ratio band " + n + "=" + (b == 4 ? "8" : "1"), "Threshold level band " + n + "=1500",
+                  "Center frequency band " + n + "=" + centres[b - 1]});
+    }
+    const Pcm in = tones(4.0, {{3600.0, -6.0}, {40.0, -30.0}});
+    const Pcm free = run(in, s + kvs({"Band coupling=0"}), "free");
+    const Pcm coupled = run(in, s + kvs({"Band coupling=0.8"}), "coupled");
+    const double loud = tone_db(free, 3600.0, 1, 3) - tone_db(in, 3600.0, 1, 3);
+    const double probe = tone_db(free, 40.0, 1, 3) - tone_db(in, 40.0, 1, 3);
+    const double pulled = tone_db(coupled, 40.0, 1, 3) - tone_db(in, 40.0, 1, 3);
+    std::printf("[ MB3 ] loud band %+.2f dB; probe %+.3f dB uncoupled, %+.2f dB coupled\n", loud, probe, pulled);
+    EXPECT_LT(loud, -6.0);
+    EXPECT_NEAR(probe, 0.0, 0.05);
+    EXPECT_LT(pulled, -0.4);  // about 5 % of band 1's normalised row comes from band 4
+}
+
+TEST_F(BandDynamicsRun, Mb3ReleaseGateFreezesTheReleaseBelowItsStop) {
+    // A loud second at -6 dBFS compresses every band; then a quiet tone at
+    // -40 dBFS. Without the gate the bands release and the quiet tone comes
+    // out at its own level; with "Release Gate Stop" above the quiet level
+    // the release stops and the gain stays where the loud part left it.
+    const double n = 4.0;
+    Pcm in = tones(n, {{1000.0, -40.0}});
+    const Pcm loud = tones(1.0, {{1000.0, -6.0}});
+    std::copy(loud.begin(), loud.end(), in.begin());
+    std::vector<std::string> bands;
+    for (int b = 1; b <= 5; ++b) bands.push_back("Gate level band " + std::to_string(b) + "=0");
+    auto with = [&](const std::string& stop, const std::string& level) {
+        std::string s = mb3("4", "2000", {"Band coupling=0", "Release Gate Stop=" + stop, "Gate level=" + level});
+        for (const std::string& l : bands) s += l + "\r\n";
+        for (int b = 1; b <= 5; ++b) s += "Release (time to rise 10 dB in ms) band " + std::to_string(b) + "=100\r\n";
+        return s;
+    };
+    const Pcm released = run(in, with("0", "0"), "released");
+    const Pcm frozen = run(in, with("1000", "2000"), "frozen");
+    const double during = tone_db(frozen, 1000.0, 0, 1) - tone_db(in, 1000.0, 0, 1);
+    const double after_released = tone_db(released, 1000.0, 2, 4) - tone_db(in, 1000.0, 2, 4);
+    const double frozen_early = tone_db(frozen, 1000.0, 2, 3) - tone_db(in, 1000.0, 2, 3);
+    const double frozen_late = tone_db(frozen, 1000.0, 3, 4) - tone_db(in, 1000.0, 3, 4);
+    std::printf("[ MB3 gate ] loud %+.2f dB; quiet afterwards %+.2f dB released, %+.2f / %+.2f dB frozen\n", during,
+                after_released, frozen_early, frozen_late);
+    EXPECT_LT(during, -3.0);
+    EXPECT_NEAR(after_released, 0.0, 0.3);
+    // The gate closes within some 30 ms of the loud part's end (its envelope
+    // falls with the bands' mean release coefficient), so the bands release
+    // a little first; then the gain stays put.
+    EXPECT_LT(frozen_early, during + 3.0);
+    EXPECT_NEAR(frozen_late, frozen_early, 0.1);
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -1,0 +1,385 @@
+// The band container in gain mode: its weight tables (centre bins, bands
+// adding up to the drive), the weight lock's time-out, a transparent
+// container with ratio 1, the same output with and without workers, the
+// coupling matrix, band monitoring and the release gate curve.
+#include "modules/banddyn/band_container.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/fft_specs.h"
+#include "engine/scratch_pool.h"
+#include "engine/stream_format.h"
+#include "engine/window_set.h"
+#include "platform/fpu.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int32_t kN = 4096;
+constexpr int32_t kHop = 2048;
+constexpr double kRate = 44100.0;
+constexpr double kTwoPi = 6.283185307179586;
+
+// The chain's workers as real threads: worker w runs the posted job on
+// channel w.
+class ThreadJobs : public WorkerJobs {
+public:
+    explicit ThreadJobs(BandContainer& c) : container_(c) {}
+    void post(int32_t code, int32_t channels) override {
+        for (int32_t w = 1; w <= workers_for(channels); ++w)
+            threads_.emplace_back([this, code, w] {
+                if (code == container_.job_code + 1) container_.split_channel(w);
+                if (code == container_.job_code + 2) container_.process_channel(w);
+            });
+    }
+    void wait(int32_t) override {
+        for (auto& t : threads_) t.join();
+        threads_.clear();
+    }
+    int32_t workers_for(int32_t channels) const override { return channels > 1 ? channels - 1 : 0; }
+
+private:
+    BandContainer& container_;
+    std::vector<std::thread> threads_;
+};
+
+class Container : public ::testing::Test {
+protected:
+    void SetUp() override {
+        enable_flush_to_zero();
+        init_fft_specs();
+        pool = std::make_unique<ScratchPool>();
+        windows = std::make_unique<WindowSet>(1, 1, 0);
+        format.windows = windows.get();
+        format.pool = pool.get();
+        format.set(12, kN, kN - kHop, 1.0f, static_cast<float>(kRate), 0);
+        pool->reset();
+        build_block_windows(*windows, format, 0);
+        pool->reset();
+        block.assign(static_cast<std::size_t>(kBandBlockChannels) * kBandChannelFloats, 0.0f);
+        // a transparent gain mode: ratio 1 in every band
+        for (auto& p : settings.band_params) p.ratio = 1.0f;
+        settings.enabled = 1;
+    }
+    void TearDown() override { release_fft_specs(); }
+
+    // Block k of a stream of tones (Hz, amplitude), windowed as the chain
+    // carries it, on `channels` channels (channel c scaled by 1 - 0.1 c).
+    void make_block(int64_t k, const std::vector<std::pair<double, double>>& tones, int32_t channels = 2) {
+        std::fill(block.begin(), block.end(), 0.0f);
+        for (int32_t c = 0; c < channels; ++c)
+            for (int32_t i = 0; i < kN; ++i) {
+                double v = 0.0;
+                for (const auto& [hz, amp] : tones) v += amp * std::sin(kTwoPi * hz * static_cast<double>(k * kHop + i) / kRate);
+                block[static_cast<std::size_t>(c) * kBandChannelFloats + i] =
+                    static_cast<float>(v * (1.0 - 0.1 * c)) * windows->analysis[i];
+            }
+        input = block;
+    }
+    void run(BandContainer& bc, int32_t channels = 2, WorkerJobs* jobs = nullptr) {
+        pool->reset();
+        BandContainerCall call;
+        call.block.format = &format;
+        call.block.channels = channels;
+        call.block.jobs = jobs;
+        call.signal = block.data();
+        call.multicore = jobs != nullptr;
+        bc.process(call);
+        for (int i = 0; i < kScratchSlotCount; ++i) ASSERT_FALSE(pool->in_use(i)) << "slot " << i;
+    }
+    // Amplitude of the component at `hz` over the middle of the block (as
+    // correlation with whole periods of a sine and a cosine), channel c.
+    double amplitude(const std::vector<float>& x, int32_t c, double hz, int64_t k) const {
+        double s = 0.0, q = 0.0;
+        const int32_t a = 1024, b = 3072;
+        for (int32_t i = a; i < b; ++i) {
+            const double ph = kTwoPi * hz * static_cast<double>(k * kHop + i) / kRate;
+            const double v = x[static_cast<std::size_t>(c) * kBandChannelFloats + i];
+            s += v * std::sin(ph);
+            q += v * std::cos(ph);
+        }
+        return 2.0 * std::sqrt(s * s + q * q) / (b - a);
+    }
+
+    BandContainerSettings settings{0, 2, 3, 0};
+    std::unique_ptr<ScratchPool> pool;
+    std::unique_ptr<WindowSet> windows;
+    StreamFormat format;
+    std::vector<float> block, input;
+};
+
+TEST_F(Container, CentreBinsOnTheFineGrid) {
+    const float centres[] = {26, 59, 131, 296, 677, 1575, 3471, 7388, 14765};
+    const int32_t at44[] = {10, 22, 49, 110, 252, 585, 1290, 2745, 5485};
+    const int32_t at48[] = {9, 20, 45, 101, 231, 538, 1185, 2522, 5040};
+    for (int b = 0; b < 9; ++b) settings.centre_frequency[b] = centres[b];
+    settings.band_count = 9;
+    const struct {
+        float rate;
+        const int32_t* bins;
+    } cases[] = {{44100.0f, at44}, {48000.0f, at48}};
+    for (const auto& c : cases) {
+        auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+        format.set(12, kN, kN - kHop, 1.0f, c.rate, 0);
+        make_block(0, {});
+        run(*bc);
+        for (int b = 0; b < 9; ++b) EXPECT_EQ(bc->centre_bins[b], c.bins[b]) << c.rate << " band " << b;
+    }
+}
+
+TEST_F(Container, BandsAddUpToTheDriveAtEveryBin) {
+    struct Case {
+        int32_t bands;
+        float flat, drive;
+        uint8_t tops;
+    };
+    const Case cases[] = {{1, 0.0f, 1.0f, 0}, {5, 0.0f, 1.0f, 0}, {5, 0.54f, 1.5f, 0}, {9, 0.44f, 1.0f, 0},
+                          {7, 0.0f, 2.0f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bands);
+        settings.band_count = c.bands;
+        settings.flat_response = c.flat;
+        settings.drive = c.drive;
+        settings.flat_band_tops = c.tops;
+        settings.flat_band_top_values.fill(0.75f);
+        auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+        make_block(0, {});
+        run(*bc);
+        double worst = 0.0;
+        for (int32_t k = 0; k <= kN / 2; ++k) {
+            double sum = 0.0;
+            for (int32_t b = 0; b < c.bands; ++b) sum += bc->split_row(b)[k] * bc->output_row(b)[k];
+            if (c.tops != 0) {
+                sum *= bc->sum_correction[k];
+                for (int32_t b = 0; b < c.bands; ++b) ASSERT_LE(bc->split_row(b)[k], c.drive * 0.75f + 1e-6f);
+            }
+            worst = std::max(worst, std::fabs(sum - c.drive));
+        }
+        EXPECT_LT(worst, 1e-5 * c.drive);
+        if (c.bands == 1) {
+            for (int32_t k = 0; k <= kN / 2; ++k) ASSERT_FLOAT_EQ(bc->split_row(0)[k], c.drive);
+        }
+    }
+}
+
+TEST_F(Container, AHeldWeightLockTimesTheRebuildOutAndTheNextCallRebuilds) {
+    settings.band_count = 5;
+    auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    make_block(0, {});
+    run(*bc);
+    const float before = bc->split_row(0)[300];
+    settings.centre_frequency[0] = 400.0f;  // a change that moves band 1's curve
+    std::mutex m;
+    std::condition_variable cv;
+    bool held = false, done = false;
+    std::thread holder([&] {
+        std::lock_guard<std::mutex> lock(bc->weight_lock());
+        std::unique_lock<std::mutex> l(m);
+        held = true;
+        cv.notify_all();
+        cv.wait(l, [&] { return done; });
+    });
+    {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait(l, [&] { return held; });
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_FALSE(bc->update_band_weights());
+    const auto waited = std::chrono::steady_clock::now() - t0;
+    EXPECT_GE(waited, std::chrono::milliseconds(90));
+    EXPECT_EQ(bc->split_row(0)[300], before) << "nothing rebuilt";
+    {
+        std::lock_guard<std::mutex> l(m);
+        done = true;
+    }
+    cv.notify_all();
+    holder.join();
+    EXPECT_TRUE(bc->update_band_weights());
+    EXPECT_NE(bc->split_row(0)[300], before);
+}
+
+TEST_F(Container, RatioOneIsTransparentAndWorkersGiveTheSameOutput) {
+    settings.band_count = 5;
+    settings.flat_response = 0.54f;
+    // Coupling off: a coupled gain sums only the row's weights of at least
+    // 0.005 of its sum, so with coupling even unity gains come out a little
+    // above 1 (0.3 % at 60 Hz with the default 0.4).
+    settings.coupling = 0.0f;
+    auto serial = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto threaded = std::make_unique<BandContainer>(&settings, 30, 0);
+    ThreadJobs jobs(*threaded);
+    const std::vector<std::pair<double, double>> tones = {{60.0, 8000.0}, {700.0, 6000.0}, {9000.0, 3000.0}};
+    for (int64_t k = 0; k < 4; ++k) {
+        make_block(k, tones, 4);
+        run(*serial, 4);
+        const std::vector<float> a = block;
+        make_block(k, tones, 4);
+        run(*threaded, 4, &jobs);
+        ASSERT_EQ(0, std::memcmp(a.data(), block.data(), sizeof(float) * a.size())) << "block " << k;
+        double worst = 0.0;
+        for (int32_t c = 0; c < 4; ++c)
+            for (int32_t i = 0; i < kN; ++i) {
+                const std::size_t at = static_cast<std::size_t>(c) * kBandChannelFloats + i;
+                worst = std::max(worst, static_cast<double>(std::fabs(a[at] - input[at])));
+            }
+        EXPECT_LT(worst, 0.05) << "16-bit units: float FFT rounding only";
+    }
+}
+
+TEST_F(Container, CompressedBandsComeDownAndTheOthersStay) {
+    // Band 4 (around 1.8 kHz) compressed hard, every other band at ratio 1:
+    // a loud tone there comes down, a probe tone in band 1 keeps its level
+    // with coupling off; coupling lets the probe follow part of the way.
+    settings.band_count = 5;
+    settings.centre_frequency = {100.0f, 400.0f, 1000.0f, 2500.0f, 8000.0f, 0, 0, 0, 0};
+    auto& p = settings.band_params[3];
+    p.ratio = 10.0f;
+    p.threshold = 1000.0f;
+    p.knee = 0.0f;
+    settings.coupling = 0.0f;
+    settings.coupling_automatic.fill(1);
+    const std::vector<std::pair<double, double>> tones = {{2500.0, 12000.0}, {100.0, 2000.0}};
+    auto free = std::make_unique<BandContainer>(&settings, 30, 0);
+    for (int64_t k = 0; k < 8; ++k) {
+        make_block(k, tones);
+        run(*free);
+    }
+    const double loud = amplitude(block, 0, 2500.0, 7) / amplitude(input, 0, 2500.0, 7);
+    const double probe = amplitude(block, 0, 100.0, 7) / amplitude(input, 0, 100.0, 7);
+    EXPECT_LT(loud, 0.5);
+    EXPECT_NEAR(probe, 1.0, 0.01);
+    EXPECT_EQ(free->coupling_active, 0);
+
+    settings.coupling = 0.9f;
+    auto coupled = std::make_unique<BandContainer>(&settings, 30, 0);
+    for (int64_t k = 0; k < 8; ++k) {
+        make_block(k, tones);
+        run(*coupled);
+    }
+    const double pulled = amplitude(block, 0, 100.0, 7) / amplitude(input, 0, 100.0, 7);
+    EXPECT_LT(pulled, 0.97);
+    // An automatic row of a middle band: the weight falls by the coupling
+    // factor per octave between the centres (written back so), and the row
+    // in use is normalised to a sum of 1.
+    EXPECT_NEAR(settings.coupling_matrix[2][3], std::pow(0.9f, std::log2(2.5f)), 1e-5f);
+    EXPECT_EQ(settings.coupling_matrix[2][2], 1.0f);
+    float row = 0.0f;
+    for (int j = 0; j < 5; ++j) row += coupled->coupling_matrix[2][j];
+    EXPECT_NEAR(row, 1.0f, 1e-6f);
+    EXPECT_NEAR(coupled->coupling_matrix[2][3] / coupled->coupling_matrix[2][2], settings.coupling_matrix[2][3], 1e-5f);
+
+    // Coupling off again: the settings' matrix becomes the identity once.
+    settings.matrix_changed = 0;
+    settings.coupling = 0.0f;
+    make_block(8, tones);
+    run(*coupled);
+    EXPECT_EQ(settings.coupling_matrix[0][3], 0.0f);
+    EXPECT_EQ(settings.coupling_matrix[3][3], 1.0f);
+    EXPECT_EQ(settings.matrix_changed.load(), 1);
+}
+
+TEST_F(Container, AMonitoredBandIsAllThatIsHeard) {
+    settings.band_count = 5;
+    settings.centre_frequency = {100.0f, 400.0f, 1000.0f, 2500.0f, 8000.0f, 0, 0, 0, 0};
+    settings.output_level = 0.5f;
+    settings.monitor[2] = 1;
+    const std::vector<std::pair<double, double>> tones = {{1000.0, 5000.0}, {2500.0, 5000.0}};
+    auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    for (int64_t k = 0; k < 3; ++k) {
+        make_block(k, tones);
+        run(*bc);
+    }
+    const double centre = amplitude(block, 0, 1000.0, 2) / amplitude(input, 0, 1000.0, 2);
+    const double neighbour = amplitude(block, 0, 2500.0, 2) / amplitude(input, 0, 2500.0, 2);
+    std::printf("[ monitor ] centre %.4f, neighbour %.4f (output level 0.5)\n", centre, neighbour);
+    // Steepness 32: each curve lies at -6 - 32/2 = -22 dB at a neighbour's
+    // centre, so band 3 holds 1 / (1 + 2 x 10^(-22/20)) of its centre tone
+    // and 10^(-22/20) / (1 + 2 x 10^(-22/20)) of the next band's.
+    const double side = std::pow(10.0, -22.0 / 20.0);
+    EXPECT_NEAR(centre, 0.5 / (1.0 + 2.0 * side), 0.03);
+    EXPECT_NEAR(neighbour, 0.5 * side / (1.0 + 2.0 * side), 0.01);
+}
+
+TEST_F(Container, ReleaseGateCurve) {
+    settings.band_count = 1;
+    settings.release_gate_stop = 100.0f;
+    settings.gate_level = 1100.0f;
+    auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    make_block(0, {});
+    run(*bc);  // sets the geometry and the bands' coefficients
+    std::vector<float> gate(block.size(), -1.0f);
+    std::vector<float> ones(kBandChannelFloats, 1.0f);
+    // Speed 0: the envelope keeps 1.0 (after reset), the curve is constant.
+    bc->reset();
+    settings.release_gate_speed = 0.0f;
+    bc->compute_gate_curve(block.data(), 1, gate.data(), ones.data(), ones.data(), kN - kHop);
+    EXPECT_EQ(gate[0], 0.0f);
+    EXPECT_EQ(gate[kN - 1], 0.0f);
+    // A steady level halfway between stop and level settles at 0.5.
+    // (A cross-fade of one half: head and kept tail add up to the level.)
+    std::vector<float> dc(block.size(), 600.0f);
+    std::vector<float> halves(kBandChannelFloats, 0.5f);
+    settings.release_gate_speed = 4.0f;
+    bc->reset();
+    for (int i = 0; i < 30; ++i)
+        bc->compute_gate_curve(dc.data(), 1, gate.data(), ones.data(), halves.data(), kN - kHop);
+    EXPECT_NEAR(gate[kN - 1], 0.5f, 1e-3f);
+    EXPECT_NEAR(gate[0], 0.5f, 1e-3f);
+    // Silence: back to 0 once the envelope is below the stop.
+    std::vector<float> silent(block.size(), 0.0f);
+    for (int i = 0; i < 30; ++i)
+        bc->compute_gate_curve(silent.data(), 1, gate.data(), ones.data(), halves.data(), kN - kHop);
+    EXPECT_EQ(gate[kN - 1], 0.0f);
+}
+
+
+TEST_F(Container, HandedOverBandsSumToTheFirstContainersOutputWhateverTheBandCounts) {
+    // The first container runs 3 bands and hands them over; the second runs
+    // 5 and takes them as its band inputs. The bands the first did not run
+    // reach the second as silence, not as what the area held before. (No
+    // flat frequency response: the second would filter the bands it takes
+    // by its own output weights.)
+    settings.coupling = 0.0f;
+    settings.flat_response = 0.0f;
+    settings.band_count = 3;
+    BandContainerSettings second = settings;
+    second.band_count = 5;
+    auto a = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto b = std::make_unique<BandContainer>(&second, 60, 0);
+    std::vector<float> area(static_cast<std::size_t>(kContainerBands) * kPreSplitBandFloats, 1000.0f);
+    const std::vector<std::pair<double, double>> tones = {{80.0, 5000.0}, {3000.0, 5000.0}};
+    for (int64_t k = 0; k < 3; ++k) {
+        make_block(k, tones);
+        pool->reset();
+        BandContainerCall call;
+        call.block.format = &format;
+        call.block.channels = 2;
+        call.signal = block.data();
+        call.combined_out = area.data();
+        a->process(call);
+        const std::vector<float> first = block;
+        std::fill(block.begin(), block.end(), 0.0f);
+        call.combined_out = nullptr;
+        call.combined_in = area.data();
+        pool->reset();
+        b->process(call);
+        double worst = 0.0;
+        for (int32_t c = 0; c < 2; ++c)
+            for (int32_t i = 0; i < kN; ++i) {
+                const std::size_t at = static_cast<std::size_t>(c) * kBandChannelFloats + i;
+                worst = std::max(worst, static_cast<double>(std::fabs(block[at] - first[at])));
+            }
+        EXPECT_LT(worst, 0.05) << "block " << k;
+    }
+}
+
+}  // namespace
+}  // namespace vantrel

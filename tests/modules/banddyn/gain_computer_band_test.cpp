@@ -1,0 +1,437 @@
+// The gain computer band: its gain law against a plain statement of the
+// stage-B law, whole-block calls against many short calls, the state handed
+// over at the hop, the worked numbers of its tables, ramps and smoothing, and
+// the standalone band compressing a steady tone to its static curve.
+#include "modules/banddyn/gain_computer_band.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/fft_specs.h"
+#include "engine/scratch_pool.h"
+#include "engine/stream_format.h"
+#include "engine/window_set.h"
+#include "modules/banddyn/dynamics_bands.h"
+#include "platform/memory.h"
+#include "platform/random.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int32_t kSize = 4096;
+constexpr int32_t kOverlap = 2048;
+
+class GainBand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        init_fft_specs();
+        pool = std::make_unique<ScratchPool>();
+        windows = std::make_unique<WindowSet>(1, 1, 0);
+        format.windows = windows.get();
+        format.pool = pool.get();
+        geometry(kSize, kOverlap, 44100.0f);
+        input.assign(static_cast<std::size_t>(kGainChannels) * kGainRun, 0.0f);
+    }
+    void TearDown() override { release_fft_specs(); }
+    void geometry(int32_t size, int32_t overlap, float rate) {
+        int order = 0;
+        while ((1 << order) < size) ++order;
+        format.set(order, size, overlap, 1.0f, rate, 0);
+        pool->reset();
+        build_block_windows(*windows, format, 0);
+        pool->reset();
+    }
+    std::unique_ptr<GainComputerBand> band() {
+        auto b = std::make_unique<GainComputerBand>(&settings, &params);
+        return b;
+    }
+    // A detector input of a noisy, level-stepping programme on channel c.
+    void programme(int32_t c, uint32_t seed, float level) {
+        Rand15 r(seed);
+        for (int32_t j = 0; j < kGainRun; ++j) {
+            const float env = (j / 700) % 2 == 0 ? level : level * 0.1f;
+            input[static_cast<std::size_t>(c) * kGainRun + j] = env * (0.5f + static_cast<float>(r.next()) / 32768.0f);
+        }
+    }
+    void start_block(GainComputerBand& b) {
+        pool->reset();
+        ASSERT_TRUE(b.update_parameters(format));
+        b.release_buffers();
+    }
+
+    GainComputerSettings settings;
+    BandDynamicsParams params;
+    std::unique_ptr<ScratchPool> pool;
+    std::unique_ptr<WindowSet> windows;
+    StreamFormat format;
+    std::vector<float> input;
+};
+
+bool same_state(const GainChannelState& a, const GainChannelState& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Settings that switch each optional term of the law on or off.
+struct LawCase {
+    const char* name;
+    float exponential_release, max_attack, max_release, feedback;
+    int32_t detection;
+    float peak_mode, gate_stop, gate_level;
+    uint8_t limit_before;
+    float limit_level;
+};
+const LawCase kLawCases[] = {
+    {"plain", 0.0f, 50.0f, 50.0f, 0.0f, 0, 1.0f, 0.0f, 0.5f, 0, 2097152.0f},
+    {"stage B", 0.0f, 50.0f, 6.0f, 0.5f, 0, 1.0f, 0.0f, 0.5f, 0, 2097152.0f},
+    {"both limits", 0.0f, 3.0f, 6.0f, 1.0f, 1, 1.0f, 0.0f, 0.5f, 0, 2097152.0f},
+    {"release depth, peak mode", 0.4f, 50.0f, 8.0f, 0.3f, 0, 2.0f, 0.0f, 0.5f, 0, 2097152.0f},
+    {"gate and cap", 0.0f, 10.0f, 50.0f, 0.0f, 1, 1.0f, 100.0f, 600.0f, 1, 3000.0f},
+    {"everything", 0.25f, 4.0f, 5.0f, 0.6f, 1, 3.0f, 50.0f, 900.0f, 1, 5000.0f},
+};
+
+void apply(const LawCase& c, GainComputerSettings& s, BandDynamicsParams& p) {
+    s.exponential_release = c.exponential_release;
+    s.max_attack_speed_db = c.max_attack;
+    s.max_release_speed_db = c.max_release;
+    p.feedback = c.feedback;
+    p.detection_type = c.detection;
+    s.peak_mode = c.peak_mode;
+    s.release_gate_stop = c.gate_stop;
+    p.gate_level = c.gate_level;
+    p.limit_before_compress = c.limit_before;
+    p.limit_level = c.limit_level;
+    p.threshold = 2000.0f;
+    p.ratio = 4.0f;
+    p.knee = 6.0f;
+    p.attack_ms = 5.0f;
+    p.release_ms = 120.0f;
+    s.window = 1.5f;
+}
+
+TEST_F(GainBand, ShortCallsGiveTheWholeBlocksGainsAndStatesBitForBit) {
+    // Hops that are and are not multiples of 64, over three overlapping blocks.
+    const int32_t overlaps[] = {2048, 1000};
+    for (const LawCase& lc : kLawCases) {
+        for (int32_t ov : overlaps) {
+            SCOPED_TRACE(std::string(lc.name) + " overlap " + std::to_string(ov));
+            apply(lc, settings, params);
+            geometry(kSize, ov, 44100.0f);
+            auto whole = band();
+            auto steps = band();
+            for (int blk = 0; blk < 3; ++blk) {
+                programme(0, 5 + blk, 6000.0f);
+                programme(3, 17 + blk, 9000.0f);
+                start_block(*whole);
+                start_block(*steps);
+                std::vector<float> weights(kGainRun);
+                for (int32_t j = 0; j < kGainRun; ++j) weights[j] = 0.5f + 0.5f * std::sin(0.001f * j);
+                for (int32_t c : {0, 3}) {
+                    const float* w = c == 3 ? weights.data() : nullptr;
+                    whole->compute_gain(input.data(), c, w, 0, kSize, 1.0f);
+                    for (int32_t s = 0; s < kSize; s += 64)
+                        steps->compute_gain(input.data(), c, w, s, std::min(s + 64, kSize), 1.0f);
+                    ASSERT_EQ(0, std::memcmp(whole->raw_run(c), steps->raw_run(c), sizeof(float) * kSize));
+                    ASSERT_TRUE(same_state(whole->boundary_state[c], steps->boundary_state[c]));
+                    ASSERT_TRUE(same_state(whole->resume_state[c], steps->resume_state[c]));
+                    ASSERT_EQ(whole->boundary_release_weight[c], steps->boundary_release_weight[c]);
+                }
+            }
+            // The law did something: gains below 1 somewhere.
+            float lowest = 1.0f;
+            for (int32_t j = 0; j < kSize; ++j) lowest = std::min(lowest, whole->raw_run(0)[j]);
+            EXPECT_LT(lowest, 0.9f);
+        }
+    }
+}
+
+TEST_F(GainBand, TheBoundaryStateIsTheStateAfterTheHopNotTheBlocksEnd) {
+    apply(kLawCases[1], settings, params);
+    auto a = band();
+    programme(0, 3, 7000.0f);
+    start_block(*a);
+    a->compute_gain(input.data(), 0, nullptr, 0, kSize, 1.0f);
+    const GainChannelState boundary = a->boundary_state[0];
+    const std::vector<float> gains(a->raw_run(0), a->raw_run(0) + kSize);
+    // A call that stops at the hop leaves the same boundary, and equal sets.
+    auto b = band();
+    start_block(*b);
+    b->compute_gain(input.data(), 0, nullptr, 0, kSize - kOverlap, 1.0f);
+    EXPECT_TRUE(same_state(b->boundary_state[0], boundary));
+    EXPECT_TRUE(same_state(b->resume_state[0], boundary));
+    EXPECT_FALSE(same_state(a->resume_state[0], boundary));
+    // The next block starts from the hop: its first gains are the first
+    // block's gains after the hop when the input is the same programme.
+    std::vector<float> shifted(input.size(), 0.0f);
+    std::memcpy(shifted.data(), input.data() + (kSize - kOverlap), sizeof(float) * (kGainRun - (kSize - kOverlap)));
+    start_block(*a);
+    a->compute_gain(shifted.data(), 0, nullptr, 0, kSize, 1.0f);
+    for (int32_t j = 0; j < kOverlap; ++j) ASSERT_EQ(a->raw_run(0)[j], gains[kSize - kOverlap + j]) << j;
+    // An empty call at the hop stores the resumed state as the boundary.
+    auto e = band();
+    start_block(*e);
+    e->compute_gain(input.data(), 0, nullptr, 0, 100, 1.0f);
+    const GainChannelState after100 = e->resume_state[0];
+    e->compute_gain(input.data(), 0, nullptr, kSize - kOverlap, kSize - kOverlap, 1.0f);
+    EXPECT_TRUE(same_state(e->boundary_state[0], after100));
+}
+
+// The stage-B law written out step by step as a reference (feedback mixed,
+// release limit on, every other term off).
+struct StageBReference {
+    float E, D, M, W, H;
+    void step(const GainCoefficients& k, const float* table, float x, float f, float g, float rg, float& out) {
+        auto mx = [](float a, float b) { return a > b ? a : b; };
+        auto mn = [](float a, float b) { return a < b ? a : b; };
+        const float re = 1.0f / E;
+        const float w = k.feedback * W + (1.0f - k.feedback);
+        const float e = w * x - E;
+        if (e > 0.0f) D = mx(D, +0.0f);
+        const float u = e + (k.attack_carry * mx(0.0f, D) + k.release_carry * mn(0.0f, D));
+        const float L = k.max_release_step * E * (1.0f + k.release_oil_effect * M) * rg;
+        const float d2 = mx(-L, u);
+        const float d = mn(0.0f, u - d2);
+        const float y = M - k.release_oil_rise * (M + d * re);
+        const float m = mx(M, y);
+        const float p = mx(0.0f, u * -0.01f);
+        M = p > m ? m : p;
+        const float s = re * k.gain_index_scale;
+        const int j = static_cast<int>(s);
+        const float t = s - static_cast<float>(j);
+        const float V = table[j] + t * (table[j + 1] - table[j]);
+        E = mx(E + (k.attack_coef * k.attack_gain) * mx(0.0f, d2) + k.release_coef * g * f * mn(0.0f, d2),
+               k.envelope_floor);
+        D = d2;
+        W = V;
+        const float a = k.hysteresis_up * V;
+        const float b = k.hysteresis_down * V;
+        const float n = mn(a, H);
+        H = b > n ? b : n;
+        out = mn(1.0f, k.hysteresis_up * H);
+    }
+};
+
+TEST_F(GainBand, TheStageBLoopFollowsTheLawStepByStep) {
+    apply(kLawCases[1], settings, params);
+    auto b = band();
+    const GainLawVariant v = b->variant();
+    EXPECT_TRUE(v.release_limit);
+    EXPECT_FALSE(v.attack_limit);
+    EXPECT_EQ(v.feed, 1);
+    programme(0, 9, 8000.0f);
+    start_block(*b);
+    const float speed = 1.5f;
+    b->compute_gain(input.data(), 0, nullptr, 0, kSize, speed);
+    StageBReference ref{std::max(4096.0f, b->coef.envelope_floor), 0.0f, 0.0f, 1.0f, 1.0f};
+    const float g = speed * b->coef.release_gain;
+    int clamped = 0;
+    for (int32_t j = 0; j < kSize; ++j) {
+        float out = 0.0f;
+        const float before = ref.D;
+        ref.step(b->coef, b->static_gain_table.data(), input[j], 1.0f, g, 1.0f / g, out);
+        if (ref.M > 0.0f && before != ref.D) ++clamped;
+        ASSERT_EQ(out, b->raw_run(0)[j]) << "sample " << j;
+    }
+    EXPECT_GT(clamped, 0) << "the release limit acted";
+    EXPECT_EQ(ref.E, b->resume_state[0].envelope);
+    EXPECT_EQ(ref.M, b->resume_state[0].release_oil_temperature);
+}
+
+TEST_F(GainBand, VariantTestsUseTheirStrictBounds) {
+    struct Bound {
+        float attack, release, peak, gate_stop, limit;
+        bool attack_on, release_on, peak_on, gate_on, cap_on;
+    };
+    const Bound cases[] = {
+        {49.0f, 49.0f, 1.01f, 1.0f, 2000000.0f, true, true, false, true, false},
+        {std::nextafter(49.0f, 50.0f), 50.0f, 1.02f, 0.5f, 1999999.0f, false, false, true, false, true},
+        {NAN, NAN, NAN, NAN, NAN, true, true, false, false, false},
+    };
+    for (const Bound& c : cases) {
+        settings.max_attack_speed_db = c.attack;
+        settings.max_release_speed_db = c.release;
+        settings.peak_mode = c.peak;
+        settings.release_gate_stop = c.gate_stop;
+        params.gate_level = 0.5f;
+        params.limit_level = c.limit;
+        params.limit_before_compress = 1;
+        const GainLawVariant v = band()->variant();
+        EXPECT_EQ(v.attack_limit, c.attack_on);
+        EXPECT_EQ(v.release_limit, c.release_on);
+        EXPECT_EQ(v.peak_mode, c.peak_on);
+        EXPECT_EQ(v.gate, c.gate_on);
+        EXPECT_EQ(v.level_cap, c.cap_on);
+    }
+    params.feedback = NAN;
+    EXPECT_EQ(band()->variant().feed, 2);
+    settings.exponential_release = NAN;
+    EXPECT_TRUE(band()->variant().release_depth);
+}
+
+TEST_F(GainBand, WorkedNumbersOfTheRampSmoothingAndLookAhead) {
+    struct Case {
+        float rate, lowpass, look_ahead, limit_speed;
+        int32_t ramp;
+    };
+    // Ramp length: 4 ms at 44.1 kHz is 176 samples.
+    auto b = band();
+    settings.limit_speed_ms = 4.0f;
+    start_block(*b);
+    EXPECT_EQ(b->limit_ramp_length, 176);
+    EXPECT_FLOAT_EQ(b->limit_ramp[88], 0.5f);
+    EXPECT_EQ(b->limit_ramp[176], 1.0f);
+    EXPECT_EQ(b->limit_ramp_reversed[0], b->limit_ramp[3]);
+    EXPECT_EQ(b->limit_ramp_reversed[6], b->limit_ramp[5]);
+
+    // Smoothing half-width at 200 Hz and 44.1 kHz: 110 samples, rounded to
+    // the multiple of 8 nearest: 112. A constant curve stays constant, edges
+    // included; a dip spreads over 2 x 112 + 1 samples.
+    settings.lowpass_frequency_hz = 200.0f;
+    settings.look_ahead_ms = 0.0f;
+    float* raw = b->raw_run(1);
+    std::fill(raw, raw + kSize, 0.75f);
+    b->smooth_gain_curve(1);
+    for (int32_t j = 0; j < kSize; ++j) ASSERT_NEAR(b->curve_run(1)[j], 0.75f, 1e-5f);
+    std::fill(raw, raw + kSize, 1.0f);
+    raw[2000] = 0.5f;
+    b->smooth_gain_curve(1);
+    int spread = 0;
+    for (int32_t j = 0; j < kSize; ++j)
+        if (b->curve_run(1)[j] < 1.0f - 1e-4f) ++spread;
+    EXPECT_EQ(spread, 225);
+    EXPECT_NEAR(b->curve_run(1)[2000], 1.0f - 0.5f / 225.0f, 1e-6f);
+
+    // Half-width 8 (a lowpass of 0.5 x 44100 / 8 Hz): the dip makes 17 gains
+    // of 1 - 0.5/17. Look-ahead 1 ms at 48 kHz is 48 samples.
+    settings.lowpass_frequency_hz = 44100.0f / 16.0f;
+    b->smooth_gain_curve(1);
+    EXPECT_NEAR(b->curve_run(1)[1992], 1.0f - 0.5f / 17.0f, 1e-6f);
+    EXPECT_NEAR(b->curve_run(1)[1991], 1.0f, 1e-6f);
+    // A lowpass of 0 Hz copies the curve unsmoothed.
+    settings.lowpass_frequency_hz = 0.0f;
+    b->smooth_gain_curve(1);
+    EXPECT_EQ(b->curve_run(1)[2000], 0.5f);
+    EXPECT_EQ(b->curve_run(1)[1999], 1.0f);
+    geometry(kSize, kOverlap, 48000.0f);
+    start_block(*b);
+    settings.lowpass_frequency_hz = 48000.0f;  // no smoothing
+    settings.look_ahead_ms = 1.0f;
+    b->smooth_gain_curve(1);
+    for (int32_t j = 0; j < kSize; ++j) {
+        const bool dipped = j == 2000 - 48 || j == 2000;
+        ASSERT_EQ(b->curve_run(1)[j], dipped ? 0.5f : 1.0f) << j;
+    }
+}
+
+TEST_F(GainBand, StaticCurveTable) {
+    std::vector<float> t(kGainTableSize);
+    build_static_gain_table(t.data(), 2.0f, 1.0f);
+    for (float v : t) ASSERT_EQ(v, 1.0f) << "ratio 1: no compression";
+    build_static_gain_table(t.data(), 1.0f, 4.0f);
+    for (int i = 0; i < kGainTableSize; ++i)
+        ASSERT_FLOAT_EQ(t[i], std::pow(std::min(i / 64.0f, 1.0f), 0.75f)) << "knee 0 dB";
+    build_static_gain_table(t.data(), 4.0f, 1000.0f);
+    EXPECT_EQ(t[256], 1.0f);
+    EXPECT_EQ(t[16], 0.25f) << "below 1/R the curve follows u";
+    for (int i = 1; i < kGainTableSize; ++i) ASSERT_GE(t[i], t[i - 1]);
+}
+
+TEST_F(GainBand, AStandaloneBandCompressesASteadyToneToItsStaticCurve) {
+    // Ratio 4, hard knee, threshold 2000: a tone whose level sits well above
+    // the threshold settles near gain (T / level)^(3/4).
+    params.threshold = 2000.0f;
+    params.ratio = 4.0f;
+    params.knee = 0.0f;
+    params.attack_ms = 2.0f;
+    params.release_ms = 50.0f;
+    params.limit_before_compress = 0;
+    params.gate_level = 0.0f;
+    settings.window = 0.0f;
+    GainComputerBand b(&settings, &params);
+    auto block = make_aligned_array<float>(static_cast<std::size_t>(kGainChannels) * kGainRun);
+    uint8_t toggle = 0;
+    const float amp = 16000.0f;
+    double settled = 0.0;
+    for (int blk = 0; blk < 12; ++blk) {
+        for (int32_t j = 0; j < kSize; ++j) {
+            const float v = amp * static_cast<float>(std::sin(0.05 * (blk * (kSize - kOverlap) + j)));
+            block[j] = v * windows->analysis[j];
+            block[kGainRun + j] = block[j];
+        }
+        pool->reset();
+        DynamicsCall call;
+        call.block.format = &format;
+        call.block.channels = 2;
+        call.signal = block.get();
+        call.toggle = &toggle;
+        b.process(call);
+        settled = b.curve_run(0)[kSize / 2];
+        for (int i = 0; i < kScratchSlotCount; ++i) ASSERT_FALSE(pool->in_use(i));
+    }
+    // The detector follows the rectified tone, between its mean (2/pi of the
+    // amplitude) and its peak: the gain lies between the curve at those two.
+    const double at_peak = std::pow(2000.0 / amp, 0.75);
+    const double at_mean = std::pow(2000.0 / (amp * 2.0 / 3.14159265), 0.75);
+    EXPECT_GT(settled, 0.9 * at_peak);
+    EXPECT_LT(settled, 1.1 * at_mean);
+    EXPECT_EQ(toggle, 0) << "each call's three channel loops invert the toggle three times";
+    EXPECT_EQ(b.histogram_total[0], 12u);
+    EXPECT_EQ(b.histogram_total[1], 12u);
+}
+
+TEST_F(GainBand, LinkedChannelsTakeTheLowerGainBySeparation) {
+    auto b = band();
+    start_block(*b);
+    std::vector<float> curves(static_cast<std::size_t>(kGainChannels) * kGainRun, 1.0f);
+    for (int32_t j = 0; j < kSize; ++j) {
+        curves[j] = 0.5f;
+        curves[kGainRun + j] = 1.0f;
+        curves[2 * kGainRun + j] = 0.25f;
+    }
+    params.channel_separation = 0.0f;
+    auto c0 = curves;
+    b->combine_channels(c0.data(), 3);
+    EXPECT_EQ(c0[5], 0.25f);
+    EXPECT_EQ(c0[kGainRun + 5], 0.25f);
+    params.channel_separation = 0.5f;
+    auto c1 = curves;
+    b->combine_channels(c1.data(), 2);
+    EXPECT_FLOAT_EQ(c1[kGainRun + 5], 1.0f / 1.5f);
+    EXPECT_EQ(c1[5], 0.5f);
+    params.channel_separation = 1.0f;
+    auto c2 = curves;
+    b->combine_channels(c2.data(), 3);
+    EXPECT_EQ(c2, curves);
+}
+
+TEST_F(GainBand, TheLimiterHoldsAPeakUnderTheCeilingWithRamps) {
+    params.limit_level = 1000.0f;
+    params.output_level = 1.0f;
+    settings.limit_speed_ms = 1.0f;  // 44 samples, ramps start at 48
+    auto b = band();
+    pool->reset();
+    ASSERT_TRUE(b->update_parameters(format));
+    std::fill(b->curve_run(0), b->curve_run(0) + kSize, 1.0f);
+    b->makeup_gain = 1.0f;
+    std::vector<float> audio(static_cast<std::size_t>(kGainChannels) * kGainRun, 100.0f);
+    audio[2001] = 4000.0f;
+    b->apply_gain(audio.data(), 0, false);
+    const float* h = b->normalized_buffer;
+    // The peak is measured through the limiter window (1/w of the block's
+    // edge window, close to 1 in the middle).
+    const float w = windows->inv_window[2001];
+    EXPECT_NEAR(h[2001], 1000.0f / (4000.0f * w), 1e-6f);
+    EXPECT_NEAR(audio[2001] * w, 1000.0f, 1e-2f);
+    EXPECT_EQ(h[2000], h[2001]) << "the group of four";
+    EXPECT_LT(h[1990], 1.0f);
+    EXPECT_EQ(h[1900], 1.0f);
+    EXPECT_EQ(h[2100], 1.0f);
+    EXPECT_LT(b->min_total_gain[0], 0.26f);
+    b->release_buffers();
+}
+
+}  // namespace
+}  // namespace vantrel
