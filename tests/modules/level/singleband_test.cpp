@@ -69,6 +69,48 @@ TEST_F(Singleband, RmsStyleTakesLoudProgrammeDownAndLeavesQuietAlone) {
     }
 }
 
+TEST_F(Singleband, RmsStyleSettlesWhereThreePointThreeTimesTheMeasuredRmsMeetsTheTarget) {
+    // The target is on the processor's level scale: 3.2998314 x the RMS it
+    // measures. That measurement joins the previous block's tail to this
+    // block's head (synthesis ratio) and takes the body with the window
+    // undone (floored reciprocal), which weights the stream's power by W
+    // below; a steady tone above the target so settles at an RMS of
+    // trunc(SiAgMaxV) / (3.2998314 sqrt(W)): for 3000.9 at 4096 / 2048
+    // frames, 909.1 / 0.9437 = 963.4 (-30.63 dBFS), not 3000.9 itself.
+    settings_.SiAgMaxV = 3000.9f;
+    const int n = format_.size;
+    const int o = format_.overlap;
+    const float* u = format_.windows->analysis;
+    const float* a = format_.windows->synthesis_ratio;
+    const float* body = format_.windows->inv_window_order;
+    double w = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double v = i < o ? u[i] * a[i] + u[n - o + i] * a[n - o + i] : u[i] * body[i];
+        w += v * v / n;
+    }
+    EXPECT_NEAR(10.0 * std::log10(w), -0.50, 0.01);
+    struct Case {
+        double amp;
+    };
+    const Case cases[] = {{20000.0}, {6000.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amp);
+        Sb1PowerModule m(&settings_);
+        // 300 blocks (14 s): the gain falls about 5 % of the way to its
+        // target per block near the end, far inside 0.01 dB by then.
+        for (int64_t b = 0; b < 300; ++b) {
+            make_block(b, c.amp);
+            Sb1PowerCall call;
+            call.block = env();
+            call.measured = call.signal = call.output = x_.get();
+            m.process(call);
+        }
+        const double expected_rms = 3000.0 / (3.2998314 * std::sqrt(w));
+        const double out_rms = gain_at(kMid) * c.amp / std::sqrt(2.0);
+        EXPECT_NEAR(20.0 * std::log10(out_rms / expected_rms), 0.0, 0.05);
+    }
+}
+
 TEST_F(Singleband, PerSampleFormRestsAtTheMaximumVolumeAndHoldsLoudPeaksAtItsLimit) {
     // The gain recovers towards `SiMaxVol` and rides down where the output
     // would pass the limit; the overlap of consecutive blocks is replayed
