@@ -186,10 +186,11 @@ TEST_F(LevelStagesRun, SinglebandCompressorInBothForms) {
     const Pcm held = run(tone, rms_style, "rms_tone");
     // Settled after 9 s (the gain falls about 5 % of the way per block).
     EXPECT_NEAR(tone_db(held, 1000.0, 9, 12), kSettledRms + 10.0 * std::log10(2.0), 0.05);
-    // Noise: the gain rises to a quieter block's target at once but falls
-    // only about 5 % of the way to a louder block's, so it rides above the
-    // mean target by part of the block-level spread (about +0.3 dB for
-    // this pink noise, a little more while it settles in the first half).
+    // Noise: towards a louder block's target the gain falls by about 5 %
+    // of its excess per block, towards a quieter one's it rises by a step
+    // that does not shrink with the distance, so it rides above the mean
+    // of the block targets (about +0.3 dB for this pink noise, a little
+    // more while it settles in the first half).
     const Pcm loud = siggen::pink_noise(kRate, 6.0, -8.0, 21);
     const Pcm levelled = run(loud, rms_style, "rms");
     auto rms_db = [](const Pcm& s) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -134,6 +136,47 @@ TEST_F(Singleband, PerSampleFormRestsAtTheMaximumVolumeAndHoldsLoudPeaksAtItsLim
         EXPECT_GT(gain_at(kMid), c.gain_min);
         EXPECT_LT(gain_at(kMid), c.gain_max);
     }
+}
+
+TEST(SinglebandGain, PerSampleLimitHoldsTheSlowLevelWhileAnOnsetPassesUntilTheAttackCatchesUp) {
+    // At the defaults (rest gain 1.5, limit 32767, attack 0.004095 of the
+    // way per sample, no look-ahead) the limit is where the gain settles,
+    // not a ceiling: a loud tone that starts after a quiet one (gain at
+    // rest) comes out nearly 1.5 x for its first peaks, and once the attack
+    // (about 244 samples) has caught up its crests settle where the attack
+    // over the few samples above the limit balances the ramped release
+    // between crests: 0.9 % over the limit for 1 kHz (stable from 0.25 s
+    // on). Windows of ones and no overlap, so the tracker sees the samples
+    // themselves.
+    Sb1SpectrumCore core;
+    core.settings = sb1_gain_settings(SinglebandCompressorSettings{});
+    core.overlap_pairs = 0;
+    constexpr int kBlock = 4096;
+    const std::vector<float> ones(kBlock, 1.0f);
+    std::vector<float> pairs(2 * kBlock);
+    const double limit = 32767.0;
+    double onset_peak = 0.0;   // the loud tone's first millisecond
+    double settled_peak = 0.0;  // its last half second
+    for (int b = 0; b < 32; ++b) {
+        for (int i = 0; i < kBlock; ++i) {
+            const int64_t t = int64_t{b} * kBlock + i;
+            const double amp = b < 8 ? 1000.0 : 30000.0;
+            pairs[2 * i] = pairs[2 * i + 1] = static_cast<float>(amp * std::sin(kTwoPi * 1000.0 * t / kRate));
+        }
+        core.process(ones.data(), ones.data(), pairs.data(), kBlock);
+        for (int i = 0; i < kBlock; ++i) {
+            const double v = std::fabs(pairs[2 * i]);
+            const double at_rest = 1.5 * 1000.0 * std::fabs(std::sin(kTwoPi * 1000.0 * (7 * kBlock + i) / kRate));
+            if (b == 7) EXPECT_NEAR(v, at_rest, 1.0);
+            if (b == 8 && i < 44) onset_peak = std::max(onset_peak, v);
+            if (b >= 27) settled_peak = std::max(settled_peak, v);
+        }
+    }
+    std::printf("[ SB1 ] per-sample: onset peak %.3f x limit, settled %.5f x limit\n", onset_peak / limit,
+                settled_peak / limit);
+    EXPECT_GT(onset_peak, 1.3 * limit);
+    EXPECT_LE(onset_peak, 1.5 * 30000.0);
+    EXPECT_NEAR(settled_peak / limit, 1.0095, 0.001);
 }
 
 TEST(SinglebandSettings, PerSampleFormReadsTheSection) {
