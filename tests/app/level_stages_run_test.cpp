@@ -174,17 +174,33 @@ TEST_F(LevelStagesRun, SinglebandCompressorInBothForms) {
                                         (std::string("AGC RMS style Enabled=") + c.rms_style).c_str()}));
         EXPECT_NEAR(tone_db(out, 1000.0, 1, 3) - tone_db(quiet, 1000.0, 1, 3), c.gain_db, 0.05);
     }
+    // The RMS style's target is 3.2998314 x the RMS it measures, and its
+    // windowed measurement weights the stream's power by 0.8906 at the
+    // default 4096 / 2048 frames: a steady tone above the target of 3000.9
+    // settles at an RMS of 3000 / (3.2998314 x 0.9437) = 963.4, -30.63
+    // dBFS (-27.62 dBFS as the tone's amplitude), not at 3000.9 itself.
+    const std::string rms_style = kvs({"[Singleband Compressor]", "Enabled=1", "AGC RMS style Enabled=1",
+                                       "AGC RMS style Target RMS level=3000.9"});
+    constexpr double kSettledRms = -30.63;
+    const Pcm tone = tones(12.0, {{1000.0, -6.0}});
+    const Pcm held = run(tone, rms_style, "rms_tone");
+    // Settled after 9 s (the gain falls about 5 % of the way per block).
+    EXPECT_NEAR(tone_db(held, 1000.0, 9, 12), kSettledRms + 10.0 * std::log10(2.0), 0.05);
+    // Noise: towards a louder block's target the gain falls by about 5 %
+    // of its excess per block, towards a quieter one's it rises by a step
+    // that does not shrink with the distance, so it rides above the mean
+    // of the block targets (about +0.3 dB for this pink noise, a little
+    // more while it settles in the first half).
     const Pcm loud = siggen::pink_noise(kRate, 6.0, -8.0, 21);
-    const Pcm levelled = run(loud, kvs({"[Singleband Compressor]", "Enabled=1", "AGC RMS style Enabled=1",
-                                        "AGC RMS style Target RMS level=3000.9"}),
-                             "rms");
+    const Pcm levelled = run(loud, rms_style, "rms");
     auto rms_db = [](const Pcm& s) {
         double e = 0.0;
         for (std::size_t i = s.size() / 2; i < s.size(); ++i) e += static_cast<double>(s[i]) * s[i];
         return 10.0 * std::log10(e / static_cast<double>(s.size() / 2) / (kFullScale * kFullScale));
     };
-    std::printf("[ SB1 ] RMS style: -8 dBFS noise -> %.2f dBFS\n", rms_db(levelled));
-    EXPECT_LT(rms_db(levelled), rms_db(loud) - 6.0);
+    std::printf("[ SB1 ] RMS style: -8 dBFS noise -> %.2f dBFS (steady tone %.2f)\n", rms_db(levelled), kSettledRms);
+    EXPECT_GT(rms_db(levelled), kSettledRms - 0.1);
+    EXPECT_LT(rms_db(levelled), kSettledRms + 0.6);
 }
 
 // The 60-second multiplex power of a 16-bit stereo output, relative to the

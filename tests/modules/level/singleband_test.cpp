@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -69,6 +71,48 @@ TEST_F(Singleband, RmsStyleTakesLoudProgrammeDownAndLeavesQuietAlone) {
     }
 }
 
+TEST_F(Singleband, RmsStyleSettlesWhereThreePointThreeTimesTheMeasuredRmsMeetsTheTarget) {
+    // The target is on the processor's level scale: 3.2998314 x the RMS it
+    // measures. That measurement joins the previous block's tail to this
+    // block's head (synthesis ratio) and takes the body with the window
+    // undone (floored reciprocal), which weights the stream's power by W
+    // below; a steady tone above the target so settles at an RMS of
+    // trunc(SiAgMaxV) / (3.2998314 sqrt(W)): for 3000.9 at 4096 / 2048
+    // frames, 909.1 / 0.9437 = 963.4 (-30.63 dBFS), not 3000.9 itself.
+    settings_.SiAgMaxV = 3000.9f;
+    const int n = format_.size;
+    const int o = format_.overlap;
+    const float* u = format_.windows->analysis;
+    const float* a = format_.windows->synthesis_ratio;
+    const float* body = format_.windows->inv_window_order;
+    double w = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double v = i < o ? u[i] * a[i] + u[n - o + i] * a[n - o + i] : u[i] * body[i];
+        w += v * v / n;
+    }
+    EXPECT_NEAR(10.0 * std::log10(w), -0.50, 0.01);
+    struct Case {
+        double amp;
+    };
+    const Case cases[] = {{20000.0}, {6000.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amp);
+        Sb1PowerModule m(&settings_);
+        // 300 blocks (14 s): the gain falls about 5 % of the way to its
+        // target per block near the end, far inside 0.01 dB by then.
+        for (int64_t b = 0; b < 300; ++b) {
+            make_block(b, c.amp);
+            Sb1PowerCall call;
+            call.block = env();
+            call.measured = call.signal = call.output = x_.get();
+            m.process(call);
+        }
+        const double expected_rms = 3000.0 / (3.2998314 * std::sqrt(w));
+        const double out_rms = gain_at(kMid) * c.amp / std::sqrt(2.0);
+        EXPECT_NEAR(20.0 * std::log10(out_rms / expected_rms), 0.0, 0.05);
+    }
+}
+
 TEST_F(Singleband, PerSampleFormRestsAtTheMaximumVolumeAndHoldsLoudPeaksAtItsLimit) {
     // The gain recovers towards `SiMaxVol` and rides down where the output
     // would pass the limit; the overlap of consecutive blocks is replayed
@@ -92,6 +136,47 @@ TEST_F(Singleband, PerSampleFormRestsAtTheMaximumVolumeAndHoldsLoudPeaksAtItsLim
         EXPECT_GT(gain_at(kMid), c.gain_min);
         EXPECT_LT(gain_at(kMid), c.gain_max);
     }
+}
+
+TEST(SinglebandGain, PerSampleLimitHoldsTheSlowLevelWhileAnOnsetPassesUntilTheAttackCatchesUp) {
+    // At the defaults (rest gain 1.5, limit 32767, attack 0.004095 of the
+    // way per sample, no look-ahead) the limit is where the gain settles,
+    // not a ceiling: a loud tone that starts after a quiet one (gain at
+    // rest) comes out nearly 1.5 x for its first peaks, and once the attack
+    // (about 244 samples) has caught up its crests settle where the attack
+    // over the few samples above the limit balances the ramped release
+    // between crests: 0.9 % over the limit for 1 kHz (stable from 0.25 s
+    // on). Windows of ones and no overlap, so the tracker sees the samples
+    // themselves.
+    Sb1SpectrumCore core;
+    core.settings = sb1_gain_settings(SinglebandCompressorSettings{});
+    core.overlap_pairs = 0;
+    constexpr int kBlock = 4096;
+    const std::vector<float> ones(kBlock, 1.0f);
+    std::vector<float> pairs(2 * kBlock);
+    const double limit = 32767.0;
+    double onset_peak = 0.0;   // the loud tone's first millisecond
+    double settled_peak = 0.0;  // its last half second
+    for (int b = 0; b < 32; ++b) {
+        for (int i = 0; i < kBlock; ++i) {
+            const int64_t t = int64_t{b} * kBlock + i;
+            const double amp = b < 8 ? 1000.0 : 30000.0;
+            pairs[2 * i] = pairs[2 * i + 1] = static_cast<float>(amp * std::sin(kTwoPi * 1000.0 * t / kRate));
+        }
+        core.process(ones.data(), ones.data(), pairs.data(), kBlock);
+        for (int i = 0; i < kBlock; ++i) {
+            const double v = std::fabs(pairs[2 * i]);
+            const double at_rest = 1.5 * 1000.0 * std::fabs(std::sin(kTwoPi * 1000.0 * (7 * kBlock + i) / kRate));
+            if (b == 7) EXPECT_NEAR(v, at_rest, 1.0);
+            if (b == 8 && i < 44) onset_peak = std::max(onset_peak, v);
+            if (b >= 27) settled_peak = std::max(settled_peak, v);
+        }
+    }
+    std::printf("[ SB1 ] per-sample: onset peak %.3f x limit, settled %.5f x limit\n", onset_peak / limit,
+                settled_peak / limit);
+    EXPECT_GT(onset_peak, 1.3 * limit);
+    EXPECT_LE(onset_peak, 1.5 * 30000.0);
+    EXPECT_NEAR(settled_peak / limit, 1.0095, 0.001);
 }
 
 TEST(SinglebandSettings, PerSampleFormReadsTheSection) {
