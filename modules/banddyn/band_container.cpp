@@ -351,17 +351,17 @@ void BandContainer::run_jobs(const StageBlock& blk, int32_t code, void (BandCont
     }
 }
 
-void BandContainer::run_spectral_band(int32_t b, const StageBlock& blk) {
-    SpectralDynamicsBand* band = spectral_[static_cast<std::size_t>(b)].get();
-    if (band == nullptr) return;
-    uint8_t toggle = 0;
-    DynamicsCall call;
-    call.block = blk;
-    call.block.jobs = nullptr;
-    call.signal = band_area_.get() + static_cast<std::size_t>(b) * kBandAreaFloats;
-    call.toggle = &toggle;
-    call.mode = 0;
-    band->process(call);
+bool BandContainer::band_runs(int32_t b) const {
+    const auto i = static_cast<std::size_t>(b);
+    if (gain_mode()) return gain_[i] != nullptr;
+    return spectral_[i] != nullptr && frame_ready_[i] != 0;
+}
+
+const float* BandContainer::own_gain(int32_t b, int32_t c) {
+    if (!band_runs(b)) return nullptr;
+    const auto i = static_cast<std::size_t>(b);
+    if (gain_mode()) return gain_[i]->curve_run(c);
+    return spectral_[i]->gain.data() + static_cast<std::size_t>(c) * kSdbRun;
 }
 
 void BandContainer::split_channel(int32_t c) {
@@ -373,6 +373,11 @@ namespace {
 void prepare_gain_band(void* owner, int32_t band, int32_t channel) {
     auto* self = static_cast<BandContainer*>(owner);
     if (GainComputerBand* g = self->gain_band(band)) g->prepare_channel(g->input_buffer, g->normalized_buffer, channel);
+}
+// Only bands whose frame is prepared are registered (the owner is the band).
+void analyze_spectral_band(void* owner, int32_t band, int32_t channel) {
+    auto* bands = static_cast<SpectralDynamicsBand**>(owner);
+    if (SpectralDynamicsBand* sb = bands[band]) sb->analyze_channel(channel);
 }
 }  // namespace
 
@@ -450,14 +455,22 @@ void BandContainer::process_channel(int32_t c) {
                 band->compute_gain(band->normalized_buffer, c, gate_row, 0, size, 1.0f);
                 band->smooth_gain_curve(c);
             }
+        } else if (band_runs(b)) {
+            // A held band leaves its gain for the coupling and edge pulls.
+            spectral_[static_cast<std::size_t>(b)]->process_channel(c, held(b) ? 1 : 0);
         }
         filter_band(c, b);
     }
 }
 
 float* BandContainer::gain_array(int32_t b, int32_t c) {
+    if (!band_runs(b)) return nullptr;
+    if (!gain_mode()) {
+        SpectralDynamicsBand* band = spectral_[static_cast<std::size_t>(b)].get();
+        return (coupling_active != 0 ? band->burst_gain.data() : band->gain.data()) +
+               static_cast<std::size_t>(c) * kSdbRun;
+    }
     GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get();
-    if (band == nullptr) return nullptr;
     return band->use_held_curve[static_cast<std::size_t>(c)] != 0 ? band->held_run(c) : band->curve_run(c);
 }
 
@@ -560,30 +573,36 @@ void BandContainer::couple_and_pull(int32_t c) {
         // The attenuations 1 / g_j of every band once, then per receiving
         // band the weighted sum of its row's range.
         for (int32_t j = 0; j < n; ++j) {
-            const GainComputerBand* band = gain_[static_cast<std::size_t>(j)].get();
-            if (band == nullptr) continue;
-            const float* g = band->gain_curve.data() + static_cast<std::size_t>(c) * kGainRun;
+            const float* g = own_gain(j, c);
+            if (g == nullptr) continue;
             float* a = attenuation_.get() + static_cast<std::size_t>(j) * kBand;
             for (int32_t i = 0; i < size; ++i) a[i] = 1.0f / g[i];
         }
+        // The coupled gain goes to the band's held curve (gain mode) or its
+        // burst gain (spectral mode).
         for (int32_t r = 0; r < n; ++r) {
-            GainComputerBand* target = gain_[static_cast<std::size_t>(r)].get();
-            if (target == nullptr) continue;
+            const float* own = own_gain(r, c);
+            if (own == nullptr) continue;
             float* H = coupling_sum_.data();
             std::fill(H, H + size, 0.0f);
             for (int32_t j = coupling_first[static_cast<std::size_t>(r)]; j <= coupling_last[static_cast<std::size_t>(r)]; ++j) {
-                if (gain_[static_cast<std::size_t>(j)] == nullptr) continue;
+                if (own_gain(j, c) == nullptr) continue;
                 const float w = coupling_matrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)];
                 const float* a = attenuation_.get() + static_cast<std::size_t>(j) * kBand;
                 for (int32_t i = 0; i < size; ++i) H[i] += w * a[i];
             }
-            const float* own = target->curve_run(c);
-            float* out = target->held_run(c);
+            float* out;
+            if (gain_mode()) {
+                GainComputerBand* target = gain_[static_cast<std::size_t>(r)].get();
+                out = target->held_run(c);
+                target->use_held_curve[static_cast<std::size_t>(c)] = 1;
+            } else {
+                out = spectral_[static_cast<std::size_t>(r)]->burst_gain.data() + static_cast<std::size_t>(c) * kSdbRun;
+            }
             for (int32_t i = 0; i < size; ++i) {
                 const float v = 1.0f / H[i];
                 out[i] = s.only_pull_down != 0 ? std::min(v, own[i]) : v;
             }
-            target->use_held_curve[static_cast<std::size_t>(c)] = 1;
         }
     }
     if (n >= 4 && edge_hold[1] != 0 && s.pull_3_to_2 > 0.0f)
@@ -594,6 +613,9 @@ void BandContainer::couple_and_pull(int32_t c) {
         pull_toward_neighbour(gain_array(n - 2, c), gain_array(n - 3, c), s.pull_n2_to_n1);
     if (n >= 2 && edge_hold[static_cast<std::size_t>(n - 1)] != 0 && s.pull_n1_to_n > 0.0f)
         pull_toward_neighbour(gain_array(n - 1, c), gain_array(n - 2, c), s.pull_n1_to_n);
+    if (!gain_mode())
+        for (int32_t b = 0; b < n; ++b)
+            if (held(b) && band_runs(b)) spectral_[static_cast<std::size_t>(b)]->apply_held_gain(c, coupling_active);
 }
 
 void BandContainer::process(const BandContainerCall& call) {
@@ -623,8 +645,6 @@ void BandContainer::process(const BandContainerCall& call) {
         if (s.coupling_automatic[static_cast<std::size_t>(b)] == 0) coupling_active = 1;
         if (s.monitor[static_cast<std::size_t>(b)] != 0) any_monitor = 1;
     }
-    // Coupling and edge pulls act on the gain bands' curves.
-    if (!gain_mode()) coupling_active = 0;
     if (n > 1) {
         any_edge_hold = 0;
         auto& e = edge_hold;
@@ -641,19 +661,25 @@ void BandContainer::process(const BandContainerCall& call) {
             any_edge_hold = any_edge_hold || e[n2] || e[2] || e[n3];
         }
     }
-    if (!gain_mode()) any_edge_hold = 0;
 
     update_band_weights();
     ScratchPool& pool = *format.pool;
     fft_buffer_ = claim_ss_labelled(pool, "fft");
 
+    frame_ready_.fill(0);
+    std::array<SpectralDynamicsBand*, kContainerBands> analysed{};
     for (int32_t b = 0; b < n; ++b) {
         copy_band_settings(b);
+        const auto i = static_cast<std::size_t>(b);
+        float* area = band_area_.get() + i * kBandAreaFloats;
         if (gain_mode()) {
-            GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get();
-            float* area = band_area_.get() + static_cast<std::size_t>(b) * kBandAreaFloats;
-            float* level = level_area_.get() + static_cast<std::size_t>(b) * kBandAreaFloats;
+            GainComputerBand* g = gain_[i].get();
+            float* level = level_area_.get() + i * kBandAreaFloats;
             if (g != nullptr) g->update_parameters(format, area, level);
+        } else if (SpectralDynamicsBand* sb = spectral_[i].get()) {
+            // The band's frame works on its band signal in place.
+            frame_ready_[i] = sb->prepare_frame(blk.context, format, area, channel_count) ? 1 : 0;
+            if (frame_ready_[i] != 0) analysed[i] = sb;
         }
     }
     gate_on = (s.release_gate_stop >= 1.0f || (gain_mode() && s.gate_level >= 1.0f)) ? 1 : 0;
@@ -683,13 +709,17 @@ void BandContainer::process(const BandContainerCall& call) {
     if (gain_mode()) {
         split_job_.prepare = &prepare_gain_band;
         split_job_.owner = this;
+    } else {
+        split_job_.prepare = &analyze_spectral_band;
+        split_job_.owner = analysed.data();
     }
     run_jobs(blk, job_code + 1, &BandContainer::split_channel);
     release_ss_forward(pool, fft_mull_buffer_);
     fft_mull_buffer_ = nullptr;
 
-    if (!gain_mode())
-        for (int32_t b = 0; b < n; ++b) run_spectral_band(b, blk);
+    if (!gain_mode() && variant == 0)
+        for (int32_t b = 0; b < n; ++b)
+            if (band_runs(b)) spectral_[static_cast<std::size_t>(b)]->link_channel_levels();
 
     gate_rows_ = nullptr;
     if (gate_on != 0) {
@@ -715,6 +745,23 @@ void BandContainer::process(const BandContainerCall& call) {
             if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
                 g->combine_channels(g->gain_curve.data(), channel_count);
 
+    // "Zadozer Edovovuz 2": the bands' boosts are held over the look-ahead
+    // and linked across the channels; a band the coupling does not hold gets
+    // its boost here (a band left out of a difference listen stays as split).
+    if (!gain_mode() && variant == 1)
+        for (int32_t b = 0; b < n; ++b) {
+            if (!band_runs(b)) continue;
+            SpectralDynamicsBand& sb = *spectral_[static_cast<std::size_t>(b)];
+            sb.hold_and_link_gains();
+            if (held(b)) continue;
+            if (difference_listen != 0 && any_monitor != 0 && s.monitor[static_cast<std::size_t>(b)] == 0) continue;
+            for (int32_t c = 0; c < channel_count; ++c) {
+                float* x = band_output(b, c);
+                const float* g = sb.gain.data() + static_cast<std::size_t>(c) * kSdbRun;
+                for (int32_t i = 0; i < N; ++i) x[i] *= g[i];
+            }
+        }
+
     if (coupling_active != 0) {
         update_coupling_matrix();
         coupling_reset_pending = 1;
@@ -725,7 +772,12 @@ void BandContainer::process(const BandContainerCall& call) {
         const_cast<BandContainerSettings*>(settings)->matrix_changed.store(1, std::memory_order_release);
         coupling_reset_pending = 0;
     }
-    if (coupling_active != 0 || any_edge_hold != 0)
+    // Every held spectral band gets its gain here, also one whose edge flag
+    // an earlier block left set while no pull runs now.
+    bool any_held = coupling_active != 0 || any_edge_hold != 0;
+    if (!gain_mode())
+        for (int32_t b = 0; b < n; ++b) any_held = any_held || held(b);
+    if (any_held)
         for (int32_t c = 0; c < channel_count; ++c) couple_and_pull(c);
 
     // recombination
@@ -760,9 +812,14 @@ void BandContainer::process(const BandContainerCall& call) {
             for (int32_t c = 0; c < channel_count; ++c)
                 std::fill_n(call.combined_out + static_cast<std::size_t>(b) * kPreSplitBandFloats + static_cast<std::size_t>(c) * kBand,
                             N, 0.0f);
-    if (gain_mode())
+    if (gain_mode()) {
         for (int32_t b = 0; b < n; ++b)
             if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get()) g->release_buffers();
+    } else {
+        for (int32_t b = 0; b < n; ++b)
+            if (band_runs(b)) spectral_[static_cast<std::size_t>(b)]->release_frame();
+        frame_ready_.fill(0);
+    }
 
     if (flat_tops != 0) {
         const RealFft* fft = fft_spec(order_of(N));

@@ -136,8 +136,14 @@ private:
     void filter_band(int32_t c, int32_t b);
     void balance_channel(int32_t c, const float* gate_row);
     float* band_output(int32_t b, int32_t c);
-    // The one place a spectral band runs (all channels of its band signal).
-    void run_spectral_band(int32_t b, const StageBlock& blk);
+    // Band b's own gain of channel c before coupling (spectral: its `gain`,
+    // gain mode: its gain curve), null when the band does not run.
+    const float* own_gain(int32_t b, int32_t c);
+    // A spectral band whose gain the container applies (coupling or an
+    // edge pull acts on it).
+    bool held(int32_t b) const { return coupling_active != 0 || edge_hold[static_cast<std::size_t>(b)] != 0; }
+    // Band b runs this block: built, and in spectral mode its frame prepared.
+    bool band_runs(int32_t b) const;
 
     std::array<std::unique_ptr<SpectralDynamicsBand>, kContainerBands> spectral_{};
     std::array<std::unique_ptr<GainComputerBand>, kContainerBands> gain_{};
@@ -147,6 +153,8 @@ private:
     std::array<BandDynamicsParams, kContainerBands> band_params_{};
     std::array<GainComputerSettings, kContainerBands> gain_settings_{};
     std::array<SpectralDynamicsSettings, kContainerBands> spectral_settings_{};
+    // spectral bands whose frame is prepared this block
+    std::array<uint8_t, kContainerBands> frame_ready_{};
 
     // band signals (spectral mode) or the gain bands' inputs (gain mode),
     // and the gain bands' level inputs

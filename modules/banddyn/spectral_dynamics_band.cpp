@@ -439,6 +439,22 @@ void SpectralDynamicsBand::hold_and_link_gains() {
     }
 }
 
+void SpectralDynamicsBand::apply_held_gain(int32_t channel, uint8_t use_burst) {
+    if (channel < 0 || channel >= kChannels || out_block == nullptr) return;
+    const int32_t N = fft_size;
+    if (N <= 0) return;
+    const std::size_t run = static_cast<std::size_t>(channel) * kSdbRun;
+    float* G = (use_burst != 0 ? burst_gain.data() : gain.data()) + run;
+    for (int32_t i = N - 2; i >= 0; --i) G[i] = std::min(G[i], G[i + 1] * 1.0075f);
+    float* x = out_block + run;
+    float h = G[0];
+    for (int32_t i = 0; i < N; ++i) {
+        h = std::min(G[i], h * 1.0075f);
+        x[i] = x[i] * (stage_output_gain * h);
+    }
+    spread_gain_readout[static_cast<std::size_t>(channel)] = G[std::clamp(frame_size - frame_overlap, 0, N - 1)];
+}
+
 void SpectralDynamicsBand::release_frame() {
     if (frame_pool != nullptr) {
         for (float** b : {&raw_peak_per_sample, &smoothed_raw_peak_per_sample_limiter, &smooth_peak_per_sample}) {

@@ -145,6 +145,11 @@ public:
     void process_channel(int32_t channel, uint8_t store_mode);
     void process_channel_alternative(int32_t channel);
     void hold_and_link_gains();
+    // A gain the kernel left in the band (`burst_gain` when `use_burst` is
+    // set, else `gain`), applied to the channel of the output buffer by a
+    // container: slope-limited backward in place (at most 1.0075 per sample
+    // going back), then forward as it is applied with the output gain.
+    void apply_held_gain(int32_t channel, uint8_t use_burst);
     void release_frame();
     void spread_and_apply_gain(int32_t channel, float out_gain, int32_t look_ahead);
 

@@ -1,6 +1,8 @@
 // The gain computer and the band containers switched on from settings
 // files, through the program: ICN2 compresses to its static curve and leaves
-// quiet programme alone.
+// quiet programme alone; MB3 in gain and spectral mode couples and pulls
+// its bands' gains only when told to; "Zadozer Edovovuz 2" draws its bands'
+// boosts together with the coupling on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -212,6 +214,112 @@ TEST_F(BandDynamicsRun, Mb3ReleaseGateFreezesTheReleaseBelowItsStop) {
     // a little first; then the gain stays put.
     EXPECT_LT(frozen_early, during + 3.0);
     EXPECT_NEAR(frozen_late, frozen_early, 0.1);
+}
+
+// MB3 on its spectral bands ("Compressor Type=Old"), band `loud` (from 1) at
+// ratio 8 and the others at ratio 1, the band coupling given, and the lines
+// `more`.
+std::string mb3_spectral(const std::string& coupling, int loud = 4, const std::string& more = "") {
+    const char* centres[] = {"40", "210", "860", "3600", "15000"};
+    std::string s = kvs({"[Multiband Compressor 3]", "Enabled=1", "Compressor Type=Old", "Number of bands=5",
+                         "Band coupling=" + coupling}) + more;
+    for (int b = 1; b <= 5; ++b) {
+        const std::string n = std::to_string(b);
+        s += kvs({"Ratio band " + n + "=" + (b == loud ? "8" : "1"), "Threshold level band " + n + "=1500",
+                  "Center frequency band " + n + "=" + centres[b - 1]});
+    }
+    return s;
+}
+
+std::string threads(int n) { return kvs({"[Vantrel Configuration]", "CPU threads=" + std::to_string(n)}); }
+
+TEST_F(BandDynamicsRun, Mb3SpectralBandsCoupleTheirGainsOnlyWithCouplingOn) {
+    const Pcm in = tones(4.0, {{3600.0, -6.0}, {40.0, -30.0}});
+    const Pcm free = run(in, mb3_spectral("0"), "free");
+    const Pcm coupled = run(in, mb3_spectral("0.8"), "coupled");
+    const double loud = tone_db(free, 3600.0, 1, 3) - tone_db(in, 3600.0, 1, 3);
+    const double probe = tone_db(free, 40.0, 1, 3) - tone_db(in, 40.0, 1, 3);
+    const double loud_coupled = tone_db(coupled, 3600.0, 1, 3) - tone_db(in, 3600.0, 1, 3);
+    const double pulled = tone_db(coupled, 40.0, 1, 3) - tone_db(in, 40.0, 1, 3);
+    std::printf("[ MB3 spectral ] loud band %+.2f dB; probe %+.3f dB uncoupled; coupled: loud %+.2f dB, probe %+.2f dB\n",
+                loud, probe, loud_coupled, pulled);
+    EXPECT_LT(loud, -6.0);
+    EXPECT_NEAR(probe, 0.0, 0.05);
+    EXPECT_LT(pulled, -0.4);
+    for (int chains : {1, 4}) {
+        const Pcm again = run(in, mb3_spectral("0.8"), "chains" + std::to_string(chains), threads(chains));
+        EXPECT_TRUE(again == coupled) << chains << " chains";
+    }
+}
+
+TEST_F(BandDynamicsRun, Mb3SpectralEdgePullLowersTheFirstBandTowardTheSecond) {
+    // Band 2 (210 Hz) at ratio 8 brings a loud 210 Hz tone down; the 40 Hz
+    // probe in band 1 nearly keeps its level without the "2 -> 1" pull (the
+    // part of it that band 2's skirt takes is compressed with band 2), and
+    // with a full pull band 1 takes the lower of the two gains, so the probe
+    // comes down as far as the loud tone.
+    const Pcm in = tones(4.0, {{210.0, -6.0}, {40.0, -30.0}});
+    const Pcm free = run(in, mb3_spectral("0", 2), "free");
+    const Pcm pulled = run(in, mb3_spectral("0", 2, kvs({"Band coupling - 2 -> 1=1"})), "pulled");
+    const double loud = tone_db(free, 210.0, 1, 3) - tone_db(in, 210.0, 1, 3);
+    const double probe = tone_db(free, 40.0, 1, 3) - tone_db(in, 40.0, 1, 3);
+    const double probe_pulled = tone_db(pulled, 40.0, 1, 3) - tone_db(in, 40.0, 1, 3);
+    std::printf("[ MB3 spectral ] loud band 2 %+.2f dB; probe in band 1 %+.3f dB free, %+.2f dB with 2 -> 1 at 100%%\n",
+                loud, probe, probe_pulled);
+    EXPECT_LT(loud, -6.0);
+    EXPECT_GT(probe, -1.0);
+    EXPECT_LT(probe_pulled, loud + 1.0);
+}
+
+// "Zadozer Edovovuz 2" with `bands` bands at effect strength 3 and the band
+// coupling given.
+std::string nd(int bands, const std::string& coupling) {
+    std::string s = kvs({"[Zadozer Edovovuz 2]", "Enabled=1", "Number of bands=" + std::to_string(bands),
+                         "Band coupling=" + coupling});
+    for (int b = 1; b <= bands; ++b) s += "Multiplier - band " + std::to_string(b) + "=3\r\n";
+    return s;
+}
+
+TEST_F(BandDynamicsRun, NdCouplingDrawsTheBandBoostsTogetherThroughTheHeldGains) {
+    // Bursts of 3.6 kHz at -10 dBFS (50 ms in every 250 ms) over a steady
+    // 40 Hz probe at -30 dBFS. The bands boost what stands out of their own
+    // level. With the coupling on every band is held and gets the coupled
+    // boost, a weighted harmonic mean of the bands' own boosts: the probe's
+    // and the bursts' bands come closer together. A lone band's coupled
+    // boost is its own, so one band gives the same output either way.
+    const std::size_t n = 4 * kRate;
+    Pcm in(2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const bool on = std::fmod(t, 0.25) < 0.05;
+        const double v = kFullScale * (std::pow(10.0, -30.0 / 20.0) * std::sin(2.0 * kPi * 40.0 * t) +
+                                       (on ? std::pow(10.0, -10.0 / 20.0) * std::sin(2.0 * kPi * 3600.0 * t) : 0.0));
+        in[2 * i] = in[2 * i + 1] = static_cast<int16_t>(std::lround(std::clamp(v, -32768.0, 32767.0)));
+    }
+    struct Change {
+        double probe, bursts;
+    };
+    auto change = [&](const Pcm& out) {
+        return Change{tone_db(out, 40.0, 1, 3) - tone_db(in, 40.0, 1, 3),
+                      tone_db(out, 3600.0, 1, 3) - tone_db(in, 3600.0, 1, 3)};
+    };
+    const Pcm free = run(in, nd(5, "0"), "free");
+    const Pcm coupled = run(in, nd(5, "0.8"), "coupled");
+    const Change f = change(free), c = change(coupled);
+    std::printf("[ ND ] 5 bands: probe %+.2f dB, bursts %+.2f dB uncoupled; %+.2f / %+.2f dB coupled\n", f.probe,
+                f.bursts, c.probe, c.bursts);
+    EXPECT_GT(f.probe, 0.5);
+    EXPECT_GT(f.bursts, 0.5);
+    EXPECT_GT(std::fabs(f.probe - f.bursts), 0.5);
+    EXPECT_LT(std::fabs(c.probe - c.bursts), 0.5 * std::fabs(f.probe - f.bursts));
+    const Pcm lone = run(in, nd(1, "0"), "lone");
+    const Pcm lone_coupled = run(in, nd(1, "0.8"), "lone_coupled");
+    EXPECT_GT(change(lone).bursts, 0.5);
+    EXPECT_TRUE(lone == lone_coupled);
+    for (int chains : {1, 4}) {
+        const Pcm again = run(in, nd(5, "0.8"), "chains" + std::to_string(chains), threads(chains));
+        EXPECT_TRUE(again == coupled) << chains << " chains";
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The band container in gain mode: its weight tables (centre bins, bands
 // adding up to the drive), the weight lock's time-out, a transparent
 // container with ratio 1, the same output with and without workers, the
-// coupling matrix, band monitoring and the release gate curve.
+// coupling matrix, band monitoring and the release gate curve; in spectral
+// mode, held bands (coupling, edge pulls, the boosts of "Zadozer Edovovuz 2")
+// with and without workers.
 #include "modules/banddyn/band_container.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +233,55 @@ TEST_F(Container, RatioOneIsTransparentAndWorkersGiveTheSameOutput) {
                 worst = std::max(worst, static_cast<double>(std::fabs(a[at] - input[at])));
             }
         EXPECT_LT(worst, 0.05) << "16-bit units: float FFT rounding only";
+    }
+}
+
+TEST_F(Container, HeldSpectralBandsGiveTheSameOutputWithWorkersAndReleaseTheirBuffers) {
+    // Spectral bands whose gains the container applies: MB3's with coupling
+    // and edge pulls, and "Zadozer Edovovuz 2"'s boosts with coupling. The
+    // bands run on real worker threads and serially; the outputs match bit
+    // for bit, every scratch buffer is back in the pool (checked by `run`),
+    // and the bands did change the block.
+    struct Case {
+        const char* name;
+        uint8_t kind;
+        int32_t flags;
+        int32_t variant;
+        float coupling;
+        float pull;
+    };
+    const Case cases[] = {{"MB3 coupled and pulled", 0, 3, 0, 0.6f, 0.5f},
+                          {"MB3 pulled only", 0, 3, 0, 0.0f, 1.0f},
+                          {"ND coupled", 1, 1, 1, 0.6f, 0.0f},
+                          {"ND free", 1, 1, 1, 0.0f, 0.0f}};
+    const std::vector<std::pair<double, double>> tones = {{60.0, 12000.0}, {700.0, 9000.0}, {9000.0, 3000.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BandContainerSettings cs{c.kind, 1, c.flags, c.variant};
+        cs.enabled = 1;
+        cs.band_count = 5;
+        cs.coupling = c.coupling;
+        cs.pull_2_to_1 = cs.pull_3_to_2 = cs.pull_n2_to_n1 = cs.pull_n1_to_n = c.pull;
+        for (auto& p : cs.band_params) p.threshold = 1000.0f;
+        auto serial = std::make_unique<BandContainer>(&cs, 30, c.variant);
+        auto threaded = std::make_unique<BandContainer>(&cs, 30, c.variant);
+        ThreadJobs jobs(*threaded);
+        double changed = 0.0;
+        for (int64_t k = 0; k < 4; ++k) {
+            make_block(k, tones, 4);
+            run(*serial, 4);
+            const std::vector<float> a = block;
+            make_block(k, tones, 4);
+            run(*threaded, 4, &jobs);
+            ASSERT_EQ(0, std::memcmp(a.data(), block.data(), sizeof(float) * a.size())) << "block " << k;
+            for (int32_t ch = 0; ch < 4; ++ch)
+                for (int32_t i = 0; i < kN; ++i) {
+                    const std::size_t at = static_cast<std::size_t>(ch) * kBandChannelFloats + i;
+                    ASSERT_TRUE(std::isfinite(a[at]));
+                    changed = std::max(changed, static_cast<double>(std::fabs(a[at] - input[at])));
+                }
+        }
+        EXPECT_GT(changed, 10.0);
     }
 }
 
