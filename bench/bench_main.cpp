@@ -12,7 +12,8 @@
 // After each run it prints the chain threads' block timers: the mean busy
 // time (the pre-chain and main chain of a block) and idle time (waiting for
 // the next block) per chain thread over the last blocks the timers keep.
-// The chain threads have no timers of their own per stage.
+// The chain threads have no timers of their own per stage. The processor
+// time of the run (all threads) shows the work apart from the machine's load.
 //
 // Each run prints a hash of the processed output (the bytes of every output
 // value from the first processed sample on), so a change that alters the
@@ -191,6 +192,14 @@ std::string stage_names() {
     return names;
 }
 
+// Processor time of every thread of the process so far (user and system).
+double cpu_seconds() {
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) * 1e-6;
+}
+
 // Where the preset comes from: none, the default preset, or a catalogue row.
 struct PresetChoice {
     bool any = false;
@@ -278,6 +287,7 @@ int main(int argc, char** argv) {
         if (chains < 1 || chains > 7) continue;
         OutputHash hash;
         double wall = 0;
+        double cpu = 0;
         int64_t blocks = 0;
         int32_t hop = 0;
         std::array<vantrel::PerfTimer, vantrel::kMaxFrameworkChains> timers;
@@ -291,6 +301,7 @@ int main(int argc, char** argv) {
                              stage_names().c_str());
                 return 1;
             }
+            const double cpu0 = cpu_seconds();
             const auto t0 = std::chrono::steady_clock::now();
             int64_t index = 0;
             feed(*engine, nullptr, kPrimingSamples, index, INT64_MAX, hash);
@@ -299,15 +310,16 @@ int main(int argc, char** argv) {
             feed(*engine, pcm.data(), pcm.size(), index, first, hash);
             feed(*engine, nullptr, static_cast<std::size_t>(engine->chain_delay()), index, first, hash);
             wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            cpu = cpu_seconds() - cpu0;
             blocks = engine->blocks_fed;
             hop = engine->live_framework().live.block_length - engine->live_framework().live.overlap;
             timers = engine->live_framework().timers;
         }
         // The cost of one block (every thread's work on it), for comparing
         // stages and chain counts.
-        std::printf("chains %d: wall %.3f s, speed %.1fx real time, %.1f us per block of %d frames (output hash %016llx)\n",
+        std::printf("chains %d: wall %.3f s, speed %.1fx real time, %.1f us per block of %d frames, cpu %.3f s (output hash %016llx)\n",
                     chains, wall, seconds / wall, blocks > 0 ? wall * 1e6 / static_cast<double>(blocks) : 0.0, hop,
-                    static_cast<unsigned long long>(hash.value));
+                    cpu, static_cast<unsigned long long>(hash.value));
         print_block_timers(timers, chains);
     }
     rusage ru{};
