@@ -4,17 +4,29 @@
 // processing engine's per-sample entry as the front end drives it: priming
 // with silence, the signal, then the flush of the chain's delay. Runs once
 // per chain count, with exactly the processing stages named after --stages
-// switched on (none: the default settings, every stage off).
+// switched on (none: the default settings, every stage off), on top of the
+// preset named after --preset, applied as the program applies it: "default"
+// is the program's own choice without a settings file (Generic preset
+// 0x1007), any other name is a -p catalogue name ("category/name").
+//
+// After each run it prints the chain threads' block timers: the mean busy
+// time (the pre-chain and main chain of a block) and idle time (waiting for
+// the next block) per chain thread over the last blocks the timers keep.
+// The chain threads have no timers of their own per stage. The processor
+// time of the run (all threads) shows the work apart from the machine's load.
 //
 // Each run prints a hash of the processed output (the bytes of every output
 // value from the first processed sample on), so a change that alters the
 // sound shows as a changed hash; the hash does not depend on the chain count.
 //
-//   vantrel_bench [seconds] [chain counts...] [--stages=name,name,...]   (names: kStageSwitches)
+//   vantrel_bench [seconds] [chain counts...] [--preset=default|category/name] [--stages=name,...]
+//   (stage names: kStageSwitches)
 //   e.g. vantrel_bench 60 1 2 4 7 --stages=agc
+//        vantrel_bench 60 1 2 4 7 --preset=default
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -23,7 +35,11 @@
 #include <string>
 #include <vector>
 
+#include "app/options.h"
+#include "app/settings_seam.h"
 #include "engine/fft_specs.h"
+#include "platform/clock.h"
+#include "presets/preset_catalogue.h"
 #include "processor/processing_engine.h"
 #include "platform/fpu.h"
 #include "tools/signal_gen.h"
@@ -185,6 +201,52 @@ std::string stage_names() {
     return names;
 }
 
+// Processor time of every thread of the process so far (user and system).
+double cpu_seconds() {
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) * 1e-6;
+}
+
+// Where the preset comes from: none, the default preset, or a catalogue row.
+struct PresetChoice {
+    bool any = false;
+    bool is_default = false;
+    vantrel::CommandLineOptions row;  // the -p selection
+};
+
+void apply_preset(vantrel::ProcessingEngine& engine, vantrel::PresetCatalogue& catalogue, const PresetChoice& p) {
+    if (!p.any) return;
+    vantrel::SettingsSeam seam(engine);
+    if (p.is_default)
+        seam.apply_default_preset(catalogue);
+    else
+        seam.apply_preset_by_index(catalogue, p.row.preset_category, p.row.preset_row);
+    seam.read_from_state();
+}
+
+// The chain threads' block timers: mean busy and idle time per block, in
+// microseconds, over the blocks each timer's history holds.
+void print_block_timers(const std::array<vantrel::PerfTimer, vantrel::kMaxFrameworkChains>& timers, int chains) {
+    const double us_per_tick = 1e6 / static_cast<double>(vantrel::perf_frequency());
+    for (int c = 0; c < chains && c < vantrel::kMaxFrameworkChains; ++c) {
+        const vantrel::PerfTimer& t = timers[static_cast<std::size_t>(c)];
+        double busy = 0;
+        double idle = 0;
+        int n = 0;
+        for (int i = 0; i < vantrel::PerfTimer::kHistory; ++i) {
+            if (t.busy_history[static_cast<std::size_t>(i)] <= 0.0f) continue;
+            busy += t.busy_history[static_cast<std::size_t>(i)];
+            idle += t.idle_history[static_cast<std::size_t>(i)];
+            ++n;
+        }
+        if (n == 0) continue;
+        std::printf("  chain thread %d: busy %.1f us, idle %.1f us per block (last %d blocks)\n", c,
+                    busy * us_per_tick / n, idle * us_per_tick / n, n);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,9 +257,12 @@ int main(int argc, char** argv) {
     }
     std::vector<int> chain_counts;
     std::string stages;
+    const char* preset = nullptr;
     for (int i = 2; i < argc; ++i) {
         if (std::strncmp(argv[i], "--stages=", 9) == 0)
             stages = argv[i] + 9;
+        else if (std::strncmp(argv[i], "--preset=", 9) == 0)
+            preset = argv[i] + 9;
         else
             chain_counts.push_back(std::atoi(argv[i]));
     }
@@ -205,17 +270,39 @@ int main(int argc, char** argv) {
 
     vantrel::enable_flush_to_zero();
     vantrel::init_fft_specs();
+    vantrel::PresetCatalogue catalogue;
+    PresetChoice choice;
+    if (preset != nullptr) {
+        choice.any = true;
+        choice.is_default = std::strcmp(preset, "default") == 0;
+        if (!choice.is_default) {
+            const vantrel::ParseOutcome o = vantrel::select_preset("--preset", preset, catalogue, choice.row, stderr);
+            if (!o.proceed || !choice.row.preset_selected()) {
+                std::fprintf(stderr, "vantrel_bench: no unique preset for --preset=%s\n", preset);
+                return 1;
+            }
+        }
+    }
     const auto pcm = vantrel::siggen::programme(static_cast<int>(kRate), seconds);
-    std::printf("signal: %.0f s programme, 44100 Hz stereo; stages on: %s\n", seconds,
-                stages.empty() ? "none (default settings)" : stages.c_str());
+    std::string preset_name = "none";
+    if (choice.is_default)
+        preset_name = "default (Generic 0x1007)";
+    else if (choice.any)
+        preset_name = std::string(catalogue.category(choice.row.preset_category).name) + "/" +
+                      catalogue.row(choice.row.preset_category, choice.row.preset_row).name;
+    std::printf("signal: %.0f s programme, 44100 Hz stereo; preset: %s; stages switched on: %s\n", seconds,
+                preset_name.c_str(), stages.empty() ? "none" : stages.c_str());
     for (int chains : chain_counts) {
         if (chains < 1 || chains > 7) continue;
         OutputHash hash;
         double wall = 0;
+        double cpu = 0;
         int64_t blocks = 0;
         int32_t hop = 0;
+        std::array<vantrel::PerfTimer, vantrel::kMaxFrameworkChains> timers;
         {
             auto engine = vantrel::make_processing_engine();
+            apply_preset(*engine, catalogue, choice);
             engine->settings.GlobTHRD = chains;
             engine->offset_random.seed(1);
             engine->live_framework().monitors_on = 0;  // unless --stages names them
@@ -224,6 +311,7 @@ int main(int argc, char** argv) {
                              stage_names().c_str());
                 return 1;
             }
+            const double cpu0 = cpu_seconds();
             const auto t0 = std::chrono::steady_clock::now();
             int64_t index = 0;
             feed(*engine, nullptr, kPrimingSamples, index, INT64_MAX, hash);
@@ -232,14 +320,17 @@ int main(int argc, char** argv) {
             feed(*engine, pcm.data(), pcm.size(), index, first, hash);
             feed(*engine, nullptr, static_cast<std::size_t>(engine->chain_delay()), index, first, hash);
             wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            cpu = cpu_seconds() - cpu0;
             blocks = engine->blocks_fed;
             hop = engine->live_framework().live.block_length - engine->live_framework().live.overlap;
+            timers = engine->live_framework().timers;
         }
         // The cost of one block (every thread's work on it), for comparing
         // stages and chain counts.
-        std::printf("chains %d: wall %.3f s, speed %.1fx real time, %.1f us per block of %d frames (output hash %016llx)\n",
+        std::printf("chains %d: wall %.3f s, speed %.1fx real time, %.1f us per block of %d frames, cpu %.3f s (output hash %016llx)\n",
                     chains, wall, seconds / wall, blocks > 0 ? wall * 1e6 / static_cast<double>(blocks) : 0.0, hop,
-                    static_cast<unsigned long long>(hash.value));
+                    cpu, static_cast<unsigned long long>(hash.value));
+        print_block_timers(timers, chains);
     }
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <emmintrin.h>
+#include <immintrin.h>
 
 #include "engine/fft_specs.h"
 #include "engine/float_convert.h"
@@ -50,10 +51,11 @@ bool same_sign(float a, float b) { return (a > 0.0f && b > 0.0f) || (a < 0.0f &&
 // Soft thresholding of the bins 0 .. half of a packed spectrum: each
 // magnitude m loses `floor_t`, is divided by `norm` and grows by at most g:
 // factor = min(g, max(1e-10, m - floor_t) / m / norm), m = max(1e-10, |X|).
-// Two bins at a time with the same IEEE operations as the single-bin form.
-void shrink_spectrum(float* X, int32_t half, float floor_t, float norm, float g) {
+// Several bins at a time with the same IEEE operations as the single-bin
+// form (each lane's sum of squares is re^2 + im^2 or im^2 + re^2, the same
+// value); `k` is the first bin left to do.
+int32_t shrink_bins_sse(float* X, int32_t half, float floor_t, float norm, float g, int32_t k) {
     const __m128 tiny = _mm_set1_ps(1e-10f), ft = _mm_set1_ps(floor_t), nv = _mm_set1_ps(norm), gv = _mm_set1_ps(g);
-    int32_t k = 0;
     for (; k + 1 < half + 1; k += 2) {
         const __m128 v = _mm_loadu_ps(X + 2 * k);
         const __m128 sq = _mm_mul_ps(v, v);
@@ -62,6 +64,40 @@ void shrink_spectrum(float* X, int32_t half, float floor_t, float norm, float g)
         const __m128 q = _mm_div_ps(_mm_div_ps(_mm_max_ps(_mm_sub_ps(m, ft), tiny), m), nv);
         _mm_storeu_ps(X + 2 * k, _mm_mul_ps(v, _mm_min_ps(q, gv)));
     }
+    return k;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Four bins at a time where the processor has AVX (the divisions and square
+// roots dominate the declip passes).
+__attribute__((target("avx"))) int32_t shrink_bins_avx(float* X, int32_t half, float floor_t, float norm, float g) {
+    const __m256 tiny = _mm256_set1_ps(1e-10f), ft = _mm256_set1_ps(floor_t), nv = _mm256_set1_ps(norm),
+                 gv = _mm256_set1_ps(g);
+    int32_t k = 0;
+    for (; k + 3 < half + 1; k += 4) {
+        const __m256 v = _mm256_loadu_ps(X + 2 * k);
+        const __m256 sq = _mm256_mul_ps(v, v);
+        const __m256 p = _mm256_add_ps(sq, _mm256_permute_ps(sq, _MM_SHUFFLE(2, 3, 0, 1)));
+        const __m256 m = _mm256_max_ps(_mm256_sqrt_ps(p), tiny);
+        const __m256 q = _mm256_div_ps(_mm256_div_ps(_mm256_max_ps(_mm256_sub_ps(m, ft), tiny), m), nv);
+        _mm256_storeu_ps(X + 2 * k, _mm256_mul_ps(v, _mm256_min_ps(q, gv)));
+    }
+    _mm256_zeroupper();
+    return k;
+}
+
+bool has_avx() {
+    static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
+    return avx;
+}
+#endif
+
+void shrink_spectrum(float* X, int32_t half, float floor_t, float norm, float g) {
+    int32_t k = 0;
+#if defined(__x86_64__) || defined(__i386__)
+    if (has_avx()) k = shrink_bins_avx(X, half, floor_t, norm, g);
+#endif
+    k = shrink_bins_sse(X, half, floor_t, norm, g, k);
     for (; k <= half; ++k) {
         const float re = X[2 * k], im = X[2 * k + 1];
         const float m = std::max(1e-10f, std::sqrt(re * re + im * im));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/block_helpers.h"
 #include "engine/log_curve.h"
@@ -42,11 +43,24 @@ void Equalizer::update_gains(const EqualizerCurve& curve) {
 float Equalizer::level(const StreamFormat& format) const {
     if (settings == nullptr) return 1.0f;
     const int32_t n = int32_t{1} << std::clamp(format.order, 1, 12);
+    const EqualizerCurve& curve = settings->EqPeq;
+    // The same inputs, bit for bit, give the same level.
+    LevelKey& key = level_key_;
+    if (key.size == n && std::memcmp(&key.rate, &format.rate, sizeof(float)) == 0 &&
+        key.point_count == curve.point_count && key.end_marker == curve.end_marker &&
+        std::memcmp(key.points.data(), curve.points.data(), sizeof(float) * curve.points.size()) == 0)
+        return level_;
     std::array<float, kBins> levels;
-    log_curve_to_bins(settings->EqPeq, format.rate, n, levels.data(), 0);
+    log_curve_to_bins(curve, format.rate, n, levels.data(), 0);
     levels[static_cast<std::size_t>(n / 2)] = levels[static_cast<std::size_t>(n / 2 - 1)];
     const float top = *std::max_element(levels.begin(), levels.begin() + n / 2 + 1);
-    return std::pow(10.0f, top * 0.05f);  // the largest gain: the gain of the largest level
+    level_ = std::pow(10.0f, top * 0.05f);  // the largest gain: the gain of the largest level
+    key.points = curve.points;
+    key.point_count = curve.point_count;
+    key.end_marker = curve.end_marker;
+    key.rate = format.rate;
+    key.size = n;
+    return level_;
 }
 
 void Equalizer::process(const EqualizerCall& call) {

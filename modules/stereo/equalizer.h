@@ -125,7 +125,9 @@ public:
     // takes it into account. The budget is drawn up a section before this
     // step runs, while the block ahead may be rebuilding the tables, so
     // the value comes from the settings and the format alone: every block
-    // reads the same whatever the other chains are doing.
+    // reads the same whatever the other chains are doing. The value is
+    // kept for the curve, rate and size it was worked out for (the budget
+    // is drawn up one block at a time, in block order).
     float level(const StreamFormat& format) const;
 
     std::array<float, kBins> bin_levels{};  // dB per bin 0 .. N/2
@@ -137,6 +139,16 @@ private:
     float cached_rate_ = -1.0f;
     int32_t cached_count_ = 0;
     int32_t cached_size_ = -1;
+    // What the last level was worked out from, and the level.
+    struct LevelKey {
+        std::array<float, EqualizerCurve::kMaxPoints> points{};
+        int32_t point_count = -1;
+        int32_t end_marker = 0;
+        float rate = -1.0f;
+        int32_t size = -1;
+    };
+    mutable LevelKey level_key_;
+    mutable float level_ = 1.0f;
 };
 
 }  // namespace vantrel

@@ -101,6 +101,32 @@ TEST_F(EqualizerTest, RebuildsOnlyWhenTheCurveTheRateOrTheSizeChanges) {
     EXPECT_EQ(toggle_, 0);
 }
 
+TEST_F(EqualizerTest, LevelFollowsEveryChangeOfCurveRateAndSize) {
+    // The level budget's largest gain is kept between blocks: it must be
+    // worked out again whenever what it depends on changes, a point written
+    // without counting the change included, and be the same value otherwise.
+    settings_.EqPeq.reset();
+    set_curve(settings_.EqPeq, 0.0f);
+    set_format(12, 4096, 2048, 44100.0f);
+    const Equalizer eq(&settings_);
+    EXPECT_EQ(eq.level(format_), 1.0f);
+    EXPECT_EQ(eq.level(format_), 1.0f);
+    set_curve(settings_.EqPeq, 6.0206f, point_at(1000.0), 256);
+    const float raised = eq.level(format_);
+    EXPECT_NEAR(raised, 2.0f, 1e-4f);
+    settings_.EqPeq.points[200] = 12.0412f;  // no counted change
+    EXPECT_GT(eq.level(format_), 3.5f);  // one point at +12 dB, smoothed with its neighbours
+    settings_.EqPeq.points[200] = 6.0206f;
+    EXPECT_EQ(eq.level(format_), raised);
+    // Each rate and size gives the value a fresh equaliser works out.
+    for (const auto& f : {std::pair{11, 48000.0f}, std::pair{12, 48000.0f}, std::pair{10, 44100.0f}}) {
+        set_format(f.first, 1 << f.first, 1 << (f.first - 1), f.second);
+        const Equalizer fresh(&settings_);
+        const float expected = fresh.level(format_);
+        EXPECT_EQ(eq.level(format_), expected) << f.first << " " << f.second;
+    }
+}
+
 class PhaseEqualizerTest : public StereoTest {
 protected:
     std::vector<Signal> run(PhaseEqualizer& pe, const std::vector<Signal>& in) {
