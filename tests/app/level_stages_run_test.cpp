@@ -9,54 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/pcm_analysis.h"
 #include "tests/app/run_vantrel.h"
 #include "tools/signal_gen.h"
 
 namespace vantrel::testing {
 namespace {
-
-constexpr int kRate = 44100;
-constexpr std::size_t kHeader = 44;  // the canonical header the generator writes (copied to the output)
-constexpr double kFullScale = 32768.0;
-constexpr double kPi = 3.14159265358979323846;
-
-using Pcm = std::vector<int16_t>;  // interleaved stereo
-
-// Tones of (Hz, dBFS peak) on both channels.
-Pcm tones(double seconds, std::initializer_list<std::pair<double, double>> list) {
-    const std::size_t n = static_cast<std::size_t>(seconds * kRate);
-    Pcm out(2 * n);
-    for (std::size_t i = 0; i < n; ++i) {
-        double v = 0.0;
-        for (const auto& [hz, db] : list)
-            v += kFullScale * std::pow(10.0, db / 20.0) * std::sin(2.0 * kPi * hz * static_cast<double>(i) / kRate);
-        const auto s = static_cast<int16_t>(std::lround(std::clamp(v, -32768.0, 32767.0)));
-        out[2 * i] = out[2 * i + 1] = s;
-    }
-    return out;
-}
-
-Pcm read_pcm(const std::string& path) {
-    const std::vector<uint8_t> bytes = siggen::read_file(path);
-    Pcm out;
-    for (std::size_t i = kHeader; i + 1 < bytes.size(); i += 2)
-        out.push_back(static_cast<int16_t>(bytes[i] | (bytes[i + 1] << 8)));
-    return out;
-}
-
-// Amplitude (dBFS) of the component at `hz` (a whole number of Hz) on the
-// left channel over whole seconds [from, to).
-double tone_db(const Pcm& s, double hz, int from, int to) {
-    double c = 0.0, q = 0.0;
-    const std::size_t a = static_cast<std::size_t>(from) * kRate, b = static_cast<std::size_t>(to) * kRate;
-    for (std::size_t i = a; i < b && 2 * i < s.size(); ++i) {
-        const double ph = 2.0 * kPi * hz * static_cast<double>(i) / kRate;
-        c += s[2 * i] * std::cos(ph);
-        q += s[2 * i] * std::sin(ph);
-    }
-    const double amp = 2.0 * std::sqrt(c * c + q * q) / static_cast<double>(b - a);
-    return 20.0 * std::log10(std::max(amp, 1e-9) / kFullScale);
-}
 
 // The settings file's CR LF lines.
 std::string kvs(std::initializer_list<const char*> lines) {

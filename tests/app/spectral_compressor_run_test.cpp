@@ -12,18 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/pcm_analysis.h"
 #include "tests/app/run_vantrel.h"
 #include "tools/signal_gen.h"
 
 namespace vantrel::testing {
 namespace {
-
-constexpr int kRate = 44100;
-constexpr std::size_t kHeader = 44;
-constexpr double kFullScale = 32768.0;
-constexpr double kPi = 3.14159265358979323846;
-
-using Pcm = std::vector<int16_t>;  // interleaved stereo
 
 // A tone of `hz` on both channels at `db_first` dBFS peak for `split`
 // seconds, then at `db_second` up to `seconds`.
@@ -36,28 +30,6 @@ Pcm tone_steps(double seconds, double hz, double db_first, double split, double 
         out[2 * i] = out[2 * i + 1] = static_cast<int16_t>(std::lround(std::clamp(v, -32768.0, 32767.0)));
     }
     return out;
-}
-
-Pcm read_pcm(const std::string& path) {
-    const std::vector<uint8_t> bytes = siggen::read_file(path);
-    Pcm out;
-    for (std::size_t i = kHeader; i + 1 < bytes.size(); i += 2)
-        out.push_back(static_cast<int16_t>(bytes[i] | (bytes[i + 1] << 8)));
-    return out;
-}
-
-// Peak amplitude (dBFS) of the component at `hz` on the left channel over
-// [from, to) seconds.
-double tone_db(const Pcm& s, double hz, double from, double to) {
-    double c = 0.0, q = 0.0;
-    const auto a = static_cast<std::size_t>(from * kRate), b = static_cast<std::size_t>(to * kRate);
-    for (std::size_t i = a; i < b && 2 * i < s.size(); ++i) {
-        const double ph = 2.0 * kPi * hz * static_cast<double>(i) / kRate;
-        c += s[2 * i] * std::cos(ph);
-        q += s[2 * i] * std::sin(ph);
-    }
-    const double amp = 2.0 * std::sqrt(c * c + q * q) / static_cast<double>(b - a);
-    return 20.0 * std::log10(std::max(amp, 1e-9) / kFullScale);
 }
 
 // Energy (dB) of the left channel in a band around `hz` (a two-pole band
@@ -143,7 +115,9 @@ TEST_F(SpectralCompressorRun, PostAgcCompressorCompressesAToneByItsRatio) {
                     ratio, t_db, in_loud, out_loud, measured, in_quiet, out_quiet);
         ASSERT_GT(in_loud, t_db + 6.0) << "the loud part lies well above the threshold";
         EXPECT_NEAR(measured, std::stod(ratio), 0.05 * std::stod(ratio));
-        if (in_quiet < t_db - 3.0) EXPECT_NEAR(out_quiet, in_quiet, 0.3);
+        if (in_quiet < t_db - 3.0) {
+            EXPECT_NEAR(out_quiet, in_quiet, 0.3);
+        }
     }
 }
 
