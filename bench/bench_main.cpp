@@ -227,8 +227,9 @@ void apply_preset(vantrel::ProcessingEngine& engine, vantrel::PresetCatalogue& c
 }
 
 // The chain threads' block timers: mean busy and idle time per block, in
-// microseconds, over the blocks each timer's history holds.
-void print_block_timers(const std::array<vantrel::PerfTimer, vantrel::kMaxFrameworkChains>& timers, int chains) {
+// microseconds, over the blocks each timer's history holds, as lines of text.
+std::string block_timer_lines(const std::array<vantrel::PerfTimer, vantrel::kMaxFrameworkChains>& timers, int chains) {
+    std::string lines;
     const double us_per_tick = 1e6 / static_cast<double>(vantrel::perf_frequency());
     for (int c = 0; c < chains && c < vantrel::kMaxFrameworkChains; ++c) {
         const vantrel::PerfTimer& t = timers[static_cast<std::size_t>(c)];
@@ -242,9 +243,12 @@ void print_block_timers(const std::array<vantrel::PerfTimer, vantrel::kMaxFramew
             ++n;
         }
         if (n == 0) continue;
-        std::printf("  chain thread %d: busy %.1f us, idle %.1f us per block (last %d blocks)\n", c,
-                    busy * us_per_tick / n, idle * us_per_tick / n, n);
+        char line[128];
+        std::snprintf(line, sizeof line, "  chain thread %d: busy %.1f us, idle %.1f us per block (last %d blocks)\n", c,
+                      busy * us_per_tick / n, idle * us_per_tick / n, n);
+        lines += line;
     }
+    return lines;
 }
 
 }  // namespace
@@ -299,7 +303,7 @@ int main(int argc, char** argv) {
         double cpu = 0;
         int64_t blocks = 0;
         int32_t hop = 0;
-        std::array<vantrel::PerfTimer, vantrel::kMaxFrameworkChains> timers;
+        std::string timer_lines;
         {
             auto engine = vantrel::make_processing_engine();
             apply_preset(*engine, catalogue, choice);
@@ -323,14 +327,14 @@ int main(int argc, char** argv) {
             cpu = cpu_seconds() - cpu0;
             blocks = engine->blocks_fed;
             hop = engine->live_framework().live.block_length - engine->live_framework().live.overlap;
-            timers = engine->live_framework().timers;
+            timer_lines = block_timer_lines(engine->live_framework().timers, chains);
         }
         // The cost of one block (every thread's work on it), for comparing
         // stages and chain counts.
         std::printf("chains %d: wall %.3f s, speed %.1fx real time, %.1f us per block of %d frames, cpu %.3f s (output hash %016llx)\n",
                     chains, wall, seconds / wall, blocks > 0 ? wall * 1e6 / static_cast<double>(blocks) : 0.0, hop,
                     cpu, static_cast<unsigned long long>(hash.value));
-        print_block_timers(timers, chains);
+        std::fputs(timer_lines.c_str(), stdout);
     }
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);

@@ -52,7 +52,9 @@ TEST_F(EqualizerTest, FlatCurvePassesAndSixDecibelsDoubles) {
             ASSERT_NEAR(out[1][i], c.gain * y[i], 2e-4 * 3000.0 * c.gain) << i;
         }
         EXPECT_NEAR(eq.max_gain, c.gain, 1e-5 * c.gain);
-        if (c.db == 0.0f) EXPECT_EQ(eq.max_gain, 1.0f);
+        if (c.db == 0.0f) {
+            EXPECT_EQ(eq.max_gain, 1.0f);
+        }
     }
 }
 
