@@ -9,10 +9,12 @@ namespace vantrel {
 
 namespace {
 
-constexpr char kFull = static_cast<char>(219);
-constexpr char kUpper = static_cast<char>(223);
-constexpr char kLower = static_cast<char>(220);
-constexpr char kNone = static_cast<char>(196);
+// The block glyphs of the cells (full block, upper and lower half block,
+// horizontal line), written in UTF-8 as a Linux console shows them.
+constexpr const char* kFull = "\u2588";
+constexpr const char* kUpper = "\u2580";
+constexpr const char* kLower = "\u2584";
+constexpr const char* kNone = "\u2500";
 // A meter value of -0.01 .. 1 as 0 .. 1.
 constexpr double kBandRange = 0.9900990099009901;
 
@@ -22,7 +24,7 @@ void append_meter_cells(std::string& line, int cells, double scale, double a, do
     for (int c = 0; c < cells; ++c) {
         const bool upper = c < scale * a;
         const bool lower = c < scale * b;
-        line.push_back(upper && lower ? kFull : upper ? kUpper : lower ? kLower : kNone);
+        line += upper && lower ? kFull : upper ? kUpper : lower ? kLower : kNone;
     }
 }
 

@@ -18,7 +18,8 @@ namespace vantrel {
 class ProcessingEngine;
 
 // Appends `cells` cells for the upper value a and the lower value b: cell
-// c is lit while c < scale x value.
+// c is lit while c < scale x value; each cell is one block glyph in UTF-8
+// (a full block, an upper or lower half block, or a horizontal line).
 void append_meter_cells(std::string& line, int cells, double scale, double a, double b);
 // 4 cells, scale 4.25 (a band meter); 7 cells, scale 7.5 (a level meter).
 void append_band_cells(std::string& line, double a, double b);

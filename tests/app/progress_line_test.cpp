@@ -17,10 +17,19 @@
 namespace vantrel::testing {
 namespace {
 
-constexpr char kFull = static_cast<char>(219);
-constexpr char kUpper = static_cast<char>(223);
-constexpr char kLower = static_cast<char>(220);
-constexpr char kNone = static_cast<char>(196);
+// The cells' glyphs in UTF-8: full block, upper and lower half block,
+// horizontal line (three bytes each).
+const std::string kFull = "\u2588";
+const std::string kUpper = "\u2580";
+const std::string kLower = "\u2584";
+const std::string kNone = "\u2500";
+constexpr std::size_t kGlyph = 3;
+
+std::string repeat(const std::string& glyph, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += glyph;
+    return s;
+}
 
 TEST(ProgressCells, TwoBarsPerCell) {
     struct Case {
@@ -30,12 +39,12 @@ TEST(ProgressCells, TwoBarsPerCell) {
         std::string cells;
     };
     const Case cases[] = {
-        {"band full", true, 1.0, 1.0, std::string(4, kFull)},
-        {"band empty", true, 0.0, 0.0, std::string(4, kNone)},
-        {"band upper only", true, 0.5, 0.0, {kUpper, kUpper, kUpper, kNone}},
-        {"band lower only", true, 0.0, 0.3, {kLower, kLower, kNone, kNone}},
-        {"level of 32767", false, 32767 / 32768.0, 32767 / 32768.0, std::string(7, kFull)},
-        {"level half and quarter", false, 0.5, 0.25, {kFull, kFull, kUpper, kUpper, kNone, kNone, kNone}},
+        {"band full", true, 1.0, 1.0, repeat(kFull, 4)},
+        {"band empty", true, 0.0, 0.0, repeat(kNone, 4)},
+        {"band upper only", true, 0.5, 0.0, repeat(kUpper, 3) + kNone},
+        {"band lower only", true, 0.0, 0.3, repeat(kLower, 2) + repeat(kNone, 2)},
+        {"level of 32767", false, 32767 / 32768.0, 32767 / 32768.0, repeat(kFull, 7)},
+        {"level half and quarter", false, 0.5, 0.25, repeat(kFull, 2) + repeat(kUpper, 2) + repeat(kNone, 3)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,20 +92,24 @@ TEST_F(ProgressRun, TheLineShowsTheSinesPeaksOnStandardError) {
     ASSERT_GE(lines.size(), 10u);
     long long last_kb = -1;
     for (const std::string& line : lines) {
-        ASSERT_EQ(line.size(), 77u);
+        // 77 columns: the count, ten band meters of 4 cells and two level
+        // meters of 7, each after a space.
+        ASSERT_EQ(line.size(), 11 + 10 * (1 + 4 * kGlyph) + 2 * (1 + 7 * kGlyph));
         const long long kb = std::stoll(line.substr(0, 10));
         EXPECT_GT(kb, last_kb);  // the run moves on
         last_kb = kb;
         EXPECT_EQ(line[10], 'K');
         // The multiband compressor is off: empty band meters.
-        for (int m = 0; m < 10; ++m) EXPECT_EQ(line.substr(11 + 5 * m, 5), " " + std::string(4, kNone));
+        for (std::size_t m = 0; m < 10; ++m)
+            EXPECT_EQ(line.substr(11 + (1 + 4 * kGlyph) * m, 1 + 4 * kGlyph), " " + repeat(kNone, 4));
     }
     EXPECT_EQ(last_kb, 516);
     // Input and output: 16000 / 32768 x 7.5 = 3.7 cells left, 1.8 right.
-    const std::string level = {kFull, kFull, kUpper, kUpper, kNone, kNone, kNone};
+    const std::string level = repeat(kFull, 2) + repeat(kUpper, 2) + repeat(kNone, 3);
     const std::string& line = lines[lines.size() / 2];
-    EXPECT_EQ(line.substr(61, 8), " " + level);
-    EXPECT_EQ(line.substr(69, 8), " " + level);
+    const std::size_t input_at = 11 + 10 * (1 + 4 * kGlyph);
+    EXPECT_EQ(line.substr(input_at, 1 + 7 * kGlyph), " " + level);
+    EXPECT_EQ(line.substr(input_at + 1 + 7 * kGlyph, 1 + 7 * kGlyph), " " + level);
     // The end clears the line.
     EXPECT_NE(r.err.find(std::string(77, ' ') + std::string(77, '\b') + "Done.\n"), std::string::npos);
 }
