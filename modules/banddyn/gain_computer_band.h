@@ -107,7 +107,7 @@ struct GainLawVariant {
     bool peak_mode = false;       // "Peak mode" above 1.01
     bool gate = false;            // release gate
     bool level_cap = false;       // "Limit before compress" with a limit
-    int32_t index() const;        // 0 .. 383
+    int32_t index() const;        // the loop's place in the table, 0 .. 383
 };
 
 class GainComputerBand : public ChainModule {

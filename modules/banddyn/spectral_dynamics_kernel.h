@@ -26,7 +26,7 @@
 namespace vantrel::sdk {
 
 inline constexpr float kSlope = 1.0075f;             // 0.065 dB per sample
-inline constexpr float kBurstScale = 10.0f / 9.0f;   // 1.1111111
+inline constexpr float kBurstScale = 10.0f / 9.0f;   // maps the burst weight above its 0.1 floor back onto 0..1
 inline constexpr int32_t kRatioLast = 638;
 
 // Interpolation of a static curve table at position j (0 .. 129).

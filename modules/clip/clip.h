@@ -56,7 +56,7 @@ struct ClipCall {
     float* destination = nullptr;
     int32_t oversampled = 0;       // the clip steps may run at 2x and 4x
     int32_t mode = 0;              // 1: the final-stage path, 0: the outputs step
-    float composite = 0.0f;        // 1.0: the multiplex encoder's copy asks for the composite clip
+    float composite = 0.0f;        // nonzero when the multiplex encoder's copy asks for the composite clip
     const ClipSetting* setting = nullptr;
 };
 

@@ -23,8 +23,8 @@
 namespace vantrel {
 
 inline constexpr int32_t kClipMaxOrder = 12;
-inline constexpr int32_t kClipMaxSize = 1 << kClipMaxOrder;   // 4096
-inline constexpr int32_t kClipMaxBins = kClipMaxSize / 2 + 1;  // 2049
+inline constexpr int32_t kClipMaxSize = 1 << kClipMaxOrder;   // the largest block, 4096 samples
+inline constexpr int32_t kClipMaxBins = kClipMaxSize / 2 + 1;  // its spectrum's bins, 2049
 inline constexpr int32_t kClipSpectrumFloats = kClipMaxSize + 2;
 inline constexpr int32_t kClipSlotFloats = 16416;              // a block at 4x, with room to spare
 inline constexpr int32_t kClipRunFloats = 4608;                // one run of a claimed scratch block

@@ -69,8 +69,8 @@ int32_t DeclipperEngine::declip_iterations(const DeclipperSettings& s) {
     const float step = std::min(0.99f, s.DcStepRd);
     // Two steps of quality for every factor 0.825^2 of expected distortion
     // above or below 10 %.
-    const float down = float_bits(0x3F2E3D70u);  // 0.680625
-    const float up = float_bits(0x3FBC0FFDu);    // 1 / 0.680625
+    const float down = float_bits(0x3F2E3D70u);  // 0.825 squared, as the nearest float
+    const float up = float_bits(0x3FBC0FFDu);    // the inverse of that step, as the nearest float
     if (d > 0.1f) {
         for (int32_t guard = 0; d > 0.1f && guard < 1000; ++guard) {
             d *= down;

@@ -52,7 +52,7 @@ TEST(OutputRmsMeter, FullScaleReadsAfterTheFirstBlockEntersAsZero) {
 
 TEST(OutputRmsMeter, TheReferenceSineReadsOne) {
     auto m = meter_at(48000.0f);
-    const double peak = 32768.0 * 19.0 / 75.0;  // 8301.4
+    const double peak = 32768.0 * 19.0 / 75.0;  // the reference sine the meter reads as 1.0
     const int samples = 48000 * 60;
     for (int i = 0; i < samples; ++i)
         m->push_sample(static_cast<float>(peak * std::sin(2.0 * 3.14159265358979 * 997.0 * i / 48000.0)));

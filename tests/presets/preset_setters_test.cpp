@@ -207,8 +207,8 @@ TEST_F(PresetSetters, BassDelayFallbackLiesHalfwayToOneAfterTheStrictLevel) {
     };
     const Case cases[] = {
         {BodyId::inline_2011, 0.91999996f},  // strict level 0.84
-        {BodyId::inline_1005, 0.895f},       // 0.79
-        {BodyId::inline_16001, 0.97f},       // 0.94
+        {BodyId::inline_1005, 0.895f},       // strict level 0.79
+        {BodyId::inline_16001, 0.97f},       // strict level 0.94
         {BodyId::inline_2010, 0.95f},        // its own value
         {BodyId::inline_15001, 1.0f},        // its own value
     };
