@@ -19,12 +19,6 @@
 namespace vantrel::testing {
 namespace {
 
-std::string kvs(std::initializer_list<std::string> lines) {
-    std::string s;
-    for (const std::string& l : lines) s += l + "\r\n";
-    return s;
-}
-
 class BandDynamicsRun : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(dir_.path().empty()); }

@@ -17,12 +17,6 @@ namespace vantrel::testing {
 namespace {
 
 // The settings file's CR LF lines.
-std::string kvs(std::initializer_list<const char*> lines) {
-    std::string s;
-    for (const char* l : lines) s += std::string(l) + "\r\n";
-    return s;
-}
-
 class LevelStagesRun : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(dir_.path().empty()); }

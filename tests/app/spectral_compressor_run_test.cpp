@@ -53,12 +53,6 @@ double band_db(const Pcm& s, double hz) {
     return 10.0 * std::log10(std::max(e, 1e-30));
 }
 
-std::string kvs(std::initializer_list<std::string> lines) {
-    std::string s;
-    for (const std::string& l : lines) s += l + "\r\n";
-    return s;
-}
-
 // "Post Agc Compressor" behind the AGC, on the spectral path ("Old"), with
 // a threshold of `relative` times the AGC's maximum volume; `on` false
 // keeps the AGC alone.
