@@ -200,8 +200,8 @@ std::vector<StageTimer::WorkRow> StageTimer::work_rows() const {
     std::vector<WorkRow> rows;
     const int64_t n = blocks();
     for (int w = 0; w < kEngineWorkCount; ++w) {
-        int64_t ns = collect_[static_cast<std::size_t>(w)].ns;
-        int64_t count = collect_[static_cast<std::size_t>(w)].count;
+        int64_t ns = collect_[0][static_cast<std::size_t>(w)].ns + collect_[1][static_cast<std::size_t>(w)].ns;
+        int64_t count = collect_[0][static_cast<std::size_t>(w)].count + collect_[1][static_cast<std::size_t>(w)].count;
         for (const ChainTimes& t : chains_) {
             ns += t.work[static_cast<std::size_t>(w)].ns;
             count += t.work[static_cast<std::size_t>(w)].count;

@@ -110,7 +110,10 @@ public:
         t.held_since = at;
     }
     void add_work(int c, EngineWork w, int64_t since) { add_cell(chain(c).work[work_index(w)], since); }
-    void add_collect_work(EngineWork w, int64_t since) { add_cell(collect_[work_index(w)], since); }
+    // The collect thread of framework `place` (0: the live one, 1: the two-chain one).
+    void add_collect_work(int place, EngineWork w, int64_t since) {
+        add_cell(collect_[place == 0 ? 0 : 1][work_index(w)], since);
+    }
 
     // ------------------------------------------------------- the reading
     struct StageRow {
@@ -175,7 +178,7 @@ private:
     }
 
     std::array<ChainTimes, kChains> chains_{};
-    alignas(64) std::array<Cell, kEngineWorkCount> collect_{};
+    alignas(64) std::array<std::array<Cell, kEngineWorkCount>, 2> collect_{};
 };
 
 }  // namespace vantrel
