@@ -44,14 +44,14 @@ const char* StageTimer::section_name(int32_t s) {
         case ps::kHoleFillerWait: return "hole filler wait";
         case ps::kHissAndGate: return "hiss removal and noise gate";
         case ps::kPrechainEnd: return "pre-chain end (output highpass, pre-gain)";
-        case ps::kRotatorAndStereo: return "phase rotator and stereo";
+        case ps::kRotatorAndStereo: return "phase rotator and stereo image";
         case ps::kZadozer: return "ND";
-        case ps::kAgc: return "AGC";
+        case ps::kAgc: return "phase equaliser, AGC, post-AGC compressor";
         case ps::kEqualiserAndMb2: return "equaliser and MB2";
         case ps::kMb3: return "MB3";
         case ps::kMb5: return "MB5";
         case ps::kLowpassAndBassBoost: return "lowpass and bass boost";
-        case ps::kSingleband: return "singleband, ICN2, emphasis";
+        case ps::kSingleband: return "BS.412, SB1, SB2, ICN2, ILDP, de-esser";
         case ps::kFinalStage: return "final stage";
         case ps::kOutputs: return "outputs";
         case ps::kEnd: return "end";
