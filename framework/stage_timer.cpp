@@ -18,7 +18,7 @@ namespace ps = pipeline_section;
 
 const char* work_name(int32_t w) {
     switch (static_cast<EngineWork>(w)) {
-        case EngineWork::PrepareChain: return "chain thread: block set-up";
+        case EngineWork::PrepareChain: return "chain thread: block set-up (first: chain build)";
         case EngineWork::InputConversion: return "chain thread: input conversion";
         case EngineWork::OutputConversion: return "chain thread: output conversion";
         case EngineWork::OverlapAdd: return "collect thread: overlap-add into the rings";
