@@ -102,6 +102,7 @@ const char* StageTimer::stage_name(int32_t s, StageOp op) {
         case StageOp::FinalStage: return "final stage";
         case StageOp::ClipProcess: return s == ps::kFinalStage ? "final stage clipper" : "output clipper";
         case StageOp::LevelStep: return "level steps";
+        default: break;  // an operation without a readable name yet
     }
     return stage_op_name(op);
 }
