@@ -12,17 +12,24 @@
 // After each run it prints the chain threads' block timers: the mean busy
 // time (the pre-chain and main chain of a block) and idle time (waiting for
 // the next block) per chain thread over the last blocks the timers keep.
-// The chain threads have no timers of their own per stage. The processor
-// time of the run (all threads) shows the work apart from the machine's load.
+// The processor time of the run (all threads) shows the work apart from the
+// machine's load. With --stage-times a stage timer rides along on each run
+// and a table follows the run's lines: per stage (summed over the chain
+// threads, priming and flush included) the calls and microseconds per block
+// and the share of the chain threads' busy time, per pipeline section the
+// wait to enter it and the time a block holds it, and the engine's work
+// outside the stage driver. Timing changes no output: the hash stays.
 //
 // Each run prints a hash of the processed output (the bytes of every output
 // value from the first processed sample on), so a change that alters the
 // sound shows as a changed hash; the hash does not depend on the chain count.
 //
 //   vantrel_bench [seconds] [chain counts...] [--preset=default|category/name] [--stages=name,...]
+//                 [--stage-times]
 //   (stage names: kStageSwitches)
 //   e.g. vantrel_bench 60 1 2 4 7 --stages=agc
 //        vantrel_bench 60 1 2 4 7 --preset=default
+//        vantrel_bench 30 1 4 --preset=default --stage-times
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -32,12 +39,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
 #include "app/settings_seam.h"
 #include "engine/fft_specs.h"
+#include "framework/stage_timer.h"
 #include "platform/clock.h"
 #include "presets/preset_catalogue.h"
 #include "processor/processing_engine.h"
@@ -262,9 +271,12 @@ int main(int argc, char** argv) {
     std::vector<int> chain_counts;
     std::string stages;
     const char* preset = nullptr;
+    bool stage_times = false;
     for (int i = 2; i < argc; ++i) {
         if (std::strncmp(argv[i], "--stages=", 9) == 0)
             stages = argv[i] + 9;
+        else if (std::strcmp(argv[i], "--stage-times") == 0)
+            stage_times = true;
         else if (std::strncmp(argv[i], "--preset=", 9) == 0)
             preset = argv[i] + 9;
         else
@@ -304,8 +316,12 @@ int main(int argc, char** argv) {
         int64_t blocks = 0;
         int32_t hop = 0;
         std::string timer_lines;
+        // Outlives the engine: it is read once the chain threads have stopped.
+        std::unique_ptr<vantrel::StageTimer> stage_timer;
+        if (stage_times) stage_timer = std::make_unique<vantrel::StageTimer>();
         {
             auto engine = vantrel::make_processing_engine();
+            engine->chain->stage_timer = stage_timer.get();
             apply_preset(*engine, catalogue, choice);
             engine->settings.GlobTHRD = chains;
             engine->offset_random.seed(1);
@@ -335,6 +351,7 @@ int main(int argc, char** argv) {
                     chains, wall, seconds / wall, blocks > 0 ? wall * 1e6 / static_cast<double>(blocks) : 0.0, hop,
                     cpu, static_cast<unsigned long long>(hash.value));
         std::fputs(timer_lines.c_str(), stdout);
+        if (stage_timer != nullptr) std::fputs(stage_timer->table().c_str(), stdout);
     }
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);

@@ -13,6 +13,7 @@
 #include "framework/crash_guards.h"
 #include "framework/framework.h"
 #include "framework/processing_chain.h"
+#include "framework/stage_timer.h"
 #include "platform/fpu.h"
 
 namespace vantrel {
@@ -78,6 +79,8 @@ void Framework::chain_loop(int c) {
             const BlockConfig& g = chain_config[c];
             const ChainBlockParams& bp = block_params[c];
             ProcessingChain* const pc = bp.chain;
+            StageTimer* const stage_timer = pc != nullptr ? pc->stage_timer : nullptr;  // null on the processing road
+            int64_t since = stage_timer != nullptr ? StageTimer::now() : 0;
             auto& f = stream_formats[c];
             // The five streams; the single-sideband window shape comes from
             // the shared multiplex encoder (none yet: double sideband).
@@ -101,13 +104,16 @@ void Framework::chain_loop(int c) {
             // overwrite the chain's input buffer.
             chain_block_test_point(c, 0);
             convert_chain_input(*input_converter[c], *f[2], *f[1], *f[0], chain_input[c].get(), processed);
+            if (stage_timer != nullptr) stage_timer->add_work(c, EngineWork::InputConversion, since);
             ev.input_taken.set();
             chain_guard_input_taken();
             uint8_t flag_a = 0;
             uint8_t flag_b = 0;
             timers[c].start();
             if (pc != nullptr) {
+                if (stage_timer != nullptr) since = StageTimer::now();
                 pc->prepare_chain(c, slot, f[0].get(), bp.channels, bp.has_switches ? &bp.switches : nullptr);
+                if (stage_timer != nullptr) stage_timer->add_work(c, EngineWork::PrepareChain, since);
                 chain_block_test_point(c, 1);
                 pc->prechain(c, processed, kStageLabel);
             }
@@ -135,6 +141,7 @@ void Framework::chain_loop(int c) {
             // rewritten once the collect thread took the previous ones.
             ev.collected.wait();
             if (stop.load()) return;
+            if (stage_timer != nullptr) since = StageTimer::now();
             const bool transmitter = bp.transmitter != 0;
             if (transmitter)
                 convert_chain_output(*output_converter[c][0], *f[0], *f[1], *f[4], processed, chain_output[c][0].get(),
@@ -147,6 +154,7 @@ void Framework::chain_loop(int c) {
                                  chain_output[c][2].get(), nullptr, false, nullptr, false, 1.0f, false, bp.channels);
             convert_chain_output(*output_converter[c][2], *f[0], *f[1], *f[2], flag_b ? alternate_b : processed,
                                  chain_output[c][3].get(), nullptr, false, nullptr, false, 1.0f, false, bp.channels);
+            if (stage_timer != nullptr) stage_timer->add_work(c, EngineWork::OutputConversion, since);
             // What the collect thread needs of this block.
             DeliveredBlock& d = delivered_block[c];
             for (int r = 0; r < kOutputRings; ++r) {
@@ -185,6 +193,8 @@ void Framework::collect_loop() {
         if (stop.load()) return;
         enable_flush_to_zero();
         const int32_t L = ring_length;
+        // The live framework and the two-chain one keep apart stage timer records.
+        const int timer_place = chain_capacity > kTwoChainFramework.chains ? 0 : 1;
         for (;;) {
             events[0].output_ready.wait();
             if (stop.load()) return;
@@ -203,11 +213,13 @@ void Framework::collect_loop() {
             const int32_t n = std::min(cycle_chains_chain, chain_capacity);
             cycle_chains_collect = n;
             if (n <= 0) continue;
+            StageTimer* const stage_timer = chain != nullptr ? chain->stage_timer : nullptr;  // null on the processing road
             for (int i = 0; i < n; ++i) {
                 collect_test_point(i);
                 // A copy: the chain rewrites its record once it is released.
                 const DeliveredBlock d = delivered_block[i];
                 const int32_t channel_count = std::clamp(d.channels, 0, kFrameworkChannels);
+                int64_t since = stage_timer != nullptr ? StageTimer::now() : 0;
                 // overlap-add into the rings, wrapping at the ring end.
                 for (int r = 0; r < kOutputRings; ++r) {
                     if (!d.fed[r]) continue;
@@ -235,17 +247,24 @@ void Framework::collect_loop() {
                     out_hops[r] = H;
                     out_formats[r] = r < 2 ? stream_formats[i][4].get() : stream_formats[i][2].get();
                 }
+                if (stage_timer != nullptr) {
+                    stage_timer->add_collect_work(timer_place, EngineWork::OverlapAdd, since);
+                    since = StageTimer::now();
+                }
                 // BS.412 measures the finished output before the chain may
                 // take its next block, so the chain's block kFeedLag blocks
                 // later always finds it measured.
                 if (d.power_feed != PowerFeed::None && chain != nullptr && chain->slots.bs412 != nullptr) {
                     const int r = measured_ring(d.power_feed);
                     if (d.fed[r]) measure_power(*chain->slots.bs412, d, output_rings[r].get(), delivery[i][r], L);
+                    if (stage_timer != nullptr) stage_timer->add_collect_work(timer_place, EngineWork::PowerMeasurement, since);
                 }
                 events[i].collected.set();
                 events[i].delivered.set();
                 cycle_level = d.base_size == d.processing_size ? 1.0f : 0.99f;
+                if (stage_timer != nullptr) since = StageTimer::now();
                 run_monitors(i, d);
+                if (stage_timer != nullptr) stage_timer->add_collect_work(timer_place, EngineWork::Monitors, since);
                 if (i + 1 < n) {
                     events[i + 1].output_ready.wait();
                     if (stop.load()) return;

@@ -73,6 +73,7 @@ struct StreamFormat;
 class ProcessingChain;
 struct ChainConfig;
 class StageTrace;
+class StageTimer;
 class StageDriver;
 
 inline constexpr int kChainCount = 7;
@@ -395,6 +396,9 @@ public:
     // (null on the processing road) sees every step of the drivers.
     int32_t mode_word = 1;
     StageTrace* trace = nullptr;
+    // With a stage timer attached (null on the processing road) the drivers
+    // and the framework add where each chain thread's time goes.
+    StageTimer* stage_timer = nullptr;
     // Called on the worker before each job the job table runs (tests; null
     // on the processing road).
     std::function<void(const JobRun&)> job_observer;

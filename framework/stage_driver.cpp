@@ -24,7 +24,7 @@ const char* stage_op_name(StageOp op) {
 StageDriver::StageDriver(ProcessingChain& chain, int c, float* block)
     : pc_(chain), c_(c), block_(block), cfg_(chain.block_config[static_cast<std::size_t>(c)]), cs_(chain.settings),
       fmt_(chain.format[static_cast<std::size_t>(c)]), pool_(chain.pool[static_cast<std::size_t>(c)]),
-      trace_(chain.trace) {
+      trace_(chain.trace), timer_(chain.stage_timer) {
     channels_ = std::clamp(chain.threads_per_chain.load(), 1, kMaxChannels);
     frames_ = fmt_ != nullptr ? std::clamp(fmt_->size, 0, kChannelStride) : 0;
     context_ = &chain.records[c].primary;
@@ -57,13 +57,17 @@ void StageDriver::label(const char* text) {
 
 bool StageDriver::section(int32_t s) {
     note(StageEvent::Kind::Section, "section", s);
+    const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
     if (!pc_.enter_section(c_, s)) pc_.block_abandoned[static_cast<std::size_t>(c_)] = 1;
+    if (timer_ != nullptr) timer_->entered(c_, s, t);
     return !abandoned();
 }
 
 void StageDriver::section_no_wait(int32_t s) {
     note(StageEvent::Kind::Section, "section", s);
+    const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
     pc_.enter_section_no_wait(c_, s);
+    if (timer_ != nullptr) timer_->entered(c_, s, t);
 }
 
 float* StageDriver::claim(const char* text) {
@@ -96,21 +100,29 @@ void StageDriver::lowpass(SpectralFilterModule* module, float* signal, uint8_t* 
                           const SpectralFilterSetting& s) {
     if (trace_ != nullptr) trace_call(StageOp::SpectralLowpass, module, LowpassCall{signal, toggle, s});
     if (module == nullptr || pc_.spectral_lowpass == nullptr) return;
+    const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
     module->rate = fmt_->rate;
     if (fmt_->order > 0) module->set_fft_order_subblocks(fmt_->order, 0, 8);
     pc_.spectral_lowpass(*module, *context_, signal, channels_, toggle, s);
+    if (timer_ != nullptr) timer_->add_op(c_, StageOp::SpectralLowpass, t);
 }
 
 void StageDriver::capture(int32_t hear_switch) {
     DifferenceMonitor* m = pc_.slots.difference_monitor[c_].get();
     if (trace_ != nullptr) trace_call(StageOp::DifferenceCapture, m, DifferenceCall{block_, hear_switch, 1.0f});
-    if (m != nullptr) m->capture(block_, hear_switch != 0);
+    if (m == nullptr) return;
+    const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
+    m->capture(block_, hear_switch != 0);
+    if (timer_ != nullptr) timer_->add_op(c_, StageOp::DifferenceCapture, t);
 }
 
 void StageDriver::finish(float gain) {
     DifferenceMonitor* m = pc_.slots.difference_monitor[c_].get();
     if (trace_ != nullptr) trace_call(StageOp::DifferenceFinish, m, DifferenceCall{block_, 0, gain});
-    if (m != nullptr) m->finish(block_, gain);
+    if (m == nullptr) return;
+    const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
+    m->finish(block_, gain);
+    if (timer_ != nullptr) timer_->add_op(c_, StageOp::DifferenceFinish, t);
 }
 
 void StageDriver::interleave(const float* signal, float* work) const {
@@ -254,6 +266,7 @@ void StageDriver::prepare_main_chain() {
 
 void ProcessingChain::prechain(int c, float* block, const char*) {
     if (c < 0 || c >= kChainCount) return;
+    if (stage_timer != nullptr) stage_timer->begin_block(c);
     StageDriver(*this, c, block).prechain();
 }
 
@@ -261,6 +274,7 @@ void ProcessingChain::main_chain(int c, float* block, float* alternate_a, uint8_
                                  uint8_t* flag_b, const char*) {
     if (c < 0 || c >= kChainCount) return;
     StageDriver(*this, c, block).main_chain(alternate_a, flag_a, alternate_b, flag_b);
+    if (stage_timer != nullptr) stage_timer->end_block(c);
 }
 
 }  // namespace vantrel

@@ -20,6 +20,7 @@
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "framework/processing_chain.h"
+#include "framework/stage_timer.h"
 #include "framework/stage_trace.h"
 
 namespace vantrel {
@@ -98,12 +99,16 @@ private:
     void release(float*& buffer, const char* text, bool forward = false);
 
     // One module call: the call gets the block's environment, the trace
-    // sees it, then the module runs it (an empty slot runs nothing).
+    // sees it, then the module runs it (an empty slot runs nothing), timed
+    // with a timer attached.
     template <typename Module, typename Call>
     void call(Module* module, StageOp op, void (Module::*method)(const Call&), Call args) {
         args.block = env_;
         if (trace_ != nullptr) trace_call(op, module, args);
-        if (module != nullptr) (module->*method)(args);
+        if (module == nullptr) return;
+        const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
+        (module->*method)(args);
+        if (timer_ != nullptr) timer_->add_op(c_, op, t);
     }
     template <typename Module, typename Call>
     void call(const std::unique_ptr<Module>& module, StageOp op, void (Module::*method)(const Call&), Call args) {
@@ -201,6 +206,7 @@ private:
     StreamFormat* const fmt_;
     ScratchPool* const pool_;
     StageTrace* const trace_;
+    StageTimer* const timer_;  // null on the processing road
     StageBlock env_;  // what every call gets
     const ModuleContextPair* context_ = nullptr;
     float* work_area_ = nullptr;

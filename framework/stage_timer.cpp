@@ -1,0 +1,250 @@
+// The stage timer's reading: readable stage names, the rows summed over the
+// chain threads and the table the benchmark prints.
+#include "framework/stage_timer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "framework/stage_driver.h"
+
+namespace vantrel {
+
+static_assert(kChainCount <= StageTimer::kChains, "every chain needs a record of its own");
+static_assert(pipeline_section::kMainChainDone < StageTimer::kSections, "every section needs a cell");
+
+namespace {
+
+namespace ps = pipeline_section;
+
+const char* work_name(int32_t w) {
+    switch (static_cast<EngineWork>(w)) {
+        case EngineWork::PrepareChain: return "chain thread: block set-up (first: chain build)";
+        case EngineWork::InputConversion: return "chain thread: input conversion";
+        case EngineWork::OutputConversion: return "chain thread: output conversion";
+        case EngineWork::OverlapAdd: return "collect thread: overlap-add into the rings";
+        case EngineWork::PowerMeasurement: return "collect thread: BS.412 power measurement";
+        case EngineWork::Monitors: return "collect thread: monitors";
+    }
+    return "?";
+}
+
+double per_block(int64_t ns, int64_t blocks) {
+    return blocks > 0 ? static_cast<double>(ns) * 1e-3 / static_cast<double>(blocks) : 0.0;
+}
+
+}  // namespace
+
+const char* StageTimer::section_name(int32_t s) {
+    switch (s) {
+        case ps::kPrechainStart: return "pre-chain start (noise reducer, declipper)";
+        case ps::kDequantiser: return "dequantiser";
+        case ps::kLateNoiseReducer: return "late noise reducer";
+        case ps::kDelossifier: return "delossifier";
+        case ps::kHoleFiller: return "hole filler";
+        case ps::kHoleFillerWait: return "hole filler wait";
+        case ps::kHissAndGate: return "hiss removal and noise gate";
+        case ps::kPrechainEnd: return "pre-chain end (output highpass, pre-gain)";
+        case ps::kRotatorAndStereo: return "phase rotator and stereo image";
+        case ps::kZadozer: return "ND";
+        case ps::kAgc: return "phase equaliser, AGC, post-AGC compressor";
+        case ps::kEqualiserAndMb2: return "equaliser and MB2";
+        case ps::kMb3: return "MB3";
+        case ps::kMb5: return "MB5";
+        case ps::kLowpassAndBassBoost: return "lowpass and bass boost";
+        case ps::kSingleband: return "BS.412, SB1, SB2, ICN2, ILDP, de-esser";
+        case ps::kFinalStage: return "final stage";
+        case ps::kOutputs: return "outputs";
+        case ps::kEnd: return "end";
+        case ps::kMainChainDone: return "main chain done";
+        default: return "before the first section";
+    }
+}
+
+const char* StageTimer::stage_name(int32_t s, StageOp op) {
+    switch (op) {
+        case StageOp::FilterChannels: return s == ps::kPrechainStart ? "analysis FM de-emphasis" : "emphasis filters";
+        case StageOp::NoiseReduce: return "noise reducer";
+        case StageOp::SpectralClip: return s <= ps::kPrechainEnd ? "noise reducer clip" : "ICN2 clip";
+        case StageOp::Declip: return s == ps::kDequantiser ? "dequantiser" : "declipper";
+        case StageOp::Delossify: return "delossifier";
+        case StageOp::FillHoles: return "hole filler";
+        case StageOp::RemoveHiss: return "FM hiss removal";
+        case StageOp::GateNoise: return "noise gate";
+        case StageOp::DifferenceCapture:
+        case StageOp::DifferenceFinish: return "difference monitor";
+        case StageOp::BiquadProcess: return "output highpass";
+        case StageOp::ConvolverProcess: return "short-latency phase rotator";
+        case StageOp::RotatorProcess: return s == ps::kRotatorAndStereo ? "phase rotator" : "phase rotator (LP2 ETC)";
+        case StageOp::SpectralLowpass: return "spectral lowpass and highpass";
+        case StageOp::StereoProcess: return s == ps::kRotatorAndStereo ? "stereo image" : "C/L and multipath stereo";
+        case StageOp::StereoBoostProcess: return "stereo boost";
+        case StageOp::StereoDelayProcess: return "stereo delay";
+        case StageOp::ChannelDelayProcess: return "fake stereo delay";
+        case StageOp::BandContainerProcess:
+            return s == ps::kZadozer ? "ND" : s == ps::kMb3 ? "MB3" : s == ps::kMb5 ? "MB5" : "band container";
+        case StageOp::PhaseEqProcess: return "phase equaliser";
+        case StageOp::AgMeasureInput: return "AGC input measurement";
+        case StageOp::AgProcessBands: return "AGC";
+        case StageOp::Ag2Process: return "AG2";
+        case StageOp::DynamicsFrame: return s == ps::kAgc ? "post-AGC compressor" : "SB2";
+        case StageOp::GainComputerProcess: return s == ps::kAgc ? "post-AGC compressor (gain computer)" : "ICN2";
+        case StageOp::EqualizerProcess: return "equaliser";
+        case StageOp::Multiband2Process: return "MB2";
+        case StageOp::TrueBassStage: return "Dovo Duze (true bass)";
+        case StageOp::AbsoluteHighsStage: return "Deravovu Vorez (absolute highs)";
+        case StageOp::BassBoostProcess: return "bass boost";
+        case StageOp::Bs412Stage1: return "BS.412 first stage";
+        case StageOp::Bs412Stage2: return "BS.412 second stage";
+        case StageOp::Sb1Power: return "SB1 power";
+        case StageOp::Sb1Spectrum: return "SB1 spectrum";
+        case StageOp::IldpProcess: return "bass protection (ILDP)";
+        case StageOp::EsProcess: return "de-esser";
+        case StageOp::FinalStage: return "final stage";
+        case StageOp::ClipProcess: return s == ps::kFinalStage ? "final stage clipper" : "output clipper";
+        case StageOp::LevelStep: return "level steps";
+        default: break;  // an operation without a readable name yet
+    }
+    return stage_op_name(op);
+}
+
+int64_t StageTimer::blocks() const {
+    int64_t n = 0;
+    for (const ChainTimes& t : chains_) n += t.busy.count;
+    return n;
+}
+
+double StageTimer::busy_us_per_block() const {
+    int64_t ns = 0;
+    for (const ChainTimes& t : chains_) ns += t.busy.ns;
+    return per_block(ns, blocks());
+}
+
+std::vector<StageTimer::StageRow> StageTimer::stage_rows() const {
+    struct Sum {
+        const char* name;
+        int64_t ns;
+        int64_t count;
+    };
+    std::vector<Sum> sums;
+    int64_t busy = 0;
+    int64_t staged = 0;
+    int64_t waited = 0;
+    int64_t entries = 0;
+    auto add = [&](const char* name, int64_t ns, int64_t count) {
+        auto it = std::find_if(sums.begin(), sums.end(), [&](const Sum& x) { return std::string(x.name) == name; });
+        if (it == sums.end())
+            sums.push_back({name, ns, count});
+        else {
+            it->ns += ns;
+            it->count += count;
+        }
+    };
+    for (const ChainTimes& t : chains_) {
+        busy += t.busy.ns;
+        for (int s = 0; s < kSections; ++s) {
+            waited += t.wait[static_cast<std::size_t>(s)].ns;
+            entries += t.wait[static_cast<std::size_t>(s)].count;
+            for (int o = 0; o < kOps; ++o) {
+                const Cell& cell = t.op[static_cast<std::size_t>(s)][static_cast<std::size_t>(o)];
+                if (cell.count == 0) continue;
+                add(stage_name(s, static_cast<StageOp>(o)), cell.ns, cell.count);
+                staged += cell.ns;
+            }
+        }
+    }
+    if (blocks() > 0) {
+        add("(waiting to enter pipeline sections)", waited, entries);
+        add("(the driver between the stages)", std::max<int64_t>(busy - staged - waited, 0), blocks());
+    }
+    std::vector<StageRow> rows;
+    const int64_t n = blocks();
+    for (const Sum& x : sums) {
+        StageRow r;
+        r.name = x.name;
+        r.calls_per_block = n > 0 ? static_cast<double>(x.count) / static_cast<double>(n) : 0.0;
+        r.us_per_block = per_block(x.ns, n);
+        r.share = busy > 0 ? static_cast<double>(x.ns) / static_cast<double>(busy) : 0.0;
+        rows.push_back(std::move(r));
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const StageRow& a, const StageRow& b) { return a.us_per_block > b.us_per_block; });
+    return rows;
+}
+
+std::vector<StageTimer::SectionRow> StageTimer::section_rows() const {
+    std::vector<SectionRow> rows;
+    const int64_t n = blocks();
+    for (int s = 1; s < kSections; ++s) {
+        int64_t wait = 0;
+        int64_t hold = 0;
+        int64_t count = 0;
+        for (const ChainTimes& t : chains_) {
+            wait += t.wait[static_cast<std::size_t>(s)].ns;
+            hold += t.hold[static_cast<std::size_t>(s)].ns;
+            count += t.wait[static_cast<std::size_t>(s)].count;
+        }
+        if (count == 0) continue;
+        SectionRow r;
+        r.section = s;
+        r.name = section_name(s);
+        r.wait_us = per_block(wait, n);
+        r.hold_us = per_block(hold, n);
+        rows.push_back(std::move(r));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const SectionRow& a, const SectionRow& b) {
+        return a.wait_us + a.hold_us > b.wait_us + b.hold_us;
+    });
+    return rows;
+}
+
+std::vector<StageTimer::WorkRow> StageTimer::work_rows() const {
+    std::vector<WorkRow> rows;
+    const int64_t n = blocks();
+    for (int w = 0; w < kEngineWorkCount; ++w) {
+        int64_t ns = collect_[0][static_cast<std::size_t>(w)].ns + collect_[1][static_cast<std::size_t>(w)].ns;
+        int64_t count = collect_[0][static_cast<std::size_t>(w)].count + collect_[1][static_cast<std::size_t>(w)].count;
+        for (const ChainTimes& t : chains_) {
+            ns += t.work[static_cast<std::size_t>(w)].ns;
+            count += t.work[static_cast<std::size_t>(w)].count;
+        }
+        if (count == 0) continue;
+        rows.push_back({work_name(w), per_block(ns, n)});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const WorkRow& a, const WorkRow& b) { return a.us_per_block > b.us_per_block; });
+    return rows;
+}
+
+std::string StageTimer::table() const {
+    std::string out;
+    char line[160];
+    std::snprintf(line, sizeof line, "  stage times over %lld blocks, chain threads busy %.1f us per block:\n",
+                  static_cast<long long>(blocks()), busy_us_per_block());
+    out += line;
+    std::snprintf(line, sizeof line, "    %-44s %9s %12s %7s\n", "stage", "calls/blk", "us/block", "% busy");
+    out += line;
+    for (const StageRow& r : stage_rows()) {
+        std::snprintf(line, sizeof line, "    %-44s %9.2f %12.1f %6.1f%%\n", r.name.c_str(), r.calls_per_block,
+                      r.us_per_block, 100.0 * r.share);
+        out += line;
+    }
+    std::snprintf(line, sizeof line, "    %-44s %12s %12s\n", "pipeline section", "wait us/blk", "hold us/blk");
+    out += line;
+    for (const SectionRow& r : section_rows()) {
+        std::snprintf(line, sizeof line, "    %2d %-41s %12.1f %12.1f\n", r.section, r.name.c_str(), r.wait_us,
+                      r.hold_us);
+        out += line;
+    }
+    const std::vector<WorkRow> work = work_rows();
+    if (!work.empty()) {
+        std::snprintf(line, sizeof line, "    %-44s %22s\n", "outside the stage driver", "us/block");
+        out += line;
+        for (const WorkRow& r : work) {
+            std::snprintf(line, sizeof line, "    %-44s %22.1f\n", r.name.c_str(), r.us_per_block);
+            out += line;
+        }
+    }
+    return out;
+}
+
+}  // namespace vantrel

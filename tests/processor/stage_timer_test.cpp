@@ -1,0 +1,84 @@
+// The stage timer on a short engine run with the AGC and the noise gate on,
+// on two chain threads: the table names both stages with time of their own,
+// once per block, and no stage that is off; each section holds a block at
+// least as long as the stages in it take; the shares add up to the chain
+// threads' busy time; the framework's work outside the drivers is timed
+// too; and the output is the output of the run without the timer (the
+// thread sanitizer build runs this too).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/fft_specs.h"
+#include "framework/stage_driver.h"
+#include "framework/stage_timer.h"
+#include "tests/app/engine_feed.h"
+#include "tests/processor/chain_count_check.h"
+
+namespace vantrel {
+namespace {
+
+void agc_and_gate(ProcessingEngine& e) {
+    e.chain_settings.pre_compressor.AgEnable = 1;
+    e.chain_settings.noise_gate.NoisEnab = 1;
+}
+
+const StageTimer::StageRow* row(const std::vector<StageTimer::StageRow>& rows, const std::string& name) {
+    const auto it = std::find_if(rows.begin(), rows.end(), [&](const StageTimer::StageRow& r) { return r.name == name; });
+    return it != rows.end() ? &*it : nullptr;
+}
+
+TEST(StageTimer, NamesTheStagesThatRanAndLeavesTheOutputAlone) {
+    init_fft_specs();
+    const testing::Samples input = chain_count_check::material(1.0);
+    const testing::Samples plain = testing::feed_engine(input, agc_and_gate, 2);
+    StageTimer timer;  // read after the engine (and its threads) are gone
+    const testing::Samples timed = testing::feed_engine(
+        input,
+        [&](ProcessingEngine& e) {
+            agc_and_gate(e);
+            e.chain->stage_timer = &timer;
+        },
+        2);
+    EXPECT_TRUE(plain == timed) << "the timer changed the output";
+
+    ASSERT_GT(timer.blocks(), 10);
+    const auto rows = timer.stage_rows();
+    for (const char* name : {"AGC", "noise gate"}) {
+        const StageTimer::StageRow* r = row(rows, name);
+        ASSERT_NE(r, nullptr) << name << " missing from\n" << timer.table();
+        EXPECT_DOUBLE_EQ(r->calls_per_block, 1.0) << name;
+        EXPECT_GT(r->us_per_block, 0.0) << name;
+        EXPECT_GT(r->share, 0.0) << name;
+    }
+    for (const char* off : {"declipper", "MB3", "final stage"})
+        EXPECT_EQ(row(rows, off), nullptr) << off << " is off but timed:\n" << timer.table();
+    double shares = 0;
+    for (const auto& r : rows) shares += r.share;
+    EXPECT_NEAR(shares, 1.0, 0.01) << timer.table();
+    EXPECT_NE(timer.table().find("noise gate"), std::string::npos);
+
+    // A section is held from entering it to entering the next one, so at
+    // least as long as the stage that runs in it.
+    const auto sections = timer.section_rows();
+    auto hold = [&](int32_t s) {
+        const auto it = std::find_if(sections.begin(), sections.end(),
+                                     [&](const StageTimer::SectionRow& r) { return r.section == s; });
+        return it != sections.end() ? it->hold_us : -1.0;
+    };
+    EXPECT_GE(hold(pipeline_section::kAgc), row(rows, "AGC")->us_per_block);
+    EXPECT_GE(hold(pipeline_section::kHissAndGate), row(rows, "noise gate")->us_per_block);
+    EXPECT_GE(hold(pipeline_section::kMainChainDone), 0.0) << "every section a block enters is listed";
+
+    // The chain threads' and the collect thread's work outside the drivers.
+    const auto work = timer.work_rows();
+    for (const char* name : {"chain thread: input conversion", "collect thread: overlap-add into the rings"}) {
+        const auto it = std::find_if(work.begin(), work.end(), [&](const StageTimer::WorkRow& r) { return r.name == name; });
+        ASSERT_NE(it, work.end()) << name << " missing from\n" << timer.table();
+        EXPECT_GT(it->us_per_block, 0.0) << name;
+    }
+}
+
+}  // namespace
+}  // namespace vantrel
