@@ -190,7 +190,7 @@ void BlockStatistics::update(int32_t pair_count, ProcessingChain* chain, const P
 void BlockStatistics::tick(float duration, ProcessingChain* /*chain*/, const PerfTimer* chain_timers,
                            const PerfTimer* second_timers) {
     const float rate = sample_rate;
-    module_rows(duration);
+    if (read_modules != 0) module_rows(duration);
     // Output RMS meter.
     output_rms_history.write(0.25f * output_rms, -1.0f,
                              std::pow(10.0f, 0.9f * (1.0f - output_rms_fill) - 1.0f) / 0.7943282f, duration);

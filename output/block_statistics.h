@@ -132,8 +132,10 @@ public:
     std::array<TapRecorder*, kRecorderRefs> recorders{};  // slots 1 .. 6 and 11 .. 17 of the tap set
     std::array<std::atomic<float>, 4> progress_peaks{};
 
-    // ---- the modules' meters
+    // ---- the modules' meters; with `read_modules` clear their rows are
+    // not written and no hold is restarted (the audio never depends on it)
     MeterSources sources;
+    uint8_t read_modules = 1;
 
     // ---- histories, in the order a tick writes them
     std::array<LevelHistory, 4> ag_extra_histories;     // value - 1 / 0 / -1
