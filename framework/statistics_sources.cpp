@@ -38,6 +38,9 @@ MeterSources statistics_sources(ProcessingChain& chain) {
         for (int b = 0; b < MeterSources::kMb2Bands; ++b)
             for (int c = 0; c < 2; ++c)
                 m.mb2[static_cast<std::size_t>(b)][static_cast<std::size_t>(c)] = mb2->meter_cell(b + 1, c);
+    if (NoiseGate* g = sl.noise_gate.get()) m.noise_gate = &g->meter_gain;
+    if (StereoPhaseProcessor* st = sl.stereo.get()) m.stereo = &st->meter_image;
+    if (StereoPhaseProcessor* st = sl.stereo_second.get()) m.stereo_second = &st->meter_image;
     if (StereoDelay* d = sl.stereo_delay.get()) m.stereo_delay = &d->meter;
     if (EsModule* es = sl.es.get()) {
         m.es_inverse_ratio = &es->meter_inverse_ratio;
@@ -61,6 +64,13 @@ MeterSources statistics_sources(ProcessingChain& chain) {
         m.sb1_power_restart = &sb1->restart_meters;
     }
     if (Sb1SpectrumModule* sb1 = sl.sb1_spectrum.get()) m.sb1_spectrum = &sb1->meter_level;
+    if (DeclipperWrapper* d = sl.declipper_wrapper.get()) {
+        m.declipper = &d->meter_levels;
+        m.declipper_restart = &d->restart_meters;
+    }
+    // The chain that ran the latest block stored its filler (built on that
+    // chain's thread before it was stored).
+    if (SpectralHoleFiller* f = chain.latest_hole_filler.load()) m.hole_filler = &f->meter_top;
     m.sb2 = meter_of(sl.sb2.get());
     m.icn2 = meter_of(sl.icn2.get());
     container_bands(sl.nd.get(), m.nd, nullptr);

@@ -258,8 +258,10 @@ void BlockStatistics::tick(float duration, ProcessingChain* /*chain*/, const Per
         median_ratios(*timer, mean, median);
         further_timer_history.write(mean, median, -1.0f, duration);
     }
-    // The hole filler of the latest block has no display values yet.
-    write_neutral(hole_filler_histories, 0.0f, -1.0f, -1.0f, duration);
+    // The hole filler of the latest block.
+    for (std::size_t i = 0; i < 2; ++i)
+        hole_filler_histories[i].write(sources.hole_filler != nullptr ? (*sources.hole_filler)[i].get() : -1.0f, -1.0f,
+                                       -1.0f, duration);
     histories_valid = 1;
 }
 
@@ -301,14 +303,27 @@ void BlockStatistics::module_rows(float duration) {
             const float v = g != nullptr ? g->load(std::memory_order_relaxed) : 1.0f;
             mb2_histories[2 * b + c].write(v, v, -1.0f, duration);
         }
-    write_neutral(noise_gate_histories, 0.0f, -1.0f, -1.0f, duration);
+    // The noise gate: 1 - each band's gain.
+    for (std::size_t i = 0; i < noise_gate_histories.size(); ++i)
+        noise_gate_histories[i].write(1.0f - (m.noise_gate != nullptr ? (*m.noise_gate)[i].get() : 1.0f), -1.0f, -1.0f,
+                                      duration);
     write_neutral(clip_histories, 0.0f, -1.0f, -1.0f, duration);
     // The stereo boost's band energy ratios are not summed yet: the cached
     // ratios repeat.
     stereo_boost_histories[0].write(stereo_boost_ratios[0], stereo_boost_ratios[1], -1.0f, duration);
     stereo_boost_histories[1].write(stereo_boost_ratios[0], -1.0f, -1.0f, duration);
     stereo_boost_histories[2].write(stereo_boost_ratios[1], -1.0f, -1.0f, duration);
-    write_neutral(stereo_histories, 0.0f, -1.0f, -1.0f, duration);
+    // The stereo processor (the second one with the first switch byte).
+    {
+        const auto* st = stereo_boost_image_path != 0 ? m.stereo_second : m.stereo;
+        for (std::size_t pair = 0; pair < 2; ++pair) {
+            const float a = st != nullptr ? (*st)[2 * pair].get() : 0.0f;
+            const float b = st != nullptr ? (*st)[2 * pair + 1].get() : 0.0f;
+            stereo_histories[3 * pair].write(a, b, -1.0f, duration);
+            stereo_histories[3 * pair + 1].write(a, -1.0f, -1.0f, duration);
+            stereo_histories[3 * pair + 2].write(b, -1.0f, -1.0f, duration);
+        }
+    }
     // The stereo delay.
     {
         const auto* d = m.stereo_delay;
@@ -346,7 +361,13 @@ void BlockStatistics::module_rows(float duration) {
     }
     if (m.bass_boost_restart != nullptr) m.bass_boost_restart->ask();
     // The true bass keeps no band sums yet: its rows are not written.
-    write_neutral(declipper_histories, 0.0f, -1.0f, -1.0f, duration);
+    // The declipper's level statistics (x 2^-16), then a new hold period.
+    for (std::size_t pair = 0; pair < 2; ++pair) {
+        const auto* d = m.declipper;
+        declipper_histories[pair].write(d != nullptr ? (*d)[2 * pair].get() * 1.5258789e-05f : 0.0f,
+                                        d != nullptr ? (*d)[2 * pair + 1].get() * 1.5258789e-05f : 0.0f, -1.0f, duration);
+    }
+    if (m.declipper_restart != nullptr) m.declipper_restart->ask();
     // SB1: the RMS-style processor or the per-sample compressor.
     for (std::size_t c = 0; c < 2; ++c) {
         if (rms_style_agc != 0) {

@@ -51,6 +51,11 @@ struct MeterSources {
     BandMeter* ag_c2 = nullptr;  // the post-AGC gain band
     // Multiband 2: each band's gain meter, left and right.
     std::array<std::array<const std::atomic<float>*, 2>, kMb2Bands> mb2{};
+    const std::array<MeterValue, 14>* noise_gate = nullptr;  // band gains: band 0 left, right, ...
+    // The stereo processor and the one the first switch byte selects
+    // instead: side ratio in and out, balance ratio in and out.
+    const std::array<MeterValue, 4>* stereo = nullptr;
+    const std::array<MeterValue, 4>* stereo_second = nullptr;
     const std::array<MeterValue, 3>* stereo_delay = nullptr;
     // The de-esser: the full-band module's ratio and mix hold with its
     // request, the high-band module's limiter with its request.
@@ -66,6 +71,12 @@ struct MeterSources {
     const LevelMeter* sb1_power = nullptr;
     MeterRequest* sb1_power_restart = nullptr;
     const std::array<MeterValue, 2>* sb1_spectrum = nullptr;
+    // The declipper's level statistics (level 0 left, right, level 1 left,
+    // right) with its request.
+    const std::array<MeterValue, 4>* declipper = nullptr;
+    MeterRequest* declipper_restart = nullptr;
+    // The hole filler of the latest block: its published and followed top.
+    const std::array<MeterValue, 2>* hole_filler = nullptr;
     BandMeter* sb2 = nullptr;
     BandMeter* icn2 = nullptr;
     // The band containers' bands (each the spectral band or the gain band
@@ -142,16 +153,16 @@ public:
     std::array<LevelHistory, 6> ag_level_histories;     // processors 1..3, left and right
     std::array<LevelHistory, 4> post_agc_histories;     // AG-C left, right; AG-C2 left, right
     std::array<LevelHistory, 20> mb2_histories;         // band 1 left, right, band 2 ...
-    std::array<LevelHistory, 14> noise_gate_histories;  // no meter yet: neutral
+    std::array<LevelHistory, 14> noise_gate_histories;  // 1 - each band's gain, band 0 left, right, ...
     std::array<LevelHistory, 4> clip_histories;         // no meter yet: neutral
     std::array<LevelHistory, 3> stereo_boost_histories; // no band sums yet: the cached ratios
-    std::array<LevelHistory, 6> stereo_histories;       // no meter yet: neutral
+    std::array<LevelHistory, 6> stereo_histories;       // side ratios as a pair and alone, then the balance ratios
     std::array<LevelHistory, 2> stereo_delay_histories;
     LevelHistory deesser_history;
     std::array<LevelHistory, 2> ag2_histories;
     std::array<LevelHistory, 2> bass_boost_histories;
     std::array<LevelHistory, 4> true_bass_histories;    // written only while the band sums are positive
-    std::array<LevelHistory, 2> declipper_histories;    // no meter yet: neutral
+    std::array<LevelHistory, 2> declipper_histories;    // level 0 left and right, level 1 left and right
     std::array<LevelHistory, 2> sb1_histories;
     std::array<LevelHistory, 4> sb2_histories;          // SB2 left, right; ICN2 left, right
     std::array<LevelHistory, 36> nd_histories;          // per band: left, right, the two holds alone
@@ -169,7 +180,7 @@ public:
     LevelHistory further_timer_history;
     LevelHistory hard_limit_history;                    // no meter yet: neutral
     LevelHistory hiss_history;                          // the hiss remover is not built: neutral
-    std::array<LevelHistory, 2> hole_filler_histories;  // no meter yet: neutral
+    std::array<LevelHistory, 2> hole_filler_histories;  // the published top, the followed top (Hz)
     uint8_t histories_valid = 0;
     std::array<float, 2> stereo_boost_ratios{};
     float hiss_peak = 0.0f;

@@ -147,6 +147,34 @@ TEST(ModuleStatistics, TheBassBoostRowReadsTheBandLevelsOfEachChannel) {
     EXPECT_EQ(newest(rows[0], 2), -1.0f);
 }
 
+TEST(ModuleStatistics, TheNoiseGateRowsShowWhatTheGateLetsThrough) {
+    // A 1 kHz tone far under the gate level: the gate takes out all but a
+    // few percent of every band. The gate value k of a band is the share it
+    // removes; its row, 1 - k, is the share that passes, which for the
+    // bands around the tone (1 kHz lies on the edge of two) is the output
+    // over input RMS (measured within 1.2 %). Bands far from it, with
+    // nothing in them, are closed.
+    EngineRun r;
+    run(
+        r,
+        [](ProcessingEngine& e) {
+            e.chain_settings.noise_gate.NoisEnab = 1;
+            e.chain_settings.noise_gate.NoisGateLvl.fill(4000.0f);
+        },
+        1000.0, 300.0f, 300.0f, 3.0);
+    const auto& rows = r.engine->statistics.noise_gate_histories;
+    for (int ch = 0; ch < 2; ++ch) {
+        SCOPED_TRACE(ch);
+        float most = 0.0f;
+        for (int b = 0; b < NoiseGate::kBands; ++b)
+            most = std::max(most, newest(rows[static_cast<std::size_t>(2 * b + ch)], 0));
+        const double passed = tail_rms(r.output, ch, 0.5) / tail_rms(r.input, ch, 0.5);
+        EXPECT_LT(passed, 0.2);
+        EXPECT_NEAR(most, passed, 0.03 * passed);
+        EXPECT_LT(newest(rows[static_cast<std::size_t>(2 * (NoiseGate::kBands - 1) + ch)], 0), 0.01f);
+    }
+}
+
 void mb3(ProcessingEngine& e) {
     e.chain_settings.multiband3.enabled = 1;
     e.settings.GlobMCor = 1;
@@ -209,6 +237,11 @@ TEST(ModuleStatistics, ReadingTheMetersLeavesTheOutputAsItWas) {
         e.chain_settings.zadozer2.enabled = 1;
         e.settings.LdEnab = 1;
         e.chain_settings.common.LdHiDees = 8000.0f;
+        e.chain_settings.noise_gate.NoisEnab = 1;
+        e.chain_settings.noise_gate.NoisGateLvl.fill(500.0f);
+        e.chain_settings.declipper.DcEnable = 1;
+        e.chain_settings.stereo_image[0].StImagEn = 1;
+        e.chain_settings.stereo_image[0].StImWidt = 1.5f;
     };
     std::vector<float> with, without;
     for (uint8_t read : {1, 0}) {
