@@ -12,6 +12,7 @@
 #include "engine/float_convert.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/window_set.h"
+#include "output/test_signal_generator.h"
 
 namespace vantrel {
 
@@ -140,9 +141,9 @@ void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const Stre
 }
 
 void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const StreamFormat& B, const StreamFormat& C,
-                          const float* in, float* out, float* /*second_out*/, bool multiplex,
+                          const float* in, float* out, float* second_out, bool multiplex,
                           MpxEncoder* /*encoder*/, bool /*quadrature_insert*/, float gain,
-                          bool /*spectrum_shaping*/, int32_t channels) {
+                          bool spectrum_shaping, int32_t channels, TestSignalGenerator* generator) {
     if (in == nullptr || out == nullptr) return;
     const int32_t K = std::clamp(channels, 0, kFrameworkChannels);
     const int32_t transform_channels = std::clamp(conv.channel_count, 0, K);
@@ -173,7 +174,16 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
         if (all) in_out = true;
         // A channel that could not be oversampled leaves the block unconverted.
     }
-    // The multiplex composite is not built yet (plain audio conversion).
+    // The multiplex at 4x oversampling: the test tone goes in where the
+    // composite is built and the waveform after it. The composite itself is
+    // not built yet: left and right go on as plain audio.
+    if (multiplex && C.order == B.order + 2 && in_out && generator != nullptr) {
+        const TestPort port{C.size, C.overlap, C.rate, built_table(C, &WindowSet::analysis)};
+        const int32_t transform = conv.channel_count;
+        generator->generate_test_tone(port, out, transform, A.rate / C.rate);
+        if (generator->settings != nullptr && generator->settings->waveform_enabled != 0)
+            generator->generate_waveform(port, out, transform, C.size, C.overlap, 0.5f);
+    }
     // Rate change: forward FFT of order n, inverse real DFT of C.size.
     if (A.size != B.size) {
         const int32_t n = multiplex && in_out ? C.order : A.order;
@@ -196,9 +206,16 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
     const float factor = static_cast<float>(C.size) / static_cast<float>(A.size);
     const float* window = built_table(C, &WindowSet::synthesis_ratio);
     const int32_t frames = in_out ? C.size : std::min(C.size, A.size);
+    // The shaper transforms 2^order samples of the channel: they must lie
+    // inside the channel they are read from.
+    const int32_t shaped = order_ok(C.order) ? int32_t{1} << C.order : 0;
+    const bool shaping = spectrum_shaping && generator != nullptr && second_out != nullptr && shaped > 0 &&
+                         shaped + 2 <= kChainBufferFloats && (in_out || shaped <= kProcessedBlockFloats);
     for (int k = 0; k < K; ++k) {
         const float* x = source(k);
         float* y = in_channel(out, k);
+        // The shaped copy of the channel as it stands, before the window.
+        if (shaping) generator->shape_spectrum(C.order, C.rate, x, in_channel(second_out, k));
         if (window != nullptr)
             for (int32_t i = 0; i < frames; ++i) y[i] = factor * window[i] * x[i];
         else

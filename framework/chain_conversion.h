@@ -27,6 +27,7 @@
 namespace vantrel {
 
 class MpxEncoder;
+class TestSignalGenerator;
 class SpectralFilterModule;
 
 inline constexpr float kInputBandLimit = 0.4875f;  // of the processing rate
@@ -49,13 +50,18 @@ void convert_chain_input(ChainConverter& converter, const StreamFormat& input_fo
                          const float* input, float* processed);
 
 // Output side: `in` (stride 4,608) into `out` (stride 24,576), C.size
-// samples per channel. `second_out` receives the spectrum-shaped copy (no
-// shaping is done yet; it is not written). A missing DFT set-up passes the
-// block on at its unconverted rate.
+// samples per channel. With the multiplex at 4x oversampling the test
+// generator (when given) adds its test tone where the composite is built
+// and its waveform after it; the composite itself is not built yet, so left
+// and right go on as they are. With `spectrum_shaping` and a generator
+// `second_out` receives the spectrum-shaped copy of each channel, taken
+// before the synthesis window. A missing DFT set-up passes the block on at
+// its unconverted rate.
 void convert_chain_output(ChainConverter& converter, const StreamFormat& process_format,
                           const StreamFormat& base_format, const StreamFormat& port_format, const float* in,
                           float* out, float* second_out, bool multiplex, MpxEncoder* encoder,
-                          bool quadrature_insert, float gain, bool spectrum_shaping, int32_t channels);
+                          bool quadrature_insert, float gain, bool spectrum_shaping, int32_t channels,
+                          TestSignalGenerator* generator = nullptr);
 
 
 

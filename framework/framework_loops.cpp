@@ -146,7 +146,8 @@ void Framework::chain_loop(int c) {
             if (transmitter)
                 convert_chain_output(*output_converter[c][0], *f[0], *f[1], *f[4], processed, chain_output[c][0].get(),
                                      chain_output[c][1].get(), bp.multiplex != 0, pc != nullptr ? pc->mpx[c].get() : nullptr,
-                                     clip_status != 0, bp.mpx_audio_share, bp.output1_flag != 0, bp.channels);
+                                     clip_status != 0, bp.mpx_audio_share, bp.output1_flag != 0, bp.channels,
+                                     test_signals.get());
             if (pc != nullptr) pc->signal_stage(c, kPipelineFinished);
             // The second and third outputs, from the alternates where the
             // main chain made them.

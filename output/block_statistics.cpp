@@ -30,7 +30,64 @@ float peak_of(const TapRecorder* r, float rate, bool clamp) {
     return r != nullptr ? recorder_window_peak(*r, 1024, rate, clamp) : 0.0f;
 }
 
+// A row of a module that has no meter yet: its neutral reading.
+template <std::size_t N>
+void write_neutral(std::array<LevelHistory, N>& rows, float a, float b, float c, float duration) {
+    for (auto& h : rows) h.write(a, b, c, duration);
+}
+
+float value_of(const MeterValue* v, float neutral) { return v != nullptr ? v->get() : neutral; }
+
+// A band's row of values per channel, with 1 - its hold.
+void write_band_channel(LevelHistory& h, const BandMeter* band, int c, float duration) {
+    const auto i = static_cast<std::size_t>(c);
+    if (band == nullptr) {
+        h.write(1.0f, 1.0f, 0.0f, duration);
+        return;
+    }
+    h.write(band->first[i].get(), band->second[i].get(), 1.0f - band->hold[i].get(), duration);
+}
+
+// The rows of a band container with medians: per band the two channels'
+// first values with 1 - the lower hold (which then restarts), and the two
+// histogram medians (or -1.0 where the settings hide them).
+void write_container(std::array<LevelHistory, 18>& rows, const std::array<BandMeter*, MeterSources::kBands>& bands,
+                     std::array<MedianCache, MeterSources::kBands>& medians, const uint8_t* hide, float duration) {
+    const bool show = hide == nullptr || *hide == 0;
+    for (int b = 0; b < MeterSources::kBands; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        LevelHistory& values = rows[2 * i];
+        LevelHistory& median = rows[2 * i + 1];
+        BandMeter* band = bands[i];
+        if (band == nullptr) {
+            values.write(1.0f, 1.0f, 0.0f, duration);
+            median.write(-1.0f, -1.0f, -1.0f, duration);
+            continue;
+        }
+        const float hold = std::min(band->hold[0].get(), band->hold[1].get());
+        values.write(band->first[0].get(), band->first[1].get(), 1.0f - hold, duration);
+        band->restart_hold.ask();
+        if (show)
+            median.write(histogram_median(*band, medians[i], 0), histogram_median(*band, medians[i], 1), -1.0f,
+                         duration);
+        else
+            median.write(-1.0f, -1.0f, -1.0f, duration);
+    }
+}
+
 }  // namespace
+
+float histogram_median(BandMeter& band, MedianCache& cache, int index) {
+    const auto i = static_cast<std::size_t>(index & 1);
+    band.refresh_median.ask();
+    if (cache.calls[i] + 1 <= 8) {
+        cache.calls[i] += 1;
+        return cache.value[i];
+    }
+    cache.calls[i] = 0;
+    cache.value[i] = band.median[i].get();
+    return cache.value[i];
+}
 
 float display_gain_law(int mode, float b, float c) {
     const float d = std::min(1.0f, std::max(0.0f, c));
@@ -133,6 +190,7 @@ void BlockStatistics::update(int32_t pair_count, ProcessingChain* chain, const P
 void BlockStatistics::tick(float duration, ProcessingChain* /*chain*/, const PerfTimer* chain_timers,
                            const PerfTimer* second_timers) {
     const float rate = sample_rate;
+    if (read_modules != 0) module_rows(duration);
     // Output RMS meter.
     output_rms_history.write(0.25f * output_rms, -1.0f,
                              std::pow(10.0f, 0.9f * (1.0f - output_rms_fill) - 1.0f) / 0.7943282f, duration);
@@ -175,6 +233,7 @@ void BlockStatistics::tick(float duration, ProcessingChain* /*chain*/, const Per
     tilt_histories[1].write(fm ? peak_of(recorders[kTiltDisplay], rate, false) * kTiltUnit : 0.0f, -1.0f, -1.0f, duration);
     tilt_histories[2].write(fm ? peak_of(recorders[kThirdOutput + 1], rate, true) * kTiltUnit : 0.0f, -1.0f, -1.0f,
                             duration);
+    late_module_rows(duration);
     // Block timers.
     engine_timer_history.write(engine_mean_, engine_median_, -1.0f, duration);
     if (chain_timers != nullptr) {
@@ -199,7 +258,155 @@ void BlockStatistics::tick(float duration, ProcessingChain* /*chain*/, const Per
         median_ratios(*timer, mean, median);
         further_timer_history.write(mean, median, -1.0f, duration);
     }
+    // The hole filler of the latest block.
+    for (std::size_t i = 0; i < 2; ++i)
+        hole_filler_histories[i].write(sources.hole_filler != nullptr ? (*sources.hole_filler)[i].get() : -1.0f, -1.0f,
+                                       -1.0f, duration);
     histories_valid = 1;
+}
+
+void BlockStatistics::module_rows(float duration) {
+    const MeterSources& m = sources;
+    // The pre-compressor's extra bass and highs.
+    for (std::size_t i = 0; i < 4; ++i) ag_extra_histories[i].write(value_of(m.ag_extra[i], 1.0f) - 1.0f, 0.0f, -1.0f, duration);
+    // Its three level processors through their gain law.
+    {
+        const int mode = m.ag_law != nullptr ? m.ag_law->mode.load(std::memory_order_relaxed) : 0;
+        const float b = m.ag_law != nullptr ? m.ag_law->ratio.get() : 0.0f;
+        const float gate = m.ag_levels[0] != nullptr ? m.ag_levels[0]->gate_factor.get() : 1.0f;
+        for (std::size_t p = 0; p < 3; ++p) {
+            const LevelMeter* l = m.ag_levels[p];
+            for (std::size_t c = 0; c < 2; ++c) {
+                LevelHistory& h = ag_level_histories[2 * p + c];
+                if (l == nullptr) {
+                    h.write(1.0f, 1.0f, 1.0f - gate, duration);
+                    continue;
+                }
+                const float r = 100.0f * l->hold_ratio[c].get();
+                h.write(display_gain_law(mode, b, r * l->gain[c].get()), display_gain_law(mode, b, r * l->output_gain[c].get()),
+                        1.0f - gate, duration);
+            }
+        }
+        if (m.ag_restart != nullptr) m.ag_restart->ask();
+    }
+    // The post-AGC bands.
+    for (int c = 0; c < 2; ++c) {
+        write_band_channel(post_agc_histories[static_cast<std::size_t>(c)], m.ag_c, c, duration);
+        write_band_channel(post_agc_histories[static_cast<std::size_t>(2 + c)], m.ag_c2, c, duration);
+    }
+    if (m.ag_c != nullptr) m.ag_c->restart_hold.ask();
+    if (m.ag_c2 != nullptr) m.ag_c2->restart_hold.ask();
+    // Multiband 2: each band's gain per channel.
+    for (std::size_t b = 0; b < MeterSources::kMb2Bands; ++b)
+        for (std::size_t c = 0; c < 2; ++c) {
+            const std::atomic<float>* g = m.mb2[b][c];
+            const float v = g != nullptr ? g->load(std::memory_order_relaxed) : 1.0f;
+            mb2_histories[2 * b + c].write(v, v, -1.0f, duration);
+        }
+    // The noise gate: 1 - each band's gain.
+    for (std::size_t i = 0; i < noise_gate_histories.size(); ++i)
+        noise_gate_histories[i].write(1.0f - (m.noise_gate != nullptr ? (*m.noise_gate)[i].get() : 1.0f), -1.0f, -1.0f,
+                                      duration);
+    write_neutral(clip_histories, 0.0f, -1.0f, -1.0f, duration);
+    // The stereo boost's band energy ratios are not summed yet: the cached
+    // ratios repeat.
+    stereo_boost_histories[0].write(stereo_boost_ratios[0], stereo_boost_ratios[1], -1.0f, duration);
+    stereo_boost_histories[1].write(stereo_boost_ratios[0], -1.0f, -1.0f, duration);
+    stereo_boost_histories[2].write(stereo_boost_ratios[1], -1.0f, -1.0f, duration);
+    // The stereo processor (the second one with the first switch byte).
+    {
+        const auto* st = stereo_boost_image_path != 0 ? m.stereo_second : m.stereo;
+        for (std::size_t pair = 0; pair < 2; ++pair) {
+            const float a = st != nullptr ? (*st)[2 * pair].get() : 0.0f;
+            const float b = st != nullptr ? (*st)[2 * pair + 1].get() : 0.0f;
+            stereo_histories[3 * pair].write(a, b, -1.0f, duration);
+            stereo_histories[3 * pair + 1].write(a, -1.0f, -1.0f, duration);
+            stereo_histories[3 * pair + 2].write(b, -1.0f, -1.0f, duration);
+        }
+    }
+    // The stereo delay.
+    {
+        const auto* d = m.stereo_delay;
+        const float v0 = d != nullptr ? (*d)[0].get() : 1.0f;
+        const float v1 = d != nullptr ? (*d)[1].get() : 1.0f;
+        const float v2 = d != nullptr ? (*d)[2].get() : 1.0f;
+        stereo_delay_histories[0].write(v0, -1.0f, -1.0f, duration);
+        stereo_delay_histories[1].write(v1, -1.0f, 1.0f - v2, duration);
+    }
+    // The de-esser: the full-band module where the FM or AM pre-emphasis
+    // is in use, else the high-band limiter.
+    if ((fm_on != 0 && valid_preemphasis != 0) || (am_path != 0 && am_preemphasis != 0)) {
+        deesser_history.write(value_of(m.es_inverse_ratio, 0.0f) * 0.01f, -1.0f, 1.0f - value_of(m.es_min_mix, 1.0f),
+                              duration);
+        if (m.es_restart != nullptr) m.es_restart->ask();
+    } else {
+        const LevelMeter* l = m.es_high;
+        const float r = l != nullptr ? std::max(l->highest_inverse_ratio[0].get(), l->highest_inverse_ratio[1].get()) : 0.0f;
+        const float g = l != nullptr ? std::min(l->lowest_gain[0].get(), l->lowest_gain[1].get()) : 1.0f;
+        deesser_history.write(r, -1.0f, 1.0f - g, duration);
+        if (m.es_high_restart != nullptr) m.es_high_restart->ask();
+    }
+    // The bass AGC.
+    for (std::size_t c = 0; c < 2; ++c) {
+        const LevelMeter* l = m.ag2;
+        ag2_histories[c].write(l != nullptr ? l->output_gain[c].get() : 1.0f, -1.0f,
+                               1.0f - (l != nullptr ? l->min_headroom[c].get() : 1.0f), duration);
+    }
+    if (m.ag2_restart != nullptr) m.ag2_restart->ask();
+    // The bass boost's held band levels, in and out.
+    for (std::size_t c = 0; c < 2; ++c) {
+        const auto* b = m.bass_boost;
+        bass_boost_histories[c].write(b != nullptr ? (*b)[c].get() : 0.0f, b != nullptr ? (*b)[2 + c].get() : 0.0f,
+                                      -1.0f, duration);
+    }
+    if (m.bass_boost_restart != nullptr) m.bass_boost_restart->ask();
+    // The true bass keeps no band sums yet: its rows are not written.
+    // The declipper's level statistics (x 2^-16), then a new hold period.
+    for (std::size_t pair = 0; pair < 2; ++pair) {
+        const auto* d = m.declipper;
+        declipper_histories[pair].write(d != nullptr ? (*d)[2 * pair].get() * 1.5258789e-05f : 0.0f,
+                                        d != nullptr ? (*d)[2 * pair + 1].get() * 1.5258789e-05f : 0.0f, -1.0f, duration);
+    }
+    if (m.declipper_restart != nullptr) m.declipper_restart->ask();
+    // SB1: the RMS-style processor or the per-sample compressor.
+    for (std::size_t c = 0; c < 2; ++c) {
+        if (rms_style_agc != 0) {
+            const LevelMeter* l = m.sb1_power;
+            sb1_histories[c].write(100.0f * (l != nullptr ? l->output_gain[c].get() : 0.01f), -1.0f,
+                                   1.0f - (l != nullptr ? l->min_headroom[c].get() : 1.0f), duration);
+        } else {
+            const auto* s = m.sb1_spectrum;
+            sb1_histories[c].write(s != nullptr ? (*s)[c].get() : 1.0f, -1.0f, -1.0f, duration);
+        }
+    }
+    if (rms_style_agc != 0 && m.sb1_power_restart != nullptr) m.sb1_power_restart->ask();
+    // SB2 and ICN2.
+    for (int c = 0; c < 2; ++c) {
+        write_band_channel(sb2_histories[static_cast<std::size_t>(c)], m.sb2, c, duration);
+        write_band_channel(sb2_histories[static_cast<std::size_t>(2 + c)], m.icn2, c, duration);
+    }
+    if (m.sb2 != nullptr) m.sb2->restart_hold.ask();
+    if (m.icn2 != nullptr) m.icn2->restart_hold.ask();
+    // ND: per band both channels with 1 - their hold, then the holds alone
+    // (nothing restarts).
+    for (std::size_t b = 0; b < MeterSources::kBands; ++b) {
+        const BandMeter* band = m.nd[b];
+        for (int c = 0; c < 2; ++c) write_band_channel(nd_histories[4 * b + static_cast<std::size_t>(c)], band, c, duration);
+        for (std::size_t c = 0; c < 2; ++c)
+            nd_histories[4 * b + 2 + c].write(band != nullptr ? band->hold[c].get() : 1.0f, -1.0f, -1.0f, duration);
+    }
+    write_container(mb3_histories, m.mb3, mb3_medians, m.mb3_hide_median, duration);
+    write_container(hiyf1_histories, m.hiyf1, hiyf1_medians, m.hiyf1_hide_median, duration);
+}
+
+void BlockStatistics::late_module_rows(float duration) {
+    // The hard limiter of the latest block has no level meter yet.
+    hard_limit_history.write(0.0f, -1.0f, 0.0f, duration);
+    // The hiss remover is not built: its level is 0, so the peak only
+    // decays and no reduction is shown.
+    const float level = 0.0f;
+    hiss_peak = std::max(1e-6f, std::max(0.95f * hiss_peak, level));
+    hiss_history.write(0.0f, -1.0f, -1.0f, duration);
 }
 
 }  // namespace vantrel

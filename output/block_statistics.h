@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "engine/level_history.h"
+#include "engine/module_meter.h"
 
 namespace vantrel {
 
@@ -33,6 +34,71 @@ float display_gain_law(int mode, float b, float c);
 // stepping by its factor; with `clamp` (kept only while the recorder's
 // latest clip lies inside the window) at most 32767.
 float recorder_window_peak(const TapRecorder& r, int32_t count, float rate, bool clamp);
+
+// The published meters of the chain's modules that the statistics read (the
+// chain's owner fills it; null entries read as their neutral values).
+struct MeterSources {
+    static constexpr int kBands = 9;
+    static constexpr int kMb2Bands = 10;
+    // AgModule: the second copies of the extra-bass and extra-highs maxima
+    // (bass L, R, highs L, R), its first three level processors, their gain
+    // law and the restart request of their headroom holds.
+    std::array<const MeterValue*, 4> ag_extra{};
+    std::array<const LevelMeter*, 3> ag_levels{};
+    const MeterLaw* ag_law = nullptr;
+    MeterRequest* ag_restart = nullptr;
+    BandMeter* ag_c = nullptr;   // the post-AGC spectral band
+    BandMeter* ag_c2 = nullptr;  // the post-AGC gain band
+    // Multiband 2: each band's gain meter, left and right.
+    std::array<std::array<const std::atomic<float>*, 2>, kMb2Bands> mb2{};
+    const std::array<MeterValue, 14>* noise_gate = nullptr;  // band gains: band 0 left, right, ...
+    // The stereo processor and the one the first switch byte selects
+    // instead: side ratio in and out, balance ratio in and out.
+    const std::array<MeterValue, 4>* stereo = nullptr;
+    const std::array<MeterValue, 4>* stereo_second = nullptr;
+    const std::array<MeterValue, 3>* stereo_delay = nullptr;
+    // The de-esser: the full-band module's ratio and mix hold with its
+    // request, the high-band module's limiter with its request.
+    const MeterValue* es_inverse_ratio = nullptr;
+    const MeterValue* es_min_mix = nullptr;
+    MeterRequest* es_restart = nullptr;
+    const LevelMeter* es_high = nullptr;
+    MeterRequest* es_high_restart = nullptr;
+    const LevelMeter* ag2 = nullptr;
+    MeterRequest* ag2_restart = nullptr;
+    const std::array<MeterValue, 4>* bass_boost = nullptr;  // held in L, R, out L, R
+    MeterRequest* bass_boost_restart = nullptr;
+    const LevelMeter* sb1_power = nullptr;
+    MeterRequest* sb1_power_restart = nullptr;
+    const std::array<MeterValue, 2>* sb1_spectrum = nullptr;
+    // The declipper's level statistics (level 0 left, right, level 1 left,
+    // right) with its request.
+    const std::array<MeterValue, 4>* declipper = nullptr;
+    MeterRequest* declipper_restart = nullptr;
+    // The hole filler of the latest block: its published and followed top.
+    const std::array<MeterValue, 2>* hole_filler = nullptr;
+    BandMeter* sb2 = nullptr;
+    BandMeter* icn2 = nullptr;
+    // The band containers' bands (each the spectral band or the gain band
+    // its settings' mode runs) and whether the medians are hidden.
+    std::array<BandMeter*, kBands> nd{};
+    std::array<BandMeter*, kBands> mb3{};
+    std::array<BandMeter*, kBands> hiyf1{};
+    const uint8_t* mb3_hide_median = nullptr;
+    const uint8_t* hiyf1_hide_median = nullptr;
+};
+
+// The every-ninth-call cache of a band's histogram median.
+struct MedianCache {
+    std::array<int32_t, 2> calls{};
+    std::array<float, 2> value{};
+};
+
+// The median of a band's gain histogram `index` (0 or 1) as the displays
+// see it: eight calls return the cached value, the ninth takes the band's
+// fresh median. Every call asks the band to keep its published median
+// fresh.
+float histogram_median(BandMeter& band, MedianCache& cache, int index);
 
 class BlockStatistics {
 public:
@@ -77,7 +143,33 @@ public:
     std::array<TapRecorder*, kRecorderRefs> recorders{};  // slots 1 .. 6 and 11 .. 17 of the tap set
     std::array<std::atomic<float>, 4> progress_peaks{};
 
-    // ---- histories
+    // ---- the modules' meters; with `read_modules` clear their rows are
+    // not written and no hold is restarted (the audio never depends on it)
+    MeterSources sources;
+    uint8_t read_modules = 1;
+
+    // ---- histories, in the order a tick writes them
+    std::array<LevelHistory, 4> ag_extra_histories;     // value - 1 / 0 / -1
+    std::array<LevelHistory, 6> ag_level_histories;     // processors 1..3, left and right
+    std::array<LevelHistory, 4> post_agc_histories;     // AG-C left, right; AG-C2 left, right
+    std::array<LevelHistory, 20> mb2_histories;         // band 1 left, right, band 2 ...
+    std::array<LevelHistory, 14> noise_gate_histories;  // 1 - each band's gain, band 0 left, right, ...
+    std::array<LevelHistory, 4> clip_histories;         // no meter yet: neutral
+    std::array<LevelHistory, 3> stereo_boost_histories; // no band sums yet: the cached ratios
+    std::array<LevelHistory, 6> stereo_histories;       // side ratios as a pair and alone, then the balance ratios
+    std::array<LevelHistory, 2> stereo_delay_histories;
+    LevelHistory deesser_history;
+    std::array<LevelHistory, 2> ag2_histories;
+    std::array<LevelHistory, 2> bass_boost_histories;
+    std::array<LevelHistory, 4> true_bass_histories;    // written only while the band sums are positive
+    std::array<LevelHistory, 2> declipper_histories;    // level 0 left and right, level 1 left and right
+    std::array<LevelHistory, 2> sb1_histories;
+    std::array<LevelHistory, 4> sb2_histories;          // SB2 left, right; ICN2 left, right
+    std::array<LevelHistory, 36> nd_histories;          // per band: left, right, the two holds alone
+    std::array<LevelHistory, 18> mb3_histories;         // per band: values and hold, medians
+    std::array<LevelHistory, 18> hiyf1_histories;
+    std::array<MedianCache, MeterSources::kBands> mb3_medians{};
+    std::array<MedianCache, MeterSources::kBands> hiyf1_medians{};
     LevelHistory output_rms_history;
     std::array<LevelHistory, 2> input_histories;       // per channel: input / gained input
     std::array<LevelHistory, 6> output_histories;      // monitor and output taps
@@ -86,7 +178,12 @@ public:
     std::array<LevelHistory, kChainTimers> chain_timer_histories;
     std::array<LevelHistory, kSecondTimers> second_timer_histories;
     LevelHistory further_timer_history;
+    LevelHistory hard_limit_history;                    // no meter yet: neutral
+    LevelHistory hiss_history;                          // the hiss remover is not built: neutral
+    std::array<LevelHistory, 2> hole_filler_histories;  // the published top, the followed top (Hz)
     uint8_t histories_valid = 0;
+    std::array<float, 2> stereo_boost_ratios{};
+    float hiss_peak = 0.0f;
 
     int32_t tick_count = 0;
     int64_t updated_pairs = 0;  // frames given to update, for the displays' pace
@@ -94,6 +191,10 @@ public:
 
 private:
     void tick(float duration, ProcessingChain* chain, const PerfTimer* chain_timers, const PerfTimer* second_timers);
+    // The module rows before the output RMS meter, and the hard limiter,
+    // hiss and hole filler rows after the timers.
+    void module_rows(float duration);
+    void late_module_rows(float duration);
     float engine_mean_ = 0.0f;
     float engine_median_ = 0.0f;
 };

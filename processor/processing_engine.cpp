@@ -10,6 +10,7 @@
 #include "engine/block_helpers.h"
 #include "engine/fft_specs.h"
 #include "modules/restore/delossifier.h"
+#include "framework/statistics_sources.h"
 #include "platform/clock.h"
 #include "output/test_signal_generator.h"
 #include "platform/env.h"
@@ -611,6 +612,9 @@ void ProcessingEngine::run_statistics(Framework& fw) {
             const int slot = i < 6 ? i + 1 : i + 5;
             statistics.recorders[i] = tap_set != nullptr ? tap_set->recorder(slot) : nullptr;
         }
+        // The modules' meters (the band containers' bands follow their
+        // settings' mode).
+        if (chain != nullptr) statistics.sources = statistics_sources(*chain);
         statistics.update(n, chain.get(), &second_timer, fw.timers.data(),
                           framework2.has_value() ? framework2->timers.data() : nullptr);
         frames_since_stats -= n;

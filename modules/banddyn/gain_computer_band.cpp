@@ -682,6 +682,7 @@ void GainComputerBand::release_buffers() {
     input_buffer = nullptr;
     normalized_buffer = nullptr;
     claimed_ = false;
+    publish_meters();
 }
 
 float GainComputerBand::median_gain(int32_t c) {
@@ -731,6 +732,20 @@ void GainComputerBand::process(const DynamicsCall& call) {
     combine_channels(gain_curve.data(), count);
     each([&](int32_t c) { apply_gain(call.signal, c, count == 1); });
     release_buffers();
+}
+
+void GainComputerBand::publish_meters() {
+    const bool restart = meter.restart_hold.take();
+    const bool medians = meter.refresh_median.take();
+    for (int c = 0; c < BandMeter::kChannels && c < kGainChannels; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        meter.first[i].set(min_compressor_gain[i]);
+        meter.second[i].set(min_total_gain[i]);
+        meter.hold[i].set(held_min_gain[i]);
+        if (restart) held_min_gain[i] = 1.0f;
+        if (medians) meter.median[i].set(histogram_median_of(gain_histogram[i].data(), histogram_total[i]));
+    }
+    meter.published();
 }
 
 }  // namespace vantrel

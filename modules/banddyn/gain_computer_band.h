@@ -42,6 +42,7 @@
 
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
+#include "engine/module_meter.h"
 #include "engine/stage_call.h"
 
 namespace vantrel {
@@ -178,6 +179,13 @@ public:
     std::array<float, kGainChannels> min_compressor_gain{};
     std::array<float, kGainChannels> min_total_gain{};
     std::array<float, kGainChannels> held_min_gain{};
+    // Display meter, published as the block's buffers are released: per
+    // channel the lowest compressor gain and the lowest total gain of the
+    // block and the held minimum since the statistics last took it (their
+    // request restarts it at 1.0), and on request the medians of the gain
+    // histograms.
+    BandMeter meter;
+    void publish_meters();
     std::array<uint8_t, kGainChannels> use_held_curve{};
 
     const float* level_window = nullptr;

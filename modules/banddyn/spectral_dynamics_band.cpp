@@ -466,6 +466,7 @@ void SpectralDynamicsBand::release_frame() {
     smoothed_raw_peak_per_sample_limiter = nullptr;
     smooth_peak_per_sample = nullptr;
     out_block = nullptr;
+    publish_meters();
 }
 
 // ------------------------------------------------------------ dispatcher
@@ -556,6 +557,20 @@ void SpectralDynamicsBand::spread_and_apply_gain(int32_t channel, float out_gain
         a = std::min(a * 1.0075f, w[k]);
         x[k] = out_gain * a * x[k];
     }
+}
+
+void SpectralDynamicsBand::publish_meters() {
+    const bool restart = meter.restart_hold.take();
+    const bool medians = meter.refresh_median.take();
+    for (int c = 0; c < BandMeter::kChannels && c < kChannels; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        meter.first[i].set(slow_gain_readout[i]);
+        meter.second[i].set(out_gain_readout[i]);
+        meter.hold[i].set(min_limiter_gain[i]);
+        if (restart) min_limiter_gain[i] = 1.0f;
+        if (medians) meter.median[i].set(histogram_median_of(gain_histogram[i].data(), histogram_total[i]));
+    }
+    meter.published();
 }
 
 }  // namespace vantrel

@@ -37,6 +37,7 @@
 
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
+#include "engine/module_meter.h"
 
 namespace vantrel {
 
@@ -170,6 +171,12 @@ public:
     ChannelFloats dynamics_factor_readout{};
     float threshold_factor = 1.0f;
     float stage_output_gain = 1.0f;
+    // Display meter, published as each frame is released: per channel the
+    // slow gain, the output gain and the lowest limiter gain since the
+    // statistics last took it (their request restarts it at 1.0), and on
+    // request the medians of the gain histograms.
+    BandMeter meter;
+    void publish_meters();
 
     ChannelFloats slow_gain{};
     ChannelFloats fast_gain{};

@@ -59,6 +59,10 @@ public:
     float meter(int32_t m, int value) const {
         return meters_[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(value & 1)].load(std::memory_order_relaxed);
     }
+    // The same meter cell, for a reader that holds it.
+    const std::atomic<float>* meter_cell(int32_t m, int value) const {
+        return &meters_[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(value & 1)];
+    }
 
     const MultibandCompressorSettings* settings = nullptr;
 

@@ -94,6 +94,7 @@ void NoiseGate::process(const NoiseGateCall& call) {
     for (int ch = 0; ch < 2; ++ch)
         for (int32_t i = 0; i < n; ++i) out[ch][i] = call.subtract ? out[ch][i] - sum[ch][i] : sum[ch][i];
     has_processed = 1;
+    publish_meters();
 }
 
 void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>& level) {
@@ -149,6 +150,11 @@ void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>
             }
         }
     }
+}
+
+void NoiseGate::publish_meters() {
+    for (int32_t b = 0; b < kBands; ++b)
+        for (int c = 0; c < 2; ++c) meter_gain[static_cast<std::size_t>(2 * b + c)].set(saved_.g[b][c]);
 }
 
 }  // namespace vantrel

@@ -22,6 +22,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
+#include "engine/module_meter.h"
 #include "engine/stage_call.h"
 #include "modules/fft/fft_band_split.h"
 
@@ -62,6 +63,13 @@ public:
     const NoiseGateSettings* settings = nullptr;
     const std::array<float, 8>* thresholds = nullptr;
     uint8_t has_processed = 0;
+    // Each band's gain per channel (band 0 left, right, band 1 ...) for the
+    // displays, published after every block.
+    std::array<MeterValue, 2 * kBands> meter_gain{MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f},
+                                                 MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f},
+                                                 MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f},
+                                                 MeterValue{1.0f}, MeterValue{1.0f}};
+    void publish_meters();
 
 private:
     struct State {

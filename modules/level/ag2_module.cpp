@@ -69,6 +69,7 @@ void Ag2Module::process(const Ag2Call& call) {
         target_scale = call.target;
     }
     process(call.block.context, call.block.aux_area, *call.block.format, call.block.work_area, call.pairs);
+    publish_meters();
 }
 
 float bass_protection_level_factor(const CommonSettings& s) {
@@ -79,6 +80,12 @@ float bass_protection_level_factor(const CommonSettings& s) {
     a = std::clamp(a, -half_pi, half_pi);
     const float y = 10000.0f * x * std::sin(a) / (std::sin(half_pi * shape) + 1e-25f);
     return 1.0f + (std::max(1.0f, y) - 1.0f) * 1.4f;
+}
+
+void Ag2Module::publish_meters() {
+    if (processor == nullptr) return;
+    level_meter.publish(*processor);
+    if (restart_meters.take()) processor->restart_min_headroom = 1;
 }
 
 }  // namespace vantrel

@@ -10,6 +10,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
+#include "engine/module_meter.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
 #include "engine/stage_call.h"
@@ -50,6 +51,11 @@ public:
     uint8_t db_ratio = 0;
     std::unique_ptr<PowerLevelProcessor> processor;
     std::unique_ptr<SpectralFilterModule> splitter;
+    // Display meter of the level processor, published after every call, and
+    // the request to restart its headroom hold.
+    LevelMeter level_meter;
+    MeterRequest restart_meters;
+    void publish_meters();
     const PreCompressorBassSettings* settings = nullptr;
 };
 

@@ -490,6 +490,7 @@ void AgModule::measure(const AgMeasureCall& call) {
     gate_gain_factor = call.gate_factor;
     measure_input(call.block.context, *call.block.format, call.block.work_area, call.measured, call.processed,
                   call.output);
+    publish_meters();
 }
 
 void AgModule::process(const AgBandsCall& call) {
@@ -498,6 +499,7 @@ void AgModule::process(const AgBandsCall& call) {
     gate_gain_factor = call.gate_factor;
     process_bands(call.block.context, call.block.aux_area, *call.block.format, call.block.work_area,
                   call.measurement, call.signal, call.output);
+    publish_meters();
 }
 
 float AgModule::main_gain() const {
@@ -510,6 +512,23 @@ float AgModule::bass_gain() const {
 
 float AgModule::highs_gain() const {
     return settings != nullptr ? std::max(extra_highs_max[0], extra_highs_max[1]) : 1.0f;
+}
+
+void AgModule::publish_meters() {
+    for (int i = 0; i < 2; ++i) {
+        extra_meter[static_cast<std::size_t>(i)].set(extra_bass_max[i + 2]);
+        extra_meter[static_cast<std::size_t>(i + 2)].set(extra_highs_max[i + 2]);
+    }
+    const bool restart = restart_meters.take();
+    for (int i = 0; i < 3; ++i) {
+        if (processors[i] == nullptr) continue;
+        level_meter[static_cast<std::size_t>(i)].publish(*processors[i]);
+        if (restart) processors[i]->restart_min_headroom = 1;
+    }
+    if (settings != nullptr) {
+        const float b = 1.0f / std::max(1.0f, settings->AgRat);
+        meter_law.set(b < 0.0010015023f ? 0 : settings->AgRatDb != 0 ? 2 : 1, b);
+    }
 }
 
 }  // namespace vantrel

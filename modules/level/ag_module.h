@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/module_meter.h"
+
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/spectral_filter_module.h"
@@ -81,6 +83,15 @@ public:
     float band_gain_meter[2] = {0.0f, 0.0f};
     float extra_bass_max[4] = {1.0f, 1.0f, 1.0f, 1.0f};   // left, right, stored twice
     float extra_highs_max[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // left, right, stored twice
+    // Display meters, published at the end of every call: the second copies
+    // of the extra-bass and extra-highs maxima (bass L, R, highs L, R), the
+    // first three level processors with their gain law, and the request to
+    // restart the processors' headroom holds.
+    std::array<MeterValue, 4> extra_meter{};
+    std::array<LevelMeter, 3> level_meter{};
+    MeterLaw meter_law;
+    MeterRequest restart_meters;
+    void publish_meters();
     uint8_t bs412_flag = 0;                                // set by the driver
     float gate_gain_factor = 1.0f;                         // set by the driver
     std::unique_ptr<SpectralFilterModule> splitters[4];

@@ -181,6 +181,15 @@ void BassBoostModule::process(const BassBoostCall& call) {
     meter(peak_out_right, held_out_right, kMeterScale * out_r * q);
     restart_held = 0;
     meters_new_in = meters_new_out = 1;
+    publish_meters();
+}
+
+void BassBoostModule::publish_meters() {
+    meter_held[0].set(held_in_left);
+    meter_held[1].set(held_in_right);
+    meter_held[2].set(held_out_left);
+    meter_held[3].set(held_out_right);
+    if (restart_meters.take()) restart_held = 1;
 }
 
 }  // namespace vantrel

@@ -15,6 +15,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
+#include "engine/module_meter.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stage_call.h"
 
@@ -59,6 +60,11 @@ public:
     std::unique_ptr<SpectralFilterModule> output_filter;
     uint8_t restart_held = 1;
     uint8_t difference_allowed = 0;
+    // The held maxima for the displays after every block (in left, in
+    // right, out left, out right); the request restarts the hold.
+    std::array<MeterValue, 4> meter_held{};
+    MeterRequest restart_meters;
+    void publish_meters();
     const BassBoostSettings* settings = nullptr;
 };
 

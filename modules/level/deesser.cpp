@@ -84,6 +84,7 @@ void EsModule::process(const DeesserCall& call) {
         x[i] = flat[i] + c * (x[i] - flat[i]);
         min_mix = std::min(min_mix, c);
     }
+    publish_meters();
 }
 
 EsHighModule::EsHighModule(const CommonSettings* common_settings)
@@ -124,6 +125,32 @@ void EsHighModule::process(const DeesserCall& call) {
         target_of(settings->LdHiDees / std::max(kMinDivisor, level_product + 1.0f));
     high_limiter->run(call.block.context, format, x, x, x, frames, 0.0f, 0);
     for (int32_t i = 0; i < 2 * frames; ++i) x[i] += low[i];
+    publish_meters();
+}
+
+void EsModule::publish_meters() {
+    float r = 0.0f;
+    for (const PowerLevelProcessor* p : {limiter_normal.get(), limiter_preemp.get()})
+        if (p != nullptr) r = std::max(r, std::max(p->highest_inverse_ratio[0], p->highest_inverse_ratio[1]));
+    meter_inverse_ratio.set(r);
+    meter_min_mix.set(min_mix);
+    if (restart_meters.take()) {
+        min_mix = 1.0f;
+        for (PowerLevelProcessor* p : {limiter_normal.get(), limiter_preemp.get()}) {
+            if (p == nullptr) continue;
+            p->restart_highest = 1;
+            p->restart_lowest[0] = p->restart_lowest[1] = 1;
+        }
+    }
+}
+
+void EsHighModule::publish_meters() {
+    if (high_limiter == nullptr) return;
+    level_meter.publish(*high_limiter);
+    if (restart_meters.take()) {
+        high_limiter->restart_highest = 1;
+        high_limiter->restart_lowest[0] = high_limiter->restart_lowest[1] = 1;
+    }
 }
 
 }  // namespace vantrel

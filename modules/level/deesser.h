@@ -12,6 +12,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
+#include "engine/module_meter.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stage_call.h"
 #include "modules/level/fft_filter_module.h"
@@ -44,9 +45,16 @@ public:
 
     float deess_limit = 1.0f;
     float level_product = 0.0f;
-    float min_mix = 1.0f;  // the lowest mix factor since construction
+    float min_mix = 1.0f;  // the lowest mix factor since the statistics last took it
     std::unique_ptr<PowerLevelProcessor> limiter_normal;
     std::unique_ptr<PowerLevelProcessor> limiter_preemp;
+    // Display meters after every call: the larger highest inverse ratio of
+    // the two limiters and the lowest mix factor; the request restarts the
+    // mix hold at 1.0 and the limiters' ratio holds.
+    MeterValue meter_inverse_ratio{0.0f};
+    MeterValue meter_min_mix{1.0f};
+    MeterRequest restart_meters;
+    void publish_meters();
     const CommonSettings* settings = nullptr;
 };
 
@@ -60,6 +68,11 @@ public:
 
     float level_product = 0.0f;
     std::unique_ptr<PowerLevelProcessor> high_limiter;
+    // Display meter of the high-band limiter after every call; the request
+    // sets its three restart flags.
+    LevelMeter level_meter;
+    MeterRequest restart_meters;
+    void publish_meters();
     std::unique_ptr<SpectralFilterModule> crossover;
     const CommonSettings* settings = nullptr;
 };

@@ -37,6 +37,7 @@ void Sb1PowerModule::process(const Sb1PowerCall& call) {
     p.target_level[0] = p.target_level[1] = target_of(settings->SiAgMaxV);
     p.peak_ratio[0] = p.peak_ratio[1] = settings->SiRmPA1;
     p.run(call.block.context, *format, call.measured, call.signal, call.output, frames, 0.0f, 0);
+    publish_meters();
 }
 
 Sb1GainSettings sb1_gain_settings(const SinglebandCompressorSettings& s) {
@@ -72,6 +73,19 @@ void Sb1SpectrumModule::process(const BufferCall& call) {
     core.settings = sb1_gain_settings(*settings);
     core.overlap_pairs = format->overlap;
     core.process(format->windows->synthesis_ratio, format->windows->inv_window, call.signal, frames);
+    publish_meters();
+}
+
+void Sb1PowerModule::publish_meters() {
+    if (level_processor == nullptr) return;
+    level_meter.publish(*level_processor);
+    if (restart_meters.take()) level_processor->restart_min_headroom = 1;
+}
+
+void Sb1SpectrumModule::publish_meters() {
+    for (int c = 0; c < 2; ++c)
+        meter_level[static_cast<std::size_t>(c)].set(core.gain[static_cast<std::size_t>(c)] /
+                                                     (1e-5f + core.settings.rest_gain));
 }
 
 }  // namespace vantrel

@@ -11,6 +11,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
+#include "engine/module_meter.h"
 #include "engine/spectral_helpers.h"
 #include "engine/stage_call.h"
 #include "modules/level/power_level_processor.h"
@@ -34,6 +35,11 @@ public:
 
     std::unique_ptr<PowerLevelProcessor> level_processor;
     const SinglebandCompressorSettings* settings = nullptr;
+    // Display meter of the level processor after every call; the request
+    // restarts its headroom hold.
+    LevelMeter level_meter;
+    MeterRequest restart_meters;
+    void publish_meters();
 };
 
 // The per-sample compressor's settings from the "Singleband Compressor"
@@ -52,6 +58,10 @@ public:
 
     Sb1SpectrumCore core;
     const SinglebandCompressorSettings* settings = nullptr;
+    // Display meter after every call: each channel's gain over the rest
+    // gain it recovers towards.
+    std::array<MeterValue, 2> meter_level{};
+    void publish_meters();
 };
 
 }  // namespace vantrel

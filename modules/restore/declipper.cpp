@@ -335,9 +335,15 @@ void DeclipperWrapper::process(const DeclipCall& call) {
         level_statistics[i] = statistics_reset ? now[i] : std::max(level_statistics[i], now[i]);
     statistics_reset = 0;
     capture_ready = 1;
+    publish_meters();
 
     for (int32_t c = 0; c < n; ++c) std::copy_n(ch(declipped, c), N, ch(x, c));
     release_ss_forward(pool, declipped);
+}
+
+void DeclipperWrapper::publish_meters() {
+    for (std::size_t i = 0; i < meter_levels.size(); ++i) meter_levels[i].set(level_statistics[i]);
+    if (restart_meters.take()) statistics_reset = 1;
 }
 
 }  // namespace vantrel

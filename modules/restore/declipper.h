@@ -19,6 +19,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
+#include "engine/module_meter.h"
 #include "engine/stage_call.h"
 #include "modules/restore/declip_channel.h"
 #include "platform/memory.h"
@@ -130,6 +131,11 @@ public:
     // Input level 0 and 1, restored level 0 and 1: maxima since last taken.
     std::array<float, 4> level_statistics{};
     uint8_t statistics_reset = 1;
+    // The level statistics for the displays after every block; the request
+    // starts a new hold period.
+    std::array<MeterValue, 4> meter_levels{};
+    MeterRequest restart_meters;
+    void publish_meters();
     const float* capture(int32_t which) const { return capture_.get() + static_cast<std::ptrdiff_t>(which) * kCaptureFloats; }
 
 private:

@@ -202,6 +202,7 @@ void SpectralHoleFiller::fill(const FillHolesCall& a) {
     r.pipeline = a.pipeline;
     r.section = a.section;
     process(r);
+    publish_meters();
 }
 
 void SpectralHoleFiller::absolute_highs(const AbsoluteHighsCall& a) {
@@ -929,6 +930,11 @@ void SpectralHoleFiller::fill_frame_threshold(Channel& ch, int32_t c, const floa
                       : cfg_.avoid_highs_flutter        ? s
                                                         : std::max(s, t);
     for (int32_t k = std::clamp(static_cast<int32_t>(cut), 0, K); k < K; ++k) F[2 * k] = F[2 * k + 1] = 0.0f;
+}
+
+void SpectralHoleFiller::publish_meters() {
+    meter_top[0].set(published_top);
+    meter_top[1].set(followed_top);
 }
 
 }  // namespace vantrel

@@ -27,6 +27,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
+#include "engine/module_meter.h"
 #include "engine/stage_call.h"
 #include "platform/random.h"
 
@@ -148,6 +149,10 @@ public:
     float upper_limit = 1000000.0f;  // Hz
     float followed_top = -1.0f;      // Hz
     float published_top = -1.0f;     // Hz
+    // The published and the followed top (Hz) for the displays, after
+    // every fill.
+    std::array<MeterValue, 2> meter_top{MeterValue{-1.0f}, MeterValue{-1.0f}};
+    void publish_meters();
 
 private:
     struct Channel;

@@ -221,6 +221,11 @@ void StereoDelay::process(const BufferCall& call) {
     });
     release_ss(pool, g);
     release_ss(pool, ms);
+    publish_meters();
+}
+
+void StereoDelay::publish_meters() {
+    for (std::size_t i = 0; i < meter.size(); ++i) meter[i].set(monitor[i]);
 }
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
+#include "engine/module_meter.h"
 #include "engine/stage_call.h"
 #include "modules/stereo/stereo_helpers.h"
 
@@ -104,6 +105,9 @@ public:
     std::array<float, 201> switch_off_table{};
     std::array<float, 3> table_keys{{-1.0f, -1.0f, -1.0f}};
     std::array<float, 3> monitor{{1.0f, 1.0f, 1.0f}};  // display values
+    // The display values for other threads, published after every block.
+    std::array<MeterValue, 3> meter{MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f}};
+    void publish_meters();
     const StereoDelaySettings* settings = nullptr;
 
 private:

@@ -377,6 +377,11 @@ void StereoPhaseProcessor::process_spectrum(float* block, const StereoImageRecor
     image_stats[1] = sa_out > 0.0f ? ss_out / sa_out : 0.0f;
     image_stats[2] = sn > 0.0f ? sd_in / sn : 0.0f;
     image_stats[3] = sn > 0.0f ? sd_out / sn : 0.0f;
+    publish_meters();
+}
+
+void StereoPhaseProcessor::publish_meters() {
+    for (std::size_t i = 0; i < meter_image.size(); ++i) meter_image[i].set(image_stats[i]);
 }
 
 }  // namespace vantrel

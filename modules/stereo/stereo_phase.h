@@ -34,6 +34,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
+#include "engine/module_meter.h"
 #include "engine/stage_call.h"
 #include "modules/stereo/sub_band_block.h"
 
@@ -88,6 +89,9 @@ public:
     float level_sum = 0.0f;        // Y
     // Side ratio in and out, balance ratio in and out of the last block.
     std::array<float, 4> image_stats{};
+    // The same for the displays, published after every block.
+    std::array<MeterValue, 4> meter_image{};
+    void publish_meters();
 
 private:
     void azimuth(float* left, const float* right, int32_t bins, float fs, const StereoImageRecord& s);

@@ -13,6 +13,7 @@
 #include "engine/scratch_pool.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/window_set.h"
+#include "output/test_signal_generator.h"
 #include "platform/zeroed_buffer.h"
 
 namespace vantrel {
@@ -107,6 +108,90 @@ TEST_F(ChainConversion, OversamplingByTwoInterpolatesAtUnityLevel) {
     }
     EXPECT_LT(worst, 0.05);
     EXPECT_EQ(converter->dft, nullptr);
+}
+
+TEST_F(ChainConversion, TheFmOutputCarriesTheTestSignalsOfTheGenerator) {
+    // Processing and base 2,048 at 44.1 kHz, the FM port 4x (8,192 at
+    // 176.4 kHz): with the multiplex the test tone replaces the programme
+    // (here silence) where the composite is built, at level ratio 1/4 and
+    // through the port's analysis window, and then the synthesis window
+    // (factor 4) applies; the waveform follows it.
+    StreamFormat& a = format(11, 2048, 512, 44100.0f);
+    StreamFormat& c = format(13, 8192, 2048, 176400.0f);
+    ASSERT_EQ(c.windows->built_size, 8192);
+    TestSignalSettings settings;
+    TestSignalGenerator generator(&settings, context);
+    auto convert = [&](bool multiplex, const StreamFormat& port) {
+        std::fill_n(out.get(), static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats, 0.0f);
+        convert_chain_output(*converter, a, a, port, processed.get(), out.get(), nullptr, multiplex, nullptr, false, 1.0f,
+                             false, 2, &generator);
+        return std::vector<float>(out.get(), out.get() + 2 * kChainBufferFloats);
+    };
+    std::fill_n(processed.get(), static_cast<std::size_t>(kFrameworkChannels) * kProcessedBlockFloats, 0.0f);
+    // Tone mode 0: nothing added.
+    const std::vector<float> silent = convert(true, c);
+    for (float v : silent) ASSERT_EQ(v, 0.0f);
+    // Tone mode 2: channel 0 carries the 1,280 Hz tone, channel 1 silence.
+    settings.tone_mode = 2;
+    settings.tone_index = 7;
+    convert(true, c);
+    double phase = 0.0;
+    const float step = (1280.0f / 176400.0f) * 6.28318548f;
+    double worst = 0.0;
+    for (int32_t i = 0; i < 8192; ++i) {
+        phase += step;
+        if (phase > 6.2831854820251465) phase -= 6.2831854820251465;  // the oscillator's own wrap
+        const double tone = std::sin(phase) * 32767.0 * 0.25 * c.windows->analysis[i];
+        const double expected = 4.0 * c.windows->synthesis_ratio[i] * tone;
+        worst = std::max(worst, std::fabs(out_ch(0)[i] - expected));
+        ASSERT_EQ(out_ch(1)[i], 0.0f) << i;
+    }
+    EXPECT_LT(worst, 0.05);
+    // Not at 4x (a port of twice the rate): no test signal.
+    StreamFormat& c2 = format(12, 4096, 1024, 88200.0f);
+    for (float v : convert(true, c2)) ASSERT_EQ(v, 0.0f);
+    // Without the multiplex: none either.
+    for (float v : convert(false, c)) ASSERT_EQ(v, 0.0f);
+    // The waveform after the tone: the 400 Hz sine on both channels at level
+    // 0.5 through the analysis window.
+    settings.tone_mode = 0;
+    settings.waveform_enabled = 1;
+    settings.waveform_kind = 3;
+    convert(true, c);
+    double peak = 0.0;
+    for (int32_t i = 0; i < 8192; ++i) {
+        ASSERT_EQ(out_ch(0)[i], out_ch(1)[i]) << i;
+        peak = std::max(peak, std::fabs(double{out_ch(0)[i]}));
+    }
+    EXPECT_GT(peak, 0.25 * 32767.0);  // 0.5 x 32767 x the windows' product near the middle
+    EXPECT_LT(peak, 4.0 * 0.5 * 32767.0);
+}
+
+TEST_F(ChainConversion, SpectrumShapingWritesTheShapedCopyBeforeTheWindow) {
+    // With the default curves the shaper gives back its input (less the
+    // Nyquist bin): the second output is the block as it stood before the
+    // synthesis window; without the flag it is not written.
+    StreamFormat& a = format(12, 4096, 1024, 48000.0f);
+    TestSignalSettings settings;
+    TestSignalGenerator generator(&settings, context);
+    auto second = make_zeroed_array<float>(static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats);
+    const double f = 48000.0 * 37.0 / 4096.0;
+    for (int k = 0; k < 2; ++k)
+        for (int32_t i = 0; i < 4096; ++i)
+            proc_ch(k)[i] = static_cast<float>((k + 1) * 5000.0 * std::sin(kTwoPi * f * i / 48000.0));
+    for (bool shaping : {false, true}) {
+        SCOPED_TRACE(shaping);
+        convert_chain_output(*converter, a, a, a, processed.get(), out.get(), second.get(), false, nullptr, false, 1.0f,
+                             shaping, 2, &generator);
+        double worst = 0.0;
+        for (int k = 0; k < 2; ++k)
+            for (int32_t i = 0; i < 4096; ++i) {
+                const float* y = second.get() + static_cast<std::size_t>(k) * kChainBufferFloats;
+                worst = std::max(worst, std::fabs(double{y[i]} - (shaping ? proc_ch(k)[i] : 0.0f)));
+            }
+        EXPECT_LT(worst, 0.05);
+        EXPECT_FLOAT_EQ(out_ch(1)[1000], proc_ch(1)[1000] * a.windows->synthesis_ratio[1000]);
+    }
 }
 
 TEST_F(ChainConversion, RateChangeHoldsOneTransformPerPortLength) {

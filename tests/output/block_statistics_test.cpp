@@ -1,5 +1,6 @@
-// The block statistics: display ticks, block-timer loads, the gain law and
-// the recorders' window peaks.
+// The block statistics: display ticks, block-timer loads, the gain law,
+// the recorders' window peaks and the modules' rows from their published
+// meters.
 #include "output/block_statistics.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,96 @@ TEST(BlockStatistics, WindowPeaksOfTheRecordersRaiseTheProgressPeaks) {
     }
     free_fft_work_buffer(work);
     release_fft_specs();
+}
+
+float newest(const LevelHistory& h, int r) {
+    const int i = (h.write_index.load() + LevelHistory::kEntries - 1) % LevelHistory::kEntries;
+    return h.rings[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)].load();
+}
+
+TEST(BlockStatistics, HistogramMedianIsTheBinCountReachingHalfTheTotal) {
+    std::vector<uint64_t> bins(128, 0);
+    EXPECT_EQ(histogram_median_of(bins.data(), 1), 0.0f);  // half of 1 is 0
+    bins[10] = 3;
+    bins[40] = 3;
+    EXPECT_FLOAT_EQ(histogram_median_of(bins.data(), 6), 11.0f / 128.0f);  // bins 0..10 hold 3 of 6
+    bins[10] = 2;
+    EXPECT_FLOAT_EQ(histogram_median_of(bins.data(), 5), 11.0f / 128.0f);  // half of 5 is 2: reached at bin 10
+    EXPECT_FLOAT_EQ(histogram_median_of(bins.data(), 7), 41.0f / 128.0f);  // 2 < 3: on to bin 40
+    bins[127] = 1000;
+    EXPECT_FLOAT_EQ(histogram_median_of(bins.data(), 1005), 1.0f);  // every bin
+}
+
+TEST(BlockStatistics, HistogramMedianRefreshesEveryNinthCall) {
+    BandMeter band;
+    MedianCache cache;
+    band.median[0].set(0.25f);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(histogram_median(band, cache, 0), 0.0f) << i;  // the cached value
+    EXPECT_TRUE(band.refresh_median.pending());  // the band keeps it fresh
+    EXPECT_EQ(histogram_median(band, cache, 0), 0.25f);
+    band.median[0].set(0.5f);
+    EXPECT_EQ(histogram_median(band, cache, 0), 0.25f);
+    EXPECT_EQ(histogram_median(band, cache, 1), 0.0f);  // each index counts apart
+}
+
+TEST(BlockStatistics, ModuleRowsComeFromThePublishedMetersAndRestartTheirHolds) {
+    auto s = std::make_unique<BlockStatistics>();
+    // A pre-compressor whose first processor holds its gains at 1/100:
+    // gain 0.004 (0.4) and output gain 0.006 (0.6) with a hold ratio of 1,
+    // the linear law with b = 0.5, gate factor 0.75.
+    LevelMeter levels[3];
+    levels[0].gain[0].set(0.004f);
+    levels[0].output_gain[0].set(0.006f);
+    levels[0].gate_factor.set(0.75f);
+    MeterLaw law;
+    law.set(1, 0.5f);
+    MeterRequest ag_restart;
+    MeterValue extra[4];
+    extra[1].set(1.5f);
+    for (int i = 0; i < 3; ++i) s->sources.ag_levels[static_cast<std::size_t>(i)] = &levels[i];
+    for (int i = 0; i < 4; ++i) s->sources.ag_extra[static_cast<std::size_t>(i)] = &extra[i];
+    s->sources.ag_law = &law;
+    s->sources.ag_restart = &ag_restart;
+    // A bass AGC and a band with holds.
+    LevelMeter ag2;
+    ag2.output_gain[1].set(0.3f);
+    ag2.min_headroom[1].set(0.8f);
+    MeterRequest ag2_restart;
+    s->sources.ag2 = &ag2;
+    s->sources.ag2_restart = &ag2_restart;
+    BandMeter sb2;
+    sb2.first[0].set(0.7f);
+    sb2.second[0].set(0.6f);
+    sb2.hold[0].set(0.4f);
+    s->sources.sb2 = &sb2;
+    s->update(1024, nullptr);
+    ASSERT_EQ(s->ticks, 1);
+    EXPECT_FLOAT_EQ(newest(s->ag_extra_histories[1], 0), 0.5f);  // value - 1
+    EXPECT_FLOAT_EQ(newest(s->ag_extra_histories[0], 0), -1.0f);
+    EXPECT_FLOAT_EQ(newest(s->ag_level_histories[0], 0), 0.5f + 0.5f * 0.4f);
+    EXPECT_FLOAT_EQ(newest(s->ag_level_histories[0], 1), 0.5f + 0.5f * 0.6f);
+    EXPECT_FLOAT_EQ(newest(s->ag_level_histories[5], 2), 0.25f);  // the first processor's gate, on every row
+    EXPECT_TRUE(ag_restart.pending());
+    EXPECT_FLOAT_EQ(newest(s->ag2_histories[1], 0), 0.3f);
+    EXPECT_FLOAT_EQ(newest(s->ag2_histories[1], 1), -1.0f);
+    EXPECT_FLOAT_EQ(newest(s->ag2_histories[1], 2), 1.0f - 0.8f);
+    EXPECT_TRUE(ag2_restart.pending());
+    EXPECT_FLOAT_EQ(newest(s->sb2_histories[0], 0), 0.7f);
+    EXPECT_FLOAT_EQ(newest(s->sb2_histories[0], 1), 0.6f);
+    EXPECT_FLOAT_EQ(newest(s->sb2_histories[0], 2), 1.0f - 0.4f);
+    EXPECT_TRUE(sb2.restart_hold.pending());
+    // Modules that are not there read neutral: a unity gain, no hold.
+    EXPECT_FLOAT_EQ(newest(s->sb2_histories[2], 0), 1.0f);
+    EXPECT_FLOAT_EQ(newest(s->sb2_histories[2], 2), 0.0f);
+    EXPECT_FLOAT_EQ(newest(s->mb3_histories[1], 0), -1.0f);
+    // Without the module reading nothing is asked.
+    MeterRequest fresh;
+    s->sources = MeterSources{};
+    s->sources.ag2_restart = &fresh;
+    s->read_modules = 0;
+    s->update(1024, nullptr);
+    EXPECT_FALSE(fresh.pending());
+    EXPECT_EQ(s->ag2_histories[0].write_index.load(), 1);
 }
 
 }  // namespace

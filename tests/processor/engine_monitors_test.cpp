@@ -162,5 +162,44 @@ TEST_F(EngineMonitors, SideChannelsAppendTheirSubcarriersPerSubStep) {
     }
 }
 
+TEST_F(EngineMonitors, TheTestToneReachesTheFmOutputAndNotTheProgramme) {
+    // The FM transmitter with its stereo multiplex and the shaper's second
+    // output on, 3 chains (the generator's phases advance in block order;
+    // the thread sanitizer build checks that the chains never share it at
+    // once). The tone (1,280 Hz on both channels) replaces the programme on
+    // the FM output at full scale less the pilot's and RDS's share of the
+    // deviation; the programme output keeps the programme.
+    std::vector<float> programme[2];
+    for (int tone : {0, 1}) {
+        SCOPED_TRACE(tone);
+        index_ = 0;
+        ProcessingEngine& e = make(3);
+        e.chain_settings.fm_encoder.FmEnab = 1;
+        e.settings.FmAlways = 1;  // the high-rate FM path
+        e.chain_settings.test_signals.tone_mode = tone;
+        e.chain_settings.test_signals.tone_index = 7;
+        e.first_output_flag = 1;
+        feed(65536, 0.0f, 0.0f);
+        feed(44100, 6000.0f, 3000.0f);
+        e.statistics.take_progress_peaks();
+        programme[tone] = feed(44100, 6000.0f, 3000.0f);
+        const auto p = e.statistics.take_progress_peaks();
+        const float share = (e.chain_settings.fm_encoder.FmRdsVol + e.chain_settings.fm_encoder.FmPilVol) * 0.01f;
+        if (tone != 0) {
+            EXPECT_NEAR(p[2], 32767.0f * (1.0f - share), 32767.0f * 0.02f);
+            EXPECT_NEAR(p[3], 32767.0f * (1.0f - share), 32767.0f * 0.02f);
+        } else {
+            // The programme's own level, far below the tone's (the left
+            // channel's FM output peak reads a few percent under its input).
+            EXPECT_LT(p[2], 6000.0f * 1.02f);
+            EXPECT_GT(p[2], 6000.0f * 0.9f);
+            EXPECT_NEAR(p[3], 3000.0f, 3000.0f * 0.02f);
+        }
+        engine.reset();
+    }
+    ASSERT_EQ(programme[0].size(), programme[1].size());
+    EXPECT_EQ(std::memcmp(programme[0].data(), programme[1].data(), programme[0].size() * sizeof(float)), 0);
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -1,0 +1,125 @@
+#pragma once
+// The display meters of a module. A module's own meter fields are written
+// by whichever chain thread runs its block; the block statistics read them
+// on the feeding thread. So that the two never share a plain field, each
+// module copies its meter values into relaxed atomics once per block, at the
+// end of its block (MeterValue), and the statistics ask for a new hold
+// period through a request flag that the module takes on its own thread at
+// its next publish (MeterRequest). Values are read whole; values of one
+// module may come from two neighbouring blocks, which a display accepts.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+namespace vantrel {
+
+struct MeterValue {
+    MeterValue() = default;
+    explicit MeterValue(float v) : value(v) {}
+    MeterValue(const MeterValue&) = delete;
+    MeterValue& operator=(const MeterValue&) = delete;
+
+    void set(float v) { value.store(v, std::memory_order_relaxed); }
+    float get() const { return value.load(std::memory_order_relaxed); }
+
+    std::atomic<float> value{0.0f};
+};
+
+struct MeterRequest {
+    // The reader asks.
+    void ask() { flag.store(1, std::memory_order_relaxed); }
+    // The module takes the request (true once per request).
+    bool take() {
+        return flag.load(std::memory_order_relaxed) != 0 && flag.exchange(0, std::memory_order_relaxed) != 0;
+    }
+    bool pending() const { return flag.load(std::memory_order_relaxed) != 0; }
+
+    std::atomic<uint8_t> flag{0};
+};
+
+// The gain law a level processor's owner applies, published with the gains
+// so that the reader needs no settings record: mode 0 plain, 1 linear
+// blend, 2 reciprocal blend, with the blend ratio b.
+struct MeterLaw {
+    MeterValue ratio{0.0f};
+    std::atomic<int32_t> mode{0};
+    void set(int32_t m, float b) {
+        mode.store(m, std::memory_order_relaxed);
+        ratio.set(b);
+    }
+};
+
+// The meters of one power level processor (any type with its fields), per
+// channel, published by the processor's owner at the end of its block.
+struct LevelMeter {
+    static constexpr int kChannels = 2;
+    std::array<MeterValue, kChannels> gain{};
+    std::array<MeterValue, kChannels> output_gain{};
+    std::array<MeterValue, kChannels> hold_ratio{};
+    std::array<MeterValue, kChannels> min_headroom{};
+    std::array<MeterValue, kChannels> lowest_gain{};
+    std::array<MeterValue, kChannels> highest_inverse_ratio{};
+    MeterValue gate_factor{1.0f};
+    LevelMeter() {
+        for (int c = 0; c < kChannels; ++c) {
+            gain[c].set(1.0f);
+            output_gain[c].set(1.0f);
+            hold_ratio[c].set(1.0f);
+            min_headroom[c].set(1.0f);
+            lowest_gain[c].set(1.0f);
+        }
+    }
+    template <typename Processor>
+    void publish(const Processor& p) {
+        for (int c = 0; c < kChannels; ++c) {
+            gain[c].set(p.gain[c]);
+            output_gain[c].set(p.output_gain[c]);
+            hold_ratio[c].set(p.hold_ratio[c]);
+            min_headroom[c].set(p.min_headroom[c]);
+            lowest_gain[c].set(p.lowest_gain[c]);
+            highest_inverse_ratio[c].set(p.highest_inverse_ratio[c]);
+        }
+        gate_factor.set(p.gate_factor);
+    }
+};
+
+// The meter of one dynamics band (a spectral dynamics band or a gain
+// computer band, alone or in a band container): per channel two level
+// values and the hold (the smallest gain since the statistics last took
+// it), and the medians of the band's two gain histograms, refreshed at the
+// reader's request.
+struct BandMeter {
+    static constexpr int kChannels = 2;
+    std::array<MeterValue, kChannels> first{};
+    std::array<MeterValue, kChannels> second{};
+    std::array<MeterValue, kChannels> hold{};
+    std::array<MeterValue, kChannels> median{};
+    MeterRequest restart_hold;  // the hold starts again from 1.0
+    MeterRequest refresh_median;
+    std::atomic<uint32_t> blocks{0};  // blocks published
+    BandMeter() {
+        for (auto& v : first) v.set(1.0f);
+        for (auto& v : second) v.set(1.0f);
+        for (auto& v : hold) v.set(1.0f);
+    }
+    void published() { blocks.store(blocks.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed); }
+};
+
+// The median of a 128-bin histogram of 64-bit counts with total `total`:
+// the number of bins from bin 0 whose counts reach half the total, / 128
+// (0 when half the total is 0).
+inline float histogram_median_of(const uint64_t* bins, uint64_t total) {
+    const uint64_t half = total / 2;
+    if (half == 0) return 0.0f;
+    uint64_t run = 0;
+    int32_t count = 0;
+    while (count < 128) {
+        run += bins[count];
+        ++count;
+        if (run >= half) break;
+    }
+    return static_cast<float>(count) * 0.0078125f;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,80 @@
+// The modules' published meters: each module copies its meter fields for
+// other threads at the end of its block, and the statistics' request starts
+// a new hold period on the module's own thread at its next publish (the
+// value read before it is the whole period's).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "modules/banddyn/gain_computer_band.h"
+#include "modules/banddyn/spectral_dynamics_band.h"
+#include "modules/level/ag2_module.h"
+#include "modules/level/bass_stages.h"
+
+namespace vantrel {
+namespace {
+
+TEST(ModuleMeters, DynamicsBandsPublishTheirHoldAndRestartItOnRequest) {
+    auto gain = std::make_unique<GainComputerBand>(nullptr);
+    auto spectral = std::make_unique<SpectralDynamicsBand>(nullptr);
+    struct Case {
+        const char* band;
+        BandMeter* meter;
+        float* hold;
+        uint64_t* bins;
+        uint64_t* total;
+        std::function<void()> publish;
+    };
+    const Case cases[] = {
+        {"gain computer", &gain->meter, &gain->held_min_gain[0], gain->gain_histogram[0].data(), &gain->histogram_total[0],
+         [&] { gain->publish_meters(); }},
+        {"spectral", &spectral->meter, &spectral->min_limiter_gain[0], spectral->gain_histogram[0].data(),
+         &spectral->histogram_total[0], [&] { spectral->publish_meters(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.band);
+        *c.hold = 0.3f;
+        c.bins[63] = 10;
+        *c.total = 10;
+        c.publish();
+        EXPECT_FLOAT_EQ(c.meter->hold[0].get(), 0.3f);
+        EXPECT_FLOAT_EQ(*c.hold, 0.3f);               // held until asked
+        EXPECT_EQ(c.meter->median[0].get(), 0.0f);    // no median asked for
+        c.meter->restart_hold.ask();
+        c.meter->refresh_median.ask();
+        c.publish();
+        EXPECT_FLOAT_EQ(c.meter->hold[0].get(), 0.3f);  // the period's value
+        EXPECT_FLOAT_EQ(*c.hold, 1.0f);                 // and a new period
+        EXPECT_FALSE(c.meter->restart_hold.pending());
+        EXPECT_FLOAT_EQ(c.meter->median[0].get(), 64.0f / 128.0f);
+        EXPECT_EQ(c.meter->blocks.load(), 2u);
+    }
+}
+
+TEST(ModuleMeters, LevelOwnersRestartTheirHoldsOnRequest) {
+    Ag2Module ag2(nullptr);
+    ag2.processor->min_headroom[1] = 0.6f;
+    ag2.processor->output_gain[1] = 0.25f;
+    ag2.processor->restart_min_headroom = 0;
+    ag2.publish_meters();
+    EXPECT_FLOAT_EQ(ag2.level_meter.min_headroom[1].get(), 0.6f);
+    EXPECT_FLOAT_EQ(ag2.level_meter.output_gain[1].get(), 0.25f);
+    EXPECT_EQ(ag2.processor->restart_min_headroom, 0);
+    ag2.restart_meters.ask();
+    ag2.publish_meters();
+    EXPECT_EQ(ag2.processor->restart_min_headroom, 1);
+
+    BassBoostModule boost(nullptr);
+    boost.held_out_right = 0.9f;
+    boost.restart_held = 0;
+    boost.publish_meters();
+    EXPECT_FLOAT_EQ(boost.meter_held[3].get(), 0.9f);
+    EXPECT_EQ(boost.restart_held, 0);
+    boost.restart_meters.ask();
+    boost.publish_meters();
+    EXPECT_EQ(boost.restart_held, 1);
+}
+
+}  // namespace
+}  // namespace vantrel
