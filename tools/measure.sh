@@ -10,8 +10,8 @@
 #   --edge  adds generated signals: silence, DC offset under a tone,
 #           full-scale square, a single click, a sweep, and mono, left-only
 #           and anti-phase versions of the first file (of pink noise without one)
-#   --hour  also runs 1 and 60 minutes of the first file, looped, and
-#           compares their peak memory (about 640 MB of temporary space)
+#   --hour  also runs 1 and 60 minutes of the first file (or of the pink noise),
+#           looped, and compares their peak memory (640 MB of temporary space)
 #   --keep  keeps the temporary folder with every input and output
 #
 # Without vantrel options every run uses the default preset (HOME is a fresh
@@ -159,7 +159,7 @@ for k in "${!inputs[@]}"; do
     read -r _ _ p1 _ <<<"$(sample_checks "$in" "$in")"
     findings+=("no output")
   fi
-  grep -qiE 'nan|fault|exception' "$work/err.txt" && findings+=("says: $(grep -iE 'nan|fault|exception' "$work/err.txt" | head -1)")
+  grep -qiwE 'nan|faults?|exception|crash(ed)?' "$work/err.txt" && findings+=("says: $(grep -iwE 'nan|faults?|exception|crash(ed)?' "$work/err.txt" | head -1)")
   ((${#findings[@]})) || findings=(ok)
   i_in+=("$i1") i_out+=("$i2")
   row "${names[k]:0:18}" "$i1" "$i2" "$l1" "$l2" "$t1" "$t2" "$p1" "$p2" "$speed" "$t_rss" "$t_code" "$(IFS=';'; echo "${findings[*]}" | sed 's/;/; /g')"
@@ -221,7 +221,9 @@ done
 
 # One hour against one minute of the same programme.
 if ((hour)); then
-  src=${inputs[0]}
+  long=0
+  (($#)) || long=$((${#inputs[@]} - 3)) # without files: the mono pink noise
+  src=${inputs[long]}
   report=() rss=()
   for minutes in 1 60; do
     to_wav -stream_loop -1 -i "$src" -t $((minutes * 60)) "$work/long.wav"
@@ -232,5 +234,5 @@ if ((hour)); then
     rm -f "$work/long.wav" "$work/long.out.wav"
   done
   flat=$(awk -v a="${rss[0]}" -v b="${rss[1]}" 'BEGIN { if (a == "-" || b == "-") print "not measured"; else print (b <= a * 1.1 + 8 ? "flat" : "GROWS") }')
-  echo "peak memory, ${names[0]} looped: ${report[0]}, ${report[1]}: $flat"
+  echo "peak memory, ${names[long]} looped: ${report[0]}, ${report[1]}: $flat"
 fi
