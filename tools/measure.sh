@@ -150,7 +150,7 @@ for k in "${!inputs[@]}"; do
     ((n_in == n_out)) || findings+=("length $n_out of $n_in samples")
     ((c_out == 0)) || findings+=("$c_out click(s) (in: $c_in) first at ${c_first} s")
     ((c_out > 0 || c_in == 0)) || findings+=("input clicks $c_in")
-    ((drops == 0)) || findings+=("$drops dropout(s) first at $d_first s, longest $d_long ms")
+    ((drops == 0)) || findings+=("$drops dropout(s), counted per channel, first at $d_first s, longest $d_long ms")
     awk -v t="$t2" 'BEGIN { exit !(t != "-" && t != "-inf" && t > -0.5) }' && findings+=("true peak over -0.5 dBTP")
     [[ $p1 != -inf || $p2 == -inf ]] || findings+=("silence in, not out")
     speed=$(awk -v n="$n_in" -v w="$t_wall" 'BEGIN { printf "%.1f", (w > 0 ? n / 44100 / w : 0) }')
