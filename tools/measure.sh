@@ -115,7 +115,7 @@ mkdir -p "$work/in" "$work/out"
 for f in "$@"; do
   name=$(basename "$f"); name=${name%.*}
   while [[ " ${names[*]} " == *" $name "* ]]; do name=$name+; done
-  to_wav -i "$f" "$work/in/$name.wav"
+  to_wav -i "$f" "$work/in/$name.wav" || { echo "measure: ffmpeg cannot read $f as audio" >&2; exit 1; }
   names+=("$name") inputs+=("$work/in/$name.wav") real+=(1)
 done
 if ((edge)); then
@@ -160,6 +160,7 @@ for k in "${!inputs[@]}"; do
     findings+=("no output")
   fi
   grep -qiwE 'nan|faults?|exception|crash(ed)?' "$work/err.txt" && findings+=("says: $(grep -iwE 'nan|faults?|exception|crash(ed)?' "$work/err.txt" | head -1)")
+  ((t_code == 0)) || findings+=("exit $t_code: $(tr '\r' '\n' <"$work/err.txt" | awk 'NF { l = $0 } END { print l }')")
   ((${#findings[@]})) || findings=(ok)
   i_in+=("$i1") i_out+=("$i2")
   row "${names[k]:0:18}" "$i1" "$i2" "$l1" "$l2" "$t1" "$t2" "$p1" "$p2" "$speed" "$t_rss" "$t_code" "$(IFS=';'; echo "${findings[*]}" | sed 's/;/; /g')"
