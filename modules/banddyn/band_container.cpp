@@ -406,6 +406,7 @@ void BandContainer::balance_channel(int32_t c, const float* gate_row) {
     if (N <= 0 || n <= 0) return;
     const int32_t steps = (N + 63) / 64;
     std::array<float, kContainerBands> g{};
+    std::array<float, kContainerBands> speeds{};
     for (int32_t k = 0; k < steps; ++k) {
         float sum = 0.0f;
         for (int32_t b = 0; b < n; ++b) {
@@ -431,9 +432,39 @@ void BandContainer::balance_channel(int32_t c, const float* gate_row) {
                 else
                     r = std::max(1.0f, r - t);
             }
-            const float factor = std::pow((r - 1.0f) * s.balance_slope[i] + 1.0f, s.balance_power[i]);
-            band->compute_gain(band->normalized_buffer, c, gate_row, 64 * k, std::min(64 * k + 64, N), factor);
+            speeds[i] = std::pow((r - 1.0f) * s.balance_slope[i] + 1.0f, s.balance_power[i]);
         }
+        run_gain_laws(c, gate_row, 64 * k, std::min(64 * k + 64, N), speeds.data());
+    }
+}
+
+void BandContainer::run_gain_laws(int32_t c, const float* gate_row, int32_t start, int32_t end, const float* speeds) {
+    // Bands are independent here: each band whose law another band shares
+    // runs side by side with it.
+    const int32_t n = band_count;
+    std::array<int32_t, kContainerBands> index{};
+    std::array<uint8_t, kContainerBands> done{};
+    for (int32_t b = 0; b < n; ++b) {
+        const GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get();
+        index[static_cast<std::size_t>(b)] = band != nullptr ? band->variant().index() : -1;
+    }
+    auto speed = [&](int32_t b) { return speeds != nullptr ? speeds[static_cast<std::size_t>(b)] : 1.0f; };
+    for (int32_t b = 0; b < n; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        GainComputerBand* band = gain_[i].get();
+        if (band == nullptr || done[i] != 0) continue;
+        done[i] = 1;
+        int32_t partner = -1;
+        for (int32_t o = b + 1; o < n && partner < 0; ++o)
+            if (done[static_cast<std::size_t>(o)] == 0 && index[static_cast<std::size_t>(o)] == index[i]) partner = o;
+        if (partner < 0) {
+            band->compute_gain(band->normalized_buffer, c, gate_row, start, end, speed(b));
+            continue;
+        }
+        done[static_cast<std::size_t>(partner)] = 1;
+        GainComputerBand* other = gain_[static_cast<std::size_t>(partner)].get();
+        GainComputerBand::compute_gain_pair(*band, band->normalized_buffer, speed(b), *other, other->normalized_buffer,
+                                            speed(partner), c, gate_row, start, end);
     }
 }
 
@@ -449,12 +480,10 @@ void BandContainer::process_channel(int32_t c) {
         }
         return;
     }
+    if (gain_mode()) run_gain_laws(c, gate_row, 0, size, nullptr);
     for (int32_t b = 0; b < n; ++b) {
         if (gain_mode()) {
-            if (GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get()) {
-                band->compute_gain(band->normalized_buffer, c, gate_row, 0, size, 1.0f);
-                band->smooth_gain_curve(c);
-            }
+            if (GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get()) band->smooth_gain_curve(c);
         } else if (band_runs(b)) {
             // A held band leaves its gain for the coupling and edge pulls.
             spectral_[static_cast<std::size_t>(b)]->process_channel(c, held(b) ? 1 : 0);

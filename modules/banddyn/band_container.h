@@ -135,6 +135,9 @@ private:
     float* gain_array(int32_t b, int32_t c);
     void filter_band(int32_t c, int32_t b);
     void balance_channel(int32_t c, const float* gate_row);
+    // The gain law of every gain band of channel c over [start, end), with
+    // each band's release speed (null: 1).
+    void run_gain_laws(int32_t c, const float* gate_row, int32_t start, int32_t end, const float* speeds);
     float* band_output(int32_t b, int32_t c);
     // Band b's own gain of channel c before coupling (spectral: its `gain`,
     // gain mode: its gain curve), null when the band does not run.

@@ -59,31 +59,42 @@ struct LawFrame {
     GainChannelState s;
 };
 
+// One channel's run of the gain law: the coefficients and pointers copied
+// in (so the stores of the gains cannot alias them and nothing is read
+// again per sample) and the running state in locals.
 template <bool T1, bool T2, bool T3, int T4, bool T5, bool T6, bool T7, bool T8>
-void law_segment(LawFrame& f, int32_t begin, int32_t end) {
-    if (begin >= end) return;
-    const GainCoefficients& k = *f.k;
-    float E = f.s.envelope;
-    float V = f.s.velocity;
-    float TR = f.s.release_oil_temperature;
-    float TA = f.s.attack_oil_temperature;
-    float Gt = f.s.gate_level;
-    float G = f.s.static_gain;
-    float H = f.s.held_gain;
-    const float g = f.scaled_release;
+struct LawRun {
+    const GainCoefficients k;
+    const float* static_table;
+    const float* carry_table;
+    const float* x_in;
+    const float* w;
+    float* out;
+    const float attack_scaled;
+    float E, V, TR, TA, Gt, G, H;
+    const float g;
     // With the release depth off the divisor of the release limit is the
     // same for every sample.
-    const float inv_g = rcp(g);
-    const float b = k.feedback;
-    const float one_minus_b = 1.0f - b;
-    for (int32_t j = begin; j < end; ++j) {
-        float x = f.x[j];
+    const float inv_g;
+    const float b;
+    const float one_minus_b;
+
+    explicit LawRun(const LawFrame& f)
+        : k(*f.k), static_table(f.static_table), carry_table(f.carry_table), x_in(f.x), w(f.w), out(f.out),
+          attack_scaled(f.attack_scaled), E(f.s.envelope), V(f.s.velocity), TR(f.s.release_oil_temperature),
+          TA(f.s.attack_oil_temperature), Gt(f.s.gate_level), G(f.s.static_gain), H(f.s.held_gain),
+          g(f.scaled_release), inv_g(rcp(f.scaled_release)), b(f.k->feedback), one_minus_b(1.0f - f.k->feedback) {}
+
+    void save(LawFrame& f) const { f.s = {E, V, TR, TA, Gt, G, H}; }
+
+    inline __attribute__((always_inline)) void step(int32_t j) {
+        float x = x_in[j];
         const float e = rcp(E);
         float r = 1.0f;
         float c = k.release_carry;
         if constexpr (T1) {
             r = E * rcp(k.release_ratio_offset + k.release_ratio_slope * E);
-            c = table_at(f.carry_table, bmin(r, 256.0f));
+            c = table_at(carry_table, bmin(r, 256.0f));
         }
         if constexpr (T8) {
             const float m = bmax(G * x, 1.0f);
@@ -132,18 +143,40 @@ void law_segment(LawFrame& f, int32_t begin, int32_t end) {
                 TR = cap > m ? m : cap;
             }
         }
-        float fall = k.release_coef * g * f.w[j];
+        float fall = k.release_coef * g * w[j];
         if constexpr (T7) fall = fall * q;
         if constexpr (T1) fall = fall * r * r;
-        E = bmax(E + f.attack_scaled * bmax(0.0f, V) + fall * bmin(0.0f, V), k.envelope_floor);
-        G = table_at(f.static_table, e * k.gain_index_scale);
+        E = bmax(E + attack_scaled * bmax(0.0f, V) + fall * bmin(0.0f, V), k.envelope_floor);
+        G = table_at(static_table, e * k.gain_index_scale);
         const float up = k.hysteresis_up * G;
         const float down = k.hysteresis_down * G;
         const float n = bmin(up, H);
         H = down > n ? down : n;
-        f.out[j] = bmin(1.0f, k.hysteresis_up * H);
+        out[j] = bmin(1.0f, k.hysteresis_up * H);
     }
-    f.s = {E, V, TR, TA, Gt, G, H};
+};
+
+template <bool T1, bool T2, bool T3, int T4, bool T5, bool T6, bool T7, bool T8>
+void law_segment(LawFrame& f, int32_t begin, int32_t end) {
+    if (begin >= end) return;
+    LawRun<T1, T2, T3, T4, T5, T6, T7, T8> r(f);
+    for (int32_t j = begin; j < end; ++j) r.step(j);
+    r.save(f);
+}
+
+// Two channel runs of one variant side by side: each sample's operations are
+// those of law_segment, and the two dependency chains overlap.
+template <bool T1, bool T2, bool T3, int T4, bool T5, bool T6, bool T7, bool T8>
+void law_pair(LawFrame& f1, LawFrame& f2, int32_t begin, int32_t end) {
+    if (begin >= end) return;
+    LawRun<T1, T2, T3, T4, T5, T6, T7, T8> r1(f1);
+    LawRun<T1, T2, T3, T4, T5, T6, T7, T8> r2(f2);
+    for (int32_t j = begin; j < end; ++j) {
+        r1.step(j);
+        r2.step(j);
+    }
+    r1.save(f1);
+    r2.save(f2);
 }
 
 using LawLoop = void (*)(LawFrame&, int32_t, int32_t);
@@ -161,6 +194,21 @@ constexpr std::array<LawLoop, sizeof...(I)> law_table(std::index_sequence<I...>)
 }
 
 constexpr std::array<LawLoop, 384> kLawLoops = law_table(std::make_index_sequence<384>{});
+
+using LawPairLoop = void (*)(LawFrame&, LawFrame&, int32_t, int32_t);
+
+template <int I>
+constexpr LawPairLoop law_pair_loop() {
+    return &law_pair<(I & 1) != 0, ((I >> 1) & 1) != 0, ((I >> 2) & 1) != 0, (I / 8) % 3, ((I / 24) & 1) != 0,
+                     ((I / 48) & 1) != 0, ((I / 96) & 1) != 0, ((I / 192) & 1) != 0>;
+}
+
+template <std::size_t... I>
+constexpr std::array<LawPairLoop, sizeof...(I)> law_pair_table(std::index_sequence<I...>) {
+    return {law_pair_loop<static_cast<int>(I)>()...};
+}
+
+constexpr std::array<LawPairLoop, 384> kLawPairLoops = law_pair_table(std::make_index_sequence<384>{});
 
 // The level weighting curves by frequency: start value at each segment's
 // lower bound and slope per Hz.
@@ -501,49 +549,107 @@ void GainComputerBand::prepare_channel(float* input, float* level, int32_t c) {
     }
 }
 
+namespace {
+
+// The frame of one call of the gain law on one channel of a band: the
+// coefficients, the tables, the input and output runs and the state the
+// call starts from (the boundary state at the start of a block, otherwise
+// the resume state). Returns the index of the law's loop.
+int32_t open_law(GainComputerBand& band, LawFrame& f, const float* input, std::size_t ch,
+                 const float* release_weights, int32_t start, float release_speed) {
+    const GainCoefficients& coef = band.coef;
+    f.k = &coef;
+    f.static_table = band.static_gain_table.data();
+    f.carry_table = band.release_carry_table.data();
+    f.x = input + ch * kGainRun;
+    f.w = release_weights != nullptr ? release_weights : band.unit_release_weights.data();
+    f.out = band.raw_run(static_cast<int32_t>(ch));
+    f.scaled_release = release_speed * coef.release_gain;
+    f.attack_scaled = coef.attack_coef * coef.attack_gain;
+    if (start == 0) {
+        f.s = band.boundary_state[ch];
+        f.s.envelope = bmax(f.s.envelope, coef.envelope_floor);
+    } else {
+        f.s = band.resume_state[ch];
+    }
+    return band.variant().index();
+}
+
+// At the end of the block's hop the state becomes the next block's
+// boundary state, with the release weight of its last sample.
+void hand_over(GainComputerBand& band, const LawFrame& f, std::size_t ch, bool gate) {
+    const int32_t n = band.hop_length;
+    band.boundary_state[ch] = f.s;
+    float weight = f.w[n - 1];
+    if (gate)
+        weight *= bmin(1.0f, bmax(0.0f, f.s.gate_level - band.coef.gate_threshold) * band.coef.gate_range_inv);
+    band.boundary_release_weight[ch] = weight;
+}
+
+// Runs `loop` over [start, end) in the ranges split at the hop and calls
+// `at_hop` where a range ends on it.
+template <typename Loop, typename AtHop>
+void law_ranges(int32_t start, int32_t end, int32_t n, Loop&& loop, AtHop&& at_hop) {
+    if (start < n && n < end) {
+        loop(start, n);
+        at_hop();
+        loop(n, end);
+    } else {
+        loop(start, end);
+        if (end == n) at_hop();
+    }
+}
+
+bool law_runs(const GainComputerBand& band, const float* input, int32_t channel) {
+    return input != nullptr && channel >= 0 && channel < kGainChannels && band.hop_length >= 1 &&
+           band.hop_length <= kGainRun;
+}
+
+}  // namespace
+
 void GainComputerBand::compute_gain(const float* input, int32_t channel, const float* release_weights, int32_t start,
                                     int32_t end, float release_speed) {
-    if (input == nullptr || channel < 0 || channel >= kGainChannels || hop_length < 1 || hop_length > kGainRun)
-        return;
+    if (!law_runs(*this, input, channel)) return;
     start = std::clamp(start, 0, kGainRun);
     end = std::clamp(end, 0, kGainRun);
     const auto ch = static_cast<std::size_t>(channel);
     LawFrame f;
-    f.k = &coef;
-    f.static_table = static_gain_table.data();
-    f.carry_table = release_carry_table.data();
-    f.x = input + ch * kGainRun;
-    f.w = release_weights != nullptr ? release_weights : unit_release_weights.data();
-    f.out = raw_run(channel);
-    f.scaled_release = release_speed * coef.release_gain;
-    f.attack_scaled = coef.attack_coef * coef.attack_gain;
-    const GainLawVariant v = variant();
-    const LawLoop loop = kLawLoops[static_cast<std::size_t>(v.index())];
-    if (start == 0) {
-        f.s = boundary_state[ch];
-        f.s.envelope = bmax(f.s.envelope, coef.envelope_floor);
-    } else {
-        f.s = resume_state[ch];
-    }
-    const int32_t n = hop_length;
-    auto hand_over = [&](int32_t seg_end) {
-        if (seg_end != n) return;
-        boundary_state[ch] = f.s;
-        float weight = f.w[n - 1];
-        if (v.gate)
-            weight *= bmin(1.0f, bmax(0.0f, f.s.gate_level - coef.gate_threshold) * coef.gate_range_inv);
-        boundary_release_weight[ch] = weight;
-    };
-    if (start < n && n < end) {
-        loop(f, start, n);
-        hand_over(n);
-        loop(f, n, end);
-        hand_over(end);
-    } else {
-        loop(f, start, end);
-        hand_over(end);
-    }
+    const int32_t index = open_law(*this, f, input, ch, release_weights, start, release_speed);
+    const LawLoop loop = kLawLoops[static_cast<std::size_t>(index)];
+    const bool gate = variant().gate;
+    law_ranges(
+        start, end, hop_length, [&](int32_t from, int32_t to) { loop(f, from, to); },
+        [&] { hand_over(*this, f, ch, gate); });
     resume_state[ch] = f.s;
+}
+
+void GainComputerBand::compute_gain_pair(GainComputerBand& a, const float* input_a, float release_speed_a,
+                                         GainComputerBand& b, const float* input_b, float release_speed_b,
+                                         int32_t channel, const float* release_weights, int32_t start, int32_t end) {
+    const GainLawVariant va = a.variant();
+    const GainLawVariant vb = b.variant();
+    if (&a == &b || va.index() != vb.index() || a.hop_length != b.hop_length || !law_runs(a, input_a, channel) ||
+        !law_runs(b, input_b, channel)) {
+        a.compute_gain(input_a, channel, release_weights, start, end, release_speed_a);
+        b.compute_gain(input_b, channel, release_weights, start, end, release_speed_b);
+        return;
+    }
+    start = std::clamp(start, 0, kGainRun);
+    end = std::clamp(end, 0, kGainRun);
+    const auto ch = static_cast<std::size_t>(channel);
+    LawFrame fa;
+    LawFrame fb;
+    const int32_t index = open_law(a, fa, input_a, ch, release_weights, start, release_speed_a);
+    open_law(b, fb, input_b, ch, release_weights, start, release_speed_b);
+    const LawPairLoop loop = kLawPairLoops[static_cast<std::size_t>(index)];
+    law_ranges(
+        start, end, a.hop_length, [&](int32_t from, int32_t to) { loop(fa, fb, from, to); },
+        [&] {
+            hand_over(a, fa, ch, va.gate);
+            hand_over(b, fb, ch, vb.gate);
+        });
+    a.resume_state[ch] = fa.s;
+    b.resume_state[ch] = fb.s;
 }
 
 void GainComputerBand::smooth_gain_curve(int32_t c) {

@@ -139,6 +139,12 @@ public:
     // The gain law over [start, end) of one channel.
     void compute_gain(const float* input, int32_t channel, const float* release_weights, int32_t start,
                       int32_t end, float release_speed);
+    // The gain law of two bands over the same range of one channel, run side
+    // by side where both bands use the same law (the same results as two
+    // calls of compute_gain, in less time).
+    static void compute_gain_pair(GainComputerBand& a, const float* input_a, float release_speed_a,
+                                  GainComputerBand& b, const float* input_b, float release_speed_b,
+                                  int32_t channel, const float* release_weights, int32_t start, int32_t end);
     void smooth_gain_curve(int32_t channel);
     // Links the channels' curves (runs of kGainRun floats) by the separation.
     void combine_channels(float* curves, int32_t count);
