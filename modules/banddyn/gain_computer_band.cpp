@@ -7,6 +7,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/fft_specs.h"
 #include "engine/log_curve.h"
 #include "engine/scratch_pool.h"
@@ -704,7 +708,13 @@ void GainComputerBand::apply_gain(float* audio, int32_t c, bool mono) {
     const float* g = use_held_curve[ch] != 0 ? held_run(c) : curve_run(c);
     float* x = audio + ch * kGainRun;
     const int32_t n = block_length;
-    for (int32_t i = 0; i < n; ++i) x[i] = g[i] * k * x[i];
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128 k4 = _mm_set1_ps(k);
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_ps(x + i, _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(g + i), k4), _mm_loadu_ps(x + i)));
+#endif
+    for (; i < n; ++i) x[i] = g[i] * k * x[i];
 
     const bool limiter = q.limit_level < 2000000.0f && normalized_buffer != nullptr && (n & 3) == 0 &&
                          limit_ramp_length >= 0;
@@ -715,11 +725,15 @@ void GainComputerBand::apply_gain(float* audio, int32_t c, bool mono) {
         const float* Bq = limit_ramp_reversed.data();
         const float* wl = limiter_window;
         const int32_t start = (limit_ramp_length + 7) & ~7;
-        auto peak = [&](int32_t i0) {
+        // The peak of each group of four: both passes read the audio before
+        // the forward pass scales the group, so one computation serves both.
+        std::array<float, kGainRun / 4> peaks;
+        for (int32_t i0 = 0; i0 + 4 <= n; i0 += 4) {
             float pk = 0.0f;
             for (int32_t j = 0; j < 4; ++j) pk = std::max(pk, std::fabs(x[i0 + j] * wl[i0 + j]));
-            return pk;
-        };
+            peaks[static_cast<std::size_t>(i0 / 4)] = pk;
+        }
+        auto peak = [&](int32_t i0) { return peaks[static_cast<std::size_t>(i0 / 4)]; };
         float g0 = 1.0f;
         int32_t d = start;
         for (int32_t i0 = n - 4; i0 >= 0; i0 -= 4) {
@@ -758,9 +772,13 @@ void GainComputerBand::apply_gain(float* audio, int32_t c, bool mono) {
     const int32_t hi = n - overlap_length / 2;
     float min_g = 1.0f;
     float min_t = 1.0f;
-    for (int32_t i = lo; i < hi; ++i) {
-        min_g = std::min(min_g, g[i]);
-        if (h != nullptr) min_t = std::min(min_t, g[i] * h[i]);
+    if (h != nullptr) {
+        for (int32_t i = lo; i < hi; ++i) {
+            min_g = std::min(min_g, g[i]);
+            min_t = std::min(min_t, g[i] * h[i]);
+        }
+    } else {
+        for (int32_t i = lo; i < hi; ++i) min_g = std::min(min_g, g[i]);
     }
     min_compressor_gain[ch] = min_g;
     min_total_gain[ch] = min_t;
