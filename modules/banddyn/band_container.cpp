@@ -8,6 +8,10 @@
 #include <cstring>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
@@ -605,20 +609,28 @@ void BandContainer::couple_and_pull(int32_t c) {
             const float* g = own_gain(j, c);
             if (g == nullptr) continue;
             float* a = attenuation_.get() + static_cast<std::size_t>(j) * kBand;
-            for (int32_t i = 0; i < size; ++i) a[i] = 1.0f / g[i];
+            int32_t i = 0;
+#if defined(__SSE2__)
+            const __m128 one = _mm_set1_ps(1.0f);
+            for (; i + 4 <= size; i += 4) _mm_storeu_ps(a + i, _mm_div_ps(one, _mm_loadu_ps(g + i)));
+#endif
+            for (; i < size; ++i) a[i] = 1.0f / g[i];
         }
         // The coupled gain goes to the band's held curve (gain mode) or its
         // burst gain (spectral mode).
         for (int32_t r = 0; r < n; ++r) {
             const float* own = own_gain(r, c);
             if (own == nullptr) continue;
-            float* H = coupling_sum_.data();
-            std::fill(H, H + size, 0.0f);
+            // The row's weights and attenuations of the bands that run, in
+            // band order: each sample's sum adds them in that order from 0.
+            std::array<float, kContainerBands> w{};
+            std::array<const float*, kContainerBands> a{};
+            int32_t terms = 0;
             for (int32_t j = coupling_first[static_cast<std::size_t>(r)]; j <= coupling_last[static_cast<std::size_t>(r)]; ++j) {
                 if (own_gain(j, c) == nullptr) continue;
-                const float w = coupling_matrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)];
-                const float* a = attenuation_.get() + static_cast<std::size_t>(j) * kBand;
-                for (int32_t i = 0; i < size; ++i) H[i] += w * a[i];
+                w[static_cast<std::size_t>(terms)] = coupling_matrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)];
+                a[static_cast<std::size_t>(terms)] = attenuation_.get() + static_cast<std::size_t>(j) * kBand;
+                ++terms;
             }
             float* out;
             if (gain_mode()) {
@@ -628,9 +640,26 @@ void BandContainer::couple_and_pull(int32_t c) {
             } else {
                 out = spectral_[static_cast<std::size_t>(r)]->burst_gain.data() + static_cast<std::size_t>(c) * kSdbRun;
             }
-            for (int32_t i = 0; i < size; ++i) {
-                const float v = 1.0f / H[i];
-                out[i] = s.only_pull_down != 0 ? std::min(v, own[i]) : v;
+            const bool pull_down = s.only_pull_down != 0;
+            int32_t i = 0;
+#if defined(__SSE2__)
+            const __m128 one = _mm_set1_ps(1.0f);
+            for (; i + 4 <= size; i += 4) {
+                __m128 h = _mm_setzero_ps();
+                for (int32_t t = 0; t < terms; ++t)
+                    h = _mm_add_ps(h, _mm_mul_ps(_mm_set1_ps(w[static_cast<std::size_t>(t)]),
+                                                 _mm_loadu_ps(a[static_cast<std::size_t>(t)] + i)));
+                __m128 v = _mm_div_ps(one, h);
+                // min(v, own): own where own < v, otherwise v
+                if (pull_down) v = _mm_min_ps(_mm_loadu_ps(own + i), v);
+                _mm_storeu_ps(out + i, v);
+            }
+#endif
+            for (; i < size; ++i) {
+                float h = 0.0f;
+                for (int32_t t = 0; t < terms; ++t) h += w[static_cast<std::size_t>(t)] * a[static_cast<std::size_t>(t)][i];
+                const float v = 1.0f / h;
+                out[i] = pull_down ? std::min(v, own[i]) : v;
             }
         }
     }

@@ -168,7 +168,6 @@ private:
     std::unique_ptr<float[]> build_split_;  // 9 x kBandWeightFloats
     std::unique_ptr<float[]> build_output_;
     std::array<float, kBandWeightFloats> build_sum_{};
-    std::array<float, kBandChannelFloats> coupling_sum_{};
     std::array<float, kBandChannelFloats> gate_tail_[kBandBlockChannels];
 
     // cached weight inputs
