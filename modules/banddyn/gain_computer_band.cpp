@@ -521,13 +521,34 @@ void GainComputerBand::prepare_channel(float* input, float* level, int32_t c) {
     const bool weighted = q.bs1770 != 0 || q.bs1770_head != 0 || q.bs1770_bass != 0 || q.peq_on != 0;
     const RealFft* fft = fft_length == B && weight_length == B ? fft_spec(31 - __builtin_clz(static_cast<unsigned>(B)))
                                                                 : nullptr;
+#if defined(__SSE2__)
+    const __m128 d4 = _mm_set1_ps(d);
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    auto abs4 = [sign](__m128 v) { return _mm_andnot_ps(sign, v); };
+#endif
     if (!weighted || fft == nullptr || B + 2 > kGainRun) {
-        for (int32_t i = 0; i < V; ++i) {
+        int32_t i = 0;
+#if defined(__SSE2__)
+        for (; i + 4 <= V; i += 4) {
+            const __m128 v = _mm_mul_ps(_mm_loadu_ps(x + i), d4);
+            _mm_storeu_ps(x + i, v);
+            _mm_storeu_ps(l + i, abs4(_mm_add_ps(_mm_mul_ps(v, _mm_loadu_ps(wc + i)), _mm_loadu_ps(t + B - V + i))));
+        }
+#endif
+        for (; i < V; ++i) {
             const float v = x[i] * d;
             x[i] = v;
             l[i] = std::fabs(v * wc[i] + t[B - V + i]);
         }
-        for (int32_t i = V; i < B; ++i) {
+#if defined(__SSE2__)
+        for (; i + 4 <= B; i += 4) {
+            const __m128 v = _mm_mul_ps(_mm_loadu_ps(x + i), d4);
+            _mm_storeu_ps(x + i, v);
+            _mm_storeu_ps(t + i, _mm_mul_ps(_mm_loadu_ps(wc + i), v));
+            _mm_storeu_ps(l + i, abs4(_mm_mul_ps(v, _mm_loadu_ps(wl + i))));
+        }
+#endif
+        for (; i < B; ++i) {
             const float v = x[i] * d;
             x[i] = v;
             t[i] = wc[i] * v;
@@ -536,17 +557,43 @@ void GainComputerBand::prepare_channel(float* input, float* level, int32_t c) {
         return;
     }
     fft->forward(x, l);
-    for (int32_t k = 0; k <= B / 2; ++k) {
+    int32_t k = 0;
+#if defined(__SSE2__)
+    // Four bins (eight floats) at a time: each bin's weight on both parts.
+    for (; k + 4 <= B / 2 + 1; k += 4) {
+        const __m128 g = _mm_mul_ps(_mm_loadu_ps(level_weights.data() + k), d4);
+        float* b = l + 2 * k;
+        _mm_storeu_ps(b, _mm_mul_ps(_mm_loadu_ps(b), _mm_unpacklo_ps(g, g)));
+        _mm_storeu_ps(b + 4, _mm_mul_ps(_mm_loadu_ps(b + 4), _mm_unpackhi_ps(g, g)));
+    }
+#endif
+    for (; k <= B / 2; ++k) {
         const float g = level_weights[static_cast<std::size_t>(k)] * d;
         l[2 * k] *= g;
         l[2 * k + 1] *= g;
     }
     fft->inverse(l, l);
-    for (int32_t i = 0; i < V; ++i) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= V; i += 4) {
+        _mm_storeu_ps(x + i, _mm_mul_ps(_mm_loadu_ps(x + i), d4));
+        const __m128 lv = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(l + i), _mm_loadu_ps(wc + i)), _mm_loadu_ps(t + B - V + i));
+        _mm_storeu_ps(l + i, _mm_mul_ps(d4, abs4(lv)));
+    }
+#endif
+    for (; i < V; ++i) {
         x[i] = x[i] * d;
         l[i] = d * std::fabs(l[i] * wc[i] + t[B - V + i]);
     }
-    for (int32_t i = V; i < B; ++i) {
+#if defined(__SSE2__)
+    for (; i + 4 <= B; i += 4) {
+        const __m128 lv = _mm_loadu_ps(l + i);
+        _mm_storeu_ps(t + i, _mm_mul_ps(_mm_loadu_ps(wc + i), lv));
+        _mm_storeu_ps(x + i, _mm_mul_ps(_mm_loadu_ps(x + i), d4));
+        _mm_storeu_ps(l + i, _mm_mul_ps(d4, abs4(_mm_mul_ps(lv, _mm_loadu_ps(wl + i)))));
+    }
+#endif
+    for (; i < B; ++i) {
         t[i] = wc[i] * l[i];
         x[i] = x[i] * d;
         l[i] = d * std::fabs(l[i] * wl[i]);
@@ -685,7 +732,27 @@ void GainComputerBand::combine_channels(float* curves, int32_t count) {
     if (!(sep < 1.0f) || count <= 1 || curves == nullptr) return;
     count = std::min(count, kGainChannels);
     const int32_t n = block_length;
-    for (int32_t i = 0; i < n; ++i) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // Four samples at a time, each with the scalar loop's operations.
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 sep4 = _mm_set1_ps(sep);
+    const __m128 rest4 = _mm_set1_ps(1.0f - sep);
+    for (; i + 4 <= n; i += 4) {
+        __m128 a[kGainChannels];
+        __m128 m = _mm_setzero_ps();
+        for (int32_t k = 0; k < count; ++k) {
+            a[k] = _mm_div_ps(one, _mm_loadu_ps(curves + static_cast<std::size_t>(k) * kGainRun + i));
+            m = _mm_max_ps(a[k], m);  // max(m, a): a where m < a
+        }
+        for (int32_t k = 0; k < count; ++k) {
+            const __m128 ak = a[k];
+            const __m128 t = _mm_add_ps(_mm_mul_ps(sep4, ak), _mm_mul_ps(rest4, m));
+            _mm_storeu_ps(curves + static_cast<std::size_t>(k) * kGainRun + i, _mm_div_ps(one, _mm_max_ps(t, ak)));
+        }
+    }
+#endif
+    for (; i < n; ++i) {
         std::array<float, kGainChannels> a{};
         float m = 0.0f;
         for (int32_t k = 0; k < count; ++k) {
