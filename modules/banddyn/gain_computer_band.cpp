@@ -8,6 +8,7 @@
 #include <utility>
 
 #if defined(__SSE2__)
+#include <xmmintrin.h>
 #include <emmintrin.h>
 #endif
 
@@ -795,7 +796,22 @@ void GainComputerBand::apply_gain(float* audio, int32_t c, bool mono) {
         // The peak of each group of four: both passes read the audio before
         // the forward pass scales the group, so one computation serves both.
         std::array<float, kGainRun / 4> peaks;
-        for (int32_t i0 = 0; i0 + 4 <= n; i0 += 4) {
+        int32_t first = 0;
+#if defined(__SSE2__)
+        // Four groups at a time: the products of four groups transposed so
+        // that each lane takes its group's maximum in the scalar order.
+        const __m128 sign = _mm_set1_ps(-0.0f);
+        for (; first + 16 <= n; first += 16) {
+            __m128 v[4];
+            for (int32_t q = 0; q < 4; ++q)
+                v[q] = _mm_andnot_ps(sign, _mm_mul_ps(_mm_loadu_ps(x + first + 4 * q), _mm_loadu_ps(wl + first + 4 * q)));
+            _MM_TRANSPOSE4_PS(v[0], v[1], v[2], v[3]);
+            __m128 pk = _mm_setzero_ps();
+            for (int32_t j = 0; j < 4; ++j) pk = _mm_max_ps(v[j], pk);  // max(pk, v): v where pk < v
+            _mm_storeu_ps(peaks.data() + first / 4, pk);
+        }
+#endif
+        for (int32_t i0 = first; i0 + 4 <= n; i0 += 4) {
             float pk = 0.0f;
             for (int32_t j = 0; j < 4; ++j) pk = std::max(pk, std::fabs(x[i0 + j] * wl[i0 + j]));
             peaks[static_cast<std::size_t>(i0 / 4)] = pk;
@@ -803,33 +819,72 @@ void GainComputerBand::apply_gain(float* audio, int32_t c, bool mono) {
         auto peak = [&](int32_t i0) { return peaks[static_cast<std::size_t>(i0 / 4)]; };
         float g0 = 1.0f;
         int32_t d = start;
-        for (int32_t i0 = n - 4; i0 >= 0; i0 -= 4) {
-            const float pk = peak(i0);
-            for (int32_t j = 0; j < 4; ++j) h[i0 + j] = g0 + (1.0f - g0) * Bq[std::min(d + j, kLimitRampFloats - 1)];
-            if (h[i0] * pk > C) {
-                g0 = C / pk;
-                d = 0;
-                for (int32_t j = 0; j < 4; ++j) h[i0 + j] = g0;
-            } else {
-                d = std::min(d + 4, kLimitRampFloats - 4);
+#if defined(__SSE2__)
+        // The ramp offsets stay within the ramp tables (start is at most the
+        // longest ramp), so each group reads four ramp values in a row: the
+        // same values and operations as the scalar passes below.
+        if (start <= kLimitRampFloats - 4) {
+            const __m128 one = _mm_set1_ps(1.0f);
+            for (int32_t i0 = n - 4; i0 >= 0; i0 -= 4) {
+                const float pk = peak(i0);
+                const __m128 g4 = _mm_set1_ps(g0);
+                __m128 hv = _mm_add_ps(g4, _mm_mul_ps(_mm_sub_ps(one, g4), _mm_loadu_ps(Bq + d)));
+                if (_mm_cvtss_f32(hv) * pk > C) {
+                    g0 = C / pk;
+                    d = 0;
+                    hv = _mm_set1_ps(g0);
+                } else {
+                    d = std::min(d + 4, kLimitRampFloats - 4);
+                }
+                _mm_storeu_ps(h + i0, hv);
             }
-        }
-        float g1 = 1.0f;
-        int32_t e = start;
-        for (int32_t i0 = 0; i0 + 4 <= n; i0 += 4) {
-            const float pk = peak(i0);
-            std::array<float, 4> u{};
-            for (int32_t j = 0; j < 4; ++j)
-                u[static_cast<std::size_t>(j)] = g1 + (1.0f - g1) * A[std::min(e + j, kLimitRampFloats - 1)];
-            if (u[3] * pk > C) {
-                g1 = C / pk;
-                e = 0;
-            } else {
-                e = std::min(e + 4, kLimitRampFloats - 4);
+            float g1 = 1.0f;
+            int32_t e = start;
+            for (int32_t i0 = 0; i0 + 4 <= n; i0 += 4) {
+                const float pk = peak(i0);
+                const __m128 g4 = _mm_set1_ps(g1);
+                const __m128 u = _mm_add_ps(g4, _mm_mul_ps(_mm_sub_ps(one, g4), _mm_loadu_ps(A + e)));
+                if (_mm_cvtss_f32(_mm_shuffle_ps(u, u, _MM_SHUFFLE(3, 3, 3, 3))) * pk > C) {
+                    g1 = C / pk;
+                    e = 0;
+                } else {
+                    e = std::min(e + 4, kLimitRampFloats - 4);
+                }
+                const __m128 hv = _mm_min_ps(u, _mm_loadu_ps(h + i0));  // min(h, u): u where u < h
+                _mm_storeu_ps(h + i0, hv);
+                _mm_storeu_ps(x + i0, _mm_mul_ps(_mm_loadu_ps(x + i0), hv));
             }
-            for (int32_t j = 0; j < 4; ++j) {
-                h[i0 + j] = std::min(h[i0 + j], u[static_cast<std::size_t>(j)]);
-                x[i0 + j] *= h[i0 + j];
+        } else
+#endif
+        {
+            for (int32_t i0 = n - 4; i0 >= 0; i0 -= 4) {
+                const float pk = peak(i0);
+                for (int32_t j = 0; j < 4; ++j) h[i0 + j] = g0 + (1.0f - g0) * Bq[std::min(d + j, kLimitRampFloats - 1)];
+                if (h[i0] * pk > C) {
+                    g0 = C / pk;
+                    d = 0;
+                    for (int32_t j = 0; j < 4; ++j) h[i0 + j] = g0;
+                } else {
+                    d = std::min(d + 4, kLimitRampFloats - 4);
+                }
+            }
+            float g1 = 1.0f;
+            int32_t e = start;
+            for (int32_t i0 = 0; i0 + 4 <= n; i0 += 4) {
+                const float pk = peak(i0);
+                std::array<float, 4> u{};
+                for (int32_t j = 0; j < 4; ++j)
+                    u[static_cast<std::size_t>(j)] = g1 + (1.0f - g1) * A[std::min(e + j, kLimitRampFloats - 1)];
+                if (u[3] * pk > C) {
+                    g1 = C / pk;
+                    e = 0;
+                } else {
+                    e = std::min(e + 4, kLimitRampFloats - 4);
+                }
+                for (int32_t j = 0; j < 4; ++j) {
+                    h[i0 + j] = std::min(h[i0 + j], u[static_cast<std::size_t>(j)]);
+                    x[i0 + j] *= h[i0 + j];
+                }
             }
         }
     }
