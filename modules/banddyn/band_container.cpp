@@ -442,6 +442,22 @@ void BandContainer::balance_channel(int32_t c, const float* gate_row) {
     }
 }
 
+void BandContainer::smooth_gain_curves(int32_t c) {
+    // Each band's curve is its own: the bands are smoothed two at a time.
+    GainComputerBand* pending = nullptr;
+    for (int32_t b = 0; b < band_count; ++b) {
+        GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get();
+        if (band == nullptr) continue;
+        if (pending == nullptr) {
+            pending = band;
+            continue;
+        }
+        GainComputerBand::smooth_gain_curve_pair(*pending, *band, c);
+        pending = nullptr;
+    }
+    if (pending != nullptr) pending->smooth_gain_curve(c);
+}
+
 void BandContainer::run_gain_laws(int32_t c, const float* gate_row, int32_t start, int32_t end, const float* speeds) {
     // Bands are independent here: each band whose law another band shares
     // runs side by side with it.
@@ -478,17 +494,16 @@ void BandContainer::process_channel(int32_t c) {
     const float* gate_row = gate_rows_ != nullptr ? gate_rows_ + static_cast<std::size_t>(c) * kBand : nullptr;
     if (gain_mode() && settings->balance_on != 0) {
         balance_channel(c, gate_row);
-        for (int32_t b = 0; b < n; ++b) {
-            if (GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get()) band->smooth_gain_curve(c);
-            filter_band(c, b);
-        }
+        smooth_gain_curves(c);
+        for (int32_t b = 0; b < n; ++b) filter_band(c, b);
         return;
     }
-    if (gain_mode()) run_gain_laws(c, gate_row, 0, size, nullptr);
+    if (gain_mode()) {
+        run_gain_laws(c, gate_row, 0, size, nullptr);
+        smooth_gain_curves(c);
+    }
     for (int32_t b = 0; b < n; ++b) {
-        if (gain_mode()) {
-            if (GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get()) band->smooth_gain_curve(c);
-        } else if (band_runs(b)) {
+        if (!gain_mode() && band_runs(b)) {
             // A held band leaves its gain for the coupling and edge pulls.
             spectral_[static_cast<std::size_t>(b)]->process_channel(c, held(b) ? 1 : 0);
         }

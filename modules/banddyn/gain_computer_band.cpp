@@ -304,6 +304,41 @@ void moving_average_edges(const float* r, float* g, int32_t n, int32_t L) {
     }
 }
 
+void moving_average_edges_pair(const float* r1, float* g1, const float* r2, float* g2, int32_t n, int32_t L) {
+    // The two sums side by side, each in the single average's order.
+    float s1 = 0.0f;
+    float s2 = 0.0f;
+    for (int32_t i = 0; i < L; ++i) {
+        s1 += r1[i];
+        s2 += r2[i];
+    }
+    for (int32_t i = 0; i < L; ++i) {
+        s1 += r1[L + i];
+        s2 += r2[L + i];
+        const auto q = static_cast<float>(L + i + 1);
+        g1[i] = s1 / q;
+        g2[i] = s2 / q;
+    }
+    const float inv = 1.0f / static_cast<float>(2 * L + 1);
+    for (int32_t i = L; i < n - L; ++i) {
+        s1 += r1[i + L];
+        s2 += r2[i + L];
+        g1[i] = s1 * inv;
+        g2[i] = s2 * inv;
+        s1 -= r1[i - L];
+        s2 -= r2[i - L];
+    }
+    int32_t q = 2 * L;
+    for (int32_t i = n - L; i < n; ++i) {
+        const auto d = static_cast<float>(q);
+        g1[i] = s1 / d;
+        g2[i] = s2 / d;
+        s1 -= r1[i - L];
+        s2 -= r2[i - L];
+        --q;
+    }
+}
+
 GainComputerBand::GainComputerBand(const GainComputerSettings* band_settings, const BandDynamicsParams* band_params)
     : settings(band_settings), params(band_params != nullptr ? band_params : &own_params_) {
     span = 0;
@@ -704,28 +739,60 @@ void GainComputerBand::compute_gain_pair(GainComputerBand& a, const float* input
     b.resume_state[ch] = fb.s;
 }
 
+int32_t GainComputerBand::smoothing_width() const {
+    const int32_t n = block_length;
+    // A lowpass of 0 Hz (or none) leaves the curve unsmoothed.
+    const float lowpass = settings->lowpass_frequency_hz;
+    const double half = lowpass > 0.0f ? 0.5 * static_cast<double>(sample_rate) / lowpass : 0.0;
+    int32_t L = std::min(truncate_clamped(half, 0, kGainRun), n / 4);
+    L = round_to_eight(L);
+    return L > 0 && 2 * L + 1 <= n ? L : 0;
+}
+
+void GainComputerBand::look_ahead_minimum(int32_t c) {
+    const int32_t n = block_length;
+    float* g = curve_run(c);
+    int32_t D = truncate_clamped(0.5 + 0.001 * static_cast<double>(sample_rate) * settings->look_ahead_ms, 0, kGainRun);
+    D = std::min(round_to_eight(D), n);
+    if (D <= 0) return;
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // D is a multiple of eight: the four samples read ahead are not yet
+    // written. min(g[i], g[i + D]) is _mm_min_ps(g[i + D], g[i]).
+    if (D >= 4)
+        for (; i + 4 <= n - D; i += 4) _mm_storeu_ps(g + i, _mm_min_ps(_mm_loadu_ps(g + i + D), _mm_loadu_ps(g + i)));
+#endif
+    for (; i < n - D; ++i) g[i] = std::min(g[i], g[i + D]);
+    const float last = g[n - 1];
+    for (i = n - D; i < n; ++i) g[i] = std::min(g[i], last);
+}
+
 void GainComputerBand::smooth_gain_curve(int32_t c) {
     if (c < 0 || c >= kGainChannels || settings == nullptr) return;
     const int32_t n = block_length;
     if (n <= 0) return;
     const float* r = raw_run(c);
     float* g = curve_run(c);
-    // A lowpass of 0 Hz (or none) leaves the curve unsmoothed.
-    const float lowpass = settings->lowpass_frequency_hz;
-    const double half = lowpass > 0.0f ? 0.5 * static_cast<double>(sample_rate) / lowpass : 0.0;
-    int32_t L = std::min(truncate_clamped(half, 0, kGainRun), n / 4);
-    L = round_to_eight(L);
-    if (L > 0 && 2 * L + 1 <= n)
+    const int32_t L = smoothing_width();
+    if (L > 0)
         moving_average_edges(r, g, n, L);
     else
         std::memcpy(g, r, sizeof(float) * static_cast<std::size_t>(n));
-    int32_t D = truncate_clamped(0.5 + 0.001 * static_cast<double>(sample_rate) * settings->look_ahead_ms, 0, kGainRun);
-    D = std::min(round_to_eight(D), n);
-    if (D > 0) {
-        for (int32_t i = 0; i < n - D; ++i) g[i] = std::min(g[i], g[i + D]);
-        const float last = g[n - 1];
-        for (int32_t i = n - D; i < n; ++i) g[i] = std::min(g[i], last);
+    look_ahead_minimum(c);
+}
+
+void GainComputerBand::smooth_gain_curve_pair(GainComputerBand& a, GainComputerBand& b, int32_t c) {
+    const bool both = &a != &b && c >= 0 && c < kGainChannels && a.settings != nullptr && b.settings != nullptr &&
+                      a.block_length > 0 && a.block_length == b.block_length;
+    const int32_t L = both ? a.smoothing_width() : 0;
+    if (L == 0 || b.smoothing_width() != L) {
+        a.smooth_gain_curve(c);
+        b.smooth_gain_curve(c);
+        return;
     }
+    moving_average_edges_pair(a.raw_run(c), a.curve_run(c), b.raw_run(c), b.curve_run(c), a.block_length, L);
+    a.look_ahead_minimum(c);
+    b.look_ahead_minimum(c);
 }
 
 void GainComputerBand::combine_channels(float* curves, int32_t count) {

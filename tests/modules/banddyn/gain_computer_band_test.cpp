@@ -195,6 +195,38 @@ TEST_F(GainBand, TwoBandsRunSideBySideGiveEachBandsOwnGainsAndStatesBitForBit) {
     }
 }
 
+TEST_F(GainBand, TwoCurvesSmoothedSideBySideAreEachCurveSmoothedAlone) {
+    // Same widths (averaged together), different widths and no smoothing
+    // on one side (each alone), with and without the look-ahead minimum.
+    struct Case {
+        float lowpass_a, lowpass_b, look_ahead_ms;
+    };
+    const Case cases[] = {{200.0f, 200.0f, 1.5f}, {200.0f, 900.0f, 0.0f}, {0.0f, 300.0f, 2.0f}, {2756.25f, 2756.25f, 0.0f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.lowpass_a);
+        GainComputerSettings sb = settings;
+        settings.lowpass_frequency_hz = k.lowpass_a;
+        sb.lowpass_frequency_hz = k.lowpass_b;
+        settings.look_ahead_ms = sb.look_ahead_ms = k.look_ahead_ms;
+        auto alone_a = band();
+        auto pair_a = band();
+        auto alone_b = std::make_unique<GainComputerBand>(&sb, &params);
+        auto pair_b = std::make_unique<GainComputerBand>(&sb, &params);
+        Rand15 rng(7);
+        for (GainComputerBand* b : {alone_a.get(), pair_a.get(), alone_b.get(), pair_b.get()}) start_block(*b);
+        for (int32_t j = 0; j < kSize; ++j) {
+            alone_a->raw_run(2)[j] = pair_a->raw_run(2)[j] = 0.2f + static_cast<float>(rng.next()) / 40000.0f;
+            alone_b->raw_run(2)[j] = pair_b->raw_run(2)[j] = 0.4f + static_cast<float>(rng.next()) / 60000.0f;
+        }
+        alone_a->smooth_gain_curve(2);
+        alone_b->smooth_gain_curve(2);
+        GainComputerBand::smooth_gain_curve_pair(*pair_a, *pair_b, 2);
+        ASSERT_EQ(0, std::memcmp(alone_a->curve_run(2), pair_a->curve_run(2), sizeof(float) * kSize));
+        ASSERT_EQ(0, std::memcmp(alone_b->curve_run(2), pair_b->curve_run(2), sizeof(float) * kSize));
+        ASSERT_NE(0, std::memcmp(alone_a->curve_run(2), alone_a->raw_run(2), sizeof(float) * kSize));
+    }
+}
+
 TEST_F(GainBand, TheBoundaryStateIsTheStateAfterTheHopNotTheBlocksEnd) {
     apply(kLawCases[1], settings, params);
     auto a = band();
