@@ -870,7 +870,17 @@ void BandContainer::process(const BandContainerCall& call) {
                 continue;
             }
             const float level = heard ? s.output_level : 1.0f;
-            for (int32_t i = 0; i < N; ++i) {
+            int32_t i = 0;
+#if defined(__SSE2__)
+            // Four samples at a time, the same product and sum per sample.
+            const __m128 level4 = _mm_set1_ps(level);
+            for (; i + 4 <= N; i += 4) {
+                const __m128 v = _mm_mul_ps(_mm_loadu_ps(x + i), level4);
+                if (out != nullptr) _mm_storeu_ps(out + i, v);
+                _mm_storeu_ps(y + i, first ? v : _mm_add_ps(_mm_loadu_ps(y + i), v));
+            }
+#endif
+            for (; i < N; ++i) {
                 const float v = x[i] * level;
                 if (out != nullptr) out[i] = v;
                 y[i] = first ? v : y[i] + v;
