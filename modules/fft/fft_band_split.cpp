@@ -14,6 +14,15 @@
 
 namespace vantrel {
 
+#if defined(__SSE2__)
+namespace {
+// Two floats in the low half of a register, loaded or stored without an
+// alignment requirement (the pair may start at any float).
+inline __m128 load_two(const float* p) { return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))); }
+inline void store_two(float* p, __m128 v) { _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(v)); }
+}  // namespace
+#endif
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -200,7 +209,7 @@ void FftBandSplit::split(int32_t overlap, const float* synthesis) {
 #if defined(__SSE2__)
         for (; k + 2 <= to; k += 2) {
             // bins k and k + 1: each curve value on both parts of its bin
-            const __m128 cv = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(c + k)));
+            const __m128 cv = load_two(c + k);
             const __m128 c2 = _mm_unpacklo_ps(cv, cv);
             _mm_storeu_ps(sl + 2 * k, _mm_mul_ps(_mm_loadu_ps(in_l_.get() + 2 * k), c2));
             _mm_storeu_ps(sr + 2 * k, _mm_mul_ps(_mm_loadu_ps(in_r_.get() + 2 * k), c2));
@@ -236,7 +245,7 @@ void FftBandSplit::split(int32_t overlap, const float* synthesis) {
         if (n - ov >= 2) {
             for (; i + 2 <= ov; i += 2) {
                 const int32_t j = 2 * (i + n - ov);
-                const __m128 sv = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(synthesis + i)));
+                const __m128 sv = load_two(synthesis + i);
                 const __m128 s2 = _mm_unpacklo_ps(sv, sv);
                 _mm_storeu_ps(rb + 2 * i, _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(a + 2 * i), s2), _mm_loadu_ps(rb + j)));
             }
@@ -249,7 +258,7 @@ void FftBandSplit::split(int32_t overlap, const float* synthesis) {
         }
 #if defined(__SSE2__)
         for (; i + 2 <= n; i += 2) {
-            const __m128 sv = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(synthesis + i)));
+            const __m128 sv = load_two(synthesis + i);
             _mm_storeu_ps(rb + 2 * i, _mm_mul_ps(_mm_loadu_ps(a + 2 * i), _mm_unpacklo_ps(sv, sv)));
         }
 #endif

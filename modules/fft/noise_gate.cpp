@@ -9,6 +9,15 @@
 
 namespace vantrel {
 
+#if defined(__SSE2__)
+namespace {
+// Two floats in the low half of a register, loaded or stored without an
+// alignment requirement (the pair may start at any float).
+inline __m128 load_two(const float* p) { return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))); }
+inline void store_two(float* p, __m128 v) { _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(v)); }
+}  // namespace
+#endif
+
 namespace {
 
 // The band edges in Hz: band b is flat from 0.9 to 1.1 x 22050 / 2^(6 - b)
@@ -141,8 +150,8 @@ void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>
     // The bands are independent of each other: each runs through the block
     // on its own, and its state after the snapshot sample is kept.
     auto load_pairs = [](const float* p0, const float* p1, int32_t i) {
-        const __m128 lo = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(p0 + 2 * i)));
-        const __m128 hi = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(p1 + 2 * i)));
+        const __m128 lo = load_two(p0 + 2 * i);
+        const __m128 hi = load_two(p1 + 2 * i);
         return _mm_movelh_ps(lo, hi);
     };
     auto e = [](int32_t k) { return static_cast<std::size_t>(k) + 1; };
@@ -211,8 +220,8 @@ void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>
             L.clipped[0] += (bits & 1) + ((bits >> 1) & 1);
             L.clipped[1] += ((bits >> 2) & 1) + ((bits >> 3) & 1);
         }
-        _mm_store_sd(reinterpret_cast<double*>(L.rc[0] + 2 * i), _mm_castps_pd(d));
-        if (L.k1 != L.k0) _mm_store_sd(reinterpret_cast<double*>(L.rc[1] + 2 * i), _mm_castps_pd(_mm_movehl_ps(d, d)));
+        store_two(L.rc[0] + 2 * i, d);
+        if (L.k1 != L.k0) store_two(L.rc[1] + 2 * i, _mm_movehl_ps(d, d));
     };
     // Two groups of two bands side by side: bands 0-3, then 4-6 (the last
     // group's second band alone).

@@ -11,6 +11,15 @@
 
 namespace vantrel {
 
+#if defined(__SSE2__)
+namespace {
+// Two floats in the low half of a register, loaded or stored without an
+// alignment requirement (the pair may start at any float).
+inline __m128 load_two(const float* p) { return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))); }
+inline void store_two(float* p, __m128 v) { _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(v)); }
+}  // namespace
+#endif
+
 namespace {
 
 // The band edges in Hz: crossings from 0.75 f to 1.25 x 2f for f =
@@ -215,10 +224,10 @@ void StereoBoostBandProcessor::boost_bands_sse(const BandBlock& b, const StereoB
     };
     // The left and right samples i of the four bands' rings.
     auto load = [](const float* const* ring, int32_t i, __m128& left, __m128& right) {
-        const __m128 p01 = _mm_movelh_ps(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(ring[0] + 2 * i))),
-                                         _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(ring[1] + 2 * i))));
-        const __m128 p23 = _mm_movelh_ps(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(ring[2] + 2 * i))),
-                                         _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(ring[3] + 2 * i))));
+        const __m128 p01 = _mm_movelh_ps(load_two(ring[0] + 2 * i),
+                                         load_two(ring[1] + 2 * i));
+        const __m128 p23 = _mm_movelh_ps(load_two(ring[2] + 2 * i),
+                                         load_two(ring[3] + 2 * i));
         left = _mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0));
         right = _mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1));
     };
