@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vantrel {
 
 namespace {
@@ -66,9 +70,28 @@ void window_frame(float* dst, const float* src, int32_t n, int32_t ov, bool not_
         return;
     }
     const int32_t head = std::min(ov, n);
-    for (int32_t i = 0; i < head; ++i) dst[i] = not_first ? src[i] * win[i] : src[i];
-    for (int32_t i = ov; i < n - ov; ++i) dst[i] = src[i];
-    for (int32_t i = std::max(n - ov, 0); i < n; ++i) dst[i] = not_last ? src[i] * win[i] : src[i];
+    // Frames and sources are apart (or the same run): four samples at a time
+    // with the same single product or copy per sample.
+    auto run = [&](int32_t from, int32_t to, bool windowed) {
+        int32_t i = from;
+#if defined(__SSE2__)
+        if (windowed)
+            for (; i + 4 <= to; i += 4) _mm_storeu_ps(dst + i, _mm_mul_ps(_mm_loadu_ps(src + i), _mm_loadu_ps(win + i)));
+        else
+            for (; i + 4 <= to; i += 4) _mm_storeu_ps(dst + i, _mm_loadu_ps(src + i));
+#endif
+        for (; i < to; ++i) dst[i] = windowed ? src[i] * win[i] : src[i];
+    };
+    const bool apart = dst == src || dst + n <= src || src + n <= dst;
+    if (!apart) {
+        for (int32_t i = 0; i < head; ++i) dst[i] = not_first ? src[i] * win[i] : src[i];
+        for (int32_t i = ov; i < n - ov; ++i) dst[i] = src[i];
+        for (int32_t i = std::max(n - ov, 0); i < n; ++i) dst[i] = not_last ? src[i] * win[i] : src[i];
+        return;
+    }
+    run(0, head, not_first);
+    run(ov, n - ov, false);
+    run(std::max(n - ov, 0), n, not_last);
 }
 
 void overlap_add_windowed(const float* frame, float* out, int32_t n, int32_t ov, bool not_first, bool not_last,

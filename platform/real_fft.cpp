@@ -96,6 +96,14 @@ void RealFft::forward(const float* in, float* out) const {
     if ((n_ & 1) == 0) out[n_ + 1] = 0.0f;
 }
 
+bool RealFft::same_forward_plan(const float* in, const float* a, const float* b) const {
+    if (in == a || in == b) return false;  // an in-place transform takes another plan
+    auto unaligned = [in](const float* out) {
+        return fftwf_alignment_of(const_cast<float*>(in)) != 0 || fftwf_alignment_of(const_cast<float*>(out)) != 0;
+    };
+    return unaligned(a) == unaligned(b);
+}
+
 void RealFft::inverse(const float* in, float* out) const {
     float* src = const_cast<float*>(in);  // preserved by the out-of-place plan
     const bool unaligned = fftwf_alignment_of(src) != 0 || fftwf_alignment_of(out) != 0;

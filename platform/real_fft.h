@@ -29,6 +29,10 @@ public:
     std::size_t work_size() const;
 
     void forward(const float* in, float* out) const;
+    // True when forward(in, a) and forward(in, b) take the same plan and so
+    // give the same floats (a caller may then copy one spectrum to the other
+    // instead of transforming twice).
+    bool same_forward_plan(const float* in, const float* a, const float* b) const;
     void inverse(const float* in, float* out) const;
 
 private:

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
@@ -406,6 +410,7 @@ void BandContainer::balance_channel(int32_t c, const float* gate_row) {
     if (N <= 0 || n <= 0) return;
     const int32_t steps = (N + 63) / 64;
     std::array<float, kContainerBands> g{};
+    std::array<float, kContainerBands> speeds{};
     for (int32_t k = 0; k < steps; ++k) {
         float sum = 0.0f;
         for (int32_t b = 0; b < n; ++b) {
@@ -431,9 +436,55 @@ void BandContainer::balance_channel(int32_t c, const float* gate_row) {
                 else
                     r = std::max(1.0f, r - t);
             }
-            const float factor = std::pow((r - 1.0f) * s.balance_slope[i] + 1.0f, s.balance_power[i]);
-            band->compute_gain(band->normalized_buffer, c, gate_row, 64 * k, std::min(64 * k + 64, N), factor);
+            speeds[i] = std::pow((r - 1.0f) * s.balance_slope[i] + 1.0f, s.balance_power[i]);
         }
+        run_gain_laws(c, gate_row, 64 * k, std::min(64 * k + 64, N), speeds.data());
+    }
+}
+
+void BandContainer::smooth_gain_curves(int32_t c) {
+    // Each band's curve is its own: the bands are smoothed two at a time.
+    GainComputerBand* pending = nullptr;
+    for (int32_t b = 0; b < band_count; ++b) {
+        GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get();
+        if (band == nullptr) continue;
+        if (pending == nullptr) {
+            pending = band;
+            continue;
+        }
+        GainComputerBand::smooth_gain_curve_pair(*pending, *band, c);
+        pending = nullptr;
+    }
+    if (pending != nullptr) pending->smooth_gain_curve(c);
+}
+
+void BandContainer::run_gain_laws(int32_t c, const float* gate_row, int32_t start, int32_t end, const float* speeds) {
+    // Bands are independent here: each band whose law another band shares
+    // runs side by side with it.
+    const int32_t n = band_count;
+    std::array<int32_t, kContainerBands> index{};
+    std::array<uint8_t, kContainerBands> done{};
+    for (int32_t b = 0; b < n; ++b) {
+        const GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get();
+        index[static_cast<std::size_t>(b)] = band != nullptr ? band->variant().index() : -1;
+    }
+    auto speed = [&](int32_t b) { return speeds != nullptr ? speeds[static_cast<std::size_t>(b)] : 1.0f; };
+    for (int32_t b = 0; b < n; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        GainComputerBand* band = gain_[i].get();
+        if (band == nullptr || done[i] != 0) continue;
+        done[i] = 1;
+        int32_t partner = -1;
+        for (int32_t o = b + 1; o < n && partner < 0; ++o)
+            if (done[static_cast<std::size_t>(o)] == 0 && index[static_cast<std::size_t>(o)] == index[i]) partner = o;
+        if (partner < 0) {
+            band->compute_gain(band->normalized_buffer, c, gate_row, start, end, speed(b));
+            continue;
+        }
+        done[static_cast<std::size_t>(partner)] = 1;
+        GainComputerBand* other = gain_[static_cast<std::size_t>(partner)].get();
+        GainComputerBand::compute_gain_pair(*band, band->normalized_buffer, speed(b), *other, other->normalized_buffer,
+                                            speed(partner), c, gate_row, start, end);
     }
 }
 
@@ -443,19 +494,16 @@ void BandContainer::process_channel(int32_t c) {
     const float* gate_row = gate_rows_ != nullptr ? gate_rows_ + static_cast<std::size_t>(c) * kBand : nullptr;
     if (gain_mode() && settings->balance_on != 0) {
         balance_channel(c, gate_row);
-        for (int32_t b = 0; b < n; ++b) {
-            if (GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get()) band->smooth_gain_curve(c);
-            filter_band(c, b);
-        }
+        smooth_gain_curves(c);
+        for (int32_t b = 0; b < n; ++b) filter_band(c, b);
         return;
     }
+    if (gain_mode()) {
+        run_gain_laws(c, gate_row, 0, size, nullptr);
+        smooth_gain_curves(c);
+    }
     for (int32_t b = 0; b < n; ++b) {
-        if (gain_mode()) {
-            if (GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get()) {
-                band->compute_gain(band->normalized_buffer, c, gate_row, 0, size, 1.0f);
-                band->smooth_gain_curve(c);
-            }
-        } else if (band_runs(b)) {
+        if (!gain_mode() && band_runs(b)) {
             // A held band leaves its gain for the coupling and edge pulls.
             spectral_[static_cast<std::size_t>(b)]->process_channel(c, held(b) ? 1 : 0);
         }
@@ -576,20 +624,28 @@ void BandContainer::couple_and_pull(int32_t c) {
             const float* g = own_gain(j, c);
             if (g == nullptr) continue;
             float* a = attenuation_.get() + static_cast<std::size_t>(j) * kBand;
-            for (int32_t i = 0; i < size; ++i) a[i] = 1.0f / g[i];
+            int32_t i = 0;
+#if defined(__SSE2__)
+            const __m128 one = _mm_set1_ps(1.0f);
+            for (; i + 4 <= size; i += 4) _mm_storeu_ps(a + i, _mm_div_ps(one, _mm_loadu_ps(g + i)));
+#endif
+            for (; i < size; ++i) a[i] = 1.0f / g[i];
         }
         // The coupled gain goes to the band's held curve (gain mode) or its
         // burst gain (spectral mode).
         for (int32_t r = 0; r < n; ++r) {
             const float* own = own_gain(r, c);
             if (own == nullptr) continue;
-            float* H = coupling_sum_.data();
-            std::fill(H, H + size, 0.0f);
+            // The row's weights and attenuations of the bands that run, in
+            // band order: each sample's sum adds them in that order from 0.
+            std::array<float, kContainerBands> w{};
+            std::array<const float*, kContainerBands> a{};
+            int32_t terms = 0;
             for (int32_t j = coupling_first[static_cast<std::size_t>(r)]; j <= coupling_last[static_cast<std::size_t>(r)]; ++j) {
                 if (own_gain(j, c) == nullptr) continue;
-                const float w = coupling_matrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)];
-                const float* a = attenuation_.get() + static_cast<std::size_t>(j) * kBand;
-                for (int32_t i = 0; i < size; ++i) H[i] += w * a[i];
+                w[static_cast<std::size_t>(terms)] = coupling_matrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)];
+                a[static_cast<std::size_t>(terms)] = attenuation_.get() + static_cast<std::size_t>(j) * kBand;
+                ++terms;
             }
             float* out;
             if (gain_mode()) {
@@ -599,9 +655,26 @@ void BandContainer::couple_and_pull(int32_t c) {
             } else {
                 out = spectral_[static_cast<std::size_t>(r)]->burst_gain.data() + static_cast<std::size_t>(c) * kSdbRun;
             }
-            for (int32_t i = 0; i < size; ++i) {
-                const float v = 1.0f / H[i];
-                out[i] = s.only_pull_down != 0 ? std::min(v, own[i]) : v;
+            const bool pull_down = s.only_pull_down != 0;
+            int32_t i = 0;
+#if defined(__SSE2__)
+            const __m128 one = _mm_set1_ps(1.0f);
+            for (; i + 4 <= size; i += 4) {
+                __m128 h = _mm_setzero_ps();
+                for (int32_t t = 0; t < terms; ++t)
+                    h = _mm_add_ps(h, _mm_mul_ps(_mm_set1_ps(w[static_cast<std::size_t>(t)]),
+                                                 _mm_loadu_ps(a[static_cast<std::size_t>(t)] + i)));
+                __m128 v = _mm_div_ps(one, h);
+                // min(v, own): own where own < v, otherwise v
+                if (pull_down) v = _mm_min_ps(_mm_loadu_ps(own + i), v);
+                _mm_storeu_ps(out + i, v);
+            }
+#endif
+            for (; i < size; ++i) {
+                float h = 0.0f;
+                for (int32_t t = 0; t < terms; ++t) h += w[static_cast<std::size_t>(t)] * a[static_cast<std::size_t>(t)][i];
+                const float v = 1.0f / h;
+                out[i] = pull_down ? std::min(v, own[i]) : v;
             }
         }
     }
@@ -797,7 +870,17 @@ void BandContainer::process(const BandContainerCall& call) {
                 continue;
             }
             const float level = heard ? s.output_level : 1.0f;
-            for (int32_t i = 0; i < N; ++i) {
+            int32_t i = 0;
+#if defined(__SSE2__)
+            // Four samples at a time, the same product and sum per sample.
+            const __m128 level4 = _mm_set1_ps(level);
+            for (; i + 4 <= N; i += 4) {
+                const __m128 v = _mm_mul_ps(_mm_loadu_ps(x + i), level4);
+                if (out != nullptr) _mm_storeu_ps(out + i, v);
+                _mm_storeu_ps(y + i, first ? v : _mm_add_ps(_mm_loadu_ps(y + i), v));
+            }
+#endif
+            for (; i < N; ++i) {
                 const float v = x[i] * level;
                 if (out != nullptr) out[i] = v;
                 y[i] = first ? v : y[i] + v;

@@ -135,6 +135,11 @@ private:
     float* gain_array(int32_t b, int32_t c);
     void filter_band(int32_t c, int32_t b);
     void balance_channel(int32_t c, const float* gate_row);
+    // The gain law of every gain band of channel c over [start, end), with
+    // each band's release speed (null: 1).
+    void run_gain_laws(int32_t c, const float* gate_row, int32_t start, int32_t end, const float* speeds);
+    // Smooths every gain band's curve of channel c.
+    void smooth_gain_curves(int32_t c);
     float* band_output(int32_t b, int32_t c);
     // Band b's own gain of channel c before coupling (spectral: its `gain`,
     // gain mode: its gain curve), null when the band does not run.
@@ -165,7 +170,6 @@ private:
     std::unique_ptr<float[]> build_split_;  // 9 x kBandWeightFloats
     std::unique_ptr<float[]> build_output_;
     std::array<float, kBandWeightFloats> build_sum_{};
-    std::array<float, kBandChannelFloats> coupling_sum_{};
     std::array<float, kBandChannelFloats> gate_tail_[kBandBlockChannels];
 
     // cached weight inputs

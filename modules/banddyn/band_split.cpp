@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/real_fft.h"
 
 namespace vantrel {
@@ -30,7 +34,16 @@ void split_channel(const BandSplitJob& job, int32_t c) {
         out += run;
         if (fresh) {
             const float* w = job.weights + static_cast<std::size_t>(b) * kBandWeightFloats;
-            for (int32_t i = 0; i < floats; ++i) weighted[i] = spectrum[i] * w[i >> 1];
+            int32_t i = 0;
+#if defined(__SSE2__)
+            // Four bins (eight floats) at a time: each weight on both parts of its bin.
+            for (; i + 8 <= floats; i += 8) {
+                const __m128 wv = _mm_loadu_ps(w + (i >> 1));
+                _mm_storeu_ps(weighted + i, _mm_mul_ps(_mm_loadu_ps(spectrum + i), _mm_unpacklo_ps(wv, wv)));
+                _mm_storeu_ps(weighted + i + 4, _mm_mul_ps(_mm_loadu_ps(spectrum + i + 4), _mm_unpackhi_ps(wv, wv)));
+            }
+#endif
+            for (; i < floats; ++i) weighted[i] = spectrum[i] * w[i >> 1];
             job.fft->inverse(weighted, out);
         } else {
             std::memcpy(out, job.pre_split + static_cast<std::size_t>(b) * kPreSplitBandFloats + run,

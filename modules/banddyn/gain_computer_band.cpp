@@ -7,6 +7,11 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#include <emmintrin.h>
+#endif
+
 #include "engine/fft_specs.h"
 #include "engine/log_curve.h"
 #include "engine/scratch_pool.h"
@@ -59,31 +64,42 @@ struct LawFrame {
     GainChannelState s;
 };
 
+// One channel's run of the gain law: the coefficients and pointers copied
+// in (so the stores of the gains cannot alias them and nothing is read
+// again per sample) and the running state in locals.
 template <bool T1, bool T2, bool T3, int T4, bool T5, bool T6, bool T7, bool T8>
-void law_segment(LawFrame& f, int32_t begin, int32_t end) {
-    if (begin >= end) return;
-    const GainCoefficients& k = *f.k;
-    float E = f.s.envelope;
-    float V = f.s.velocity;
-    float TR = f.s.release_oil_temperature;
-    float TA = f.s.attack_oil_temperature;
-    float Gt = f.s.gate_level;
-    float G = f.s.static_gain;
-    float H = f.s.held_gain;
-    const float g = f.scaled_release;
+struct LawRun {
+    const GainCoefficients k;
+    const float* static_table;
+    const float* carry_table;
+    const float* x_in;
+    const float* w;
+    float* out;
+    const float attack_scaled;
+    float E, V, TR, TA, Gt, G, H;
+    const float g;
     // With the release depth off the divisor of the release limit is the
     // same for every sample.
-    const float inv_g = rcp(g);
-    const float b = k.feedback;
-    const float one_minus_b = 1.0f - b;
-    for (int32_t j = begin; j < end; ++j) {
-        float x = f.x[j];
+    const float inv_g;
+    const float b;
+    const float one_minus_b;
+
+    explicit LawRun(const LawFrame& f)
+        : k(*f.k), static_table(f.static_table), carry_table(f.carry_table), x_in(f.x), w(f.w), out(f.out),
+          attack_scaled(f.attack_scaled), E(f.s.envelope), V(f.s.velocity), TR(f.s.release_oil_temperature),
+          TA(f.s.attack_oil_temperature), Gt(f.s.gate_level), G(f.s.static_gain), H(f.s.held_gain),
+          g(f.scaled_release), inv_g(rcp(f.scaled_release)), b(f.k->feedback), one_minus_b(1.0f - f.k->feedback) {}
+
+    void save(LawFrame& f) const { f.s = {E, V, TR, TA, Gt, G, H}; }
+
+    inline __attribute__((always_inline)) void step(int32_t j) {
+        float x = x_in[j];
         const float e = rcp(E);
         float r = 1.0f;
         float c = k.release_carry;
         if constexpr (T1) {
             r = E * rcp(k.release_ratio_offset + k.release_ratio_slope * E);
-            c = table_at(f.carry_table, bmin(r, 256.0f));
+            c = table_at(carry_table, bmin(r, 256.0f));
         }
         if constexpr (T8) {
             const float m = bmax(G * x, 1.0f);
@@ -132,18 +148,40 @@ void law_segment(LawFrame& f, int32_t begin, int32_t end) {
                 TR = cap > m ? m : cap;
             }
         }
-        float fall = k.release_coef * g * f.w[j];
+        float fall = k.release_coef * g * w[j];
         if constexpr (T7) fall = fall * q;
         if constexpr (T1) fall = fall * r * r;
-        E = bmax(E + f.attack_scaled * bmax(0.0f, V) + fall * bmin(0.0f, V), k.envelope_floor);
-        G = table_at(f.static_table, e * k.gain_index_scale);
+        E = bmax(E + attack_scaled * bmax(0.0f, V) + fall * bmin(0.0f, V), k.envelope_floor);
+        G = table_at(static_table, e * k.gain_index_scale);
         const float up = k.hysteresis_up * G;
         const float down = k.hysteresis_down * G;
         const float n = bmin(up, H);
         H = down > n ? down : n;
-        f.out[j] = bmin(1.0f, k.hysteresis_up * H);
+        out[j] = bmin(1.0f, k.hysteresis_up * H);
     }
-    f.s = {E, V, TR, TA, Gt, G, H};
+};
+
+template <bool T1, bool T2, bool T3, int T4, bool T5, bool T6, bool T7, bool T8>
+void law_segment(LawFrame& f, int32_t begin, int32_t end) {
+    if (begin >= end) return;
+    LawRun<T1, T2, T3, T4, T5, T6, T7, T8> r(f);
+    for (int32_t j = begin; j < end; ++j) r.step(j);
+    r.save(f);
+}
+
+// Two channel runs of one variant side by side: each sample's operations are
+// those of law_segment, and the two dependency chains overlap.
+template <bool T1, bool T2, bool T3, int T4, bool T5, bool T6, bool T7, bool T8>
+void law_pair(LawFrame& f1, LawFrame& f2, int32_t begin, int32_t end) {
+    if (begin >= end) return;
+    LawRun<T1, T2, T3, T4, T5, T6, T7, T8> r1(f1);
+    LawRun<T1, T2, T3, T4, T5, T6, T7, T8> r2(f2);
+    for (int32_t j = begin; j < end; ++j) {
+        r1.step(j);
+        r2.step(j);
+    }
+    r1.save(f1);
+    r2.save(f2);
 }
 
 using LawLoop = void (*)(LawFrame&, int32_t, int32_t);
@@ -161,6 +199,21 @@ constexpr std::array<LawLoop, sizeof...(I)> law_table(std::index_sequence<I...>)
 }
 
 constexpr std::array<LawLoop, 384> kLawLoops = law_table(std::make_index_sequence<384>{});
+
+using LawPairLoop = void (*)(LawFrame&, LawFrame&, int32_t, int32_t);
+
+template <int I>
+constexpr LawPairLoop law_pair_loop() {
+    return &law_pair<(I & 1) != 0, ((I >> 1) & 1) != 0, ((I >> 2) & 1) != 0, (I / 8) % 3, ((I / 24) & 1) != 0,
+                     ((I / 48) & 1) != 0, ((I / 96) & 1) != 0, ((I / 192) & 1) != 0>;
+}
+
+template <std::size_t... I>
+constexpr std::array<LawPairLoop, sizeof...(I)> law_pair_table(std::index_sequence<I...>) {
+    return {law_pair_loop<static_cast<int>(I)>()...};
+}
+
+constexpr std::array<LawPairLoop, 384> kLawPairLoops = law_pair_table(std::make_index_sequence<384>{});
 
 // The level weighting curves by frequency: start value at each segment's
 // lower bound and slope per Hz.
@@ -247,6 +300,41 @@ void moving_average_edges(const float* r, float* g, int32_t n, int32_t L) {
     for (int32_t i = n - L; i < n; ++i) {
         g[i] = s / static_cast<float>(q);
         s -= r[i - L];
+        --q;
+    }
+}
+
+void moving_average_edges_pair(const float* r1, float* g1, const float* r2, float* g2, int32_t n, int32_t L) {
+    // The two sums side by side, each in the single average's order.
+    float s1 = 0.0f;
+    float s2 = 0.0f;
+    for (int32_t i = 0; i < L; ++i) {
+        s1 += r1[i];
+        s2 += r2[i];
+    }
+    for (int32_t i = 0; i < L; ++i) {
+        s1 += r1[L + i];
+        s2 += r2[L + i];
+        const auto q = static_cast<float>(L + i + 1);
+        g1[i] = s1 / q;
+        g2[i] = s2 / q;
+    }
+    const float inv = 1.0f / static_cast<float>(2 * L + 1);
+    for (int32_t i = L; i < n - L; ++i) {
+        s1 += r1[i + L];
+        s2 += r2[i + L];
+        g1[i] = s1 * inv;
+        g2[i] = s2 * inv;
+        s1 -= r1[i - L];
+        s2 -= r2[i - L];
+    }
+    int32_t q = 2 * L;
+    for (int32_t i = n - L; i < n; ++i) {
+        const auto d = static_cast<float>(q);
+        g1[i] = s1 / d;
+        g2[i] = s2 / d;
+        s1 -= r1[i - L];
+        s2 -= r2[i - L];
         --q;
     }
 }
@@ -469,13 +557,34 @@ void GainComputerBand::prepare_channel(float* input, float* level, int32_t c) {
     const bool weighted = q.bs1770 != 0 || q.bs1770_head != 0 || q.bs1770_bass != 0 || q.peq_on != 0;
     const RealFft* fft = fft_length == B && weight_length == B ? fft_spec(31 - __builtin_clz(static_cast<unsigned>(B)))
                                                                 : nullptr;
+#if defined(__SSE2__)
+    const __m128 d4 = _mm_set1_ps(d);
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    auto abs4 = [sign](__m128 v) { return _mm_andnot_ps(sign, v); };
+#endif
     if (!weighted || fft == nullptr || B + 2 > kGainRun) {
-        for (int32_t i = 0; i < V; ++i) {
+        int32_t i = 0;
+#if defined(__SSE2__)
+        for (; i + 4 <= V; i += 4) {
+            const __m128 v = _mm_mul_ps(_mm_loadu_ps(x + i), d4);
+            _mm_storeu_ps(x + i, v);
+            _mm_storeu_ps(l + i, abs4(_mm_add_ps(_mm_mul_ps(v, _mm_loadu_ps(wc + i)), _mm_loadu_ps(t + B - V + i))));
+        }
+#endif
+        for (; i < V; ++i) {
             const float v = x[i] * d;
             x[i] = v;
             l[i] = std::fabs(v * wc[i] + t[B - V + i]);
         }
-        for (int32_t i = V; i < B; ++i) {
+#if defined(__SSE2__)
+        for (; i + 4 <= B; i += 4) {
+            const __m128 v = _mm_mul_ps(_mm_loadu_ps(x + i), d4);
+            _mm_storeu_ps(x + i, v);
+            _mm_storeu_ps(t + i, _mm_mul_ps(_mm_loadu_ps(wc + i), v));
+            _mm_storeu_ps(l + i, abs4(_mm_mul_ps(v, _mm_loadu_ps(wl + i))));
+        }
+#endif
+        for (; i < B; ++i) {
             const float v = x[i] * d;
             x[i] = v;
             t[i] = wc[i] * v;
@@ -484,66 +593,178 @@ void GainComputerBand::prepare_channel(float* input, float* level, int32_t c) {
         return;
     }
     fft->forward(x, l);
-    for (int32_t k = 0; k <= B / 2; ++k) {
+    int32_t k = 0;
+#if defined(__SSE2__)
+    // Four bins (eight floats) at a time: each bin's weight on both parts.
+    for (; k + 4 <= B / 2 + 1; k += 4) {
+        const __m128 g = _mm_mul_ps(_mm_loadu_ps(level_weights.data() + k), d4);
+        float* b = l + 2 * k;
+        _mm_storeu_ps(b, _mm_mul_ps(_mm_loadu_ps(b), _mm_unpacklo_ps(g, g)));
+        _mm_storeu_ps(b + 4, _mm_mul_ps(_mm_loadu_ps(b + 4), _mm_unpackhi_ps(g, g)));
+    }
+#endif
+    for (; k <= B / 2; ++k) {
         const float g = level_weights[static_cast<std::size_t>(k)] * d;
         l[2 * k] *= g;
         l[2 * k + 1] *= g;
     }
     fft->inverse(l, l);
-    for (int32_t i = 0; i < V; ++i) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= V; i += 4) {
+        _mm_storeu_ps(x + i, _mm_mul_ps(_mm_loadu_ps(x + i), d4));
+        const __m128 lv = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(l + i), _mm_loadu_ps(wc + i)), _mm_loadu_ps(t + B - V + i));
+        _mm_storeu_ps(l + i, _mm_mul_ps(d4, abs4(lv)));
+    }
+#endif
+    for (; i < V; ++i) {
         x[i] = x[i] * d;
         l[i] = d * std::fabs(l[i] * wc[i] + t[B - V + i]);
     }
-    for (int32_t i = V; i < B; ++i) {
+#if defined(__SSE2__)
+    for (; i + 4 <= B; i += 4) {
+        const __m128 lv = _mm_loadu_ps(l + i);
+        _mm_storeu_ps(t + i, _mm_mul_ps(_mm_loadu_ps(wc + i), lv));
+        _mm_storeu_ps(x + i, _mm_mul_ps(_mm_loadu_ps(x + i), d4));
+        _mm_storeu_ps(l + i, _mm_mul_ps(d4, abs4(_mm_mul_ps(lv, _mm_loadu_ps(wl + i)))));
+    }
+#endif
+    for (; i < B; ++i) {
         t[i] = wc[i] * l[i];
         x[i] = x[i] * d;
         l[i] = d * std::fabs(l[i] * wl[i]);
     }
 }
 
+namespace {
+
+// The frame of one call of the gain law on one channel of a band: the
+// coefficients, the tables, the input and output runs and the state the
+// call starts from (the boundary state at the start of a block, otherwise
+// the resume state). Returns the index of the law's loop.
+int32_t open_law(GainComputerBand& band, LawFrame& f, const float* input, std::size_t ch,
+                 const float* release_weights, int32_t start, float release_speed) {
+    const GainCoefficients& coef = band.coef;
+    f.k = &coef;
+    f.static_table = band.static_gain_table.data();
+    f.carry_table = band.release_carry_table.data();
+    f.x = input + ch * kGainRun;
+    f.w = release_weights != nullptr ? release_weights : band.unit_release_weights.data();
+    f.out = band.raw_run(static_cast<int32_t>(ch));
+    f.scaled_release = release_speed * coef.release_gain;
+    f.attack_scaled = coef.attack_coef * coef.attack_gain;
+    if (start == 0) {
+        f.s = band.boundary_state[ch];
+        f.s.envelope = bmax(f.s.envelope, coef.envelope_floor);
+    } else {
+        f.s = band.resume_state[ch];
+    }
+    return band.variant().index();
+}
+
+// At the end of the block's hop the state becomes the next block's
+// boundary state, with the release weight of its last sample.
+void hand_over(GainComputerBand& band, const LawFrame& f, std::size_t ch, bool gate) {
+    const int32_t n = band.hop_length;
+    band.boundary_state[ch] = f.s;
+    float weight = f.w[n - 1];
+    if (gate)
+        weight *= bmin(1.0f, bmax(0.0f, f.s.gate_level - band.coef.gate_threshold) * band.coef.gate_range_inv);
+    band.boundary_release_weight[ch] = weight;
+}
+
+// Runs `loop` over [start, end) in the ranges split at the hop and calls
+// `at_hop` where a range ends on it.
+template <typename Loop, typename AtHop>
+void law_ranges(int32_t start, int32_t end, int32_t n, Loop&& loop, AtHop&& at_hop) {
+    if (start < n && n < end) {
+        loop(start, n);
+        at_hop();
+        loop(n, end);
+    } else {
+        loop(start, end);
+        if (end == n) at_hop();
+    }
+}
+
+bool law_runs(const GainComputerBand& band, const float* input, int32_t channel) {
+    return input != nullptr && channel >= 0 && channel < kGainChannels && band.hop_length >= 1 &&
+           band.hop_length <= kGainRun;
+}
+
+}  // namespace
+
 void GainComputerBand::compute_gain(const float* input, int32_t channel, const float* release_weights, int32_t start,
                                     int32_t end, float release_speed) {
-    if (input == nullptr || channel < 0 || channel >= kGainChannels || hop_length < 1 || hop_length > kGainRun)
-        return;
+    if (!law_runs(*this, input, channel)) return;
     start = std::clamp(start, 0, kGainRun);
     end = std::clamp(end, 0, kGainRun);
     const auto ch = static_cast<std::size_t>(channel);
     LawFrame f;
-    f.k = &coef;
-    f.static_table = static_gain_table.data();
-    f.carry_table = release_carry_table.data();
-    f.x = input + ch * kGainRun;
-    f.w = release_weights != nullptr ? release_weights : unit_release_weights.data();
-    f.out = raw_run(channel);
-    f.scaled_release = release_speed * coef.release_gain;
-    f.attack_scaled = coef.attack_coef * coef.attack_gain;
-    const GainLawVariant v = variant();
-    const LawLoop loop = kLawLoops[static_cast<std::size_t>(v.index())];
-    if (start == 0) {
-        f.s = boundary_state[ch];
-        f.s.envelope = bmax(f.s.envelope, coef.envelope_floor);
-    } else {
-        f.s = resume_state[ch];
-    }
-    const int32_t n = hop_length;
-    auto hand_over = [&](int32_t seg_end) {
-        if (seg_end != n) return;
-        boundary_state[ch] = f.s;
-        float weight = f.w[n - 1];
-        if (v.gate)
-            weight *= bmin(1.0f, bmax(0.0f, f.s.gate_level - coef.gate_threshold) * coef.gate_range_inv);
-        boundary_release_weight[ch] = weight;
-    };
-    if (start < n && n < end) {
-        loop(f, start, n);
-        hand_over(n);
-        loop(f, n, end);
-        hand_over(end);
-    } else {
-        loop(f, start, end);
-        hand_over(end);
-    }
+    const int32_t index = open_law(*this, f, input, ch, release_weights, start, release_speed);
+    const LawLoop loop = kLawLoops[static_cast<std::size_t>(index)];
+    const bool gate = variant().gate;
+    law_ranges(
+        start, end, hop_length, [&](int32_t from, int32_t to) { loop(f, from, to); },
+        [&] { hand_over(*this, f, ch, gate); });
     resume_state[ch] = f.s;
+}
+
+void GainComputerBand::compute_gain_pair(GainComputerBand& a, const float* input_a, float release_speed_a,
+                                         GainComputerBand& b, const float* input_b, float release_speed_b,
+                                         int32_t channel, const float* release_weights, int32_t start, int32_t end) {
+    const GainLawVariant va = a.variant();
+    const GainLawVariant vb = b.variant();
+    if (&a == &b || va.index() != vb.index() || a.hop_length != b.hop_length || !law_runs(a, input_a, channel) ||
+        !law_runs(b, input_b, channel)) {
+        a.compute_gain(input_a, channel, release_weights, start, end, release_speed_a);
+        b.compute_gain(input_b, channel, release_weights, start, end, release_speed_b);
+        return;
+    }
+    start = std::clamp(start, 0, kGainRun);
+    end = std::clamp(end, 0, kGainRun);
+    const auto ch = static_cast<std::size_t>(channel);
+    LawFrame fa;
+    LawFrame fb;
+    const int32_t index = open_law(a, fa, input_a, ch, release_weights, start, release_speed_a);
+    open_law(b, fb, input_b, ch, release_weights, start, release_speed_b);
+    const LawPairLoop loop = kLawPairLoops[static_cast<std::size_t>(index)];
+    law_ranges(
+        start, end, a.hop_length, [&](int32_t from, int32_t to) { loop(fa, fb, from, to); },
+        [&] {
+            hand_over(a, fa, ch, va.gate);
+            hand_over(b, fb, ch, vb.gate);
+        });
+    a.resume_state[ch] = fa.s;
+    b.resume_state[ch] = fb.s;
+}
+
+int32_t GainComputerBand::smoothing_width() const {
+    const int32_t n = block_length;
+    // A lowpass of 0 Hz (or none) leaves the curve unsmoothed.
+    const float lowpass = settings->lowpass_frequency_hz;
+    const double half = lowpass > 0.0f ? 0.5 * static_cast<double>(sample_rate) / lowpass : 0.0;
+    int32_t L = std::min(truncate_clamped(half, 0, kGainRun), n / 4);
+    L = round_to_eight(L);
+    return L > 0 && 2 * L + 1 <= n ? L : 0;
+}
+
+void GainComputerBand::look_ahead_minimum(int32_t c) {
+    const int32_t n = block_length;
+    float* g = curve_run(c);
+    int32_t D = truncate_clamped(0.5 + 0.001 * static_cast<double>(sample_rate) * settings->look_ahead_ms, 0, kGainRun);
+    D = std::min(round_to_eight(D), n);
+    if (D <= 0) return;
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // D is a multiple of eight: the four samples read ahead are not yet
+    // written. min(g[i], g[i + D]) is _mm_min_ps(g[i + D], g[i]).
+    if (D >= 4)
+        for (; i + 4 <= n - D; i += 4) _mm_storeu_ps(g + i, _mm_min_ps(_mm_loadu_ps(g + i + D), _mm_loadu_ps(g + i)));
+#endif
+    for (; i < n - D; ++i) g[i] = std::min(g[i], g[i + D]);
+    const float last = g[n - 1];
+    for (i = n - D; i < n; ++i) g[i] = std::min(g[i], last);
 }
 
 void GainComputerBand::smooth_gain_curve(int32_t c) {
@@ -552,22 +773,26 @@ void GainComputerBand::smooth_gain_curve(int32_t c) {
     if (n <= 0) return;
     const float* r = raw_run(c);
     float* g = curve_run(c);
-    // A lowpass of 0 Hz (or none) leaves the curve unsmoothed.
-    const float lowpass = settings->lowpass_frequency_hz;
-    const double half = lowpass > 0.0f ? 0.5 * static_cast<double>(sample_rate) / lowpass : 0.0;
-    int32_t L = std::min(truncate_clamped(half, 0, kGainRun), n / 4);
-    L = round_to_eight(L);
-    if (L > 0 && 2 * L + 1 <= n)
+    const int32_t L = smoothing_width();
+    if (L > 0)
         moving_average_edges(r, g, n, L);
     else
         std::memcpy(g, r, sizeof(float) * static_cast<std::size_t>(n));
-    int32_t D = truncate_clamped(0.5 + 0.001 * static_cast<double>(sample_rate) * settings->look_ahead_ms, 0, kGainRun);
-    D = std::min(round_to_eight(D), n);
-    if (D > 0) {
-        for (int32_t i = 0; i < n - D; ++i) g[i] = std::min(g[i], g[i + D]);
-        const float last = g[n - 1];
-        for (int32_t i = n - D; i < n; ++i) g[i] = std::min(g[i], last);
+    look_ahead_minimum(c);
+}
+
+void GainComputerBand::smooth_gain_curve_pair(GainComputerBand& a, GainComputerBand& b, int32_t c) {
+    const bool both = &a != &b && c >= 0 && c < kGainChannels && a.settings != nullptr && b.settings != nullptr &&
+                      a.block_length > 0 && a.block_length == b.block_length;
+    const int32_t L = both ? a.smoothing_width() : 0;
+    if (L == 0 || b.smoothing_width() != L) {
+        a.smooth_gain_curve(c);
+        b.smooth_gain_curve(c);
+        return;
     }
+    moving_average_edges_pair(a.raw_run(c), a.curve_run(c), b.raw_run(c), b.curve_run(c), a.block_length, L);
+    a.look_ahead_minimum(c);
+    b.look_ahead_minimum(c);
 }
 
 void GainComputerBand::combine_channels(float* curves, int32_t count) {
@@ -575,7 +800,27 @@ void GainComputerBand::combine_channels(float* curves, int32_t count) {
     if (!(sep < 1.0f) || count <= 1 || curves == nullptr) return;
     count = std::min(count, kGainChannels);
     const int32_t n = block_length;
-    for (int32_t i = 0; i < n; ++i) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // Four samples at a time, each with the scalar loop's operations.
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 sep4 = _mm_set1_ps(sep);
+    const __m128 rest4 = _mm_set1_ps(1.0f - sep);
+    for (; i + 4 <= n; i += 4) {
+        __m128 a[kGainChannels];
+        __m128 m = _mm_setzero_ps();
+        for (int32_t k = 0; k < count; ++k) {
+            a[k] = _mm_div_ps(one, _mm_loadu_ps(curves + static_cast<std::size_t>(k) * kGainRun + i));
+            m = _mm_max_ps(a[k], m);  // max(m, a): a where m < a
+        }
+        for (int32_t k = 0; k < count; ++k) {
+            const __m128 ak = a[k];
+            const __m128 t = _mm_add_ps(_mm_mul_ps(sep4, ak), _mm_mul_ps(rest4, m));
+            _mm_storeu_ps(curves + static_cast<std::size_t>(k) * kGainRun + i, _mm_div_ps(one, _mm_max_ps(t, ak)));
+        }
+    }
+#endif
+    for (; i < n; ++i) {
         std::array<float, kGainChannels> a{};
         float m = 0.0f;
         for (int32_t k = 0; k < count; ++k) {
@@ -598,7 +843,13 @@ void GainComputerBand::apply_gain(float* audio, int32_t c, bool mono) {
     const float* g = use_held_curve[ch] != 0 ? held_run(c) : curve_run(c);
     float* x = audio + ch * kGainRun;
     const int32_t n = block_length;
-    for (int32_t i = 0; i < n; ++i) x[i] = g[i] * k * x[i];
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128 k4 = _mm_set1_ps(k);
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_ps(x + i, _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(g + i), k4), _mm_loadu_ps(x + i)));
+#endif
+    for (; i < n; ++i) x[i] = g[i] * k * x[i];
 
     const bool limiter = q.limit_level < 2000000.0f && normalized_buffer != nullptr && (n & 3) == 0 &&
                          limit_ramp_length >= 0;
@@ -609,40 +860,98 @@ void GainComputerBand::apply_gain(float* audio, int32_t c, bool mono) {
         const float* Bq = limit_ramp_reversed.data();
         const float* wl = limiter_window;
         const int32_t start = (limit_ramp_length + 7) & ~7;
-        auto peak = [&](int32_t i0) {
+        // The peak of each group of four: both passes read the audio before
+        // the forward pass scales the group, so one computation serves both.
+        std::array<float, kGainRun / 4> peaks;
+        int32_t first = 0;
+#if defined(__SSE2__)
+        // Four groups at a time: the products of four groups transposed so
+        // that each lane takes its group's maximum in the scalar order.
+        const __m128 sign = _mm_set1_ps(-0.0f);
+        for (; first + 16 <= n; first += 16) {
+            __m128 v[4];
+            for (int32_t q = 0; q < 4; ++q)
+                v[q] = _mm_andnot_ps(sign, _mm_mul_ps(_mm_loadu_ps(x + first + 4 * q), _mm_loadu_ps(wl + first + 4 * q)));
+            _MM_TRANSPOSE4_PS(v[0], v[1], v[2], v[3]);
+            __m128 pk = _mm_setzero_ps();
+            for (int32_t j = 0; j < 4; ++j) pk = _mm_max_ps(v[j], pk);  // max(pk, v): v where pk < v
+            _mm_storeu_ps(peaks.data() + first / 4, pk);
+        }
+#endif
+        for (int32_t i0 = first; i0 + 4 <= n; i0 += 4) {
             float pk = 0.0f;
             for (int32_t j = 0; j < 4; ++j) pk = std::max(pk, std::fabs(x[i0 + j] * wl[i0 + j]));
-            return pk;
-        };
+            peaks[static_cast<std::size_t>(i0 / 4)] = pk;
+        }
+        auto peak = [&](int32_t i0) { return peaks[static_cast<std::size_t>(i0 / 4)]; };
         float g0 = 1.0f;
         int32_t d = start;
-        for (int32_t i0 = n - 4; i0 >= 0; i0 -= 4) {
-            const float pk = peak(i0);
-            for (int32_t j = 0; j < 4; ++j) h[i0 + j] = g0 + (1.0f - g0) * Bq[std::min(d + j, kLimitRampFloats - 1)];
-            if (h[i0] * pk > C) {
-                g0 = C / pk;
-                d = 0;
-                for (int32_t j = 0; j < 4; ++j) h[i0 + j] = g0;
-            } else {
-                d = std::min(d + 4, kLimitRampFloats - 4);
+#if defined(__SSE2__)
+        // The ramp offsets stay within the ramp tables (start is at most the
+        // longest ramp), so each group reads four ramp values in a row: the
+        // same values and operations as the scalar passes below.
+        if (start <= kLimitRampFloats - 4) {
+            const __m128 one = _mm_set1_ps(1.0f);
+            for (int32_t i0 = n - 4; i0 >= 0; i0 -= 4) {
+                const float pk = peak(i0);
+                const __m128 g4 = _mm_set1_ps(g0);
+                __m128 hv = _mm_add_ps(g4, _mm_mul_ps(_mm_sub_ps(one, g4), _mm_loadu_ps(Bq + d)));
+                if (_mm_cvtss_f32(hv) * pk > C) {
+                    g0 = C / pk;
+                    d = 0;
+                    hv = _mm_set1_ps(g0);
+                } else {
+                    d = std::min(d + 4, kLimitRampFloats - 4);
+                }
+                _mm_storeu_ps(h + i0, hv);
             }
-        }
-        float g1 = 1.0f;
-        int32_t e = start;
-        for (int32_t i0 = 0; i0 + 4 <= n; i0 += 4) {
-            const float pk = peak(i0);
-            std::array<float, 4> u{};
-            for (int32_t j = 0; j < 4; ++j)
-                u[static_cast<std::size_t>(j)] = g1 + (1.0f - g1) * A[std::min(e + j, kLimitRampFloats - 1)];
-            if (u[3] * pk > C) {
-                g1 = C / pk;
-                e = 0;
-            } else {
-                e = std::min(e + 4, kLimitRampFloats - 4);
+            float g1 = 1.0f;
+            int32_t e = start;
+            for (int32_t i0 = 0; i0 + 4 <= n; i0 += 4) {
+                const float pk = peak(i0);
+                const __m128 g4 = _mm_set1_ps(g1);
+                const __m128 u = _mm_add_ps(g4, _mm_mul_ps(_mm_sub_ps(one, g4), _mm_loadu_ps(A + e)));
+                if (_mm_cvtss_f32(_mm_shuffle_ps(u, u, _MM_SHUFFLE(3, 3, 3, 3))) * pk > C) {
+                    g1 = C / pk;
+                    e = 0;
+                } else {
+                    e = std::min(e + 4, kLimitRampFloats - 4);
+                }
+                const __m128 hv = _mm_min_ps(u, _mm_loadu_ps(h + i0));  // min(h, u): u where u < h
+                _mm_storeu_ps(h + i0, hv);
+                _mm_storeu_ps(x + i0, _mm_mul_ps(_mm_loadu_ps(x + i0), hv));
             }
-            for (int32_t j = 0; j < 4; ++j) {
-                h[i0 + j] = std::min(h[i0 + j], u[static_cast<std::size_t>(j)]);
-                x[i0 + j] *= h[i0 + j];
+        } else
+#endif
+        {
+            for (int32_t i0 = n - 4; i0 >= 0; i0 -= 4) {
+                const float pk = peak(i0);
+                for (int32_t j = 0; j < 4; ++j) h[i0 + j] = g0 + (1.0f - g0) * Bq[std::min(d + j, kLimitRampFloats - 1)];
+                if (h[i0] * pk > C) {
+                    g0 = C / pk;
+                    d = 0;
+                    for (int32_t j = 0; j < 4; ++j) h[i0 + j] = g0;
+                } else {
+                    d = std::min(d + 4, kLimitRampFloats - 4);
+                }
+            }
+            float g1 = 1.0f;
+            int32_t e = start;
+            for (int32_t i0 = 0; i0 + 4 <= n; i0 += 4) {
+                const float pk = peak(i0);
+                std::array<float, 4> u{};
+                for (int32_t j = 0; j < 4; ++j)
+                    u[static_cast<std::size_t>(j)] = g1 + (1.0f - g1) * A[std::min(e + j, kLimitRampFloats - 1)];
+                if (u[3] * pk > C) {
+                    g1 = C / pk;
+                    e = 0;
+                } else {
+                    e = std::min(e + 4, kLimitRampFloats - 4);
+                }
+                for (int32_t j = 0; j < 4; ++j) {
+                    h[i0 + j] = std::min(h[i0 + j], u[static_cast<std::size_t>(j)]);
+                    x[i0 + j] *= h[i0 + j];
+                }
             }
         }
     }
@@ -652,9 +961,13 @@ void GainComputerBand::apply_gain(float* audio, int32_t c, bool mono) {
     const int32_t hi = n - overlap_length / 2;
     float min_g = 1.0f;
     float min_t = 1.0f;
-    for (int32_t i = lo; i < hi; ++i) {
-        min_g = std::min(min_g, g[i]);
-        if (h != nullptr) min_t = std::min(min_t, g[i] * h[i]);
+    if (h != nullptr) {
+        for (int32_t i = lo; i < hi; ++i) {
+            min_g = std::min(min_g, g[i]);
+            min_t = std::min(min_t, g[i] * h[i]);
+        }
+    } else {
+        for (int32_t i = lo; i < hi; ++i) min_g = std::min(min_g, g[i]);
     }
     min_compressor_gain[ch] = min_g;
     min_total_gain[ch] = min_t;

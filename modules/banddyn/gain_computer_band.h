@@ -140,7 +140,17 @@ public:
     // The gain law over [start, end) of one channel.
     void compute_gain(const float* input, int32_t channel, const float* release_weights, int32_t start,
                       int32_t end, float release_speed);
+    // The gain law of two bands over the same range of one channel, run side
+    // by side where both bands use the same law (the same results as two
+    // calls of compute_gain, in less time).
+    static void compute_gain_pair(GainComputerBand& a, const float* input_a, float release_speed_a,
+                                  GainComputerBand& b, const float* input_b, float release_speed_b,
+                                  int32_t channel, const float* release_weights, int32_t start, int32_t end);
     void smooth_gain_curve(int32_t channel);
+    // The smoothing of two bands' curves of one channel, their moving averages
+    // side by side where both have the same width (the results of two calls
+    // of smooth_gain_curve).
+    static void smooth_gain_curve_pair(GainComputerBand& a, GainComputerBand& b, int32_t channel);
     // Links the channels' curves (runs of kGainRun floats) by the separation.
     void combine_channels(float* curves, int32_t count);
     void apply_gain(float* audio, int32_t channel, bool mono);
@@ -229,6 +239,9 @@ public:
 
 private:
     void update_level_weights();
+    // The moving average's half width for this block, 0 for none.
+    int32_t smoothing_width() const;
+    void look_ahead_minimum(int32_t channel);
     const BandDynamicsParams& p() const { return *params; }
     BandDynamicsParams own_params_;
     bool claimed_ = false;
@@ -243,5 +256,9 @@ void build_static_gain_table(float* table, float knee_ratio, float ratio);
 // (each output the plain mean of the samples within L of it, cut at the
 // edges).
 void moving_average_edges(const float* r, float* g, int32_t n, int32_t half_width);
+// Two moving averages of the same length and width side by side (each the
+// result of moving_average_edges).
+void moving_average_edges_pair(const float* r1, float* g1, const float* r2, float* g2, int32_t n,
+                               int32_t half_width);
 
 }  // namespace vantrel

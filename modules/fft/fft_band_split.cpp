@@ -3,12 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/block_helpers.h"
 #include "engine/fft_specs.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
 
 namespace vantrel {
+
+#if defined(__SSE2__)
+namespace {
+// Two floats into the low half of a register without an alignment
+// requirement (the pair may start at any float).
+inline __m128 load_two(const float* p) { return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))); }
+}  // namespace
+#endif
 
 namespace {
 
@@ -184,10 +196,25 @@ void FftBandSplit::split(int32_t overlap, const float* synthesis) {
         const float* c = curve(b);
         float* sl = band_l_.get();
         float* sr = band_r_.get();
-        // The spectrum times the band's curve, zero outside it.
-        std::fill(sl, sl + n + 2, 0.0f);
-        std::fill(sr, sr + n + 2, 0.0f);
-        for (int32_t k = e.x0; k < end; ++k) {
+        // The spectrum times the band's curve, zero outside it (only the
+        // bins outside are cleared).
+        const int32_t from = std::clamp(e.x0, 0, n / 2 + 1);
+        const int32_t to = std::max(end, from);
+        std::fill(sl, sl + 2 * from, 0.0f);
+        std::fill(sr, sr + 2 * from, 0.0f);
+        std::fill(sl + 2 * to, sl + n + 2, 0.0f);
+        std::fill(sr + 2 * to, sr + n + 2, 0.0f);
+        int32_t k = from;
+#if defined(__SSE2__)
+        for (; k + 2 <= to; k += 2) {
+            // bins k and k + 1: each curve value on both parts of its bin
+            const __m128 cv = load_two(c + k);
+            const __m128 c2 = _mm_unpacklo_ps(cv, cv);
+            _mm_storeu_ps(sl + 2 * k, _mm_mul_ps(_mm_loadu_ps(in_l_.get() + 2 * k), c2));
+            _mm_storeu_ps(sr + 2 * k, _mm_mul_ps(_mm_loadu_ps(in_r_.get() + 2 * k), c2));
+        }
+#endif
+        for (; k < to; ++k) {
             sl[2 * k] = in_l_[2 * k] * c[k];
             sl[2 * k + 1] = in_l_[2 * k + 1] * c[k];
             sr[2 * k] = in_r_[2 * k] * c[k];
@@ -197,17 +224,44 @@ void FftBandSplit::split(int32_t overlap, const float* synthesis) {
         fft_->inverse(sr, time_r_.get());
         float* a = ring(ring_a_, b);
         float* rb = ring(ring_b_, b);
-        for (int32_t i = 0; i < n; ++i) {
+        int32_t i = 0;
+#if defined(__SSE2__)
+        for (; i + 4 <= n; i += 4) {
+            const __m128 l = _mm_loadu_ps(time_l_.get() + i);
+            const __m128 r = _mm_loadu_ps(time_r_.get() + i);
+            _mm_storeu_ps(a + 2 * i, _mm_unpacklo_ps(l, r));
+            _mm_storeu_ps(a + 2 * i + 4, _mm_unpackhi_ps(l, r));
+        }
+#endif
+        for (; i < n; ++i) {
             a[2 * i] = time_l_[i];
             a[2 * i + 1] = time_r_[i];
         }
-        // In increasing i each old tail value is read before it is written.
-        for (int32_t i = 0; i < ov; ++i) {
+        // In increasing i each old tail value is read before it is written
+        // (two samples at a time where the hop is at least two).
+        i = 0;
+#if defined(__SSE2__)
+        if (n - ov >= 2) {
+            for (; i + 2 <= ov; i += 2) {
+                const int32_t j = 2 * (i + n - ov);
+                const __m128 sv = load_two(synthesis + i);
+                const __m128 s2 = _mm_unpacklo_ps(sv, sv);
+                _mm_storeu_ps(rb + 2 * i, _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(a + 2 * i), s2), _mm_loadu_ps(rb + j)));
+            }
+        }
+#endif
+        for (; i < ov; ++i) {
             const int32_t j = 2 * (i + n - ov);
             rb[2 * i] = a[2 * i] * synthesis[i] + rb[j];
             rb[2 * i + 1] = a[2 * i + 1] * synthesis[i] + rb[j + 1];
         }
-        for (int32_t i = ov; i < n; ++i) {
+#if defined(__SSE2__)
+        for (; i + 2 <= n; i += 2) {
+            const __m128 sv = load_two(synthesis + i);
+            _mm_storeu_ps(rb + 2 * i, _mm_mul_ps(_mm_loadu_ps(a + 2 * i), _mm_unpacklo_ps(sv, sv)));
+        }
+#endif
+        for (; i < n; ++i) {
             rb[2 * i] = a[2 * i] * synthesis[i];
             rb[2 * i + 1] = a[2 * i + 1] * synthesis[i];
         }

@@ -3,7 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vantrel {
+
+#if defined(__SSE2__)
+namespace {
+// Two floats in the low half of a register, loaded or stored without an
+// alignment requirement (the pair may start at any float).
+inline __m128 load_two(const float* p) { return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))); }
+inline void store_two(float* p, __m128 v) { _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(v)); }
+}  // namespace
+#endif
 
 namespace {
 
@@ -97,7 +110,164 @@ void NoiseGate::process(const NoiseGateCall& call) {
     publish_meters();
 }
 
+#if defined(__SSE2__)
+namespace {
+
+inline __m128 select(__m128 mask, __m128 yes, __m128 no) {
+    return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
+}
+
+// Four gain chains at once: the two channels of band k0 in lanes 0 and 1,
+// those of band k1 in lanes 2 and 3 (k1 = k0: the upper lanes are a copy
+// that is never stored). Each lane makes the scalar gain step's and clip's
+// operations in the same order; the branches become selections.
+struct GateLanes {
+    const float* ra[2];
+    const float* rb[2];
+    float* rc[2];
+    __m128 T, a, one_minus_a, a4, r, r4, clip_level, clip_mask;
+    __m128 g, h;
+    int32_t k0, k1;
+    int32_t clipped[2];
+};
+
+}  // namespace
+#endif
+
 void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>& level) {
+#if defined(__SSE2__)
+    const NoiseGateSettings& s = *settings;
+    const int32_t n = b.frames;
+    const int32_t ov = b.overlap;
+    const int32_t snapshot_at = n - ov;  // the sample the next block starts with
+    const __m128 k_offset = _mm_set1_ps(s.detector_offset);
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    const __m128 c08 = _mm_set1_ps(0.8f);
+    const __m128 c02 = _mm_set1_ps(0.2f);
+    bool any_clip = false;
+    for (int32_t k = 0; k < kBands; ++k)
+        any_clip = any_clip || (s.clip_on != 0 && s.clip_ratio[static_cast<std::size_t>(k) + 1] < 20.0f);
+    // The bands are independent of each other: each runs through the block
+    // on its own, and its state after the snapshot sample is kept.
+    auto load_pairs = [](const float* p0, const float* p1, int32_t i) {
+        const __m128 lo = load_two(p0 + 2 * i);
+        const __m128 hi = load_two(p1 + 2 * i);
+        return _mm_movelh_ps(lo, hi);
+    };
+    auto e = [](int32_t k) { return static_cast<std::size_t>(k) + 1; };
+    auto open = [&](GateLanes& L, int32_t k0) {
+        const int32_t k1 = std::min(k0 + 1, kBands - 1);
+        L.k0 = k0;
+        L.k1 = k1;
+        auto lanes = [&](auto value) {
+            // band k0 in lanes 0, 1; band k1 in lanes 2, 3 (_mm_set_ps takes lane 3 first)
+            return _mm_set_ps(value(k1, 1), value(k1, 0), value(k0, 1), value(k0, 0));
+        };
+        L.T = lanes([&](int32_t k, int) { return level[static_cast<std::size_t>(k)]; });
+        L.a = lanes([&](int32_t k, int) { return s.attack[e(k)]; });
+        L.r = lanes([&](int32_t k, int) { return s.recovery_rate[e(k)]; });
+        L.one_minus_a = _mm_sub_ps(one, L.a);
+        L.r4 = _mm_mul_ps(_mm_set1_ps(4.0f), L.r);
+        // T x clip ratio, as the scalar clip level's first product
+        L.clip_level = _mm_mul_ps(L.T, lanes([&](int32_t k, int) { return s.clip_ratio[e(k)]; }));
+        auto clips = [&](int32_t k) { return s.clip_on != 0 && s.clip_ratio[e(k)] < 20.0f; };
+        const __m128 all = _mm_castsi128_ps(_mm_set1_epi32(-1));
+        const __m128 none = _mm_setzero_ps();
+        L.clip_mask = _mm_shuffle_ps(clips(k0) ? all : none, clips(k1) ? all : none, _MM_SHUFFLE(0, 0, 0, 0));
+        L.g = lanes([&](int32_t k, int ch) { return live_.g[k][ch]; });
+        L.h = lanes([&](int32_t k, int ch) { return live_.h[k][ch]; });
+        for (int q = 0; q < 2; ++q) {
+            const int32_t k = q == 0 ? k0 : k1;
+            L.ra[q] = split_.ring_a(k);
+            L.rb[q] = split_.ring_b(k);
+            L.rc[q] = split_.ring_c(k);
+        }
+        L.clipped[0] = 0;
+        L.clipped[1] = 0;
+    };
+    auto keep = [&](const GateLanes& L, float (&dst)[kBands][2], __m128 v) {
+        alignas(16) float t[4];
+        _mm_store_ps(t, v);
+        dst[L.k0][0] = t[0];
+        dst[L.k0][1] = t[1];
+        if (L.k1 != L.k0) {
+            dst[L.k1][0] = t[2];
+            dst[L.k1][1] = t[3];
+        }
+    };
+    auto snapshot = [&](const GateLanes& L) {
+        keep(L, saved_.g, L.g);
+        keep(L, saved_.h, L.h);
+    };
+    auto step = [&](GateLanes& L, int32_t i, __m128 w, __m128 y) __attribute__((always_inline)) {
+        const __m128 x = load_pairs(L.ra[0], L.ra[1], i);
+        const __m128 wt = _mm_mul_ps(w, L.T);
+        const __m128 passed = _mm_mul_ps(_mm_add_ps(_mm_andnot_ps(sign, y), _mm_mul_ps(k_offset, wt)), L.g);
+        // g x ((1 - attack) + attack x level / passed) where the band is over its level
+        const __m128 attacked = _mm_mul_ps(L.g, _mm_add_ps(L.one_minus_a, _mm_div_ps(_mm_mul_ps(L.a, wt), passed)));
+        const __m128 over = _mm_cmpgt_ps(passed, wt);
+        L.g = select(over, attacked, L.g);
+        L.h = _mm_andnot_ps(over, L.h);
+        L.h = _mm_min_ps(one, _mm_add_ps(L.h, L.r4));  // min(h + 4 r, 1)
+        L.g = _mm_add_ps(L.g, _mm_mul_ps(_mm_mul_ps(L.r, L.h), _mm_sub_ps(one, L.g)));
+        __m128 d = _mm_mul_ps(x, L.g);
+        if (any_clip) {
+            const __m128 lim = _mm_mul_ps(L.clip_level, _mm_add_ps(_mm_mul_ps(c08, _mm_set1_ps(b.analysis[i])), c02));
+            const __m128 cut = _mm_and_ps(L.clip_mask, _mm_cmpgt_ps(_mm_andnot_ps(sign, d), lim));
+            const __m128 signed_lim = _mm_or_ps(_mm_andnot_ps(sign, lim), _mm_and_ps(sign, d));
+            d = select(cut, signed_lim, d);
+            const int bits = _mm_movemask_ps(cut);
+            L.clipped[0] += (bits & 1) + ((bits >> 1) & 1);
+            L.clipped[1] += ((bits >> 2) & 1) + ((bits >> 3) & 1);
+        }
+        store_two(L.rc[0] + 2 * i, d);
+        if (L.k1 != L.k0) store_two(L.rc[1] + 2 * i, _mm_movehl_ps(d, d));
+    };
+    // Two groups of two bands side by side: bands 0-3, then 4-6 (the last
+    // group's second band alone).
+    for (int32_t k0 = 0; k0 < kBands; k0 += 4) {
+        GateLanes A;
+        GateLanes B;
+        open(A, k0);
+        const bool two = k0 + 2 < kBands;
+        open(B, two ? k0 + 2 : k0);
+        // Over the overlap the band as the stream carries it, else the
+        // block's own windowed band with the window's factor.
+        const int32_t head = std::clamp(ov, 0, std::max(n, 0));
+        for (int32_t i = 0; i < head; ++i) {
+            step(A, i, one, load_pairs(A.rb[0], A.rb[1], i));
+            if (two) step(B, i, one, load_pairs(B.rb[0], B.rb[1], i));
+            if (i == snapshot_at) {
+                snapshot(A);
+                if (two) snapshot(B);
+            }
+        }
+        for (int32_t i = head; i < n; ++i) {
+            const __m128 w = _mm_set1_ps(b.synthesis[i]);
+            step(A, i, w, load_pairs(A.ra[0], A.ra[1], i));
+            if (two) step(B, i, w, load_pairs(B.ra[0], B.ra[1], i));
+            if (i == snapshot_at) {
+                snapshot(A);
+                if (two) snapshot(B);
+            }
+        }
+        for (const GateLanes* L : {&A, &B}) {
+            if (L == &B && !two) break;
+            clip_count_[static_cast<std::size_t>(L->k0)] += L->clipped[0];
+            if (L->k1 != L->k0) clip_count_[static_cast<std::size_t>(L->k1)] += L->clipped[1];
+            keep(*L, live_.g, L->g);
+            keep(*L, live_.h, L->h);
+            // Without overlap the next block starts after the last sample.
+            if (snapshot_at >= n) snapshot(*L);
+        }
+    }
+#else
+    gate_samples_scalar(b, level);
+#endif
+}
+
+void NoiseGate::gate_samples_scalar(const BandBlock& b, const std::array<float, kBands>& level) {
     const NoiseGateSettings& s = *settings;
     const int32_t n = b.frames;
     const int32_t ov = b.overlap;

@@ -77,6 +77,9 @@ private:
         float h[kBands][2];
     };
     void gate_samples(const BandBlock& b, const std::array<float, kBands>& level);
+    // The same loop one sample of one band and channel at a time (where SSE
+    // is missing).
+    void gate_samples_scalar(const BandBlock& b, const std::array<float, kBands>& level);
 
     FftBandSplit split_{kBands};
     State live_{};

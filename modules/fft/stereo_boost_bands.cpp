@@ -3,9 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "modules/stereo/stereo_boost.h"
 
 namespace vantrel {
+
+#if defined(__SSE2__)
+namespace {
+// Two floats into the low half of a register without an alignment
+// requirement (the pair may start at any float).
+inline __m128 load_two(const float* p) { return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))); }
+}  // namespace
+#endif
 
 namespace {
 
@@ -84,6 +96,14 @@ void StereoBoostBandProcessor::boost_samples(const BandBlock& b, const StereoBoo
     const float s = std::max(0.001f, record.strength);
     const float cap = record.maximum_amplification;
     const float multiplier = record.multiplier;
+#if defined(__SSE2__)
+    static_assert(kBands == 5, "the four boosted bands fill one SSE register");
+    if (record.band_boost_on) {
+        std::copy_n(split_.ring_a(0), 2 * n, split_.ring_c(0));
+        boost_bands_sse(b, record);
+        return;
+    }
+#endif
     for (int32_t k = 0; k < kBands; ++k) {
         const float* ra = split_.ring_a(k);
         const float* rb = split_.ring_b(k);
@@ -132,5 +152,127 @@ void StereoBoostBandProcessor::boost_samples(const BandBlock& b, const StereoBoo
         if (snapshot_at >= n) keep();
     }
 }
+
+#if defined(__SSE2__)
+namespace {
+inline __m128 select(__m128 mask, __m128 yes, __m128 no) {
+    return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
+}
+}  // namespace
+
+// Bands 1 to 4 in the four lanes: each lane makes the scalar loop's
+// operations in the same order (std::max(a, b) is _mm_max_ps(b, a), the
+// gain step's branch a selection with its division made on every sample).
+void StereoBoostBandProcessor::boost_bands_sse(const BandBlock& b, const StereoBoostBandSettings& record) {
+    const int32_t n = b.frames;
+    const int32_t ov = b.overlap;
+    const int32_t snapshot_at = n - ov;  // the sample the next block starts with
+    const __m128 s = _mm_set1_ps(std::max(0.001f, record.strength));
+    const float cap = record.maximum_amplification;
+    const bool capped = cap >= 0.0f;
+    const __m128 cap4 = _mm_set1_ps(cap);
+    const __m128 multiplier = _mm_set1_ps(record.multiplier);
+    const bool never_below = record.never_below_input_level != 0;
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    const __m128 tiny = _mm_set1_ps(0.0000001f);
+    const __m128 full = _mm_set1_ps(32768.0f);
+    const __m128 floor4 = _mm_set1_ps(kFloor);
+    auto abs4 = [sign](__m128 v) { return _mm_andnot_ps(sign, v); };
+    auto lanes = [](auto value) { return _mm_set_ps(value(4), value(3), value(2), value(1)); };
+    auto band_max = [&](int32_t k) {
+        const auto e = static_cast<std::size_t>(k + 1);
+        return record.band_maximum[e] *
+               (record.band_factors_on && record.band_factors_scale_maxima ? record.band_factor[e] : 1.0f);
+    };
+    const __m128 T = lanes(band_max);
+    const __m128 r = lanes([&](int32_t k) { return record.band_attack[static_cast<std::size_t>(k + 1)]; });
+    const __m128 a = lanes([&](int32_t k) { return record.band_decay[static_cast<std::size_t>(k + 1)]; });
+    const __m128 one_minus_r = _mm_sub_ps(one, r);
+    const __m128 one_minus_a = _mm_sub_ps(one, a);
+    const __m128 r4 = _mm_mul_ps(_mm_set1_ps(4.0f), r);
+    const __m128 aT = _mm_mul_ps(a, T);
+    __m128 g0 = lanes([&](int32_t k) { return live_.gain[k][0]; });
+    __m128 g1 = lanes([&](int32_t k) { return live_.gain[k][1]; });
+    __m128 h0 = lanes([&](int32_t k) { return live_.ramp[k][0]; });
+    __m128 h1 = lanes([&](int32_t k) { return live_.ramp[k][1]; });
+    __m128 env = lanes([&](int32_t k) { return live_.env[k]; });
+    const float* ra[4];
+    const float* rb[4];
+    float* rc[4];
+    for (int32_t q = 0; q < 4; ++q) {
+        ra[q] = split_.ring_a(q + 1);
+        rb[q] = split_.ring_b(q + 1);
+        rc[q] = split_.ring_c(q + 1);
+    }
+    auto store_state = [&](State& st) {
+        alignas(16) float t[5][4];
+        _mm_store_ps(t[0], g0);
+        _mm_store_ps(t[1], g1);
+        _mm_store_ps(t[2], h0);
+        _mm_store_ps(t[3], h1);
+        _mm_store_ps(t[4], env);
+        for (int32_t q = 0; q < 4; ++q) {
+            st.gain[q + 1][0] = t[0][q];
+            st.gain[q + 1][1] = t[1][q];
+            st.ramp[q + 1][0] = t[2][q];
+            st.ramp[q + 1][1] = t[3][q];
+            st.env[q + 1] = t[4][q];
+        }
+    };
+    // The left and right samples i of the four bands' rings.
+    auto load = [](const float* const* ring, int32_t i, __m128& left, __m128& right) {
+        const __m128 p01 = _mm_movelh_ps(load_two(ring[0] + 2 * i),
+                                         load_two(ring[1] + 2 * i));
+        const __m128 p23 = _mm_movelh_ps(load_two(ring[2] + 2 * i),
+                                         load_two(ring[3] + 2 * i));
+        left = _mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0));
+        right = _mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1));
+    };
+    auto gain_step4 = [&](__m128& g, __m128& h, __m128 passed) {
+        const __m128 attacked = _mm_mul_ps(g, _mm_add_ps(one_minus_a, _mm_div_ps(aT, passed)));
+        const __m128 over = _mm_cmpgt_ps(passed, T);
+        g = select(over, attacked, g);
+        h = _mm_andnot_ps(over, h);
+        h = _mm_min_ps(one, _mm_add_ps(h, r4));
+        g = _mm_add_ps(g, _mm_mul_ps(_mm_mul_ps(r, h), _mm_sub_ps(one, g)));
+    };
+    for (int32_t i = 0; i < n; ++i) {
+        __m128 xl, xr;
+        load(ra, i, xl, xr);
+        __m128 yl = xl, yr = xr;
+        if (i < ov) load(rb, i, yl, yr);
+        const __m128 ms = _mm_set1_ps(b.mid_side[i]);
+        yl = _mm_mul_ps(yl, ms);
+        yr = _mm_mul_ps(yr, ms);
+        const __m128 lev = _mm_mul_ps(half, _mm_add_ps(abs4(yl), abs4(yr)));
+        const __m128 mid = _mm_mul_ps(half, _mm_add_ps(xl, xr));
+        const __m128 side = _mm_mul_ps(half, _mm_sub_ps(xl, xr));
+        env = _mm_max_ps(_mm_max_ps(tiny, lev), _mm_mul_ps(env, one_minus_r));
+        const __m128 q = _mm_div_ps(full, env);
+        const __m128 d0 = abs4(_mm_mul_ps(_mm_mul_ps(lev, s), q));
+        const __m128 d1 = abs4(_mm_mul_ps(_mm_mul_ps(_mm_mul_ps(half, _mm_sub_ps(yl, yr)), s), q));
+        gain_step4(g0, h0, _mm_mul_ps(_mm_add_ps(d0, T), g0));
+        gain_step4(g1, h1, _mm_mul_ps(_mm_add_ps(d1, T), g1));
+        __m128 ratio = _mm_div_ps(g1, _mm_max_ps(floor4, g0));
+        if (capped) ratio = _mm_min_ps(cap4, ratio);
+        __m128 boosted = _mm_mul_ps(_mm_mul_ps(side, multiplier), ratio);
+        if (never_below) boosted = select(_mm_cmplt_ps(abs4(boosted), abs4(side)), side, boosted);
+        const __m128 plus = _mm_add_ps(mid, boosted);
+        const __m128 minus = _mm_sub_ps(mid, boosted);
+        const __m128 lo = _mm_unpacklo_ps(plus, minus);
+        const __m128 hi = _mm_unpackhi_ps(plus, minus);
+        _mm_storel_pi(reinterpret_cast<__m64*>(rc[0] + 2 * i), lo);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(rc[1] + 2 * i), lo);
+        _mm_storel_pi(reinterpret_cast<__m64*>(rc[2] + 2 * i), hi);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(rc[3] + 2 * i), hi);
+        if (i == snapshot_at) store_state(saved_);
+    }
+    store_state(live_);
+    // Without overlap the next block starts after the last sample.
+    if (snapshot_at >= n) store_state(saved_);
+}
+#endif
 
 }  // namespace vantrel

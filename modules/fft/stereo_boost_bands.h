@@ -56,6 +56,7 @@ private:
         float env[kBands];
     };
     void boost_samples(const BandBlock& b, const StereoBoostBandSettings& record);
+    void boost_bands_sse(const BandBlock& b, const StereoBoostBandSettings& record);
 
     FftBandSplit split_{kBands};
     State live_{};

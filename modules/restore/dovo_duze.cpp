@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
@@ -119,11 +120,15 @@ void TrueBassBand::process_channel(const float* x, float* out, float* Y, float* 
     const float rumble = finite_or_zero(s.voice_rumble);
 
     // N: the low end, falling by sqrt(r) per bin above the look-up edge.
+    // Both start from the block's spectrum: transformed once where both
+    // buffers take the same plan (the same floats), else twice.
     fft->forward(x, N);
+    const bool copied = fft->same_forward_plan(x, N, Y) && (Y + size + 2 <= N || N + size + 2 <= Y);
+    if (copied) std::memcpy(Y, N, sizeof(float) * static_cast<std::size_t>(size + 2));
     apply_slope(N, kl + 1, g2, sr);
     fft->inverse(N, N);
     // Y: the pure bass below the voice start frequency.
-    fft->forward(x, Y);
+    if (!copied) fft->forward(x, Y);
     if (v + 1 <= half) {
         Y[2 * (v + 1)] *= 0.5f;
         Y[2 * (v + 1) + 1] *= 0.5f;

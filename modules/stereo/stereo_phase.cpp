@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/block_helpers.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
@@ -145,6 +149,45 @@ void StereoPhaseProcessor::azimuth(float* left, const float* right, int32_t bins
     }
     if ((end - start) / step > static_cast<float>(kMaxCandidates - 1)) step = (end - start) / static_cast<float>(kMaxCandidates - 1);
     int32_t count = 0;
+#if defined(__SSE2__)
+    // Four candidates at a time, one per lane, while all four lie in the
+    // grid and keep their products within 32 bits: each lane sums its bins
+    // in order with the scalar loop's operations; the rest runs below.
+    {
+        const float scale = 65536.0f / kPi;
+        const __m128 scale4 = _mm_set1_ps(scale);
+        for (; count + 4 <= kMaxCandidates; count += 4) {
+            alignas(16) float slopes[4];
+            bool fits = true;
+            for (int32_t j = 0; j < 4; ++j) {
+                slopes[j] = start + static_cast<float>(count + j) * step;
+                fits = fits && slopes[j] < end &&
+                       (kPi / 2.0f + static_cast<float>(nb) * std::fabs(slopes[j])) * scale < 2.0e9f;
+            }
+            if (!fits) break;
+            const __m128 slope4 = _mm_load_ps(slopes);
+            __m128 sum = _mm_setzero_ps();
+            for (int32_t k = 0; k < nb; ++k) {
+                const auto i = static_cast<std::size_t>(k);
+                const __m128 v = _mm_mul_ps(
+                    _mm_add_ps(_mm_set1_ps(phase_difference[i]), _mm_mul_ps(_mm_set1_ps(static_cast<float>(k)), slope4)),
+                    scale4);
+                const __m128i t = _mm_cvttps_epi32(v);
+                const __m128i u = _mm_srai_epi32(_mm_slli_epi32(t, 16), 16);  // the low 16 bits, signed
+                const __m128i m = _mm_srai_epi32(u, 31);
+                const __m128i a = _mm_sub_epi32(_mm_xor_si128(u, m), m);  // |u|
+                sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(min_magnitude[i]), _mm_cvtepi32_ps(a)));
+            }
+            alignas(16) float sums[4];
+            _mm_store_ps(sums, sum);
+            for (int32_t j = 0; j < 4; ++j) {
+                Candidate& c = candidates[static_cast<std::size_t>(count + j)];
+                c.score = (kPi / 65536.0f) * sums[j];
+                c.slope = slopes[j];
+            }
+        }
+    }
+#endif
     for (; count < kMaxCandidates; ++count) {
         const float slope = start + static_cast<float>(count) * step;
         if (!(slope < end)) break;

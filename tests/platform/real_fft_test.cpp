@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -90,6 +91,27 @@ TEST(RealFft, WorksOnBuffersOfAnyAlignment) {
     fft->forward(odd, odd);
     fft->inverse(odd, odd);
     for (int i = 0; i < n; ++i) ASSERT_NEAR(odd[i], x[i], 1e-6);
+}
+
+TEST(RealFft, BuffersOfOnePlanGetTheSameSpectrumBitForBit) {
+    // Two outputs on the same alignment take one plan: a caller may copy
+    // one spectrum instead of transforming twice. An unaligned output takes
+    // the other plan, and an in-place transform is never "the same".
+    const int n = 1024;
+    auto fft = RealFft::create(n);
+    ASSERT_NE(fft, nullptr);
+    auto x = noise(n, 23);
+    auto store = make_aligned_array<float>(3 * (n + 16));
+    float* in = store.get();
+    float* a = in + (n + 16);
+    float* b = a + (n + 16);
+    std::copy(x.begin(), x.end(), in);
+    ASSERT_TRUE(fft->same_forward_plan(in, a, b));
+    fft->forward(in, a);
+    fft->forward(in, b);
+    EXPECT_EQ(0, std::memcmp(a, b, sizeof(float) * (n + 2)));
+    EXPECT_FALSE(fft->same_forward_plan(in, a, b + 1));
+    EXPECT_FALSE(fft->same_forward_plan(in, in, b));
 }
 
 TEST(RealFft, SetUpsCreatedConcurrentlyAllWork) {

@@ -148,6 +148,85 @@ TEST_F(GainBand, ShortCallsGiveTheWholeBlocksGainsAndStatesBitForBit) {
     }
 }
 
+TEST_F(GainBand, TwoBandsRunSideBySideGiveEachBandsOwnGainsAndStatesBitForBit) {
+    // Pairs of one law (with different thresholds and release speeds, so the
+    // two runs differ) and a pair of two laws, in 64-sample steps whose one
+    // step spans the hop, against each band run alone.
+    const int32_t hop = kSize - 1000;
+    geometry(kSize, 1000, 44100.0f);
+    std::vector<float> weights(kGainRun);
+    for (int32_t j = 0; j < kGainRun; ++j) weights[j] = 0.5f + 0.5f * std::sin(0.002f * j);
+    std::vector<float> other(input.size());
+    for (std::size_t second = 0; second < std::size(kLawCases); ++second) {
+        for (const LawCase& lc : kLawCases) {
+            SCOPED_TRACE(std::string(lc.name) + " with " + kLawCases[second].name);
+            GainComputerSettings s2;
+            BandDynamicsParams p2;
+            apply(lc, settings, params);
+            apply(second == 0 ? lc : kLawCases[second], s2, p2);
+            p2.threshold = 1200.0f;
+            auto alone_a = band();
+            auto pair_a = band();
+            auto alone_b = std::make_unique<GainComputerBand>(&s2, &p2);
+            auto pair_b = std::make_unique<GainComputerBand>(&s2, &p2);
+            for (int blk = 0; blk < 2; ++blk) {
+                programme(1, 40 + blk, 7000.0f);
+                std::memcpy(other.data(), input.data(), sizeof(float) * input.size());
+                programme(1, 90 + blk, 4000.0f);
+                for (GainComputerBand* b : {alone_a.get(), pair_a.get(), alone_b.get(), pair_b.get()}) start_block(*b);
+                for (int32_t s = 0; s < kSize; s += 64) {
+                    const int32_t e = std::min(s + 64, kSize);
+                    const float speed_b = 1.0f + 0.01f * static_cast<float>(s / 64 % 7);
+                    alone_a->compute_gain(input.data(), 1, weights.data(), s, e, 1.0f);
+                    alone_b->compute_gain(other.data(), 1, weights.data(), s, e, speed_b);
+                    GainComputerBand::compute_gain_pair(*pair_a, input.data(), 1.0f, *pair_b, other.data(), speed_b,
+                                                        1, weights.data(), s, e);
+                }
+                ASSERT_TRUE(hop % 64 != 0);
+                for (auto [alone, paired] : {std::pair{alone_a.get(), pair_a.get()}, std::pair{alone_b.get(), pair_b.get()}}) {
+                    ASSERT_EQ(0, std::memcmp(alone->raw_run(1), paired->raw_run(1), sizeof(float) * kSize));
+                    ASSERT_TRUE(same_state(alone->boundary_state[1], paired->boundary_state[1]));
+                    ASSERT_TRUE(same_state(alone->resume_state[1], paired->resume_state[1]));
+                    ASSERT_EQ(alone->boundary_release_weight[1], paired->boundary_release_weight[1]);
+                }
+                ASSERT_NE(0, std::memcmp(alone_a->raw_run(1), alone_b->raw_run(1), sizeof(float) * kSize));
+            }
+        }
+    }
+}
+
+TEST_F(GainBand, TwoCurvesSmoothedSideBySideAreEachCurveSmoothedAlone) {
+    // Same widths (averaged together), different widths and no smoothing
+    // on one side (each alone), with and without the look-ahead minimum.
+    struct Case {
+        float lowpass_a, lowpass_b, look_ahead_ms;
+    };
+    const Case cases[] = {{200.0f, 200.0f, 1.5f}, {200.0f, 900.0f, 0.0f}, {0.0f, 300.0f, 2.0f}, {2756.25f, 2756.25f, 0.0f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.lowpass_a);
+        GainComputerSettings sb = settings;
+        settings.lowpass_frequency_hz = k.lowpass_a;
+        sb.lowpass_frequency_hz = k.lowpass_b;
+        settings.look_ahead_ms = sb.look_ahead_ms = k.look_ahead_ms;
+        auto alone_a = band();
+        auto pair_a = band();
+        auto alone_b = std::make_unique<GainComputerBand>(&sb, &params);
+        auto pair_b = std::make_unique<GainComputerBand>(&sb, &params);
+        Rand15 rng(7);
+        for (GainComputerBand* b : {alone_a.get(), pair_a.get(), alone_b.get(), pair_b.get()}) start_block(*b);
+        for (int32_t j = 0; j < kSize; ++j) {
+            alone_a->raw_run(2)[j] = pair_a->raw_run(2)[j] = 0.2f + static_cast<float>(rng.next()) / 40000.0f;
+            alone_b->raw_run(2)[j] = pair_b->raw_run(2)[j] = 0.4f + static_cast<float>(rng.next()) / 60000.0f;
+        }
+        alone_a->smooth_gain_curve(2);
+        alone_b->smooth_gain_curve(2);
+        GainComputerBand::smooth_gain_curve_pair(*pair_a, *pair_b, 2);
+        ASSERT_EQ(0, std::memcmp(alone_a->curve_run(2), pair_a->curve_run(2), sizeof(float) * kSize));
+        ASSERT_EQ(0, std::memcmp(alone_b->curve_run(2), pair_b->curve_run(2), sizeof(float) * kSize));
+        ASSERT_NE(0, std::memcmp(alone_a->curve_run(2), alone_a->raw_run(2), sizeof(float) * kSize));
+    }
+}
+
 TEST_F(GainBand, TheBoundaryStateIsTheStateAfterTheHopNotTheBlocksEnd) {
     apply(kLawCases[1], settings, params);
     auto a = band();
