@@ -28,7 +28,9 @@ namespace vantrel {
 // chain waits at each until the block before has moved past it.
 namespace pipeline_section {
 inline constexpr int32_t kPrechainStart = 1;
-inline constexpr int32_t kDequantiser = 4;
+inline constexpr int32_t kDeclipperWork = 2;      // passed without waiting: the declipper rebuilds the block
+inline constexpr int32_t kDeclipperHandOver = 3;  // the declipper's results, then the dequantiser's set-up
+inline constexpr int32_t kDequantiser = 4;        // passed without waiting while the dequantiser runs
 inline constexpr int32_t kLateNoiseReducer = 5;
 inline constexpr int32_t kDelossifier = 6;
 inline constexpr int32_t kHoleFiller = 7;
@@ -74,6 +76,7 @@ private:
     public:
         explicit DriverSections(StageDriver& driver) : driver_(driver) {}
         bool enter(int32_t s) override { return driver_.section(s); }
+        void pass(int32_t s) override { driver_.section_no_wait(s); }
 
     private:
         StageDriver& driver_;

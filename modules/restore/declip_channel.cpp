@@ -109,7 +109,21 @@ void shrink_spectrum(float* X, int32_t half, float floor_t, float norm, float g)
 
 }  // namespace
 
-DeclipperChannel::DeclipperChannel(bool declip) {
+DeclipperHistory::DeclipperHistory(bool declip) {
+    ring_sum = make_aligned_array<int32_t>(kDeclipRingBins);
+    if (declip) ring = make_aligned_array<int32_t>(static_cast<std::size_t>(kDeclipRingSlots) * kDeclipRingBins);
+    clear();
+}
+
+void DeclipperHistory::clear() {
+    std::fill_n(ring_sum.get(), kDeclipRingBins, 0);
+    if (ring) std::fill_n(ring.get(), static_cast<std::size_t>(kDeclipRingSlots) * kDeclipRingBins, 0);
+    ring_pos = 0;
+    ring_full = 0;
+    tilt.reset();
+}
+
+DeclipperChannel::DeclipperChannel(bool declip, DeclipperHistory* shared) {
     reliable = make_aligned_array<uint8_t>(kDeclipMaxSize);
     detilted = make_aligned_array<float>(kDeclipSpectrumFloats);
     veil_pos = make_aligned_array<float>(kDeclipMaxSize);
@@ -118,8 +132,8 @@ DeclipperChannel::DeclipperChannel(bool declip) {
     spectrum_ = make_aligned_array<float>(kDeclipSpectrumFloats);
     gap_length_ = make_aligned_array<uint16_t>(kDeclipMaxSize);
     gap_starts_ = make_aligned_array<uint16_t>(kDeclipMaxSize);
-    ring_sum_ = make_aligned_array<int32_t>(kDeclipRingBins);
-    if (declip) ring_ = make_aligned_array<int32_t>(static_cast<std::size_t>(kDeclipRingSlots) * kDeclipRingBins);
+    if (shared == nullptr) own_history_ = std::make_unique<DeclipperHistory>(declip);
+    history_ = shared != nullptr ? shared : own_history_.get();
     input_spectrum_ = make_aligned_array<float>(kDeclipSpectrumFloats);
     magnitudes_ = make_aligned_array<float>(kDeclipMaxSize / 2 + 16);
     frame_buffer_ = make_aligned_array<float>(kDeclipMaxSize + 16);
@@ -128,7 +142,11 @@ DeclipperChannel::DeclipperChannel(bool declip) {
         frame_windows_[f] = make_aligned_array<float>(1024);
         build_window(frame_windows_[f].get(), g, g / 2);
         root_window(frame_windows_[f].get(), g);
-        frame_tables_[f] = make_aligned_array<float>(static_cast<std::size_t>(kFrameCounts[f]) * g);
+        // The frame tables serve the dequantiser only.
+        if (!declip) {
+            frame_tables_[f] = make_aligned_array<float>(static_cast<std::size_t>(kFrameCounts[f]) * g);
+            key_window_[f] = make_aligned_array<float>(kDeclipMaxSize);
+        }
     }
     std::fill_n(spectrum_.get(), kDeclipSpectrumFloats, -1.0f);
     std::fill_n(input_spectrum_.get(), kDeclipSpectrumFloats, -1.0f);
@@ -138,13 +156,13 @@ DeclipperChannel::DeclipperChannel(bool declip) {
 }
 
 void DeclipperChannel::set_fft_order(int32_t n) {
+    set_geometry(n);
+    history_->clear();
+}
+
+void DeclipperChannel::set_geometry(int32_t n) {
     declipper_channel_set_fft_order(geometry_, n);
     set_order(geometry_.order);
-    std::fill_n(ring_sum_.get(), kDeclipRingBins, 0);
-    if (ring_) std::fill_n(ring_.get(), static_cast<std::size_t>(kDeclipRingSlots) * kDeclipRingBins, 0);
-    ring_pos_ = 0;
-    ring_full_ = 0;
-    tilt_.reset();
 }
 
 void DeclipperChannel::declip(float* /*restoration*/, const float* weighted, int32_t peak) {
@@ -300,7 +318,8 @@ void DeclipperChannel::detect_clipping(const float* weighted, int32_t peak) {
     const RealFft* fft = fft_spec(order);
     int32_t* marks = clip_marks.get();
     std::fill_n(marks, N, 0);
-    if (fft == nullptr || N > kDeclipMaxSize || !ring_) return;
+    DeclipperHistory& history = *history_;
+    if (fft == nullptr || N > kDeclipMaxSize || !history.ring) return;
     float* y = detilted.get();
     float* X = spectrum_.get();
     const int32_t w = peak >= 16384 ? 64 : (peak >= 8192 ? 32 : 16);
@@ -318,7 +337,7 @@ void DeclipperChannel::detect_clipping(const float* weighted, int32_t peak) {
     ts.maximum = dc.DcTilMax;
     ts.max_move = dc.DcTilMov;
     ts.not_below = dc.DcNotBel;
-    const InputTiltResult tilt = tilt_.update(X, order, y, ts, hop);
+    const InputTiltResult tilt = history.tilt.update(X, order, y, ts, hop);
     {
         const float a = tilt.angle * kPi;
         const float co = std::cos(a);
@@ -336,9 +355,9 @@ void DeclipperChannel::detect_clipping(const float* weighted, int32_t peak) {
     }
 
     // Short-term histograms, and this block's slot of the long-term ring.
-    int32_t* slot = ring_.get() + static_cast<std::ptrdiff_t>(ring_pos_) * kDeclipRingBins;
-    int32_t* sum = ring_sum_.get();
-    if (ring_full_) {
+    int32_t* slot = history.ring.get() + static_cast<std::ptrdiff_t>(history.ring_pos) * kDeclipRingBins;
+    int32_t* sum = history.ring_sum.get();
+    if (history.ring_full) {
         for (int32_t k = 0; k < kDeclipRingBins; ++k) sum[k] -= slot[k];
         std::fill_n(slot, kDeclipRingBins, 0);
     }
@@ -360,9 +379,9 @@ void DeclipperChannel::detect_clipping(const float* weighted, int32_t peak) {
     int32_t long_neg = 0, long_pos = 0, short_neg = 0, short_pos = 0;
     peak_levels(sum, tl, long_neg, long_pos);
     peak_levels(slot, ts_count, short_neg, short_pos);
-    if (++ring_pos_ >= L) {
-        ring_pos_ = 0;
-        ring_full_ = 1;
+    if (++history.ring_pos >= L) {
+        history.ring_pos = 0;
+        history.ring_full = 1;
     }
     const float P = static_cast<float>(std::max(long_pos, short_pos) - 2);
     const float Q = static_cast<float>(std::max(long_neg, short_neg) - 2);

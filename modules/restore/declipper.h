@@ -13,6 +13,7 @@
 // stream's flatter taper, used when no earlier restoration stage ran;
 // "follow-on" weights are rebuilt from the block when one did.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,9 @@ namespace vantrel {
 
 inline constexpr int32_t kDeclipChannels = 8;
 inline constexpr int32_t kDeclipMinOrder = 6;
+// The chains that can have a block in one engine at once: each works in a
+// lane of its own (records and buffers), the history is the engine's.
+inline constexpr int32_t kDeclipLanes = 8;
 
 class DeclipperEngine : public ChainModule {
 public:
@@ -39,18 +43,30 @@ public:
     ~DeclipperEngine() override;
 
     void reset() override;
-    // Order of every channel record and of the engine; clears every
-    // channel's declip history.
+    // Order of the engine; clears every channel's declip history. The lanes
+    // take the order with their next block.
     void set_fft_order(int32_t n);
 
-    // One block: `block` (planar, weighted by the output window) into `out`
-    // for channels 0..n-1; the three buffers are the wrapper's scratch
-    // (planar, 8 x 4608 floats each), `restoration` the chain's.
-    void dispatch(float* restoration, WorkerJobs* jobs, const float* block, float* out, const float* incoming_copy,
-                  float* incoming_copy_2, float* temp, int32_t overlap_a, int32_t overlap_b, int32_t n);
+    // One block in lane `lane` in three steps:
+    //  begin        (blocks in order) copies the settings and `w` into the
+    //               lane, weights `block` and, declipping, runs the detection,
+    //               the only step that reads and moves the history;
+    //  reconstruct  (any order, lanes at once) rebuilds channels 0..n-1 into
+    //               `out`;
+    //  finish       (blocks in order) makes the lane's results the engine's.
+    // `block` is planar, weighted by the output window; the three buffers are
+    // the wrapper's scratch (planar, 8 x 4608 floats each), `restoration` the
+    // chain's. `jobs` are the lane's chain's workers.
+    void begin(int32_t lane, const StageWeightSet& w, uint8_t workers, float* restoration, WorkerJobs* jobs,
+               const float* block, float* out, const float* incoming_copy, float* incoming_copy_2, float* temp,
+               int32_t overlap_a, int32_t overlap_b, int32_t n);
+    void reconstruct(int32_t lane);
+    void finish(int32_t lane);
 
-    // The worker job: channel `channel` of the posted block.
-    void run_channel_job(int32_t channel);
+    // The worker jobs: channel `channel` of the step lane `lane` posted
+    // (without a lane: lane 0).
+    void run_lane_job(int32_t lane, int32_t channel);
+    void run_channel_job(int32_t channel) { run_lane_job(0, channel); }
 
     // The iteration counts of the two passes.
     static int32_t declip_iterations(const DeclipperSettings& s);
@@ -62,10 +78,10 @@ public:
     int32_t job_code = 0;
     int32_t mode = kDeclip;
     uint8_t use_workers = 1;
-    StageWeightSet weights;
+    StageWeightSet weights;  // the weights of the last block begun
 
-    // Per channel: the reliable flags of the last block (declip mode), the
-    // declipped flags and statistics.
+    // Results of the last block finished. Per channel: the reliable flags
+    // (declip mode), the declipped flags and statistics.
     const uint8_t* reliable_flags(int32_t channel) const {
         return reliable_.get() + static_cast<std::ptrdiff_t>(channel) * kChannelStride;
     }
@@ -73,27 +89,54 @@ public:
     std::array<float, kDeclipChannels> statistics{};
     std::array<float, kDeclipChannels> peaks{};
     int32_t iteration_count = 0;
-    const DeclipperChannel& channel(int32_t k) const { return *channels_[static_cast<std::size_t>(k)]; }
+    // Channel record k of the lane of the last block finished, or of `lane`.
+    const DeclipperChannel& channel(int32_t k) const { return channel(shown_lane_, k); }
+    const DeclipperChannel& channel(int32_t lane, int32_t k) const {
+        return *lanes_[static_cast<std::size_t>(lane)]->channels[static_cast<std::size_t>(k)];
+    }
 
 private:
+    enum Step : int32_t { kDetect, kReconstruct };
+    // One chain's records, buffers and block.
+    struct Lane {
+        std::array<std::unique_ptr<DeclipperChannel>, kDeclipChannels> channels;
+        AlignedArray<float> weighted;
+        AlignedArray<float> output;
+        AlignedArray<float> input_copy;
+        std::array<uint8_t, kDeclipChannels> declipped{};
+        std::array<float, kDeclipChannels> statistics{};
+        std::array<float, kDeclipChannels> peaks{};
+        int32_t iteration_count = 0;
+        int32_t order = -1;  // the order of the records (-1: not set yet)
+        int32_t size = 0;    // samples per channel of the block (0: the block passes)
+        int32_t step = kDetect;
+        uint8_t use_workers = 0;
+        // The block.
+        WorkerJobs* jobs = nullptr;
+        float* restoration = nullptr;
+        const float* block = nullptr;
+        float* out = nullptr;
+        const float* incoming_copy = nullptr;
+        float* incoming_copy_2 = nullptr;
+        float* temp = nullptr;
+        int32_t overlap_a = 0;
+        int32_t overlap_b = 0;
+        int32_t channels_in_use = 0;  // what begin took
+        int32_t active_channels = 0;  // while a step runs on the workers
+    };
+
     void init(int32_t code);
-    void run_channel(int32_t k, int32_t portion);
+    Lane& lane_at(int32_t lane) { return *lanes_[static_cast<std::size_t>(std::clamp(lane, 0, kDeclipLanes - 1))]; }
+    // Runs the lane's step over its channels: channel 0 here and channel k
+    // on worker k, or every channel in turn.
+    void run_step(Lane& lane);
+    void run_channel(Lane& lane, int32_t k, int32_t portion);
     float* part(float* base, int32_t k) const { return base + static_cast<std::ptrdiff_t>(k) * kChannelStride; }
 
-    std::array<std::unique_ptr<DeclipperChannel>, kDeclipChannels> channels_;
+    std::array<std::unique_ptr<DeclipperHistory>, kDeclipChannels> history_;
+    std::array<std::unique_ptr<Lane>, kDeclipLanes> lanes_;
     AlignedArray<uint8_t> reliable_;
-    AlignedArray<float> weighted_;
-    AlignedArray<float> output_;
-    AlignedArray<float> input_copy_;
-    // Per-block pointers.
-    float* restoration_ = nullptr;
-    const float* block_ = nullptr;
-    const float* incoming_copy_ = nullptr;
-    float* incoming_copy_2_ = nullptr;
-    float* temp_ = nullptr;
-    int32_t overlap_a_ = 0;
-    int32_t overlap_b_ = 0;
-    int32_t active_channels_ = 0;
+    int32_t shown_lane_ = 0;
 };
 
 // One call of the declip or dequantise stage.
@@ -105,6 +148,15 @@ struct DeclipCall {
     bool after_restoration = false;     // an earlier restoration stage processed this block
     uint8_t use_workers = 0;            // the chain's worker switch
     DeclipperEngine* engine = nullptr;  // the engine the stage runs
+    // With a pipeline the stage keeps block order itself: the set-up runs in
+    // the section the caller is in, then the stage passes `work_section`
+    // without waiting and rebuilds the block while later blocks go on, then
+    // enters `hand_over_section` for what must follow the block before. It
+    // walks both sections whatever it does. `lane` is the caller's chain.
+    PipelineSections* pipeline = nullptr;
+    int32_t work_section = 0;
+    int32_t hand_over_section = 0;
+    int32_t lane = 0;
 };
 
 class DeclipperWrapper : public ChainModule {
@@ -133,7 +185,7 @@ public:
     const float* capture(int32_t which) const { return capture_.get() + static_cast<std::ptrdiff_t>(which) * kCaptureFloats; }
 
 private:
-    AlignedArray<float> follow_on_;  // output, tail and reciprocal output window, 4608 each
+    AlignedArray<float> follow_on_;  // per lane: output, tail and reciprocal output window, 4608 each
     AlignedArray<float> capture_;    // kCaptureArrays x kCaptureFloats
 };
 

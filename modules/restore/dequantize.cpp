@@ -2,6 +2,7 @@
 // reference that the declip pass shares.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <emmintrin.h>
 
@@ -81,7 +82,7 @@ void DeclipperChannel::dequantize(float* restoration, const float* x, float* y, 
     const float p = std::exp2(dq_bits);
     const float levels = p >= 1.0f ? p : 1.0f;
     dequantize_block(fft_order, N, x, y, count, weights.output_window, weights.output_window_sum, levels);
-    if (dq_sizes == 0) return;
+    if (dq_sizes == 0 || !frame_tables_[0]) return;  // a declip record keeps no frame tables
     // Frame passes: their 256-point spectra bound how far the whole-block
     // result may rise above them.
     static constexpr int32_t kOne[] = {512};
@@ -162,10 +163,13 @@ void DeclipperChannel::dequantize_frames(float* restoration, int32_t frame_order
     const int32_t N = fft_size;
     const int32_t f = g == 256 ? 0 : (g == 512 ? 1 : 2);
     const float* A = weights.output_window;
-    const bool rebuild = key_size_[f] != N || key_first_[f] != A[0];
+    // The tables are rebuilt whenever the window differs in any sample from
+    // the one they were built from (a record serves one chain's blocks,
+    // whose weights can change from block to block).
+    const bool rebuild = key_size_[f] != N || std::memcmp(A, key_window_[f].get(), sizeof(float) * static_cast<std::size_t>(N)) != 0;
     if (rebuild) {
         key_size_[f] = N;
-        key_first_[f] = A[0];
+        std::copy_n(A, N, key_window_[f].get());
     }
     float* fb = frame_buffer_.get();
     int32_t frame = 0;

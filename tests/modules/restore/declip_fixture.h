@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -27,10 +29,10 @@ namespace vantrel::testing {
 // workers do.
 class EngineThreadJobs : public WorkerJobs {
 public:
-    explicit EngineThreadJobs(DeclipperEngine* engine) : engine_(engine) {}
+    explicit EngineThreadJobs(DeclipperEngine* engine, int32_t lane = 0) : engine_(engine), lane_(lane) {}
     void post(int32_t, int32_t channels) override {
         ++posts;
-        for (int32_t c = 1; c < channels; ++c) threads_.emplace_back([this, c] { engine_->run_channel_job(c); });
+        for (int32_t c = 1; c < channels; ++c) threads_.emplace_back([this, c] { engine_->run_lane_job(lane_, c); });
     }
     void wait(int32_t) override {
         for (auto& t : threads_) t.join();
@@ -41,6 +43,7 @@ public:
 
 private:
     DeclipperEngine* engine_;
+    int32_t lane_;
     std::vector<std::thread> threads_;
 };
 
@@ -130,6 +133,102 @@ public:
     DeclipperWrapper wrapper;
     std::unique_ptr<EngineThreadJobs> jobs;
 };
+
+// The blocks of a stream as chains run them: block b enters a section once
+// block b - 1 has moved past it; passing a section records it without
+// waiting. Passing the work section also waits until the next block has
+// passed it, so every reconstruction runs after the next block's set-up.
+class BlockPipeline {
+public:
+    BlockPipeline(int32_t blocks, int32_t work_section) : progress_(static_cast<std::size_t>(blocks), 0), work_(work_section) {}
+
+    class Sections : public PipelineSections {
+    public:
+        Sections(BlockPipeline& p, int32_t block) : p_(p), block_(block) {}
+        bool enter(int32_t s) override {
+            p_.wait_until(block_ - 1, s + 1);
+            p_.set(block_, s);
+            return true;
+        }
+        void pass(int32_t s) override {
+            p_.set(block_, s);
+            if (s == p_.work_) p_.wait_until(block_ + 1, s);
+        }
+
+    private:
+        BlockPipeline& p_;
+        int32_t block_;
+    };
+    static constexpr int32_t kDone = 1000;
+    void set(int32_t b, int32_t s) {
+        std::lock_guard<std::mutex> lock(m_);
+        progress_[static_cast<std::size_t>(b)] = s;
+        cv_.notify_all();
+    }
+    // Until block b has reached section s (nothing to wait for outside the stream).
+    void wait_until(int32_t b, int32_t s) {
+        if (b < 0 || b >= static_cast<int32_t>(progress_.size())) return;
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [&] { return progress_[static_cast<std::size_t>(b)] >= s; });
+    }
+
+private:
+    std::vector<int32_t> progress_;
+    int32_t work_;
+    std::mutex m_;
+    std::condition_variable cv_;
+};
+
+// The stage of `st` run on `lanes` threads, each a chain with its own lane,
+// pool and restoration buffer, block b on thread b % lanes, the blocks
+// handed on in the pipeline above. Returns every block's output (planar).
+inline std::vector<std::vector<float>> pipelined_blocks(DeclipStage& st, const std::vector<std::vector<float>>& signals,
+                                                        int32_t lanes, int32_t work_section, int32_t hand_over_section) {
+    const int32_t N = st.size();
+    const int32_t H = st.hop();
+    const int32_t channels = static_cast<int32_t>(signals.size());
+    const int32_t blocks = (static_cast<int32_t>(signals[0].size()) - N) / H + 1;
+    std::vector<std::vector<float>> out(static_cast<std::size_t>(blocks));
+    BlockPipeline pipeline(blocks, work_section);
+    std::vector<std::thread> threads;
+    for (int32_t l = 0; l < lanes; ++l)
+        threads.emplace_back([&, l] {
+            ScratchPool pool;
+            StreamFormat format = st.format;
+            format.pool = &pool;
+            std::vector<float> restoration(8 * kChannelStride, 0.0f);
+            EngineThreadJobs jobs(st.engine.get(), l);
+            for (int32_t b = l; b < blocks; b += lanes) {
+                std::vector<float> block(8 * kChannelStride, 0.0f);
+                for (int32_t c = 0; c < channels; ++c)
+                    for (int32_t i = 0; i < N; ++i)
+                        block[static_cast<std::size_t>(c * kChannelStride + i)] =
+                            signals[static_cast<std::size_t>(c)][static_cast<std::size_t>(b * H + i)] *
+                            st.windows.analysis[i];
+                BlockPipeline::Sections sections(pipeline, b);
+                sections.enter(work_section - 1);  // the section the stage sets up in
+                DeclipCall call;
+                call.block.format = &format;
+                call.block.work_area = restoration.data();
+                call.block.channels = channels;
+                call.block.frames = N;
+                call.block.jobs = &jobs;
+                call.signal = block.data();
+                call.use_workers = 1;
+                call.engine = st.engine.get();
+                call.pipeline = &sections;
+                call.work_section = work_section;
+                call.hand_over_section = hand_over_section;
+                call.lane = l;
+                pool.reset();
+                st.wrapper.process(call);
+                pipeline.set(b, BlockPipeline::kDone);
+                out[static_cast<std::size_t>(b)] = std::move(block);
+            }
+        });
+    for (auto& t : threads) t.join();
+    return out;
+}
 
 // A sine of `amplitude` sample units at `frequency` Hz.
 inline std::vector<float> sine(int32_t n, double amplitude, double frequency, double rate, double phase = 0.0) {

@@ -121,6 +121,45 @@ TEST(DeclipperStage, WorkerAndSingleThreadPathsGiveTheSameOutput) {
     }
 }
 
+// Chains hand a block on before they rebuild it: the next block's set-up
+// (the declipper's detection moves the long-term level ring and the tilt)
+// runs before this block's reconstruction, in another lane. The bytes must
+// be those of one chain doing one block after the other.
+TEST(DeclipperStage, BlocksRebuiltInSeveralLanesAtOnceGiveTheBytesOfOneLane) {
+    for (bool declip : {true, false}) {
+        SCOPED_TRACE(declip ? "declip" : "dequantize");
+        DeclipStage one(declip), lanes(declip);
+        one.dq.DqBits = lanes.dq.DqBits = 8.0f;
+        const int32_t n = one.hop() * 12 + one.size();
+        const std::vector<std::vector<float>> x = {testing::hard_clip(tone(n, true, 1.8 * kClip), kClip),
+                                                   testing::hard_clip(tone(n, false, 1.4 * kClip), kClip)};
+        std::vector<std::vector<float>> expected;
+        for (int32_t b = 0; b * one.hop() + one.size() <= n; ++b) {
+            std::vector<float> block(8 * kChannelStride, 0.0f);
+            for (int32_t c = 0; c < 2; ++c)
+                for (int32_t i = 0; i < one.size(); ++i)
+                    block[static_cast<std::size_t>(c * kChannelStride + i)] =
+                        x[static_cast<std::size_t>(c)][static_cast<std::size_t>(b * one.hop() + i)] * one.windows.analysis[i];
+            one.run(block, 2, true);
+            expected.push_back(block);
+        }
+        const auto got = declip ? testing::pipelined_blocks(lanes, x, 3, 2, 3) : testing::pipelined_blocks(lanes, x, 3, 4, 5);
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t b = 0; b < got.size(); ++b) EXPECT_EQ(got[b], expected[b]) << "block " << b;
+        // The results the engine and the stage keep are the last block's.
+        EXPECT_EQ(lanes.engine->iteration_count, one.engine->iteration_count);
+        EXPECT_EQ(lanes.engine->declipped, one.engine->declipped);
+        EXPECT_EQ(lanes.wrapper.level_statistics, one.wrapper.level_statistics);
+        if (declip) {
+            EXPECT_EQ(one.engine->declipped[0], 1);  // the test rebuilds something
+            EXPECT_EQ(lanes.engine->channel(0).ring_position(), one.engine->channel(0).ring_position());
+            for (int32_t c = 0; c < 2; ++c)
+                EXPECT_TRUE(std::equal(one.engine->reliable_flags(c), one.engine->reliable_flags(c) + one.size(),
+                                       lanes.engine->reliable_flags(c)));
+        }
+    }
+}
+
 TEST(DeclipperStage, KeepClippedPeaksNeverRestoresTowardZero) {
     DeclipStage st(true);
     st.dc.DcForHi = 1;
