@@ -61,13 +61,13 @@ void StageDriver::prechain() {
         restored = true;
     }
     // The declipper and the dequantiser keep block order themselves: each
-    // sets up in the section the driver is in, rebuilds the block after
-    // passing `work` (later blocks go on meanwhile) and enters `hand_over`
-    // for its results. Where a stage does not run, the driver walks its
+    // sets up in the section the driver is in, then walks the sections it is
+    // given, rebuilding the block where later blocks may go on (see
+    // DeclipCall). Where a stage does not run, the driver walks its
     // sections, the declipper's hand-over section included, so that the
     // dequantiser's set-up always follows the block before.
-    auto declip = [&](const std::unique_ptr<DeclipperWrapper>& wrapper, DeclipperEngine* engine, int32_t work,
-                      int32_t hand_over) {
+    auto declip = [&](const std::unique_ptr<DeclipperWrapper>& wrapper, DeclipperEngine* engine, int32_t measure,
+                      int32_t history, int32_t work, int32_t hand_over) {
         DeclipCall a;
         a.signal = block_;
         a.toggle = &toggle_;
@@ -76,24 +76,29 @@ void StageDriver::prechain() {
         a.use_workers = k.multicore_on;
         a.engine = engine;
         a.pipeline = &sections_;
+        a.measure_section = measure;
+        a.history_section = history;
         a.work_section = work;
         a.hand_over_section = hand_over;
         a.lane = c_;
         call(wrapper, StageOp::Declip, &DeclipperWrapper::process, a);
         toggle_ = 0;
         restored = true;  // a restoration stage has processed the block
-        if (wrapper == nullptr && section(work)) section(hand_over);
+        if (wrapper == nullptr)
+            for (int32_t walked : {measure, history, work, hand_over})
+                if (walked != 0 && !section(walked)) break;
     };
     label("Chain_HQ PC DC");
     if (k.dc_on && allowed(1))
-        declip(sl.declipper_wrapper, sl.declipper.get(), ps::kDeclipperWork, ps::kDeclipperHandOver);
+        declip(sl.declipper_wrapper, sl.declipper.get(), ps::kDeclipperMeasure, ps::kDeclipperHistory,
+               ps::kDeclipperWork, ps::kDeclipperHandOver);
     else
         section(ps::kDeclipperHandOver);
     if (abandoned()) return;
 
     label("Chain_HQ PC DQ");
     if (k.dq_on && allowed(2)) {
-        declip(sl.dequantizer_wrapper, sl.dequantizer.get(), ps::kDequantiser, ps::kLateNoiseReducer);
+        declip(sl.dequantizer_wrapper, sl.dequantizer.get(), 0, 0, ps::kDequantiser, ps::kLateNoiseReducer);
         if (abandoned()) return;
     } else if (!section(ps::kDequantiser) || !section(ps::kLateNoiseReducer)) {
         return;

@@ -88,7 +88,13 @@ public:
     // The detection: marks the clipped samples of `weighted` (the plain
     // block, N samples) and fills `reliable`. `peak` = max |weighted|.
     void declip(float* restoration, const float* weighted, int32_t peak);
+    // The detection in its three steps: the tilt search of the block; the
+    // step that moves the history (the tilt estimate, the long-term ring) and
+    // takes this block's levels from it, in block order; the marking.
     void detect_clipping(const float* weighted, int32_t peak);
+    void measure_block(const float* weighted, int32_t peak);
+    void settle_block();
+    void mark_block();
     void flag_unreliable(const float* weighted);
     // The reconstruction of the untrusted samples of x into o; true when o is
     // to be delivered. b is the stage's block, r the stage's incoming copy,
@@ -156,6 +162,14 @@ private:
     std::array<int32_t, kDeclipHistogramBins> hist_pos_{};
     std::array<int32_t, kDeclipHistogramBins> hist_neg_{};
     std::array<int32_t, kDeclipHistogramBins> spike_{};
+    std::array<int32_t, kDeclipHistogramBins> long_pos_{};  // the long-term histograms after this block
+    std::array<int32_t, kDeclipHistogramBins> long_neg_{};
+    int32_t hist_width_ = 16;
+    bool detecting_ = false;  // the block's detection runs (set by measure_block)
+    bool marking_allowed_ = true;
+    InputTiltEstimator search_;  // the block's tilt search (its table)
+    InputTiltEstimator::Measurement tilt_measurement_;
+    InputTiltSettings tilt_settings_;
     std::unique_ptr<DeclipperHistory> own_history_;
     DeclipperHistory* history_ = nullptr;
     // Dequantiser state and the frame helpers.

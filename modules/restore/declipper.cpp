@@ -161,9 +161,6 @@ void DeclipperEngine::begin(int32_t lane_index, const StageWeightSet& w, uint8_t
             lane.statistics[static_cast<std::size_t>(k)] = 0.0f;
         }
         lane.iteration_count = declip_iterations(*declipper);
-        // The detection moves the history: it runs here, in block order.
-        lane.step = kDetect;
-        run_step(lane);
     } else {
         float S = 1.0f;
         lane.iteration_count = dequantize_iterations(*dequantizer, &S);
@@ -180,6 +177,20 @@ void DeclipperEngine::begin(int32_t lane_index, const StageWeightSet& w, uint8_t
             std::copy_n(block + static_cast<std::ptrdiff_t>(k) * kChannelStride, N, part(lane.input_copy.get(), k));
         }
     }
+}
+
+void DeclipperEngine::measure(int32_t lane_index) {
+    Lane& lane = lane_at(lane_index);
+    if (lane.size == 0 || mode != kDeclip) return;
+    lane.step = kMeasure;
+    run_step(lane);
+}
+
+void DeclipperEngine::settle(int32_t lane_index) {
+    Lane& lane = lane_at(lane_index);
+    if (lane.size == 0 || mode != kDeclip) return;
+    // Short work in block order: no worker round trip.
+    for (int32_t k = 0; k < lane.channels_in_use; ++k) lane.channels[static_cast<std::size_t>(k)]->settle_block();
 }
 
 void DeclipperEngine::reconstruct(int32_t lane_index) {
@@ -243,10 +254,13 @@ void DeclipperEngine::run_channel(Lane& lane, int32_t k, int32_t portion) {
     const auto i = static_cast<std::size_t>(k);
     float* restoration = lane.restoration != nullptr ? part(lane.restoration, portion) : nullptr;
     if (mode == kDeclip) {
-        if (lane.step == kDetect) {
-            ch.declip(restoration, part(lane.weighted.get(), k), truncate_to_range(lane.peaks[i], 0, INT32_MAX));
+        const float* weighted = part(lane.weighted.get(), k);
+        if (lane.step == kMeasure) {
+            ch.measure_block(weighted, truncate_to_range(lane.peaks[i], 0, INT32_MAX));
             return;
         }
+        ch.mark_block();
+        ch.flag_unreliable(weighted);
         lane.declipped[i] = ch.declip_finish(
             lane.block + static_cast<std::ptrdiff_t>(k) * kChannelStride, part(lane.input_copy.get(), k),
             part(lane.output.get(), k), lane.iteration_count, &lane.statistics[i],
@@ -283,32 +297,33 @@ void DeclipperWrapper::reset() {
 
 namespace {
 
-// Walks the sections of a stage that keeps block order itself, whatever
-// way it leaves the call.
+// Walks the sections of a stage that keeps block order itself, in order
+// and each once, whatever way it leaves the call.
 class SectionWalk {
 public:
-    explicit SectionWalk(const DeclipCall& call) : call_(call) {}
-    ~SectionWalk() {
-        pass();
-        hand_over();
-    }
-    void pass() {
-        if (call_.pipeline != nullptr && !passed_) call_.pipeline->pass(call_.work_section);
-        passed_ = true;
-    }
-    // False when the pipeline was released instead (teardown).
-    bool hand_over() {
-        if (call_.pipeline == nullptr || entered_) return entered_ok_;
-        entered_ = true;
-        entered_ok_ = call_.pipeline->enter(call_.hand_over_section);
-        return entered_ok_;
+    enum Step : int32_t { kMeasure, kHistory, kWork, kHandOver, kSteps };
+    explicit SectionWalk(const DeclipCall& call)
+        : call_(call), sections_{call.measure_section, call.history_section, call.work_section, call.hand_over_section} {}
+    ~SectionWalk() { to(kHandOver); }
+    // Walks up to and with `step`; false when the pipeline was released
+    // instead (teardown): the block is then given up.
+    bool to(int32_t step) {
+        for (; next_ <= step; ++next_) {
+            const int32_t s = sections_[static_cast<std::size_t>(next_)];
+            if (call_.pipeline == nullptr || s == 0 || !ok_) continue;
+            if (next_ == kMeasure || next_ == kWork)
+                call_.pipeline->pass(s);
+            else
+                ok_ = call_.pipeline->enter(s);
+        }
+        return ok_;
     }
 
 private:
     const DeclipCall& call_;
-    bool passed_ = false;
-    bool entered_ = false;
-    bool entered_ok_ = true;
+    std::array<int32_t, kSteps> sections_;
+    int32_t next_ = 0;
+    bool ok_ = true;
 };
 
 }  // namespace
@@ -386,19 +401,28 @@ void DeclipperWrapper::process(const DeclipCall& call) {
     engine->begin(lane, StageWeightSet{O, R, ws.inv_window_inner, tail, ws.analysis_sum}, use_workers, b.work_area,
                   b.jobs, x, declipped, incoming_copy, incoming_copy_2, temp, format.overlap, format.second_overlap, n);
 
-    // The reconstruction touches only the lane and the chain's buffers:
-    // later blocks may set up theirs meanwhile.
-    walk.pass();
+    auto give_up = [&](bool all) {
+        if (all) {
+            release_ss_forward(pool, temp);
+            release_ss_forward(pool, incoming_copy_2);
+        }
+        release_ss_forward(pool, incoming_copy);
+        release_ss_forward(pool, declipped);
+    };
+    // The tilt search and the reconstruction touch only the lane and the
+    // chain's buffers: later blocks may set up theirs meanwhile. Between
+    // them the history moves in block order.
+    walk.to(SectionWalk::kMeasure);
+    engine->measure(lane);
+    if (!walk.to(SectionWalk::kHistory)) return give_up(true);
+    engine->settle(lane);
+    walk.to(SectionWalk::kWork);
     engine->reconstruct(lane);
     release_ss_forward(pool, temp);
     release_ss_forward(pool, incoming_copy_2);
 
     // The hand-over, in block order again.
-    if (!walk.hand_over()) {
-        release_ss_forward(pool, incoming_copy);
-        release_ss_forward(pool, declipped);
-        return;
-    }
+    if (!walk.to(SectionWalk::kHandOver)) return give_up(false);
     engine->finish(lane);
 
     // The display capture: the middle of the block, once per reader request.

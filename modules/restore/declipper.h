@@ -47,19 +47,26 @@ public:
     // take the order with their next block.
     void set_fft_order(int32_t n);
 
-    // One block in lane `lane` in three steps:
-    //  begin        (blocks in order) copies the settings and `w` into the
-    //               lane, weights `block` and, declipping, runs the detection,
-    //               the only step that reads and moves the history;
-    //  reconstruct  (any order, lanes at once) rebuilds channels 0..n-1 into
-    //               `out`;
-    //  finish       (blocks in order) makes the lane's results the engine's.
+    // One block in lane `lane` in steps; those marked "in order" must see
+    // the blocks in stream order, the others run in any order and in
+    // several lanes at once:
+    //  begin        (in order) copies the settings and `w` into the lane and
+    //               weights `block`;
+    //  measure      declipping: the tilt search of every channel;
+    //  settle       (in order) declipping: moves the history (the tilt
+    //               estimate, the long-term level ring) and takes the
+    //               block's levels from it, the only step that touches it;
+    //  reconstruct  marks the clipped samples and rebuilds channels 0..n-1
+    //               into `out`;
+    //  finish       (in order) makes the lane's results the engine's.
     // `block` is planar, weighted by the output window; the three buffers are
     // the wrapper's scratch (planar, 8 x 4608 floats each), `restoration` the
     // chain's. `jobs` are the lane's chain's workers.
     void begin(int32_t lane, const StageWeightSet& w, uint8_t workers, float* restoration, WorkerJobs* jobs,
                const float* block, float* out, const float* incoming_copy, float* incoming_copy_2, float* temp,
                int32_t overlap_a, int32_t overlap_b, int32_t n);
+    void measure(int32_t lane);
+    void settle(int32_t lane);
     void reconstruct(int32_t lane);
     void finish(int32_t lane);
 
@@ -96,7 +103,7 @@ public:
     }
 
 private:
-    enum Step : int32_t { kDetect, kReconstruct };
+    enum Step : int32_t { kMeasure, kReconstruct };
     // One chain's records, buffers and block.
     struct Lane {
         std::array<std::unique_ptr<DeclipperChannel>, kDeclipChannels> channels;
@@ -109,7 +116,7 @@ private:
         int32_t iteration_count = 0;
         int32_t order = -1;  // the order of the records (-1: not set yet)
         int32_t size = 0;    // samples per channel of the block (0: the block passes)
-        int32_t step = kDetect;
+        int32_t step = kMeasure;
         uint8_t use_workers = 0;
         // The block.
         WorkerJobs* jobs = nullptr;
@@ -149,11 +156,15 @@ struct DeclipCall {
     uint8_t use_workers = 0;            // the chain's worker switch
     DeclipperEngine* engine = nullptr;  // the engine the stage runs
     // With a pipeline the stage keeps block order itself: the set-up runs in
-    // the section the caller is in, then the stage passes `work_section`
-    // without waiting and rebuilds the block while later blocks go on, then
-    // enters `hand_over_section` for what must follow the block before. It
-    // walks both sections whatever it does. `lane` is the caller's chain.
+    // the section the caller is in; the stage passes `measure_section`
+    // without waiting for the tilt search, enters `history_section` to move
+    // the history, passes `work_section` and rebuilds the block while later
+    // blocks go on, then enters `hand_over_section` for what must follow the
+    // block before. It walks every section it is given (0: none) whatever
+    // it does. `lane` is the caller's chain.
     PipelineSections* pipeline = nullptr;
+    int32_t measure_section = 0;
+    int32_t history_section = 0;
     int32_t work_section = 0;
     int32_t hand_over_section = 0;
     int32_t lane = 0;

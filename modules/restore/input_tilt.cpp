@@ -108,13 +108,15 @@ InputTiltEstimator::Entry InputTiltEstimator::eval(const float* spectrum, int32_
 
 InputTiltResult InputTiltEstimator::update(const float* spectrum, int32_t order, float* scratch,
                                            const InputTiltSettings& s, int32_t hop) {
-    InputTiltResult result;
+    return advance(measure(spectrum, order, scratch, s), order, s, hop);
+}
+
+InputTiltEstimator::Measurement InputTiltEstimator::measure(const float* spectrum, int32_t order, float* scratch,
+                                                            const InputTiltSettings& s) {
+    Measurement result;
     count_ = 0;
-    if (!s.measure) {
-        estimate_ = s.default_angle;
-        result.angle = estimate_;
-        return result;
-    }
+    if (!s.measure) return result;
+    result.measured = true;
 
     // The halving search around the middle of the range.
     const float half_range = (s.maximum - s.minimum) / 2.0f;
@@ -173,6 +175,24 @@ InputTiltResult InputTiltEstimator::update(const float* spectrum, int32_t order,
         valid = false;
     if (best >= s.maximum || best <= s.minimum) valid = false;
     if (!valid) best = 0.0f;
+    result.valid = valid;
+    result.best = best;
+    result.sharpness = sharpness;
+    return result;
+}
+
+InputTiltResult InputTiltEstimator::advance(const Measurement& m, int32_t order, const InputTiltSettings& s,
+                                            int32_t hop) {
+    InputTiltResult result;
+    if (!m.measured) {
+        estimate_ = s.default_angle;
+        result.angle = estimate_;
+        return result;
+    }
+    result.marking_allowed = m.marking_allowed;
+    const bool valid = m.valid;
+    const float best = m.best;
+    const float sharpness = m.sharpness;
 
     // The estimate drifts towards the default and follows valid measurements
     // by at most `DcTilMov` per block, weighted by the sharpness.

@@ -64,9 +64,24 @@ public:
     void reset();
 
     // Measures one block (`spectrum` of 2^order samples, `scratch` N + 2
-    // floats) and moves the estimate; `hop` sets the drift rate.
+    // floats) and moves the estimate; `hop` sets the drift rate. The same as
+    // advance(measure(...)).
     InputTiltResult update(const float* spectrum, int32_t order, float* scratch, const InputTiltSettings& s,
                            int32_t hop = kDefaultHop);
+
+    // One block's search, which does not depend on the estimate.
+    struct Measurement {
+        bool measured = false;  // clear: the settings ask for the default angle
+        bool valid = false;
+        bool marking_allowed = true;
+        float best = 0.0f;
+        float sharpness = 0.0f;
+    };
+    // The search alone: fills the table, leaves the estimate.
+    Measurement measure(const float* spectrum, int32_t order, float* scratch, const InputTiltSettings& s);
+    // Moves the estimate by a block's measurement (in block order).
+    InputTiltResult advance(const Measurement& m, int32_t order, const InputTiltSettings& s,
+                            int32_t hop = kDefaultHop);
 
     float estimate() const { return estimate_; }
     bool first() const { return first_; }

@@ -136,11 +136,11 @@ public:
 
 // The blocks of a stream as chains run them: block b enters a section once
 // block b - 1 has moved past it; passing a section records it without
-// waiting. Passing the work section also waits until the next block has
-// passed it, so every reconstruction runs after the next block's set-up.
+// waiting, then waits until the next block has passed it too, so the
+// work after every pass runs after the next block's steps before it.
 class BlockPipeline {
 public:
-    BlockPipeline(int32_t blocks, int32_t work_section) : progress_(static_cast<std::size_t>(blocks), 0), work_(work_section) {}
+    explicit BlockPipeline(int32_t blocks) : progress_(static_cast<std::size_t>(blocks), 0) {}
 
     class Sections : public PipelineSections {
     public:
@@ -152,7 +152,7 @@ public:
         }
         void pass(int32_t s) override {
             p_.set(block_, s);
-            if (s == p_.work_) p_.wait_until(block_ + 1, s);
+            p_.wait_until(block_ + 1, s);
         }
 
     private:
@@ -174,22 +174,30 @@ public:
 
 private:
     std::vector<int32_t> progress_;
-    int32_t work_;
     std::mutex m_;
     std::condition_variable cv_;
+};
+
+// The sections a stage set up in `setup` walks.
+struct StageSections {
+    int32_t setup = 0;
+    int32_t measure = 0;
+    int32_t history = 0;
+    int32_t work = 0;
+    int32_t hand_over = 0;
 };
 
 // The stage of `st` run on `lanes` threads, each a chain with its own lane,
 // pool and restoration buffer, block b on thread b % lanes, the blocks
 // handed on in the pipeline above. Returns every block's output (planar).
 inline std::vector<std::vector<float>> pipelined_blocks(DeclipStage& st, const std::vector<std::vector<float>>& signals,
-                                                        int32_t lanes, int32_t work_section, int32_t hand_over_section) {
+                                                        int32_t lanes, const StageSections& sections_of_stage) {
     const int32_t N = st.size();
     const int32_t H = st.hop();
     const int32_t channels = static_cast<int32_t>(signals.size());
     const int32_t blocks = (static_cast<int32_t>(signals[0].size()) - N) / H + 1;
     std::vector<std::vector<float>> out(static_cast<std::size_t>(blocks));
-    BlockPipeline pipeline(blocks, work_section);
+    BlockPipeline pipeline(blocks);
     std::vector<std::thread> threads;
     for (int32_t l = 0; l < lanes; ++l)
         threads.emplace_back([&, l] {
@@ -206,7 +214,7 @@ inline std::vector<std::vector<float>> pipelined_blocks(DeclipStage& st, const s
                             signals[static_cast<std::size_t>(c)][static_cast<std::size_t>(b * H + i)] *
                             st.windows.analysis[i];
                 BlockPipeline::Sections sections(pipeline, b);
-                sections.enter(work_section - 1);  // the section the stage sets up in
+                sections.enter(sections_of_stage.setup);
                 DeclipCall call;
                 call.block.format = &format;
                 call.block.work_area = restoration.data();
@@ -217,8 +225,10 @@ inline std::vector<std::vector<float>> pipelined_blocks(DeclipStage& st, const s
                 call.use_workers = 1;
                 call.engine = st.engine.get();
                 call.pipeline = &sections;
-                call.work_section = work_section;
-                call.hand_over_section = hand_over_section;
+                call.measure_section = sections_of_stage.measure;
+                call.history_section = sections_of_stage.history;
+                call.work_section = sections_of_stage.work;
+                call.hand_over_section = sections_of_stage.hand_over;
                 call.lane = l;
                 pool.reset();
                 st.wrapper.process(call);

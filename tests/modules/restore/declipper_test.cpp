@@ -121,10 +121,10 @@ TEST(DeclipperStage, WorkerAndSingleThreadPathsGiveTheSameOutput) {
     }
 }
 
-// Chains hand a block on before they rebuild it: the next block's set-up
-// (the declipper's detection moves the long-term level ring and the tilt)
-// runs before this block's reconstruction, in another lane. The bytes must
-// be those of one chain doing one block after the other.
+// Chains hand a block on before they rebuild it: the next block's set-up,
+// tilt search and history step (the long-term level ring and the tilt
+// estimate) run before this block's reconstruction, in another lane. The
+// bytes must be those of one chain doing one block after the other.
 TEST(DeclipperStage, BlocksRebuiltInSeveralLanesAtOnceGiveTheBytesOfOneLane) {
     for (bool declip : {true, false}) {
         SCOPED_TRACE(declip ? "declip" : "dequantize");
@@ -143,7 +143,10 @@ TEST(DeclipperStage, BlocksRebuiltInSeveralLanesAtOnceGiveTheBytesOfOneLane) {
             one.run(block, 2, true);
             expected.push_back(block);
         }
-        const auto got = declip ? testing::pipelined_blocks(lanes, x, 3, 2, 3) : testing::pipelined_blocks(lanes, x, 3, 4, 5);
+        // The sections of the pre-chain: the declipper sets up in 1, the
+        // dequantiser in the declipper's hand-over section 5.
+        const testing::StageSections sections = declip ? testing::StageSections{1, 2, 3, 4, 5} : testing::StageSections{5, 0, 0, 6, 7};
+        const auto got = testing::pipelined_blocks(lanes, x, 3, sections);
         ASSERT_EQ(got.size(), expected.size());
         for (std::size_t b = 0; b < got.size(); ++b) EXPECT_EQ(got[b], expected[b]) << "block " << b;
         // The results the engine and the stage keep are the last block's.
