@@ -43,8 +43,9 @@ struct RotatedExtremes {
 
 // Rotates every bin 1 .. N/2 - 1 of `spectrum` by e^(-i a pi) (bin 0 and the
 // Nyquist bin unchanged) into `out` (N + 2 floats), transforms it back in
-// place (scaled by 1/N) and returns the largest and smallest sample over the
-// samples 32 to N - 33, both started at 0. N < 68 gives (0, 0).
+// place (left unscaled: N times the rotated block) and returns the largest
+// and smallest sample of the rotated block over the samples 32 to N - 33,
+// both started at 0. N < 68 gives (0, 0).
 RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* out, float angle);
 
 // The estimate of one channel, kept from block to block.
