@@ -124,34 +124,37 @@ void DeclipperHistory::clear() {
 }
 
 DeclipperChannel::DeclipperChannel(bool declip, DeclipperHistory* shared) {
-    reliable = make_aligned_array<uint8_t>(kDeclipMaxSize);
-    detilted = make_aligned_array<float>(kDeclipSpectrumFloats);
-    veil_pos = make_aligned_array<float>(kDeclipMaxSize);
-    veil_neg = make_aligned_array<float>(kDeclipMaxSize);
-    clip_marks = make_aligned_array<int32_t>(kDeclipMaxSize);
     spectrum_ = make_aligned_array<float>(kDeclipSpectrumFloats);
-    gap_length_ = make_aligned_array<uint16_t>(kDeclipMaxSize);
-    gap_starts_ = make_aligned_array<uint16_t>(kDeclipMaxSize);
+    frame_buffer_ = make_aligned_array<float>(kDeclipMaxSize + 16);
     if (shared == nullptr) own_history_ = std::make_unique<DeclipperHistory>(declip);
     history_ = shared != nullptr ? shared : own_history_.get();
-    input_spectrum_ = make_aligned_array<float>(kDeclipSpectrumFloats);
-    magnitudes_ = make_aligned_array<float>(kDeclipMaxSize / 2 + 16);
-    frame_buffer_ = make_aligned_array<float>(kDeclipMaxSize + 16);
+    // Each pass keeps only its own buffers.
+    if (declip) {
+        reliable = make_aligned_array<uint8_t>(kDeclipMaxSize);
+        detilted = make_aligned_array<float>(kDeclipSpectrumFloats);
+        veil_pos = make_aligned_array<float>(kDeclipMaxSize);
+        veil_neg = make_aligned_array<float>(kDeclipMaxSize);
+        clip_marks = make_aligned_array<int32_t>(kDeclipMaxSize);
+        gap_length_ = make_aligned_array<uint16_t>(kDeclipMaxSize);
+        gap_starts_ = make_aligned_array<uint16_t>(kDeclipMaxSize);
+        std::fill_n(detilted.get(), kDeclipSpectrumFloats, -1.0f);
+        std::fill_n(reliable.get(), kDeclipMaxSize, uint8_t{1});
+    } else {
+        input_spectrum_ = make_aligned_array<float>(kDeclipSpectrumFloats);
+        magnitudes_ = make_aligned_array<float>(kDeclipMaxSize / 2 + 16);
+        std::fill_n(input_spectrum_.get(), kDeclipSpectrumFloats, -1.0f);
+    }
     for (int f = 0; f < 3; ++f) {
         const int32_t g = kFrameSizes[f];
         frame_windows_[f] = make_aligned_array<float>(1024);
         build_window(frame_windows_[f].get(), g, g / 2);
         root_window(frame_windows_[f].get(), g);
-        // The frame tables serve the dequantiser only.
         if (!declip) {
             frame_tables_[f] = make_aligned_array<float>(static_cast<std::size_t>(kFrameCounts[f]) * g);
             key_window_[f] = make_aligned_array<float>(kDeclipMaxSize);
         }
     }
     std::fill_n(spectrum_.get(), kDeclipSpectrumFloats, -1.0f);
-    std::fill_n(input_spectrum_.get(), kDeclipSpectrumFloats, -1.0f);
-    std::fill_n(detilted.get(), kDeclipSpectrumFloats, -1.0f);
-    std::fill_n(reliable.get(), kDeclipMaxSize, uint8_t{1});
     set_fft_order(fft_order);
 }
 
@@ -337,9 +340,10 @@ void DeclipperChannel::measure_block(const float* weighted, int32_t peak) {
     const int32_t N = geometry_.size;
     const int32_t order = geometry_.order;
     const RealFft* fft = fft_spec(order);
+    detecting_ = false;
+    if (!clip_marks) return;  // a dequantiser record
     int32_t* marks = clip_marks.get();
     std::fill_n(marks, N, 0);
-    detecting_ = false;
     if (fft == nullptr || N > kDeclipMaxSize || !history_->ring) return;
     detecting_ = true;
     float* y = detilted.get();
@@ -553,6 +557,7 @@ void DeclipperChannel::mark_block() {
 
 void DeclipperChannel::flag_unreliable(const float* x) {
     const int32_t N = geometry_.size;
+    if (!reliable) return;  // a dequantiser record
     uint8_t* rel = reliable.get();
     const int32_t* marks = clip_marks.get();
     std::fill_n(rel, N, uint8_t{1});
@@ -577,7 +582,7 @@ uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o
     const int32_t N = geometry_.size;
     const int32_t order = geometry_.order;
     const RealFft* fft = fft_spec(order);
-    if (fft == nullptr || N > kDeclipMaxSize) return 0;
+    if (fft == nullptr || N > kDeclipMaxSize || !reliable) return 0;
     uint8_t* rel = reliable.get();
     uint16_t* gaps = gap_length_.get();
     const float* Wo = weights.output_window;

@@ -127,7 +127,7 @@ public:
     float dq_start_per_iteration = 1.0f;  // `DqRdStar` / S
     int32_t dq_sizes = 2;
 
-    // Results read by the engine and the stage.
+    // Results read by the engine and the stage (declip records only).
     AlignedArray<uint8_t> reliable;  // N flags
     AlignedArray<float> detilted;    // display curve 3
     AlignedArray<float> veil_pos;    // display curve 1

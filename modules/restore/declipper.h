@@ -30,7 +30,7 @@ inline constexpr int32_t kDeclipChannels = 8;
 inline constexpr int32_t kDeclipMinOrder = 6;
 // The chains that can have a block in one engine at once: each works in a
 // lane of its own (records and buffers), the history is the engine's.
-inline constexpr int32_t kDeclipLanes = 8;
+inline constexpr int32_t kDeclipLanes = 7;  // as many as the engine runs chains
 
 class DeclipperEngine : public ChainModule {
 public:

@@ -119,7 +119,7 @@ void clamp_frames_to_reference(float* scratch, int32_t n, const float* p, const 
 
 void DeclipperChannel::dequantize(float* restoration, const float* x, float* y, int32_t count, float* temp) {
     const int32_t N = fft_size;
-    if (N > kDeclipMaxSize || fft_spec(fft_order) == nullptr) {
+    if (N > kDeclipMaxSize || fft_spec(fft_order) == nullptr || !input_spectrum_) {  // or a declip record
         std::copy_n(x, std::min(N, kDeclipMaxSize), y);
         return;
     }
