@@ -161,6 +161,7 @@ DeclipperChannel::DeclipperChannel(bool declip, DeclipperHistory* shared) {
 void DeclipperChannel::set_fft_order(int32_t n) {
     set_geometry(n);
     history_->clear();
+    history_->order = geometry_.order;
 }
 
 void DeclipperChannel::set_geometry(int32_t n) {
@@ -369,6 +370,12 @@ void DeclipperChannel::settle_block() {
     DeclipperHistory& history = *history_;
     const int32_t N = geometry_.size;
     const int32_t order = geometry_.order;
+    // The first block of another order starts the history again (here, in
+    // block order).
+    if (history.order != order) {
+        history.clear();
+        history.order = order;
+    }
     const RealFft* fft = fft_spec(order);
     float* y = detilted.get();
     const float* X = spectrum_.get();

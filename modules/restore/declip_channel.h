@@ -70,6 +70,7 @@ struct DeclipperHistory {
     int32_t ring_pos = 0;
     int32_t ring_full = 0;
     InputTiltEstimator tilt;
+    int32_t order = -1;  // the order of the blocks it holds (another order starts it again)
 };
 
 class DeclipperChannel : public ChainModule {

@@ -61,12 +61,14 @@ void DeclipperEngine::init(int32_t code) {
 void DeclipperEngine::reset() {
     ChainModule::reset();
     use_workers = 1;
+    for (auto& h : history_) h->clear();
     set_fft_order(fft_order);
 }
 
 void DeclipperEngine::set_fft_order(int32_t n) {
-    for (auto& h : history_) h->clear();
-    // The order as the records clamp it (1..16).
+    // The order as the records clamp it (1..16); the lanes take it with
+    // their next block, the histories start again with the first block of
+    // the new order, in the step that moves them.
     set_order(std::clamp(n, 1, 16));
 }
 

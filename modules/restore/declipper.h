@@ -43,8 +43,9 @@ public:
     ~DeclipperEngine() override;
 
     void reset() override;
-    // Order of the engine; clears every channel's declip history. The lanes
-    // take the order with their next block.
+    // Order of the engine. The lanes take it with their next block; every
+    // channel's declip history starts again with the first block of another
+    // order (in the step that moves it, so in block order).
     void set_fft_order(int32_t n);
 
     // One block in lane `lane` in steps; those marked "in order" must see
