@@ -188,40 +188,32 @@ struct StageSections {
 };
 
 // The stage of `st` run on `lanes` threads, each a chain with its own lane,
-// pool and restoration buffer, block b on thread b % lanes, the blocks
-// handed on in the pipeline above. Returns every block's output (planar).
-inline std::vector<std::vector<float>> pipelined_blocks(DeclipStage& st, const std::vector<std::vector<float>>& signals,
-                                                        int32_t lanes, const StageSections& sections_of_stage) {
-    const int32_t N = st.size();
-    const int32_t H = st.hop();
-    const int32_t channels = static_cast<int32_t>(signals.size());
-    const int32_t blocks = (static_cast<int32_t>(signals[0].size()) - N) / H + 1;
-    std::vector<std::vector<float>> out(static_cast<std::size_t>(blocks));
-    BlockPipeline pipeline(blocks);
+// pool and restoration buffer, block b (planar, weighted) of format
+// formats[b] on thread b % lanes, the blocks handed on in the pipeline
+// above. Returns every block's output.
+inline std::vector<std::vector<float>> pipelined_run(DeclipStage& st, std::vector<std::vector<float>> blocks,
+                                                     const std::vector<const StreamFormat*>& formats, int32_t channels,
+                                                     int32_t lanes, const StageSections& sections_of_stage) {
+    const auto count = static_cast<int32_t>(blocks.size());
+    BlockPipeline pipeline(count);
     std::vector<std::thread> threads;
     for (int32_t l = 0; l < lanes; ++l)
         threads.emplace_back([&, l] {
             ScratchPool pool;
-            StreamFormat format = st.format;
-            format.pool = &pool;
             std::vector<float> restoration(8 * kChannelStride, 0.0f);
             EngineThreadJobs jobs(st.engine.get(), l);
-            for (int32_t b = l; b < blocks; b += lanes) {
-                std::vector<float> block(8 * kChannelStride, 0.0f);
-                for (int32_t c = 0; c < channels; ++c)
-                    for (int32_t i = 0; i < N; ++i)
-                        block[static_cast<std::size_t>(c * kChannelStride + i)] =
-                            signals[static_cast<std::size_t>(c)][static_cast<std::size_t>(b * H + i)] *
-                            st.windows.analysis[i];
+            for (int32_t b = l; b < count; b += lanes) {
+                StreamFormat format = *formats[static_cast<std::size_t>(b)];
+                format.pool = &pool;
                 BlockPipeline::Sections sections(pipeline, b);
                 sections.enter(sections_of_stage.setup);
                 DeclipCall call;
                 call.block.format = &format;
                 call.block.work_area = restoration.data();
                 call.block.channels = channels;
-                call.block.frames = N;
+                call.block.frames = format.size;
                 call.block.jobs = &jobs;
-                call.signal = block.data();
+                call.signal = blocks[static_cast<std::size_t>(b)].data();
                 call.use_workers = 1;
                 call.engine = st.engine.get();
                 call.pipeline = &sections;
@@ -233,11 +225,34 @@ inline std::vector<std::vector<float>> pipelined_blocks(DeclipStage& st, const s
                 pool.reset();
                 st.wrapper.process(call);
                 pipeline.set(b, BlockPipeline::kDone);
-                out[static_cast<std::size_t>(b)] = std::move(block);
             }
         });
     for (auto& t : threads) t.join();
+    return blocks;
+}
+
+// The blocks of plain `signals` (one per channel) as the stream cuts them.
+inline std::vector<std::vector<float>> stream_blocks(const DeclipStage& st, const std::vector<std::vector<float>>& signals) {
+    const int32_t N = st.size();
+    const int32_t H = st.hop();
+    const int32_t blocks = (static_cast<int32_t>(signals[0].size()) - N) / H + 1;
+    std::vector<std::vector<float>> out;
+    for (int32_t b = 0; b < blocks; ++b) {
+        std::vector<float> block(8 * kChannelStride, 0.0f);
+        for (std::size_t c = 0; c < signals.size(); ++c)
+            for (int32_t i = 0; i < N; ++i)
+                block[c * kChannelStride + static_cast<std::size_t>(i)] =
+                    signals[c][static_cast<std::size_t>(b * H + i)] * st.windows.analysis[i];
+        out.push_back(std::move(block));
+    }
     return out;
+}
+
+inline std::vector<std::vector<float>> pipelined_blocks(DeclipStage& st, const std::vector<std::vector<float>>& signals,
+                                                        int32_t lanes, const StageSections& sections_of_stage) {
+    auto blocks = stream_blocks(st, signals);
+    const std::vector<const StreamFormat*> formats(blocks.size(), &st.format);
+    return pipelined_run(st, std::move(blocks), formats, static_cast<int32_t>(signals.size()), lanes, sections_of_stage);
 }
 
 // A sine of `amplitude` sample units at `frequency` Hz.
