@@ -14,8 +14,8 @@ void StageDriver::prechain() {
     if (!section(ps::kPrechainStart)) return;
     if (!can_run()) {
         // No switch record: every stage is off; the sections are walked.
-        for (int32_t s : {ps::kDeclipperHandOver, ps::kDequantiser, ps::kLateNoiseReducer, ps::kDelossifier, ps::kHoleFiller,
-                          ps::kHoleFillerWait, ps::kHissAndGate, ps::kPrechainEnd})
+        for (int32_t s : {ps::kDeclipperHandOver, ps::kDequantiser, ps::kLateNoiseReducer, ps::kDelossifier,
+                          ps::kHoleFiller, ps::kHoleFillerWait, ps::kHissAndGate, ps::kPrechainEnd})
             section(s);
         return;
     }
