@@ -42,6 +42,10 @@ class PipelineSections {
 public:
     virtual ~PipelineSections() = default;
     virtual bool enter(int32_t section) = 0;
+    // Records that the block has moved on to `section` without waiting for
+    // the block before (which may still be in an earlier section); a module
+    // does this only for work that touches nothing later blocks share.
+    virtual void pass(int32_t section) { (void)enter(section); }
 };
 
 // The chain's environment of one block.

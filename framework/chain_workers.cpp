@@ -7,6 +7,8 @@
 
 namespace vantrel {
 
+static_assert(kChainCount <= kDeclipLanes, "every chain needs a lane of its own in the declipper engines");
+
 void ProcessingChain::chain_worker_main(WorkerSlot* slot) {
     ProcessingChain* chain = slot->owner;
     const int c = slot->chain;
@@ -40,9 +42,13 @@ void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
     auto& s = slots;
     switch (code) {
         case kJobDeclip:
-            return run_job(c, w, code, s.declipper.get(), JobKind::ChannelJob, &DeclipperEngine::run_channel_job);
-        case kJobDequantize:
-            return run_job(c, w, code, s.dequantizer.get(), JobKind::ChannelJob, &DeclipperEngine::run_channel_job);
+        case kJobDequantize: {
+            // The engines are shared: the chain's own lane holds its block.
+            DeclipperEngine* engine = code == kJobDeclip ? s.declipper.get() : s.dequantizer.get();
+            if (job_observer) job_observer(JobRun{c, w, w, code, engine, JobKind::ChannelJob});
+            if (engine != nullptr) engine->run_lane_job(c, w);
+            return;
+        }
         // The band split of a container fills a BandSplitJob and splits its
         // channel w (modules/banddyn/band_split.h); then each band runs.
         case kJobNdSplit:

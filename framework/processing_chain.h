@@ -307,8 +307,9 @@ public:
 
     // The stage sequences of a block (stage_drivers.cpp). The pre-chain
     // restores the input (noise reduction, declipping, dequantising,
-    // delossifying, hiss removal, noise gate) and walks sections 1 and 4 to
-    // 10; the main chain runs the processing stages from "Chain_HQ PC II" to
+    // delossifying, hiss removal, noise gate) and walks sections 1 to 12
+    // (the declipper and the dequantiser pass some without waiting); the
+    // main chain runs the processing stages from "Chain_HQ PC II" to
     // "Chain_HQ PC END" and walks sections 15 to 26 (24 without waiting).
     // Both follow the block's switch record and the Hear
     // selection of the settings; without a switch record, or with every

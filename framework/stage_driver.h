@@ -29,13 +29,19 @@ namespace vantrel {
 // chain waits at each until the block before has moved past it.
 namespace pipeline_section {
 inline constexpr int32_t kPrechainStart = 1;
-inline constexpr int32_t kDequantiser = 4;
-inline constexpr int32_t kLateNoiseReducer = 5;
-inline constexpr int32_t kDelossifier = 6;
-inline constexpr int32_t kHoleFiller = 7;
-inline constexpr int32_t kHoleFillerWait = 8;  // entered by the hole filler itself when it runs
-inline constexpr int32_t kHissAndGate = 9;
-inline constexpr int32_t kPrechainEnd = 10;
+// The declipper and the dequantiser walk theirs themselves when they run:
+// "passed" sections are recorded without waiting for the block before.
+inline constexpr int32_t kDeclipperMeasure = 2;   // passed: the declipper's tilt search
+inline constexpr int32_t kDeclipperHistory = 3;   // the declipper's level history and tilt estimate
+inline constexpr int32_t kDeclipperWork = 4;      // passed: the declipper rebuilds the block
+inline constexpr int32_t kDeclipperHandOver = 5;  // the declipper's results, then the dequantiser's set-up
+inline constexpr int32_t kDequantiser = 6;        // passed: the dequantiser rebuilds the block
+inline constexpr int32_t kLateNoiseReducer = 7;   // the dequantiser's results first
+inline constexpr int32_t kDelossifier = 8;
+inline constexpr int32_t kHoleFiller = 9;
+inline constexpr int32_t kHoleFillerWait = 10;  // entered by the hole filler itself when it runs
+inline constexpr int32_t kHissAndGate = 11;
+inline constexpr int32_t kPrechainEnd = 12;
 inline constexpr int32_t kRotatorAndStereo = 15;
 inline constexpr int32_t kZadozer = 16;
 inline constexpr int32_t kAgc = 17;
@@ -75,6 +81,7 @@ private:
     public:
         explicit DriverSections(StageDriver& driver) : driver_(driver) {}
         bool enter(int32_t s) override { return driver_.section(s); }
+        void pass(int32_t s) override { driver_.section_no_wait(s); }
 
     private:
         StageDriver& driver_;

@@ -36,9 +36,13 @@ double per_block(int64_t ns, int64_t blocks) {
 
 const char* StageTimer::section_name(int32_t s) {
     switch (s) {
-        case ps::kPrechainStart: return "pre-chain start (noise reducer, declipper)";
-        case ps::kDequantiser: return "dequantiser";
-        case ps::kLateNoiseReducer: return "late noise reducer";
+        case ps::kPrechainStart: return "pre-chain start (noise reducer, declipper set-up)";
+        case ps::kDeclipperMeasure: return "declipper tilt search (passed)";
+        case ps::kDeclipperHistory: return "declipper level history";
+        case ps::kDeclipperWork: return "declipper rebuilding (passed)";
+        case ps::kDeclipperHandOver: return "declipper hand-over, dequantiser set-up";
+        case ps::kDequantiser: return "dequantiser rebuilding (passed)";
+        case ps::kLateNoiseReducer: return "dequantiser hand-over, late noise reducer";
         case ps::kDelossifier: return "delossifier";
         case ps::kHoleFiller: return "hole filler";
         case ps::kHoleFillerWait: return "hole filler wait";
@@ -65,7 +69,7 @@ const char* StageTimer::stage_name(int32_t s, StageOp op) {
         case StageOp::FilterChannels: return s == ps::kPrechainStart ? "analysis FM de-emphasis" : "emphasis filters";
         case StageOp::NoiseReduce: return "noise reducer";
         case StageOp::SpectralClip: return s <= ps::kPrechainEnd ? "noise reducer clip" : "ICN2 clip";
-        case StageOp::Declip: return s == ps::kDequantiser ? "dequantiser" : "declipper";
+        case StageOp::Declip: return s >= ps::kDeclipperHandOver ? "dequantiser" : "declipper";
         case StageOp::Delossify: return "delossifier";
         case StageOp::FillHoles: return "hole filler";
         case StageOp::RemoveHiss: return "FM hiss removal";

@@ -14,8 +14,8 @@ void StageDriver::prechain() {
     if (!section(ps::kPrechainStart)) return;
     if (!can_run()) {
         // No switch record: every stage is off; the sections are walked.
-        for (int32_t s : {ps::kDequantiser, ps::kLateNoiseReducer, ps::kDelossifier, ps::kHoleFiller,
-                          ps::kHoleFillerWait, ps::kHissAndGate, ps::kPrechainEnd})
+        for (int32_t s : {ps::kDeclipperHandOver, ps::kDequantiser, ps::kLateNoiseReducer, ps::kDelossifier,
+                          ps::kHoleFiller, ps::kHoleFillerWait, ps::kHissAndGate, ps::kPrechainEnd})
             section(s);
         return;
     }
@@ -60,7 +60,14 @@ void StageDriver::prechain() {
         noise_reduce("incoming_copy_0");
         restored = true;
     }
-    auto declip = [&](const std::unique_ptr<DeclipperWrapper>& wrapper, DeclipperEngine* engine) {
+    // The declipper and the dequantiser keep block order themselves: each
+    // sets up in the section the driver is in, then walks the sections it is
+    // given, rebuilding the block where later blocks may go on (see
+    // DeclipCall). Where a stage does not run, the driver walks its
+    // sections, the declipper's hand-over section included, so that the
+    // dequantiser's set-up always follows the block before.
+    auto declip = [&](const std::unique_ptr<DeclipperWrapper>& wrapper, DeclipperEngine* engine, int32_t measure,
+                      int32_t history, int32_t work, int32_t hand_over) {
         DeclipCall a;
         a.signal = block_;
         a.toggle = &toggle_;
@@ -68,18 +75,35 @@ void StageDriver::prechain() {
         a.after_restoration = restored;
         a.use_workers = k.multicore_on;
         a.engine = engine;
+        a.pipeline = &sections_;
+        a.measure_section = measure;
+        a.history_section = history;
+        a.work_section = work;
+        a.hand_over_section = hand_over;
+        a.lane = c_;
         call(wrapper, StageOp::Declip, &DeclipperWrapper::process, a);
         toggle_ = 0;
         restored = true;  // a restoration stage has processed the block
+        if (wrapper == nullptr)
+            for (int32_t walked : {measure, history, work, hand_over})
+                if (walked != 0 && !section(walked)) break;
     };
     label("Chain_HQ PC DC");
-    if (k.dc_on && allowed(1)) declip(sl.declipper_wrapper, sl.declipper.get());
+    if (k.dc_on && allowed(1))
+        declip(sl.declipper_wrapper, sl.declipper.get(), ps::kDeclipperMeasure, ps::kDeclipperHistory,
+               ps::kDeclipperWork, ps::kDeclipperHandOver);
+    else
+        section(ps::kDeclipperHandOver);
+    if (abandoned()) return;
 
-    if (!section(ps::kDequantiser)) return;
     label("Chain_HQ PC DQ");
-    if (k.dq_on && allowed(2)) declip(sl.dequantizer_wrapper, sl.dequantizer.get());
+    if (k.dq_on && allowed(2)) {
+        declip(sl.dequantizer_wrapper, sl.dequantizer.get(), 0, 0, ps::kDequantiser, ps::kLateNoiseReducer);
+        if (abandoned()) return;
+    } else if (!section(ps::kDequantiser) || !section(ps::kLateNoiseReducer)) {
+        return;
+    }
 
-    if (!section(ps::kLateNoiseReducer)) return;
     label("Chain_HQ PC PN2");
     if (k.pn_on && k.pn2_on && allowed(0)) noise_reduce("incoming_copy_0_1");
 

@@ -104,7 +104,7 @@ bool RealFft::same_forward_plan(const float* in, const float* a, const float* b)
     return unaligned(a) == unaligned(b);
 }
 
-void RealFft::inverse(const float* in, float* out) const {
+void RealFft::inverse_unscaled(const float* in, float* out) const {
     float* src = const_cast<float*>(in);  // preserved by the out-of-place plan
     const bool unaligned = fftwf_alignment_of(src) != 0 || fftwf_alignment_of(out) != 0;
     fftwf_plan p = plan_for(plans_->plan, n_, in == out ? kInvIn : kInvOut, unaligned);
@@ -113,6 +113,10 @@ void RealFft::inverse(const float* in, float* out) const {
         return;
     }
     fftwf_execute_dft_c2r(p, reinterpret_cast<fftwf_complex*>(src), out);
+}
+
+void RealFft::inverse(const float* in, float* out) const {
+    inverse_unscaled(in, out);
     // Four samples at a time (the same single multiply per sample).
     const float scale = scale_;
     const int n = n_;

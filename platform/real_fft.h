@@ -34,6 +34,11 @@ public:
     // instead of transforming twice).
     bool same_forward_plan(const float* in, const float* a, const float* b) const;
     void inverse(const float* in, float* out) const;
+    // The inverse without the division by N: sample i of inverse() is
+    // out[i] * scale() (the same single multiply), for callers that read
+    // only a few samples of the result.
+    void inverse_unscaled(const float* in, float* out) const;
+    float scale() const { return scale_; }
 
 private:
     struct Plans;

@@ -109,42 +109,64 @@ void shrink_spectrum(float* X, int32_t half, float floor_t, float norm, float g)
 
 }  // namespace
 
-DeclipperChannel::DeclipperChannel(bool declip) {
-    reliable = make_aligned_array<uint8_t>(kDeclipMaxSize);
-    detilted = make_aligned_array<float>(kDeclipSpectrumFloats);
-    veil_pos = make_aligned_array<float>(kDeclipMaxSize);
-    veil_neg = make_aligned_array<float>(kDeclipMaxSize);
-    clip_marks = make_aligned_array<int32_t>(kDeclipMaxSize);
+DeclipperHistory::DeclipperHistory(bool declip) {
+    ring_sum = make_aligned_array<int32_t>(kDeclipRingBins);
+    if (declip) ring = make_aligned_array<int32_t>(static_cast<std::size_t>(kDeclipRingSlots) * kDeclipRingBins);
+    clear();
+}
+
+void DeclipperHistory::clear() {
+    std::fill_n(ring_sum.get(), kDeclipRingBins, 0);
+    if (ring) std::fill_n(ring.get(), static_cast<std::size_t>(kDeclipRingSlots) * kDeclipRingBins, 0);
+    ring_pos = 0;
+    ring_full = 0;
+    tilt.reset();
+}
+
+DeclipperChannel::DeclipperChannel(bool declip, DeclipperHistory* shared) {
     spectrum_ = make_aligned_array<float>(kDeclipSpectrumFloats);
-    gap_length_ = make_aligned_array<uint16_t>(kDeclipMaxSize);
-    gap_starts_ = make_aligned_array<uint16_t>(kDeclipMaxSize);
-    ring_sum_ = make_aligned_array<int32_t>(kDeclipRingBins);
-    if (declip) ring_ = make_aligned_array<int32_t>(static_cast<std::size_t>(kDeclipRingSlots) * kDeclipRingBins);
-    input_spectrum_ = make_aligned_array<float>(kDeclipSpectrumFloats);
-    magnitudes_ = make_aligned_array<float>(kDeclipMaxSize / 2 + 16);
     frame_buffer_ = make_aligned_array<float>(kDeclipMaxSize + 16);
+    if (shared == nullptr) own_history_ = std::make_unique<DeclipperHistory>(declip);
+    history_ = shared != nullptr ? shared : own_history_.get();
+    // Each pass keeps only its own buffers.
+    if (declip) {
+        reliable = make_aligned_array<uint8_t>(kDeclipMaxSize);
+        detilted = make_aligned_array<float>(kDeclipSpectrumFloats);
+        veil_pos = make_aligned_array<float>(kDeclipMaxSize);
+        veil_neg = make_aligned_array<float>(kDeclipMaxSize);
+        clip_marks = make_aligned_array<int32_t>(kDeclipMaxSize);
+        gap_length_ = make_aligned_array<uint16_t>(kDeclipMaxSize);
+        gap_starts_ = make_aligned_array<uint16_t>(kDeclipMaxSize);
+        std::fill_n(detilted.get(), kDeclipSpectrumFloats, -1.0f);
+        std::fill_n(reliable.get(), kDeclipMaxSize, uint8_t{1});
+    } else {
+        input_spectrum_ = make_aligned_array<float>(kDeclipSpectrumFloats);
+        magnitudes_ = make_aligned_array<float>(kDeclipMaxSize / 2 + 16);
+        std::fill_n(input_spectrum_.get(), kDeclipSpectrumFloats, -1.0f);
+    }
     for (int f = 0; f < 3; ++f) {
         const int32_t g = kFrameSizes[f];
         frame_windows_[f] = make_aligned_array<float>(1024);
         build_window(frame_windows_[f].get(), g, g / 2);
         root_window(frame_windows_[f].get(), g);
-        frame_tables_[f] = make_aligned_array<float>(static_cast<std::size_t>(kFrameCounts[f]) * g);
+        if (!declip) {
+            frame_tables_[f] = make_aligned_array<float>(static_cast<std::size_t>(kFrameCounts[f]) * g);
+            key_window_[f] = make_aligned_array<float>(kDeclipMaxSize);
+        }
     }
     std::fill_n(spectrum_.get(), kDeclipSpectrumFloats, -1.0f);
-    std::fill_n(input_spectrum_.get(), kDeclipSpectrumFloats, -1.0f);
-    std::fill_n(detilted.get(), kDeclipSpectrumFloats, -1.0f);
-    std::fill_n(reliable.get(), kDeclipMaxSize, uint8_t{1});
     set_fft_order(fft_order);
 }
 
 void DeclipperChannel::set_fft_order(int32_t n) {
+    set_geometry(n);
+    history_->clear();
+    history_->order = geometry_.order;
+}
+
+void DeclipperChannel::set_geometry(int32_t n) {
     declipper_channel_set_fft_order(geometry_, n);
     set_order(geometry_.order);
-    std::fill_n(ring_sum_.get(), kDeclipRingBins, 0);
-    if (ring_) std::fill_n(ring_.get(), static_cast<std::size_t>(kDeclipRingSlots) * kDeclipRingBins, 0);
-    ring_pos_ = 0;
-    ring_full_ = 0;
-    tilt_.reset();
 }
 
 void DeclipperChannel::declip(float* /*restoration*/, const float* weighted, int32_t peak) {
@@ -157,10 +179,25 @@ DeclipperChannel::Spike DeclipperChannel::find_histogram_spike(const int32_t* h,
     int32_t* e = spike_.data();
     // Excess of each bin over the background: the running minimum of the
     // sliding maximum over the 17 bins up to it.
+    // The sliding maximum from the maxima of blocks of 17 bins: up to a bin
+    // from its block's start, and from a bin to its block's end; a window
+    // of 17 bins spans the end of one block and the start of the next.
+    constexpr int32_t W = kSpikeBackground + 1;
+    std::array<int32_t, B> from_start;
+    std::array<int32_t, B> to_end;
+    for (int32_t i = 0; i < B; ++i)
+        from_start[static_cast<std::size_t>(i)] =
+            i % W == 0 ? h[i] : std::max(from_start[static_cast<std::size_t>(i - 1)], h[i]);
+    for (int32_t i = B - 1; i >= 0; --i)
+        to_end[static_cast<std::size_t>(i)] =
+            (i % W == W - 1 || i == B - 1) ? h[i] : std::max(to_end[static_cast<std::size_t>(i + 1)], h[i]);
     int32_t floor_value = 0;
     for (int32_t i = 0; i < B; ++i) {
-        int32_t m = h[i];
-        for (int32_t j = std::max(0, i - kSpikeBackground); j < i; ++j) m = std::max(m, h[j]);
+        // The maximum over the bins max(0, i - 16) .. i.
+        const int32_t m = i < kSpikeBackground
+                              ? from_start[static_cast<std::size_t>(i)]
+                              : std::max(to_end[static_cast<std::size_t>(i - kSpikeBackground)],
+                                         from_start[static_cast<std::size_t>(i)]);
         floor_value = i < kSpikeBackground ? m : std::min(floor_value, m);
         e[i] = std::max(0, h[i] - floor_value);
     }
@@ -295,22 +332,29 @@ void DeclipperChannel::build_veil(const float* y) {
 }
 
 void DeclipperChannel::detect_clipping(const float* weighted, int32_t peak) {
+    measure_block(weighted, peak);
+    settle_block();
+    mark_block();
+}
+
+void DeclipperChannel::measure_block(const float* weighted, int32_t peak) {
     const int32_t N = geometry_.size;
     const int32_t order = geometry_.order;
     const RealFft* fft = fft_spec(order);
+    detecting_ = false;
+    if (!clip_marks) return;  // a dequantiser record
     int32_t* marks = clip_marks.get();
     std::fill_n(marks, N, 0);
-    if (fft == nullptr || N > kDeclipMaxSize || !ring_) return;
+    if (fft == nullptr || N > kDeclipMaxSize || !history_->ring) return;
+    detecting_ = true;
     float* y = detilted.get();
     float* X = spectrum_.get();
-    const int32_t w = peak >= 16384 ? 64 : (peak >= 8192 ? 32 : 16);
-    hist_pos_.fill(0);
-    hist_neg_.fill(0);
+    hist_width_ = peak >= 16384 ? 64 : (peak >= 8192 ? 32 : 16);
 
-    // The tilt, and the block with it removed.
+    // The tilt search: the block's own spectrum.
     std::copy_n(weighted, N, X);
     fft->forward(X, X);
-    InputTiltSettings ts;
+    InputTiltSettings& ts = tilt_settings_;
     ts.measure = dc.DcTiltOn;
     ts.required = dc.DcChkTil;
     ts.default_angle = dc.DcTilDef;
@@ -318,7 +362,27 @@ void DeclipperChannel::detect_clipping(const float* weighted, int32_t peak) {
     ts.maximum = dc.DcTilMax;
     ts.max_move = dc.DcTilMov;
     ts.not_below = dc.DcNotBel;
-    const InputTiltResult tilt = tilt_.update(X, order, y, ts, hop);
+    tilt_measurement_ = search_.measure(X, order, y, ts);
+}
+
+void DeclipperChannel::settle_block() {
+    if (!detecting_) return;
+    DeclipperHistory& history = *history_;
+    const int32_t N = geometry_.size;
+    const int32_t order = geometry_.order;
+    // The first block of another order starts the history again (here, in
+    // block order).
+    if (history.order != order) {
+        history.clear();
+        history.order = order;
+    }
+    const RealFft* fft = fft_spec(order);
+    float* y = detilted.get();
+    const float* X = spectrum_.get();
+
+    // The estimate moves; the block with the tilt removed.
+    const InputTiltResult tilt = history.tilt.advance(tilt_measurement_, order, tilt_settings_, hop);
+    marking_allowed_ = tilt.marking_allowed;
     {
         const float a = tilt.angle * kPi;
         const float co = std::cos(a);
@@ -335,17 +399,14 @@ void DeclipperChannel::detect_clipping(const float* weighted, int32_t peak) {
         fft->inverse(y, y);
     }
 
-    // Short-term histograms, and this block's slot of the long-term ring.
-    int32_t* slot = ring_.get() + static_cast<std::ptrdiff_t>(ring_pos_) * kDeclipRingBins;
-    int32_t* sum = ring_sum_.get();
-    if (ring_full_) {
+    // This block's slot of the long-term ring.
+    int32_t* slot = history.ring.get() + static_cast<std::ptrdiff_t>(history.ring_pos) * kDeclipRingBins;
+    int32_t* sum = history.ring_sum.get();
+    if (history.ring_full) {
         for (int32_t k = 0; k < kDeclipRingBins; ++k) sum[k] -= slot[k];
         std::fill_n(slot, kDeclipRingBins, 0);
     }
     for (int32_t i = kInterior; i <= N - kInterior - 1; ++i) {
-        const int32_t k = truncate_to_range(y[i] / static_cast<float>(w), -kDeclipHistogramBins, kDeclipHistogramBins);
-        ++hist_pos_[static_cast<std::size_t>(std::clamp(k, 0, kDeclipHistogramBins - 1))];
-        ++hist_neg_[static_cast<std::size_t>(std::clamp(-k, 0, kDeclipHistogramBins - 1))];
         const int32_t t = truncate_to_range(y[i], -131072, 131072);
         const int32_t b = std::clamp(t / 64 + 640, 0, kDeclipRingBins - 1);
         ++slot[b];
@@ -360,14 +421,43 @@ void DeclipperChannel::detect_clipping(const float* weighted, int32_t peak) {
     int32_t long_neg = 0, long_pos = 0, short_neg = 0, short_pos = 0;
     peak_levels(sum, tl, long_neg, long_pos);
     peak_levels(slot, ts_count, short_neg, short_pos);
-    if (++ring_pos_ >= L) {
-        ring_pos_ = 0;
-        ring_full_ = 1;
+    if (++history.ring_pos >= L) {
+        history.ring_pos = 0;
+        history.ring_full = 1;
     }
     const float P = static_cast<float>(std::max(long_pos, short_pos) - 2);
     const float Q = static_cast<float>(std::max(long_neg, short_neg) - 2);
     levels_.peak_pos = P;
     levels_.peak_neg = Q;
+
+    // The long-term histograms as they stand after this block, for the
+    // spike search that follows.
+    const bool dynamic = dc.DcDynLik || dc.DcDynMay;
+    if (!(dc.DcIfType == 1 && !dynamic)) {
+        for (int32_t k = 0; k < kDeclipHistogramBins; ++k) {
+            long_pos_[static_cast<std::size_t>(k)] = sum[640 + k];
+            long_neg_[static_cast<std::size_t>(k)] = sum[640 - k];
+        }
+    }
+}
+
+void DeclipperChannel::mark_block() {
+    if (!detecting_) return;
+    const int32_t N = geometry_.size;
+    const float* y = detilted.get();
+    int32_t* marks = clip_marks.get();
+    const int32_t w = hist_width_;
+    const float P = levels_.peak_pos;
+    const float Q = levels_.peak_neg;
+
+    // The short-term histograms of the block.
+    hist_pos_.fill(0);
+    hist_neg_.fill(0);
+    for (int32_t i = kInterior; i <= N - kInterior - 1; ++i) {
+        const int32_t k = truncate_to_range(y[i] / static_cast<float>(w), -kDeclipHistogramBins, kDeclipHistogramBins);
+        ++hist_pos_[static_cast<std::size_t>(std::clamp(k, 0, kDeclipHistogramBins - 1))];
+        ++hist_neg_[static_cast<std::size_t>(std::clamp(-k, 0, kDeclipHistogramBins - 1))];
+    }
 
     // Relative levels, none below the absolute floor.
     const float f = dc.DcNotBel - 1.0f;
@@ -383,12 +473,8 @@ void DeclipperChannel::detect_clipping(const float* weighted, int32_t peak) {
         sn = find_histogram_spike(hist_neg_.data(), w);
     }
     if (!(dc.DcIfType == 1 && !dynamic)) {
-        for (int32_t k = 0; k < kDeclipHistogramBins; ++k) {
-            hist_pos_[static_cast<std::size_t>(k)] = sum[640 + k];
-            hist_neg_[static_cast<std::size_t>(k)] = sum[640 - k];
-        }
-        lp = find_histogram_spike(hist_pos_.data(), 64);
-        ln = find_histogram_spike(hist_neg_.data(), 64);
+        lp = find_histogram_spike(long_pos_.data(), 64);
+        ln = find_histogram_spike(long_neg_.data(), 64);
     }
     auto level = [&](const Spike& s) { return dc.DcChkSym ? s.symmetric : s.cluster; };
     if (dc.DcDynLik) {
@@ -414,7 +500,7 @@ void DeclipperChannel::detect_clipping(const float* weighted, int32_t peak) {
 
     // Marking: samples at the clip level, and the samples between two of
     // them on the same side that never left the possible-clip level.
-    if (tilt.marking_allowed) {
+    if (marking_allowed_) {
         int32_t last_index = 0;
         float last = 0.0f;
         float smallest = 32767.0f;
@@ -468,9 +554,9 @@ void DeclipperChannel::detect_clipping(const float* weighted, int32_t peak) {
     const float margin = dc.DcVeiMar;
     for (int32_t i = 0; i < N; ++i) {
         const float v = y[i];
-        if (tilt.marking_allowed && v >= Dp) marks[i] = 1;
+        if (marking_allowed_ && v >= Dp) marks[i] = 1;
         if (dc.DcDynMay && v > 0.0f && v < Mp2) marks[i] = 0;
-        if (tilt.marking_allowed && v <= -Dn) marks[i] = 2;
+        if (marking_allowed_ && v <= -Dn) marks[i] = 2;
         if (dc.DcDynMay && v > -Mn2 && v < 0.0f) marks[i] = 0;
         if (vn[i] * margin < v && v < vp[i] * margin) marks[i] = 0;
     }
@@ -478,6 +564,7 @@ void DeclipperChannel::detect_clipping(const float* weighted, int32_t peak) {
 
 void DeclipperChannel::flag_unreliable(const float* x) {
     const int32_t N = geometry_.size;
+    if (!reliable) return;  // a dequantiser record
     uint8_t* rel = reliable.get();
     const int32_t* marks = clip_marks.get();
     std::fill_n(rel, N, uint8_t{1});
@@ -502,7 +589,7 @@ uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o
     const int32_t N = geometry_.size;
     const int32_t order = geometry_.order;
     const RealFft* fft = fft_spec(order);
-    if (fft == nullptr || N > kDeclipMaxSize) return 0;
+    if (fft == nullptr || N > kDeclipMaxSize || !reliable) return 0;
     uint8_t* rel = reliable.get();
     uint16_t* gaps = gap_length_.get();
     const float* Wo = weights.output_window;
@@ -565,12 +652,18 @@ uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o
         *statistic = g;
         shrink_spectrum(X, half, mx * t, 1.0f - t, g);
         t *= reduction_precision;
-        fft->inverse(X, X);
-        const float* z = X;
+        // Only the gaps and their neighbours are read: the inverse is scaled
+        // where it is read.
+        fft->inverse_unscaled(X, X);
+        const float scale = fft->scale();
+        float* z = X;
         error = 1.0f;
+        int32_t scaled_to = -1;  // neighbouring gaps can share a trusted sample between them
         for (int32_t gi = 0; gi < gap_count_; ++gi) {
             const int32_t s = gap_starts_[static_cast<std::size_t>(gi)];
             const int32_t n = gaps[s];
+            for (int32_t i = std::max(s - 1, scaled_to + 1); i <= s + n; ++i) z[i] *= scale;
+            scaled_to = s + n;
             const float dl = x[s - 1] - z[s - 1];
             const float dr = x[s + n] - z[s + n];
             const float w1 = (1.0f - std::cos(kPi / static_cast<float>(n + 1))) / 2.0f;

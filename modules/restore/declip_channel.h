@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
@@ -55,18 +56,46 @@ void clamp_bins_to_reference(float* s, const float* r, int32_t n, float k);
 void clamp_frames_to_reference(float* scratch, int32_t n, const float* p, const float* q, float* o, float k,
                                const float* w256);
 
+// What the detection of one channel carries from block to block: the
+// long-term level ring and the tilt estimate. Only the detection reads and
+// moves it, so blocks must pass it in order; the reconstruction never
+// touches it.
+struct DeclipperHistory {
+    explicit DeclipperHistory(bool declip);
+    // Back to an empty ring and a fresh tilt estimate.
+    void clear();
+
+    AlignedArray<int32_t> ring;      // kDeclipRingSlots x kDeclipRingBins (declip records only)
+    AlignedArray<int32_t> ring_sum;  // kDeclipRingBins
+    int32_t ring_pos = 0;
+    int32_t ring_full = 0;
+    InputTiltEstimator tilt;
+    int32_t order = -1;  // the order of the blocks it holds (another order starts it again)
+};
+
 class DeclipperChannel : public ChainModule {
 public:
-    // `declip`: the record keeps the declipper's long-term level history.
-    explicit DeclipperChannel(bool declip);
+    // `declip`: the record keeps the declipper's long-term level history and
+    // the detection's buffers, else the dequantiser's. `shared`: the history
+    // lives there (the engine's, shared by the records of one channel that
+    // several chains work with); null: the record keeps its own.
+    explicit DeclipperChannel(bool declip, DeclipperHistory* shared = nullptr);
 
     // Geometry of order n; clears the long-term level history and the tilt.
     void set_fft_order(int32_t n);
+    // Geometry of order n only (the history stays as it is).
+    void set_geometry(int32_t n);
 
     // The detection: marks the clipped samples of `weighted` (the plain
     // block, N samples) and fills `reliable`. `peak` = max |weighted|.
     void declip(float* restoration, const float* weighted, int32_t peak);
+    // The detection in its three steps: the tilt search of the block; the
+    // step that moves the history (the tilt estimate, the long-term ring) and
+    // takes this block's levels from it, in block order; the marking.
     void detect_clipping(const float* weighted, int32_t peak);
+    void measure_block(const float* weighted, int32_t peak);
+    void settle_block();
+    void mark_block();
     void flag_unreliable(const float* weighted);
     // The reconstruction of the untrusted samples of x into o; true when o is
     // to be delivered. b is the stage's block, r the stage's incoming copy,
@@ -99,7 +128,7 @@ public:
     float dq_start_per_iteration = 1.0f;  // `DqRdStar` / S
     int32_t dq_sizes = 2;
 
-    // Results read by the engine and the stage.
+    // Results read by the engine and the stage (declip records only).
     AlignedArray<uint8_t> reliable;  // N flags
     AlignedArray<float> detilted;    // display curve 3
     AlignedArray<float> veil_pos;    // display curve 1
@@ -114,10 +143,10 @@ public:
         float peak_pos = 0, peak_neg = 0;
     };
     const Levels& levels() const { return levels_; }
-    const InputTiltEstimator& tilt() const { return tilt_; }
+    const InputTiltEstimator& tilt() const { return history_->tilt; }
     int32_t ring_length() const { return geometry_.step; }
-    int32_t ring_position() const { return ring_pos_; }
-    bool ring_full() const { return ring_full_ != 0; }
+    int32_t ring_position() const { return history_->ring_pos; }
+    bool ring_full() const { return history_->ring_full != 0; }
     int32_t size() const { return geometry_.size; }
 
 private:
@@ -134,11 +163,16 @@ private:
     std::array<int32_t, kDeclipHistogramBins> hist_pos_{};
     std::array<int32_t, kDeclipHistogramBins> hist_neg_{};
     std::array<int32_t, kDeclipHistogramBins> spike_{};
-    AlignedArray<int32_t> ring_;      // kDeclipRingSlots x kDeclipRingBins (declip records only)
-    AlignedArray<int32_t> ring_sum_;  // kDeclipRingBins
-    int32_t ring_pos_ = 0;
-    int32_t ring_full_ = 0;
-    InputTiltEstimator tilt_;
+    std::array<int32_t, kDeclipHistogramBins> long_pos_{};  // the long-term histograms after this block
+    std::array<int32_t, kDeclipHistogramBins> long_neg_{};
+    int32_t hist_width_ = 16;
+    bool detecting_ = false;  // the block's detection runs (set by measure_block)
+    bool marking_allowed_ = true;
+    InputTiltEstimator search_;  // the block's tilt search (its table)
+    InputTiltEstimator::Measurement tilt_measurement_;
+    InputTiltSettings tilt_settings_;
+    std::unique_ptr<DeclipperHistory> own_history_;
+    DeclipperHistory* history_ = nullptr;
     // Dequantiser state and the frame helpers.
     AlignedArray<float> input_spectrum_;
     AlignedArray<float> magnitudes_;  // |X| of the first iteration
@@ -146,8 +180,10 @@ private:
     AlignedArray<float> frame_buffer_;
     std::array<AlignedArray<float>, 3> frame_tables_;
     std::array<std::array<float, 32>, 3> frame_sums_{};
+    // The output window each frame table was built from (its first N
+    // samples), and that N (-1: not built).
+    std::array<AlignedArray<float>, 3> key_window_;
     std::array<int32_t, 3> key_size_{-1, -1, -1};
-    std::array<float, 3> key_first_{-1.0f, -1.0f, -1.0f};
 };
 
 }  // namespace vantrel

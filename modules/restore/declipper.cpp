@@ -42,24 +42,34 @@ DeclipperEngine::~DeclipperEngine() = default;
 void DeclipperEngine::init(int32_t code) {
     job_code = code;
     mode = declipper != nullptr ? kDeclip : kDequantize;
-    for (auto& ch : channels_) ch = std::make_unique<DeclipperChannel>(mode == kDeclip);
+    const bool declip = mode == kDeclip;
+    for (auto& h : history_) h = std::make_unique<DeclipperHistory>(declip);
+    for (auto& lane : lanes_) {
+        lane = std::make_unique<Lane>();
+        for (int32_t k = 0; k < kDeclipChannels; ++k)
+            lane->channels[static_cast<std::size_t>(k)] =
+                std::make_unique<DeclipperChannel>(declip, history_[static_cast<std::size_t>(k)].get());
+        lane->weighted = make_aligned_array<float>(kPlanarFloats);
+        lane->output = make_aligned_array<float>(kPlanarFloats);
+        lane->input_copy = make_aligned_array<float>(kPlanarFloats);
+    }
     reliable_ = make_aligned_array<uint8_t>(kPlanarFloats);
     std::fill_n(reliable_.get(), kPlanarFloats, uint8_t{1});
-    weighted_ = make_aligned_array<float>(kPlanarFloats);
-    output_ = make_aligned_array<float>(kPlanarFloats);
-    input_copy_ = make_aligned_array<float>(kPlanarFloats);
     reset();
 }
 
 void DeclipperEngine::reset() {
     ChainModule::reset();
     use_workers = 1;
+    for (auto& h : history_) h->clear();
     set_fft_order(fft_order);
 }
 
 void DeclipperEngine::set_fft_order(int32_t n) {
-    for (auto& ch : channels_) ch->set_fft_order(n);
-    set_order(channels_[0]->fft_order);
+    // The order as the records clamp it (1..16); the lanes take it with
+    // their next block, the histories start again with the first block of
+    // the new order, in the step that moves them.
+    set_order(std::clamp(n, 1, 16));
 }
 
 int32_t DeclipperEngine::declip_iterations(const DeclipperSettings& s) {
@@ -103,112 +113,171 @@ int32_t DeclipperEngine::dequantize_iterations(const DequantizerSettings& s, flo
     return k;
 }
 
-void DeclipperEngine::dispatch(float* restoration, WorkerJobs* jobs, const float* block, float* out,
-                               const float* incoming_copy, float* incoming_copy_2, float* temp, int32_t overlap_a,
-                               int32_t overlap_b, int32_t n) {
+void DeclipperEngine::begin(int32_t lane_index, const StageWeightSet& w, uint8_t workers, float* restoration,
+                            WorkerJobs* jobs, const float* block, float* out, const float* incoming_copy,
+                            float* incoming_copy_2, float* temp, int32_t overlap_a, int32_t overlap_b, int32_t n) {
+    Lane& lane = lane_at(lane_index);
     n = std::clamp(n, 0, kDeclipChannels);
     const int32_t N = fft_size;
-    if (N > kDeclipMaxSize || weights.output_window == nullptr) return;
-    restoration_ = restoration;
-    block_ = block;
-    incoming_copy_ = incoming_copy;
-    incoming_copy_2_ = incoming_copy_2;
-    temp_ = temp;
-    overlap_a_ = overlap_a;
-    overlap_b_ = overlap_b;
-    const float* R = weights.reciprocal_output_window;
+    weights = w;
+    use_workers = workers;
+    lane.size = 0;
+    lane.channels_in_use = 0;
+    if (N > kDeclipMaxSize || w.output_window == nullptr) return;
+    if (lane.order != fft_order) {
+        for (auto& ch : lane.channels) ch->set_geometry(fft_order);
+        lane.order = fft_order;
+    }
+    lane.size = N;
+    lane.channels_in_use = n;
+    lane.use_workers = workers;
+    lane.jobs = jobs;
+    lane.restoration = restoration;
+    lane.block = block;
+    lane.out = out;
+    lane.incoming_copy = incoming_copy;
+    lane.incoming_copy_2 = incoming_copy_2;
+    lane.temp = temp;
+    lane.overlap_a = overlap_a;
+    lane.overlap_b = overlap_b;
+    const float* R = w.reciprocal_output_window;
 
     if (mode == kDeclip) {
         for (int32_t k = 0; k < n; ++k) {
-            DeclipperChannel& ch = *channels_[static_cast<std::size_t>(k)];
+            DeclipperChannel& ch = *lane.channels[static_cast<std::size_t>(k)];
             ch.dc = *declipper;
             ch.maximum_distortion = std::max(0.01f, declipper->DcMaxDis);
             ch.reduction_precision = declipper->DcStepRd;
-            ch.weights = weights;
+            ch.weights = w;
             ch.rate = rate;
             const float* x = block + static_cast<std::ptrdiff_t>(k) * kChannelStride;
-            float* copy = part(input_copy_.get(), k);
-            float* w = part(weighted_.get(), k);
+            float* copy = part(lane.input_copy.get(), k);
+            float* wk = part(lane.weighted.get(), k);
             float peak = 0.0f;
             for (int32_t i = 0; i < N; ++i) {
                 copy[i] = x[i];
-                w[i] = x[i] * R[i];
-                peak = std::max(peak, std::fabs(w[i]));
+                wk[i] = x[i] * R[i];
+                peak = std::max(peak, std::fabs(wk[i]));
             }
-            peaks[static_cast<std::size_t>(k)] = peak;
-            statistics[static_cast<std::size_t>(k)] = 0.0f;
+            lane.peaks[static_cast<std::size_t>(k)] = peak;
+            lane.statistics[static_cast<std::size_t>(k)] = 0.0f;
         }
-        iteration_count = declip_iterations(*declipper);
+        lane.iteration_count = declip_iterations(*declipper);
     } else {
         float S = 1.0f;
-        iteration_count = dequantize_iterations(*dequantizer, &S);
+        lane.iteration_count = dequantize_iterations(*dequantizer, &S);
         if (!(S > 0.0f)) S = 1.0f;
         for (int32_t k = 0; k < n; ++k) {
-            DeclipperChannel& ch = *channels_[static_cast<std::size_t>(k)];
+            DeclipperChannel& ch = *lane.channels[static_cast<std::size_t>(k)];
             ch.rate = rate;
             ch.reduction_precision = dequantizer->DqStepRd;
-            ch.weights = weights;
+            ch.weights = w;
             ch.dq_bits = dequantizer->DqBits;
             ch.dq_max_reduction = dequantizer->DqMxRed;
             ch.dq_start_per_iteration = dequantizer->DqRdStar / S;
             ch.dq_sizes = dequantizer->DqSizes;
-            std::copy_n(block + static_cast<std::ptrdiff_t>(k) * kChannelStride, N, part(input_copy_.get(), k));
+            std::copy_n(block + static_cast<std::ptrdiff_t>(k) * kChannelStride, N, part(lane.input_copy.get(), k));
         }
     }
+}
 
-    // Channel 0 here and channel k on worker k, or every channel in turn.
-    const int32_t workers = (use_workers && jobs != nullptr && n > 1) ? std::min(jobs->workers_for(n), n - 1) : 0;
-    active_channels_ = n;
-    if (workers > 0) {
-        jobs->post(job_code, n);
-        run_channel(0, 0);
-        for (int32_t k = workers + 1; k < n; ++k) run_channel(k, k);
-        jobs->wait(n);
-    } else {
-        for (int32_t k = 0; k < n; ++k) run_channel(k, 0);
-    }
-    active_channels_ = 0;
+void DeclipperEngine::measure(int32_t lane_index) {
+    Lane& lane = lane_at(lane_index);
+    if (lane.size == 0 || mode != kDeclip) return;
+    lane.step = kMeasure;
+    run_step(lane);
+}
 
+void DeclipperEngine::settle(int32_t lane_index) {
+    Lane& lane = lane_at(lane_index);
+    if (lane.size == 0 || mode != kDeclip) return;
+    // Short work in block order: no worker round trip.
+    for (int32_t k = 0; k < lane.channels_in_use; ++k) lane.channels[static_cast<std::size_t>(k)]->settle_block();
+}
+
+void DeclipperEngine::reconstruct(int32_t lane_index) {
+    Lane& lane = lane_at(lane_index);
+    const int32_t N = lane.size;
+    const int32_t n = lane.channels_in_use;
+    if (N == 0) return;
+    lane.step = kReconstruct;
+    run_step(lane);
     // The restored channels, or the input where a pass found nothing worth
     // restoring.
     for (int32_t k = 0; k < n; ++k) {
-        float* o = out + static_cast<std::ptrdiff_t>(k) * kChannelStride;
-        const DeclipperChannel& ch = *channels_[static_cast<std::size_t>(k)];
+        float* o = lane.out + static_cast<std::ptrdiff_t>(k) * kChannelStride;
+        const bool restored = mode != kDeclip || lane.declipped[static_cast<std::size_t>(k)] != 0;
+        std::copy_n(restored ? part(lane.output.get(), k) : part(lane.input_copy.get(), k), N, o);
+    }
+}
+
+void DeclipperEngine::finish(int32_t lane_index) {
+    Lane& lane = lane_at(lane_index);
+    const int32_t N = lane.size;
+    if (N == 0) return;
+    shown_lane_ = std::clamp(lane_index, 0, kDeclipLanes - 1);
+    iteration_count = lane.iteration_count;
+    for (int32_t k = 0; k < lane.channels_in_use; ++k) {
+        const auto i = static_cast<std::size_t>(k);
         if (mode == kDeclip) {
-            const float* from = declipped[static_cast<std::size_t>(k)] ? part(output_.get(), k) : part(input_copy_.get(), k);
-            std::copy_n(from, N, o);
-            std::copy_n(ch.reliable.get(), N, reliable_.get() + static_cast<std::ptrdiff_t>(k) * kChannelStride);
-        } else {
-            std::copy_n(part(output_.get(), k), N, o);
+            declipped[i] = lane.declipped[i];
+            statistics[i] = lane.statistics[i];
+            peaks[i] = lane.peaks[i];
+            std::copy_n(lane.channels[i]->reliable.get(), N, reliable_.get() + static_cast<std::ptrdiff_t>(k) * kChannelStride);
         }
     }
 }
 
-void DeclipperEngine::run_channel_job(int32_t channel) {
-    if (channel < 1 || channel >= active_channels_) return;
-    run_channel(channel, channel);
+void DeclipperEngine::run_step(Lane& lane) {
+    const int32_t n = lane.channels_in_use;
+    WorkerJobs* jobs = lane.jobs;
+    const int32_t workers = (lane.use_workers && jobs != nullptr && n > 1) ? std::min(jobs->workers_for(n), n - 1) : 0;
+    lane.active_channels = n;
+    if (workers > 0) {
+        jobs->post(job_code, n);
+        run_channel(lane, 0, 0);
+        for (int32_t k = workers + 1; k < n; ++k) run_channel(lane, k, k);
+        jobs->wait(n);
+    } else {
+        for (int32_t k = 0; k < n; ++k) run_channel(lane, k, 0);
+    }
+    lane.active_channels = 0;
 }
 
-void DeclipperEngine::run_channel(int32_t k, int32_t portion) {
-    DeclipperChannel& ch = *channels_[static_cast<std::size_t>(k)];
-    float* restoration = restoration_ != nullptr ? part(restoration_, portion) : nullptr;
+void DeclipperEngine::run_lane_job(int32_t lane_index, int32_t channel) {
+    if (lane_index < 0 || lane_index >= kDeclipLanes) return;
+    Lane& lane = *lanes_[static_cast<std::size_t>(lane_index)];
+    if (channel < 1 || channel >= lane.active_channels) return;
+    run_channel(lane, channel, channel);
+}
+
+void DeclipperEngine::run_channel(Lane& lane, int32_t k, int32_t portion) {
+    DeclipperChannel& ch = *lane.channels[static_cast<std::size_t>(k)];
+    const auto i = static_cast<std::size_t>(k);
+    float* restoration = lane.restoration != nullptr ? part(lane.restoration, portion) : nullptr;
     if (mode == kDeclip) {
-        const float peak = peaks[static_cast<std::size_t>(k)];
-        ch.declip(restoration, part(weighted_.get(), k), truncate_to_range(peak, 0, INT32_MAX));
-        declipped[static_cast<std::size_t>(k)] = ch.declip_finish(
-            block_ + static_cast<std::ptrdiff_t>(k) * kChannelStride, part(input_copy_.get(), k), part(output_.get(), k),
-            iteration_count, &statistics[static_cast<std::size_t>(k)],
-            incoming_copy_ + static_cast<std::ptrdiff_t>(k) * kChannelStride, part(incoming_copy_2_, k), part(temp_, k),
-            overlap_a_, overlap_b_);
-    } else {
-        ch.dequantize(restoration, part(input_copy_.get(), k), part(output_.get(), k), iteration_count, part(temp_, k));
+        const float* weighted = part(lane.weighted.get(), k);
+        if (lane.step == kMeasure) {
+            ch.measure_block(weighted, truncate_to_range(lane.peaks[i], 0, INT32_MAX));
+            return;
+        }
+        ch.mark_block();
+        ch.flag_unreliable(weighted);
+        lane.declipped[i] = ch.declip_finish(
+            lane.block + static_cast<std::ptrdiff_t>(k) * kChannelStride, part(lane.input_copy.get(), k),
+            part(lane.output.get(), k), lane.iteration_count, &lane.statistics[i],
+            lane.incoming_copy + static_cast<std::ptrdiff_t>(k) * kChannelStride, part(lane.incoming_copy_2, k),
+            part(lane.temp, k), lane.overlap_a, lane.overlap_b);
+    } else if (lane.step == kReconstruct) {
+        ch.dequantize(restoration, part(lane.input_copy.get(), k), part(lane.output.get(), k), lane.iteration_count,
+                      part(lane.temp, k));
     }
 }
 
 // ------------------------------------------------------------------ wrapper
 
 DeclipperWrapper::DeclipperWrapper() {
-    follow_on_ = make_aligned_array<float>(3 * kChannelStride);
+    follow_on_ = make_aligned_array<float>(static_cast<std::size_t>(3 * kChannelStride) * kDeclipLanes);
     capture_ = make_aligned_array<float>(static_cast<std::size_t>(kCaptureArrays) * kCaptureFloats);
     reset();
 }
@@ -228,7 +297,41 @@ void DeclipperWrapper::reset() {
     capture_hold = 0;
 }
 
+namespace {
+
+// Walks the sections of a stage that keeps block order itself, in order
+// and each once, whatever way it leaves the call.
+class SectionWalk {
+public:
+    enum Step : int32_t { kMeasure, kHistory, kWork, kHandOver, kSteps };
+    explicit SectionWalk(const DeclipCall& call)
+        : call_(call), sections_{call.measure_section, call.history_section, call.work_section, call.hand_over_section} {}
+    ~SectionWalk() { to(kHandOver); }
+    // Walks up to and with `step`; false when the pipeline was released
+    // instead (teardown): the block is then given up.
+    bool to(int32_t step) {
+        for (; next_ <= step; ++next_) {
+            const int32_t s = sections_[static_cast<std::size_t>(next_)];
+            if (call_.pipeline == nullptr || s == 0 || !ok_) continue;
+            if (next_ == kMeasure || next_ == kWork)
+                call_.pipeline->pass(s);
+            else
+                ok_ = call_.pipeline->enter(s);
+        }
+        return ok_;
+    }
+
+private:
+    const DeclipCall& call_;
+    std::array<int32_t, kSteps> sections_;
+    int32_t next_ = 0;
+    bool ok_ = true;
+};
+
+}  // namespace
+
 void DeclipperWrapper::process(const DeclipCall& call) {
+    SectionWalk walk(call);
     const StageBlock& b = call.block;
     DeclipperEngine* engine = call.engine;
     if (engine == nullptr || call.signal == nullptr || b.work_area == nullptr || b.format == nullptr ||
@@ -243,10 +346,12 @@ void DeclipperWrapper::process(const DeclipCall& call) {
         return;
     const int32_t n = std::clamp(b.channels, 0, kDeclipChannels);
     if (n == 0) return;
+    const int32_t lane = std::clamp(call.lane, 0, kDeclipLanes - 1);
     ScratchPool& pool = *format.pool;
     float* x = call.signal;
     auto ch = [](float* p, int32_t c) { return p + static_cast<std::ptrdiff_t>(c) * kChannelStride; };
 
+    // The set-up, in block order (the caller's section).
     if (b.context != nullptr) attach_context(b.context);
     if (fft_order != order) set_order(order);
     if (engine->fft_order != fft_order) engine->set_fft_order(fft_order);
@@ -255,13 +360,14 @@ void DeclipperWrapper::process(const DeclipCall& call) {
     use_workers = call.use_workers;
     follow_on_mode = call.after_restoration ? 1 : 0;
     low_floor_mode = (call.low_floor != 0 && !follow_on_mode) ? 1 : 0;
+    const bool low_floor = low_floor_mode != 0;
     const int32_t N = fft_size;
 
     // The weights: the stream's, its low-floor ones, or rebuilt from the
-    // block after an earlier restoration stage.
-    const float* O = low_floor_mode ? ws.taper : ws.analysis;
-    const float* tail = low_floor_mode ? ws.inv_taper_floored : ws.inv_window;
-    const float* R = low_floor_mode ? ws.inv_taper : ws.inv_analysis;
+    // block after an earlier restoration stage (in the lane's own buffers).
+    const float* O = low_floor ? ws.taper : ws.analysis;
+    const float* tail = low_floor ? ws.inv_taper_floored : ws.inv_window;
+    const float* R = low_floor ? ws.inv_taper : ws.inv_analysis;
     if (follow_on_mode) {
         float edge = 0.0f;
         float peak = 1.0f;
@@ -272,7 +378,7 @@ void DeclipperWrapper::process(const DeclipCall& call) {
         }
         const float f = std::min(0.5f, edge * 4.0f / peak);
         const float a = ws.window_floor;
-        float* o2 = follow_on_.get();
+        float* o2 = follow_on_.get() + static_cast<std::ptrdiff_t>(lane) * 3 * kChannelStride;
         float* t2 = o2 + kChannelStride;
         float* r2 = t2 + kChannelStride;
         for (int32_t i = 0; i < N; ++i) {
@@ -287,19 +393,39 @@ void DeclipperWrapper::process(const DeclipCall& call) {
 
     float* incoming_copy = claim_ss_labelled(pool, "DeclipperWrapper::incoming_copy");
     for (int32_t c = 0; c < n; ++c) std::copy_n(ch(x, c), N, ch(incoming_copy, c));
-    if (low_floor_mode)
+    if (low_floor)
         for (int32_t c = 0; c < n; ++c)
             for (int32_t i = 0; i < N; ++i) ch(x, c)[i] *= ws.taper_over_analysis[i];
 
-    engine->weights = StageWeightSet{O, R, ws.inv_window_inner, tail, ws.analysis_sum};
-    engine->use_workers = use_workers;
     float* declipped = claim_ss_labelled(pool, "incoming_declipped");
     float* incoming_copy_2 = claim_ss_labelled(pool, "DeclipperWrapper::incoming_copy_2");
     float* temp = claim_ss_labelled(pool, "DeclipperWrapper::temp");
-    engine->dispatch(b.work_area, b.jobs, x, declipped, incoming_copy, incoming_copy_2, temp, format.overlap,
-                     format.second_overlap, n);
+    engine->begin(lane, StageWeightSet{O, R, ws.inv_window_inner, tail, ws.analysis_sum}, use_workers, b.work_area,
+                  b.jobs, x, declipped, incoming_copy, incoming_copy_2, temp, format.overlap, format.second_overlap, n);
+
+    auto give_up = [&](bool all) {
+        if (all) {
+            release_ss_forward(pool, temp);
+            release_ss_forward(pool, incoming_copy_2);
+        }
+        release_ss_forward(pool, incoming_copy);
+        release_ss_forward(pool, declipped);
+    };
+    // The tilt search and the reconstruction touch only the lane and the
+    // chain's buffers: later blocks may set up theirs meanwhile. Between
+    // them the history moves in block order.
+    walk.to(SectionWalk::kMeasure);
+    engine->measure(lane);
+    if (!walk.to(SectionWalk::kHistory)) return give_up(true);
+    engine->settle(lane);
+    walk.to(SectionWalk::kWork);
+    engine->reconstruct(lane);
     release_ss_forward(pool, temp);
     release_ss_forward(pool, incoming_copy_2);
+
+    // The hand-over, in block order again.
+    if (!walk.to(SectionWalk::kHandOver)) return give_up(false);
+    engine->finish(lane);
 
     // The display capture: the middle of the block, once per reader request.
     if (engine->mode == DeclipperEngine::kDeclip && !capture_ready && !capture_hold) {
@@ -308,7 +434,7 @@ void DeclipperWrapper::process(const DeclipCall& call) {
         float* cap = capture_.get();
         auto arr = [&](int32_t which) { return cap + static_cast<std::ptrdiff_t>(which) * kCaptureFloats; };
         for (int32_t c = 0; c < 2; ++c) {
-            const DeclipperChannel& rec = engine->channel(c);
+            const DeclipperChannel& rec = engine->channel(lane, c);
             const float* xc = ch(x, c);
             const float* dc = ch(declipped, c);
             const uint8_t* rel = engine->reliable_flags(c);
@@ -324,13 +450,15 @@ void DeclipperWrapper::process(const DeclipCall& call) {
         }
         capture_count = L;
     }
-    if (low_floor_mode)
+    if (low_floor)
         for (int32_t c = 0; c < n; ++c)
             for (int32_t i = 0; i < N; ++i) ch(declipped, c)[i] *= ws.analysis_over_taper[i];
     release_ss_forward(pool, incoming_copy);
 
-    const std::array<float, 4> now = {engine->channel(0).display_levels[0], engine->channel(1).display_levels[0],
-                                      engine->channel(0).display_levels[1], engine->channel(1).display_levels[1]};
+    const DeclipperChannel& c0 = engine->channel(lane, 0);
+    const DeclipperChannel& c1 = engine->channel(lane, 1);
+    const std::array<float, 4> now = {c0.display_levels[0], c1.display_levels[0], c0.display_levels[1],
+                                      c1.display_levels[1]};
     for (std::size_t i = 0; i < 4; ++i)
         level_statistics[i] = statistics_reset ? now[i] : std::max(level_statistics[i], now[i]);
     statistics_reset = 0;

@@ -13,6 +13,7 @@
 // stream's flatter taper, used when no earlier restoration stage ran;
 // "follow-on" weights are rebuilt from the block when one did.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,9 @@ namespace vantrel {
 
 inline constexpr int32_t kDeclipChannels = 8;
 inline constexpr int32_t kDeclipMinOrder = 6;
+// The chains that can have a block in one engine at once: each works in a
+// lane of its own (records and buffers), the history is the engine's.
+inline constexpr int32_t kDeclipLanes = 7;  // as many as the engine runs chains
 
 class DeclipperEngine : public ChainModule {
 public:
@@ -40,18 +44,38 @@ public:
     ~DeclipperEngine() override;
 
     void reset() override;
-    // Order of every channel record and of the engine; clears every
-    // channel's declip history.
+    // Order of the engine. The lanes take it with their next block; every
+    // channel's declip history starts again with the first block of another
+    // order (in the step that moves it, so in block order).
     void set_fft_order(int32_t n);
 
-    // One block: `block` (planar, weighted by the output window) into `out`
-    // for channels 0..n-1; the three buffers are the wrapper's scratch
-    // (planar, 8 x 4608 floats each), `restoration` the chain's.
-    void dispatch(float* restoration, WorkerJobs* jobs, const float* block, float* out, const float* incoming_copy,
-                  float* incoming_copy_2, float* temp, int32_t overlap_a, int32_t overlap_b, int32_t n);
+    // One block in lane `lane` in steps; those marked "in order" must see
+    // the blocks in stream order, the others run in any order and in
+    // several lanes at once:
+    //  begin        (in order) copies the settings and `w` into the lane and
+    //               weights `block`;
+    //  measure      declipping: the tilt search of every channel;
+    //  settle       (in order) declipping: moves the history (the tilt
+    //               estimate, the long-term level ring) and takes the
+    //               block's levels from it, the only step that touches it;
+    //  reconstruct  marks the clipped samples and rebuilds channels 0..n-1
+    //               into `out`;
+    //  finish       (in order) makes the lane's results the engine's.
+    // `block` is planar, weighted by the output window; the three buffers are
+    // the wrapper's scratch (planar, 8 x 4608 floats each), `restoration` the
+    // chain's. `jobs` are the lane's chain's workers.
+    void begin(int32_t lane, const StageWeightSet& w, uint8_t workers, float* restoration, WorkerJobs* jobs,
+               const float* block, float* out, const float* incoming_copy, float* incoming_copy_2, float* temp,
+               int32_t overlap_a, int32_t overlap_b, int32_t n);
+    void measure(int32_t lane);
+    void settle(int32_t lane);
+    void reconstruct(int32_t lane);
+    void finish(int32_t lane);
 
-    // The worker job: channel `channel` of the posted block.
-    void run_channel_job(int32_t channel);
+    // The worker jobs: channel `channel` of the step lane `lane` posted
+    // (without a lane: lane 0).
+    void run_lane_job(int32_t lane, int32_t channel);
+    void run_channel_job(int32_t channel) { run_lane_job(0, channel); }
 
     // The iteration counts of the two passes.
     static int32_t declip_iterations(const DeclipperSettings& s);
@@ -63,10 +87,10 @@ public:
     int32_t job_code = 0;
     int32_t mode = kDeclip;
     uint8_t use_workers = 1;
-    StageWeightSet weights;
+    StageWeightSet weights;  // the weights of the last block begun
 
-    // Per channel: the reliable flags of the last block (declip mode), the
-    // declipped flags and statistics.
+    // Results of the last block finished. Per channel: the reliable flags
+    // (declip mode), the declipped flags and statistics.
     const uint8_t* reliable_flags(int32_t channel) const {
         return reliable_.get() + static_cast<std::ptrdiff_t>(channel) * kChannelStride;
     }
@@ -74,27 +98,54 @@ public:
     std::array<float, kDeclipChannels> statistics{};
     std::array<float, kDeclipChannels> peaks{};
     int32_t iteration_count = 0;
-    const DeclipperChannel& channel(int32_t k) const { return *channels_[static_cast<std::size_t>(k)]; }
+    // Channel record k of the lane of the last block finished, or of `lane`.
+    const DeclipperChannel& channel(int32_t k) const { return channel(shown_lane_, k); }
+    const DeclipperChannel& channel(int32_t lane, int32_t k) const {
+        return *lanes_[static_cast<std::size_t>(lane)]->channels[static_cast<std::size_t>(k)];
+    }
 
 private:
+    enum Step : int32_t { kMeasure, kReconstruct };
+    // One chain's records, buffers and block.
+    struct Lane {
+        std::array<std::unique_ptr<DeclipperChannel>, kDeclipChannels> channels;
+        AlignedArray<float> weighted;
+        AlignedArray<float> output;
+        AlignedArray<float> input_copy;
+        std::array<uint8_t, kDeclipChannels> declipped{};
+        std::array<float, kDeclipChannels> statistics{};
+        std::array<float, kDeclipChannels> peaks{};
+        int32_t iteration_count = 0;
+        int32_t order = -1;  // the order of the records (-1: not set yet)
+        int32_t size = 0;    // samples per channel of the block (0: the block passes)
+        int32_t step = kMeasure;
+        uint8_t use_workers = 0;
+        // The block.
+        WorkerJobs* jobs = nullptr;
+        float* restoration = nullptr;
+        const float* block = nullptr;
+        float* out = nullptr;
+        const float* incoming_copy = nullptr;
+        float* incoming_copy_2 = nullptr;
+        float* temp = nullptr;
+        int32_t overlap_a = 0;
+        int32_t overlap_b = 0;
+        int32_t channels_in_use = 0;  // what begin took
+        int32_t active_channels = 0;  // while a step runs on the workers
+    };
+
     void init(int32_t code);
-    void run_channel(int32_t k, int32_t portion);
+    Lane& lane_at(int32_t lane) { return *lanes_[static_cast<std::size_t>(std::clamp(lane, 0, kDeclipLanes - 1))]; }
+    // Runs the lane's step over its channels: channel 0 here and channel k
+    // on worker k, or every channel in turn.
+    void run_step(Lane& lane);
+    void run_channel(Lane& lane, int32_t k, int32_t portion);
     float* part(float* base, int32_t k) const { return base + static_cast<std::ptrdiff_t>(k) * kChannelStride; }
 
-    std::array<std::unique_ptr<DeclipperChannel>, kDeclipChannels> channels_;
+    std::array<std::unique_ptr<DeclipperHistory>, kDeclipChannels> history_;
+    std::array<std::unique_ptr<Lane>, kDeclipLanes> lanes_;
     AlignedArray<uint8_t> reliable_;
-    AlignedArray<float> weighted_;
-    AlignedArray<float> output_;
-    AlignedArray<float> input_copy_;
-    // Per-block pointers.
-    float* restoration_ = nullptr;
-    const float* block_ = nullptr;
-    const float* incoming_copy_ = nullptr;
-    float* incoming_copy_2_ = nullptr;
-    float* temp_ = nullptr;
-    int32_t overlap_a_ = 0;
-    int32_t overlap_b_ = 0;
-    int32_t active_channels_ = 0;
+    int32_t shown_lane_ = 0;
 };
 
 // One call of the declip or dequantise stage.
@@ -106,6 +157,19 @@ struct DeclipCall {
     bool after_restoration = false;     // an earlier restoration stage processed this block
     uint8_t use_workers = 0;            // the chain's worker switch
     DeclipperEngine* engine = nullptr;  // the engine the stage runs
+    // With a pipeline the stage keeps block order itself: the set-up runs in
+    // the section the caller is in; the stage passes `measure_section`
+    // without waiting for the tilt search, enters `history_section` to move
+    // the history, passes `work_section` and rebuilds the block while later
+    // blocks go on, then enters `hand_over_section` for what must follow the
+    // block before. It walks every section it is given (0: none) whatever
+    // it does. `lane` is the caller's chain.
+    PipelineSections* pipeline = nullptr;
+    int32_t measure_section = 0;
+    int32_t history_section = 0;
+    int32_t work_section = 0;
+    int32_t hand_over_section = 0;
+    int32_t lane = 0;
 };
 
 class DeclipperWrapper : public ChainModule {
@@ -139,7 +203,7 @@ public:
     const float* capture(int32_t which) const { return capture_.get() + static_cast<std::ptrdiff_t>(which) * kCaptureFloats; }
 
 private:
-    AlignedArray<float> follow_on_;  // output, tail and reciprocal output window, 4608 each
+    AlignedArray<float> follow_on_;  // per lane: output, tail and reciprocal output window, 4608 each
     AlignedArray<float> capture_;    // kCaptureArrays x kCaptureFloats
 };
 

@@ -2,8 +2,10 @@
 // reference that the declip pass shares.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <emmintrin.h>
+#include <immintrin.h>
 
 #include "engine/fft_specs.h"
 #include "engine/window_math.h"
@@ -23,6 +25,49 @@ __m128 magnitudes2(__m128 v) {
     const __m128 sq = _mm_mul_ps(v, v);
     return _mm_sqrt_ps(_mm_add_ps(sq, _mm_shuffle_ps(sq, sq, _MM_SHUFFLE(2, 3, 0, 1))));
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+bool has_avx() {
+    static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
+    return avx;
+}
+
+// The shrink step of the dequantize pass four bins at a time (the same IEEE
+// operations as the two-bin and single-bin forms); returns the first bin
+// left to do.
+__attribute__((target("avx"))) int32_t shrink_bins_avx(float* Y, const float* mx, int32_t half, float T, float R) {
+    const __m256 tiny = _mm256_set1_ps(1e-10f), zero = _mm256_setzero_ps(), tv = _mm256_set1_ps(T),
+                 rv = _mm256_set1_ps(R);
+    int32_t j = 0;
+    for (; j + 3 <= half; j += 4) {
+        const __m256 y = _mm256_loadu_ps(Y + 2 * j);
+        const __m256 sq = _mm256_mul_ps(y, y);
+        const __m256 my = _mm256_add_ps(_mm256_sqrt_ps(_mm256_add_ps(sq, _mm256_permute_ps(sq, _MM_SHUFFLE(2, 3, 0, 1)))), tiny);
+        const __m128 m4 = _mm_loadu_ps(mx + j);
+        const __m256 x = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_unpacklo_ps(m4, m4)), _mm_unpackhi_ps(m4, m4), 1);
+        const __m256 target = _mm256_max_ps(_mm256_sub_ps(x, tv), _mm256_max_ps(_mm256_sub_ps(my, rv), zero));
+        _mm256_storeu_ps(Y + 2 * j, _mm256_mul_ps(y, _mm256_div_ps(target, my)));
+    }
+    _mm256_zeroupper();
+    return j;
+}
+
+// The projection into the quantisation intervals eight samples at a time,
+// the inverse transform's scaling included; returns the first sample left.
+__attribute__((target("avx"))) int32_t project_avx(const float* u, const float* a, const float* Y, float* v, int32_t m,
+                                                   float q, float scale) {
+    const __m256 qv = _mm256_set1_ps(q), sv = _mm256_set1_ps(scale);
+    int32_t i = 0;
+    for (; i + 8 <= m; i += 8) {
+        const __m256 uv = _mm256_loadu_ps(u + i);
+        const __m256 aq = _mm256_mul_ps(_mm256_loadu_ps(a + i), qv);
+        const __m256 hi = _mm256_min_ps(_mm256_mul_ps(_mm256_loadu_ps(Y + i), sv), _mm256_add_ps(uv, aq));
+        _mm256_storeu_ps(v + i, _mm256_max_ps(hi, _mm256_sub_ps(uv, aq)));
+    }
+    _mm256_zeroupper();
+    return i;
+}
+#endif
 
 int32_t order_of(int32_t n) {
     int32_t o = 0;
@@ -74,14 +119,14 @@ void clamp_frames_to_reference(float* scratch, int32_t n, const float* p, const 
 
 void DeclipperChannel::dequantize(float* restoration, const float* x, float* y, int32_t count, float* temp) {
     const int32_t N = fft_size;
-    if (N > kDeclipMaxSize || fft_spec(fft_order) == nullptr) {
+    if (N > kDeclipMaxSize || fft_spec(fft_order) == nullptr || !input_spectrum_) {  // or a declip record
         std::copy_n(x, std::min(N, kDeclipMaxSize), y);
         return;
     }
     const float p = std::exp2(dq_bits);
     const float levels = p >= 1.0f ? p : 1.0f;
     dequantize_block(fft_order, N, x, y, count, weights.output_window, weights.output_window_sum, levels);
-    if (dq_sizes == 0) return;
+    if (dq_sizes == 0 || !frame_tables_[0]) return;  // a declip record keeps no frame tables
     // Frame passes: their 256-point spectra bound how far the whole-block
     // result may rise above them.
     static constexpr int32_t kOne[] = {512};
@@ -119,13 +164,21 @@ void DeclipperChannel::dequantize_block(int32_t order, int32_t m, const float* u
     fft->forward(u, X);
     std::copy_n(X, m + 2, Y);
     for (int32_t j = 0; j <= m / 2; ++j) mx[j] = magnitude(X, j) + 1e-10f;
-    const __m128 tiny = _mm_set1_ps(1e-10f), zero = _mm_setzero_ps(), tv = _mm_set1_ps(T), qv = _mm_set1_ps(q);
+    const float scale = fft->scale();
+    const __m128 tiny = _mm_set1_ps(1e-10f), zero = _mm_setzero_ps(), tv = _mm_set1_ps(T), qv = _mm_set1_ps(q),
+                 sv = _mm_set1_ps(scale);
+#if defined(__x86_64__) || defined(__i386__)
+    const bool avx = has_avx();
+#endif
     for (int32_t it = 0; it <= count; ++it) {
         // Shrink every magnitude by the threshold, never below |X| - T:
         // g = max(0, |Y| - R, |X| - T) / |Y|, two bins at a time with the
         // same IEEE operations as the single-bin form.
         const __m128 rv = _mm_set1_ps(R);
         int32_t j = 0;
+#if defined(__x86_64__) || defined(__i386__)
+        if (avx) j = shrink_bins_avx(Y, mx, m / 2, T, R);
+#endif
         for (; j + 1 <= m / 2; j += 2) {
             const __m128 y = _mm_loadu_ps(Y + 2 * j);
             const __m128 my = _mm_add_ps(magnitudes2(y), tiny);
@@ -141,17 +194,22 @@ void DeclipperChannel::dequantize_block(int32_t order, int32_t m, const float* u
             Y[2 * j + 1] *= g;
         }
         R *= reduction_precision;
-        fft->inverse(Y, Y);
+        // The inverse is scaled as the projection reads it (the same
+        // multiply per sample).
+        fft->inverse_unscaled(Y, Y);
         // Back into the quantisation intervals of the input: the upper
         // bound first, then the lower.
         int32_t i = 0;
+#if defined(__x86_64__) || defined(__i386__)
+        if (avx) i = project_avx(u, a, Y, v, m, q, scale);
+#endif
         for (; i + 4 <= m; i += 4) {
             const __m128 uv = _mm_loadu_ps(u + i);
             const __m128 aq = _mm_mul_ps(_mm_loadu_ps(a + i), qv);
-            const __m128 hi = _mm_min_ps(_mm_loadu_ps(Y + i), _mm_add_ps(uv, aq));
+            const __m128 hi = _mm_min_ps(_mm_mul_ps(_mm_loadu_ps(Y + i), sv), _mm_add_ps(uv, aq));
             _mm_storeu_ps(v + i, _mm_max_ps(hi, _mm_sub_ps(uv, aq)));
         }
-        for (; i < m; ++i) v[i] = std::max(u[i] - a[i] * q, std::min(u[i] + a[i] * q, Y[i]));
+        for (; i < m; ++i) v[i] = std::max(u[i] - a[i] * q, std::min(u[i] + a[i] * q, Y[i] * scale));
         if (it < count) fft->forward(v, Y);
     }
 }
@@ -162,10 +220,13 @@ void DeclipperChannel::dequantize_frames(float* restoration, int32_t frame_order
     const int32_t N = fft_size;
     const int32_t f = g == 256 ? 0 : (g == 512 ? 1 : 2);
     const float* A = weights.output_window;
-    const bool rebuild = key_size_[f] != N || key_first_[f] != A[0];
+    // The tables are rebuilt whenever the window differs in any sample from
+    // the one they were built from (a record serves one chain's blocks,
+    // whose weights can change from block to block).
+    const bool rebuild = key_size_[f] != N || std::memcmp(A, key_window_[f].get(), sizeof(float) * static_cast<std::size_t>(N)) != 0;
     if (rebuild) {
         key_size_[f] = N;
-        key_first_[f] = A[0];
+        std::copy_n(A, N, key_window_[f].get());
     }
     float* fb = frame_buffer_.get();
     int32_t frame = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <emmintrin.h>
+#include <immintrin.h>
 
 #include "engine/fft_specs.h"
 #include "engine/float_convert.h"
@@ -40,6 +41,43 @@ bool one_way(const InputTiltEstimator::Entry* t, int32_t n, Value value, bool ri
     return started && !turned_back;
 }
 
+
+#if defined(__x86_64__) || defined(__i386__)
+bool has_avx() {
+    static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
+    return avx;
+}
+
+// The rotation of the bins from `k` on, four at a time (the same IEEE
+// operations as the two-bin form); returns the first bin left to do.
+__attribute__((target("avx"))) int32_t rotate_bins_avx(const float* spectrum, float* out, int32_t n, float co,
+                                                       float si, int32_t k) {
+    const __m256 cv = _mm256_set1_ps(co), sv = _mm256_set_ps(-si, si, -si, si, -si, si, -si, si);
+    for (; k + 3 < n / 2; k += 4) {
+        const __m256 v = _mm256_loadu_ps(spectrum + 2 * k);
+        const __m256 swapped = _mm256_permute_ps(v, _MM_SHUFFLE(2, 3, 0, 1));
+        _mm256_storeu_ps(out + 2 * k, _mm256_add_ps(_mm256_mul_ps(v, cv), _mm256_mul_ps(swapped, sv)));
+    }
+    _mm256_zeroupper();
+    return k;
+}
+
+// The running extremes of the samples from `i` up to `end` (exclusive),
+// eight at a time, folded into hi and lo; returns the first sample left.
+__attribute__((target("avx"))) int32_t extremes_avx(const float* x, int32_t i, int32_t end, __m128& hi, __m128& lo) {
+    __m256 h = _mm256_setzero_ps(), l = _mm256_setzero_ps();
+    for (; i + 8 <= end; i += 8) {
+        const __m256 v = _mm256_loadu_ps(x + i);
+        h = _mm256_max_ps(v, h);
+        l = _mm256_min_ps(v, l);
+    }
+    hi = _mm_max_ps(_mm256_castps256_ps128(h), _mm_max_ps(_mm256_extractf128_ps(h, 1), hi));
+    lo = _mm_min_ps(_mm256_castps256_ps128(l), _mm_min_ps(_mm256_extractf128_ps(l, 1), lo));
+    _mm256_zeroupper();
+    return i;
+}
+#endif
+
 }  // namespace
 
 RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* out, float angle) {
@@ -53,10 +91,14 @@ RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* ou
     const float si = std::sin(a);
     out[0] = spectrum[0];
     out[1] = spectrum[1];
-    // Two bins at a time: (re, im) x cos + (im, -re) x sin, the same IEEE
+    // Several bins at a time: (re, im) x cos + (im, -re) x sin, the same IEEE
     // operations as the single-bin form.
-    const __m128 cv = _mm_set1_ps(co), sv = _mm_set_ps(-si, si, -si, si);
     int32_t k = 1;
+#if defined(__x86_64__) || defined(__i386__)
+    const bool avx = has_avx();
+    if (avx) k = rotate_bins_avx(spectrum, out, n, co, si, k);
+#endif
+    const __m128 cv = _mm_set1_ps(co), sv = _mm_set_ps(-si, si, -si, si);
     for (; k + 1 < n / 2; k += 2) {
         const __m128 v = _mm_loadu_ps(spectrum + 2 * k);
         const __m128 swapped = _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 3, 0, 1));
@@ -70,10 +112,16 @@ RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* ou
     }
     out[n] = spectrum[n];
     out[n + 1] = spectrum[n + 1];
-    fft->inverse(out, out);
+    // The extremes of the unscaled inverse, scaled once: the scale 1/N is
+    // positive and rounding keeps order, so these are the extremes of the
+    // scaled samples.
+    fft->inverse_unscaled(out, out);
     // The extremes do not depend on the order they are taken in.
     __m128 hi = _mm_setzero_ps(), lo = _mm_setzero_ps();
     int32_t i = 32;
+#if defined(__x86_64__) || defined(__i386__)
+    if (avx) i = extremes_avx(out, i, n - 32, hi, lo);
+#endif
     for (; i + 4 <= n - 32; i += 4) {
         const __m128 v = _mm_loadu_ps(out + i);
         hi = _mm_max_ps(v, hi);
@@ -90,6 +138,12 @@ RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* ou
         e.largest = std::max(e.largest, out[i]);
         e.smallest = std::min(e.smallest, out[i]);
     }
+    const float scale = fft->scale();
+    e.largest *= scale;
+    e.smallest *= scale;
+    // A negative extreme too small to survive the scaling counts as none,
+    // as a scaled sample of -0 would.
+    if (e.smallest == 0.0f) e.smallest = 0.0f;
     return e;
 }
 
@@ -108,13 +162,15 @@ InputTiltEstimator::Entry InputTiltEstimator::eval(const float* spectrum, int32_
 
 InputTiltResult InputTiltEstimator::update(const float* spectrum, int32_t order, float* scratch,
                                            const InputTiltSettings& s, int32_t hop) {
-    InputTiltResult result;
+    return advance(measure(spectrum, order, scratch, s), order, s, hop);
+}
+
+InputTiltEstimator::Measurement InputTiltEstimator::measure(const float* spectrum, int32_t order, float* scratch,
+                                                            const InputTiltSettings& s) {
+    Measurement result;
     count_ = 0;
-    if (!s.measure) {
-        estimate_ = s.default_angle;
-        result.angle = estimate_;
-        return result;
-    }
+    if (!s.measure) return result;
+    result.measured = true;
 
     // The halving search around the middle of the range.
     const float half_range = (s.maximum - s.minimum) / 2.0f;
@@ -173,6 +229,24 @@ InputTiltResult InputTiltEstimator::update(const float* spectrum, int32_t order,
         valid = false;
     if (best >= s.maximum || best <= s.minimum) valid = false;
     if (!valid) best = 0.0f;
+    result.valid = valid;
+    result.best = best;
+    result.sharpness = sharpness;
+    return result;
+}
+
+InputTiltResult InputTiltEstimator::advance(const Measurement& m, int32_t order, const InputTiltSettings& s,
+                                            int32_t hop) {
+    InputTiltResult result;
+    if (!m.measured) {
+        estimate_ = s.default_angle;
+        result.angle = estimate_;
+        return result;
+    }
+    result.marking_allowed = m.marking_allowed;
+    const bool valid = m.valid;
+    const float best = m.best;
+    const float sharpness = m.sharpness;
 
     // The estimate drifts towards the default and follows valid measurements
     // by at most `DcTilMov` per block, weighted by the sharpness.

@@ -43,8 +43,9 @@ struct RotatedExtremes {
 
 // Rotates every bin 1 .. N/2 - 1 of `spectrum` by e^(-i a pi) (bin 0 and the
 // Nyquist bin unchanged) into `out` (N + 2 floats), transforms it back in
-// place (scaled by 1/N) and returns the largest and smallest sample over the
-// samples 32 to N - 33, both started at 0. N < 68 gives (0, 0).
+// place (left unscaled: N times the rotated block) and returns the largest
+// and smallest sample of the rotated block over the samples 32 to N - 33,
+// both started at 0. N < 68 gives (0, 0).
 RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* out, float angle);
 
 // The estimate of one channel, kept from block to block.
@@ -64,9 +65,24 @@ public:
     void reset();
 
     // Measures one block (`spectrum` of 2^order samples, `scratch` N + 2
-    // floats) and moves the estimate; `hop` sets the drift rate.
+    // floats) and moves the estimate; `hop` sets the drift rate. The same as
+    // advance(measure(...)).
     InputTiltResult update(const float* spectrum, int32_t order, float* scratch, const InputTiltSettings& s,
                            int32_t hop = kDefaultHop);
+
+    // One block's search, which does not depend on the estimate.
+    struct Measurement {
+        bool measured = false;  // clear: the settings ask for the default angle
+        bool valid = false;
+        bool marking_allowed = true;
+        float best = 0.0f;
+        float sharpness = 0.0f;
+    };
+    // The search alone: fills the table, leaves the estimate.
+    Measurement measure(const float* spectrum, int32_t order, float* scratch, const InputTiltSettings& s);
+    // Moves the estimate by a block's measurement (in block order).
+    InputTiltResult advance(const Measurement& m, int32_t order, const InputTiltSettings& s,
+                            int32_t hop = kDefaultHop);
 
     float estimate() const { return estimate_; }
     bool first() const { return first_; }

@@ -153,7 +153,7 @@ TEST_F(StageDriverTest, EveryStageOffWalksAllSectionsAndOnlyAddsTheNoiseFloor) {
     Strings expected = kPreLabelsAllOff;
     expected.insert(expected.end(), kMainLabelsAllOff.begin(), kMainLabelsAllOff.end());
     EXPECT_EQ(labels(), expected);
-    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 4, 5, 6, 7, 8, 9, 10, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
                                                 26}));
     // The bass and highs stage routines are called at their placement (0)
     // and test their own switches.
@@ -173,7 +173,7 @@ TEST_F(StageDriverTest, WithoutSwitchRecordAudioPassesUnchanged) {
     switches = nullptr;
     run_block();
     EXPECT_EQ(block, input);
-    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 4, 5, 6, 7, 8, 9, 10, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
                                                 26}));
     expect_pool_balanced();
 }
@@ -213,12 +213,12 @@ const PrechainCase kPrechainCases[] = {
      },
      {"L:Chain_HQ PC IN", "L:Chain_HQ PC PN", "C:NoiseReduce", "C:SpectralClip", "L:Chain_HQ PC DC",
       "L:Chain_HQ PC DQ", "L:Chain_HQ PC PN2", "L:Chain_HQ PC DL", "L:Chain_HQ PC NG ETC"},
-     {1, 4, 5, 6, 7, 8, 9, 10}},
+     {1, 5, 6, 7, 8, 9, 10, 11, 12}},
     {"PN with the PN2 switch runs after DQ",
      [](ChainConfig& k, ChainSettings&, ProcessingChain&) { k.pn_on = k.pn2_on = k.dq_on = 1; },
      {"L:Chain_HQ PC IN", "L:Chain_HQ PC DC", "L:Chain_HQ PC DQ", "C:Declip", "L:Chain_HQ PC PN2", "C:NoiseReduce",
       "C:SpectralClip", "L:Chain_HQ PC DL", "L:Chain_HQ PC NG ETC"},
-     {1, 4, 5, 6, 7, 8, 9, 10}},
+     {1, 5, 6, 7, 8, 9, 10, 11, 12}},
     {"every restoration stage on",
      [](ChainConfig& k, ChainSettings&, ProcessingChain&) {
          k.anal_fm_de_on = 3;
@@ -228,7 +228,10 @@ const PrechainCase kPrechainCases[] = {
       "C:SpectralClip", "L:Chain_HQ PC DC", "C:Declip", "L:Chain_HQ PC DQ", "C:Declip", "L:Chain_HQ PC PN2",
       "L:Chain_HQ PC DL", "C:Delossify", "C:FillHoles", "L:Chain_HQ PC FH", "C:RemoveHiss", "L:Chain_HQ PC NG ETC",
       "C:GateNoise"},
-     {1, 4, 5, 6, 7, 8, 9, 10}},  // section 8 entered once (by the hole filler itself when it runs)
+     // The declipper passes 2, enters 3, passes 4 and enters 5 itself, the
+     // dequantiser passes 6 and enters 7; section 10 entered once (by the
+     // hole filler itself when it runs).
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
 };
 
 TEST_F(StageDriverTest, PrechainStagesFollowSwitchesStageLimitAndModeWord) {
@@ -545,7 +548,7 @@ TEST_F(StageDriverTest, LaterR128PassesSkipEverythingUpToTheIcn2Clip) {
     ASSERT_EQ(block.size(), input.size());
     for (std::size_t i = 0; i < block.size(); ++i)
         ASSERT_NEAR(block[i], input[i], 0.01 * std::fabs(input[i]) + 0.01) << i;
-    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 4, 5, 6, 7, 8, 9, 10, 23, 24, 25, 26}));
+    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 5, 6, 7, 8, 9, 10, 11, 12, 23, 24, 25, 26}));
     EXPECT_EQ(calls(), Strings{"GainComputerProcess"});
     expect_pool_balanced();
 }

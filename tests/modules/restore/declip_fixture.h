@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -27,10 +29,10 @@ namespace vantrel::testing {
 // workers do.
 class EngineThreadJobs : public WorkerJobs {
 public:
-    explicit EngineThreadJobs(DeclipperEngine* engine) : engine_(engine) {}
+    explicit EngineThreadJobs(DeclipperEngine* engine, int32_t lane = 0) : engine_(engine), lane_(lane) {}
     void post(int32_t, int32_t channels) override {
         ++posts;
-        for (int32_t c = 1; c < channels; ++c) threads_.emplace_back([this, c] { engine_->run_channel_job(c); });
+        for (int32_t c = 1; c < channels; ++c) threads_.emplace_back([this, c] { engine_->run_lane_job(lane_, c); });
     }
     void wait(int32_t) override {
         for (auto& t : threads_) t.join();
@@ -41,6 +43,7 @@ public:
 
 private:
     DeclipperEngine* engine_;
+    int32_t lane_;
     std::vector<std::thread> threads_;
 };
 
@@ -130,6 +133,127 @@ public:
     DeclipperWrapper wrapper;
     std::unique_ptr<EngineThreadJobs> jobs;
 };
+
+// The blocks of a stream as chains run them: block b enters a section once
+// block b - 1 has moved past it; passing a section records it without
+// waiting, then waits until the next block has passed it too, so the
+// work after every pass runs after the next block's steps before it.
+class BlockPipeline {
+public:
+    explicit BlockPipeline(int32_t blocks) : progress_(static_cast<std::size_t>(blocks), 0) {}
+
+    class Sections : public PipelineSections {
+    public:
+        Sections(BlockPipeline& p, int32_t block) : p_(p), block_(block) {}
+        bool enter(int32_t s) override {
+            p_.wait_until(block_ - 1, s + 1);
+            p_.set(block_, s);
+            return true;
+        }
+        void pass(int32_t s) override {
+            p_.set(block_, s);
+            p_.wait_until(block_ + 1, s);
+        }
+
+    private:
+        BlockPipeline& p_;
+        int32_t block_;
+    };
+    static constexpr int32_t kDone = 1000;
+    void set(int32_t b, int32_t s) {
+        std::lock_guard<std::mutex> lock(m_);
+        progress_[static_cast<std::size_t>(b)] = s;
+        cv_.notify_all();
+    }
+    // Until block b has reached section s (nothing to wait for outside the stream).
+    void wait_until(int32_t b, int32_t s) {
+        if (b < 0 || b >= static_cast<int32_t>(progress_.size())) return;
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [&] { return progress_[static_cast<std::size_t>(b)] >= s; });
+    }
+
+private:
+    std::vector<int32_t> progress_;
+    std::mutex m_;
+    std::condition_variable cv_;
+};
+
+// The sections a stage set up in `setup` walks.
+struct StageSections {
+    int32_t setup = 0;
+    int32_t measure = 0;
+    int32_t history = 0;
+    int32_t work = 0;
+    int32_t hand_over = 0;
+};
+
+// The stage of `st` run on `lanes` threads, each a chain with its own lane,
+// pool and restoration buffer, block b (planar, weighted) of format
+// formats[b] on thread b % lanes, the blocks handed on in the pipeline
+// above. Returns every block's output.
+inline std::vector<std::vector<float>> pipelined_run(DeclipStage& st, std::vector<std::vector<float>> blocks,
+                                                     const std::vector<const StreamFormat*>& formats, int32_t channels,
+                                                     int32_t lanes, const StageSections& sections_of_stage) {
+    const auto count = static_cast<int32_t>(blocks.size());
+    BlockPipeline pipeline(count);
+    std::vector<std::thread> threads;
+    for (int32_t l = 0; l < lanes; ++l)
+        threads.emplace_back([&, l] {
+            ScratchPool pool;
+            std::vector<float> restoration(8 * kChannelStride, 0.0f);
+            EngineThreadJobs jobs(st.engine.get(), l);
+            for (int32_t b = l; b < count; b += lanes) {
+                StreamFormat format = *formats[static_cast<std::size_t>(b)];
+                format.pool = &pool;
+                BlockPipeline::Sections sections(pipeline, b);
+                sections.enter(sections_of_stage.setup);
+                DeclipCall call;
+                call.block.format = &format;
+                call.block.work_area = restoration.data();
+                call.block.channels = channels;
+                call.block.frames = format.size;
+                call.block.jobs = &jobs;
+                call.signal = blocks[static_cast<std::size_t>(b)].data();
+                call.use_workers = 1;
+                call.engine = st.engine.get();
+                call.pipeline = &sections;
+                call.measure_section = sections_of_stage.measure;
+                call.history_section = sections_of_stage.history;
+                call.work_section = sections_of_stage.work;
+                call.hand_over_section = sections_of_stage.hand_over;
+                call.lane = l;
+                pool.reset();
+                st.wrapper.process(call);
+                pipeline.set(b, BlockPipeline::kDone);
+            }
+        });
+    for (auto& t : threads) t.join();
+    return blocks;
+}
+
+// The blocks of plain `signals` (one per channel) as the stream cuts them.
+inline std::vector<std::vector<float>> stream_blocks(const DeclipStage& st, const std::vector<std::vector<float>>& signals) {
+    const int32_t N = st.size();
+    const int32_t H = st.hop();
+    const int32_t blocks = (static_cast<int32_t>(signals[0].size()) - N) / H + 1;
+    std::vector<std::vector<float>> out;
+    for (int32_t b = 0; b < blocks; ++b) {
+        std::vector<float> block(8 * kChannelStride, 0.0f);
+        for (std::size_t c = 0; c < signals.size(); ++c)
+            for (int32_t i = 0; i < N; ++i)
+                block[c * kChannelStride + static_cast<std::size_t>(i)] =
+                    signals[c][static_cast<std::size_t>(b * H + i)] * st.windows.analysis[i];
+        out.push_back(std::move(block));
+    }
+    return out;
+}
+
+inline std::vector<std::vector<float>> pipelined_blocks(DeclipStage& st, const std::vector<std::vector<float>>& signals,
+                                                        int32_t lanes, const StageSections& sections_of_stage) {
+    auto blocks = stream_blocks(st, signals);
+    const std::vector<const StreamFormat*> formats(blocks.size(), &st.format);
+    return pipelined_run(st, std::move(blocks), formats, static_cast<int32_t>(signals.size()), lanes, sections_of_stage);
+}
 
 // A sine of `amplitude` sample units at `frequency` Hz.
 inline std::vector<float> sine(int32_t n, double amplitude, double frequency, double rate, double phase = 0.0) {

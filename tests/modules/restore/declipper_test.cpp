@@ -121,6 +121,48 @@ TEST(DeclipperStage, WorkerAndSingleThreadPathsGiveTheSameOutput) {
     }
 }
 
+// Chains hand a block on before they rebuild it: the next block's set-up,
+// tilt search and history step (the long-term level ring and the tilt
+// estimate) run before this block's reconstruction, in another lane. The
+// bytes must be those of one chain doing one block after the other.
+TEST(DeclipperStage, BlocksRebuiltInSeveralLanesAtOnceGiveTheBytesOfOneLane) {
+    for (bool declip : {true, false}) {
+        SCOPED_TRACE(declip ? "declip" : "dequantize");
+        DeclipStage one(declip), lanes(declip);
+        one.dq.DqBits = lanes.dq.DqBits = 8.0f;
+        const int32_t n = one.hop() * 12 + one.size();
+        const std::vector<std::vector<float>> x = {testing::hard_clip(tone(n, true, 1.8 * kClip), kClip),
+                                                   testing::hard_clip(tone(n, false, 1.4 * kClip), kClip)};
+        std::vector<std::vector<float>> expected;
+        for (int32_t b = 0; b * one.hop() + one.size() <= n; ++b) {
+            std::vector<float> block(8 * kChannelStride, 0.0f);
+            for (int32_t c = 0; c < 2; ++c)
+                for (int32_t i = 0; i < one.size(); ++i)
+                    block[static_cast<std::size_t>(c * kChannelStride + i)] =
+                        x[static_cast<std::size_t>(c)][static_cast<std::size_t>(b * one.hop() + i)] * one.windows.analysis[i];
+            one.run(block, 2, true);
+            expected.push_back(block);
+        }
+        // The sections of the pre-chain: the declipper sets up in 1, the
+        // dequantiser in the declipper's hand-over section 5.
+        const testing::StageSections sections = declip ? testing::StageSections{1, 2, 3, 4, 5} : testing::StageSections{5, 0, 0, 6, 7};
+        const auto got = testing::pipelined_blocks(lanes, x, 3, sections);
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t b = 0; b < got.size(); ++b) EXPECT_EQ(got[b], expected[b]) << "block " << b;
+        // The results the engine and the stage keep are the last block's.
+        EXPECT_EQ(lanes.engine->iteration_count, one.engine->iteration_count);
+        EXPECT_EQ(lanes.engine->declipped, one.engine->declipped);
+        EXPECT_EQ(lanes.wrapper.level_statistics, one.wrapper.level_statistics);
+        if (declip) {
+            EXPECT_EQ(one.engine->declipped[0], 1);  // the test rebuilds something
+            EXPECT_EQ(lanes.engine->channel(0).ring_position(), one.engine->channel(0).ring_position());
+            for (int32_t c = 0; c < 2; ++c)
+                EXPECT_TRUE(std::equal(one.engine->reliable_flags(c), one.engine->reliable_flags(c) + one.size(),
+                                       lanes.engine->reliable_flags(c)));
+        }
+    }
+}
+
 TEST(DeclipperStage, KeepClippedPeaksNeverRestoresTowardZero) {
     DeclipStage st(true);
     st.dc.DcForHi = 1;
@@ -238,6 +280,62 @@ TEST(DeclipperStage, OrderChangeStartsWithEmptyHistory) {
     EXPECT_EQ(st.engine->channel(0).ring_length(), 32);
     EXPECT_EQ(st.engine->channel(0).ring_position(), 1);
     EXPECT_FALSE(st.engine->channel(0).ring_full());
+}
+
+// The first block of another order starts the history again, though the
+// block before it (of the old order) may not have moved the history yet
+// when the new block sets up.
+TEST(DeclipperStage, OrderChangeInThePipelineStartsTheHistoryInBlockOrder) {
+    DeclipStage one(true), lanes(true);
+    WindowSet small_windows{1, 1, 0};
+    StreamFormat small = one.format;
+    small.windows = &small_windows;
+    small.set(11, 2048, 512, 1.0f, 44100.0f, 0);
+    build_block_windows(small_windows, small, 0);
+    // Four blocks of 4096 samples, then three of 2048, of a clipped tone
+    // that is clipped at half the level from the fourth block on: the long-
+    // term levels the history brings to that block decide what it marks.
+    auto x = testing::hard_clip(tone(8 * 4096, true, 1.7 * kClip), kClip);
+    const auto quiet = testing::hard_clip(tone(8 * 4096, true, 0.9 * kClip), 0.5f * kClip);
+    std::copy(quiet.begin() + 9216, quiet.end(), x.begin() + 9216);
+    std::vector<std::vector<float>> blocks;
+    std::vector<const StreamFormat*> formats;
+    for (int32_t b = 0; b < 7; ++b) {
+        const bool large = b < 4;
+        const StreamFormat& f = large ? one.format : small;
+        const float* w = large ? one.windows.analysis : small_windows.analysis;
+        std::vector<float> block(8 * kChannelStride, 0.0f);
+        for (int32_t i = 0; i < f.size; ++i)
+            block[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(b * 3072 + i)] * w[i];
+        blocks.push_back(block);
+        formats.push_back(&f);
+    }
+    std::vector<std::vector<float>> expected = blocks;
+    float peak_of_fourth = 0.0f;
+    for (std::size_t b = 0; b < expected.size(); ++b) {
+        DeclipCall call;
+        StreamFormat f = *formats[b];
+        f.pool = &one.pool;
+        call.block.format = &f;
+        call.block.work_area = one.restoration.data();
+        call.block.channels = 1;
+        call.block.frames = f.size;
+        call.signal = expected[b].data();
+        call.engine = one.engine.get();
+        one.pool.reset();
+        one.wrapper.process(call);
+        if (b == 3) peak_of_fourth = one.engine->channel(0).levels().peak_pos;
+    }
+    // The fourth block still sees the louder blocks before it.
+    EXPECT_GT(peak_of_fourth, 0.9f * kClip);
+    // Four lanes: the fourth block is the last of lane 3, whose record keeps
+    // its levels.
+    const auto got = testing::pipelined_run(lanes, blocks, formats, 1, 4, testing::StageSections{1, 2, 3, 4, 5});
+    for (std::size_t b = 0; b < got.size(); ++b) EXPECT_EQ(got[b], expected[b]) << "block " << b;
+    EXPECT_EQ(lanes.engine->channel(3, 0).levels().peak_pos, peak_of_fourth);
+    EXPECT_EQ(one.engine->channel(0).ring_position(), 3);
+    EXPECT_EQ(lanes.engine->channel(0).ring_position(), 3);
+    EXPECT_EQ(lanes.engine->channel(0).ring_length(), 32);
 }
 
 TEST(DeclipperStage, BlocksItCannotServePassUnchanged) {
