@@ -36,7 +36,7 @@ double per_block(int64_t ns, int64_t blocks) {
 
 const char* StageTimer::section_name(int32_t s) {
     switch (s) {
-        case ps::kPrechainStart: return "pre-chain start (noise reducer, declipper set-up)";
+        case ps::kPrechainStart: return "pre-chain start (noise reducer)";
         case ps::kDeclipperMeasure: return "declipper tilt search (passed)";
         case ps::kDeclipperHistory: return "declipper level history";
         case ps::kDeclipperWork: return "declipper rebuilding (passed)";
@@ -69,7 +69,7 @@ const char* StageTimer::stage_name(int32_t s, StageOp op) {
         case StageOp::FilterChannels: return s == ps::kPrechainStart ? "analysis FM de-emphasis" : "emphasis filters";
         case StageOp::NoiseReduce: return "noise reducer";
         case StageOp::SpectralClip: return s <= ps::kPrechainEnd ? "noise reducer clip" : "ICN2 clip";
-        case StageOp::Declip: return s >= ps::kDeclipperHandOver ? "dequantiser" : "declipper";
+        case StageOp::Declip: return s == ps::kDeclipperHandOver ? "dequantiser" : "declipper";
         case StageOp::Delossify: return "delossifier";
         case StageOp::FillHoles: return "hole filler";
         case StageOp::RemoveHiss: return "FM hiss removal";

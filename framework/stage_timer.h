@@ -59,10 +59,13 @@ public:
         int64_t waited = 0;       // every wait so far (a call that waits inside counts without it)
     };
 
-    // One operation's start: the clock and the chain's waits so far.
+    // One operation's start: the clock, the chain's waits so far and the
+    // section the block held (an operation that walks sections of its own
+    // is counted under the one it began in).
     struct Start {
         int64_t at = 0;
         int64_t waited = 0;
+        int32_t held = 0;
     };
 
     static int64_t now() {
@@ -87,13 +90,13 @@ public:
     }
     Start start(int c) {
         const ChainTimes& t = chain(c);
-        return {now(), t.waited};
+        return {now(), t.waited, t.held};
     }
     // A module operation that began at `s`, without the section waits inside it.
     void add_op(int c, StageOp op, const Start& s) {
         ChainTimes& t = chain(c);
         const int64_t at = now();
-        Cell& cell = t.op[static_cast<std::size_t>(t.held)][op_index(op)];
+        Cell& cell = t.op[static_cast<std::size_t>(s.held)][op_index(op)];
         cell.ns += at - s.at - (t.waited - s.waited);
         ++cell.count;
     }
