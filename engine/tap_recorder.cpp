@@ -125,6 +125,37 @@ void TapRecorder::push_value(float x, float scale) {
     advance();
 }
 
+void TapRecorder::push_values(const float* x, int32_t count, float scale) {
+    const int32_t n = size.load(std::memory_order_relaxed);
+    if (n <= 0 || count <= 0 || x == nullptr) return;
+    int32_t w = write_index.load(std::memory_order_relaxed);
+    int32_t wraps = 0;
+    if (w < 0 || w >= n) {
+        w = 0;
+        wraps = 1;
+    }
+    busy.store(1, std::memory_order_relaxed);
+    const bool write = frozen.load(std::memory_order_acquire) == 0;
+    RingHolder* h = ring_holder.load(std::memory_order_relaxed);
+    for (int32_t i = 0; i < count;) {
+        // The values up to the ring's end, then on from its start.
+        const int32_t run = std::min(count - i, n - w);
+        if (write) {
+            std::atomic<int16_t>* to = h->values + w;
+            for (int32_t k = 0; k < run; ++k) to[k].store(to_sample(x[i + k] * scale), std::memory_order_relaxed);
+        }
+        i += run;
+        w += run;
+        if (w >= n) {
+            w = 0;
+            ++wraps;
+        }
+    }
+    busy.store(0, std::memory_order_release);
+    if (wraps != 0) wrap_count.store(wrap_count.load(std::memory_order_relaxed) + wraps, std::memory_order_relaxed);
+    write_index.store(w, std::memory_order_relaxed);
+}
+
 void TapRecorder::set_mark(int32_t chain) {
     const int32_t w = write_index.load(std::memory_order_relaxed);
     if (chain < 0) {
