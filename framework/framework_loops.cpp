@@ -72,6 +72,11 @@ void Framework::chain_loop(int c) {
             ev.start.wait();
             const int32_t slot = chain_fed_slot[c];
             if (stop.load()) return;
+            // The collect thread and the feeding thread wait for this block
+            // next: they wake now, while the chain works, rather than when
+            // it is done.
+            ev.output_ready.alert();
+            ev.delivered.alert();
             chain_guard_block_begins();
             if (c == 0) cycle_chains_chain = cycle_chains;
             const int32_t started_at = chain_block_start[c];

@@ -25,6 +25,8 @@ constexpr float kInputOffsetScale = 1.5258789e-14f;  // (r & 0xFFFF) x this < 5e
 // run (the stages that normalise to a band's own level hear the offset).
 constexpr uint32_t kInputOffsetSeed = 1;
 constexpr std::size_t kCompositeThreadStack = 64 * 1024;
+// Frames before a block's hand-off at which its chain thread is woken.
+constexpr int32_t kChainAlertFrames = 768;
 
 // Copies `text` into a fixed text field, cut to the field less its
 // terminator.
@@ -569,6 +571,10 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
 
     bool deliver = true;
     const int32_t hop = std::max(1, fw.live.block_length - fw.live.overlap);
+    // The chain thread of the next block wakes ahead of its hand-off (waking
+    // a sleeping thread takes longer than the block's last frames).
+    if (fw.fill_count == hop - std::min(kChainAlertFrames, hop / 2))
+        fw.events[static_cast<std::size_t>(std::clamp(fw.current_chain, 0, fw.chain_capacity - 1))].start.alert();
     if (fw.fill_count >= hop) {
         fw.block_start = floor_mod(static_cast<int64_t>(fw.write_index) - fw.live.block_length, length);
         const int fed = std::clamp(fw.current_chain, 0, fw.chain_capacity - 1);
