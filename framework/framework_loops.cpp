@@ -122,8 +122,10 @@ void Framework::chain_loop(int c) {
         for (;;) {
             // Wait for the feed to hand this chain a block.
             ev.start.wait();
-            const int32_t slot = chain_fed_slot[c];
+            // A stop wakes the chain without a block: the feed may be
+            // writing the block's record then, so it is read only after.
             if (stop.load()) return;
+            const int32_t slot = chain_fed_slot[c];
             // The collect thread and the feeding thread wait for this block
             // next: they wake now, while the chain works, rather than when
             // it is done.
