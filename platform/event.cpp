@@ -28,9 +28,18 @@ int64_t since(Clock::time_point t0) {
 }  // namespace
 
 bool AutoResetEvent::try_take() {
-    bool expected = true;
-    return signalled_.load(std::memory_order_seq_cst) &&
-           signalled_.compare_exchange_strong(expected, false, std::memory_order_seq_cst, std::memory_order_seq_cst);
+    // A look without the lock first; the event is cleared under it, so a
+    // wait that takes the event follows everything before every set, as a
+    // wait on a lock and a condition does.
+    if (!signalled_.load(std::memory_order_relaxed)) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return take_locked();
+}
+
+bool AutoResetEvent::take_locked() {
+    if (!signalled_.load(std::memory_order_relaxed)) return false;
+    signalled_.store(false, std::memory_order_relaxed);
+    return true;
 }
 
 bool AutoResetEvent::spin_take(int32_t budget) {
@@ -52,46 +61,54 @@ void AutoResetEvent::note_wait(int64_t nanoseconds) {
     spin_ns_.store(nanoseconds <= kMaxSpinNs ? kMaxSpinNs : kMinSpinNs, std::memory_order_relaxed);
 }
 
-// The flag first, then the sleeper count (both in one total order with the
-// waiter's count, then flag): a waiter that is not counted yet sees the
-// flag; a counted one is woken under the mutex it checks the flag under, so
-// the wake-up cannot fall between its check and its sleep.
+// The flag is written under the lock; the sleeper count is read after it.
+// A waiter counts itself before it takes the lock to look at the flag, so a
+// setter that finds no sleeper set the flag before that look, and one that
+// finds a sleeper wakes it after its look (it holds the lock until it
+// sleeps): the wake-up never falls between the two.
 void AutoResetEvent::set() {
-    signalled_.store(true, std::memory_order_seq_cst);
-    if (sleepers_.load(std::memory_order_seq_cst) == 0) return;
-    { std::lock_guard<std::mutex> lock(mutex_); }
-    cv_.notify_one();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        signalled_.store(true, std::memory_order_relaxed);
+    }
+    if (sleepers_.load(std::memory_order_seq_cst) != 0) cv_.notify_one();
 }
 
 void AutoResetEvent::alert() {
-    alerted_.store(true, std::memory_order_seq_cst);
-    if (sleepers_.load(std::memory_order_seq_cst) == 0) return;
-    { std::lock_guard<std::mutex> lock(mutex_); }
-    cv_.notify_all();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        alerted_.store(true, std::memory_order_relaxed);
+    }
+    if (sleepers_.load(std::memory_order_seq_cst) != 0) cv_.notify_all();
 }
 
-void AutoResetEvent::reset() { signalled_.store(false, std::memory_order_relaxed); }
+void AutoResetEvent::reset() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    signalled_.store(false, std::memory_order_relaxed);
+}
 
 template <typename TimePoint>
 bool AutoResetEvent::wait_until(bool timed, TimePoint deadline) {
     const Clock::time_point t0 = Clock::now();
     for (;;) {
-        const bool alerted = alerted_.exchange(false, std::memory_order_seq_cst);
+        const bool alerted = alerted_.exchange(false, std::memory_order_relaxed);
         if (spin_take(alerted ? kAlertSpinNs : spin_ns_.load(std::memory_order_relaxed))) break;
         sleepers_.fetch_add(1, std::memory_order_seq_cst);
         bool woken = true;
+        bool taken = false;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             auto ready = [this] {
-                return signalled_.load(std::memory_order_seq_cst) || alerted_.load(std::memory_order_seq_cst);
+                return signalled_.load(std::memory_order_relaxed) || alerted_.load(std::memory_order_relaxed);
             };
             if (timed)
                 woken = cv_.wait_until(lock, deadline, ready);
             else
                 cv_.wait(lock, ready);
+            taken = take_locked();
         }
         sleepers_.fetch_sub(1, std::memory_order_relaxed);
-        if (try_take()) break;
+        if (taken) break;
         if (!woken) return false;  // timed out
         // Alerted, or another waiter took the event: look again.
     }
@@ -110,6 +127,9 @@ bool AutoResetEvent::wait_for(int milliseconds) {
     return wait_until(true, Clock::now() + std::chrono::milliseconds(milliseconds));
 }
 
-bool AutoResetEvent::is_set() const { return signalled_.load(std::memory_order_relaxed); }
+bool AutoResetEvent::is_set() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return signalled_.load(std::memory_order_relaxed);
+}
 
 }  // namespace vantrel

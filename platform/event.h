@@ -42,6 +42,7 @@ public:
 private:
     // Clears a set event; true when this call cleared it.
     bool try_take();
+    bool take_locked();  // the same, with the lock held
     // Looks at the event for up to `budget` ns; true when it was taken
     // meanwhile.
     bool spin_take(int32_t budget);
