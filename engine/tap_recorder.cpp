@@ -19,6 +19,7 @@ namespace {
 constexpr int32_t kInputFrameFloats = 288;
 constexpr int32_t kUpsampledFloats = 1056;
 constexpr double kPi = 3.14159265358979323846;
+constexpr int32_t kConvertChunk = 256;  // values converted at a time by push_values
 
 RingHolder* make_ring(int32_t n, RingHolder* into = nullptr) {
     RingHolder* holder = into != nullptr ? into : new (std::nothrow) RingHolder;
@@ -123,6 +124,49 @@ void TapRecorder::push_value(float x, float scale) {
     if (frozen.load(std::memory_order_acquire) == 0) store(write_index.load(std::memory_order_relaxed), x * scale);
     busy.store(0, std::memory_order_release);
     advance();
+}
+
+void TapRecorder::push_values(const float* x, int32_t count, float scale) {
+    const int32_t n = size.load(std::memory_order_relaxed);
+    if (n <= 0 || count <= 0 || x == nullptr) return;
+    int32_t w = write_index.load(std::memory_order_relaxed);
+    int32_t wraps = 0;
+    if (w < 0 || w >= n) {
+        w = 0;
+        wraps = 1;
+    }
+    busy.store(1, std::memory_order_relaxed);
+    const bool write = frozen.load(std::memory_order_acquire) == 0;
+    RingHolder* h = ring_holder.load(std::memory_order_relaxed);
+    for (int32_t i = 0; i < count;) {
+        // The values up to the ring's end, then on from its start.
+        const int32_t run = std::min(count - i, n - w);
+        if (write) {
+            // Converted in chunks by a loop without branches (to_sample's
+            // results), then stored.
+            std::atomic<int16_t>* to = h->values + w;
+            for (int32_t k0 = 0; k0 < run; k0 += kConvertChunk) {
+                const int32_t m = std::min(kConvertChunk, run - k0);
+                int16_t converted[kConvertChunk];
+                const float* from = x + i + k0;
+                for (int32_t k = 0; k < m; ++k) {
+                    const float v = from[k] * scale;
+                    const float c = std::min(std::max(v, -32768.0f), 32767.0f);
+                    converted[k] = static_cast<int16_t>(static_cast<int32_t>(v == v ? c : 0.0f));
+                }
+                for (int32_t k = 0; k < m; ++k) to[k0 + k].store(converted[k], std::memory_order_relaxed);
+            }
+        }
+        i += run;
+        w += run;
+        if (w >= n) {
+            w = 0;
+            ++wraps;
+        }
+    }
+    busy.store(0, std::memory_order_release);
+    if (wraps != 0) wrap_count.store(wrap_count.load(std::memory_order_relaxed) + wraps, std::memory_order_relaxed);
+    write_index.store(w, std::memory_order_relaxed);
 }
 
 void TapRecorder::set_mark(int32_t chain) {

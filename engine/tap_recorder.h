@@ -50,6 +50,9 @@ public:
 
     // Appends x x scale; the index advances also while frozen.
     void push_value(float x, float scale);
+    // Appends `count` values x scale, as that many push_value calls would
+    // (the index advances also while frozen), under one writer section.
+    void push_values(const float* x, int32_t count, float scale);
     // Appends `count` samples (x 0.5; through the 4x path for factor 4) and
     // records the mark of `chain` (all marks for a negative chain). Nothing
     // is written and the index stays while frozen.

@@ -240,10 +240,26 @@ void Framework::feed_block() {
     float* input = chain_input[c].get();
     const float* ring = input_ring.get();
     int32_t frame = floor_mod(block_start, ring_length);
-    for (int32_t j = 0; j < n; ++j) {
-        const float* f = ring + static_cast<std::size_t>(frame) * kRingFrameFloats;
-        for (int k = 0; k < channel_count; ++k) input[static_cast<std::size_t>(k) * kChainBufferFloats + j] = f[k];
-        if (++frame >= ring_length) frame = 0;
+    for (int32_t j = 0; j < n;) {
+        // The frames up to the ring's end, then on from its start.
+        const int32_t run = std::min(n - j, ring_length - frame);
+        const float* fr = ring + static_cast<std::size_t>(frame) * kRingFrameFloats;
+        if (channel_count == 2) {
+            float* in0 = input + j;
+            float* in1 = input + kChainBufferFloats + j;
+            for (int32_t m = 0; m < run; ++m) {
+                in0[m] = fr[static_cast<std::size_t>(m) * kRingFrameFloats];
+                in1[m] = fr[static_cast<std::size_t>(m) * kRingFrameFloats + 1];
+            }
+        } else {
+            for (int32_t m = 0; m < run; ++m)
+                for (int k = 0; k < channel_count; ++k)
+                    input[static_cast<std::size_t>(k) * kChainBufferFloats + j + m] =
+                        fr[static_cast<std::size_t>(m) * kRingFrameFloats + k];
+        }
+        j += run;
+        frame += run;
+        if (frame >= ring_length) frame = 0;
     }
     // The block's pipeline slot; start the chain; the next chain in turn
     // gets its context ready before its block arrives.

@@ -23,6 +23,10 @@
 //   output_ready[j] clear;       chain j's outputs ready   -> collect takes them
 //   collected[j]    set at start; collect took chain j's outputs -> chain j may overwrite them
 //   delivered[j]    set for j > 0; collect took chain j    -> main reads the delivery record
+// Waking ahead: the feed alerts start[j] a few hundred frames before chain
+// j's block is complete, and chain j alerts output_ready[j] and delivered[j]
+// when it takes its block, so that each waiter is awake when its set comes
+// (an alert only wakes; it lets no wait through).
 // Stop: `stop` is set, then every event of every chain is signalled; every
 // wait is followed by a test of `stop`, so every loop ends, and the threads
 // are joined before anything they use is freed.

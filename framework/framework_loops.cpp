@@ -8,6 +8,7 @@
 // four output rings and publishes where each completed hop begins.
 #include <algorithm>
 
+#include "engine/block_helpers.h"
 #include "engine/scratch_pool.h"
 #include "framework/chain_conversion.h"
 #include "framework/crash_guards.h"
@@ -60,6 +61,57 @@ void measure_power(Bs412Module& bs412, const DeliveredBlock& d, const float* rin
     bs412.end_power_block(d.sequence);
 }
 
+// Frames j0 .. j1 - 1 of a planar block (channels of kChainBufferFloats)
+// into the ring from frame `start` + j0 on, wrapping at `length`: added to
+// what the ring holds (`add`) or replacing it.
+template <bool add>
+void block_into_ring(float* ring, int32_t length, int32_t start, const float* block, int32_t j0, int32_t j1,
+                     int32_t channels) {
+    int32_t frame = floor_mod(static_cast<int64_t>(start) + j0, length);
+    for (int32_t j = j0; j < j1;) {
+        const int32_t run = std::min(j1 - j, length - frame);
+        float* fr = ring + static_cast<std::size_t>(frame) * kRingFrameFloats;
+        if (channels == 2) {
+            const float* b0 = block + j;
+            const float* b1 = block + kChainBufferFloats + j;
+            for (int32_t m = 0; m < run; ++m) {
+                float* f = fr + static_cast<std::size_t>(m) * kRingFrameFloats;
+                if (add) {
+                    f[0] += b0[m];
+                    f[1] += b1[m];
+                } else {
+                    f[0] = b0[m];
+                    f[1] = b1[m];
+                }
+            }
+        } else {
+            for (int32_t m = 0; m < run; ++m) {
+                float* f = fr + static_cast<std::size_t>(m) * kRingFrameFloats;
+                for (int k = 0; k < channels; ++k) {
+                    const float v = block[static_cast<std::size_t>(k) * kChainBufferFloats + j + m];
+                    if (add)
+                        f[k] += v;
+                    else
+                        f[k] = v;
+                }
+            }
+        }
+        j += run;
+        frame += run;
+        if (frame >= length) frame = 0;
+    }
+}
+
+// A chain's output block into a ring at frame `start`: its first `overlap`
+// frames are added to the previous block's tail, the rest (to `size`)
+// replace what the ring held.
+void overlap_add_into_ring(float* ring, int32_t length, int32_t start, const float* block, int32_t overlap,
+                           int32_t size, int32_t channels) {
+    if (length <= 0) return;
+    block_into_ring<true>(ring, length, start, block, 0, overlap, channels);
+    block_into_ring<false>(ring, length, start, block, overlap, size, channels);
+}
+
 }  // namespace
 
 void Framework::chain_loop(int c) {
@@ -71,8 +123,15 @@ void Framework::chain_loop(int c) {
         for (;;) {
             // Wait for the feed to hand this chain a block.
             ev.start.wait();
-            const int32_t slot = chain_fed_slot[c];
+            // A stop wakes the chain without a block: the feed may be
+            // writing the block's record then, so it is read only after.
             if (stop.load()) return;
+            const int32_t slot = chain_fed_slot[c];
+            // The collect thread and the feeding thread wait for this block
+            // next: they wake now, while the chain works, rather than when
+            // it is done.
+            ev.output_ready.alert();
+            ev.delivered.alert();
             chain_guard_block_begins();
             if (c == 0) cycle_chains_chain = cycle_chains;
             const int32_t started_at = chain_block_start[c];
@@ -230,17 +289,7 @@ void Framework::collect_loop() {
                     const int32_t w = out_write[r];
                     float* ring = output_rings[r].get();
                     if (block != nullptr) {
-                        int32_t frame = w;
-                        for (int32_t j = 0; j < S; ++j) {
-                            float* fr = ring + static_cast<std::size_t>(frame) * kRingFrameFloats;
-                            if (j < O)
-                                for (int k = 0; k < channel_count; ++k)
-                                    fr[k] += block[static_cast<std::size_t>(k) * kChainBufferFloats + j];
-                            else
-                                for (int k = 0; k < channel_count; ++k)
-                                    fr[k] = block[static_cast<std::size_t>(k) * kChainBufferFloats + j];
-                            if (++frame >= L) frame = 0;
-                        }
+                        overlap_add_into_ring(ring, L, w, block, O, S, channel_count);
                     }
                     const int32_t H = S - O;
                     out_write[r] = static_cast<int32_t>((static_cast<int64_t>(w) + H) % L);

@@ -217,6 +217,14 @@ void StageDriver::main_chain(float* output_a, uint8_t* use_a, float* output_b, u
         }
     } else {
         post_hpf_pending_ = false;
+        // The skipped stages' sections are passed all the same (without a
+        // trace entry: none of their stages runs): the stages after them
+        // rewrite shared settings, which the block before on another chain
+        // must have left behind first.
+        for (int32_t s = ps::kRotatorAndStereo; s <= ps::kSingleband; ++s) {
+            if (!pc_.enter_section(c_, s)) pc_.block_abandoned[static_cast<std::size_t>(c_)] = 1;
+            if (abandoned()) return;
+        }
     }
     for (void (StageDriver::*group)() : {&StageDriver::second_gain_step_and_bass_protection,
                                          &StageDriver::emphasis_and_deesser, &StageDriver::final_stage}) {

@@ -1,40 +1,135 @@
 #include "platform/event.h"
 
 #include <chrono>
+#include <thread>
 
 namespace vantrel {
 
+namespace {
+
+// The longest look before sleeping, and the look of a wait while this
+// event's waits have been longer than that (a hand-off seldom comes that
+// soon then, and a longer look would only burn the processor).
+constexpr int32_t kMaxSpinNs = 40000;
+constexpr int32_t kMinSpinNs = 1000;
+
+using Clock = std::chrono::steady_clock;
+
+inline void cpu_relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+int64_t since(Clock::time_point t0) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count();
+}
+
+}  // namespace
+
+bool AutoResetEvent::try_take() {
+    // A look without the lock first; the event is cleared under it, so a
+    // wait that takes the event follows everything before every set, as a
+    // wait on a lock and a condition does.
+    if (!signalled_.load(std::memory_order_relaxed)) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return take_locked();
+}
+
+bool AutoResetEvent::take_locked() {
+    if (!signalled_.load(std::memory_order_relaxed)) return false;
+    signalled_.store(false, std::memory_order_relaxed);
+    return true;
+}
+
+bool AutoResetEvent::spin_take(int32_t budget) {
+    const Clock::time_point t0 = Clock::now();
+    for (int i = 1;; ++i) {
+        if (try_take()) return true;
+        if ((i & 31) == 0) {
+            const int64_t t = since(t0);
+            if (t >= budget) return false;
+            // Past the first microseconds the look gives way to any other
+            // thread that wants this processor (the setter may be one).
+            if (t >= kMinSpinNs) std::this_thread::yield();
+        }
+        cpu_relax();
+    }
+}
+
+void AutoResetEvent::note_wait(int64_t nanoseconds) {
+    spin_ns_.store(nanoseconds <= kMaxSpinNs ? kMaxSpinNs : kMinSpinNs, std::memory_order_relaxed);
+}
+
+// The flag is written under the lock; the sleeper count is read after it.
+// A waiter counts itself before it takes the lock to look at the flag, so a
+// setter that finds no sleeper set the flag before that look, and one that
+// finds a sleeper wakes it after its look (it holds the lock until it
+// sleeps): the wake-up never falls between the two.
 void AutoResetEvent::set() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        signalled_ = true;
+        signalled_.store(true, std::memory_order_relaxed);
     }
-    cv_.notify_one();
+    if (sleepers_.load(std::memory_order_seq_cst) != 0) cv_.notify_one();
+}
+
+void AutoResetEvent::alert() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        alerted_.store(true, std::memory_order_relaxed);
+    }
+    if (sleepers_.load(std::memory_order_seq_cst) != 0) cv_.notify_all();
 }
 
 void AutoResetEvent::reset() {
     std::lock_guard<std::mutex> lock(mutex_);
-    signalled_ = false;
+    signalled_.store(false, std::memory_order_relaxed);
+}
+
+template <typename TimePoint>
+bool AutoResetEvent::wait_until(bool timed, TimePoint deadline) {
+    const Clock::time_point t0 = Clock::now();
+    for (;;) {
+        const bool alerted = alerted_.exchange(false, std::memory_order_relaxed);
+        if (spin_take(alerted ? kAlertSpinNs : spin_ns_.load(std::memory_order_relaxed))) break;
+        sleepers_.fetch_add(1, std::memory_order_seq_cst);
+        bool woken = true;
+        bool taken = false;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            auto ready = [this] {
+                return signalled_.load(std::memory_order_relaxed) || alerted_.load(std::memory_order_relaxed);
+            };
+            if (timed)
+                woken = cv_.wait_until(lock, deadline, ready);
+            else
+                cv_.wait(lock, ready);
+            taken = take_locked();
+        }
+        sleepers_.fetch_sub(1, std::memory_order_relaxed);
+        if (taken) break;
+        if (!woken) return false;  // timed out
+        // Alerted, or another waiter took the event: look again.
+    }
+    note_wait(since(t0));
+    return true;
 }
 
 void AutoResetEvent::wait() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    cv_.wait(lock, [this] { return signalled_; });
-    signalled_ = false;
+    if (try_take()) return;
+    wait_until(false, Clock::time_point{});
 }
 
 bool AutoResetEvent::wait_for(int milliseconds) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (!cv_.wait_for(lock, std::chrono::milliseconds(milliseconds < 0 ? 0 : milliseconds),
-                      [this] { return signalled_; }))
-        return false;
-    signalled_ = false;
-    return true;
+    if (try_take()) return true;
+    if (milliseconds <= 0) return false;
+    return wait_until(true, Clock::now() + std::chrono::milliseconds(milliseconds));
 }
 
 bool AutoResetEvent::is_set() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return signalled_;
+    return signalled_.load(std::memory_order_relaxed);
 }
 
 }  // namespace vantrel

@@ -2,8 +2,19 @@
 // A binary auto-reset event: set() lets exactly one wait through and the
 // event clears itself when that wait returns; setting an event that is
 // already set changes nothing.
+//
+// A wait first looks at the event for a short, bounded while (a few tens of
+// microseconds, and only while this event's recent waits were that short)
+// before it sleeps, so that a hand-off which comes at once costs no sleep
+// and no wake-up; set() wakes a sleeper only when one sleeps. A setter that
+// knows the event will be set soon calls alert() ahead of time: a sleeping
+// waiter wakes then and looks at the event for a longer, still bounded
+// while (at most kAlertSpinNs) before it sleeps again, so that the set
+// finds it awake.
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 
 namespace vantrel {
@@ -14,8 +25,12 @@ public:
     AutoResetEvent(const AutoResetEvent&) = delete;
     AutoResetEvent& operator=(const AutoResetEvent&) = delete;
 
+    static constexpr int32_t kAlertSpinNs = 200000;
+
     void set();
     void reset();
+    // The event will be set soon (see above); it stays clear.
+    void alert();
     // Waits without a time limit.
     void wait();
     // Waits at most `milliseconds`; true when the event was set (and is now
@@ -25,9 +40,24 @@ public:
     bool is_set() const;
 
 private:
+    // Clears a set event; true when this call cleared it.
+    bool try_take();
+    bool take_locked();  // the same, with the lock held
+    // Looks at the event for up to `budget` ns; true when it was taken
+    // meanwhile.
+    bool spin_take(int32_t budget);
+    // The wait of wait() and wait_for (until `deadline` when `timed`).
+    template <typename TimePoint>
+    bool wait_until(bool timed, TimePoint deadline);
+    // The spin budget of the next wait, from how long this one took.
+    void note_wait(int64_t nanoseconds);
+
+    std::atomic<bool> signalled_;
+    std::atomic<bool> alerted_{false};
+    std::atomic<int32_t> sleepers_{0};
+    std::atomic<int32_t> spin_ns_{0};  // the spin budget of the next wait
     mutable std::mutex mutex_;
     std::condition_variable cv_;
-    bool signalled_;
 };
 
 }  // namespace vantrel

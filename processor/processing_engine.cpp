@@ -26,6 +26,8 @@ constexpr float kInputOffsetScale = 1.5258789e-14f;  // (r & 0xFFFF) x this < 5e
 // run (the stages that normalise to a band's own level hear the offset).
 constexpr uint32_t kInputOffsetSeed = 1;
 constexpr std::size_t kCompositeThreadStack = 64 * 1024;
+// Frames before a block's hand-off at which its chain thread is woken.
+constexpr int32_t kChainAlertFrames = 768;
 
 // Copies `text` into a fixed text field, cut to the field less its
 // terminator.
@@ -293,6 +295,7 @@ void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, i
     if (c == 0) {
         input_offset = static_cast<float>(offset_random.next() & 0xFFFF) * kInputOffsetScale;
         if (tick != 0 || config.config_pending != 0 || config.update_every_sample != 0) {
+            flush_input_taps();  // the update may set the recorders' rates
             update_configuration(config, settings, chain_settings, config_targets(), rate);
             publish_configuration(fw, rate);
         }
@@ -316,9 +319,7 @@ void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, i
                 }
             }
         }
-        write_tap(1 + c, x_raw);
-        write_tap(3 + c, x);
-        write_tap(5 + c, x);
+        stage_input_taps(c, x_raw, x);
     } else if (gains_on) {
         x = x * settings.input_gains[c];
     }
@@ -331,6 +332,29 @@ void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, i
     publish(fw.chain, chain.get());
     sample = out_frame[c];
     if (c == 1) pair_hand_off(fw);
+}
+
+inline void ProcessingEngine::stage_input_taps(int c, float raw, float conditioned) {
+    int32_t& n = tap_staged[static_cast<std::size_t>(c)];
+    tap_stage_raw[static_cast<std::size_t>(c)][static_cast<std::size_t>(n)] = raw;
+    tap_stage_conditioned[static_cast<std::size_t>(c)][static_cast<std::size_t>(n)] = conditioned;
+    if (++n >= kTapStageFrames) flush_input_taps();
+}
+
+void ProcessingEngine::flush_input_taps() {
+    for (int c = 0; c < 2; ++c) {
+        int32_t& n = tap_staged[static_cast<std::size_t>(c)];
+        if (n == 0) continue;
+        if (tap_set != nullptr) {
+            // The raw input, the conditioned input and its view, x 0.5.
+            const float* raw = tap_stage_raw[static_cast<std::size_t>(c)].data();
+            const float* conditioned = tap_stage_conditioned[static_cast<std::size_t>(c)].data();
+            if (TapRecorder* r = tap_set->recorder(TapSet::kInputTapSlot + c)) r->push_values(raw, n, 0.5f);
+            if (TapRecorder* r = tap_set->recorder(TapSet::kGainedInputTapSlot + c)) r->push_values(conditioned, n, 0.5f);
+            if (TapRecorder* r = tap_set->recorder(TapSet::kInputViewTapSlot + c)) r->push_values(conditioned, n, 0.5f);
+        }
+        n = 0;
+    }
 }
 
 void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
@@ -519,14 +543,28 @@ void ProcessingEngine::side_channel_step(Framework& fw) {
 }
 
 void ProcessingEngine::pair_hand_off(Framework& fw) {
-    side_channel_step(fw);
+    if (config.side_channel_on[0] == 0 && config.side_channel_on[1] == 0) {
+        // Both side channels off: every sub-step appends 0 (as
+        // side_channel_step does, without its set-up per frame).
+        float* const buffer = fw.side_a.get();
+        const int32_t at = fw.side_count.load(std::memory_order_relaxed);
+        const int32_t end = std::min<int64_t>(static_cast<int64_t>(at) + side_steps, fw.shape.side_floats);
+        if (buffer != nullptr && at >= 0 && at < end) {
+            for (int32_t i = at; i < end; ++i) buffer[i] = 0.0f;
+            fw.side_count.store(end, std::memory_order_relaxed);
+        }
+    } else {
+        side_channel_step(fw);
+    }
     if (fw.restart_fill != 0) {
         fw.restart_fill = 0;
         fw.fill_count = 0;
     }
     const int k_count = std::clamp(fw.channels, 0, kFrameChannels);
     const int32_t length = fw.ring_length;
-    fw.write_index = floor_mod(fw.write_index, length);
+    // (Indexes stay inside the ring; a division only for one that does not.)
+    if (static_cast<uint32_t>(fw.write_index) >= static_cast<uint32_t>(length))
+        fw.write_index = floor_mod(fw.write_index, length);
     float* frame = fw.ring_frame(fw.input_ring.get(), fw.write_index);
     for (int k = 0; k < k_count; ++k) frame[k] = in_frame[k];
     fw.write_index = fw.write_index + 1 >= length ? 0 : fw.write_index + 1;
@@ -534,6 +572,10 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
 
     bool deliver = true;
     const int32_t hop = std::max(1, fw.live.block_length - fw.live.overlap);
+    // The chain thread of the next block wakes ahead of its hand-off (waking
+    // a sleeping thread takes longer than the block's last frames).
+    if (fw.fill_count == hop - std::min(kChainAlertFrames, hop / 2))
+        fw.events[static_cast<std::size_t>(std::clamp(fw.current_chain, 0, fw.chain_capacity - 1))].start.alert();
     if (fw.fill_count >= hop) {
         fw.block_start = floor_mod(static_cast<int64_t>(fw.write_index) - fw.live.block_length, length);
         const int fed = std::clamp(fw.current_chain, 0, fw.chain_capacity - 1);
@@ -542,6 +584,7 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
         // The input recorders mark where this block's input ended, so that
         // their display window follows the block through the chain.
         if (tap_set != nullptr) {
+            flush_input_taps();
             const int32_t slot = fw.chain_fed_slot[static_cast<std::size_t>(fed)];
             for (int r = TapSet::kInputTapSlot; r <= TapSet::kInputBeforeTiltSlot + 1; ++r)
                 if (TapRecorder* t = tap_set->recorder(r)) t->set_mark(slot);
@@ -570,7 +613,8 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
         for (int k = 0; k < k_count; ++k) in_frame[k] = 0.0f;
     } else if (deliver) {
         if (fw.output_state == 2) {
-            fw.out_read[3] = floor_mod(fw.out_read[3], length);
+            if (static_cast<uint32_t>(fw.out_read[3]) >= static_cast<uint32_t>(length))
+                fw.out_read[3] = floor_mod(fw.out_read[3], length);
             const float* out = fw.ring_frame(fw.output_rings[3].get(), fw.out_read[3]);
             for (int k = 0; k < k_count; ++k) in_frame[k] = fw.post_gain * out[k];
             fw.out_read[3] = fw.out_read[3] + 1 >= length ? 0 : fw.out_read[3] + 1;
@@ -604,6 +648,7 @@ void ProcessingEngine::run_statistics(Framework& fw) {
         if (output_rms_meter != nullptr) {
             statistics.output_rms = output_rms_meter->read_rms(statistics.output_rms_fill);
         }
+        flush_input_taps();  // the statistics read the input recorders
         statistics.slots = &stream_slots;
         statistics.timer = &first_timer;
         // The input, gained input and input view recorders, then the output,

@@ -97,6 +97,10 @@ public:
     // delay plus one hop for every further chain in use, since with n
     // chains the feeding runs n - 1 blocks ahead of the collected output.
     int32_t chain_delay() const;
+    // Writes the input values kept so far into the input recorders; a
+    // reader of those recorders on another road than the engine's own calls
+    // it first.
+    void flush_input_taps();
     // Whether processing has stopped for good (a collect thread faulted, or
     // a processing thread failed by an exception): the output from then on
     // is not the processed input.
@@ -166,6 +170,14 @@ public:
     uint8_t output_tilt_on = 0;
     uint8_t output_meter_on = 1;    // the output RMS meter is fed
     uint8_t first_output_flag = 0;
+    // The input recorders' values (slots 1 .. 6: the raw input and the
+    // conditioned input of channels 0 and 1), kept per channel and written
+    // to the recorders in one go at each configuration update, block
+    // hand-off and statistics update (flush_input_taps).
+    static constexpr int32_t kTapStageFrames = 1024;
+    std::array<std::array<float, kTapStageFrames>, 2> tap_stage_raw{};
+    std::array<std::array<float, kTapStageFrames>, 2> tap_stage_conditioned{};
+    std::array<int32_t, 2> tap_staged{};
     // Chains of the live framework that have had a block: until then a
     // chain's delivery record is the initial one, which points at ring
     // frames the collect thread may still be writing.
@@ -193,6 +205,7 @@ private:
     void side_channel_step(Framework& fw);
     void run_statistics(Framework& fw);
     void write_tap(int slot, float value);
+    void stage_input_taps(int c, float raw, float conditioned);
 };
 
 // The engine main and the progress line reach.

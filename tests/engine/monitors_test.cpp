@@ -150,6 +150,35 @@ TEST_F(TapRecorderTest, FrozenRecordersKeepTheirValues) {
     EXPECT_EQ(r.marks[3].load(), 1);
 }
 
+// A run of values is recorded as that many single values would be: the
+// same contents, index and wrap count across the ring's end, and while
+// frozen the index advances over kept contents.
+TEST_F(TapRecorderTest, RunsOfValuesMatchSingleValues) {
+    std::vector<float> run(3000);
+    for (std::size_t i = 0; i < run.size(); ++i) run[i] = static_cast<float>(i % 7) * 20000.0f - 60000.0f + 0.7f;
+    run[5] = std::nanf("");
+    for (const bool frozen : {false, true}) {
+        SCOPED_TRACE(frozen ? "frozen" : "recording");
+        TapRecorder single(ctx[4], 19200, 1);  // 2400 values
+        TapRecorder batched(ctx[4], 19200, 1);
+        single.push_value(5.0f, 1.0f);  // start off the ring's first value
+        batched.push_value(5.0f, 1.0f);
+        single.frozen = frozen ? 1 : 0;
+        batched.frozen = frozen ? 1 : 0;
+        for (float v : run) single.push_value(v, 0.5f);
+        batched.push_values(run.data(), 1000, 0.5f);
+        batched.push_values(run.data() + 1000, 2000, 0.5f);  // crosses the ring's end
+        EXPECT_EQ(batched.write_index.load(), single.write_index.load());
+        EXPECT_EQ(batched.wrap_count.load(), single.wrap_count.load());
+        ASSERT_EQ(single.wrap_count.load(), 1);
+        int mismatches = 0;
+        for (int32_t i = 0; i < single.current_size(); ++i) mismatches += single.value(i) != batched.value(i);
+        EXPECT_EQ(mismatches, 0);
+        // Index 601 holds value 600 of the run (the first lap's last): 40000.7 x 0.5.
+        EXPECT_EQ(batched.value(601), frozen ? 0 : 20000);
+    }
+}
+
 TEST_F(TapRecorderTest, BlocksWrapAndMarkTheirChain) {
     TapRecorder r(ctx[4], 19200, 1);  // 2400 values
     const std::vector<float> block(1000, 200.0f);

@@ -65,5 +65,58 @@ TEST(AutoResetEvent, InitialStateIsKept) {
     EXPECT_FALSE(set.wait_for(0));
 }
 
+TEST(AutoResetEvent, AnAlertWakesAWaiterButLetsNoWaitThrough) {
+    AutoResetEvent e;
+    std::atomic<bool> woke{false};
+    std::thread waiter([&] {
+        e.wait();
+        woke = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // asleep by now
+    e.alert();
+    // Well past the alerted look: the waiter sleeps again, the event clear.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(woke.load());
+    EXPECT_FALSE(e.is_set());
+    e.set();
+    waiter.join();
+    EXPECT_TRUE(woke.load());
+    // An alert is no set: polls and timed waits after one find the event clear.
+    e.alert();
+    EXPECT_FALSE(e.wait_for(0));
+    EXPECT_FALSE(e.wait_for(5));
+}
+
+// Two threads hand a turn back and forth many times, with and without an
+// alert ahead of each set: a lost wake-up would leave both waiting for good.
+TEST(AutoResetEvent, HandOffsBackAndForthLoseNoWakeUp) {
+    constexpr int kRounds = 4000;
+    for (const bool alerts : {false, true}) {
+        SCOPED_TRACE(alerts ? "with alerts" : "without alerts");
+        AutoResetEvent ping;
+        AutoResetEvent pong;
+        std::atomic<int> answered{0};
+        std::thread other([&] {
+            for (int i = 0; i < kRounds; ++i) {
+                ping.wait();
+                answered.fetch_add(1);
+                if (alerts) pong.alert();
+                pong.set();
+            }
+        });
+        int out_of_turn = 0;
+        for (int i = 0; i < kRounds; ++i) {
+            if (alerts) ping.alert();
+            ping.set();
+            pong.wait();
+            out_of_turn += answered.load() != i + 1;
+        }
+        other.join();
+        EXPECT_EQ(out_of_turn, 0);
+        EXPECT_FALSE(ping.is_set());
+        EXPECT_FALSE(pong.is_set());
+    }
+}
+
 }  // namespace
 }  // namespace vantrel

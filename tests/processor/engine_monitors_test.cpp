@@ -112,6 +112,7 @@ TEST_F(EngineMonitors, InputTiltRecordsChannel0BeforeAndAfterItsFilter) {
         e.process_sample(l, kRate, i == 0 ? 1 : 0, 0);
         e.process_sample(r, kRate, 0, 1);
     }
+    e.flush_input_taps();  // the gained input recorders are written in batches
     const int32_t last = after.write_index.load() - 1;
     EXPECT_EQ(before.value(last), 500);  // x 0.5
     const double A = 1.0 / (1.0 + 2.0 * 0.00005 * kRate);

@@ -481,6 +481,9 @@ TEST_F(EngineTest, TapsRecordTheRawAndConditionedInput) {
     TapSet& taps = *e.tap_set;
     taps.recorder(2)->frozen = 1;
     pair(1000.0f, 3000.0f);
+    // The engine writes the input recorders in batches; this reader asks
+    // for what it holds so far.
+    e.flush_input_taps();
     EXPECT_EQ(taps.recorder(1)->value(0), 500);   // raw left x 0.5
     EXPECT_EQ(taps.recorder(3)->value(0), 1000);  // conditioned left x 0.5
     EXPECT_EQ(taps.recorder(4)->value(0), 3000);  // conditioned right x 0.5
@@ -488,6 +491,7 @@ TEST_F(EngineTest, TapsRecordTheRawAndConditionedInput) {
     EXPECT_EQ(taps.recorder(2)->value(0), 0);     // frozen keeps its contents
     EXPECT_EQ(taps.recorder(2)->write_index, 1);   // but its index advances
     pair(1e9f, -1e9f);
+    e.flush_input_taps();
     EXPECT_EQ(taps.recorder(3)->value(1), 32767);
     EXPECT_EQ(taps.recorder(4)->value(1), -32768);
 }
