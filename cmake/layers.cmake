@@ -35,7 +35,8 @@ function(vantrel_test_support)
 endfunction()
 
 # Each test case is a test of its own in CTest, labelled with its layer (so
-# `ctest -L '^framework$'` runs one layer's tests). Test programs that run
+# `ctest -L '^framework$'` runs one layer's tests), and fails when it runs
+# longer than VANTREL_TEST_TIMEOUT seconds (a hang). Test programs that run
 # the program itself need `add_dependencies(<layer>_tests vantrel)`; the
 # others build without it.
 function(vantrel_tests name)
@@ -51,5 +52,5 @@ function(vantrel_tests name)
   target_precompile_headers(${name}_tests REUSE_FROM vantrel_test_support)
   add_dependencies(test_programs ${name}_tests)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300 LABELS ${name})
+    PROPERTIES TIMEOUT ${VANTREL_TEST_TIMEOUT} LABELS ${name})
 endfunction()

@@ -28,22 +28,28 @@ start=$(date +%s)
 threaded_layers=(platform framework processor)
 
 # The sanitizers' reports need only line tables (-g1), which compile faster.
+# Further arguments go to cmake.
 configure() {
   local dir=$1 type=$2
   shift 2
-  "$@" cmake -S "$here" -B "$here/build/$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
-    -DVANTREL_SANITIZER_DEBUG_INFO=-g1 >/dev/null
+  ${compiler:+env CC=clang CXX=clang++} cmake -S "$here" -B "$here/build/$dir" -G Ninja \
+    -DCMAKE_BUILD_TYPE="$type" -DVANTREL_SANITIZER_DEBUG_INFO=-g1 "$@" >/dev/null
 }
 
-# Runs one phase with its output in its log; its exit status and times
-# (seconds from the start, and its own) go to <phase>.status.
+# Runs one phase, in a process of its own so that its processor time is its
+# own, with its output in its log; its exit status, when it ended (seconds
+# from the start), and its wall, user and system seconds go to
+# <phase>.status.
 phase() {
-  local name=$1 t0 rc=0
+  local name=$1
   shift
-  t0=$(date +%s)
-  "$@" >"$logs/$name.log" 2>&1 || rc=$?
-  echo "$rc $(($(date +%s) - start)) $(($(date +%s) - t0))" >"$logs/$name.status"
-  return "$rc"
+  (
+    rc=0
+    TIMEFORMAT="%R %U %S"
+    { time "$@" >"$logs/$name.log" 2>&1; } 2>"$logs/$name.time" || rc=$?
+    echo "$rc $(($(date +%s) - start)) $(tail -n 1 "$logs/$name.time")" >"$logs/$name.status"
+    exit "$rc"
+  )
 }
 
 ctest_in() {
@@ -59,7 +65,7 @@ asan_build() {
 asan_tests() { ctest_in asan -j "$width"; }
 
 tsan_build() {
-  configure tsan Tsan || return
+  configure tsan Tsan -DVANTREL_TEST_TIMEOUT=900 || return
   local targets=()
   for layer in "${threaded_layers[@]}"; do
     if ninja -C "$here/build/tsan" -t query "${layer}_tests" >/dev/null 2>&1; then targets+=("${layer}_tests"); fi
@@ -79,7 +85,7 @@ release_build() {
 release_tests() { ctest_in release -j "$half"; }
 
 fuzz_build() {
-  configure fuzz Fuzz env CC=clang CXX=clang++ &&
+  compiler=clang configure fuzz Fuzz &&
     cmake --build "$here/build/fuzz" -j "$half" --target fuzz_wav_header fuzz_settings_file
 }
 fuzz_run() {
@@ -143,11 +149,11 @@ for name in tsan-build tsan-tests release-build release-tests asan-build asan-te
     cat "$logs/$name.log" >&2
   fi
 done
-echo "== phase times (seconds: ended after, took; exit status)" >&2
+echo "== phases: ended after (s), wall, user and system seconds, exit status" >&2
 for name in tsan-build tsan-tests release-build release-tests asan-build asan-tests fuzz-build fuzz-runs; do
   if [[ -f $logs/$name.status ]]; then
-    read -r rc ended took <"$logs/$name.status"
-    printf '%-14s %5d %5d   %s\n' "$name" "$ended" "$took" "$rc" >&2
+    read -r rc ended wall user sys <"$logs/$name.status"
+    printf '%-14s %5d %8s %8s %8s   %s\n' "$name" "$ended" "$wall" "$user" "$sys" "$rc" >&2
     [[ $rc == 0 ]] || failed=1
   else
     printf '%-14s did not run\n' "$name" >&2
