@@ -18,18 +18,39 @@ function(vantrel_layer name dir)
   endif()
 endfunction()
 
+# The shared test files are built once per build, as an object library each
+# test program links, with the precompiled test framework header that every
+# test program reuses (the same flags, so the same precompiled header).
+function(vantrel_test_support)
+  file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+  add_library(vantrel_test_support OBJECT ${support})
+  target_include_directories(vantrel_test_support PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(vantrel_test_support PUBLIC vantrel_platform GTest::gtest)
+  target_compile_definitions(vantrel_test_support PUBLIC
+    VANTREL_BINARY="$<TARGET_FILE:vantrel>"
+    VANTREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_precompile_headers(vantrel_test_support PRIVATE <gtest/gtest.h>)
+  # Every test program, and what they run: `--target test_programs`.
+  add_custom_target(test_programs)
+endfunction()
+
+# Each test case is a test of its own in CTest, labelled with its layer (so
+# `ctest -L '^framework$'` runs one layer's tests), and fails when it runs
+# longer than VANTREL_TEST_TIMEOUT seconds (a hang). Test programs that run
+# the program itself need `add_dependencies(<layer>_tests vantrel)`; the
+# others build without it.
 function(vantrel_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*_test.cpp)
   if(NOT sources)
     return()
   endif()
-  file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
-  add_executable(${name}_tests ${sources} ${support})
-  target_link_libraries(${name}_tests PRIVATE ${ARGN} vantrel_tools GTest::gtest)
-  target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR})
-  target_compile_definitions(${name}_tests PRIVATE
-    VANTREL_BINARY="$<TARGET_FILE:vantrel>"
-    VANTREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  add_dependencies(${name}_tests vantrel)
-  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+  if(NOT TARGET vantrel_test_support)
+    vantrel_test_support()
+  endif()
+  add_executable(${name}_tests ${sources})
+  target_link_libraries(${name}_tests PRIVATE vantrel_test_support ${ARGN} vantrel_tools GTest::gtest)
+  target_precompile_headers(${name}_tests REUSE_FROM vantrel_test_support)
+  add_dependencies(test_programs ${name}_tests)
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${VANTREL_TEST_TIMEOUT} LABELS ${name})
 endfunction()

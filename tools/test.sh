@@ -1,44 +1,164 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the thread sanitizer build of the
-# threaded layers, then the Release build, then the address and
-# undefined-behaviour sanitizer build, then a bounded run of each fuzz
-# harness (VANTREL_FUZZ_SECONDS each, 30 unless set).
+# Sets up, builds and runs every test, in four builds, each building only
+# what its tests run:
+#   asan     the address and undefined-behaviour sanitizer build of the
+#            program and every test program, and all their tests;
+#   tsan     the thread sanitizer build of the threaded layers' test
+#            programs (platform, framework, processor), and their tests;
+#   release  the Release build of everything (program, benchmark, signal
+#            generator, test programs), and all tests;
+#   fuzz     the clang fuzz build of the input readers' harnesses, and a
+#            bounded run of each (VANTREL_FUZZ_SECONDS each, 30 unless set).
+# Two lanes run side by side: the address sanitizer build with its tests
+# (the longest), and the other three builds one after another, each build's
+# tests starting as soon as it is built while the next one builds.
+# VANTREL_TEST_JOBS sets the width (the number of cores unless set). Each
+# phase's output goes to build/logs/<phase>.log and is printed when all are
+# done, with the time every phase took; any failure fails the whole run.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$here/tools/setup.sh"
-echo "== Tsan build and tests of the threaded layers" >&2
-dir="$here/build/tsan"
-cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Tsan >/dev/null
-for layer in platform framework processor; do
-  ninja -C "$dir" -t query "${layer}_tests" >/dev/null 2>&1 || continue
-  cmake --build "$dir" -j "$(nproc)" --target "${layer}_tests"
-  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$dir/${layer}_tests" --gtest_brief=1
-done
-for type in Release Asan; do
-  echo "== $type build and tests" >&2
-  bash "$here/tools/build.sh" "$type"
-  ctest --test-dir "$here/build/${type,,}" --output-on-failure -j "$(nproc)" --timeout 600
-done
 
-echo "== Fuzz build and bounded runs of the input readers' harnesses" >&2
-dir="$here/build/fuzz"
-CC=clang CXX=clang++ cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Fuzz >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target fuzz_wav_header fuzz_settings_file
-seconds=${VANTREL_FUZZ_SECONDS:-30}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-for harness in wav_header settings_file; do
-  mkdir -p "$work/$harness"
+width=${VANTREL_TEST_JOBS:-$(nproc)}
+half=$(((width + 1) / 2))
+logs="$here/build/logs"
+rm -rf "$logs"
+mkdir -p "$logs"
+start=$(date +%s)
+threaded_layers=(platform framework processor)
+
+# The sanitizers' reports need only line tables (-g1), which compile faster.
+# Further arguments go to cmake.
+configure() {
+  local dir=$1 type=$2
+  shift 2
+  ${compiler:+env CC=clang CXX=clang++} cmake -S "$here" -B "$here/build/$dir" -G Ninja \
+    -DCMAKE_BUILD_TYPE="$type" -DVANTREL_SANITIZER_DEBUG_INFO=-g1 "$@" >/dev/null
+}
+
+# Runs one phase, in a process of its own so that its processor time is its
+# own, with its output in its log; its exit status, when it ended (seconds
+# from the start), and its wall, user and system seconds go to
+# <phase>.status.
+phase() {
+  local name=$1
+  shift
+  (
+    rc=0
+    TIMEFORMAT="%R %U %S"
+    { time "$@" >"$logs/$name.log" 2>&1; } 2>"$logs/$name.time" || rc=$?
+    echo "$rc $(($(date +%s) - start)) $(tail -n 1 "$logs/$name.time")" >"$logs/$name.status"
+    exit "$rc"
+  )
+}
+
+ctest_in() {
+  local dir=$1
+  shift
+  ctest --test-dir "$here/build/$dir" --output-on-failure --timeout 600 "$@"
+}
+
+asan_build() {
+  configure asan Asan &&
+    cmake --build "$here/build/asan" -j "$width" --target test_programs
+}
+asan_tests() { ctest_in asan -j "$width"; }
+
+tsan_build() {
+  configure tsan Tsan -DVANTREL_TEST_TIMEOUT=900 || return
+  local targets=()
+  for layer in "${threaded_layers[@]}"; do
+    if ninja -C "$here/build/tsan" -t query "${layer}_tests" >/dev/null 2>&1; then targets+=("${layer}_tests"); fi
+  done
+  cmake --build "$here/build/tsan" -j "$half" --target "${targets[@]}"
+}
+tsan_tests() {
+  local IFS='|'
+  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+    ctest_in tsan -j "$half" -L "^(${threaded_layers[*]})\$"
+}
+
+release_build() {
+  configure release Release &&
+    cmake --build "$here/build/release" -j "$half"
+}
+release_tests() { ctest_in release -j "$half"; }
+
+fuzz_build() {
+  compiler=clang configure fuzz Fuzz &&
+    cmake --build "$here/build/fuzz" -j "$half" --target fuzz_wav_header fuzz_settings_file
+}
+fuzz_run() {
+  local harness=$1 seconds=${VANTREL_FUZZ_SECONDS:-30}
+  local work="$scratch/$harness"
+  mkdir -p "$work/corpus"
   # New inputs go to the scratch corpus (the first folder); the seeds of the
   # repository are only read.
-  if ! "$dir/fuzz_$harness" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="$work/$harness-" "$work/$harness" "$here/fuzz/corpus/$harness" 2>"$work/$harness.log"; then
-    tail -n 60 "$work/$harness.log" >&2
-    kept="$here/build/fuzz-failures"
+  if ! "$here/build/fuzz/fuzz_$harness" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -artifact_prefix="$work/$harness-" "$work/corpus" "$here/fuzz/corpus/$harness" 2>"$work/log"; then
+    tail -n 60 "$work/log"
+    local kept="$here/build/fuzz-failures"
     mkdir -p "$kept"
     cp "$work/$harness"-* "$kept/" 2>/dev/null || true
-    echo "fuzz: $harness found an input that fails (kept in $kept); make it a regression case" >&2
-    exit 1
+    echo "fuzz: $harness found an input that fails (kept in $kept); make it a regression case"
+    return 1
   fi
-  grep -E "^Done [0-9]+ runs" "$work/$harness.log" | sed "s/^/fuzz $harness: /" >&2 || true
+  grep -E "^Done [0-9]+ runs" "$work/log" | sed "s/^/fuzz $harness: /" || true
+}
+# The two harnesses run side by side, one core each.
+fuzz_runs() {
+  local pids=() rc=0
+  fuzz_run wav_header &
+  pids+=($!)
+  fuzz_run settings_file &
+  pids+=($!)
+  for p in "${pids[@]}"; do wait "$p" || rc=1; done
+  return "$rc"
+}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+echo "== test: $width cores; logs in $logs" >&2
+(phase asan-build asan_build && phase asan-tests asan_tests) &
+lane_asan=$!
+(
+  rc=0
+  pids=()
+  if phase tsan-build tsan_build; then phase tsan-tests tsan_tests & pids+=($!); else rc=1; fi
+  if phase release-build release_build; then phase release-tests release_tests & pids+=($!); else rc=1; fi
+  if phase fuzz-build fuzz_build; then phase fuzz-runs fuzz_runs & pids+=($!); else rc=1; fi
+  for p in "${pids[@]}"; do wait "$p" || rc=1; done
+  exit "$rc"
+) &
+lane_rest=$!
+failed=0
+wait "$lane_asan" || failed=1
+wait "$lane_rest" || failed=1
+
+for name in tsan-build tsan-tests release-build release-tests asan-build asan-tests fuzz-build fuzz-runs; do
+  [[ -f $logs/$name.log ]] || continue
+  echo "== $name" >&2
+  if [[ $name == *-build ]]; then
+    # A build's log is long: its last lines, or all of it when it failed.
+    if [[ -f $logs/$name.status && $(cut -d' ' -f1 "$logs/$name.status") == 0 ]]; then
+      tail -n 3 "$logs/$name.log" >&2
+    else
+      cat "$logs/$name.log" >&2
+    fi
+  else
+    cat "$logs/$name.log" >&2
+  fi
 done
+echo "== phases: ended after (s), wall, user and system seconds, exit status" >&2
+for name in tsan-build tsan-tests release-build release-tests asan-build asan-tests fuzz-build fuzz-runs; do
+  if [[ -f $logs/$name.status ]]; then
+    read -r rc ended wall user sys <"$logs/$name.status"
+    printf '%-14s %5d %8s %8s %8s   %s\n' "$name" "$ended" "$wall" "$user" "$sys" "$rc" >&2
+    [[ $rc == 0 ]] || failed=1
+  else
+    printf '%-14s did not run\n' "$name" >&2
+    failed=1
+  fi
+done
+echo "== total $(($(date +%s) - start)) s: $([[ $failed == 0 ]] && echo passed || echo FAILED)" >&2
+exit "$failed"

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -92,49 +93,59 @@ Residual compare(const std::vector<int16_t>& in, const std::string& out_bytes) {
     return r;
 }
 
-TEST(NullRun, EveryChainCountAndRateGivesTheInputBack) {
-    struct Signal {
-        const char* name;
-        std::vector<int16_t> (*make)(int, double);
-    };
-    const Signal signals[] = {
-        {"programme", [](int rate, double s) { return siggen::programme(rate, s, 9); }},
-        {"speech-like", speech_like},
-        {"music-like", music_like},
-    };
-    const int rates[] = {44100, 48000, 96000};
+std::vector<int16_t> programme_like(int rate, double seconds) { return siggen::programme(rate, seconds, 9); }
+
+struct NullRunCase {
+    const char* name;
+    std::vector<int16_t> (*make)(int, double);
+    int rate;
+};
+
+// Each signal at each rate is a test of its own, so they run side by side.
+// The generated programme has noise and clicks up to the Nyquist frequency,
+// which the decimated path at 96 kHz limits to 24 kHz by design: only the
+// band-limited signals go there.
+const NullRunCase kNullRunCases[] = {
+    {"programme", programme_like, 44100}, {"programme", programme_like, 48000},
+    {"speech", speech_like, 44100},       {"speech", speech_like, 48000},
+    {"speech", speech_like, 96000},       {"music", music_like, 44100},
+    {"music", music_like, 48000},         {"music", music_like, 96000},
+};
+
+void PrintTo(const NullRunCase& c, std::ostream* os) { *os << c.name << " at " << c.rate << " Hz"; }
+
+class NullRunOnChains : public ::testing::TestWithParam<NullRunCase> {};
+
+TEST_P(NullRunOnChains, EveryChainCountGivesTheInputBack) {
+    const NullRunCase& c = GetParam();
+    const int rate = c.rate;
     ScratchDir dir;
     ASSERT_FALSE(dir.path().empty());
     spill(dir.file("dsp_vantrel.ini"), "");
-    for (const Signal& signal : signals) {
-        for (int rate : rates) {
-            // The generated programme has noise and clicks up to the Nyquist
-            // frequency, which the decimated path at 96 kHz limits to 24 kHz
-            // by design: only the band-limited signals go there.
-            if (rate == 96000 && std::string(signal.name) == "programme") continue;
-            const auto samples = signal.make(rate, 1.5);
-            const auto wav = siggen::wav_bytes(samples, rate);
-            spill(dir.file("in.wav"), std::string(wav.begin(), wav.end()));
-            for (int chains = 1; chains <= 7; ++chains) {
-                SCOPED_TRACE(std::string(signal.name) + " at " + std::to_string(rate) + " Hz, " +
-                             std::to_string(chains) + " chains");
-                spill(dir.file("threads.kvs"),
-                      "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(chains) + "\r\n");
-                const RunResult r = run_vantrel(
-                    dir, {"-q", "-r", std::to_string(rate), "-s", "threads.kvs", "in.wav", "out.wav"});
-                ASSERT_EQ(r.exit_code, 0) << r.err;
-                const std::string out = slurp(dir.file("out.wav"));
-                ASSERT_EQ(out.size(), wav.size());
-                ASSERT_EQ(out.compare(0, 44, std::string(wav.begin(), wav.begin() + 44)), 0);
-                const Residual res = compare(samples, out);
-                EXPECT_LE(res.max_step, rate == 96000 ? 1 : 0);
-                if (chains == 1 || chains == 7)
-                    std::printf("[ %-11s %6d Hz, %d chains ] largest difference %d step(s), %ld of %zu samples moved\n",
-                                signal.name, rate, chains, res.max_step, res.moved, samples.size());
-            }
-        }
+    const auto samples = c.make(rate, 1.5);
+    const auto wav = siggen::wav_bytes(samples, rate);
+    spill(dir.file("in.wav"), std::string(wav.begin(), wav.end()));
+    for (int chains = 1; chains <= 7; ++chains) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(rate) + " Hz, " + std::to_string(chains) + " chains");
+        spill(dir.file("threads.kvs"), "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(chains) + "\r\n");
+        const RunResult r =
+            run_vantrel(dir, {"-q", "-r", std::to_string(rate), "-s", "threads.kvs", "in.wav", "out.wav"});
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const std::string out = slurp(dir.file("out.wav"));
+        ASSERT_EQ(out.size(), wav.size());
+        ASSERT_EQ(out.compare(0, 44, std::string(wav.begin(), wav.begin() + 44)), 0);
+        const Residual res = compare(samples, out);
+        EXPECT_LE(res.max_step, rate == 96000 ? 1 : 0);
+        if (chains == 1 || chains == 7)
+            std::printf("[ %-11s %6d Hz, %d chains ] largest difference %d step(s), %ld of %zu samples moved\n", c.name,
+                        rate, chains, res.max_step, res.moved, samples.size());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(NullRun, NullRunOnChains, ::testing::ValuesIn(kNullRunCases),
+                         [](const ::testing::TestParamInfo<NullRunCase>& info) {
+                             return std::string(info.param.name) + "_" + std::to_string(info.param.rate);
+                         });
 
 TEST(NullRun, ShortRunsNeverHangAtTheEnd) {
     // Starting and stopping every thread is where a lost wake-up would hang:

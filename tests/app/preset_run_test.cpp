@@ -5,6 +5,7 @@
 // every stage off.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -113,26 +114,33 @@ TEST_F(PresetRun, WithoutASettingsFileTheDefaultPresetIsExported) {
     EXPECT_EQ(web.at({"Final Limiter", "Enabled"}), "0");
 }
 
-TEST_F(PresetRun, APresetAndTheImportOfItsExportSoundAlike) {
+// Each preset is a test of its own, so they run side by side.
+class PresetRoundTrip : public PresetRun, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PresetRoundTrip, APresetAndTheImportOfItsExportSoundAlike) {
     const std::string input = slurp(dir.file("in.wav"));
-    const char* presets[] = {
-        "GEN/0x1007",                      // the default: body and soft steps
-        "WEB/0x27002",                     // a web row with the AGC side-chain curve on
-        "US/0x27001",                      // FM US: the 75 us pre-emphasis written after the apply
-        "EUROPE/0x2011",                   // a BS412 row with its inline body and computed step
-        "AM/Soft AM Transmitter - North",  // engine writes only
-        "GEN/Constant",                    // engine writes only, generic
-    };
-    for (const char* preset : presets) {
-        SCOPED_TRACE(preset);
-        run({"-q", "-p", preset, "-x", "preset.kvs", "in.wav", "preset.wav"});
-        run({"-q", "-s", "preset.kvs", "in.wav", "imported.wav"});
-        const std::string by_preset = slurp(dir.file("preset.wav"));
-        EXPECT_EQ(by_preset.size(), input.size());
-        EXPECT_FALSE(by_preset == input) << "the preset switches stages on";
-        EXPECT_TRUE(slurp(dir.file("imported.wav")) == by_preset);
-    }
+    run({"-q", "-p", GetParam(), "-x", "preset.kvs", "in.wav", "preset.wav"});
+    run({"-q", "-s", "preset.kvs", "in.wav", "imported.wav"});
+    const std::string by_preset = slurp(dir.file("preset.wav"));
+    EXPECT_EQ(by_preset.size(), input.size());
+    EXPECT_FALSE(by_preset == input) << "the preset switches stages on";
+    EXPECT_TRUE(slurp(dir.file("imported.wav")) == by_preset);
 }
+
+INSTANTIATE_TEST_SUITE_P(PresetRun, PresetRoundTrip,
+                         ::testing::Values("GEN/0x1007",                      // the default: body and soft steps
+                                           "WEB/0x27002",                     // a web row with the AGC side-chain curve on
+                                           "US/0x27001",                      // FM US: the 75 us pre-emphasis written after the apply
+                                           "EUROPE/0x2011",                   // a BS412 row with its inline body and computed step
+                                           "AM/Soft AM Transmitter - North",  // engine writes only
+                                           "GEN/Constant"),                   // engine writes only, generic
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
 
 TEST_F(PresetRun, TheDefaultPresetProcessesAProgrammeWithinTheOutputRange) {
     const std::vector<int16_t> input = samples_of(slurp(dir.file("in.wav")));

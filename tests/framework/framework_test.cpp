@@ -26,9 +26,11 @@ void small_blocks(Framework& fw) {
     fw.live.overlap = 512;
 }
 
-// The thread sanitizer shadows every allocated byte, which makes the large
-// rings and pools slow to make there: fewer rounds under it.
-#if defined(__SANITIZE_THREAD__)
+// The sanitizers shadow every allocated byte, which makes the large rings and
+// pools slow to make there: fewer rounds under them. A leak or a stray access
+// shows in any one round; the hundred rounds that look for a hang at start
+// or stop run in the Release build.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
 constexpr int kRounds = 10;
 #else
 constexpr int kRounds = 100;

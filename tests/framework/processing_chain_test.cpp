@@ -269,9 +269,11 @@ TEST_F(ChainTest, FirstBlockOfAChainBuildsItAndEveryBlockResetsThePool) {
     EXPECT_EQ(chain.chain_slot[2].load(), 6);
 }
 
-// The thread sanitizer shadows every allocated byte, which makes the chain's
-// work memory slow to make there: fewer rounds under it.
-#if defined(__SANITIZE_THREAD__)
+// The sanitizers shadow every allocated byte, which makes the chain's work
+// memory slow to make there: fewer rounds under them. A leak or a stray
+// access shows in any one round; the hundred rounds that look for a hang at
+// start or stop run in the Release build.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
 constexpr int kRounds = 10;
 #else
 constexpr int kRounds = 100;

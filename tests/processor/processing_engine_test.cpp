@@ -17,7 +17,11 @@
 namespace vantrel {
 namespace {
 
-#if defined(__SANITIZE_THREAD__)
+// The sanitizers shadow every allocated byte, which makes the engine slow to
+// make there: fewer rounds under them. A leak or a stray access shows in any
+// one round; the hundred rounds that look for a hang at start or stop run in
+// the Release build.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
 constexpr int kConstructionRounds = 10;
 #else
 constexpr int kConstructionRounds = 100;

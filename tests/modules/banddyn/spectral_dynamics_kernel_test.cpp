@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -308,37 +309,44 @@ bool same_bits(const std::vector<float>& a, const std::vector<float>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
 }
 
-TEST_F(KernelFamilyTest, EveryMemberEqualsThePlainFormOfItsSwitches) {
-    const Case cases[] = {
-        {"compressing, limiter below the peaks, no look-ahead", 2000.0f, 6000.0f, 0.0f, 1, 0, 60.0f, 20000.0f},
-        {"look-ahead 2 ms, spread", 2000.0f, 6000.0f, 2.0f, 1, 0, 40.0f, 20000.0f},
-        {"look-ahead 1 ms, not spread", 3000.0f, 9000.0f, 1.0f, 0, 0, 80.0f, 25000.0f},
-        {"stored, look-ahead 1.5 ms", 2000.0f, 6000.0f, 1.5f, 1, 1, 60.0f, 20000.0f},
-        {"stored, spread, no look-ahead", 1500.0f, 8192.0f, 0.0f, 1, 1, 30.0f, 15000.0f},
-        {"not spread, no look-ahead, fast release", 1000.0f, 2097152.0f, 0.0f, 0, 0, 5.0f, 30000.0f},
-    };
-    for (const Case& cs : cases) {
-        for (int n = 0; n < 144; ++n) {
-            const KernelSwitches k = KernelSwitches::of_number(n);
-            if (!k.s && (cs.look_ahead_ms > 0.0f || cs.store != 0 || cs.spread != 0)) {
-                // an s0 member runs only with no look-ahead, no store mode and no spreading
-                Case plain = cs;
-                plain.look_ahead_ms = 0.0f;
-                plain.store = 0;
-                plain.spread = 0;
-                configure(k, plain);
-                const auto want = frames(plain, [&](SpectralDynamicsBand& b, const KernelArgs& a) { plain_kernel(b, a, k); });
-                const auto got = frames(plain, [&](SpectralDynamicsBand& b, const KernelArgs& a) { kernel_instance(n)(b, a); });
-                EXPECT_TRUE(same_bits(want, got)) << kernel_instance_name(n) << " on " << cs.what;
-                continue;
-            }
-            configure(k, cs);
-            const auto want = frames(cs, [&](SpectralDynamicsBand& b, const KernelArgs& a) { plain_kernel(b, a, k); });
-            const auto got = frames(cs, [&](SpectralDynamicsBand& b, const KernelArgs& a) { kernel_instance(n)(b, a); });
+// Each case is a test of its own, so they run side by side.
+const Case kFamilyCases[] = {
+    {"compressing, limiter below the peaks, no look-ahead", 2000.0f, 6000.0f, 0.0f, 1, 0, 60.0f, 20000.0f},
+    {"look-ahead 2 ms, spread", 2000.0f, 6000.0f, 2.0f, 1, 0, 40.0f, 20000.0f},
+    {"look-ahead 1 ms, not spread", 3000.0f, 9000.0f, 1.0f, 0, 0, 80.0f, 25000.0f},
+    {"stored, look-ahead 1.5 ms", 2000.0f, 6000.0f, 1.5f, 1, 1, 60.0f, 20000.0f},
+    {"stored, spread, no look-ahead", 1500.0f, 8192.0f, 0.0f, 1, 1, 30.0f, 15000.0f},
+    {"not spread, no look-ahead, fast release", 1000.0f, 2097152.0f, 0.0f, 0, 0, 5.0f, 30000.0f},
+};
+
+void PrintTo(const Case& cs, std::ostream* os) { *os << cs.what; }
+
+class KernelFamilyOnCase : public KernelFamilyTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(KernelFamilyOnCase, EveryMemberEqualsThePlainFormOfItsSwitches) {
+    const Case& cs = GetParam();
+    for (int n = 0; n < 144; ++n) {
+        const KernelSwitches k = KernelSwitches::of_number(n);
+        if (!k.s && (cs.look_ahead_ms > 0.0f || cs.store != 0 || cs.spread != 0)) {
+            // an s0 member runs only with no look-ahead, no store mode and no spreading
+            Case plain = cs;
+            plain.look_ahead_ms = 0.0f;
+            plain.store = 0;
+            plain.spread = 0;
+            configure(k, plain);
+            const auto want = frames(plain, [&](SpectralDynamicsBand& b, const KernelArgs& a) { plain_kernel(b, a, k); });
+            const auto got = frames(plain, [&](SpectralDynamicsBand& b, const KernelArgs& a) { kernel_instance(n)(b, a); });
             EXPECT_TRUE(same_bits(want, got)) << kernel_instance_name(n) << " on " << cs.what;
+            continue;
         }
+        configure(k, cs);
+        const auto want = frames(cs, [&](SpectralDynamicsBand& b, const KernelArgs& a) { plain_kernel(b, a, k); });
+        const auto got = frames(cs, [&](SpectralDynamicsBand& b, const KernelArgs& a) { kernel_instance(n)(b, a); });
+        EXPECT_TRUE(same_bits(want, got)) << kernel_instance_name(n) << " on " << cs.what;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(KernelFamilyTest, KernelFamilyOnCase, ::testing::ValuesIn(kFamilyCases));
 
 // The signals of the table reach every term: changing one switch changes
 // the result (except the dynamic-release switch with gass mode 1).
