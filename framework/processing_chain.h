@@ -102,12 +102,14 @@ inline constexpr int32_t kJobNdProcess = kJobNdBase + 2;
 inline constexpr int32_t kJobMb3Base = 30;
 inline constexpr int32_t kJobMb3Split = kJobMb3Base + 1;
 inline constexpr int32_t kJobMb3Process = kJobMb3Base + 2;
+inline constexpr int32_t kJobMb3SplitAhead = kJobMb3Base + 3;
 inline constexpr int32_t kJobClipChannel = 40;
 inline constexpr int32_t kJobClipSecondStage = kJobClipChannel + 1;
 inline constexpr int32_t kJobDequantize = 50;
 inline constexpr int32_t kJobHiyf1Base = 60;
 inline constexpr int32_t kJobHiyf1Split = kJobHiyf1Base + 1;
 inline constexpr int32_t kJobHiyf1Process = kJobHiyf1Base + 2;
+inline constexpr int32_t kJobHiyf1SplitAhead = kJobHiyf1Base + 3;
 inline constexpr int32_t kJobHiyfFill = 70;
 inline constexpr int32_t kJobDelossFill = 71;
 
