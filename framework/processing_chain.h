@@ -311,7 +311,8 @@ public:
     // restores the input (noise reduction, declipping, dequantising,
     // delossifying, hiss removal, noise gate) and walks sections 1 and 4 to
     // 10; the main chain runs the processing stages from "Chain_HQ PC II" to
-    // "Chain_HQ PC END" and walks sections 15 to 26 (24 without waiting).
+    // "Chain_HQ PC END" and walks sections 15 to 29 (19, 22 and 27 without
+    // waiting).
     // Both follow the block's switch record and the Hear
     // selection of the settings; without a switch record, or with every
     // stage off, the audio passes unchanged and only the sections are
