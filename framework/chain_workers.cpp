@@ -7,8 +7,6 @@
 
 namespace vantrel {
 
-static_assert(kChainCount <= kContainerLanes, "every chain needs a split lane of its own in the band containers");
-
 void ProcessingChain::chain_worker_main(WorkerSlot* slot) {
     ProcessingChain* chain = slot->owner;
     const int c = slot->chain;
@@ -37,6 +35,8 @@ void ProcessingChain::run_job(int c, int w, int32_t code, Module* module, JobKin
     if (job_observer) job_observer(JobRun{c, w, w, code, module, kind});
     if (module != nullptr) (module->*op)(w);
 }
+
+static_assert(kChainCount <= kContainerLanes, "every chain needs a split lane of its own in the band containers");
 
 void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
     auto& s = slots;
