@@ -38,6 +38,8 @@ void ProcessingChain::run_job(int c, int w, int32_t code, Module* module, JobKin
     if (module != nullptr) (module->*op)(w);
 }
 
+static_assert(kChainCount <= kContainerLanes, "every chain needs a split lane of its own in the band containers");
+
 void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
     auto& s = slots;
     switch (code) {
@@ -59,6 +61,14 @@ void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
             return run_job(c, w, code, s.mb3.get(), JobKind::SplitChannel, &BandContainer::split_channel);
         case kJobMb3Process:
             return run_job(c, w, code, s.mb3.get(), JobKind::ProcessChannel, &BandContainer::process_channel);
+        // A split ahead runs on the chain's own lane of the container.
+        case kJobMb3SplitAhead:
+        case kJobHiyf1SplitAhead: {
+            BandContainer* container = code == kJobMb3SplitAhead ? s.mb3.get() : s.hiyf1.get();
+            if (job_observer) job_observer(JobRun{c, w, w, code, container, JobKind::SplitChannel});
+            if (container != nullptr) container->split_lane_channel(c, w);
+            return;
+        }
         case kJobHiyf1Split:
             return run_job(c, w, code, s.hiyf1.get(), JobKind::SplitChannel, &BandContainer::split_channel);
         case kJobHiyf1Process:

@@ -102,12 +102,14 @@ inline constexpr int32_t kJobNdProcess = kJobNdBase + 2;
 inline constexpr int32_t kJobMb3Base = 30;
 inline constexpr int32_t kJobMb3Split = kJobMb3Base + 1;
 inline constexpr int32_t kJobMb3Process = kJobMb3Base + 2;
+inline constexpr int32_t kJobMb3SplitAhead = kJobMb3Base + 3;
 inline constexpr int32_t kJobClipChannel = 40;
 inline constexpr int32_t kJobClipSecondStage = kJobClipChannel + 1;
 inline constexpr int32_t kJobDequantize = 50;
 inline constexpr int32_t kJobHiyf1Base = 60;
 inline constexpr int32_t kJobHiyf1Split = kJobHiyf1Base + 1;
 inline constexpr int32_t kJobHiyf1Process = kJobHiyf1Base + 2;
+inline constexpr int32_t kJobHiyf1SplitAhead = kJobHiyf1Base + 3;
 inline constexpr int32_t kJobHiyfFill = 70;
 inline constexpr int32_t kJobDelossFill = 71;
 
@@ -310,7 +312,8 @@ public:
     // delossifying, hiss removal, noise gate) and walks sections 1 to 12
     // (the declipper and the dequantiser pass some without waiting); the
     // main chain runs the processing stages from "Chain_HQ PC II" to
-    // "Chain_HQ PC END" and walks sections 15 to 26 (24 without waiting).
+    // "Chain_HQ PC END" and walks sections 15 to 29 (the multiband band
+    // splits, 19 and 22, and the outputs, 27, without waiting).
     // Both follow the block's switch record and the Hear
     // selection of the settings; without a switch record, or with every
     // stage off, the audio passes unchanged and only the sections are

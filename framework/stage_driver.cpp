@@ -16,7 +16,7 @@ const char* stage_op_name(StageOp op) {
         "BandContainerProcess", "PhaseEqProcess", "AgMeasureInput", "AgProcessBands", "Ag2Process", "DynamicsFrame",
         "GainComputerProcess", "EqualizerProcess", "Multiband2Process", "TrueBassStage", "AbsoluteHighsStage",
         "BassBoostProcess", "Bs412Stage1", "Bs412Stage2", "Sb1Power", "Sb1Spectrum", "IldpProcess", "EsProcess",
-        "FinalStage", "ClipProcess", "LevelStep"};
+        "FinalStage", "ClipProcess", "LevelStep", "BandContainerSplit"};
     const auto i = static_cast<std::size_t>(op);
     return i < sizeof(names) / sizeof(names[0]) ? names[i] : "?";
 }

@@ -46,14 +46,19 @@ inline constexpr int32_t kRotatorAndStereo = 15;
 inline constexpr int32_t kZadozer = 16;
 inline constexpr int32_t kAgc = 17;
 inline constexpr int32_t kEqualiserAndMb2 = 18;
-inline constexpr int32_t kMb3 = 19;
-inline constexpr int32_t kMb5 = 20;
-inline constexpr int32_t kLowpassAndBassBoost = 21;
-inline constexpr int32_t kSingleband = 22;
-inline constexpr int32_t kFinalStage = 23;
-inline constexpr int32_t kOutputs = 24;  // entered without waiting
-inline constexpr int32_t kEnd = 25;
-inline constexpr int32_t kMainChainDone = 26;
+// The band splits of MB3 and MB5 run on the chain's own lane after their
+// section was passed without waiting; the containers' dynamics keep order.
+inline constexpr int32_t kMb3Split = 19;  // passed: MB3's band split
+inline constexpr int32_t kMb3 = 20;
+inline constexpr int32_t kMb5Start = 21;  // true bass and absolute highs before MB5
+inline constexpr int32_t kMb5Split = 22;  // passed: MB5's band split
+inline constexpr int32_t kMb5 = 23;
+inline constexpr int32_t kLowpassAndBassBoost = 24;
+inline constexpr int32_t kSingleband = 25;
+inline constexpr int32_t kFinalStage = 26;
+inline constexpr int32_t kOutputs = 27;  // entered without waiting
+inline constexpr int32_t kEnd = 28;
+inline constexpr int32_t kMainChainDone = 29;
 }  // namespace pipeline_section
 
 // Hear indexes of the stages: a Hear switch on block n greys out the stages
@@ -121,6 +126,8 @@ private:
     void call(const std::unique_ptr<Module>& module, StageOp op, void (Module::*method)(const Call&), Call args) {
         call(module.get(), op, method, std::move(args));
     }
+    // A band container's split ahead of its process call on the chain's lane.
+    void split_ahead(BandContainer* container, BandContainerCall args);
     // Records a call in the trace (only with a trace attached).
     void trace_call(StageOp op, const void* module, StageCall args);
     // A level value of a module (1.0 when the slot is empty).

@@ -52,7 +52,10 @@ const char* StageTimer::section_name(int32_t s) {
         case ps::kZadozer: return "ND";
         case ps::kAgc: return "phase equaliser, AGC, post-AGC compressor";
         case ps::kEqualiserAndMb2: return "equaliser and MB2";
+        case ps::kMb3Split: return "MB3 band split (passed)";
         case ps::kMb3: return "MB3";
+        case ps::kMb5Start: return "true bass and absolute highs before MB5";
+        case ps::kMb5Split: return "MB5 band split (passed)";
         case ps::kMb5: return "MB5";
         case ps::kLowpassAndBassBoost: return "lowpass and bass boost";
         case ps::kSingleband: return "BS.412, SB1, SB2, ICN2, ILDP, de-esser";
@@ -86,6 +89,8 @@ const char* StageTimer::stage_name(int32_t s, StageOp op) {
         case StageOp::ChannelDelayProcess: return "fake stereo delay";
         case StageOp::BandContainerProcess:
             return s == ps::kZadozer ? "ND" : s == ps::kMb3 ? "MB3" : s == ps::kMb5 ? "MB5" : "band container";
+        case StageOp::BandContainerSplit:
+            return s == ps::kMb3Split ? "MB3 band split" : s == ps::kMb5Split ? "MB5 band split" : "band split";
         case StageOp::PhaseEqProcess: return "phase equaliser";
         case StageOp::AgMeasureInput: return "AGC input measurement";
         case StageOp::AgProcessBands: return "AGC";

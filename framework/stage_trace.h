@@ -57,6 +57,7 @@ enum class StageOp : int32_t {
     FinalStage,
     ClipProcess,
     LevelStep,
+    BandContainerSplit,  // a container's band split ahead (timed, not traced)
 };
 
 const char* stage_op_name(StageOp op);

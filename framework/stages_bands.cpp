@@ -98,34 +98,57 @@ void StageDriver::equaliser_and_old_multiband() {
     if (k.absolute_highs_place == 0 && hear(kHearHiyf)) absolute_highs();
 }
 
+void StageDriver::split_ahead(BandContainer* container, BandContainerCall args) {
+    // Timed like a module call; the trace shows only the container's process.
+    if (container == nullptr) return;
+    args.block = env_;
+    const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
+    container->split_ahead(args);
+    if (timer_ != nullptr) timer_->add_op(c_, StageOp::BandContainerSplit, t);
+}
+
 void StageDriver::multiband_compressors() {
+    namespace ps = pipeline_section;
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
-    if (!section(pipeline_section::kMb3)) return;
+    // Each container splits the block into its bands on the chain's lane
+    // while the block before may still be in the container (the split reads
+    // only this block and the weight tables); its dynamics then run in block
+    // order and take the split bands.
     label("Chain_HQ PC MB3");
     combine_ = false;
-    if (k.mb3_on && hear(kHearMb)) {
+    const bool mb3 = k.mb3_on && hear(kHearMb);
+    BandContainerCall a;
+    a.signal = block_;
+    a.multicore = k.multicore_on;
+    a.lane = c_;
+    section_no_wait(ps::kMb3Split);
+    if (mb3) split_ahead(sl.mb3.get(), a);
+    if (!section(ps::kMb3)) return;
+    if (mb3) {
         combine_ = k.mb5_on && k.mb5_combine;
-        BandContainerCall a;
-        a.signal = block_;
-        a.multicore = k.multicore_on;
         a.combined_out = combine_ ? pc_.slots.band_handover[static_cast<std::size_t>(c_)].get() : nullptr;
         call(sl.mb3, StageOp::BandContainerProcess, &BandContainer::process, a);
         toggle_ = 0;
     }
-    if (!section(pipeline_section::kMb5)) return;
+    if (!section(ps::kMb5Start)) return;
     if (k.true_bass_place == 1 && hear(kHearBiyf)) {
         label("Chain_HQ PC BIYF1");
         true_bass();
     }
     label("Chain_HQ PC HIYF1");
     if (k.absolute_highs_place == 1 && hear(kHearHiyf)) absolute_highs();
-    if (k.mb5_on && hear(kHearMb5)) {
-        BandContainerCall a;
-        a.signal = block_;
-        a.multicore = k.multicore_on;
-        a.combined_in = combine_ ? pc_.slots.band_handover[static_cast<std::size_t>(c_)].get() : nullptr;
-        call(sl.hiyf1, StageOp::BandContainerProcess, &BandContainer::process, a);
+    const bool mb5 = k.mb5_on && hear(kHearMb5);
+    BandContainerCall b;
+    b.signal = block_;
+    b.multicore = k.multicore_on;
+    b.lane = c_;
+    b.combined_in = combine_ ? pc_.slots.band_handover[static_cast<std::size_t>(c_)].get() : nullptr;
+    section_no_wait(ps::kMb5Split);
+    if (mb5 && b.combined_in == nullptr) split_ahead(sl.hiyf1.get(), b);
+    if (!section(ps::kMb5)) return;
+    if (mb5) {
+        call(sl.hiyf1, StageOp::BandContainerProcess, &BandContainer::process, b);
         toggle_ = 0;
     }
 }

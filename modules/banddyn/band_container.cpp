@@ -60,6 +60,11 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
     build_output_ = std::make_unique<float[]>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
     std::fill(band_area_.get(), band_area_.get() + kContainerBands * kBandAreaFloats, 0.0f);
     std::fill(level_area_.get(), level_area_.get() + kContainerBands * kBandAreaFloats, 0.0f);
+    for (SplitLane& lane : lanes_) {
+        lane.bands = std::make_unique<float[]>(kContainerBands * kBandAreaFloats);
+        lane.spectrum = std::make_unique<float[]>(kPreSplitBandFloats);
+        lane.weighted = std::make_unique<float[]>(kPreSplitBandFloats);
+    }
     cached_top_values_.fill(-1.0f);
     cached_steep_left_.fill(-1.0f);
     cached_steep_right_.fill(-1.0f);
@@ -110,17 +115,10 @@ float BandContainer::band_budget() const {
 
 bool BandContainer::update_band_weights() {
     if (settings == nullptr) return true;
-    // Wait at most 100 ms for the lock (tries a millisecond apart); a
-    // time-out skips the rebuild and leaves the caches, so the next call
-    // tries again.
-    std::unique_lock<std::mutex> lock(weights_mutex_, std::try_to_lock);
-    if (!lock.owns_lock()) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-        while (!lock.try_lock()) {
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    // The cached inputs change only here, one block at a time: comparing
+    // them needs no lock. A rebuild waits at most 100 ms for the lock (tries
+    // a millisecond apart); a time-out skips it and leaves the caches, so the
+    // next call tries again.
     const BandContainerSettings& s = *settings;
     const int32_t N = size;
     const int32_t n = s.band_count;
@@ -137,6 +135,14 @@ bool BandContainer::update_band_weights() {
                   changed(s.centre_frequency[i], cached_centres_[i]);
     }
     if (!differs) return true;
+    std::unique_lock<std::mutex> lock(weights_mutex_, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        while (!lock.try_lock()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     cached_fft_size_ = N;
     cached_band_count_ = n;
     cached_drive_ = G;
@@ -152,6 +158,7 @@ bool BandContainer::update_band_weights() {
     ++rebuild_count;
     rebuild_weights(std::min(n, kContainerBands), N, G);
     weights_rebuilt = 1;
+    ++weights_generation_;
     if (rebuild_count > 1) cached_fft_size_ = -1;
     --rebuild_count;
     return true;
@@ -371,6 +378,58 @@ const float* BandContainer::own_gain(int32_t b, int32_t c) {
 void BandContainer::split_channel(int32_t c) {
     if (c < 0 || c >= channel_count) return;
     vantrel::split_channel(split_job_, c);
+}
+
+void BandContainer::split_lane_channel(int32_t lane, int32_t channel) {
+    if (lane < 0 || lane >= kContainerLanes) return;
+    const SplitLane& l = lanes_[static_cast<std::size_t>(lane)];
+    if (channel < 0 || channel >= l.channels) return;
+    vantrel::split_channel(l.job, channel);
+}
+
+void BandContainer::split_ahead(const BandContainerCall& call) {
+    if (call.lane < 0 || call.lane >= kContainerLanes) return;
+    SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
+    lane.ready = 0;
+    const StageBlock& blk = call.block;
+    if (settings == nullptr || blk.format == nullptr || call.signal == nullptr || call.combined_in != nullptr ||
+        lane.bands == nullptr || lane.spectrum == nullptr || lane.weighted == nullptr)
+        return;
+    const int32_t N = blk.format->size;
+    if (N < 4 || N > 4096 || order_of(N) < 0) return;
+    const RealFft* fft = fft_spec(order_of(N));
+    if (fft == nullptr || fft->length() != N) return;
+    const int32_t n = std::clamp(settings->band_count, 0, kContainerBands);
+    const int32_t channels = std::clamp(blk.channels, 0, static_cast<int32_t>(kBandBlockChannels));
+    // The tables stay locked while the channels split: a rebuild of another
+    // block waits for them, and one that came first shows in the generation.
+    std::lock_guard<std::mutex> lock(weights_mutex_);
+    if (cached_fft_size_ != N || cached_band_count_ != settings->band_count) return;
+    lane.job = BandSplitJob{};
+    lane.job.fft = fft;
+    lane.job.fft_size = N;
+    lane.job.band_count = n;
+    lane.job.input = call.signal;
+    lane.job.spectrum = lane.spectrum.get();
+    lane.job.weighted = lane.weighted.get();
+    lane.job.weights = split_weights.data();
+    for (int32_t b = 0; b < n; ++b)
+        lane.job.band_inputs[static_cast<std::size_t>(b)] = lane.bands.get() + static_cast<std::size_t>(b) * kPreSplitBandFloats;
+    lane.channels = channels;
+    const int32_t workers = (blk.jobs != nullptr && call.multicore != 0) ? blk.jobs->workers_for(channels) : 0;
+    if (workers > 0) {
+        blk.jobs->post(job_code + 3, channels);
+        split_lane_channel(call.lane, 0);
+        for (int32_t c = workers + 1; c < channels; ++c) split_lane_channel(call.lane, c);
+        blk.jobs->wait(channels);
+    } else {
+        for (int32_t c = 0; c < channels; ++c) split_lane_channel(call.lane, c);
+    }
+    lane.input = call.signal;
+    lane.generation = weights_generation_;
+    lane.fft_size = N;
+    lane.band_count = n;
+    lane.ready = 1;
 }
 
 namespace {
@@ -777,6 +836,16 @@ void BandContainer::process(const BandContainerCall& call) {
     split_job_.weighted = fft_mull_buffer_;
     split_job_.weights = split_weights.data();
     split_job_.pre_split = band_inputs_;
+    // A split done ahead on the chain's lane with the tables as they are now
+    // gives the bands a fresh split gives.
+    if (call.lane >= 0 && call.lane < kContainerLanes) {
+        SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
+        if (band_inputs_ == nullptr && lane.ready != 0 && lane.input == call.signal &&
+            lane.generation == weights_generation_ && lane.fft_size == N && lane.band_count == n &&
+            lane.channels == channel_count)
+            split_job_.pre_split = lane.bands.get();
+        lane.ready = 0;
+    }
     for (int32_t b = 0; b < n; ++b)
         split_job_.band_inputs[static_cast<std::size_t>(b)] = band_area_.get() + static_cast<std::size_t>(b) * kBandAreaFloats;
     if (gain_mode()) {

@@ -49,11 +49,13 @@ struct BandContainerCall {
     int32_t multicore = 0;         // bands on the workers
     float* combined_in = nullptr;  // the band areas the container before hands on (null: none)
     float* combined_out = nullptr; // where this container hands its band areas on (null: none)
+    int32_t lane = -1;             // the chain's split lane (-1: none; see split_ahead)
 };
 
 inline constexpr int32_t kContainerBands = 9;
 inline constexpr int32_t kFineGrid = 8193;  // bins 0 .. 8192 of a 16384-point grid
 inline constexpr std::size_t kBandAreaFloats = static_cast<std::size_t>(kBandBlockChannels) * kBandChannelFloats;
+inline constexpr int32_t kContainerLanes = 8;  // split lanes: one per chain thread
 
 class BandContainer : public ChainModule {
 public:
@@ -64,6 +66,16 @@ public:
 
     void reset() override;
     void process(const BandContainerCall& call);
+    // The band split of the block of `call` into the lane `call.lane` of its
+    // own, ahead of process() and outside block order: it reads only the
+    // block, the settings' band count and the weight tables (under the weight
+    // lock). process() on the same lane takes the split bands when the tables
+    // are still the ones they were split with, and splits afresh otherwise,
+    // so the output is the same either way. Nothing without a lane, with
+    // band areas handed in, or before the tables are built for the block.
+    void split_ahead(const BandContainerCall& call);
+    // The worker job of split_ahead on channel `channel` of lane `lane`.
+    void split_lane_channel(int32_t lane, int32_t channel);
     // The worker jobs on channel `channel`.
     void split_channel(int32_t channel);
     void process_channel(int32_t channel);
@@ -190,6 +202,24 @@ private:
     std::array<uint8_t, kContainerBands> cached_automatic_{};
     std::array<uint8_t, kContainerBands> cached_normalize_{};
     std::array<std::array<float, kContainerBands>, kContainerBands> cached_manual_{};
+
+    // A chain's split done ahead: its bands (laid out as handed-in band
+    // areas), the spectra of its channels and what it was split with.
+    struct SplitLane {
+        std::unique_ptr<float[]> bands;     // kContainerBands x kPreSplitBandFloats
+        std::unique_ptr<float[]> spectrum;  // kPreSplitBandFloats
+        std::unique_ptr<float[]> weighted;  // kPreSplitBandFloats
+        BandSplitJob job;
+        const float* input = nullptr;
+        uint64_t generation = 0;
+        int32_t fft_size = 0;
+        int32_t band_count = 0;
+        int32_t channels = 0;
+        uint8_t ready = 0;
+    };
+    std::array<SplitLane, kContainerLanes> lanes_{};
+    // Counts the weight table rebuilds (under the weight lock).
+    uint64_t weights_generation_ = 0;
 
     bool use_workers_ = true;
     std::mutex weights_mutex_;

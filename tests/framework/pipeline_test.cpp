@@ -43,7 +43,7 @@ TEST_F(PipelineFixture, TheFirstBlockFindsItsPredecessorFinished) {
         EXPECT_EQ(b, 0);
     });
     EXPECT_TRUE(w.finished_within(2000));
-    EXPECT_EQ(chain.progress[0].load(), 26);
+    EXPECT_EQ(chain.progress[0].load(), 29);
 }
 
 TEST_F(PipelineFixture, ASecondBlockWaitsUntilTheFirstHasMovedPastTheSection) {
@@ -70,7 +70,7 @@ TEST_F(PipelineFixture, AFinishedBlockReleasesEveryLaterSectionAndFreesItsPredec
     chain.signal_stage(0, kPipelineFinished);
     EXPECT_EQ(chain.progress[7].load(), 0) << "the slot before a finished block is free";
     EXPECT_TRUE(second.finished_within(2000));
-    EXPECT_EQ(chain.progress[1].load(), 26);
+    EXPECT_EQ(chain.progress[1].load(), 29);
 }
 
 TEST_F(PipelineFixture, SectionTwentyFourIsEnteredWithoutWaiting) {

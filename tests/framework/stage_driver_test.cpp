@@ -153,8 +153,8 @@ TEST_F(StageDriverTest, EveryStageOffWalksAllSectionsAndOnlyAddsTheNoiseFloor) {
     Strings expected = kPreLabelsAllOff;
     expected.insert(expected.end(), kMainLabelsAllOff.begin(), kMainLabelsAllOff.end());
     EXPECT_EQ(labels(), expected);
-    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                                                26}));
+    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                                                25, 26, 27, 28, 29}));
     // The bass and highs stage routines are called at their placement (0)
     // and test their own switches.
     EXPECT_EQ(calls(), (Strings{"TrueBassStage", "AbsoluteHighsStage"}));
@@ -173,8 +173,8 @@ TEST_F(StageDriverTest, WithoutSwitchRecordAudioPassesUnchanged) {
     switches = nullptr;
     run_block();
     EXPECT_EQ(block, input);
-    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                                                26}));
+    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                                                25, 26, 27, 28, 29}));
     expect_pool_balanced();
 }
 
@@ -548,7 +548,7 @@ TEST_F(StageDriverTest, LaterR128PassesSkipEverythingUpToTheIcn2Clip) {
     ASSERT_EQ(block.size(), input.size());
     for (std::size_t i = 0; i < block.size(); ++i)
         ASSERT_NEAR(block[i], input[i], 0.01 * std::fabs(input[i]) + 0.01) << i;
-    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 5, 6, 7, 8, 9, 10, 11, 12, 23, 24, 25, 26}));
+    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 5, 6, 7, 8, 9, 10, 11, 12, 26, 27, 28, 29}));
     EXPECT_EQ(calls(), Strings{"GainComputerProcess"});
     expect_pool_balanced();
 }

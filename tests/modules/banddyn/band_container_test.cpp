@@ -40,6 +40,7 @@ public:
             threads_.emplace_back([this, code, w] {
                 if (code == container_.job_code + 1) container_.split_channel(w);
                 if (code == container_.job_code + 2) container_.process_channel(w);
+                if (code == container_.job_code + 3) container_.split_lane_channel(lane, w);
             });
     }
     void wait(int32_t) override {
@@ -47,6 +48,7 @@ public:
         threads_.clear();
     }
     int32_t workers_for(int32_t channels) const override { return channels > 1 ? channels - 1 : 0; }
+    int32_t lane = 0;  // the lane a split ahead runs on
 
 private:
     BandContainer& container_;
@@ -86,7 +88,9 @@ protected:
             }
         input = block;
     }
-    void run(BandContainer& bc, int32_t channels = 2, WorkerJobs* jobs = nullptr) {
+    // One block through `bc`; with `lane` >= 0 the call names that lane
+    // (process() takes what split_ahead left there).
+    void run(BandContainer& bc, int32_t channels = 2, WorkerJobs* jobs = nullptr, int32_t lane = -1) {
         pool->reset();
         BandContainerCall call;
         call.block.format = &format;
@@ -94,6 +98,7 @@ protected:
         call.block.jobs = jobs;
         call.signal = block.data();
         call.multicore = jobs != nullptr;
+        call.lane = lane;
         bc.process(call);
         for (int i = 0; i < kScratchSlotCount; ++i) ASSERT_FALSE(pool->in_use(i)) << "slot " << i;
     }
@@ -233,6 +238,52 @@ TEST_F(Container, RatioOneIsTransparentAndWorkersGiveTheSameOutput) {
                 worst = std::max(worst, static_cast<double>(std::fabs(a[at] - input[at])));
             }
         EXPECT_LT(worst, 0.05) << "16-bit units: float FFT rounding only";
+    }
+}
+
+// A band split done ahead on a lane (serially or on workers) gives the
+// bytes of a split in process(), also when the weight tables change between
+// the two (the bands are split afresh then) and when another lane's split of
+// a different block lies in between.
+TEST_F(Container, ASplitAheadGivesTheBytesOfAFreshSplitAndIsDroppedWhenTheTablesChange) {
+    settings.band_count = 5;
+    settings.flat_response = 0.54f;
+    for (int32_t b = 0; b < 5; ++b) settings.band_params[static_cast<std::size_t>(b)].ratio = 1.0f + b;
+    auto fresh = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto ahead = std::make_unique<BandContainer>(&settings, 30, 0);
+    ThreadJobs jobs(*ahead);
+    const std::vector<std::pair<double, double>> tones = {{80.0, 12000.0}, {1500.0, 9000.0}, {7000.0, 5000.0}};
+    auto split = [&](int32_t lane, int32_t channels, bool workers) {
+        BandContainerCall call;
+        call.block.format = &format;
+        call.block.channels = channels;
+        call.block.jobs = workers ? &jobs : nullptr;
+        call.signal = block.data();
+        call.multicore = workers ? 1 : 0;
+        call.lane = lane;
+        jobs.lane = lane;
+        ahead->split_ahead(call);
+    };
+    std::vector<float> other(block.size());
+    for (int64_t k = 0; k < 8; ++k) {
+        const bool workers = (k & 1) != 0;
+        const int32_t lane = static_cast<int32_t>(k % 3);
+        // this block split ahead, then the block after on the next lane
+        make_block(k + 1, tones, 3);
+        other = block;
+        make_block(k, tones, 3);
+        split(lane, 3, workers);
+        std::swap(block, other);
+        split((lane + 1) % 3, 3, false);
+        std::swap(block, other);
+        // the tables change between the split ahead and its block
+        if (k == 3 || k == 6) settings.centre_frequency[1] += 100.0f;
+        run(*ahead, 3, workers ? &jobs : nullptr, lane);
+        const std::vector<float> got = block;
+        make_block(k, tones, 3);
+        run(*fresh, 3);
+        const std::vector<float>& want = block;
+        ASSERT_EQ(0, std::memcmp(want.data(), got.data(), sizeof(float) * want.size())) << "block " << k;
     }
 }
 
