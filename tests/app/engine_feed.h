@@ -21,8 +21,11 @@ inline constexpr float kFeedRate = 44100.0f;
 inline constexpr int kFeedPrimingSamples = 65536;
 inline constexpr double kFeedFullScale = 32768.0;
 
-// The engine's output for `input`, aligned with it and as long as it.
-inline Samples feed_engine(const Samples& input, const EngineSetup& setup, int chains = 1, float rate = kFeedRate) {
+// The engine's output for `input`, aligned with it and as long as it. The
+// configuration update is asked for on the first sample, and with
+// `update_every` > 0 again every `update_every` samples.
+inline Samples feed_engine(const Samples& input, const EngineSetup& setup, int chains = 1, float rate = kFeedRate,
+                           int64_t update_every = 0) {
     auto engine = make_processing_engine();
     engine->settings.GlobTHRD = chains;
     // The engine's anti-denormal input offset is seeded from the time of
@@ -31,7 +34,8 @@ inline Samples feed_engine(const Samples& input, const EngineSetup& setup, int c
     setup(*engine);
     int64_t index = 0;
     auto feed = [&](float v) {
-        engine->process_sample(v, rate, index == 0 ? 1 : 0, static_cast<int32_t>(index & 1));
+        const bool update = update_every > 0 ? index % update_every == 0 : index == 0;
+        engine->process_sample(v, rate, update ? 1 : 0, static_cast<int32_t>(index & 1));
         ++index;
         return v;
     };

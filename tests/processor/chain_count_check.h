@@ -12,11 +12,11 @@
 
 #include "engine/fft_specs.h"
 #include "processor/processing_engine.h"
+#include "tests/app/engine_feed.h"
 
 namespace vantrel::chain_count_check {
 
 constexpr float kRate = 44100.0f;
-constexpr int kPrimingSamples = 65536;
 
 // Noise bursts over a bass line and a sibilant tone, clipped at full scale
 // in places, with quiet stretches.
@@ -40,33 +40,10 @@ inline std::vector<float> material(double seconds) {
 }
 
 // The output of `input` (aligned by the chain delay) with the stages that
-// `switch_on` sets.
+// `switch_on` sets, the configuration updated at every block.
 inline std::vector<float> process(const std::vector<float>& input, int chains, void (*switch_on)(ProcessingEngine&)) {
     init_fft_specs();
-    auto engine = make_processing_engine();
-    engine->settings.GlobTHRD = chains;
-    engine->offset_random.seed(1);  // the anti-denormal offset, as the benchmark seeds it
-    switch_on(*engine);
-    int64_t index = 0;
-    auto feed = [&](float v) {
-        engine->process_sample(v, kRate, index % 2048 == 0 ? 1 : 0, static_cast<int32_t>(index & 1));
-        ++index;
-        return v;
-    };
-    for (int i = 0; i < kPrimingSamples; ++i) feed(0.0f);
-    const int64_t delay = engine->chain_delay();
-    std::vector<float> out;
-    int64_t n = 0;
-    for (float x : input) {
-        const float y = feed(x);
-        if (n++ >= delay) out.push_back(y);
-    }
-    while (out.size() < input.size()) {
-        const float y = feed(0.0f);
-        if (n++ >= delay) out.push_back(y);
-    }
-    engine.reset();
-    return out;
+    return testing::feed_engine(input, switch_on, chains, kRate, 2048);
 }
 
 // One chain's output is finite and audible, and 2 and 4 chains give it again.
