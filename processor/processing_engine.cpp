@@ -499,15 +499,10 @@ float filter_side_audio(WindowedFftBlock& w, float x) {
 }  // namespace
 
 void ProcessingEngine::side_channel_step(Framework& fw) {
-    constexpr float kTwoPi = 6.28318548f;
-    const float inv_tap_rate = config.inv_tap_rate;
-    const float low = settings.FmScaLow;
-    const float frequency[2] = {settings.FmSca1Fr, settings.FmSca2Fr};
-    const float volume[2] = {settings.FmSca1Vo, settings.FmSca2Vo};
     float* const buffer = fw.side_a.get();
     if (buffer == nullptr) return;
     if (config.side_channel_on[0] == 0 && config.side_channel_on[1] == 0) {
-        // Both off: every sub-step appends 0.
+        // Both off (the usual case, once per frame): every sub-step appends 0.
         const int32_t at = fw.side_count.load(std::memory_order_relaxed);
         const int32_t end = std::min<int64_t>(static_cast<int64_t>(at) + side_steps, fw.shape.side_floats);
         if (at < 0 || at >= end) return;
@@ -515,6 +510,11 @@ void ProcessingEngine::side_channel_step(Framework& fw) {
         fw.side_count.store(end, std::memory_order_relaxed);
         return;
     }
+    constexpr float kTwoPi = 6.28318548f;
+    const float inv_tap_rate = config.inv_tap_rate;
+    const float low = settings.FmScaLow;
+    const float frequency[2] = {settings.FmSca1Fr, settings.FmSca2Fr};
+    const float volume[2] = {settings.FmSca1Vo, settings.FmSca2Vo};
     for (int step = 0; step < side_steps; ++step) {
         float total = 0.0f;
         for (int n = 0; n < 2; ++n) {
@@ -543,19 +543,7 @@ void ProcessingEngine::side_channel_step(Framework& fw) {
 }
 
 void ProcessingEngine::pair_hand_off(Framework& fw) {
-    if (config.side_channel_on[0] == 0 && config.side_channel_on[1] == 0) {
-        // Both side channels off: every sub-step appends 0 (as
-        // side_channel_step does, without its set-up per frame).
-        float* const buffer = fw.side_a.get();
-        const int32_t at = fw.side_count.load(std::memory_order_relaxed);
-        const int32_t end = std::min<int64_t>(static_cast<int64_t>(at) + side_steps, fw.shape.side_floats);
-        if (buffer != nullptr && at >= 0 && at < end) {
-            for (int32_t i = at; i < end; ++i) buffer[i] = 0.0f;
-            fw.side_count.store(end, std::memory_order_relaxed);
-        }
-    } else {
-        side_channel_step(fw);
-    }
+    side_channel_step(fw);
     if (fw.restart_fill != 0) {
         fw.restart_fill = 0;
         fw.fill_count = 0;
