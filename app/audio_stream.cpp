@@ -24,11 +24,11 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 constexpr int64_t kBlockBytes = 65536;
-constexpr int kPrimingSamples = 65536;   // 32,768 silent stereo pairs
+constexpr int kPrimingSamples = 65536;  // 32,768 silent stereo pairs
 constexpr int kTickInterval = 2048;
 constexpr int kProgressInterval = 4096;
-constexpr double kDitherScale = 0.95;    // |d| < 0.475: an integer sample never changes
-constexpr int64_t kRiffSizeOffset = 4;   // bytes
+constexpr double kDitherScale = 0.95;   // |d| < 0.475: an integer sample never changes
+constexpr int64_t kRiffSizeOffset = 4;  // bytes
 constexpr int64_t kMaxChunkSize = 0xFFFFFFFFLL;
 
 void write_repeated(std::FILE* out, char c, int count) {
@@ -39,12 +39,15 @@ const char* shown_name(const std::string& name, const char* stream_name) {
     return name == "-" ? stream_name : name.c_str();
 }
 
-int descriptor(const AudioFile& file) { return file.stream != nullptr ? ::fileno(file.stream) : -1; }
+int descriptor(const AudioFile& file) {
+    return file.stream != nullptr ? ::fileno(file.stream) : -1;
+}
 
 // Writes a 32-bit little-endian size field at `offset` of a seekable sink.
 bool patch_size(const AudioFile& sink, int64_t offset, int64_t value) {
     uint8_t bytes[4];
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i));
     return ::pwrite(descriptor(sink), bytes, 4, static_cast<off_t>(offset)) == 4;
 }
 
@@ -53,8 +56,13 @@ class Pass {
 public:
     Pass(AudioStreams& streams, StreamEngine& engine, PassSettings& settings, PassHooks& hooks,
          ProgressDisplay& progress, std::FILE* console)
-        : reader_(streams.reader), writer_(streams.writer), engine_(engine), s_(settings),
-          hooks_(hooks), progress_(progress), console_(console) {}
+        : reader_(streams.reader),
+          writer_(streams.writer),
+          engine_(engine),
+          s_(settings),
+          hooks_(hooks),
+          progress_(progress),
+          console_(console) {}
 
     ~Pass() { close_files(); }
 
@@ -99,15 +107,15 @@ private:
     AudioFile out_;
     bool own_input_ = false;
     bool own_output_ = false;
-    bool created_output_ = false;    // the output file did not exist before this pass
-    bool sized_input_ = false;       // a file: its size is known
-    int64_t input_size_ = 0;         // bytes, when sized
+    bool created_output_ = false;  // the output file did not exist before this pass
+    bool sized_input_ = false;     // a file: its size is known
+    int64_t input_size_ = 0;       // bytes, when sized
     WavHeader header_;
-    bool bounded_ = false;           // the sample count is known (file size or "data" chunk)
-    int64_t expected_ = 0;           // expected interleaved samples
+    bool bounded_ = false;  // the sample count is known (file size or "data" chunk)
+    int64_t expected_ = 0;  // expected interleaved samples
     bool rewind_first_read_ = false;
-    int64_t samples_out_ = 0;        // samples handed to the writer
-    int64_t trailer_words_ = 0;      // words copied after the samples
+    int64_t samples_out_ = 0;    // samples handed to the writer
+    int64_t trailer_words_ = 0;  // words copied after the samples
 };
 
 int Pass::open_input() {
@@ -148,8 +156,9 @@ void Pass::report_chunks() const {
 }
 
 int Pass::read_header() {
-    header_ = read_wav_header([this](uint16_t& w) { return reader_.read_sample_word(w, in_, false); },
-                              sized_input_ ? input_size_ / 2 : -1);
+    header_ =
+        read_wav_header([this](uint16_t& w) { return reader_.read_sample_word(w, in_, false); },
+                        sized_input_ ? input_size_ / 2 : -1);
     if (stop_signal() != 0) return kPassStopped;
     if (reader_.failed()) {
         std::fprintf(console_, "Error reading file %s\n", shown_name(s_.input_name, "<stdin>"));
@@ -158,17 +167,17 @@ int Pass::read_header() {
     report_chunks();
     switch (header_.kind) {
         case WavHeader::Kind::Broken:
-            std::fprintf(console_, "Error reading file %s: %s\n", shown_name(s_.input_name, "<stdin>"),
-                         header_.error.c_str());
+            std::fprintf(console_, "Error reading file %s: %s\n",
+                         shown_name(s_.input_name, "<stdin>"), header_.error.c_str());
             return kPassInputError;
         case WavHeader::Kind::Raw:
-            if (!s_.quiet) std::fputs("No RIFF/WAVE header found, assuming raw PCM data.\n", console_);
+            if (!s_.quiet)
+                std::fputs("No RIFF/WAVE header found, assuming raw PCM data.\n", console_);
             rewind_first_read_ = true;
             bounded_ = sized_input_;
             expected_ = input_size_ / (s_.float_input ? 4 : 2);
             return kPassOk;
-        case WavHeader::Kind::Wave:
-            break;
+        case WavHeader::Kind::Wave: break;
     }
     bounded_ = true;
     expected_ = header_.data_size / 2;
@@ -176,9 +185,11 @@ int Pass::read_header() {
     if (!s_.sample_rate_given) {
         s_.sample_rate = file_rate;
     } else if (s_.sample_rate != file_rate && s_.report_rate_difference && !s_.quiet) {
-        std::fprintf(console_, "The sample rate given with -r (%d Hz) differs from the %d Hz of %s; using %d Hz.\n",
-                     static_cast<int>(s_.sample_rate), static_cast<int>(file_rate),
-                     shown_name(s_.input_name, "<stdin>"), static_cast<int>(s_.sample_rate));
+        std::fprintf(
+            console_,
+            "The sample rate given with -r (%d Hz) differs from the %d Hz of %s; using %d Hz.\n",
+            static_cast<int>(s_.sample_rate), static_cast<int>(file_rate),
+            shown_name(s_.input_name, "<stdin>"), static_cast<int>(s_.sample_rate));
     }
     return kPassOk;
 }
@@ -241,13 +252,15 @@ void Pass::write_value(float v, int64_t n) {
         const uint32_t bits = std::bit_cast<uint32_t>(v);
         writer_.write_sample_word(static_cast<uint16_t>(bits >> 16), out_);
         writer_.write_sample_word(static_cast<uint16_t>(bits & 0xFFFFu), out_);
-        if (s_.meter != nullptr) s_.meter->push_sample(static_cast<int>(s_.sample_rate), v, channel, 2);
+        if (s_.meter != nullptr)
+            s_.meter->push_sample(static_cast<int>(s_.sample_rate), v, channel, 2);
         return;
     }
     float clamped;
     const int16_t word = dithered_word(v, next_dither(), clamped);
     writer_.write_sample_word(static_cast<uint16_t>(word), out_);
-    if (s_.meter != nullptr) s_.meter->push_sample(static_cast<int>(s_.sample_rate), clamped, channel, 2);
+    if (s_.meter != nullptr)
+        s_.meter->push_sample(static_cast<int>(s_.sample_rate), clamped, channel, 2);
 }
 
 void Pass::show_progress(int64_t bytes) {
@@ -268,7 +281,8 @@ int Pass::output_failure() {
 }
 
 int Pass::processing_failure(const char* reason) {
-    std::fprintf(console_, "Error: processing stopped, %s is incomplete: %s\n", s_.output_name.c_str(), reason);
+    std::fprintf(console_, "Error: processing stopped, %s is incomplete: %s\n",
+                 s_.output_name.c_str(), reason);
     end_early();
     return kPassOutputError;
 }
@@ -284,17 +298,20 @@ void Pass::end_early() {
     if (out_.stream == nullptr) return;
     // Samples handed over are written out, unless the sink never got
     // anything (an existing file then stays as it was).
-    if ((samples_out_ > 0 || writer_.wrote_anything()) && !writer_.failed()) writer_.flush_output(out_);
+    if ((samples_out_ > 0 || writer_.wrote_anything()) && !writer_.failed())
+        writer_.flush_output(out_);
     // The whole frames on the sink.
     const int64_t unit = s_.float_output ? 4 : 2;
     const int64_t data_start = wave_data_start();
     int64_t kept = 0;
     if (out_.seekable && writer_.wrote_anything()) {
-        kept = std::min(samples_out_, std::max<int64_t>(0, writer_.written_end() - data_start) / unit);
+        kept =
+            std::min(samples_out_, std::max<int64_t>(0, writer_.written_end() - data_start) / unit);
         kept -= kept % 2;
     }
     const bool remove = own_output_ && created_output_ && kept == 0;
-    if (!remove && out_.seekable && writer_.wrote_anything() && writer_.written_end() >= data_start &&
+    if (!remove && out_.seekable && writer_.wrote_anything() &&
+        writer_.written_end() >= data_start &&
         ::ftruncate(descriptor(out_), static_cast<off_t>(data_start + kept * unit)) == 0) {
         patch_sizes(kept, 0);
     }
@@ -303,7 +320,8 @@ void Pass::end_early() {
 }
 
 int64_t Pass::wave_data_start() const {
-    return header_.kind == WavHeader::Kind::Wave ? 2 * static_cast<int64_t>(header_.words.size()) : 0;
+    return header_.kind == WavHeader::Kind::Wave ? 2 * static_cast<int64_t>(header_.words.size())
+                                                 : 0;
 }
 
 bool Pass::patch_sizes(int64_t samples, int64_t trailer_words) {
@@ -312,7 +330,8 @@ bool Pass::patch_sizes(int64_t samples, int64_t trailer_words) {
     const int64_t data_bytes = 2 * samples;  // in 16-bit samples, as the input counts them
     const int64_t riff_bytes = data_start + data_bytes + 2 * trailer_words - 8;
     if (riff_bytes > kMaxChunkSize) return true;  // more than the format can state: left as it was
-    return patch_size(out_, data_start - 4, data_bytes) && patch_size(out_, kRiffSizeOffset, riff_bytes);
+    return patch_size(out_, data_start - 4, data_bytes) &&
+           patch_size(out_, kRiffSizeOffset, riff_bytes);
 }
 
 int Pass::finish() {
@@ -330,7 +349,8 @@ int Pass::finish() {
     // A seekable output whose samples differ from what its header declares
     // (a short input, a stream of unknown length): the sizes are made to
     // match. The sizes are those of 16-bit samples, as in the input.
-    if (out_.seekable && samples_out_ != header_.data_size / 2 && !patch_sizes(samples_out_, trailer_words_)) {
+    if (out_.seekable && samples_out_ != header_.data_size / 2 &&
+        !patch_sizes(samples_out_, trailer_words_)) {
         return output_failure();
     }
     if (!close_files()) return output_failure();
@@ -373,9 +393,10 @@ int Pass::run() {
             std::fprintf(console_, "DELAY: %d samples (%d stereo samples)", static_cast<int>(delay),
                          static_cast<int>(delay / 2));
             std::fputs(hooks_.delay_report_end(), console_);
-            std::fprintf(console_,
-                         "%10lldK bnd1 bnd2 bnd3 bnd4 bnd5 bnd6 bnd7 bnd8 bnd9 bnd0 input   output\n",
-                         static_cast<long long>(sized_input_ ? 2 * expected_ / 1024 : 0));
+            std::fprintf(
+                console_,
+                "%10lldK bnd1 bnd2 bnd3 bnd4 bnd5 bnd6 bnd7 bnd8 bnd9 bnd0 input   output\n",
+                static_cast<long long>(sized_input_ ? 2 * expected_ / 1024 : 0));
         }
     }
 
@@ -390,7 +411,8 @@ int Pass::run() {
             if (stop_signal() != 0) return stopped();
             if (reader_.failed()) return input_failure();
             if (sized_input_) {
-                std::fprintf(console_, "Unexpected end of file encountered, c=%d\n", static_cast<int>(n));
+                std::fprintf(console_, "Unexpected end of file encountered, c=%d\n",
+                             static_cast<int>(n));
             }
             break;
         }
@@ -398,7 +420,8 @@ int Pass::run() {
         if (s_.scaling_only) {
             y = x * s_.scaling_gain;
         } else {
-            engine_.process_sample(y, rate, n % kTickInterval == 0 ? 1 : 0, static_cast<int32_t>(n % 2));
+            engine_.process_sample(y, rate, n % kTickInterval == 0 ? 1 : 0,
+                                   static_cast<int32_t>(n % 2));
         }
         if (n >= delay) {
             write_value(y * s_.output_factor, n);
@@ -470,9 +493,11 @@ bool InputReader::read_sample_word(uint16_t& word, AudioFile& file, bool rewind)
         const int fd = descriptor(file);
         while (fd >= 0 && !failed_ && got < kBlockBytes) {
             if (!file.seekable && !wait_ready_or_stop(fd, false)) break;
-            const ssize_t r = file.seekable ? ::pread(fd, bytes + got, static_cast<std::size_t>(kBlockBytes - got),
-                                                      static_cast<off_t>(file_offset_ + got))
-                                            : ::read(fd, bytes + got, static_cast<std::size_t>(kBlockBytes - got));
+            const ssize_t r =
+                file.seekable
+                    ? ::pread(fd, bytes + got, static_cast<std::size_t>(kBlockBytes - got),
+                              static_cast<off_t>(file_offset_ + got))
+                    : ::read(fd, bytes + got, static_cast<std::size_t>(kBlockBytes - got));
             if (r > 0) {
                 got += r;
             } else if (r == 0) {
@@ -518,9 +543,10 @@ void OutputBuffer::write_block(AudioFile& sink, int32_t words) {
             failed_ = true;  // a stop signal
             return;
         }
-        const ssize_t w = sink.seekable ? ::pwrite(fd, bytes + done, static_cast<std::size_t>(size - done),
-                                                   static_cast<off_t>(file_offset_ + done))
-                                        : ::write(fd, bytes + done, static_cast<std::size_t>(size - done));
+        const ssize_t w = sink.seekable
+                              ? ::pwrite(fd, bytes + done, static_cast<std::size_t>(size - done),
+                                         static_cast<off_t>(file_offset_ + done))
+                              : ::write(fd, bytes + done, static_cast<std::size_t>(size - done));
         if (w > 0) {
             done += w;
             wrote_ = true;

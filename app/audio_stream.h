@@ -64,9 +64,9 @@ public:
 
 private:
     std::array<uint16_t, kBlockWords> block_{};
-    int32_t position_ = 0;      // index of the next word to deliver
-    int64_t remaining_ = 0;     // words of the block not yet delivered (< 0 once exhausted)
-    int64_t file_offset_ = 0;   // byte offset of the next block
+    int32_t position_ = 0;     // index of the next word to deliver
+    int64_t remaining_ = 0;    // words of the block not yet delivered (< 0 once exhausted)
+    int64_t file_offset_ = 0;  // byte offset of the next block
     bool failed_ = false;
 };
 
@@ -126,10 +126,10 @@ struct PassSettings {
     std::string output_name;
     std::FILE* output_stream = nullptr;
     bool float_output = false;
-    bool scaling_only = false;     // multiply by the gain instead of processing
+    bool scaling_only = false;  // multiply by the gain instead of processing
     float scaling_gain = 1.0f;
-    float output_factor = 1.0f;    // multiplies every value before it is written
-    PassMeter* meter = nullptr;    // given every written value when set
+    float output_factor = 1.0f;  // multiplies every value before it is written
+    PassMeter* meter = nullptr;  // given every written value when set
     // Hz. Unless `sample_rate_given`, a RIFF/WAVE input's own rate replaces
     // it; when given and different, the console says so (when
     // `report_rate_difference`, and not in quiet passes).
@@ -160,7 +160,6 @@ public:
     virtual float refresh_speed() const { return 0.0f; }
     virtual void print_progress(int64_t bytes_read) {}
 };
-
 
 // Exit codes of a pass: 0 done, 1 the input cannot be read (or its header is
 // broken or not of a format the program processes), 2 the output cannot be

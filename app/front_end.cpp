@@ -60,8 +60,8 @@ struct Run {
     std::unique_ptr<EngineAdapter> engine;
     std::unique_ptr<SettingsSeam> settings;
     AudioStreams streams;
-    std::unique_ptr<LoudnessMeter> meter;           // loudness runs only
-    TempFile temp;                                  // loudness runs only
+    std::unique_ptr<LoudnessMeter> meter;  // loudness runs only
+    TempFile temp;                         // loudness runs only
 };
 
 // The output or the export must not name the input, nor the export the
@@ -71,25 +71,30 @@ int refuse_overwrites(const CommandLineOptions& o, std::FILE* con) {
     const std::string input = o.input_name != nullptr ? o.input_name : "";
     const std::string output = o.output_name != nullptr ? o.output_name : "";
     auto names_input = [&](const std::string& name) {
-        return input == "-" ? same_regular_file(STDIN_FILENO, name) : same_regular_file(input, name);
+        return input == "-" ? same_regular_file(STDIN_FILENO, name)
+                            : same_regular_file(input, name);
     };
     auto names_output = [&](const std::string& name) {
-        return output == "-" ? same_regular_file(STDOUT_FILENO, name) : same_regular_file(output, name);
+        return output == "-" ? same_regular_file(STDOUT_FILENO, name)
+                             : same_regular_file(output, name);
     };
     auto refuse = [con](const std::string& name, const char* why) {
         std::fprintf(con, "Error writing file %s\n%s\n", name.c_str(), why);
         return 2;
     };
     const bool two_files = o.file_name_count == 2;
-    if (two_files && (output == "-" ? input != "-" && same_regular_file(STDOUT_FILENO, input) : names_input(output))) {
+    if (two_files && (output == "-" ? input != "-" && same_regular_file(STDOUT_FILENO, input)
+                                    : names_input(output))) {
         return refuse(output, "The output file is the input file; it is left unchanged.");
     }
     if (o.export_path != nullptr && two_files) {
         if (names_input(o.export_path)) {
-            return refuse(o.export_path, "The settings file to export is the input file; it is left unchanged.");
+            return refuse(o.export_path,
+                          "The settings file to export is the input file; it is left unchanged.");
         }
         if (names_output(o.export_path)) {
-            return refuse(o.export_path, "The settings file to export is the output file; nothing is written.");
+            return refuse(o.export_path,
+                          "The settings file to export is the output file; nothing is written.");
         }
     }
     return 0;
@@ -143,8 +148,9 @@ int run(int argc, char** argv, Run& run) {
                 std::fputs("\nno preset or KVS file specified, using default settings", con);
             }
         } else {
-            std::fprintf(con, "\nusing preset %s/%s", run.catalogue->category(options.preset_category).name,
-                         run.catalogue->row(options.preset_category, options.preset_row).name.c_str());
+            std::fprintf(
+                con, "\nusing preset %s/%s", run.catalogue->category(options.preset_category).name,
+                run.catalogue->row(options.preset_category, options.preset_row).name.c_str());
         }
         std::fputs("\n\n", con);
     }
@@ -156,7 +162,8 @@ int run(int argc, char** argv, Run& run) {
     const bool quietly_missing =
         options.quiet && options.settings_path == nullptr && !settings_file_exists(settings_path);
     if (options.preset_selected()) {
-        run.settings->apply_preset_by_index(*run.catalogue, options.preset_category, options.preset_row);
+        run.settings->apply_preset_by_index(*run.catalogue, options.preset_category,
+                                            options.preset_row);
     } else if (settings_path.empty() || quietly_missing ||
                !run.settings->load_settings_file(settings_path, options.full_verbose)) {
         run.settings->apply_default_preset(*run.catalogue);
@@ -168,7 +175,8 @@ int run(int argc, char** argv, Run& run) {
     if (options.export_path != nullptr) {
         if (!options.quiet) {
             std::fprintf(con, "Saving current settings%s to %s\n",
-                         options.include_configuration ? "+configuration" : "", options.export_path);
+                         options.include_configuration ? "+configuration" : "",
+                         options.export_path);
         }
         run.settings->read_from_state();
         if (!run.settings->save_settings_file(options.export_path, options.include_configuration)) {
@@ -205,7 +213,8 @@ int run(int argc, char** argv, Run& run) {
     pass.sample_rate_given = options.sample_rate_given;
     pass.quiet = options.quiet;
     PassHooks hooks;
-    if (int code = run_pass(run.streams, *run.engine, pass, hooks, progress, con); code != kPassOk) {
+    if (int code = run_pass(run.streams, *run.engine, pass, hooks, progress, con);
+        code != kPassOk) {
         return code;
     }
     if (!options.quiet) std::fputs("Done.\n", con);
@@ -231,7 +240,8 @@ int run_program(int argc, char** argv) {
         std::unique_ptr<Run> owned;
         auto failed = [&owned](const char* what) {
             const bool built = owned != nullptr && owned->engine != nullptr;
-            std::fprintf(stderr, "\nError: %s%s\n", built ? "" : "cannot create the processing objects: ", what);
+            std::fprintf(stderr, "\nError: %s%s\n",
+                         built ? "" : "cannot create the processing objects: ", what);
             return 1;
         };
         try {

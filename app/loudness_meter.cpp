@@ -12,7 +12,7 @@ namespace vantrel {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr float kLoudnessOffset = 87.99615f;   // LUFS of a level of 1 unit, negated
+constexpr float kLoudnessOffset = 87.99615f;  // LUFS of a level of 1 unit, negated
 
 // Ends of the four 100 ms steps of a 400 ms ring: a block is taken there.
 bool is_block_end(int32_t position) {
@@ -223,7 +223,8 @@ void LoudnessMeter::add_sample_48k(float value, int c, int C) {
     s1.y1 = y1;
 
     SectionState& s2 = stage2_[c];
-    const double y2 = y1 - 2.0 * s2.x1 + s2.x2 + 1.99004745483398 * s2.y1 - 0.99007225036621 * s2.y2;
+    const double y2 =
+        y1 - 2.0 * s2.x1 + s2.x2 + 1.99004745483398 * s2.y1 - 0.99007225036621 * s2.y2;
     s2.x2 = s2.x1;
     s2.x1 = y1;
     s2.y2 = s2.y1;

@@ -29,15 +29,15 @@ public:
     static constexpr int kRingSize = 1024;
     static constexpr int kMaxHalfWidth = 511;
 
-    LoudnessResampler();                         // ring and window cleared
+    LoudnessResampler();  // ring and window cleared
     virtual ~LoudnessResampler();
 
     // Sets the input rate in Hz (<= 0 means 1:1); restarts the read position
     // and the write index at 0 but keeps the ring's contents.
     void set_rates(int rate);
-    void push(float x);                          // one input sample
-    bool ready() const;                          // an output can be computed
-    float next();                                // the next 48 kHz sample
+    void push(float x);  // one input sample
+    bool ready() const;  // an output can be computed
+    float next();        // the next 48 kHz sample
 
     // Lets this resampler take the kernels `other` computed (and the other
     // way round); both must be set to the same rate. The channels of a pair
@@ -45,9 +45,9 @@ public:
     // are the same as computing it twice.
     void share_kernels_with(LoudnessResampler& other) { kernels_ = other.kernels_; }
 
-    float cutoff() const { return cutoff_; }     // N: min(1, 48000 / rate)
-    float step() const { return step_; }         // input samples per output
-    int half_width() const { return n_; }        // taps on each side
+    float cutoff() const { return cutoff_; }  // N: min(1, 48000 / rate)
+    float step() const { return step_; }      // input samples per output
+    int half_width() const { return n_; }     // taps on each side
 
 private:
     using Pair = double __attribute__((vector_size(16)));  // two taps at once
@@ -72,9 +72,9 @@ private:
     // Input samples, each written twice (at i and i + kRingSize), so that the
     // taps of any output lie in one run.
     std::array<float, 2 * kRingSize> ring_{};
-    int write_index_ = 0;                        // next ring slot, 0..1023
-    double read_position_ = 0.0;                 // fractional ring index, 0 <= p < 1024
-    int n_ = 0;                                  // half-width, at most 511
+    int write_index_ = 0;         // next ring slot, 0..1023
+    double read_position_ = 0.0;  // fractional ring index, 0 <= p < 1024
+    int n_ = 0;                   // half-width, at most 511
     std::shared_ptr<KernelMemo> kernels_ = std::make_shared<KernelMemo>();
     float cutoff_ = 1.0f;
     float step_ = 1.0f;
@@ -101,7 +101,7 @@ float linear_to_lufs(float x);
 class LoudnessMeter {
 public:
     static constexpr int kChannels = 8;
-    static constexpr int kRingLength = 19200;            // 400 ms at 48 kHz
+    static constexpr int kRingLength = 19200;  // 400 ms at 48 kHz
     static constexpr int kHistogramBins = 1 << 21;
 
     // Sets the channel gains, creates the resamplers, then init and reset.
@@ -145,12 +145,12 @@ private:
 
     std::array<float, kChannels> channel_gain_{};
     std::array<std::unique_ptr<LoudnessResampler>, kChannels> resamplers_;
-    std::array<SectionState, kChannels> stage1_{};   // K-weighting, pre-filter
-    std::array<SectionState, kChannels> stage2_{};   // K-weighting, high-pass
-    std::unique_ptr<float[]> rings_;                 // kChannels x kRingLength
+    std::array<SectionState, kChannels> stage1_{};  // K-weighting, pre-filter
+    std::array<SectionState, kChannels> stage2_{};  // K-weighting, high-pass
+    std::unique_ptr<float[]> rings_;                // kChannels x kRingLength
     std::array<int32_t, kChannels> ring_position_{};
-    bool filled_ = false;                            // a ring has wrapped
-    std::unique_ptr<uint64_t[]> histogram_;          // kHistogramBins counts
+    bool filled_ = false;                    // a ring has wrapped
+    std::unique_ptr<uint64_t[]> histogram_;  // kHistogramBins counts
     int32_t current_rate_ = -1;
     std::array<float, kChannels> channel_weight_{};
 };

@@ -69,24 +69,27 @@ std::string format(const char* pattern, const char* a, double b = 0.0) {
 // finite or lies outside is refused with the option's message.
 struct LevelOption {
     const char* spelling;
-    const char* missing;   // the message without a value (%s: the option)
-    const char* invalid;   // the message for a refused value (%s, then the stored value)
-    float sign;            // -1: the value is stored negated
-    float lowest;          // of the stored value
+    const char* missing;  // the message without a value (%s: the option)
+    const char* invalid;  // the message for a refused value (%s, then the stored value)
+    float sign;           // -1: the value is stored negated
+    float lowest;         // of the stored value
     float highest;
     float CommandLineOptions::*field;
 };
 
 constexpr LevelOption kLevelOptions[] = {
-    {"--r128-target", "Error: %s: Missing R128 target level (did you put a '-' before it? Remove it!)\n\n",
-     "Error: %s: Invalid R128 target value (%f).\n       Try values like 23 (leave out the -!)\n\n", -1.0f,
-     -kR128LevelRange, -1.0f, &CommandLineOptions::r128_target},
-    {"--r128-true-peak", "Error: %s: Missing R128 True Peak level (did you put a '-' before it? Remove it!)\n\n",
-     "Error: %s: Invalid R128 True Peak level (%f).\n       Try values like 1 (leave out the -!)\n\n", -1.0f,
-     -kR128LevelRange, 0.0f, &CommandLineOptions::r128_true_peak},
+    {"--r128-target",
+     "Error: %s: Missing R128 target level (did you put a '-' before it? Remove it!)\n\n",
+     "Error: %s: Invalid R128 target value (%f).\n       Try values like 23 (leave out the -!)\n\n",
+     -1.0f, -kR128LevelRange, -1.0f, &CommandLineOptions::r128_target},
+    {"--r128-true-peak",
+     "Error: %s: Missing R128 True Peak level (did you put a '-' before it? Remove it!)\n\n",
+     "Error: %s: Invalid R128 True Peak level (%f).\n       Try values like 1 (leave out the "
+     "-!)\n\n",
+     -1.0f, -kR128LevelRange, 0.0f, &CommandLineOptions::r128_true_peak},
     {"--r128-precision", "Error: %s: Missing R128 precision level\n\n",
-     "Error: %s: Invalid R128 precision value (%f).\n       Try values like 0.1\n\n", 1.0f, 0.0f, kR128LevelRange,
-     &CommandLineOptions::r128_precision},
+     "Error: %s: Invalid R128 precision value (%f).\n       Try values like 0.1\n\n", 1.0f, 0.0f,
+     kR128LevelRange, &CommandLineOptions::r128_precision},
 };
 
 const LevelOption* level_option(const char* arg) {
@@ -101,7 +104,8 @@ bool read_level(const LevelOption& o, const char* text, CommandLineOptions& opti
     const double typed = std::strtod(text, &end);
     const float stored = o.sign < 0.0f ? -static_cast<float>(typed) : static_cast<float>(typed);
     options.*o.field = stored;
-    return end != text && stored >= o.lowest && stored <= o.highest;  // false for NaN and infinities
+    return end != text && stored >= o.lowest &&
+           stored <= o.highest;  // false for NaN and infinities
 }
 
 void list_categories(std::FILE* out, const PresetCatalogue& catalogue) {
@@ -181,8 +185,9 @@ ParseOutcome report_missing_file_names(std::FILE* out, const char* program) {
     print_banner(out);
     std::fputs("\n", out);
     std::fputs("Error: Missing file name(s)\n", out);
-    std::fputs("Korvane Vantrel needs an input and an output file name. Use - for stdin or stdout.\n",
-               out);
+    std::fputs(
+        "Korvane Vantrel needs an input and an output file name. Use - for stdin or stdout.\n",
+        out);
     std::fputs("\n", out);
     print_usage(out, program);
     return end_with(1);
@@ -198,7 +203,9 @@ ParseOutcome select_preset(const char* option, const char* value, const PresetCa
         list_categories(out, catalogue);
         std::fputs("\n", out);
         if (value == nullptr) {
-            std::fputs("To select a preset, specify the category name and the preset name, separated\n", out);
+            std::fputs(
+                "To select a preset, specify the category name and the preset name, separated\n",
+                out);
             std::fputs("by a / . Preset names may be abbreviated, but must be unambiguous.\n", out);
             std::fputs("For example -p 75/Extreme resolves to preset\n", out);
             std::fputs("FM Radio Stations (US, 75 us)/FM Transmitter Extreme (US, Stereo)\n", out);
@@ -209,7 +216,8 @@ ParseOutcome select_preset(const char* option, const char* value, const PresetCa
     const std::string text = value;
     const std::size_t slash = text.find('/');
     const std::string category_query = text.substr(0, slash);
-    const std::string name_query = slash == std::string::npos ? std::string() : text.substr(slash + 1);
+    const std::string name_query =
+        slash == std::string::npos ? std::string() : text.substr(slash + 1);
 
     if (name_query.empty()) {
         print_banner(out);
@@ -235,7 +243,8 @@ ParseOutcome select_preset(const char* option, const char* value, const PresetCa
         if (chosen_category != -1) {
             print_banner(out);
             std::fputs("\n", out);
-            std::fputs("Category name is ambiguous. Use -p without arguments to get a list of\n", out);
+            std::fputs("Category name is ambiguous. Use -p without arguments to get a list of\n",
+                       out);
             std::fputs("available presets.\n", out);
             std::fprintf(out, "Match: %s\n", catalogue.category(chosen_category).name);
             std::fprintf(out, "Match: %s - Aborting\n", category_name.c_str());
@@ -267,7 +276,9 @@ ParseOutcome select_preset(const char* option, const char* value, const PresetCa
             print_banner(out);
             std::fputs("\n", out);
             std::fprintf(out, "Category %s:\n", category_name.c_str());
-            std::fputs("Preset name is ambiguous. Use -p without arguments to get a list of allowed\n", out);
+            std::fputs(
+                "Preset name is ambiguous. Use -p without arguments to get a list of allowed\n",
+                out);
             std::fputs("presets.\n", out);
             std::fprintf(out, "Match: %s\n", catalogue.row(c, chosen_row).name.c_str());
             std::fprintf(out, "Match: %s - Aborting\n", entry.name.c_str());
@@ -295,7 +306,8 @@ ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalog
             } else if (options.file_name_count == 2) {
                 options.output_name = arg;
             } else {
-                std::string message = "Error: Korvane Vantrel takes only 2 file names as arguments.\n";
+                std::string message =
+                    "Error: Korvane Vantrel takes only 2 file names as arguments.\n";
                 message += format("Input file name:  %s\n", options.input_name);
                 message += format("Output file name: %s\n", options.output_name);
                 message += format("Don't know what to do with 3rd file name: %s\n", arg);
@@ -309,19 +321,23 @@ ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalog
         const char* value = (i + 1 < argc && argv[i + 1][0] != '-') ? argv[i + 1] : nullptr;
 
         if (is(arg, "-s", "--kvs")) {
-            if (value == nullptr) return option_error(out, program, format("Error: %s: Missing KVS file name\n\n", arg));
+            if (value == nullptr)
+                return option_error(out, program,
+                                    format("Error: %s: Missing KVS file name\n\n", arg));
             options.settings_path = value;
             ++i;
         } else if (is(arg, "-x", "--export") || is(arg, "-X", "--EXPORT")) {
             if (value == nullptr) {
-                return option_error(out, program, format("Error: %s: Missing KVS output file name\n\n", arg));
+                return option_error(out, program,
+                                    format("Error: %s: Missing KVS output file name\n\n", arg));
             }
             options.export_path = value;
             options.include_configuration = is(arg, "-X", "--EXPORT");
             ++i;
         } else if (is(arg, "-r", "--samplerate")) {
             if (value == nullptr) {
-                return option_error(out, program, format("Error: %s: Missing sample rate value\n\n", arg));
+                return option_error(out, program,
+                                    format("Error: %s: Missing sample rate value\n\n", arg));
             }
             const int rate = read_integer(value);
             options.sample_rate = static_cast<float>(rate);
@@ -338,7 +354,8 @@ ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalog
         } else if (const LevelOption* level = level_option(arg)) {
             if (value == nullptr) return option_error(out, program, format(level->missing, arg));
             if (!read_level(*level, value, options)) {
-                return option_error(out, program, format(level->invalid, arg, options.*level->field));
+                return option_error(out, program,
+                                    format(level->invalid, arg, options.*level->field));
             }
             ++i;
         } else if (is(arg, "-v", "--verbose")) {
@@ -358,7 +375,8 @@ ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalog
             if (!outcome.proceed) return outcome;
             if (value != nullptr) ++i;
         } else {
-            return option_error(out, program, format("Error: Unknown option %s specified\n\n", arg));
+            return option_error(out, program,
+                                format("Error: Unknown option %s specified\n\n", arg));
         }
     }
     return ParseOutcome{};

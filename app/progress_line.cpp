@@ -28,8 +28,12 @@ void append_meter_cells(std::string& line, int cells, double scale, double a, do
     }
 }
 
-void append_band_cells(std::string& line, double a, double b) { append_meter_cells(line, 4, 4.25, a, b); }
-void append_level_cells(std::string& line, double a, double b) { append_meter_cells(line, 7, 7.5, a, b); }
+void append_band_cells(std::string& line, double a, double b) {
+    append_meter_cells(line, 4, 4.25, a, b);
+}
+void append_level_cells(std::string& line, double a, double b) {
+    append_meter_cells(line, 7, 7.5, a, b);
+}
 
 float ConsoleProgress::refresh_speed() const { return engine_.settings.GlobRefr; }
 

@@ -27,7 +27,8 @@ void append_level_cells(std::string& line, double a, double b);
 
 class ConsoleProgress : public ProgressDisplay {
 public:
-    ConsoleProgress(ProcessingEngine& engine, std::FILE* console) : engine_(engine), console_(console) {}
+    ConsoleProgress(ProcessingEngine& engine, std::FILE* console)
+        : engine_(engine), console_(console) {}
 
     float refresh_speed() const override;
     // Builds and writes the line, and zeroes the engine's progress peaks.

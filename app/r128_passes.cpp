@@ -25,8 +25,14 @@ class Normaliser : public PassHooks {
 public:
     Normaliser(AudioStreams& streams, StreamEngine& engine, LoudnessMeter& meter, TempFile& temp,
                const R128Options& options, ProgressDisplay& progress, std::FILE* console)
-        : streams_(streams), engine_(engine), meter_(meter), feed_(meter), temp_(temp), o_(options),
-          progress_(progress), console_(console) {}
+        : streams_(streams),
+          engine_(engine),
+          meter_(meter),
+          feed_(meter),
+          temp_(temp),
+          o_(options),
+          progress_(progress),
+          console_(console) {}
 
     R128Outcome run();
 
@@ -49,7 +55,7 @@ private:
     bool final_pass_ = false;
     bool scaling_pass_ = false;
     double found_gain_ = 1.0;
-    double scaling_gain_ = 1.0;     // what the scaling pass multiplies by
+    double scaling_gain_ = 1.0;  // what the scaling pass multiplies by
     float true_peak_gain_ = 1.0f;
     float precision_gain_ = 1.0f;
     bool done_ = false;
@@ -87,7 +93,8 @@ void Normaliser::after_samples() {
     if (!meter_.any_block_above_gate()) {
         final_pass_ = true;
         scaling_gain_ = 1.0;
-        std::fputs("no audio above the -70 LUFS gate, writing the output at its level...\n\n", console_);
+        std::fputs("no audio above the -70 LUFS gate, writing the output at its level...\n\n",
+                   console_);
         return;
     }
     if (1.0 / precision_gain_ < g && g < precision_gain_) {
@@ -101,7 +108,8 @@ void Normaliser::after_samples() {
             target_reached_ = true;
         }
     } else if (g > 1.0) {
-        std::fprintf(console_, "output is too soft, needs to be increased to %.1f%%.\n\n", g * 100.0);
+        std::fprintf(console_, "output is too soft, needs to be increased to %.1f%%.\n\n",
+                     g * 100.0);
     }
     engine_.set_r128_gain(static_cast<float>(g / true_peak_gain_));
 
@@ -112,9 +120,10 @@ void Normaliser::after_samples() {
     if (!final_pass_ && pass_number_ + 1 >= kMaxPasses) {
         final_pass_ = true;
         scaling_gain_ = 1.0;
-        std::fprintf(console_,
-                     "R128 target level not reached after %d passes, writing the closest result...\n\n",
-                     pass_number_);
+        std::fprintf(
+            console_,
+            "R128 target level not reached after %d passes, writing the closest result...\n\n",
+            pass_number_);
     }
 }
 
@@ -181,7 +190,8 @@ R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, Loudnes
         outcome.exit_code = 1;
         return outcome;
     }
-    if (!options.quiet) std::fprintf(console, "R128: Using temporary file %s\n\n", temp.path().c_str());
+    if (!options.quiet)
+        std::fprintf(console, "R128: Using temporary file %s\n\n", temp.path().c_str());
     Normaliser normaliser(streams, engine, meter, temp, options, progress, console);
     outcome = normaliser.run();
     return outcome;

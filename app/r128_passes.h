@@ -29,13 +29,13 @@
 namespace vantrel {
 
 struct R128Options {
-    std::string input_name;       // "-" for standard input
-    std::string output_name;      // "-" for standard output
-    float sample_rate = 44100.0f; // Hz (a RIFF/WAVE input's own rate unless given)
+    std::string input_name;        // "-" for standard input
+    std::string output_name;       // "-" for standard output
+    float sample_rate = 44100.0f;  // Hz (a RIFF/WAVE input's own rate unless given)
     bool sample_rate_given = false;
-    float target = -23.0f;        // LUFS
-    float true_peak = -1.0f;      // dB
-    float precision = 0.1f;       // dB
+    float target = -23.0f;    // LUFS
+    float true_peak = -1.0f;  // dB
+    float precision = 0.1f;   // dB
     bool quiet = false;
 };
 

@@ -23,7 +23,8 @@ constexpr int32_t kLatency4096 = 12;
 bool settings_file_exists(const std::string& path) { return settings_file_or_backup_exists(path); }
 
 SettingsSeam::SettingsSeam(ProcessingEngine& engine) : engine_(engine) {
-    preset_engine_ = std::make_unique<PresetEngine>(PresetEngine{engine.settings, engine.chain_settings});
+    preset_engine_ =
+        std::make_unique<PresetEngine>(PresetEngine{engine.settings, engine.chain_settings});
     PresetEngine& pe = *preset_engine_;
     ProcessingEngine* e = &engine;
     pe.reset_to_defaults = [e] {
@@ -44,8 +45,9 @@ SettingsSeam::~SettingsSeam() = default;
 void SettingsSeam::create_parameter_set() {
     if (model_) return;
     ProcessingEngine& e = engine_;
-    const SettingsPlaces places{e.settings, e.chain_settings, &e.rds_station, &e.uecp, &e.config.mpx_output_wanted,
-                                e.tap_set.get()};
+    const SettingsPlaces places{
+        e.settings,     e.chain_settings, &e.rds_station, &e.uecp, &e.config.mpx_output_wanted,
+        e.tap_set.get()};
     ParameterSetHooks hooks;
     if (e.tap_set) hooks.smooth_slope_flag = &e.tap_set->smooth_slope_flag;
     PresetEngine* pe = preset_engine_.get();
@@ -65,7 +67,8 @@ void SettingsSeam::apply_preset_by_index(PresetCatalogue& catalogue, int categor
 
 void SettingsSeam::apply_default_preset(PresetCatalogue& catalogue) {
     create_parameter_set();
-    catalogue.apply_builtin_preset(model_->parameters(), *preset_engine_, kGenericCategory, kDefaultPreset);
+    catalogue.apply_builtin_preset(model_->parameters(), *preset_engine_, kGenericCategory,
+                                   kDefaultPreset);
 }
 
 void SettingsSeam::read_from_state() {
@@ -101,15 +104,18 @@ void SettingsSeam::print_settings_summary(std::FILE* out) {
     if (c.noise_gate.NoisEnab != 0) {
         const auto& g = c.noise_gate;
         const float l = g.NoisLevl;
-        std::fprintf(out, "ON  remove below: %4.1f%% %4.1f%% %4.1f%% %4.1f%% %4.1f%% %4.1f%% %4.1f%%\n", l * g.NoisLvl[1],
-                     l * g.NoisLvl[2], l * g.NoisLvl[3], l * g.NoisLvl[4], l * g.NoisLvl[5], l * g.NoisLvl[6],
-                     l * g.NoisLvl[7]);
+        std::fprintf(out,
+                     "ON  remove below: %4.1f%% %4.1f%% %4.1f%% %4.1f%% %4.1f%% %4.1f%% %4.1f%%\n",
+                     l * g.NoisLvl[1], l * g.NoisLvl[2], l * g.NoisLvl[3], l * g.NoisLvl[4],
+                     l * g.NoisLvl[5], l * g.NoisLvl[6], l * g.NoisLvl[7]);
     } else {
         std::fputs("OFF\n", out);
     }
     const StereoImageRecord& st = c.stereo_image[0];
     std::fputs("STEREO:         ", out);
-    std::fputs(st.StAzimEn != 0 && st.StAzLim > 0.0f && st.StAzSpd > 0.0f ? "AZIMUTH, " : "No_AZIMUTH, ", out);
+    std::fputs(
+        st.StAzimEn != 0 && st.StAzLim > 0.0f && st.StAzSpd > 0.0f ? "AZIMUTH, " : "No_AZIMUTH, ",
+        out);
     if (st.StBoosEn != 0) {
         std::fprintf(out, "BOOST x%.2f <x%.2f %s, ", c.multiband.StBoStr, c.multiband.StBoMxIn,
                      c.StBoRevb != 0 ? "ReverbProtect" : "NoReverbProtect");
@@ -120,8 +126,9 @@ void SettingsSeam::print_settings_summary(std::FILE* out) {
     std::fputs("AGC:            ", out);
     if (c.pre_compressor.AgEnable != 0) {
         const auto& a = c.pre_compressor;
-        std::fprintf(out, "ON  target: %d (%.2f dB RMS), clip: %d%% (%d bands)\n", integer_part(a.AgTarget),
-                     db_of_target(a.AgTarget), integer_part(a.AgRmPA1 * 100.0f + 0.5f), static_cast<int>(a.AgBands));
+        std::fprintf(out, "ON  target: %d (%.2f dB RMS), clip: %d%% (%d bands)\n",
+                     integer_part(a.AgTarget), db_of_target(a.AgTarget),
+                     integer_part(a.AgRmPA1 * 100.0f + 0.5f), static_cast<int>(a.AgBands));
     } else {
         std::fputs("OFF\n", out);
     }
@@ -139,11 +146,13 @@ void SettingsSeam::print_settings_summary(std::FILE* out) {
     const auto& mb = c.multiband;
     if (mb.MbEnable != 0) {
         std::fputs("ON  limit:", out);
-        for (int b = 1; b <= 10; ++b) std::fprintf(out, "%5d", integer_part(mb.MbMaxB[static_cast<std::size_t>(b)]));
+        for (int b = 1; b <= 10; ++b)
+            std::fprintf(out, "%5d", integer_part(mb.MbMaxB[static_cast<std::size_t>(b)]));
         std::fputs("\n", out);
         if (mb.MbEnEq != 0 && mb.MbEnEqBf != 0) {
             std::fputs("                 equalize:", out);
-            for (int b = 1; b <= 10; ++b) std::fprintf(out, "%5.2f", mb.MbEquB[static_cast<std::size_t>(b)]);
+            for (int b = 1; b <= 10; ++b)
+                std::fprintf(out, "%5.2f", mb.MbEquB[static_cast<std::size_t>(b)]);
             std::fputs("\n", out);
         }
     } else {
@@ -151,14 +160,15 @@ void SettingsSeam::print_settings_summary(std::FILE* out) {
     }
     std::fputs("BANDPASS:       ", out);
     if (e.BpEnable != 0) {
-        std::fprintf(out, "ON  %d-%d Hz\n", integer_part(c.output_filter.BpHigFrq), integer_part(c.output_filter.BpLowFrq));
+        std::fprintf(out, "ON  %d-%d Hz\n", integer_part(c.output_filter.BpHigFrq),
+                     integer_part(c.output_filter.BpLowFrq));
     } else {
         std::fputs("OFF\n", out);
     }
     std::fputs("BASS BOOST:     ", out);
     if (c.bass_boost.BbEnable != 0) {
-        std::fprintf(out, "ON  x%.2f (%d-%d Hz)\n", c.bass_boost.BbStren, integer_part(c.bass_boost.BbFrq1),
-                     integer_part(c.bass_boost.BbFrq2));
+        std::fprintf(out, "ON  x%.2f (%d-%d Hz)\n", c.bass_boost.BbStren,
+                     integer_part(c.bass_boost.BbFrq1), integer_part(c.bass_boost.BbFrq2));
     } else {
         std::fputs("OFF\n", out);
     }
@@ -166,10 +176,11 @@ void SettingsSeam::print_settings_summary(std::FILE* out) {
     if (c.singleband.SiEnab != 0) {
         std::fputs("ON  ", out);
         if (e.SiAgc != 0) {
-            std::fprintf(out, "target: %d (%.2f dB RMS, AGC style)\n", integer_part(c.singleband.SiAgMaxV),
-                         db_of_target(c.singleband.SiAgMaxV));
+            std::fprintf(out, "target: %d (%.2f dB RMS, AGC style)\n",
+                         integer_part(c.singleband.SiAgMaxV), db_of_target(c.singleband.SiAgMaxV));
         } else {
-            std::fprintf(out, "x%.2f limit: %d\n", c.singleband.SiMaxVol, static_cast<int>(c.singleband.limit));
+            std::fprintf(out, "x%.2f limit: %d\n", c.singleband.SiMaxVol,
+                         static_cast<int>(c.singleband.limit));
         }
     } else {
         std::fputs("OFF\n", out);

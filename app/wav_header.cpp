@@ -40,7 +40,9 @@ WavHeader broken(WavHeader h, std::string reason) {
 std::string check_format(const std::vector<uint8_t>& b, uint32_t& rate) {
     if (b.size() < kFormatChunkMin) return "the \"fmt \" chunk is shorter than 16 bytes";
     auto u16 = [&b](std::size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); };
-    auto u32 = [&u16](std::size_t at) { return static_cast<uint32_t>(u16(at)) | static_cast<uint32_t>(u16(at + 2)) << 16; };
+    auto u32 = [&u16](std::size_t at) {
+        return static_cast<uint32_t>(u16(at)) | static_cast<uint32_t>(u16(at + 2)) << 16;
+    };
     const uint16_t tag = u16(0);
     const uint16_t channels = u16(2);
     const uint16_t block_align = u16(12);
@@ -48,21 +50,25 @@ std::string check_format(const std::vector<uint8_t>& b, uint32_t& rate) {
     bool pcm = tag == kFormatPcm;
     if (tag == kFormatExtensible && b.size() >= kExtensibleChunkMin) {
         bool standard = true;
-        for (int i = 0; i < 14; ++i) standard = standard && b[static_cast<std::size_t>(26 + i)] == kSubformatTail[i];
+        for (int i = 0; i < 14; ++i)
+            standard = standard && b[static_cast<std::size_t>(26 + i)] == kSubformatTail[i];
         const uint16_t valid_bits = u16(18);
         pcm = standard && u16(24) == kFormatPcm && (valid_bits == 16 || valid_bits == 0);
     }
     if (!pcm || channels != 2 || bits != 16 || block_align != 4) {
         char text[160];
-        std::snprintf(text, sizeof text, "the audio is not 16-bit PCM stereo (format 0x%04x, %u channels, %u bits)",
-                      static_cast<unsigned>(tag), static_cast<unsigned>(channels), static_cast<unsigned>(bits));
+        std::snprintf(text, sizeof text,
+                      "the audio is not 16-bit PCM stereo (format 0x%04x, %u channels, %u bits)",
+                      static_cast<unsigned>(tag), static_cast<unsigned>(channels),
+                      static_cast<unsigned>(bits));
         return text;
     }
     rate = u32(4);
-    if (rate < static_cast<uint32_t>(kMinSampleRate) || rate > static_cast<uint32_t>(kMaxSampleRate)) {
+    if (rate < static_cast<uint32_t>(kMinSampleRate) ||
+        rate > static_cast<uint32_t>(kMaxSampleRate)) {
         char text[160];
-        std::snprintf(text, sizeof text, "the sample rate of %u Hz lies outside %d to %d Hz", static_cast<unsigned>(rate),
-                      kMinSampleRate, kMaxSampleRate);
+        std::snprintf(text, sizeof text, "the sample rate of %u Hz lies outside %d to %d Hz",
+                      static_cast<unsigned>(rate), kMinSampleRate, kMaxSampleRate);
         return text;
     }
     return "";
@@ -82,7 +88,8 @@ WavHeader read_wav_header(const WordSource& next_word, int64_t input_words) {
     for (;;) {
         uint16_t c[4];
         for (uint16_t& w : c) {
-            if (!next_word(w)) return broken(std::move(h), "the RIFF/WAVE header ends without a \"data\" chunk");
+            if (!next_word(w))
+                return broken(std::move(h), "the RIFF/WAVE header ends without a \"data\" chunk");
         }
         h.words.insert(h.words.end(), c, c + 4);
         const uint32_t size = static_cast<uint32_t>(c[2]) | static_cast<uint32_t>(c[3]) << 16;
@@ -90,7 +97,9 @@ WavHeader read_wav_header(const WordSource& next_word, int64_t input_words) {
         const std::string& id = h.chunks.back().id;
         if (is_id(c, "data")) {
             if (!have_format) {
-                return broken(std::move(h), "the RIFF/WAVE header has no \"fmt \" chunk before its \"data\" chunk");
+                return broken(
+                    std::move(h),
+                    "the RIFF/WAVE header has no \"fmt \" chunk before its \"data\" chunk");
             }
             h.kind = WavHeader::Kind::Wave;
             h.data_size = size;
@@ -100,16 +109,19 @@ WavHeader read_wav_header(const WordSource& next_word, int64_t input_words) {
         const int64_t body_words = (static_cast<int64_t>(size) + 1) / 2;
         const int64_t end_words = static_cast<int64_t>(h.words.size()) + body_words;
         if (input_words >= 0 && end_words > input_words) {
-            return broken(std::move(h), "the RIFF/WAVE chunk \"" + id + "\" runs past the end of the input");
+            return broken(std::move(h),
+                          "the RIFF/WAVE chunk \"" + id + "\" runs past the end of the input");
         }
         const std::size_t body_start = h.words.size();
         for (int64_t k = 0; k < body_words; ++k) {
             if (2 * (static_cast<int64_t>(h.words.size()) + 1) > kMaxHeaderBytes) {
-                return broken(std::move(h), "the RIFF/WAVE chunks before \"data\" are larger than 64 MB");
+                return broken(std::move(h),
+                              "the RIFF/WAVE chunks before \"data\" are larger than 64 MB");
             }
             uint16_t w;
             if (!next_word(w)) {
-                return broken(std::move(h), "the RIFF/WAVE chunk \"" + id + "\" runs past the end of the input");
+                return broken(std::move(h),
+                              "the RIFF/WAVE chunk \"" + id + "\" runs past the end of the input");
             }
             h.words.push_back(w);
         }

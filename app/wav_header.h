@@ -25,8 +25,8 @@ inline constexpr int kMaxSampleRate = 768000;
 inline constexpr int64_t kMaxHeaderBytes = int64_t{64} << 20;
 
 struct WavChunk {
-    std::string id;      // four characters, unprintable bytes as "?"
-    uint32_t size = 0;   // as the chunk states it
+    std::string id;     // four characters, unprintable bytes as "?"
+    uint32_t size = 0;  // as the chunk states it
 };
 
 struct WavHeader {
@@ -41,8 +41,8 @@ struct WavHeader {
     std::vector<uint16_t> words;
     std::vector<WavChunk> chunks;  // in order, the data chunk last
     uint32_t data_size = 0;
-    uint32_t sample_rate = 0;      // of the format chunk
-    std::string error;             // Broken: the reason, for "Error reading file %s: <reason>"
+    uint32_t sample_rate = 0;  // of the format chunk
+    std::string error;         // Broken: the reason, for "Error reading file %s: <reason>"
 };
 
 // Where the header's words come from: true and the next word, or false at

@@ -70,8 +70,8 @@ struct OutputHash {
 
 // Feeds `count` interleaved samples (null: silence); the outputs from the
 // `skip`-th fed sample on go into `hash`.
-void feed(vantrel::ProcessingEngine& engine, const int16_t* pcm, std::size_t count, int64_t& index, int64_t skip,
-          OutputHash& hash) {
+void feed(vantrel::ProcessingEngine& engine, const int16_t* pcm, std::size_t count, int64_t& index,
+          int64_t skip, OutputHash& hash) {
     for (std::size_t i = 0; i < count; ++i, ++index) {
         float v = pcm != nullptr ? static_cast<float>(pcm[i]) : 0.0f;
         engine.process_sample(v, kRate, index % 2048 == 0 ? 1 : 0, static_cast<int32_t>(index & 1));
@@ -88,8 +88,14 @@ struct StageSwitch {
 
 const StageSwitch kStageSwitches[] = {
     {"agc", [](vantrel::ProcessingEngine& e) { e.chain_settings.pre_compressor.AgEnable = 1; }},
-    {"declip", [](vantrel::ProcessingEngine& e) { e.chain_settings.declipper.DcEnable = 1; }},      // DC of the pre-chain
-    {"dequant", [](vantrel::ProcessingEngine& e) { e.chain_settings.dequantizer.DqEnable = 1; }},  // DQ of the pre-chain
+    {"declip",
+     [](vantrel::ProcessingEngine& e) {
+         e.chain_settings.declipper.DcEnable = 1;
+     }},  // DC of the pre-chain
+    {"dequant",
+     [](vantrel::ProcessingEngine& e) {
+         e.chain_settings.dequantizer.DqEnable = 1;
+     }},  // DQ of the pre-chain
     // The post-AGC compressor on its spectral path (it runs behind the AGC),
     // its threshold 20 dB under the AGC's maximum volume so that it works.
     {"agcc",
@@ -117,7 +123,8 @@ const StageSwitch kStageSwitches[] = {
          e.chain_settings.phase_rotator.PrEnable = 1;
      }},
     {"limit", [](vantrel::ProcessingEngine& e) { e.chain_settings.common.HaEnab = 1; }},
-    {"gate", [](vantrel::ProcessingEngine& e) { e.chain_settings.noise_gate.NoisEnab = 1; }},  // NG ETC
+    {"gate",
+     [](vantrel::ProcessingEngine& e) { e.chain_settings.noise_gate.NoisEnab = 1; }},  // NG ETC
     {"mb2", [](vantrel::ProcessingEngine& e) { e.chain_settings.multiband.MbEnable = 1; }},
     // The band containers: MB3 and MB5 run their gain bands.
     {"mb3", [](vantrel::ProcessingEngine& e) { e.chain_settings.multiband3.enabled = 1; }},
@@ -152,7 +159,10 @@ const StageSwitch kStageSwitches[] = {
      }},
     // The extra loudness: the clipper at "Multipath Stereo".
     {"extra", [](vantrel::ProcessingEngine& e) { e.settings.LdEnab = 1; }},
-    {"clipbass", [](vantrel::ProcessingEngine& e) { e.chain_settings.clipper.LdBsEnab = 1; }},  // the clipper's bass protection
+    {"clipbass",
+     [](vantrel::ProcessingEngine& e) {
+         e.chain_settings.clipper.LdBsEnab = 1;
+     }},  // the clipper's bass protection
     {"hpf",
      [](vantrel::ProcessingEngine& e) {
          e.settings.BpEnable = 1;  // the output highpass, 20 Hz
@@ -180,8 +190,12 @@ const StageSwitch kStageSwitches[] = {
     {"eq", [](vantrel::ProcessingEngine& e) { e.chain_settings.equalizer.EqOn = 1; }},
     // The delossifier: the pre-ringing killer and its hole filler.
     {"deloss", [](vantrel::ProcessingEngine& e) { e.chain_settings.delossifier.DLPrEnab = 1; }},
-    {"highs", [](vantrel::ProcessingEngine& e) { e.chain_settings.deravovu_vorez.HiyfOn = 1; }},  // Deravovu Vorez
-    {"dovo", [](vantrel::ProcessingEngine& e) { e.chain_settings.dovo_duze.BiyfOn12 = 1; }},      // Dovo Duze
+    {"highs",
+     [](vantrel::ProcessingEngine& e) {
+         e.chain_settings.deravovu_vorez.HiyfOn = 1;
+     }},  // Deravovu Vorez
+    {"dovo",
+     [](vantrel::ProcessingEngine& e) { e.chain_settings.dovo_duze.BiyfOn12 = 1; }},  // Dovo Duze
     // The collect thread's monitors (taps, meter, analyser), which the
     // program always runs.
     {"monitors", [](vantrel::ProcessingEngine& e) { e.live_framework().monitors_on = 1; }},
@@ -206,7 +220,8 @@ bool switch_on(vantrel::ProcessingEngine& engine, const std::string& list) {
 
 std::string stage_names() {
     std::string names;
-    for (const StageSwitch& s : kStageSwitches) names += (names.empty() ? "" : ", ") + std::string(s.name);
+    for (const StageSwitch& s : kStageSwitches)
+        names += (names.empty() ? "" : ", ") + std::string(s.name);
     return names;
 }
 
@@ -225,7 +240,8 @@ struct PresetChoice {
     vantrel::CommandLineOptions row;  // the -p selection
 };
 
-void apply_preset(vantrel::ProcessingEngine& engine, vantrel::PresetCatalogue& catalogue, const PresetChoice& p) {
+void apply_preset(vantrel::ProcessingEngine& engine, vantrel::PresetCatalogue& catalogue,
+                  const PresetChoice& p) {
     if (!p.any) return;
     vantrel::SettingsSeam seam(engine);
     if (p.is_default)
@@ -237,7 +253,8 @@ void apply_preset(vantrel::ProcessingEngine& engine, vantrel::PresetCatalogue& c
 
 // The chain threads' block timers: mean busy and idle time per block, in
 // microseconds, over the blocks each timer's history holds, as lines of text.
-std::string block_timer_lines(const std::array<vantrel::PerfTimer, vantrel::kMaxFrameworkChains>& timers, int chains) {
+std::string block_timer_lines(
+    const std::array<vantrel::PerfTimer, vantrel::kMaxFrameworkChains>& timers, int chains) {
     std::string lines;
     const double us_per_tick = 1e6 / static_cast<double>(vantrel::perf_frequency());
     for (int c = 0; c < chains && c < vantrel::kMaxFrameworkChains; ++c) {
@@ -253,8 +270,9 @@ std::string block_timer_lines(const std::array<vantrel::PerfTimer, vantrel::kMax
         }
         if (n == 0) continue;
         char line[128];
-        std::snprintf(line, sizeof line, "  chain thread %d: busy %.1f us, idle %.1f us per block (last %d blocks)\n", c,
-                      busy * us_per_tick / n, idle * us_per_tick / n, n);
+        std::snprintf(line, sizeof line,
+                      "  chain thread %d: busy %.1f us, idle %.1f us per block (last %d blocks)\n",
+                      c, busy * us_per_tick / n, idle * us_per_tick / n, n);
         lines += line;
     }
     return lines;
@@ -292,7 +310,8 @@ int main(int argc, char** argv) {
         choice.any = true;
         choice.is_default = std::strcmp(preset, "default") == 0;
         if (!choice.is_default) {
-            const vantrel::ParseOutcome o = vantrel::select_preset("--preset", preset, catalogue, choice.row, stderr);
+            const vantrel::ParseOutcome o =
+                vantrel::select_preset("--preset", preset, catalogue, choice.row, stderr);
             if (!o.proceed || !choice.row.preset_selected()) {
                 std::fprintf(stderr, "vantrel_bench: no unique preset for --preset=%s\n", preset);
                 return 1;
@@ -306,8 +325,8 @@ int main(int argc, char** argv) {
     else if (choice.any)
         preset_name = std::string(catalogue.category(choice.row.preset_category).name) + "/" +
                       catalogue.row(choice.row.preset_category, choice.row.preset_row).name;
-    std::printf("signal: %.0f s programme, 44100 Hz stereo; preset: %s; stages switched on: %s\n", seconds,
-                preset_name.c_str(), stages.empty() ? "none" : stages.c_str());
+    std::printf("signal: %.0f s programme, 44100 Hz stereo; preset: %s; stages switched on: %s\n",
+                seconds, preset_name.c_str(), stages.empty() ? "none" : stages.c_str());
     for (int chains : chain_counts) {
         if (chains < 1 || chains > 7) continue;
         OutputHash hash;
@@ -327,8 +346,8 @@ int main(int argc, char** argv) {
             engine->offset_random.seed(1);
             engine->live_framework().monitors_on = 0;  // unless --stages names them
             if (!switch_on(*engine, stages)) {
-                std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (%s)\n", stages.c_str(),
-                             stage_names().c_str());
+                std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (%s)\n",
+                             stages.c_str(), stage_names().c_str());
                 return 1;
             }
             const double cpu0 = cpu_seconds();
@@ -338,18 +357,23 @@ int main(int argc, char** argv) {
             // The processed signal starts a chain delay after it went in.
             const int64_t first = index + engine->chain_delay();
             feed(*engine, pcm.data(), pcm.size(), index, first, hash);
-            feed(*engine, nullptr, static_cast<std::size_t>(engine->chain_delay()), index, first, hash);
+            feed(*engine, nullptr, static_cast<std::size_t>(engine->chain_delay()), index, first,
+                 hash);
             wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             cpu = cpu_seconds() - cpu0;
             blocks = engine->blocks_fed;
-            hop = engine->live_framework().live.block_length - engine->live_framework().live.overlap;
+            hop =
+                engine->live_framework().live.block_length - engine->live_framework().live.overlap;
             timer_lines = block_timer_lines(engine->live_framework().timers, chains);
         }
         // The cost of one block (every thread's work on it), for comparing
         // stages and chain counts.
-        std::printf("chains %d: wall %.3f s, speed %.1fx real time, %.1f us per block of %d frames, cpu %.3f s (output hash %016llx)\n",
-                    chains, wall, seconds / wall, blocks > 0 ? wall * 1e6 / static_cast<double>(blocks) : 0.0, hop,
-                    cpu, static_cast<unsigned long long>(hash.value));
+        std::printf(
+            "chains %d: wall %.3f s, speed %.1fx real time, %.1f us per block of %d frames, cpu "
+            "%.3f s (output hash %016llx)\n",
+            chains, wall, seconds / wall,
+            blocks > 0 ? wall * 1e6 / static_cast<double>(blocks) : 0.0, hop, cpu,
+            static_cast<unsigned long long>(hash.value));
         std::fputs(timer_lines.c_str(), stdout);
         if (stage_timer != nullptr) std::fputs(stage_timer->table().c_str(), stdout);
     }

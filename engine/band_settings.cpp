@@ -9,9 +9,9 @@ constexpr float kUnlimited = 2097152.0f;  // 2^21: a limit no band reaches
 struct BandTypeRow {
     float threshold;
     float release_ms;
-    bool detection_is_flag;   // detection type = one-band flag, else fixed
+    bool detection_is_flag;  // detection type = one-band flag, else fixed
     int32_t detection_type;
-    bool feedback_by_flag;    // 0 with the flag, else 1.0; else fixed 0
+    bool feedback_by_flag;  // 0 with the flag, else 1.0; else fixed 0
     float ratio;
     bool separation_by_flag;  // 0.5 with the flag, else 0; else fixed 0
     float limit_level;
@@ -31,14 +31,16 @@ constexpr float kVariant0Frequencies[9] = {60, 150, 500, 2000, 10000, 12000, 150
 constexpr float kKind1Frequencies[9] = {26, 59, 131, 296, 677, 1575, 3471, 7388, 14765};
 
 // Per-band tables of the "Zadozer Edovovuz 2" container (bands 1 to 9).
-constexpr float kKind1Multiplier[9] = {0.88f, 0.88f, 0.88f, 0.88f, 0.88f, 0.86f, 0.84f, 0.82f, 0.8f};
+constexpr float kKind1Multiplier[9] = {0.88f, 0.88f, 0.88f, 0.88f, 0.88f,
+                                       0.86f, 0.84f, 0.82f, 0.8f};
 constexpr float kKind1PunchRise[9] = {0.0157f, 0.0078f, 0.0062f, 0.0044f, 0.004f,
                                       0.0032f, 0.0028f, 0.0024f, 0.0018f};
 constexpr float kKind1SmoothLeft[9] = {0.15f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.85f, 0.9f};
 constexpr float kKind1NewSubtract[9] = {0.15f, 0.15f, 0.13f, 0.1f, 0.1f, 0.1f, 0.13f, 0.33f, 0.5f};
 constexpr float kKind1LookAhead[9] = {4.0f, 3.0f, 2.5f, 2.0f, 1.5f, 1.2f, 0.9f, 0.7f, 0.5f};
 constexpr float kKind1PunchSpread[9] = {2.5f, 2.6f, 2.7f, 2.5f, 2.4f, 2.3f, 2.1f, 1.9f, 1.7f};
-constexpr float kKind1SmoothRight[9] = {0.01f, 0.02f, 0.03f, 0.04f, 0.05f, 0.06f, 0.07f, 0.08f, 0.09f};
+constexpr float kKind1SmoothRight[9] = {0.01f, 0.02f, 0.03f, 0.04f, 0.05f,
+                                        0.06f, 0.07f, 0.08f, 0.09f};
 
 }  // namespace
 
@@ -271,9 +273,7 @@ PreCompressorSettings::PreCompressorSettings() {
     AgDn_B.fill(0.000268219999f);
 }
 
-void PreCompressorSettings::set_defaults() {
-    *this = PreCompressorSettings{};
-}
+void PreCompressorSettings::set_defaults() { *this = PreCompressorSettings{}; }
 
 PreEmphasisRecord::PreEmphasisRecord() {
     curve.reset();

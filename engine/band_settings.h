@@ -29,12 +29,12 @@ struct EqualizerCurve {
     static constexpr int kMaxPoints = 256;
 
     std::array<float, kMaxPoints> points{};  // point values
-    int32_t mode = 9;             // curve mode word
+    int32_t mode = 9;                        // curve mode word
     int32_t marker = -1;
-    int32_t change_counter = 0;   // first of the two words after the marker
-    float level = 0.0f;           // second word
+    int32_t change_counter = 0;  // first of the two words after the marker
+    float level = 0.0f;          // second word
     int32_t point_count = kMaxPoints;
-    int32_t version = 0;          // version word
+    int32_t version = 0;  // version word
     int32_t end_marker = -2;
 
     // Clears every point and writes the values above.
@@ -54,32 +54,32 @@ struct EqualizerCurve {
 // computer band of one settings section. Keys of "Singleband Compressor 2"
 // (and of the per-band records of "Multiband Compressor 3") beside each field.
 struct BandDynamicsParams {
-    uint8_t enabled = 0;               // Si2Enab
-    uint8_t difference = 0;            // Si2Diff
-    int32_t compressor_type = 2;       // Sb12
-    float density = 1.0f;              // Si2Dens, factor
-    float aggressiveness = 1.0f;       // Si2Aggr
-    float attack_multiplier = 1.0f;    // containers copy theirs in every block
+    uint8_t enabled = 0;             // Si2Enab
+    uint8_t difference = 0;          // Si2Diff
+    int32_t compressor_type = 2;     // Sb12
+    float density = 1.0f;            // Si2Dens, factor
+    float aggressiveness = 1.0f;     // Si2Aggr
+    float attack_multiplier = 1.0f;  // containers copy theirs in every block
     float release_multiplier = 1.0f;
-    float drive = 1.0f;                // Si2Amp, factor
-    float output_level = 1.0f;         // Si2AmpO, Mb3AmpO, factor
-    float threshold = 8192.0f;         // Si2Thre, Mb3Thre, linear level
-    float knee = 0.5f;                 // Si2Knee, dB
-    float attack_ms = 30.0f;           // Si2Dwn, time to drop 86 %
-    float release_ms = 75.0f;          // Si2Ups, time to rise 10 dB
-    int32_t detection_type = 0;        // Si2Dete, Mb3Dete
-    float feedback = 0.0f;             // Si2FB, Mb3FB
-    float ratio = 1000.0f;             // Si2Rat
+    float drive = 1.0f;          // Si2Amp, factor
+    float output_level = 1.0f;   // Si2AmpO, Mb3AmpO, factor
+    float threshold = 8192.0f;   // Si2Thre, Mb3Thre, linear level
+    float knee = 0.5f;           // Si2Knee, dB
+    float attack_ms = 30.0f;     // Si2Dwn, time to drop 86 %
+    float release_ms = 75.0f;    // Si2Ups, time to rise 10 dB
+    int32_t detection_type = 0;  // Si2Dete, Mb3Dete
+    float feedback = 0.0f;       // Si2FB, Mb3FB
+    float ratio = 1000.0f;       // Si2Rat
     int32_t spare_word = 0;
-    float channel_separation = 1.0f;   // Si2ChSe, Mb3ChSe, 0..1
-    EqualizerCurve peq;                // Si2PEQ: reset, mode 12, last marker -1
+    float channel_separation = 1.0f;  // Si2ChSe, Mb3ChSe, 0..1
+    EqualizerCurve peq;               // Si2PEQ: reset, mode 12, last marker -1
     uint8_t bs1770 = 0;
-    uint8_t bs1770_head = 0;           // Si2B1770 ("ITU-BS.1770 Head")
-    uint8_t bs1770_bass = 0;           // Si2B1770 ("ITU-BS.1770 Bass")
-    uint8_t peq_on = 0;                // Si2PeqOn
-    float limit_level = 8192.0f;       // Si2Lim, Mb3Lim, factor
-    float gate_level = 512.0f;         // Si2Gat, Mb3Gat, factor
-    uint8_t limit_before_compress = 1; // S3LBC
+    uint8_t bs1770_head = 0;            // Si2B1770 ("ITU-BS.1770 Head")
+    uint8_t bs1770_bass = 0;            // Si2B1770 ("ITU-BS.1770 Bass")
+    uint8_t peq_on = 0;                 // Si2PeqOn
+    float limit_level = 8192.0f;        // Si2Lim, Mb3Lim, factor
+    float gate_level = 512.0f;          // Si2Gat, Mb3Gat, factor
+    uint8_t limit_before_compress = 1;  // S3LBC
 
     BandDynamicsParams();
 };
@@ -89,45 +89,45 @@ struct BandDynamicsParams {
 // parameters are the BandDynamicsParams record its owner pairs it with.
 struct SpectralDynamicsSettings {
     int32_t band_type = 2;
-    uint8_t normalize_only = 0;            // the three path bytes
+    uint8_t normalize_only = 0;  // the three path bytes
     uint8_t peak_times_window = 0;
     uint8_t third_path = 0;
-    float soft_release_start = 25.0f;      // Si2Brak
-    float dynamic_release_speed = 1.0f;    // Si2DyRi
-    float dynamic_release_to_0db = 0.0f;   // Si2DyRi ("to 0 dB")
-    uint8_t fast_attack_enabled = 0;       // Mb3FAOn
-    float fast_attack_ratio = 2.0f;        // Mb3FARat
-    float fast_attack = 1.5f;              // Mb3FAttF
-    float fast_release_speedup = 1.0f;     // Mb3FRelF
-    float loud_burst_min_drop = 4.0f;      // Mb3FMin, factor
-    float look_ahead_ms = 0.0f;            // Mb3Look, NDLook
-    float attack_gamma = 1.0f;             // MbAtGa
-    float release_gamma = 1.0f;            // MbRlGa
-    float inertia = 0.0f;                  // Si2UpTr
+    float soft_release_start = 25.0f;         // Si2Brak
+    float dynamic_release_speed = 1.0f;       // Si2DyRi
+    float dynamic_release_to_0db = 0.0f;      // Si2DyRi ("to 0 dB")
+    uint8_t fast_attack_enabled = 0;          // Mb3FAOn
+    float fast_attack_ratio = 2.0f;           // Mb3FARat
+    float fast_attack = 1.5f;                 // Mb3FAttF
+    float fast_release_speedup = 1.0f;        // Mb3FRelF
+    float loud_burst_min_drop = 4.0f;         // Mb3FMin, factor
+    float look_ahead_ms = 0.0f;               // Mb3Look, NDLook
+    float attack_gamma = 1.0f;                // MbAtGa
+    float release_gamma = 1.0f;               // MbRlGa
+    float inertia = 0.0f;                     // Si2UpTr
     float limiter_attack_distortion = 0.03f;  // Mb3LimD
-    float rms_block_size = 10.0f;          // MB3RmsBS, ms
-    float peak_smoothing_ms = 1.5678f;     // MB3PkBV
-    float peak_bass_detection = 160.0f;    // MB3PkBS, Hz
-    int32_t smoothing_bass_power = 3;      // MB3PkBP
-    float limiter_max_release_ms = 70.0f;  // Mb3LimRl
-    float gass_mode = 0.0f;                // MB3Spri
-    uint8_t attack_compatibility = 1;      // MB3AtCo
-    float fixed_factor_a = 1.0f;           // containers copy their factor in
-    float fixed_factor_b = 1.0f;           // containers copy Mb3ReHM in
+    float rms_block_size = 10.0f;             // MB3RmsBS, ms
+    float peak_smoothing_ms = 1.5678f;        // MB3PkBV
+    float peak_bass_detection = 160.0f;       // MB3PkBS, Hz
+    int32_t smoothing_bass_power = 3;         // MB3PkBP
+    float limiter_max_release_ms = 70.0f;     // Mb3LimRl
+    float gass_mode = 0.0f;                   // MB3Spri
+    uint8_t attack_compatibility = 1;         // MB3AtCo
+    float fixed_factor_a = 1.0f;              // containers copy their factor in
+    float fixed_factor_b = 1.0f;              // containers copy Mb3ReHM in
     uint8_t spread_gain = 1;
-    uint8_t alternative_path = 0;          // the one-band flag
-    float dynamics_detection = 0.0f;       // XpDetct
+    uint8_t alternative_path = 0;     // the one-band flag
+    float dynamics_detection = 0.0f;  // XpDetct
     float detection_word_a = 1.25f;
     float detection_word_b = 1.5f;
-    float multiplier = 1.0f;               // XpMult
-    uint8_t use_punch_detection = 1;       // Si2Diff ("Use Punch detection")
-    float punch_multiplier = 1.0f;         // XpRsLMul ("Punch Multiplier")
-    float punch_subtract = 0.5f;           // XpRsLMul ("Punch Subtract")
-    float punch_rise_time = 0.0166f;       // XpRsLMul ("Punch rise time"), seconds
+    float multiplier = 1.0f;          // XpMult
+    uint8_t use_punch_detection = 1;  // Si2Diff ("Use Punch detection")
+    float punch_multiplier = 1.0f;    // XpRsLMul ("Punch Multiplier")
+    float punch_subtract = 0.5f;      // XpRsLMul ("Punch Subtract")
+    float punch_rise_time = 0.0166f;  // XpRsLMul ("Punch rise time"), seconds
     float punch_spread_time_multiplier = 2.0f;
-    float smooth_time_left = 1.0f;         // XpSmL, dB/ms
-    float smooth_time_right = 0.05f;       // XpSmR, dB/ms
-    float new_method_multiply = 0.4f;      // XpSmR ("New method Multiply")
+    float smooth_time_left = 1.0f;     // XpSmL, dB/ms
+    float smooth_time_right = 0.05f;   // XpSmR, dB/ms
+    float new_method_multiply = 0.4f;  // XpSmR ("New method Multiply")
     float new_method_subtract = 0.1f;
     float new_method_max = 1.0f;
     float follow_speed = 0.00001f;         // XpFoll
@@ -139,27 +139,27 @@ struct SpectralDynamicsSettings {
 // Compressor 3" band), paired with a BandDynamicsParams record like the
 // spectral band.
 struct GainComputerSettings {
-    uint8_t auto_fix_attack_shape = 1;     // M4NSlAuA
-    float attack_shape = 1.0f;             // M4NSlowA
-    uint8_t auto_fix_release_shape = 1;    // M4NSlAuR
-    float release_shape = 1.0f;            // M4NSlowR
-    float release_oil_effect = 0.0f;       // M4RSlow
-    float max_release_speed_db = 50.0f;    // M4RThres
-    float attack_oil_effect = 0.1f;        // M4ASlow
-    float max_attack_speed_db = 50.0f;     // M4AThres
-    float exponential_release = 0.0f;      // M4RNonL
-    float peak_mode = 1.0f;                // M4Peak
+    uint8_t auto_fix_attack_shape = 1;   // M4NSlAuA
+    float attack_shape = 1.0f;           // M4NSlowA
+    uint8_t auto_fix_release_shape = 1;  // M4NSlAuR
+    float release_shape = 1.0f;          // M4NSlowR
+    float release_oil_effect = 0.0f;     // M4RSlow
+    float max_release_speed_db = 50.0f;  // M4RThres
+    float attack_oil_effect = 0.1f;      // M4ASlow
+    float max_attack_speed_db = 50.0f;   // M4AThres
+    float exponential_release = 0.0f;    // M4RNonL
+    float peak_mode = 1.0f;              // M4Peak
     int32_t attack_decay_on = 1;
-    float look_ahead_ms = 0.0f;            // M4Ahead
-    float lowpass_frequency_hz = 200.0f;   // M4LPFS
-    float attack_oil_rise_speed = 0.05f;   // M4ATSpd
-    float release_oil_rise_speed = 0.025f; // M4RTSpd
-    float limit_speed_ms = 4.0f;           // M4LTIME
-    float release_gate_speed = 4.0f;       // M4GSpd
-    float release_gate_stop = 0.0f;        // M4GStp, factor
-    float density_drive = 1.0f;            // Mb4Dens, factor
-    float window = 0.0f;                   // M4Win
-    float attack_shape_factor = 1.0f;      // written by the band every block
+    float look_ahead_ms = 0.0f;             // M4Ahead
+    float lowpass_frequency_hz = 200.0f;    // M4LPFS
+    float attack_oil_rise_speed = 0.05f;    // M4ATSpd
+    float release_oil_rise_speed = 0.025f;  // M4RTSpd
+    float limit_speed_ms = 4.0f;            // M4LTIME
+    float release_gate_speed = 4.0f;        // M4GSpd
+    float release_gate_stop = 0.0f;         // M4GStp, factor
+    float density_drive = 1.0f;             // Mb4Dens, factor
+    float window = 0.0f;                    // M4Win
+    float attack_shape_factor = 1.0f;       // written by the band every block
     float release_shape_factor = 1.0f;
     uint8_t reserved = 1;
 
@@ -183,46 +183,46 @@ struct BandContainerSettings {
     static constexpr int32_t kHasGainBands = 2;      // flags bit 1
 
     // switches and identity
-    uint8_t enabled = 0;               // Mb3Enab
-    uint8_t difference = 0;            // NDDiff
+    uint8_t enabled = 0;     // Mb3Enab
+    uint8_t difference = 0;  // NDDiff
     int32_t flags = 0;
-    int32_t mode = 0;                  // Mb34 "Compressor Type"
-    int32_t mode_argument = 0;         // the constructor's mode
+    int32_t mode = 0;           // Mb34 "Compressor Type"
+    int32_t mode_argument = 0;  // the constructor's mode
     int32_t variant = 0;
     // bands and their shape
-    int32_t band_count = 0;            // Mb3Bands
-    float drive = 1.0f;                // Mb3Drive
-    float density = 1.0f;              // Mb3Dens
-    float output_level = 1.0f;         // Mb3Amp
-    float flat_response = 0.54f;       // Mb3Flat
-    std::array<float, kBands> steepness_left{};   // Mb3Steep
-    std::array<float, kBands> steepness_right{};  // Mb3Steep
-    std::array<float, kBands> centre_frequency{}; // Mb3Frq%02d, Hz
-    float upper_limit_frequency = 22000.0f;       // Hz
-    std::array<uint8_t, kBands> monitor{};        // MbMonito
-    float aggressiveness = 1.0f;       // Mb3Aggr
-    float spectral_factor = 1.0f;      // copied into every spectral band
-    float attack_multiplier = 1.0f;    // Mb3AttM
-    float release_multiplier = 1.0f;   // Mb3RelM
-    float release_hold_multiplier = 1.0f;  // Mb3ReHM
-    float coupling = 0.4f;             // Mb3Coup
-    uint8_t only_pull_down = 0;        // Mb3CoDo
-    float first_band_freedom = 0.71f;  // Mb3LoLo
-    float last_band_freedom = 0.71f;   // Mb3LoHi
-    float pull_2_to_1 = 0.0f;          // Mb3L1_0
-    float pull_3_to_2 = 0.0f;          // Mb3L2_1
-    float pull_n2_to_n1 = 0.0f;        // Mb3LN2N1
-    float pull_n1_to_n = 0.0f;         // Mb3LN1N
-    uint8_t non_linear = 0;            // Mb3NonLi
-    uint8_t hide_median = 0;           // Mb3HiMed
-    uint8_t flat_band_tops = 0;        // Mb3FlatTp
+    int32_t band_count = 0;                            // Mb3Bands
+    float drive = 1.0f;                                // Mb3Drive
+    float density = 1.0f;                              // Mb3Dens
+    float output_level = 1.0f;                         // Mb3Amp
+    float flat_response = 0.54f;                       // Mb3Flat
+    std::array<float, kBands> steepness_left{};        // Mb3Steep
+    std::array<float, kBands> steepness_right{};       // Mb3Steep
+    std::array<float, kBands> centre_frequency{};      // Mb3Frq%02d, Hz
+    float upper_limit_frequency = 22000.0f;            // Hz
+    std::array<uint8_t, kBands> monitor{};             // MbMonito
+    float aggressiveness = 1.0f;                       // Mb3Aggr
+    float spectral_factor = 1.0f;                      // copied into every spectral band
+    float attack_multiplier = 1.0f;                    // Mb3AttM
+    float release_multiplier = 1.0f;                   // Mb3RelM
+    float release_hold_multiplier = 1.0f;              // Mb3ReHM
+    float coupling = 0.4f;                             // Mb3Coup
+    uint8_t only_pull_down = 0;                        // Mb3CoDo
+    float first_band_freedom = 0.71f;                  // Mb3LoLo
+    float last_band_freedom = 0.71f;                   // Mb3LoHi
+    float pull_2_to_1 = 0.0f;                          // Mb3L1_0
+    float pull_3_to_2 = 0.0f;                          // Mb3L2_1
+    float pull_n2_to_n1 = 0.0f;                        // Mb3LN2N1
+    float pull_n1_to_n = 0.0f;                         // Mb3LN1N
+    uint8_t non_linear = 0;                            // Mb3NonLi
+    uint8_t hide_median = 0;                           // Mb3HiMed
+    uint8_t flat_band_tops = 0;                        // Mb3FlatTp
     std::array<float, kBands> flat_band_top_values{};  // Mb3FlatV
-    uint8_t flat_tops_protect = 1;     // Mb3FlatPr
-    float global_multiplier = 1.0f;    // XpMultTt
+    uint8_t flat_tops_protect = 1;                     // Mb3FlatPr
+    float global_multiplier = 1.0f;                    // XpMultTt
     // coupling matrix: row i holds band i's coupling to bands 1 to 9
     std::array<std::array<float, kBands>, kBands> coupling_matrix{};  // Mb3Coup
-    std::array<uint8_t, kBands> coupling_automatic{};  // Mb3CoupA
-    std::array<uint8_t, kBands> coupling_normalize{};  // Mb3CoupN
+    std::array<uint8_t, kBands> coupling_automatic{};                 // Mb3CoupA
+    std::array<uint8_t, kBands> coupling_normalize{};                 // Mb3CoupN
     // Mb3CoupUpd / Mb5CoupUpd: the container writes matrix rows and then sets
     // it (release); the settings passes take and clear it (exchange, acquire)
     // before they copy those rows back.
@@ -232,18 +232,18 @@ struct BandContainerSettings {
     std::array<SpectralDynamicsSettings, kBands> spectral_bands{};
     std::array<GainComputerSettings, kBands> gain_bands{};  // in use with flags bit 1
     // gate, kind and spectral balance
-    float release_gate_speed = 4.0f;   // M4GSpdW
-    float release_gate_stop = 0.0f;    // M4GStpW
-    float gate_level = 512.0f;         // Mb4GatW
-    uint8_t kind = 0;                  // 0 multiband stage, 1 "Zadozer Edovovuz 2"
-    uint8_t flat_response_compat = 0;  // Mb4FlatBF
-    uint8_t balance_on = 0;            // Mb5SBCOn
-    uint8_t balance_start_full = 1;    // Mb5SBCSm
+    float release_gate_speed = 4.0f;                // M4GSpdW
+    float release_gate_stop = 0.0f;                 // M4GStpW
+    float gate_level = 512.0f;                      // Mb4GatW
+    uint8_t kind = 0;                               // 0 multiband stage, 1 "Zadozer Edovovuz 2"
+    uint8_t flat_response_compat = 0;               // Mb4FlatBF
+    uint8_t balance_on = 0;                         // Mb5SBCOn
+    uint8_t balance_start_full = 1;                 // Mb5SBCSm
     std::array<float, kBands> balance_threshold{};  // Mb5SBCTh
     std::array<float, kBands> balance_slope{};      // Mb5SBCSl
     std::array<float, kBands> balance_power{};      // Mb5SBCPw
     int32_t balance_word = 2;
-    uint8_t combine_with_previous = 0; // Mb5Comb
+    uint8_t combine_with_previous = 0;  // Mb5Comb
 
     BandContainerSettings(uint8_t kind, int32_t mode, int32_t flags, int32_t variant);
 
@@ -266,14 +266,14 @@ struct SidechainEqSettings {
 // its target. Band arrays are indexed by band number (elements 1 and 3 used).
 struct PreCompressorSettings {
     uint8_t AgEnable = 0;
-    float AgTarget = 35000.0f;         // maximum volume, linear level
+    float AgTarget = 35000.0f;  // maximum volume, linear level
     float AgDrive = 1.0f;
-    std::array<float, 4> AgUp_B{};     // attack speed, dB/s per 6 dB
-    std::array<float, 4> AgDn_B{};     // decay speed, dB/s per 6 dB
+    std::array<float, 4> AgUp_B{};  // attack speed, dB/s per 6 dB
+    std::array<float, 4> AgDn_B{};  // decay speed, dB/s per 6 dB
     uint8_t AgBS412 = 1;
     uint8_t Ag1770Hd = 0;
     uint8_t Ag1770Bs = 0;
-    float AgRmPA1 = 1.3f;              // remove peaks above, relative
+    float AgRmPA1 = 1.3f;  // remove peaks above, relative
     float AgRmPA2 = 1.3f;
     float AgGate = 512.0f;
     int32_t AgBands = 2;
@@ -283,7 +283,7 @@ struct PreCompressorSettings {
     float AgChSep = 0.3f;
     float AgBasLcS = 1.0f;
     float AgUpPush = 0.0f;
-    float AgRmPMo = 1.0f;              // 1.0 on, 0.0 off
+    float AgRmPMo = 1.0f;  // 1.0 on, 0.0 off
     float AgJmpTr = 1.75f;
     float AgJmpSt = 0.75f;
     uint8_t AgGateBf = 1;
@@ -298,9 +298,9 @@ struct PreCompressorSettings {
     uint8_t AgSepBOn = 0;
     uint8_t AHSepHOn = 0;
     uint8_t AgSepBDf = 0;
-    float AgSepBFr = 50.0f;            // Hz
+    float AgSepBFr = 50.0f;  // Hz
     float AgSepBFS = 12.0f;
-    float AHSepHFr = 4000.0f;          // Hz
+    float AHSepHFr = 4000.0f;  // Hz
     float AHSepHFS = 6.0f;
     float AgSepOff = 0.32f;
     float AHSepOff = 1.5f;
@@ -320,7 +320,7 @@ struct PreCompressorSettings {
 
 // One pre-emphasis stage; the first record holds `FmPreTm`.
 struct PreEmphasisRecord {
-    int32_t FmPreTm = 0;               // 0 = 50 us, else 75 us
+    int32_t FmPreTm = 0;  // 0 = 50 us, else 75 us
     int32_t word = 0;
     EqualizerCurve curve;
     PreEmphasisRecord();
@@ -339,24 +339,24 @@ struct ClipperSettings {
     uint8_t COMPQ = 0;
     int32_t COMPQSt = 0;
     float COMPQLvl = 1.0f;
-    int32_t LdQualCo = 0;              // reset only by a full reset
+    int32_t LdQualCo = 0;  // reset only by a full reset
     // extra loudness
     int32_t LdQual = 6;
     float LdRefl = 0.1f;
-    uint8_t LdOverLq = 0;                // take some shortcuts
-    uint8_t LdOverLqOversampling = 0;    // oversampling shortcuts (same key)
+    uint8_t LdOverLq = 0;              // take some shortcuts
+    uint8_t LdOverLqOversampling = 0;  // oversampling shortcuts (same key)
     float LdDisMi = 0.0f;
     float LdDisBs = 0.0f;
     float LdDisHi = 0.0f;
-    uint8_t LdDisHiLoud = 0;             // only for loud highs (same key)
+    uint8_t LdDisHiLoud = 0;  // only for loud highs (same key)
     uint8_t LdDisPr = 0;
     uint8_t LdBsEnab = 0;
     float LdBsClDy = 0.71f;
-    float LdBsClF1 = 80.0f;            // Hz
-    float LdBsClF2 = 220.0f;           // Hz
-    int32_t LdBsClSt = 0;                // bass clipping strictness
-    float LdBsClStDeep = 0.91f;          // always clip deep bass below (same key)
-    int32_t LdBsClStHighs = 3;           // highs vs bass strictness (same key)
+    float LdBsClF1 = 80.0f;      // Hz
+    float LdBsClF2 = 220.0f;     // Hz
+    int32_t LdBsClSt = 0;        // bass clipping strictness
+    float LdBsClStDeep = 0.91f;  // always clip deep bass below (same key)
+    int32_t LdBsClStHighs = 3;   // highs vs bass strictness (same key)
     float LdSensMi = 1.5f;
     float LdSensHi = 1.0f;
     float LdSmooW = 4.0f;
@@ -371,13 +371,13 @@ struct ClipperSettings {
     float LdDisSpM = 1.0f;
     uint8_t LdAsymBs = 0;
     float LdBsSlop = 1.0f;
-    uint8_t LdBsSlopSmooth = 0;          // smooth slope (same key)
-    float LdBsDely = 0.033f;           // seconds
+    uint8_t LdBsSlopSmooth = 0;  // smooth slope (same key)
+    float LdBsDely = 0.033f;     // seconds
     float LdBsDeMx = 1.0f;
-    float LdBsDeRs = 20.0f;            // Hz
+    float LdBsDeRs = 20.0f;  // Hz
     float LdBsDeSt = 0.5f;
     float LdBsShSt = 0.0f;
-    float LdBsShFr = 160.0f;           // Hz
+    float LdBsShFr = 160.0f;  // Hz
     float LdBsShBa = 1.0f;
     float LdHiPrio = 0.05f;
     float LdTimeSh = 0.2f;
@@ -390,16 +390,16 @@ struct ClipperSettings {
     uint8_t LdGapPre = 0;
     uint8_t LdGapPHq = 0;
     int32_t LdGapNw = 3;
-    float LdGapBP = 1.0f;                // bass priority
-    float LdGapBPThreshold = 4.0f;       // highs vs bass threshold (same key)
+    float LdGapBP = 1.0f;           // bass priority
+    float LdGapBPThreshold = 4.0f;  // highs vs bass threshold (same key)
     uint8_t LdGapSE = 0;
     uint8_t LdVoice = 0;
     uint8_t LdDisCo = 0;
     float LdDisCB = 0.1f;
     float LdDisCS = 15.0f;
     float LdDisCT = 3.5f;
-    EqualizerCurve ClPEQ;              // 64 points (kept by the default reset)
-    uint8_t COMPOST = 0;               // reset only by a full reset
+    EqualizerCurve ClPEQ;  // 64 points (kept by the default reset)
+    uint8_t COMPOST = 0;   // reset only by a full reset
     // pre-limiter
     uint8_t LdPreOn = 0;
     int32_t LdPreBnd = 8;
@@ -425,25 +425,25 @@ struct ClipperSettings {
 // "Phase Equalizer": straightens the group delay of the chain's filters.
 struct PhaseEqualizerSettings {
     uint8_t PhEqOn = 0;
-    EqualizerCurve PhEqPeq;            // mode 60, 16384 in its two words
+    EqualizerCurve PhEqPeq;  // mode 60, 16384 in its two words
     uint8_t PhSlow = 0;
-    float PhLookA = 1.0f;              // look-ahead
-    float PhLookASlope = 0.5f;         // look-ahead slope (same key)
+    float PhLookA = 1.0f;       // look-ahead
+    float PhLookASlope = 0.5f;  // look-ahead slope (same key)
     PhaseEqualizerSettings();
 };
 
 // One band of the bass/highs enhancer.
 struct DovoDuzeBand {
-    uint8_t enabled = 0;               // BiyfOn / Biy2On
-    uint8_t difference = 0;            // BiyfDiff / Biy2Diff
-    float volume = 1.0f;               // BiyfVol / Biy2Vol, factor
-    float drop_steepness = 1.5f;       // BiyfDStp / Biy2DStp
-    float peak_frequency = 100.0f;     // BiyfLPF / Biy2LPF, Hz
-    float upper_slope = 24.0f;         // BiyfLPDP / Biy2LPDP, dB per octave
-    float look_at_up_to = 5.0f;        // BiyfLPPF / Biy2LPPF
-    float pre_ringing_level = 0.3f;    // BiyfPCL / Biy2PCL
+    uint8_t enabled = 0;                   // BiyfOn / Biy2On
+    uint8_t difference = 0;                // BiyfDiff / Biy2Diff
+    float volume = 1.0f;                   // BiyfVol / Biy2Vol, factor
+    float drop_steepness = 1.5f;           // BiyfDStp / Biy2DStp
+    float peak_frequency = 100.0f;         // BiyfLPF / Biy2LPF, Hz
+    float upper_slope = 24.0f;             // BiyfLPDP / Biy2LPDP, dB per octave
+    float look_at_up_to = 5.0f;            // BiyfLPPF / Biy2LPPF
+    float pre_ringing_level = 0.3f;        // BiyfPCL / Biy2PCL
     float voice_start_frequency = 160.0f;  // BiyfVSF / Biy2VSF, Hz
-    float voice_rumble = 1.0f;         // BiyfLVM / Biy2LVM
+    float voice_rumble = 1.0f;             // BiyfLVM / Biy2LVM
     int32_t last_word = -1;
 };
 

@@ -18,15 +18,15 @@ int32_t trunc_bin(float v) {
 
 // The window law of one call, in bins of the module's N-point transform.
 struct BandWindowShape {
-    int32_t half = 0;          // N/2
+    int32_t half = 0;  // N/2
     bool skirt = false;
-    int32_t skirt_bin = -1;    // c: first (highest) bin of the skirt
-    float skirt_factor = 1.0f; // l: factor of bin c
-    float skirt_step = 0.5f;   // r: factor per bin below c
-    int32_t ramp_start = 0;    // y (0 or more)
-    int32_t ramp_end = 0;      // e: first zero bin (0 .. N/2)
-    float ramp_value = 1.0f;   // t at bin y
-    float ramp_step = 0.0f;    // H
+    int32_t skirt_bin = -1;     // c: first (highest) bin of the skirt
+    float skirt_factor = 1.0f;  // l: factor of bin c
+    float skirt_step = 0.5f;    // r: factor per bin below c
+    int32_t ramp_start = 0;     // y (0 or more)
+    int32_t ramp_end = 0;       // e: first zero bin (0 .. N/2)
+    float ramp_value = 1.0f;    // t at bin y
+    float ramp_step = 0.0f;     // H
     bool scale_dc = false;
     float dc_factor = 1.0f;
 };
@@ -71,7 +71,8 @@ BandWindowShape window_shape(const SpectralFilterModule& m) {
         const int32_t w = std::max(2, 10 * n / 2048);
         y = trunc_bin(static_cast<float>(u) - static_cast<float>(w) * 44100.0f / fs);
     }
-    s.ramp_step = static_cast<float>(1.0 / (static_cast<double>(u) - static_cast<double>(y) + 0.00001));
+    s.ramp_step =
+        static_cast<float>(1.0 / (static_cast<double>(u) - static_cast<double>(y) + 0.00001));
     s.ramp_value = 1.0f;
     if (y <= 0) {
         s.scale_dc = true;

@@ -32,13 +32,13 @@ void install_band_window_step();
 
 // Block modes of split_bands.
 enum SplitMode : int32_t {
-    kSplitKeep = 0,          // block kept / output nothing
-    kSplitKeepNoFast = 1,    // block kept, fast paths off / output nothing
-    kSplitBand = 2,          // the band
-    kSplitComplement = 3,    // block - band
-    kSplitSpectrum = 4,      // block is a spectrum and stays one
+    kSplitKeep = 0,            // block kept / output nothing
+    kSplitKeepNoFast = 1,      // block kept, fast paths off / output nothing
+    kSplitBand = 2,            // the band
+    kSplitComplement = 3,      // block - band
+    kSplitSpectrum = 4,        // block is a spectrum and stays one
     kSplitSpectrumToTime = 5,  // block is a spectrum, replaced by its time signal
-    kSplitRawSpectrum = 7,   // the unfiltered spectrum, bins 0 .. N/2 - 1
+    kSplitRawSpectrum = 7,     // the unfiltered spectrum, bins 0 .. N/2 - 1
 };
 
 // Splits an interleaved stereo block of N = 2^order frames into its band and

@@ -50,6 +50,7 @@ void fft_forward_into(ChainModule& module, const float* source, float* destinati
 void fft_forward_in_place(ChainModule& module, float* buffer, int32_t order);
 // Out-of-place inverse real FFT of a packed spectrum into 2^order samples
 // (scaled by 1/2^order); the spectrum is left as it is.
-void fft_inverse_into(ChainModule& module, const float* spectrum, float* destination, int32_t order);
+void fft_inverse_into(ChainModule& module, const float* spectrum, float* destination,
+                      int32_t order);
 
 }  // namespace vantrel

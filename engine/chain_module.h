@@ -62,9 +62,9 @@ public:
 
     // The four virtual operations, in this order.
     virtual ~ChainModule();
-    virtual void reset();        // clears the block state, keeps the geometry
+    virtual void reset();         // clears the block state, keeps the geometry
     virtual void block_hook() {}  // empty; no module replaces it
-    virtual void push_pairs();   // the block step: base appends input to the ring
+    virtual void push_pairs();    // the block step: base appends input to the ring
 
     static void* operator new(std::size_t bytes);
     static void operator delete(void* p) noexcept;

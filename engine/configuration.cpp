@@ -35,7 +35,9 @@ float level_power(float x) { return std::pow(2.0f, x / 6.0f); }
 
 }  // namespace
 
-int32_t clamp_latency_index(int32_t value) { return std::clamp(value, kLatencyIndexMin, kLatencyIndexMax); }
+int32_t clamp_latency_index(int32_t value) {
+    return std::clamp(value, kLatencyIndexMin, kLatencyIndexMax);
+}
 
 float clamp_quality(float value) {
     if (std::isnan(value)) return kQualityDefault;
@@ -47,7 +49,8 @@ float clamp_high_cut(float value) {
     return std::clamp(value, kHighCutMin, kHighCutMax);
 }
 
-void set_tap_rates(TapSet& taps, float processing_rate, float input_rate, float tap_rate, float internal_rate) {
+void set_tap_rates(TapSet& taps, float processing_rate, float input_rate, float tap_rate,
+                   float internal_rate) {
     for (int slot = 1; slot <= TapSet::kRecorders; ++slot) {
         TapRecorder* r = taps.recorder(slot);
         if (r == nullptr) continue;
@@ -80,21 +83,22 @@ void derive_settings(EngineConfig& c, EngineSettings& s, const ChainSettings& cs
     // stereo
     c.stereo_processing_on = b(st.StAzimEn != 0 || st.StImagEn != 0);
     c.stereo_image_not_neutral =
-        b(st.StImagEn != 0 &&
-          (outside_open(st.StImPhAmp, 0.991f, 1.009f) || st.StImLim < 0.999f || st.StImMxPh < 0.999f ||
-           st.StImCBas != 0 || !(st.StImWidt >= 0.99f && st.StImWidt <= 1.01f) ||
-           outside_open(st.StImStSt, -0.01f, 0.01f)));
+        b(st.StImagEn != 0 && (outside_open(st.StImPhAmp, 0.991f, 1.009f) || st.StImLim < 0.999f ||
+                               st.StImMxPh < 0.999f || st.StImCBas != 0 ||
+                               !(st.StImWidt >= 0.99f && st.StImWidt <= 1.01f) ||
+                               outside_open(st.StImStSt, -0.01f, 0.01f)));
     c.stereo_boost_image_path =
         b(c.stereo_processing_on != 0 && st.StImagEn != 0 && st.StBoosEn != 0 &&
           (outside_open(st.StImPhas, -0.01f, 0.01f) || c.stereo_image_not_neutral != 0));
-    c.stereo_image_path =
-        b(c.stereo_processing_on != 0 &&
-          (c.stereo_boost_image_path == 0 || (st.StBoosEn != 0 && st.StAzimEn != 0 && st.StAzLim > 0.0f)));
+    c.stereo_image_path = b(c.stereo_processing_on != 0 &&
+                            (c.stereo_boost_image_path == 0 ||
+                             (st.StBoosEn != 0 && st.StAzimEn != 0 && st.StAzLim > 0.0f)));
 
     // pre-compressor
     const bool agc = cs.pre_compressor.AgEnable != 0;
     c.agc_on = b(agc);
-    c.agc_new_style = b(agc && (cs.pre_compressor.AgSepBOn != 0 || cs.pre_compressor.AHSepHOn != 0));
+    c.agc_new_style =
+        b(agc && (cs.pre_compressor.AgSepBOn != 0 || cs.pre_compressor.AHSepHOn != 0));
     const BandDynamicsParams& pac = cs.post_agc_params;
     c.post_agc_mode1 = b(agc && pac.enabled != 0 && pac.compressor_type == 1);
     c.post_agc_mode2 = b(agc && pac.enabled != 0 && pac.compressor_type == 2);
@@ -103,11 +107,13 @@ void derive_settings(EngineConfig& c, EngineSettings& s, const ChainSettings& cs
     c.mb3_on = cs.multiband3.enabled;
     c.mb5_on = cs.multiband5.enabled;
     c.multiband_on = b(cs.multiband.MbEnable != 0 && c.mb3_on == 0);
-    c.stereo_boost_on = b(s.StEnable != 0 && st.StBoosEn != 0 &&
-                          (c.multiband_on == 0 || c.stereo_boost_image_path != 0 || cs.StBoRevb != 0));
+    c.stereo_boost_on =
+        b(s.StEnable != 0 && st.StBoosEn != 0 &&
+          (c.multiband_on == 0 || c.stereo_boost_image_path != 0 || cs.StBoRevb != 0));
 
     const bool preemph_valid = fm.FmPreOn != 0 && cs.pre_emphasis[0].FmPreTm >= 0;
-    c.preemphasis_path = b((fm_on && preemph_valid) || (c.am_path != 0 && am.AmPreemp != 0) || c.lossy_opt_on != 0);
+    c.preemphasis_path =
+        b((fm_on && preemph_valid) || (c.am_path != 0 && am.AmPreemp != 0) || c.lossy_opt_on != 0);
     c.phase_effects_on = b(s.PhEnable != 0 && cs.phase_rotator.PrEnable != 0);
     c.phase_early = s.PrEarly;
 
@@ -116,7 +122,8 @@ void derive_settings(EngineConfig& c, EngineSettings& s, const ChainSettings& cs
     c.sb2_mode1 = b(si2.enabled != 0 && si2.compressor_type == 1);
     c.sb2_mode2 = b(si2.enabled != 0 && si2.compressor_type == 2);
 
-    c.fake_stereo_on = b(cs.channel_delay.StAzFake != 0 && std::fabs(cs.channel_delay.StAzChan) > 5e-5f);
+    c.fake_stereo_on =
+        b(cs.channel_delay.StAzFake != 0 && std::fabs(cs.channel_delay.StAzChan) > 5e-5f);
     c.output_filter_on = s.BpEnable;
     c.lowpass_before = s.BbLowPre;
     c.highpass_on = b(cs.output_filter.BpHigFrq > 1.0f);
@@ -130,8 +137,8 @@ void derive_settings(EngineConfig& c, EngineSettings& s, const ChainSettings& cs
     // composite clipping: the FM chain switch and the tap rate are those of
     // the previous update
     c.composite_loudness = b(s.LdEnab != 0 && fm_on && c.stereo_encoder != 0 &&
-                             (c.mpx_output_wanted != 0 || !preemph_valid) && c.tap_rate >= 120000.0f &&
-                             c.fm_chain != 0);
+                             (c.mpx_output_wanted != 0 || !preemph_valid) &&
+                             c.tap_rate >= 120000.0f && c.fm_chain != 0);
     c.composite_clip_pending = b(cs.bs412.COMPOS != 0 && c.composite_loudness != 0);
     c.extra_loudness_on = s.LdEnab;
 
@@ -156,7 +163,8 @@ void derive_settings(EngineConfig& c, EngineSettings& s, const ChainSettings& cs
     if (s.run_mode == 1) c.extra_loudness_on = 0;
     c.bass_protection_on = b(cs.common.LdBsPrEn != 0 && c.extra_loudness_on != 0);
 
-    c.view_rf = b(s.VwRf != 0 && fm_on && c.stereo_encoder != 0 && (preemph_valid || c.mpx_output_wanted != 0) &&
+    c.view_rf = b(s.VwRf != 0 && fm_on && c.stereo_encoder != 0 &&
+                  (preemph_valid || c.mpx_output_wanted != 0) &&
                   (c.tap_rate > 120000.0f || s.FmAlways != 0));
 
     // BS.412 levels
@@ -188,8 +196,8 @@ void derive_settings(EngineConfig& c, EngineSettings& s, const ChainSettings& cs
         c.bs412_debasser_ratio = level_power(bs.B412DeB) / dyn * h;
     }
 
-    c.fm_audio_only =
-        b(fm_on && ((preemph_valid && c.mpx_output_wanted == 0) || (c.stereo_encoder == 0 && c.rds_on == 0)));
+    c.fm_audio_only = b(fm_on && ((preemph_valid && c.mpx_output_wanted == 0) ||
+                                  (c.stereo_encoder == 0 && c.rds_on == 0)));
 
     // input gains
     s.input_gains.fill(c.input_tilt_lock != 0 ? 1.0f : s.ScInGain);
@@ -204,8 +212,8 @@ void derive_settings(EngineConfig& c, EngineSettings& s, const ChainSettings& cs
     }
 }
 
-void update_configuration(EngineConfig& c, EngineSettings& s, const ChainSettings& cs, const ConfigTargets& t,
-                          float rate) {
+void update_configuration(EngineConfig& c, EngineSettings& s, const ChainSettings& cs,
+                          const ConfigTargets& t, float rate) {
     const float R = rate;
     const bool rate_ok = R > 0.0f && std::isfinite(R);
     const FmEncoderSettings& fm = cs.fm_encoder;
@@ -229,7 +237,9 @@ void update_configuration(EngineConfig& c, EngineSettings& s, const ChainSetting
     float B;
     if (s.Glob38KA != 0) {
         const float w =
-            c.composite_clip_on != 0 && (cs.common.LdDivezo != 0 || cs.bs412.COMPMpOn != 0) ? 19200.0f : 16000.0f;
+            c.composite_clip_on != 0 && (cs.common.LdDivezo != 0 || cs.bs412.COMPMpOn != 0)
+                ? 19200.0f
+                : 16000.0f;
         B = std::max(w, 1000.0f + t.chain_bandwidth);
     } else {
         B = clamp_high_cut(s.Glob38KF);
@@ -240,8 +250,9 @@ void update_configuration(EngineConfig& c, EngineSettings& s, const ChainSetting
 
     // change detection (the stored `Glob38K` and floor are those the
     // processing-rate search cached)
-    bool changed = quality != c.stored_quality || L != c.stored_latency || kChannelCount != c.stored_channels ||
-                   R != c.stored_rate || static_cast<int32_t>(s.Glob38K) != c.cached_38k ||
+    bool changed = quality != c.stored_quality || L != c.stored_latency ||
+                   kChannelCount != c.stored_channels || R != c.stored_rate ||
+                   static_cast<int32_t>(s.Glob38K) != c.cached_38k ||
                    (s.Glob38K != 0 && g_int != c.cached_floor);
     c.stored_quality = quality;
     c.stored_latency = L;
@@ -357,20 +368,23 @@ void update_configuration(EngineConfig& c, EngineSettings& s, const ChainSetting
     // half the block at the latest (a multiple of 16 that meets the rule).
     c.block_proc = size_proc;
     const int32_t c0 = 16 * trunc_to_int(static_cast<float>(size_proc / 32) * quality);
-    if (c0 != c.cached_c0 || c.block_base != c.cached_block_base_12 || size_proc != c.cached_block_size) {
+    if (c0 != c.cached_c0 || c.block_base != c.cached_block_base_12 ||
+        size_proc != c.cached_block_size) {
         c.cached_c0 = c0;
         c.cached_block_base_12 = c.block_base;
         c.cached_block_size = size_proc;
         int64_t overlap = std::max(c0, 16);
         const int64_t multiple = int64_t{8} * size_proc;
-        while ((static_cast<int64_t>(c.block_base) * overlap) % multiple != 0 && overlap < size_proc / 2) {
+        while ((static_cast<int64_t>(c.block_base) * overlap) % multiple != 0 &&
+               overlap < size_proc / 2) {
             overlap += 16;
         }
         c.cached_overlap = static_cast<int32_t>(overlap);
     }
     c.overlap_proc = c.cached_overlap;
     c.hop_proc = size_proc - c.overlap_proc;
-    c.overlap_base = static_cast<int32_t>(static_cast<int64_t>(c.block_base) * c.overlap_proc / size_proc);
+    c.overlap_base =
+        static_cast<int32_t>(static_cast<int64_t>(c.block_base) * c.overlap_proc / size_proc);
     c.overlap_base_copy = c.overlap_base;
     c.hop_base = c.block_base - c.overlap_base;
     c.values_per_hop = c.hop_base * kChannelCount;
@@ -381,10 +395,12 @@ void update_configuration(EngineConfig& c, EngineSettings& s, const ChainSetting
     c.meter_step = c.fm_audio_only != 0 && c.mpx_output_wanted == 0 && preemph_valid
                        ? std::max(c.internal_per_input, 1)
                        : 1;
-    c.meter_rate = (c.fm_audio_only != 0 ? c.internal_rate : c.tap_rate) / static_cast<float>(c.meter_step);
+    c.meter_rate =
+        (c.fm_audio_only != 0 ? c.internal_rate : c.tap_rate) / static_cast<float>(c.meter_step);
     if (t.output_rms_meter != nullptr) t.output_rms_meter->rate = c.meter_rate;
     if (t.tap_set != nullptr) {
-        set_tap_rates(*t.tap_set, static_cast<float>(c.processing_rate), R, c.tap_rate, c.internal_rate);
+        set_tap_rates(*t.tap_set, static_cast<float>(c.processing_rate), R, c.tap_rate,
+                      c.internal_rate);
     }
     float o = 0.0f;
     if (fm_on) {
@@ -402,13 +418,16 @@ void update_configuration(EngineConfig& c, EngineSettings& s, const ChainSetting
 
     // delay
     {
-        const int32_t look_ahead = std::clamp(cs.phase_rotator.MbIAhead, kLookAheadMin, kLookAheadMax);
-        int64_t a = (c.phase_effects_on != 0 && L < 11 ? look_ahead : 0) + int64_t{2} * c.block_base;
+        const int32_t look_ahead =
+            std::clamp(cs.phase_rotator.MbIAhead, kLookAheadMin, kLookAheadMax);
+        int64_t a =
+            (c.phase_effects_on != 0 && L < 11 ? look_ahead : 0) + int64_t{2} * c.block_base;
         if (cs.delossifier.DLPrEnab != 0 && cs.delossifier.DLPrEnabPreRing != 0 && L >= 12) {
             a += int64_t{2} * std::max(t.delossifier_extra_length, 0);
         }
         if (c.decimation_factor > 1) a *= c.decimation_factor;
-        const int32_t delay = static_cast<int32_t>(std::min<int64_t>(a, std::numeric_limits<int32_t>::max()));
+        const int32_t delay =
+            static_cast<int32_t>(std::min<int64_t>(a, std::numeric_limits<int32_t>::max()));
         c.delay_fields = {delay, delay};
         c.chain_delay = std::max(delay, 2);
         s.delay = c.chain_delay;
@@ -452,7 +471,8 @@ void update_configuration(EngineConfig& c, EngineSettings& s, const ChainSetting
         }
         second.StAzimEn = 0;
     }
-    c.mb_internal_boost = b(s.StEnable != 0 && cs.stereo_image[0].StBoosEn != 0 && c.stereo_boost_on == 0);
+    c.mb_internal_boost =
+        b(s.StEnable != 0 && cs.stereo_image[0].StBoosEn != 0 && c.stereo_boost_on == 0);
     if (t.rds != nullptr) {
         t.rds->set_stereo_flag(c.stereo_encoder, 0);
         t.rds->set_option_word(c.rds_on);
@@ -464,9 +484,11 @@ void update_configuration(EngineConfig& c, EngineSettings& s, const ChainSetting
     c.fm_chain_4x = b(c.fm_chain != 0 && c.internal_factor == 4);
     c.rds_generation =
         b(c.rds_on != 0 && c.polar_stereo == 0 && (c.tap_rate >= 120000.0f || s.FmAlways != 0));
-    c.overdrive_on = b(c.fm_chain_4x != 0 && (c.stereo_encoder != 0 || c.rds_on != 0) && s.FmOverdr > 1.01f);
+    c.overdrive_on =
+        b(c.fm_chain_4x != 0 && (c.stereo_encoder != 0 || c.rds_on != 0) && s.FmOverdr > 1.01f);
     c.preemph_output =
-        b(c.output_override_mode >= 3 && c.output_override_mode <= 6 && fm_or_am && c.fm_path_on != 0 &&
+        b(c.output_override_mode >= 3 && c.output_override_mode <= 6 && fm_or_am &&
+          c.fm_path_on != 0 &&
           ((preemph_valid && c.mpx_output_wanted != 0) ||
            (c.am_path != 0 && cs.am_transmitter.AmPreemp != 0 && c.am_preemph_output != 0)));
 
@@ -518,8 +540,8 @@ void update_configuration(EngineConfig& c, EngineSettings& s, const ChainSetting
     c.config_pending = 0;
 }
 
-void fill_chain_config(EngineConfig& c, const EngineSettings& s, const ChainSettings& cs, ChainConfig& r,
-                       const StreamFormat& pf) {
+void fill_chain_config(EngineConfig& c, const EngineSettings& s, const ChainSettings& cs,
+                       ChainConfig& r, const StreamFormat& pf) {
     const FmEncoderSettings& fm = cs.fm_encoder;
     const AmTransmitterSettings& am = cs.am_transmitter;
     const bool fm_on = fm.FmEnab != 0;
@@ -542,7 +564,8 @@ void fill_chain_config(EngineConfig& c, const EngineSettings& s, const ChainSett
     r.run_mode = s.run_mode;
     if (c.output_override_on == 0) {
         r.output_mode = 1;
-    } else if (c.preemph_output != 0 || (fm_on && preemph_valid) || (c.am_path != 0 && am.AmPreemp != 0)) {
+    } else if (c.preemph_output != 0 || (fm_on && preemph_valid) ||
+               (c.am_path != 0 && am.AmPreemp != 0)) {
         r.output_mode = c.output_override_mode;
     } else {
         r.output_mode = 1;
@@ -557,10 +580,9 @@ void fill_chain_config(EngineConfig& c, const EngineSettings& s, const ChainSett
     // the delossifier needs the 4096 block, its hole filler at least 2048
     r.dl_on = b(cs.delossifier.DLPrEnab != 0 && pf.order >= 12);
     r.dl_hole_on = b(cs.delossifier.DLPrEnab != 0 && pf.order >= 11);
-    r.dc_low_floor =
-        b(c.block_proc == c.block_base &&
-          ((s.BpEnable != 0 && c.highpass_on != 0 && c.linear_highpass == 0) ||
-           (s.PhEnable != 0 && cs.phase_rotator.PrEnable != 0 && L < 11)));
+    r.dc_low_floor = b(c.block_proc == c.block_base &&
+                       ((s.BpEnable != 0 && c.highpass_on != 0 && c.linear_highpass == 0) ||
+                        (s.PhEnable != 0 && cs.phase_rotator.PrEnable != 0 && L < 11)));
     r.fh_on = cs.fm_hiss.FmHiEnab;
     r.ng_on = cs.noise_gate.NoisEnab;
 
@@ -610,7 +632,9 @@ void fill_chain_config(EngineConfig& c, const EngineSettings& s, const ChainSett
     // the transmitter output, or of the still pre-emphasised third output
     // when the transmitter output leaves de-emphasised.
     const bool third_output = fm_on && preemph_valid && c.preemph_output == 0;
-    r.power_feed = c.bs412_on == 0 ? PowerFeed::None : third_output ? PowerFeed::ThirdOutput : PowerFeed::FirstOutput;
+    r.power_feed = c.bs412_on == 0 ? PowerFeed::None
+                   : third_output  ? PowerFeed::ThirdOutput
+                                   : PowerFeed::FirstOutput;
     r.bs412_levels.reference = c.bs412_target_level;
     r.bs412_levels.final_level = c.bs412_upper_level;
     r.bs412_levels.base_level = c.bs412_base_level;
@@ -624,7 +648,8 @@ void fill_chain_config(EngineConfig& c, const EngineSettings& s, const ChainSett
     r.loudness_offset = c.loudness_offset;
     r.non_fm_loudness = s.LdValNor;
     r.multipath_on = cs.stereo_image[2].StImagEn;
-    r.preemph_filter_on = b((fm_on || c.am_path != 0 || c.lossy_opt_on != 0) && c.preemphasis_path != 0);
+    r.preemph_filter_on =
+        b((fm_on || c.am_path != 0 || c.lossy_opt_on != 0) && c.preemphasis_path != 0);
     r.spike_on = c.lossy_opt_on;
     r.spike_time = s.LoTime;
     r.spike_fm_on = b(s.LoEnabFM != 0 && (c.extra_loudness_on != 0 || c.hard_limit_on != 0) &&

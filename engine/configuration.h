@@ -39,16 +39,16 @@ class TapSet;
 
 // Limits of the settings that size buffers; a value outside is held at the
 // nearest limit, a value that is not a number takes the default.
-inline constexpr int32_t kLatencyIndexMin = 9;     // 512 samples
-inline constexpr int32_t kLatencyIndexMax = 12;    // 4096 samples
+inline constexpr int32_t kLatencyIndexMin = 9;   // 512 samples
+inline constexpr int32_t kLatencyIndexMax = 12;  // 4096 samples
 inline constexpr int32_t kLatencyIndexDefault = 12;
 inline constexpr float kQualityMin = 0.2f;
 inline constexpr float kQualityMax = 1.0f;
 inline constexpr float kQualityDefault = 1.0f;
-inline constexpr float kHighCutMin = 16000.0f;     // `Glob38KF`, Hz
+inline constexpr float kHighCutMin = 16000.0f;  // `Glob38KF`, Hz
 inline constexpr float kHighCutMax = 24000.0f;
 inline constexpr float kHighCutDefault = 19000.0f;
-inline constexpr int32_t kLookAheadMin = 0;        // `MbIAhead`, samples
+inline constexpr int32_t kLookAheadMin = 0;  // `MbIAhead`, samples
 inline constexpr int32_t kLookAheadMax = 100;
 inline constexpr int32_t kConfigTickSamples = 2048;  // interleaved samples per tick
 
@@ -65,18 +65,18 @@ public:
 
 // The objects the update touches, each optional (null = not there).
 struct ConfigTargets {
-    TiltFilter* input_tilt[2] = {nullptr, nullptr};            // the engine's first two
+    TiltFilter* input_tilt[2] = {nullptr, nullptr};             // the engine's first two
     WindowedFftBlock* side_fft_blocks[2] = {nullptr, nullptr};  // side-channel audio filters
     SpectralFilterModule* side_band_filters[2] = {nullptr, nullptr};
-    ChainModule* mpx_encoder = nullptr;        // its rate field is written
+    ChainModule* mpx_encoder = nullptr;         // its rate field is written
     const uint8_t* mpx_window_shape = nullptr;  // the encoder's window-shape flag (0 when null)
-    ChainModule* output_rms_meter = nullptr;   // its rate field is written
+    ChainModule* output_rms_meter = nullptr;    // its rate field is written
     StreamSlots* stream_slots = nullptr;
     TapSet* tap_set = nullptr;
     StreamFormat* processing_format = nullptr;  // the processing-rate stream
     StreamFormat* base_format = nullptr;        // the base-rate stream
     RdsEncoderControl* rds = nullptr;
-    float* statistics_base_rate = nullptr;      // the block statistics keep the base rate
+    float* statistics_base_rate = nullptr;  // the block statistics keep the base rate
     // Reset to 0 when the stream slots report a pending rate change.
     int32_t* rate_change_counters[2] = {nullptr, nullptr};
     // The chain's automatic bandwidth value: 100000.0 from the chain's
@@ -90,22 +90,22 @@ struct ConfigTargets {
 // cached inputs of its searches.
 struct EngineConfig {
     // ---- engine state read by the update and the fill
-    uint8_t config_pending = 1;          // set at start-up: the first left sample configures
+    uint8_t config_pending = 1;  // set at start-up: the first left sample configures
     uint8_t update_every_sample = 0;
-    uint8_t input_tilt_lock = 0;         // input gains stay 1.0 while set
+    uint8_t input_tilt_lock = 0;  // input gains stay 1.0 while set
     uint8_t output_override_on = 0;
     int32_t output_override_mode = 0;
-    uint8_t no_pilot = 0;                // the multiplex carries no pilot
-    uint8_t high_rate_output = 0;        // a stream slot wants high-rate output
-    uint8_t am_cquam = 0;                // "AM Stereo C-QUAM" (the second `AmStereo`)
-    uint8_t final_monitor_switch = 0;    // the TapSet's monitoring switch, on and not suppressed
-    int32_t anal_fm_de_band = 0;         // the ANAL FM DE band setting (0 = off)
+    uint8_t no_pilot = 0;              // the multiplex carries no pilot
+    uint8_t high_rate_output = 0;      // a stream slot wants high-rate output
+    uint8_t am_cquam = 0;              // "AM Stereo C-QUAM" (the second `AmStereo`)
+    uint8_t final_monitor_switch = 0;  // the TapSet's monitoring switch, on and not suppressed
+    int32_t anal_fm_de_band = 0;       // the ANAL FM DE band setting (0 = off)
 
     // ---- rates
     int32_t latency_index = kLatencyIndexDefault;  // L, clamped
-    uint8_t small_latency = 0;           // L < 12
-    float quality = kQualityDefault;     // `GlobQual`, clamped
-    float bandwidth_floor = 0.0f;        // g = 2 x B
+    uint8_t small_latency = 0;                     // L < 12
+    float quality = kQualityDefault;               // `GlobQual`, clamped
+    float bandwidth_floor = 0.0f;                  // g = 2 x B
     int32_t oversampling_factor = 1;
     float oversampled_rate = 0.0f;
     float tap_rate = 0.0f;
@@ -116,7 +116,7 @@ struct EngineConfig {
     float inv_input_rate = 0.0f;
     float inv_tap_rate = 0.0f;
     int32_t internal_factor = 1;
-    int32_t internal_per_input = 1;      // refreshed at the end of the update
+    int32_t internal_per_input = 1;  // refreshed at the end of the update
     int32_t internal_per_input_next = 1;
     float internal_rate = 0.0f;
     float internal_rate_copy = 0.0f;
@@ -131,8 +131,8 @@ struct EngineConfig {
     int32_t overlap_base = 0;
     int32_t overlap_base_copy = 0;
     int32_t hop_base = 0;
-    int32_t values_per_hop = 0;          // hop_base x channels
-    int32_t values_per_hop_input = 0;    // the same x decimation_factor
+    int32_t values_per_hop = 0;        // hop_base x channels
+    int32_t values_per_hop_input = 0;  // the same x decimation_factor
 
     // ---- output meter, multiplex budget, delay
     int32_t meter_step = 1;
@@ -180,7 +180,8 @@ struct EngineConfig {
     uint8_t composite_loudness = 0;
     uint8_t extra_loudness_on = 0;
     uint8_t linear_highpass = 0;
-    uint8_t linear_hpf_active = 0;       // the output highpass runs phase-linear (kept while `BpEnable` is off)
+    uint8_t linear_hpf_active =
+        0;  // the output highpass runs phase-linear (kept while `BpEnable` is off)
     uint8_t post_highpass = 0;
     uint8_t bs412_on = 0;
     uint8_t hard_limit_on = 0;
@@ -201,9 +202,9 @@ struct EngineConfig {
     uint8_t rds_generation = 0;
     uint8_t overdrive_on = 0;
     uint8_t preemph_output = 0;
-    uint8_t mb_internal_boost = 0;       // the multiband compressor applies the stereo boost itself
-    int32_t analysis_block_proc = 0;     // composite analysis: block at the processing rate
-    int32_t analysis_block_base = 0;     // ... and the same span at the base rate
+    uint8_t mb_internal_boost = 0;    // the multiband compressor applies the stereo boost itself
+    int32_t analysis_block_proc = 0;  // composite analysis: block at the processing rate
+    int32_t analysis_block_base = 0;  // ... and the same span at the base rate
     // The two working sets of the stereo image: the first pass ("Stereo")
     // and the pass after the stereo boost.
     std::array<StereoImageRecord, 2> image_sets{};
@@ -211,10 +212,10 @@ struct EngineConfig {
     // ---- change detection and the cached inputs of the searches
     float stored_quality = -1.0f;
     int32_t stored_latency = -1;
-    int32_t stored_channels = -1;        // -1: the first update always counts as changed
+    int32_t stored_channels = -1;  // -1: the first update always counts as changed
     float stored_rate = -1.0f;
     uint8_t stored_small_latency = 0xFF;
-    uint8_t changed = 0;                 // the last update counted as changed
+    uint8_t changed = 0;  // the last update counted as changed
     // processing-rate search (also the stored `Glob38K` and floor of the
     // change detection)
     int32_t cached_38k = -1;
@@ -231,7 +232,7 @@ struct EngineConfig {
     // marker
     int32_t stored_decimation = -1;
     int32_t stored_hop_base = -1;
-    int32_t marker_word = 0;             // set to -1 when the geometry changed
+    int32_t marker_word = 0;  // set to -1 when the geometry changed
 };
 
 // The BS.412 levels of a block, derived by the configuration update: the
@@ -265,24 +266,24 @@ struct ChainConfig {
     static constexpr int kChains = 7;
 
     // leading block
-    std::array<uint8_t, kChains> chain_skip{};     // cleared by every fill
-    std::array<int32_t, kChains> block_order{};    // L per section
+    std::array<uint8_t, kChains> chain_skip{};   // cleared by every fill
+    std::array<int32_t, kChains> block_order{};  // L per section
     std::array<int32_t, kChains> stream_hop{};
     std::array<int32_t, kChains> stream_size{};
     std::array<int32_t, kChains> stream_overlap{};
     std::array<int32_t, kChains> stream_second_overlap{};
-    int32_t run_mode = 3;                          // bit 0 clear: restoration and early stages skipped
+    int32_t run_mode = 3;  // bit 0 clear: restoration and early stages skipped
     int32_t output_mode = 1;
 
     // pre-chain
-    int32_t anal_fm_de_on = 0;      // nonzero = on
+    int32_t anal_fm_de_on = 0;  // nonzero = on
     uint8_t pn_on = 0;
-    uint8_t pn2_on = 0;             // PN runs after the dequantiser instead
+    uint8_t pn2_on = 0;  // PN runs after the dequantiser instead
     uint8_t dc_on = 0;
     uint8_t dq_on = 0;
     uint8_t dl_on = 0;
     uint8_t dl_hole_on = 0;
-    uint8_t dc_low_floor = 0;       // declipper low-floor mode (same block at both rates, no linear HPF)
+    uint8_t dc_low_floor = 0;  // declipper low-floor mode (same block at both rates, no linear HPF)
     uint8_t fh_on = 0;
     uint8_t ng_on = 0;
 
@@ -307,13 +308,13 @@ struct ChainConfig {
     uint8_t post_agc_spectral_on = 0;
     uint8_t post_agc_gain_on = 0;
     uint8_t eq_on = 0;
-    uint8_t true_bass_on = 0;                 // Dovo Duze
+    uint8_t true_bass_on = 0;  // Dovo Duze
     std::array<uint8_t, 2> true_bass_band_on{};
-    int32_t true_bass_place = 0;              // 0, 1 or 2
-    uint8_t absolute_highs_on = 0;            // Deravovu Vorez
-    int32_t absolute_highs_place = 0;         // 0, 1 or 2
+    int32_t true_bass_place = 0;       // 0, 1 or 2
+    uint8_t absolute_highs_on = 0;     // Deravovu Vorez
+    int32_t absolute_highs_place = 0;  // 0, 1 or 2
     uint8_t mb2_on = 0;
-    uint8_t mb2_stereo_boost = 0;             // MB2 applies the stereo boost in its upper bands
+    uint8_t mb2_stereo_boost = 0;  // MB2 applies the stereo boost in its upper bands
     uint8_t mb3_on = 0;
     uint8_t mb5_on = 0;
     uint8_t mb5_combine = 0;
@@ -337,9 +338,9 @@ struct ChainConfig {
     uint8_t rotator_late_on = 0;
     uint8_t preemph_filter_on = 0;
     uint8_t spike_on = 0;
-    float spike_time = 0.0f;                  // us
+    float spike_time = 0.0f;  // us
     uint8_t spike_fm_on = 0;
-    float spike_fm_time = 0.0f;               // us
+    float spike_fm_time = 0.0f;  // us
     uint8_t fm_preemph_on = 0;
     uint8_t am_preemph_on = 0;
     uint8_t am_stereo_split = 0;
@@ -379,26 +380,30 @@ struct ChainConfig {
 // Recomputes the derived switches and levels of `config` from the settings
 // (including the input gains of `settings`). Reads the previous update's tap
 // rate, FM chain switch, audio share and latency index.
-void derive_settings(EngineConfig& config, EngineSettings& settings, const ChainSettings& chain_settings);
+void derive_settings(EngineConfig& config, EngineSettings& settings,
+                     const ChainSettings& chain_settings);
 
 // The whole configuration update for input rate `rate` (Hz). Clears
 // `config_pending`. Writes `settings.delay`, the input gains and the
 // multicore switch of `settings` and the targets; what it derives for the
 // chain (the linear highpass, the stereo-image working sets) stays in
 // `config` until fill_chain_config copies it into the switch record.
-void update_configuration(EngineConfig& config, EngineSettings& settings, const ChainSettings& chain_settings,
-                          const ConfigTargets& targets, float rate);
+void update_configuration(EngineConfig& config, EngineSettings& settings,
+                          const ChainSettings& chain_settings, const ConfigTargets& targets,
+                          float rate);
 
 // Rebuilds the chain's configuration record; `processing_format` is the
 // engine's processing-rate stream. Runs for every sample.
-void fill_chain_config(EngineConfig& config, const EngineSettings& settings, const ChainSettings& chain_settings,
-                       ChainConfig& record, const StreamFormat& processing_format);
+void fill_chain_config(EngineConfig& config, const EngineSettings& settings,
+                       const ChainSettings& chain_settings, ChainConfig& record,
+                       const StreamFormat& processing_format);
 
 // For each of the 24 tap recorders: its rate, and its length in samples =
 // its configured count x that rate. Slots 11 and 12 run at the internal
 // rate, 17 to 19 at the tap rate, 20 at the processing rate, all others at
 // the input rate.
-void set_tap_rates(TapSet& taps, float processing_rate, float input_rate, float tap_rate, float internal_rate);
+void set_tap_rates(TapSet& taps, float processing_rate, float input_rate, float tap_rate,
+                   float internal_rate);
 
 // The geometry settings held at their limits (not-a-number takes the
 // default).

@@ -155,7 +155,8 @@ TapSet::TapSet(const ModuleContext& context, const PhaseRotatorSettings* phase_r
         analysers[1] = new SpectrumAnalyser(context.contexts[6], context.contexts[6]);
         analysers[2] = new SpectrumAnalyser(context.contexts[6], context.contexts[6]);
         for (const RecorderRow& row : kRecorderRows) {
-            recorders[row.slot - 1] = new TapRecorder(context.contexts[row.context], row.length, row.factor);
+            recorders[row.slot - 1] =
+                new TapRecorder(context.contexts[row.context], row.length, row.factor);
         }
     } catch (...) {
         destroy();

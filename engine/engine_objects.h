@@ -50,8 +50,8 @@ public:
 
     std::array<int32_t, kSlots> slot_state{};  // -2 = stopped
     std::array<int32_t, 10> slot_words{};
-    std::array<uint8_t, kSlots> level_flags{};   // cleared by reset_levels
-    std::array<uint8_t, kSlots> slot_bytes{};    // [0]: FM-or-AM output flag
+    std::array<uint8_t, kSlots> level_flags{};  // cleared by reset_levels
+    std::array<uint8_t, kSlots> slot_bytes{};   // [0]: FM-or-AM output flag
     std::array<uint8_t, kSlots> switch_bytes{};
     std::array<uint8_t, kSlots> option_bytes{};  // [0]: no-oversampling byte
     // Level fields (reset_levels).
@@ -133,15 +133,15 @@ public:
     TapSet& operator=(const TapSet&) = delete;
 
     // Recorder slots (1 .. 24, in the set's order).
-    static constexpr int kInputTapSlot = 1;          // 1, 2: the input as received
-    static constexpr int kGainedInputTapSlot = 3;    // 3, 4: after the input gains and tilt
-    static constexpr int kInputViewTapSlot = 5;      // 5, 6: the same values
+    static constexpr int kInputTapSlot = 1;        // 1, 2: the input as received
+    static constexpr int kGainedInputTapSlot = 3;  // 3, 4: after the input gains and tilt
+    static constexpr int kInputViewTapSlot = 5;    // 5, 6: the same values
     static constexpr int kInputAfterTiltSlot = 7;
     static constexpr int kInputBeforeTiltSlot = 9;
-    static constexpr int kOutputTapSlot = 11;        // 11, 12: the first output (11 at 4x)
-    static constexpr int kMonitorTapSlot = 13;       // 13, 14: the monitored output
-    static constexpr int kThirdOutputTapSlot = 15;   // 15, 16: the third output
-    static constexpr int kTiltDisplayTapSlot = 17;   // the first output's channel 0 at 4x
+    static constexpr int kOutputTapSlot = 11;       // 11, 12: the first output (11 at 4x)
+    static constexpr int kMonitorTapSlot = 13;      // 13, 14: the monitored output
+    static constexpr int kThirdOutputTapSlot = 15;  // 15, 16: the third output
+    static constexpr int kTiltDisplayTapSlot = 17;  // the first output's channel 0 at 4x
     static constexpr int kOutputAfterTiltSlot = 18;
     static constexpr int kOutputBeforeTiltSlot = 19;
     static constexpr int kSlowTapSlot = 20;

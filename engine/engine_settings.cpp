@@ -164,11 +164,11 @@ void ChainSettings::set_defaults(bool /*full*/) {
     {
         const DovoDuzeSettings kept = dovo_duze;
         dovo_duze = DovoDuzeSettings{};
-        dovo_duze.bands[0].difference = kept.bands[0].difference;          // BiyfDiff
-        dovo_duze.bands[0].pre_ringing_level = kept.bands[0].pre_ringing_level;  // BiyfPCL
+        dovo_duze.bands[0].difference = kept.bands[0].difference;                        // BiyfDiff
+        dovo_duze.bands[0].pre_ringing_level = kept.bands[0].pre_ringing_level;          // BiyfPCL
         dovo_duze.bands[0].voice_start_frequency = kept.bands[0].voice_start_frequency;  // BiyfVSF
-        dovo_duze.bands[0].voice_rumble = kept.bands[0].voice_rumble;      // BiyfLVM
-        dovo_duze.bands[1].difference = kept.bands[1].difference;          // Biy2Diff
+        dovo_duze.bands[0].voice_rumble = kept.bands[0].voice_rumble;                    // BiyfLVM
+        dovo_duze.bands[1].difference = kept.bands[1].difference;                        // Biy2Diff
     }
     bs412 = Bs412Settings{};
     fm_encoder = FmEncoderSettings{};
@@ -176,9 +176,7 @@ void ChainSettings::set_defaults(bool /*full*/) {
     // The Hear selection is kept.
 }
 
-EngineSettings::EngineSettings() {
-    copy_text(WebWhite, "127.0.0.1/32");
-}
+EngineSettings::EngineSettings() { copy_text(WebWhite, "127.0.0.1/32"); }
 
 void EngineSettings::reset_to_defaults(ChainSettings& chain_settings, bool full) {
     chain_settings.set_defaults(full);

@@ -33,9 +33,9 @@ struct StereoImageRecord {
     uint8_t StImagEn = 0;
     uint8_t StBoosEn = 0;
     uint8_t StImDiff = 0;
-    float StImPhAmp = 1.0f;                // first gain: image phase amplifier
-    float StImWidt = 1.0f;                 // second gain: image width amplifier
-    float StImPhas = 0.0f;                 // extra phase shift (the block {0, 1, 1, 0})
+    float StImPhAmp = 1.0f;  // first gain: image phase amplifier
+    float StImWidt = 1.0f;   // second gain: image width amplifier
+    float StImPhas = 0.0f;   // extra phase shift (the block {0, 1, 1, 0})
     float StImLim = 1.0f;
     float StImMxPh = 1.0f;
     float StImStSt = 0.0f;
@@ -43,7 +43,7 @@ struct StereoImageRecord {
     float StAzLim = 60.0f;
     float StAzSpd = 0.2f;
     std::array<uint8_t, 2> flags{{1, 1}};
-    std::array<float, 2> MpImagF1{};       // Hz
+    std::array<float, 2> MpImagF1{};  // Hz
     int32_t mode = 0;
 
     bool operator==(const StereoImageRecord&) const = default;
@@ -60,10 +60,10 @@ struct StereoImageRecord {
 struct MultibandCompressorSettings {
     uint8_t MbEnable = 0;
     uint8_t MbDiff = 0;
-    std::array<float, 11> MbMaxB{};        // soft limit per band, 16-bit scale
-    std::array<float, 11> MbUp_B{};        // attack speed
-    std::array<float, 11> MbDowB{};        // decay speed
-    std::array<float, 11> MbClpB{};        // relative clip position, factor
+    std::array<float, 11> MbMaxB{};  // soft limit per band, 16-bit scale
+    std::array<float, 11> MbUp_B{};  // attack speed
+    std::array<float, 11> MbDowB{};  // decay speed
+    std::array<float, 11> MbClpB{};  // relative clip position, factor
     uint8_t MbEnEq = 0;
     uint8_t MbEnEqBf = 0;
     float MbComLim = 0.0f;
@@ -76,12 +76,12 @@ struct MultibandCompressorSettings {
     uint8_t MbSteeOn = 1;
     float MbSteep = 0.3f;
     float MbLckB12 = 0.0f;
-    std::array<float, 11> MbFrqB{};        // centre frequencies, Hz
-    std::array<float, 11> MbEquB{};        // equaliser position, factor
+    std::array<float, 11> MbFrqB{};  // centre frequencies, Hz
+    std::array<float, 11> MbEquB{};  // equaliser position, factor
     float MbVoicPr = 1.0f;
     int32_t MbVoicB1 = 4;
     int32_t MbVoicB2 = 7;
-    float StBoStr = 1.0f;                  // stereo boost strength
+    float StBoStr = 1.0f;  // stereo boost strength
     float StBoMxIn = 3.0f;
     float StBoMult = 1.0f;
     uint8_t StBoAbov = 1;
@@ -94,12 +94,12 @@ struct MultibandCompressorSettings {
 
 struct PhaseRotatorSettings {
     uint8_t PrEnable = 0;
-    float PrFrq = 700.0f;                  // Hz
+    float PrFrq = 700.0f;  // Hz
     float PrSpd = 1400.0f;
     float PrRot = 4.0f;
     float PrSmoot = 0.98f;
-    int32_t MbIAhead = 32;                 // kept by the default reset
-    int32_t MbIBack = 128;                 // kept by the default reset
+    int32_t MbIAhead = 32;  // kept by the default reset
+    int32_t MbIBack = 128;  // kept by the default reset
 };
 
 // "Singleband Compressor" (classic) with the BS.412 speeds that share it.
@@ -107,7 +107,7 @@ struct SinglebandCompressorSettings {
     uint8_t SiEnab = 0;
     uint8_t SiDiff = 0;
     float SiMaxVol = 1.5f;
-    int32_t limit = 32767;                 // the per-sample form's output limit (no parameter sets it)
+    int32_t limit = 32767;  // the per-sample form's output limit (no parameter sets it)
     float SiUpSp = 0.004095f;
     float SiDownSp = 0.000539601024f;
     float SiCoLi = 0.0f;
@@ -115,9 +115,9 @@ struct SinglebandCompressorSettings {
     float SiAgDnSp = 0.000241506001f;
     float SiAgMaxV = 25000.0f;
     float SiRmPA1 = 1.5f;
-    float B412Up = 0.0000225650001f;       // key "412Up"
-    float B412Down = 0.000252777012f;      // key "412Down"
-    float B412RPA = 1.5f;                  // key "412RPA"
+    float B412Up = 0.0000225650001f;   // key "412Up"
+    float B412Down = 0.000252777012f;  // key "412Down"
+    float B412RPA = 1.5f;              // key "412RPA"
 };
 
 struct ChannelDelaySettings {
@@ -131,12 +131,12 @@ struct OutputFilterSettings {
     int32_t BpPlOrd = 6;
     uint8_t HpfDiff = 0;
     uint8_t LpfDiff = 0;
-    float BpLowFrq = 20000.0f;             // Hz
-    float FmLowP = 15000.0f;               // Hz
+    float BpLowFrq = 20000.0f;  // Hz
+    float FmLowP = 15000.0f;    // Hz
     uint8_t FmLowPEn = 1;
-    float AmLowP = 4500.0f;                // Hz
+    float AmLowP = 4500.0f;  // Hz
     uint8_t AmLowPEn = 1;
-    float BpHigFrq = 20.0f;                // Hz
+    float BpHigFrq = 20.0f;  // Hz
 };
 
 // "Noise Gate". Arrays are indexed by band number 1 to 7; element 0 unused.
@@ -145,21 +145,21 @@ struct OutputFilterSettings {
 struct NoiseGateSettings {
     uint8_t NoisEnab = 0;
     uint8_t NoisDiff = 0;
-    std::array<float, 8> NoisGateLvl{};    // derived gate level per band
-    std::array<float, 8> NoisBandFrq{};    // band frequencies, Hz
+    std::array<float, 8> NoisGateLvl{};  // derived gate level per band
+    std::array<float, 8> NoisBandFrq{};  // band frequencies, Hz
     float NoisLevl = 1.0f;
     std::array<float, 8> NoisLvl{};        // relative band level, factor
     std::array<float, 8> recovery_rate{};  // per-sample speed of the gain's return to 1
     std::array<float, 8> attack{};         // share of the way to the steady gain per sample
-    std::array<float, 8> clip_ratio{};     // clip level of the removed part, in gate levels (20: none)
-    uint8_t band_weight_on = 0;            // the band weights scale the band split
-    uint8_t weights_on_thresholds = 0;     // ... and the gate levels
-    float detector_offset = 1.0f;          // share of the gate level added to the detected level
+    std::array<float, 8> clip_ratio{};  // clip level of the removed part, in gate levels (20: none)
+    uint8_t band_weight_on = 0;         // the band weights scale the band split
+    uint8_t weights_on_thresholds = 0;  // ... and the gate levels
+    float detector_offset = 1.0f;       // share of the gate level added to the detected level
     uint8_t clip_on = 1;
-    uint8_t force_recombination = 0;       // every band through the spectral recombination
+    uint8_t force_recombination = 0;  // every band through the spectral recombination
     uint8_t band_limit_on = 0;
     float band_limit_hz = 24000.0f;
-    uint8_t slope_shape = 1;               // 0 raised-cosine band slopes, 1 their fourth root
+    uint8_t slope_shape = 1;  // 0 raised-cosine band slopes, 1 their fourth root
     std::array<float, 8> band_weight{};
 
     NoiseGateSettings();
@@ -168,9 +168,9 @@ struct NoiseGateSettings {
 // "Deravovu Vorez": the highs enhancer, with the gate on the highs it
 // generates (the noise-gate layout: bands 1 to 7, element 0 unused).
 struct DeravovuVorezSettings {
-    float HiyfNL = 0.0f;                   // gate threshold ("Threshold (gate)"); at 0 the gate never runs
+    float HiyfNL = 0.0f;  // gate threshold ("Threshold (gate)"); at 0 the gate never runs
     std::array<float, 8> HiyfGateRel{{1, 1, 1, 1, 1, 1, 1, 1}};  // relative band levels
-    std::array<float, 8> HiyfGateLvl{};    // gate level per band, derived from HiyfNL
+    std::array<float, 8> HiyfGateLvl{};  // gate level per band, derived from HiyfNL
     uint8_t HiyfOn = 0;
     uint8_t HiyfDiff = 0;
     float HiyfVol = 1.0f;
@@ -179,11 +179,11 @@ struct DeravovuVorezSettings {
     int32_t HiyfSW = 32;
     float HiyfSD = 0.5f;
     uint8_t HiyfBLOC = 1;
-    float HiyfSF = 11025.0f;               // Hz
-    float HiyfEF = 9200.0f;                // Hz
+    float HiyfSF = 11025.0f;  // Hz
+    float HiyfEF = 9200.0f;   // Hz
     float HiyfPDM = 2.5f;
-    float HiyfPDX = 1000.0f;               // Hz
-    int32_t HiyfBefM = 2;                  // 0 before, 1 between, 2 after the multibands
+    float HiyfPDX = 1000.0f;  // Hz
+    int32_t HiyfBefM = 2;     // 0 before, 1 between, 2 after the multibands
     int32_t HiyfHpMp = 1;
     int32_t HiyfHpAu = 0;
 
@@ -196,7 +196,7 @@ struct DeravovuVorezSettings {
 struct CommonSettings {
     uint8_t LdBsPrEn = 0;
     uint8_t LdBsPr2S = 0;
-    float LdBsFilt = 140.0f;               // Hz
+    float LdBsFilt = 140.0f;  // Hz
     float LdBsShap = 0.0f;
     float LdHiDees = 200000.0f;
     float LdHiDeSl = 0.25f;
@@ -204,7 +204,7 @@ struct CommonSettings {
     uint8_t LdDivezo = 0;
     float LdStokLv = 0.91f;
     uint8_t LdStokFo = 0;
-    float LdVal = 0.0f;                    // the clipper drive minus 1.0
+    float LdVal = 0.0f;  // the clipper drive minus 1.0
 };
 
 struct FmHissSettings {
@@ -292,15 +292,15 @@ struct EqualizerSettings {
 
 // "Delossifier" with the spectral hole filler.
 struct DelossifierSettings {
-    uint8_t DLPrEnab = 0;                  // kept by the default reset
+    uint8_t DLPrEnab = 0;  // kept by the default reset
     uint8_t DLPrEnabPreRing = 1;
-    uint8_t DLPrDiff = 0;                  // kept by the default reset
-    uint8_t DLPrTEST = 0;                  // kept by the default reset
-    float DLPrEff = 1.5f;                  // kept by the default reset
+    uint8_t DLPrDiff = 0;  // kept by the default reset
+    uint8_t DLPrTEST = 0;  // kept by the default reset
+    float DLPrEff = 1.5f;  // kept by the default reset
     uint8_t DLPrHole = 1;
     uint8_t DLPrHoDf = 0;
     float DLPrHoVo = 1.41f;
-    float DLHF = 600.0f;                   // Hz
+    float DLHF = 600.0f;  // Hz
     float DLPrHoTh = 5.0f;
     uint8_t DLPrHoTp = 0;
     uint8_t DLPrHoTN = 1;
@@ -319,14 +319,16 @@ struct NoiseProfileSet {
     static constexpr int kChannels = 8;
     static constexpr int kBins = 4608;
 
-    int32_t block_size = 0;            // 0: no profile
+    int32_t block_size = 0;  // 0: no profile
     int32_t overlap = 0;
     int32_t channel_count = 0;         // as read; at most kChannels are used
     uint8_t format_match = 0;          // fits the current block format
     std::vector<float> min, avg, sig;  // kChannels x kBins, channel-major
 
     NoiseProfileSet()
-        : min(size_t(kChannels) * kBins), avg(size_t(kChannels) * kBins), sig(size_t(kChannels) * kBins) {}
+        : min(size_t(kChannels) * kBins),
+          avg(size_t(kChannels) * kBins),
+          sig(size_t(kChannels) * kBins) {}
     static size_t at(int channel, int bin) { return size_t(channel) * kBins + size_t(bin); }
 };
 
@@ -349,7 +351,7 @@ struct BassBoostSettings {
     uint8_t BbEnable = 0;
     float BbStren = 1.0f;
     float BbDrive = 0.5f;
-    float BbFrq1 = 0.0f;                   // Hz
+    float BbFrq1 = 0.0f;  // Hz
     float BbFrq2 = 120.0f;
     float BbHFrq1 = 120.0f;
     float BbHFrq2 = 200.0f;
@@ -395,10 +397,10 @@ struct StereoDelaySettings {
 struct Bs412Settings {
     uint8_t LdMQTarv = 0;
     int32_t LdQualUp = 4;
-    float B412Head = 0.0f;                 // dB
-    float B412Dev = 75.0f;                 // kHz
+    float B412Head = 0.0f;  // dB
+    float B412Dev = 75.0f;  // kHz
     float B412Amp = 1.0f;
-    float B412Tar = 0.0f;                  // dB
+    float B412Tar = 0.0f;  // dB
     float B412Dyn = 2.75f;
     float B412DeE = 1.0f;
     float B412DeB = 1.0f;
@@ -412,8 +414,8 @@ struct Bs412Settings {
     uint8_t COMPMpOn = 0;
     float COMPMp = 1.0f;
     int32_t COMPSSBT = 0;
-    int32_t LdQualCoTarvo = 0;             // Tarvo's clipping strictness (same key as LdQualCo)
-    uint8_t rise_limit = 0;                // the BS.412 final limiter's rise limit (no parameter sets it)
+    int32_t LdQualCoTarvo = 0;  // Tarvo's clipping strictness (same key as LdQualCo)
+    uint8_t rise_limit = 0;     // the BS.412 final limiter's rise limit (no parameter sets it)
 };
 
 // FM encoder switches of the "FM Transmitter" section.
@@ -425,8 +427,8 @@ struct FmEncoderSettings {
     uint8_t FmEncSte = 1;
     uint8_t FmEncStP = 0;
     uint8_t FmEncRds = 0;
-    float FmRdsVol = 3.0f;                 // % of the deviation
-    float FmPilVol = 9.0f;                 // % of the deviation
+    float FmRdsVol = 3.0f;  // % of the deviation
+    float FmPilVol = 9.0f;  // % of the deviation
 };
 
 // "AM Transmitter" switches and asymmetry.
@@ -439,7 +441,7 @@ struct AmTransmitterSettings {
     uint8_t AmPreemp = 0;
     uint8_t AmPreOut = 0;
     uint8_t AmStereo = 0;
-    uint8_t AmStereoCquam = 0;             // "AM Stereo C-QUAM" (same key)
+    uint8_t AmStereoCquam = 0;  // "AM Stereo C-QUAM" (same key)
 };
 
 // The "Hear" switches: one flag per processing block (0 "PNR" ... 23
@@ -455,8 +457,8 @@ struct HearSelection {
 // What the processing chain reports back for the settings passes to read,
 // written per block by the chain threads.
 struct ChainReport {
-    SharedValue<float> dovo_duze_status{0.0f};   // > 0 after a block in which Dovo Duze ran
-    SharedValue<uint8_t> output_mode_6{0};       // 1 while the chain's output mode is 6
+    SharedValue<float> dovo_duze_status{0.0f};  // > 0 after a block in which Dovo Duze ran
+    SharedValue<uint8_t> output_mode_6{0};      // 1 while the chain's output mode is 6
 };
 
 // Everything the chain modules read, in declaration order.
@@ -465,8 +467,8 @@ struct ChainReport {
 // which switch every test signal off.
 struct TestSignalSettings {
     std::array<float, 19> shaper_phases{};  // in units of pi, at tone table entries 1 .. 19
-    std::array<float, 19> shaper_gains{{1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f,
-                                        1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}};
+    std::array<float, 19> shaper_gains{{1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f,
+                                        1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}};
     int32_t tone_index = 0;
     int32_t tone_mode = 0;
     int32_t waveform_kind = 0;
@@ -481,7 +483,7 @@ struct ChainSettings {
     SinglebandCompressorSettings singleband;
     PreCompressorSettings pre_compressor;
     ChannelDelaySettings channel_delay;
-    OutputFilterSettings output_filter;    // with the FM and AM filters
+    OutputFilterSettings output_filter;               // with the FM and AM filters
     std::array<PreEmphasisRecord, 2> pre_emphasis{};  // [0] holds FmPreTm
     NoiseGateSettings noise_gate;
     DeravovuVorezSettings deravovu_vorez;
@@ -497,20 +499,20 @@ struct ChainSettings {
     ClipperSettings clipper;
     // "Singleband Compressor 2" band record (its parameters: singleband2_params)
     SpectralDynamicsSettings singleband2;
-    BandContainerSettings multiband3;      // "Multiband Compressor 3"
-    BandContainerSettings multiband5;      // "Multiband Compressor 5"
+    BandContainerSettings multiband3;  // "Multiband Compressor 3"
+    BandContainerSettings multiband5;  // "Multiband Compressor 5"
     EqualizerSettings equalizer;
     PhaseEqualizerSettings phase_equalizer;
-    SpectralDynamicsSettings post_agc;     // "Post Agc Compressor" band record
-    BandContainerSettings zadozer2;        // "Zadozer Edovovuz 2"
+    SpectralDynamicsSettings post_agc;  // "Post Agc Compressor" band record
+    BandContainerSettings zadozer2;     // "Zadozer Edovovuz 2"
     DelossifierSettings delossifier;
     PnrSettings pnr;
-    GainComputerSettings singleband2_gain; // S3NSlAuA ...
-    BandDynamicsParams post_agc_params;    // PACEnab, PACThre, ...
-    BandDynamicsParams singleband2_params; // Si2Enab, Si2Thre, ...
-    GainComputerSettings post_agc_gain;    // PACSlAuA ... (kept by the default reset)
+    GainComputerSettings singleband2_gain;  // S3NSlAuA ...
+    BandDynamicsParams post_agc_params;     // PACEnab, PACThre, ...
+    BandDynamicsParams singleband2_params;  // Si2Enab, Si2Thre, ...
+    GainComputerSettings post_agc_gain;     // PACSlAuA ... (kept by the default reset)
     BassBoostSettings bass_boost;
-    uint8_t StBoRevb = 0;                  // stereo boost reverb
+    uint8_t StBoRevb = 0;  // stereo boost reverb
     StereoDelaySettings stereo_delay;
     DovoDuzeSettings dovo_duze;
     Bs412Settings bs412;
@@ -556,16 +558,16 @@ struct EngineSettings {
     float state_float = 30.0f;
 
     uint8_t GlobWinE = 0;
-    float GlobWinT = 1.0f;                 // seconds
-    float GlobDSyT = 0.0f;                 // seconds
+    float GlobWinT = 1.0f;  // seconds
+    float GlobDSyT = 0.0f;  // seconds
     uint8_t GlobDSyF = 0;
-    float GlobRefr = 0.25f;                // progress prints per 4096 words
+    float GlobRefr = 0.25f;  // progress prints per 4096 words
     uint8_t PnAftDc = 0;
     uint8_t pnr_state_byte = 0;
     uint8_t LoEnab = 0;
-    float LoTime = 15.0f;                  // us
+    float LoTime = 15.0f;  // us
     uint8_t LoEnabFM = 0;
-    float LoTimeFM = 0.0f;                 // us
+    float LoTimeFM = 0.0f;                   // us
     std::array<uint8_t, 3> pre_amp_state{};  // cleared by a full reset
     float MainPreA = 1.0f;
     float MainPosA = 1.0f;
@@ -580,27 +582,27 @@ struct EngineSettings {
     uint8_t AmAsymFM = 0;
     uint8_t BpEnable = 0;
     uint8_t bp_enable_companion = 0;
-    uint8_t BpPost = 1;                    // "Highpass post filter"
-    uint8_t BpPostArt = 1;                 // "... avoid artifacts" (same key)
-    int32_t GlobLate = 12;                 // log2 of the block length
+    uint8_t BpPost = 1;     // "Highpass post filter"
+    uint8_t BpPostArt = 1;  // "... avoid artifacts" (same key)
+    int32_t GlobLate = 12;  // log2 of the block length
     float GlobQual = 1.0f;
-    int32_t BpPlMode = 0;                  // 0 auto, 1 always, 2 never phase linear
+    int32_t BpPlMode = 0;  // 0 auto, 1 always, 2 never phase linear
     uint8_t SiAgc = 0;
     std::array<uint8_t, 2> si_agc_state{};
     uint8_t PrEarly = 1;
-    std::array<char, 257> GlobPolF{};      // polled settings file name
+    std::array<char, 257> GlobPolF{};  // polled settings file name
     uint8_t GlobPolE = 0;
     uint8_t GlobByps = 0;
     float FmOverdr = 1.0f;
     uint8_t Glob38K = 0;
     uint8_t Glob38KA = 0;
-    float Glob38KF = 19000.0f;             // Hz
+    float Glob38KF = 19000.0f;  // Hz
     uint8_t GlobMCor = 1;
     uint8_t FmSca1En = 0;
     uint8_t FmSca2En = 0;
-    float FmSca1Vo = 10.0f;                // %
-    float FmSca2Vo = 10.0f;                // %
-    float FmScaLow = 7000.0f;              // Hz
+    float FmSca1Vo = 10.0f;    // %
+    float FmSca2Vo = 10.0f;    // %
+    float FmScaLow = 7000.0f;  // Hz
     uint8_t WebEnab = 0;
     int32_t WebPort = 8080;
     uint8_t WebSmall = 0;
@@ -610,15 +612,15 @@ struct EngineSettings {
     int32_t MODE = 1;
     uint8_t BbLowPre = 1;
     uint8_t VwRf = 0;
-    float FmSca1Fr = 67000.0f;             // Hz
-    float FmSca2Fr = 92000.0f;             // Hz
+    float FmSca1Fr = 67000.0f;  // Hz
+    float FmSca2Fr = 92000.0f;  // Hz
     uint8_t sca_state_byte = 0;
     uint8_t full_reset_byte = 0;
     int32_t pre_stream_word = 0;
 
-    int32_t delay = 2;                     // chain delay in samples
+    int32_t delay = 2;  // chain delay in samples
     float progress_accumulator = 0.0f;
-    int32_t run_mode = 3;                  // 3 normal, 1 first R128 pass, 2 later
+    int32_t run_mode = 3;  // 3 normal, 1 first R128 pass, 2 later
     float r128_gain = 1.0f;
     std::array<char, 256> profile_folder{};
     std::array<char, 256> program_folder{};
@@ -628,7 +630,7 @@ struct EngineSettings {
     uint8_t more_than_one_core = 0;
     uint8_t multicore_active = 0;
 
-    float ScInGaiB = 1.0f;                 // balance
+    float ScInGaiB = 1.0f;  // balance
     std::array<float, 8> input_gains{{1, 1, 1, 1, 1, 1, 1, 1}};
     uint8_t input_gains_set = 1;
     // Pair 0 of chain i: GlobEN1/GlobAN1, pair 1: GlobEN2/GlobAN2, pairs 2..7
@@ -645,8 +647,8 @@ struct EngineSettings {
     uint8_t StEnable = 1;
     uint8_t PhEnable = 1;
     uint8_t BHEnable = 1;
-    std::array<char, 1025> WebWhite{};     // "127.0.0.1/32"
-    uint8_t GlobGWHH = 1;                  // Hear and Difference buttons
+    std::array<char, 1025> WebWhite{};  // "127.0.0.1/32"
+    uint8_t GlobGWHH = 1;               // Hear and Difference buttons
     // Kept for the settings files: recent files ("Recent file %d"), the two
     // plug-in host bytes and the host's name, none of which this edition has.
     std::array<std::array<char, 256>, 20> PresF{};

@@ -7,8 +7,8 @@
 
 namespace vantrel {
 
-bool fft_upsample(SpectralFilterModule& module, const ModuleContextPair* context, const float* source,
-                  int32_t p, float* destination, int32_t q, int32_t index) {
+bool fft_upsample(SpectralFilterModule& module, const ModuleContextPair* context,
+                  const float* source, int32_t p, float* destination, int32_t q, int32_t index) {
     if (context != nullptr) module.attach_context(context);
     if (source == nullptr || destination == nullptr) return false;
     if (p < kMinFftOrder || q > kMaxFftOrder || p > q) return false;

@@ -17,7 +17,8 @@ namespace vantrel {
 // `context` first when given. False, with nothing written, when the module
 // has no buffer [index], the buffer cannot hold 2^q + 2 floats, or the orders
 // are not 1 <= p <= q <= 16.
-bool fft_upsample(SpectralFilterModule& module, const ModuleContextPair* context, const float* source,
-                  int32_t source_order, float* destination, int32_t destination_order, int32_t index);
+bool fft_upsample(SpectralFilterModule& module, const ModuleContextPair* context,
+                  const float* source, int32_t source_order, float* destination,
+                  int32_t destination_order, int32_t index);
 
 }  // namespace vantrel

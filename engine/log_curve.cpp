@@ -27,7 +27,8 @@ float curve_at(const EqualizerCurve& curve, int32_t points, float x) {
 
 }  // namespace
 
-void log_curve_to_bins(const EqualizerCurve& curve, float rate, int32_t size, float* out, uint8_t floor_mode) {
+void log_curve_to_bins(const EqualizerCurve& curve, float rate, int32_t size, float* out,
+                       uint8_t floor_mode) {
     const int32_t count = std::max(1, size / 2);
     const int32_t points = std::clamp(curve.point_count, 2, EqualizerCurve::kMaxPoints);
     const float first = curve.points[0];
@@ -55,14 +56,18 @@ void log_curve_to_bins(const EqualizerCurve& curve, float rate, int32_t size, fl
             }
             h = weights != 0.0f ? sum / weights : first;
         }
-        out[i] = curve.end_marker == -1 ? std::min(g, h) : curve.end_marker == 1 ? std::max(g, h) : h;
+        out[i] = curve.end_marker == -1  ? std::min(g, h)
+                 : curve.end_marker == 1 ? std::max(g, h)
+                                         : h;
     }
     if (floor_mode) {
         for (int32_t i = 0; i < count; ++i) out[i] = std::max(curve.level, out[i]);
     } else {
         const float d = 2.0f + (4096.0f / static_cast<float>(std::max(size, 1)) - 1.0f) / 4.0f;
-        for (int32_t i = count - 2; i >= 0; --i) out[i] = std::max(out[i + 1] - d, std::min(out[i], out[i + 1] + d));
-        for (int32_t i = 1; i < count; ++i) out[i] = std::max(out[i - 1] - d, std::min(out[i], out[i - 1] + d));
+        for (int32_t i = count - 2; i >= 0; --i)
+            out[i] = std::max(out[i + 1] - d, std::min(out[i], out[i + 1] + d));
+        for (int32_t i = 1; i < count; ++i)
+            out[i] = std::max(out[i - 1] - d, std::min(out[i], out[i - 1] + d));
     }
     out[count] = out[count - 1];
 }

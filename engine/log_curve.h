@@ -19,6 +19,7 @@ namespace vantrel {
 // d = 2 + (4096/size - 1)/4 of each other, first downwards, then upwards.
 // The top bin repeats the one below it. A point count outside 2..256 is
 // taken at the nearest of those limits.
-void log_curve_to_bins(const EqualizerCurve& curve, float rate, int32_t size, float* out, uint8_t floor_mode);
+void log_curve_to_bins(const EqualizerCurve& curve, float rate, int32_t size, float* out,
+                       uint8_t floor_mode);
 
 }  // namespace vantrel

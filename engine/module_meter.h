@@ -31,7 +31,8 @@ struct MeterRequest {
     void ask() { flag.store(1, std::memory_order_relaxed); }
     // The module takes the request (true once per request).
     bool take() {
-        return flag.load(std::memory_order_relaxed) != 0 && flag.exchange(0, std::memory_order_relaxed) != 0;
+        return flag.load(std::memory_order_relaxed) != 0 &&
+               flag.exchange(0, std::memory_order_relaxed) != 0;
     }
     bool pending() const { return flag.load(std::memory_order_relaxed) != 0; }
 
@@ -103,7 +104,9 @@ struct BandMeter {
         for (auto& v : second) v.set(1.0f);
         for (auto& v : hold) v.set(1.0f);
     }
-    void published() { blocks.store(blocks.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed); }
+    void published() {
+        blocks.store(blocks.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
 };
 
 // The median of a 128-bin histogram of 64-bit counts with total `total`:

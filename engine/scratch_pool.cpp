@@ -7,9 +7,10 @@
 namespace vantrel {
 
 ScratchPool::ScratchPool()
-    : slots_(make_aligned_array<float>(static_cast<std::size_t>(kScratchSlotCount + kBigClaimSlots) *
-                                       kScratchSlotFloats)) {
-    const int64_t total = static_cast<int64_t>(kScratchSlotCount + kBigClaimSlots) * kScratchSlotFloats;
+    : slots_(make_aligned_array<float>(
+          static_cast<std::size_t>(kScratchSlotCount + kBigClaimSlots) * kScratchSlotFloats)) {
+    const int64_t total =
+        static_cast<int64_t>(kScratchSlotCount + kBigClaimSlots) * kScratchSlotFloats;
     for (int64_t i = 0; i < total; ++i) slots_[i] = -1.0f;
     free_stack_.fill(-1);
     ss_inuse_.fill(0);
@@ -33,7 +34,8 @@ int32_t ScratchPool::index_of(const float* s) const {
     // Compared as addresses: the pointer may belong to another object.
     const auto base = reinterpret_cast<std::uintptr_t>(slots_.get());
     const auto p = reinterpret_cast<std::uintptr_t>(s);
-    const std::uintptr_t slot_bytes = static_cast<std::uintptr_t>(kScratchSlotFloats) * sizeof(float);
+    const std::uintptr_t slot_bytes =
+        static_cast<std::uintptr_t>(kScratchSlotFloats) * sizeof(float);
     if (p < base) return -1;
     const std::uintptr_t offset = p - base;
     if (offset % slot_bytes != 0) return -1;
@@ -54,7 +56,8 @@ float* claim_ss(ScratchPool& pool) {
     while (found < 0 && pool.ss_last_freed_index_ >= 0) {
         const int32_t index = pool.free_stack_[static_cast<std::size_t>(pool.ss_last_freed_index_)];
         --pool.ss_last_freed_index_;
-        if (index >= 0 && index < kScratchSlotCount && !pool.ss_inuse_[static_cast<std::size_t>(index)]) {
+        if (index >= 0 && index < kScratchSlotCount &&
+            !pool.ss_inuse_[static_cast<std::size_t>(index)]) {
             found = index;
         }
     }
@@ -93,7 +96,8 @@ int32_t release_ss(ScratchPool& pool, float* s) {
 
 float* claimbigf(ScratchPool& pool, int32_t first, int32_t count) {
     (void)count;
-    log_assert(first >= 0 && first + kBigClaimSlots < kScratchSlotCount, "claimbigf: hard claiming out of pool size.");
+    log_assert(first >= 0 && first + kBigClaimSlots < kScratchSlotCount,
+               "claimbigf: hard claiming out of pool size.");
     // The check above also refuses a run ending on slot 31; only a run that
     // really lies outside the slots is refused here.
     if (first < 0 || first + kBigClaimSlots > kScratchSlotCount) return pool.fail_claim();
@@ -107,7 +111,8 @@ float* claimbigf(ScratchPool& pool, int32_t first, int32_t count) {
         pool.fallback_runs_ |= 1u << first;
         return pool.fail_claim();
     }
-    for (int32_t i = first; i < first + kBigClaimSlots; ++i) pool.ss_inuse_[static_cast<std::size_t>(i)] = 1;
+    for (int32_t i = first; i < first + kBigClaimSlots; ++i)
+        pool.ss_inuse_[static_cast<std::size_t>(i)] = 1;
     float* run = pool.slot(first);
     run[kBigClaimFloats - 1] = kBigClaimGuard;
     return run;
@@ -123,7 +128,8 @@ void releasebigf(ScratchPool& pool, int32_t first, int32_t count) {
     }
     // The guard can only be read where the run lies inside the slots.
     if (inside) {
-        log_assert(pool.slot(first)[kBigClaimFloats - 1] == kBigClaimGuard, "releasebigf: Data corrupted (0x4321)");
+        log_assert(pool.slot(first)[kBigClaimFloats - 1] == kBigClaimGuard,
+                   "releasebigf: Data corrupted (0x4321)");
     }
     log_assert(first >= 0 && first + kBigClaimSlots < kScratchSlotCount,
                "releasebigf: hard releasing out of pool size.");

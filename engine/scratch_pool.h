@@ -31,7 +31,7 @@ inline constexpr int32_t kScratchSlotCount = 32;
 inline constexpr int32_t kScratchSlotFloats = 8 * 4608 + 320;  // 37,184
 inline constexpr int32_t kBigClaimSlots = 6;
 inline constexpr int32_t kBigClaimFloats = kBigClaimSlots * kScratchSlotFloats;  // 223,104
-inline constexpr float kBigClaimGuard = 17185.0f;  // 0x4321
+inline constexpr float kBigClaimGuard = 17185.0f;                                // 0x4321
 
 class ScratchPool {
 public:
@@ -51,7 +51,9 @@ public:
     bool take_claim_failure();
 
     // Start of slot `index` (0..31).
-    float* slot(int32_t index) { return slots_.get() + static_cast<int64_t>(index) * kScratchSlotFloats; }
+    float* slot(int32_t index) {
+        return slots_.get() + static_cast<int64_t>(index) * kScratchSlotFloats;
+    }
     bool in_use(int32_t index) const { return ss_inuse_[static_cast<std::size_t>(index)] != 0; }
     int32_t stack_top() const { return ss_last_freed_index_; }
     // True for the fallback area handed out by a claim that failed.
@@ -67,12 +69,12 @@ private:
     int32_t index_of(const float* s) const;
     float* fail_claim();
 
-    AlignedArray<float> slots_;                         // 32 slots, then the fallback run
+    AlignedArray<float> slots_;                          // 32 slots, then the fallback run
     std::array<int32_t, kScratchSlotCount> free_stack_;  // indices of released slots
     std::array<uint8_t, kScratchSlotCount> ss_inuse_;    // 1 while handed out
-    int32_t ss_last_freed_index_ = -1;                  // stack top; -1 = empty
-    float* fallback_ = nullptr;                         // six slots after the 32
-    uint32_t fallback_runs_ = 0;                        // first slots of runs served by the fallback
+    int32_t ss_last_freed_index_ = -1;                   // stack top; -1 = empty
+    float* fallback_ = nullptr;                          // six slots after the 32
+    uint32_t fallback_runs_ = 0;  // first slots of runs served by the fallback
     uint8_t claim_failed_ = 0;
 };
 
@@ -103,7 +105,8 @@ void release_ss_forward(ScratchPool& pool, float* s);
 // when the scope ends.
 class ScopedSlot {
 public:
-    ScopedSlot(ScratchPool& pool, const char* label) : pool_(pool), slot_(claim_ss_labelled(pool, label)) {}
+    ScopedSlot(ScratchPool& pool, const char* label)
+        : pool_(pool), slot_(claim_ss_labelled(pool, label)) {}
     ~ScopedSlot() {
         if (slot_ != nullptr) release_ss(pool_, slot_);
     }

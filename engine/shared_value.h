@@ -23,7 +23,9 @@ public:
 
     T load(std::memory_order order = std::memory_order_seq_cst) const { return value_.load(order); }
     void store(T v, std::memory_order order = std::memory_order_seq_cst) { value_.store(v, order); }
-    T exchange(T v, std::memory_order order = std::memory_order_seq_cst) { return value_.exchange(v, order); }
+    T exchange(T v, std::memory_order order = std::memory_order_seq_cst) {
+        return value_.exchange(v, order);
+    }
 
 private:
     std::atomic<T> value_;

@@ -66,8 +66,9 @@ void standin_synthesise(SpectralFilterModule& m, float* spectrum, float* tail, i
     m.frame_mean[1] = 0.0f;
 }
 
-SpectralFilterModule::SpectralFilterModule(int32_t order, int32_t extra_count, int32_t spectrum_count,
-                                           int32_t, uint8_t big_buffer_flag) {
+SpectralFilterModule::SpectralFilterModule(int32_t order, int32_t extra_count,
+                                           int32_t spectrum_count, int32_t,
+                                           uint8_t big_buffer_flag) {
     extra_buffer_count = extra_count;
     spectrum_buffer_count = std::clamp(spectrum_count, 0, 3);
     band_window = new BandWindowSettings();
@@ -80,7 +81,8 @@ SpectralFilterModule::SpectralFilterModule(int32_t order, int32_t extra_count, i
         if (magnitude > 0) {
             const std::size_t n = std::size_t{1} << magnitude;
             const std::size_t h = n / 2;
-            for (int32_t i = 0; i < spectrum_buffer_count; ++i) extra_spectra[i] = alloc_floats(4 * n + 8);
+            for (int32_t i = 0; i < spectrum_buffer_count; ++i)
+                extra_spectra[i] = alloc_floats(4 * n + 8);
             if (extra_buffer_count > 0) side_spectrum = alloc_floats(4 * n + 8);
             if (order > 0) {
                 spectrum = alloc_floats(4 * n + 8);
@@ -159,10 +161,14 @@ void SpectralFilterModule::process_block() {
     spectral_filter_steps().synthesise(*this, spectrum, synthesis_tail, 1, synthesis_argument);
 }
 
-void SpectralFilterModule::apply_band_window(float* s) { spectral_filter_steps().apply_band_window(*this, s); }
+void SpectralFilterModule::apply_band_window(float* s) {
+    spectral_filter_steps().apply_band_window(*this, s);
+}
 
 void SpectralFilterModule::analyse(float* tail, float* s, int32_t shift) {
-    if (tail == nullptr || s == nullptr || block_memory == nullptr || window == nullptr || input == nullptr) return;
+    if (tail == nullptr || s == nullptr || block_memory == nullptr || window == nullptr ||
+        input == nullptr)
+        return;
     const int32_t n = fft_size;
     const int32_t u = hop;
     const int32_t a = effective_shift(shift);

@@ -95,18 +95,21 @@ void declipper_channel_set_fft_order(DeclipperChannelGeometry& ch, int32_t n) {
     ch.counters = {0, 0, 0};
     ch.restart = 1;
     if (ch.small_buffer != nullptr)
-        std::memset(ch.small_buffer, 0, sizeof(float) * DeclipperChannelGeometry::kSmallBufferFloats);
+        std::memset(ch.small_buffer, 0,
+                    sizeof(float) * DeclipperChannelGeometry::kSmallBufferFloats);
     if (ch.large_buffer != nullptr)
-        std::memset(ch.large_buffer, 0, sizeof(float) * DeclipperChannelGeometry::kLargeBufferFloats);
+        std::memset(ch.large_buffer, 0,
+                    sizeof(float) * DeclipperChannelGeometry::kLargeBufferFloats);
 }
 
-void declipper_engine_set_fft_order(ChainModule& engine, std::span<DeclipperChannelGeometry, 8> channels,
-                                    int32_t n) {
+void declipper_engine_set_fft_order(ChainModule& engine,
+                                    std::span<DeclipperChannelGeometry, 8> channels, int32_t n) {
     for (auto& ch : channels) declipper_channel_set_fft_order(ch, n);
     engine.set_order(n);
 }
 
-void ag_set_level(std::span<const std::span<float, 4>, 7> processor_levels, std::span<float, 4> gains, float v) {
+void ag_set_level(std::span<const std::span<float, 4>, 7> processor_levels,
+                  std::span<float, 4> gains, float v) {
     for (const auto& levels : processor_levels) std::fill(levels.begin(), levels.end(), v);
     std::fill(gains.begin(), gains.end(), 1.0f);
 }

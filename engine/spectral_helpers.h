@@ -84,11 +84,12 @@ void declipper_channel_set_fft_order(DeclipperChannelGeometry& channel, int32_t 
 
 // The declipper engine's order: each of its eight channels, then its own
 // geometry as ChainModule::set_order.
-void declipper_engine_set_fft_order(ChainModule& engine, std::span<DeclipperChannelGeometry, 8> channels,
-                                    int32_t n);
+void declipper_engine_set_fft_order(ChainModule& engine,
+                                    std::span<DeclipperChannelGeometry, 8> channels, int32_t n);
 
 // The pre-compressor's set_level: the four level fields of each of its seven
 // power-level processors become v, and its four gains 1.0.
-void ag_set_level(std::span<const std::span<float, 4>, 7> processor_levels, std::span<float, 4> gains, float v);
+void ag_set_level(std::span<const std::span<float, 4>, 7> processor_levels,
+                  std::span<float, 4> gains, float v);
 
 }  // namespace vantrel

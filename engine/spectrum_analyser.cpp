@@ -36,11 +36,13 @@ float mask_db(float d) {
 
 float spectrum_analysis_width() { return g_analysis_width.load(std::memory_order_relaxed); }
 
-SpectrumAnalyser::SpectrumAnalyser(const ModuleContextPair& first, const ModuleContextPair& second) {
+SpectrumAnalyser::SpectrumAnalyser(const ModuleContextPair& first,
+                                   const ModuleContextPair& second) {
     attach_context(first);
     second_fft_work = second.fft_work;
     set_fft_order(12);
-    for (int k = 0; k < 4096; ++k) sine_table[k] = static_cast<float>(std::sin(kTwoPi * k / 4096.0));
+    for (int k = 0; k < 4096; ++k)
+        sine_table[k] = static_cast<float>(std::sin(kTwoPi * k / 4096.0));
     SpectrumAnalyser::reset();
 }
 
@@ -121,7 +123,8 @@ void SpectrumAnalyser::push_sample(float x) {
 void SpectrumAnalyser::analyse(int32_t length_factor, float width) {
     const int32_t lf = std::clamp(length_factor, 1, 2);
     const float L = 128.0f * static_cast<float>(lf);
-    if (L == window_length && rate == built_rate && width == built_width && fft_size == built_size) return;
+    if (L == window_length && rate == built_rate && width == built_width && fft_size == built_size)
+        return;
     window_length = L;
     built_rate = rate;
     built_width = width;
@@ -179,7 +182,9 @@ void SpectrumAnalyser::analyse(int32_t length_factor, float width) {
 void SpectrumAnalyser::update_columns() {
     const float g = window_sum != 0.0f ? 2.0f / window_sum : 0.0f;
     // Bins outside the power array (far columns at low rates) read 0.
-    auto power_at = [this](int32_t b) { return b >= 0 && b < 256 ? std::sqrt(peak_power[b]) : 0.0f; };
+    auto power_at = [this](int32_t b) {
+        return b >= 0 && b < 256 ? std::sqrt(peak_power[b]) : 0.0f;
+    };
     for (int c = 0; c < kColumns; ++c) {
         const int32_t b = column_bins[c];
         const float t = column_fractions[c];

@@ -43,8 +43,12 @@ public:
     // Folds the current analysis into the two column peak-holds.
     void update_columns();
 
-    float column_peak(int c) const { return column_peaks[static_cast<std::size_t>(c)].load(std::memory_order_relaxed); }
-    float column_hold(int c) const { return column_holds[static_cast<std::size_t>(c)].load(std::memory_order_relaxed); }
+    float column_peak(int c) const {
+        return column_peaks[static_cast<std::size_t>(c)].load(std::memory_order_relaxed);
+    }
+    float column_hold(int c) const {
+        return column_holds[static_cast<std::size_t>(c)].load(std::memory_order_relaxed);
+    }
 
     // ---- fields (`rate` of the base is the sample rate of what is fed)
     std::atomic<int32_t> reset_flag{0};

@@ -25,11 +25,11 @@ struct StreamFormat {
     uint8_t large_overlap = 0;    // overlap > size / 2
     WindowSet* windows = nullptr;
     ScratchPool* pool = nullptr;
-    int32_t hop = 0;              // size - overlap
+    int32_t hop = 0;  // size - overlap
 
     // Stores size, overlap (twice), ratio, order and rate, then update_hop.
-    void set(int32_t new_order, int32_t new_size, int32_t new_overlap, float new_ratio, float new_rate,
-             uint8_t ssb_mode);
+    void set(int32_t new_order, int32_t new_size, int32_t new_overlap, float new_ratio,
+             float new_rate, uint8_t ssb_mode);
 
     // hop and the large-overlap flag from size and overlap; rebuilds the
     // windows (when attached) for the new geometry. `flag` is the

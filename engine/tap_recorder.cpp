@@ -24,7 +24,8 @@ constexpr int32_t kConvertChunk = 256;  // values converted at a time by push_va
 RingHolder* make_ring(int32_t n, RingHolder* into = nullptr) {
     RingHolder* holder = into != nullptr ? into : new (std::nothrow) RingHolder;
     if (holder == nullptr) return nullptr;
-    holder->values = new (std::nothrow) std::atomic<int16_t>[static_cast<std::size_t>(std::max(1, n))]();
+    holder->values =
+        new (std::nothrow) std::atomic<int16_t>[static_cast<std::size_t>(std::max(1, n))]();
     if (holder->values == nullptr) {
         if (into == nullptr) delete holder;
         return nullptr;
@@ -121,7 +122,8 @@ inline void TapRecorder::advance() {
 void TapRecorder::push_value(float x, float scale) {
     if (size.load(std::memory_order_relaxed) <= 0) return;
     busy.store(1, std::memory_order_relaxed);
-    if (frozen.load(std::memory_order_acquire) == 0) store(write_index.load(std::memory_order_relaxed), x * scale);
+    if (frozen.load(std::memory_order_acquire) == 0)
+        store(write_index.load(std::memory_order_relaxed), x * scale);
     busy.store(0, std::memory_order_release);
     advance();
 }
@@ -154,7 +156,8 @@ void TapRecorder::push_values(const float* x, int32_t count, float scale) {
                     const float c = std::min(std::max(v, -32768.0f), 32767.0f);
                     converted[k] = static_cast<int16_t>(static_cast<int32_t>(v == v ? c : 0.0f));
                 }
-                for (int32_t k = 0; k < m; ++k) to[k0 + k].store(converted[k], std::memory_order_relaxed);
+                for (int32_t k = 0; k < m; ++k)
+                    to[k0 + k].store(converted[k], std::memory_order_relaxed);
             }
         }
         i += run;
@@ -165,7 +168,9 @@ void TapRecorder::push_values(const float* x, int32_t count, float scale) {
         }
     }
     busy.store(0, std::memory_order_release);
-    if (wraps != 0) wrap_count.store(wrap_count.load(std::memory_order_relaxed) + wraps, std::memory_order_relaxed);
+    if (wraps != 0)
+        wrap_count.store(wrap_count.load(std::memory_order_relaxed) + wraps,
+                         std::memory_order_relaxed);
     write_index.store(w, std::memory_order_relaxed);
 }
 
@@ -262,7 +267,8 @@ void TapRecorder::grow() {
     RingHolder* fresh = make_ring(n);
     if (fresh == nullptr) return;  // stays at its size
     RingHolder* old = ring_holder.load();
-    for (int32_t k = 0; k < current; ++k) fresh->values[k].store(old->values[k].load(std::memory_order_relaxed));
+    for (int32_t k = 0; k < current; ++k)
+        fresh->values[k].store(old->values[k].load(std::memory_order_relaxed));
     retired_ring = old;
     pending_size = n;
     ring_holder.store(fresh);
@@ -280,7 +286,8 @@ void TapRecorder::complete_swap() {
     frozen.store(1);
     if (swap_pending != 0) {
         if (retired_ring != nullptr) {
-            for (int k = 0; k < 1000 && busy.load() != 0; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            for (int k = 0; k < 1000 && busy.load() != 0; ++k)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             free_ring(retired_ring);
             retired_ring = nullptr;
         }
@@ -297,11 +304,14 @@ void TapRecorder::resize_to(float delay_value, int32_t chain, bool set_delay) {
     const int32_t n = size.load(std::memory_order_relaxed);
     if (n <= 0) return;
     // A chain number outside the marks reads the latest write position.
-    const int64_t mark = chain >= 0 && chain < kMarks ? marks[static_cast<std::size_t>(chain)].load(std::memory_order_relaxed)
-                                                      : write_index.load(std::memory_order_relaxed);
-    const double shift = std::trunc(static_cast<double>(display_scale.load(std::memory_order_relaxed)) *
-                                        static_cast<double>(delay.load(std::memory_order_relaxed)) +
-                                    0.5);
+    const int64_t mark =
+        chain >= 0 && chain < kMarks
+            ? marks[static_cast<std::size_t>(chain)].load(std::memory_order_relaxed)
+            : write_index.load(std::memory_order_relaxed);
+    const double shift =
+        std::trunc(static_cast<double>(display_scale.load(std::memory_order_relaxed)) *
+                       static_cast<double>(delay.load(std::memory_order_relaxed)) +
+                   0.5);
     int64_t p = mark - static_cast<int64_t>(std::clamp(shift, -1e15, 1e15));
     if (factor > 1) p += 4 * static_cast<int64_t>(frame_fill.load(std::memory_order_relaxed));
     read_position.store(static_cast<int32_t>(floor_mod(p, n)), std::memory_order_relaxed);

@@ -36,9 +36,9 @@ struct RingHolder {
 class TapRecorder : public ChainModule {
 public:
     static constexpr int kMarks = 17;
-    static constexpr int kFrame = 256;        // input samples per frame of the 4x path
-    static constexpr int kCarry = 32;         // carried into the next frame
-    static constexpr int kUpFrame = 1024;     // interpolated values per frame
+    static constexpr int kFrame = 256;     // input samples per frame of the 4x path
+    static constexpr int kCarry = 32;      // carried into the next frame
+    static constexpr int kUpFrame = 1024;  // interpolated values per frame
     static constexpr int kCrossfade = 128;
     static constexpr int kUpEmit = kUpFrame - kCrossfade;  // 896 values per frame
 
@@ -69,8 +69,8 @@ public:
     int32_t current_size() const { return size.load(std::memory_order_relaxed); }
 
     // ---- fields
-    float* input_frames[2] = {nullptr, nullptr};       // 288 floats each (factor 4)
-    float* upsampled_frames[2] = {nullptr, nullptr};   // 1056 floats each (factor 4)
+    float* input_frames[2] = {nullptr, nullptr};      // 288 floats each (factor 4)
+    float* upsampled_frames[2] = {nullptr, nullptr};  // 1056 floats each (factor 4)
     std::atomic<int32_t> size{0};
     std::atomic<RingHolder*> ring_holder{nullptr};
     std::atomic<int32_t> write_index{0};

@@ -17,7 +17,8 @@ constexpr float kFlatExponent = 1.71f;
 
 float hann_power_value(int32_t i, int32_t n, float p) {
     if (n == 0) return kValueFloor;
-    const float angle = kPi * static_cast<float>(2 * static_cast<int64_t>(i) + 1) / static_cast<float>(n);
+    const float angle =
+        kPi * static_cast<float>(2 * static_cast<int64_t>(i) + 1) / static_cast<float>(n);
     const float x = 0.5f - 0.5f * std::cos(angle);
     const float r = std::pow(x, p);
     // NaN (negative base) fails the test as well and takes the floor.
@@ -38,15 +39,15 @@ void make_window(float* buffer, int32_t n, int32_t m, uint8_t squared) {
     for (int32_t i = 0; i < n; ++i) buffer[i] = 1.0f;
     if (h <= 0) return;
     const int32_t len = 4 * h;
-    const float s = hann_power_value(h - 1, len, kFlatExponent) + hann_power_value(h, len, kFlatExponent);
-    auto at = [&](int64_t idx) -> float* {
-        return (idx >= 0 && idx < n) ? &buffer[idx] : nullptr;
-    };
+    const float s =
+        hann_power_value(h - 1, len, kFlatExponent) + hann_power_value(h, len, kFlatExponent);
+    auto at = [&](int64_t idx) -> float* { return (idx >= 0 && idx < n) ? &buffer[idx] : nullptr; };
     for (int32_t i = 0; i < h; ++i) {
         if (float* p = at(i)) *p = hann_power_value(i, len, kFlatExponent) / s;
     }
     for (int32_t k = 0; k < h; ++k) {
-        if (float* p = at(static_cast<int64_t>(n) - h + k)) *p = hann_power_value(3 * h + k, len, kFlatExponent) / s;
+        if (float* p = at(static_cast<int64_t>(n) - h + k))
+            *p = hann_power_value(3 * h + k, len, kFlatExponent) / s;
     }
     for (int32_t k = 0; k < h; ++k) {
         float* inner_rise = at(2 * static_cast<int64_t>(h) - 1 - k);
@@ -60,11 +61,12 @@ void make_window(float* buffer, int32_t n, int32_t m, uint8_t squared) {
 
 void root_window(float* buffer, int32_t n) {
     constexpr float kSmallestNormal = 1.17549435e-38f;
-    for (int32_t i = 0; i < n; ++i) buffer[i] = buffer[i] < kSmallestNormal ? 0.0f : std::sqrt(buffer[i]);
+    for (int32_t i = 0; i < n; ++i)
+        buffer[i] = buffer[i] < kSmallestNormal ? 0.0f : std::sqrt(buffer[i]);
 }
 
-void window_frame(float* dst, const float* src, int32_t n, int32_t ov, bool not_first, bool not_last,
-                  const float* win) {
+void window_frame(float* dst, const float* src, int32_t n, int32_t ov, bool not_first,
+                  bool not_last, const float* win) {
     if (ov <= 0) {
         for (int32_t i = 0; i < n; ++i) dst[i] = src[i];
         return;
@@ -76,7 +78,8 @@ void window_frame(float* dst, const float* src, int32_t n, int32_t ov, bool not_
         int32_t i = from;
 #if defined(__SSE2__)
         if (windowed)
-            for (; i + 4 <= to; i += 4) _mm_storeu_ps(dst + i, _mm_mul_ps(_mm_loadu_ps(src + i), _mm_loadu_ps(win + i)));
+            for (; i + 4 <= to; i += 4)
+                _mm_storeu_ps(dst + i, _mm_mul_ps(_mm_loadu_ps(src + i), _mm_loadu_ps(win + i)));
         else
             for (; i + 4 <= to; i += 4) _mm_storeu_ps(dst + i, _mm_loadu_ps(src + i));
 #endif
@@ -86,7 +89,8 @@ void window_frame(float* dst, const float* src, int32_t n, int32_t ov, bool not_
     if (!apart) {
         for (int32_t i = 0; i < head; ++i) dst[i] = not_first ? src[i] * win[i] : src[i];
         for (int32_t i = ov; i < n - ov; ++i) dst[i] = src[i];
-        for (int32_t i = std::max(n - ov, 0); i < n; ++i) dst[i] = not_last ? src[i] * win[i] : src[i];
+        for (int32_t i = std::max(n - ov, 0); i < n; ++i)
+            dst[i] = not_last ? src[i] * win[i] : src[i];
         return;
     }
     run(0, head, not_first);
@@ -94,8 +98,8 @@ void window_frame(float* dst, const float* src, int32_t n, int32_t ov, bool not_
     run(std::max(n - ov, 0), n, not_last);
 }
 
-void overlap_add_windowed(const float* frame, float* out, int32_t n, int32_t ov, bool not_first, bool not_last,
-                          const float* win) {
+void overlap_add_windowed(const float* frame, float* out, int32_t n, int32_t ov, bool not_first,
+                          bool not_last, const float* win) {
     if (ov <= 0) {
         for (int32_t i = 0; i < n; ++i) out[i] = frame[i];
         return;
@@ -108,7 +112,8 @@ void overlap_add_windowed(const float* frame, float* out, int32_t n, int32_t ov,
             out[i] = frame[i];
     }
     for (int32_t i = ov; i < n - ov; ++i) out[i] = frame[i];
-    for (int32_t i = std::max(n - ov, 0); i < n; ++i) out[i] = not_last ? frame[i] * win[i] : frame[i];
+    for (int32_t i = std::max(n - ov, 0); i < n; ++i)
+        out[i] = not_last ? frame[i] * win[i] : frame[i];
 }
 
 }  // namespace vantrel

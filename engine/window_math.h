@@ -36,15 +36,15 @@ void root_window(float* buffer, int32_t n);
 // Copies n floats of src into dst, the first ov multiplied by win[0 .. ov-1]
 // when `not_first` and the last ov by win[n-ov .. n-1] when `not_last` (the
 // tail written last when the two overlap). ov <= 0 is a plain copy.
-void window_frame(float* dst, const float* src, int32_t n, int32_t ov, bool not_first, bool not_last,
-                  const float* win);
+void window_frame(float* dst, const float* src, int32_t n, int32_t ov, bool not_first,
+                  bool not_last, const float* win);
 
 // Puts a frame back into `out` (which starts at the frame's position): the
 // head is added (times the window) when `not_first`, else copied; the middle
 // is copied; the tail is stored times the window when `not_last`, else copied,
 // so the next frame's head adds onto it. Every sample is written before it is
 // accumulated, so `out` needs no clearing. ov <= 0 is a plain copy.
-void overlap_add_windowed(const float* frame, float* out, int32_t n, int32_t ov, bool not_first, bool not_last,
-                          const float* win);
+void overlap_add_windowed(const float* frame, float* out, int32_t n, int32_t ov, bool not_first,
+                          bool not_last, const float* win);
 
 }  // namespace vantrel

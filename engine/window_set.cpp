@@ -51,7 +51,8 @@ WindowSet::WindowSet(uint8_t first, int32_t multiplier, uint8_t third) {
     capacity = multiplier * (third ? 256 : (first ? 4096 : 6144));
     const int64_t pairs = 2 * static_cast<int64_t>(capacity) + kWindowSpare;
     const int64_t single = static_cast<int64_t>(capacity) + kWindowSpare;
-    block = make_aligned_array<float>(static_cast<std::size_t>(kPairsTables * pairs + kSingleTables * single));
+    block = make_aligned_array<float>(
+        static_cast<std::size_t>(kPairsTables * pairs + kSingleTables * single));
     float* p = block.get();
     // Carved in field order; every length is a multiple of 16 floats, so each
     // table starts 64-byte aligned.
@@ -61,10 +62,11 @@ WindowSet::WindowSet(uint8_t first, int32_t multiplier, uint8_t third) {
         p += pairs;
     }
     float** const single_tables[] = {
-        &analysis,           &synthesis_ratio,     &inv_window,        &inv_window_order, &inv_window_asym,
-        &analysis_over_taper, &taper_over_analysis, &floored_window,   &inv_analysis,     &analysis_lifted,
-        &inv_analysis_lifted, &taper,               &analysis_clamped, &inv_taper_floored, &inv_taper,
-        &inv_window_inner,   &tail_norm,           &tail_norm_soft,    &tail_norm_floored,
+        &analysis,         &synthesis_ratio,     &inv_window,          &inv_window_order,
+        &inv_window_asym,  &analysis_over_taper, &taper_over_analysis, &floored_window,
+        &inv_analysis,     &analysis_lifted,     &inv_analysis_lifted, &taper,
+        &analysis_clamped, &inv_taper_floored,   &inv_taper,           &inv_window_inner,
+        &tail_norm,        &tail_norm_soft,      &tail_norm_floored,
     };
     for (float** t : single_tables) {
         *t = p;
@@ -82,7 +84,8 @@ void build_window(float* buffer, int32_t n, int32_t m) {
     const int32_t rise_end = std::min(m, n);
     for (int32_t i = 0; i < rise_end; ++i) buffer[i] = hann_power_value(i, 2 * m, 1.0f);
     for (int32_t i = std::max(m, 0); i < n - m; ++i) buffer[i] = 1.0f;
-    for (int32_t i = std::max(n - m, 0); i < n; ++i) buffer[i] = hann_power_value(n - 1 - i, 2 * m, 1.0f);
+    for (int32_t i = std::max(n - m, 0); i < n; ++i)
+        buffer[i] = hann_power_value(n - 1 - i, 2 * m, 1.0f);
 }
 
 void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb_mode) {
@@ -97,8 +100,8 @@ void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb
     const bool blend = large && static_cast<int64_t>(S) != 4 * static_cast<int64_t>(H);
 
     // Unchanged geometry: nothing to do.
-    if (S == set.built_size && O == set.built_overlap && T == set.built_tail && n == set.built_order &&
-        ssb_mode == set.built_ssb) {
+    if (S == set.built_size && O == set.built_overlap && T == set.built_tail &&
+        n == set.built_order && ssb_mode == set.built_ssb) {
         return;
     }
 
@@ -114,8 +117,8 @@ void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb
     // Floors, and the cache key.
     const double w = oc.order_weight;
     const double N = oc.order_floor;
-    const double eps = 0.025 * w;     // window_floor
-    const double eps2 = 2.5e-5 * w;   // slow_floor, for the falling half of inv_window_asym
+    const double eps = 0.025 * w;    // window_floor
+    const double eps2 = 2.5e-5 * w;  // slow_floor, for the falling half of inv_window_asym
     set.built_tail = T;
     set.built_order = n;
     set.window_floor = static_cast<float>(eps);
@@ -187,14 +190,17 @@ void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb
         set.synthesis_ratio[j] = a_val * (1.0f / u) * g;
         set.inv_window[j] = inv_w;
         set.floored_window[j] = floored;
-        set.inv_window_order[j] = static_cast<float>(1.0 / ((1.0 - N) * static_cast<double>(u) + N));
+        set.inv_window_order[j] =
+            static_cast<float>(1.0 / ((1.0 - N) * static_cast<double>(u) + N));
         set.inv_window_asym[j] =
-            falling ? static_cast<float>(1.0 / ((1.0 - eps2) * static_cast<double>(u) + eps2)) : inv_w;
+            falling ? static_cast<float>(1.0 / ((1.0 - eps2) * static_cast<double>(u) + eps2))
+                    : inv_w;
         set.inv_analysis[j] = inv_u;
         set.inv_analysis_lifted[j] = inv_u;
         set.analysis_clamped[j] = 1.0f / inv_u;
         set.taper[j] = v;
-        set.inv_taper_floored[j] = static_cast<float>(1.0 / ((1.0 - eps) * static_cast<double>(v) + eps));
+        set.inv_taper_floored[j] =
+            static_cast<float>(1.0 / ((1.0 - eps) * static_cast<double>(v) + eps));
         set.inv_taper[j] = 1.0f / std::max(1e-10f, v);
         set.analysis_over_taper[j] = u / v;
         set.taper_over_analysis[j] = (1.0f / u) * v;
@@ -230,13 +236,16 @@ void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb
     }
     for (int32_t i = 0; i < L; ++i) {
         const float f = set.edge_fade[static_cast<std::size_t>(i)];
-        set.analysis_lifted[i] = (1.0f - f) * set.analysis_lifted[i] + f * set.analysis_lifted[half + i];
-        set.inv_analysis_lifted[i] = (1.0f - f) * set.inv_analysis_lifted[i] + f * set.inv_analysis_lifted[half + i];
+        set.analysis_lifted[i] =
+            (1.0f - f) * set.analysis_lifted[i] + f * set.analysis_lifted[half + i];
+        set.inv_analysis_lifted[i] =
+            (1.0f - f) * set.inv_analysis_lifted[i] + f * set.inv_analysis_lifted[half + i];
     }
     for (int32_t i = 0; i < L; ++i) {
         const float f = set.edge_fade[static_cast<std::size_t>(i)];
         const int32_t j = S - 1 - i;
-        set.analysis_lifted[j] = (1.0f - f) * set.analysis_lifted[j] + f * set.analysis_lifted[half - 1 - i];
+        set.analysis_lifted[j] =
+            (1.0f - f) * set.analysis_lifted[j] + f * set.analysis_lifted[half - 1 - i];
         set.inv_analysis_lifted[j] =
             (1.0f - f) * set.inv_analysis_lifted[j] + f * set.inv_analysis_lifted[half - 1 - i];
     }
@@ -257,7 +266,9 @@ void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb
         set.tail_norm_floored[j] = 1.0f;
     }
     const int64_t hop = static_cast<int64_t>(S) - O;
-    auto p = [&](int64_t x) -> float { return x < S ? set.analysis[x] * set.synthesis_ratio[x] : 0.0f; };
+    auto p = [&](int64_t x) -> float {
+        return x < S ? set.analysis[x] * set.synthesis_ratio[x] : 0.0f;
+    };
     for (int32_t j = S - T; j < S; ++j) {
         float sigma;
         float sigma_k;

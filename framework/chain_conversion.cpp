@@ -22,8 +22,12 @@ constexpr const char* kDftInitFailed = "ippsDFTInitAlloc_R_32f failed, unable to
 constexpr const char* kDftBufSizeFailed = "ippsDFTGetBufSize_R_32f failed, will use NULL.";
 constexpr int32_t kWorkAreaFloats = kFrameworkChannels * kProcessedBlockFloats;
 
-float* in_channel(float* block, int k) { return block + static_cast<std::size_t>(k) * kChainBufferFloats; }
-float* proc_channel(float* block, int k) { return block + static_cast<std::size_t>(k) * kProcessedBlockFloats; }
+float* in_channel(float* block, int k) {
+    return block + static_cast<std::size_t>(k) * kChainBufferFloats;
+}
+float* proc_channel(float* block, int k) {
+    return block + static_cast<std::size_t>(k) * kProcessedBlockFloats;
+}
 const float* proc_channel(const float* block, int k) {
     return block + static_cast<std::size_t>(k) * kProcessedBlockFloats;
 }
@@ -69,14 +73,15 @@ bool ensure_dft(ChainConverter& conv, int32_t length) {
     return true;
 }
 
-void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const StreamFormat& B, const StreamFormat& P,
-                         const float* input, float* processed) {
+void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const StreamFormat& B,
+                         const StreamFormat& P, const float* input, float* processed) {
     const int32_t n = std::clamp(conv.channel_count, 0, kFrameworkChannels);
     if (input == nullptr || processed == nullptr) return;
     const bool geometry_ok = I.size >= 1 && I.size <= kChainBufferFloats && P.size >= 1 &&
                              P.size <= kProcessedBlockFloats && order_ok(P.order);
     if (!geometry_ok) {
-        for (int k = 0; k < n; ++k) std::fill_n(proc_channel(processed, k), kProcessedBlockFloats, 0.0f);
+        for (int k = 0; k < n; ++k)
+            std::fill_n(proc_channel(processed, k), kProcessedBlockFloats, 0.0f);
         return;
     }
     // Each channel is converted in the converter's work area, so the chain
@@ -85,7 +90,8 @@ void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const Stre
     const float* u = built_table(I, &WindowSet::analysis);
     const bool resample = I.order != P.order && order_ok(I.order);
     const bool rate_change = P.size != B.size && B.size >= 1 && B.size + 2 <= kWorkAreaFloats &&
-                             (int32_t{1} << P.order) + 2 <= kWorkAreaFloats && ensure_dft(conv, B.size);
+                             (int32_t{1} << P.order) + 2 <= kWorkAreaFloats &&
+                             ensure_dft(conv, B.size);
     const float scale = static_cast<float>(P.size) / static_cast<float>(I.size);
     for (int k = 0; k < n; ++k) {
         const float* source = input + static_cast<std::size_t>(k) * kChainBufferFloats;
@@ -109,15 +115,17 @@ void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const Stre
                 const int32_t nb = int32_t{1} << b;
                 const RealFft* forward = fft_spec(a);
                 const RealFft* inverse = fft_spec(b);
-                if (forward != nullptr && inverse != nullptr && std::max(na, nb) + 2 <= kWorkAreaFloats &&
-                    I.size <= na) {
+                if (forward != nullptr && inverse != nullptr &&
+                    std::max(na, nb) + 2 <= kWorkAreaFloats && I.size <= na) {
                     std::fill(x + I.size, x + std::max(na, nb) + 2, 0.0f);
                     forward->forward(x, x);
                     const double cut_position = static_cast<double>(na) * kInputBandLimit *
-                                                static_cast<double>(P.rate) / std::max(1.0f, I.rate);
+                                                static_cast<double>(P.rate) /
+                                                std::max(1.0f, I.rate);
                     int32_t cut = truncate_to_range(cut_position, 0, 10000000) + kInputBandMargin;
                     cut = std::min(cut, nb / 2 - 1);
-                    cut = std::min(cut, na / 2 + 1);  // nothing above the source's own bins survives
+                    cut =
+                        std::min(cut, na / 2 + 1);  // nothing above the source's own bins survives
                     clear_bins(x, std::max(cut, 0), nb / 2);
                     inverse->inverse(x, x);
                 }
@@ -140,10 +148,11 @@ void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const Stre
     }
 }
 
-void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const StreamFormat& B, const StreamFormat& C,
-                          const float* in, float* out, float* second_out, bool multiplex,
-                          MpxEncoder* /*encoder*/, bool /*quadrature_insert*/, float gain,
-                          bool spectrum_shaping, int32_t channels, TestSignalGenerator* generator) {
+void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const StreamFormat& B,
+                          const StreamFormat& C, const float* in, float* out, float* second_out,
+                          bool multiplex, MpxEncoder* /*encoder*/, bool /*quadrature_insert*/,
+                          float gain, bool spectrum_shaping, int32_t channels,
+                          TestSignalGenerator* generator) {
     if (in == nullptr || out == nullptr) return;
     const int32_t K = std::clamp(channels, 0, kFrameworkChannels);
     const int32_t transform_channels = std::clamp(conv.channel_count, 0, K);
@@ -155,7 +164,9 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
         return;
     }
     bool in_out = false;
-    auto source = [&](int k) -> const float* { return in_out ? in_channel(out, k) : proc_channel(in, k); };
+    auto source = [&](int k) -> const float* {
+        return in_out ? in_channel(out, k) : proc_channel(in, k);
+    };
 
     // Gain (a gain that compares unordered counts as not 1).
     if (!(gain == 1.0f)) {
@@ -167,10 +178,12 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
         in_out = true;
     }
     // Oversampling by a power of two.
-    if (((A.size != C.size && A.size == B.size) || (multiplex && A.size != B.size)) && conv.upsampler != nullptr) {
+    if (((A.size != C.size && A.size == B.size) || (multiplex && A.size != B.size)) &&
+        conv.upsampler != nullptr) {
         bool all = true;
         for (int k = 0; k < K && all; ++k)
-            all = fft_upsample(*conv.upsampler, conv.context, source(k), A.order, in_channel(out, k), C.order, 0);
+            all = fft_upsample(*conv.upsampler, conv.context, source(k), A.order,
+                               in_channel(out, k), C.order, 0);
         if (all) in_out = true;
         // A channel that could not be oversampled leaves the block unconverted.
     }
@@ -198,7 +211,8 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
             }
             // Channels beyond the transform's own are carried at their source.
             for (int k = transform_channels; k < K; ++k)
-                if (!in_out) std::copy_n(proc_channel(in, k), std::min(A.size, C.size), in_channel(out, k));
+                if (!in_out)
+                    std::copy_n(proc_channel(in, k), std::min(A.size, C.size), in_channel(out, k));
             in_out = true;
         }
     }
@@ -209,8 +223,9 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
     // The shaper transforms 2^order samples of the channel: they must lie
     // inside the channel they are read from.
     const int32_t shaped = order_ok(C.order) ? int32_t{1} << C.order : 0;
-    const bool shaping = spectrum_shaping && generator != nullptr && second_out != nullptr && shaped > 0 &&
-                         shaped + 2 <= kChainBufferFloats && (in_out || shaped <= kProcessedBlockFloats);
+    const bool shaping = spectrum_shaping && generator != nullptr && second_out != nullptr &&
+                         shaped > 0 && shaped + 2 <= kChainBufferFloats &&
+                         (in_out || shaped <= kProcessedBlockFloats);
     for (int k = 0; k < K; ++k) {
         const float* x = source(k);
         float* y = in_channel(out, k);

@@ -58,11 +58,10 @@ void convert_chain_input(ChainConverter& converter, const StreamFormat& input_fo
 // before the synthesis window. A missing DFT set-up passes the block on at
 // its unconverted rate.
 void convert_chain_output(ChainConverter& converter, const StreamFormat& process_format,
-                          const StreamFormat& base_format, const StreamFormat& port_format, const float* in,
-                          float* out, float* second_out, bool multiplex, MpxEncoder* encoder,
-                          bool quadrature_insert, float gain, bool spectrum_shaping, int32_t channels,
+                          const StreamFormat& base_format, const StreamFormat& port_format,
+                          const float* in, float* out, float* second_out, bool multiplex,
+                          MpxEncoder* encoder, bool quadrature_insert, float gain,
+                          bool spectrum_shaping, int32_t channels,
                           TestSignalGenerator* generator = nullptr);
-
-
 
 }  // namespace vantrel

@@ -7,7 +7,8 @@
 
 namespace vantrel {
 
-static_assert(kChainCount <= kDeclipLanes, "every chain needs a lane of its own in the declipper engines");
+static_assert(kChainCount <= kDeclipLanes,
+              "every chain needs a lane of its own in the declipper engines");
 
 void ProcessingChain::chain_worker_main(WorkerSlot* slot) {
     ProcessingChain* chain = slot->owner;
@@ -33,12 +34,14 @@ void ProcessingChain::chain_worker_loop(int c, int w) {
 }
 
 template <typename Module>
-void ProcessingChain::run_job(int c, int w, int32_t code, Module* module, JobKind kind, void (Module::*op)(int32_t)) {
+void ProcessingChain::run_job(int c, int w, int32_t code, Module* module, JobKind kind,
+                              void (Module::*op)(int32_t)) {
     if (job_observer) job_observer(JobRun{c, w, w, code, module, kind});
     if (module != nullptr) (module->*op)(w);
 }
 
-static_assert(kChainCount <= kContainerLanes, "every chain needs a split lane of its own in the band containers");
+static_assert(kChainCount <= kContainerLanes,
+              "every chain needs a split lane of its own in the band containers");
 
 void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
     auto& s = slots;
@@ -54,13 +57,17 @@ void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
         // The band split of a container fills a BandSplitJob and splits its
         // channel w (modules/banddyn/band_split.h); then each band runs.
         case kJobNdSplit:
-            return run_job(c, w, code, s.nd.get(), JobKind::SplitChannel, &BandContainer::split_channel);
+            return run_job(c, w, code, s.nd.get(), JobKind::SplitChannel,
+                           &BandContainer::split_channel);
         case kJobNdProcess:
-            return run_job(c, w, code, s.nd.get(), JobKind::ProcessChannel, &BandContainer::process_channel);
+            return run_job(c, w, code, s.nd.get(), JobKind::ProcessChannel,
+                           &BandContainer::process_channel);
         case kJobMb3Split:
-            return run_job(c, w, code, s.mb3.get(), JobKind::SplitChannel, &BandContainer::split_channel);
+            return run_job(c, w, code, s.mb3.get(), JobKind::SplitChannel,
+                           &BandContainer::split_channel);
         case kJobMb3Process:
-            return run_job(c, w, code, s.mb3.get(), JobKind::ProcessChannel, &BandContainer::process_channel);
+            return run_job(c, w, code, s.mb3.get(), JobKind::ProcessChannel,
+                           &BandContainer::process_channel);
         // A split ahead runs on the chain's own lane of the container.
         case kJobMb3SplitAhead:
         case kJobHiyf1SplitAhead: {
@@ -70,11 +77,14 @@ void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
             return;
         }
         case kJobHiyf1Split:
-            return run_job(c, w, code, s.hiyf1.get(), JobKind::SplitChannel, &BandContainer::split_channel);
+            return run_job(c, w, code, s.hiyf1.get(), JobKind::SplitChannel,
+                           &BandContainer::split_channel);
         case kJobHiyf1Process:
-            return run_job(c, w, code, s.hiyf1.get(), JobKind::ProcessChannel, &BandContainer::process_channel);
+            return run_job(c, w, code, s.hiyf1.get(), JobKind::ProcessChannel,
+                           &BandContainer::process_channel);
         case kJobClipChannel:
-            return run_job(c, w, code, s.clip[c].get(), JobKind::ChannelJob, &Clip::run_channel_job);
+            return run_job(c, w, code, s.clip[c].get(), JobKind::ChannelJob,
+                           &Clip::run_channel_job);
         case kJobClipSecondStage: {
             // The second stage takes no channel.
             Clip* clip = s.clip[c].get();
@@ -83,17 +93,18 @@ void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
             return;
         }
         case kJobHiyfFill:
-            return run_job(c, w, code, s.hiyf.get(), JobKind::ProcessChannel, &SpectralHoleFiller::process_channel);
+            return run_job(c, w, code, s.hiyf.get(), JobKind::ProcessChannel,
+                           &SpectralHoleFiller::process_channel);
         case kJobDelossFill:
             return run_job(c, w, code, s.dl_hole_filler[c].get(), JobKind::ProcessChannel,
                            &SpectralHoleFiller::process_channel);
-        default:
-            return;  // no operation: the loop signals done at once
+        default: return;  // no operation: the loop signals done at once
     }
 }
 
 int32_t ProcessingChain::workers_for(int32_t channels) const {
-    const int32_t n = std::min({channels, threads_per_chain.load(), static_cast<int32_t>(kThreadPlaces)});
+    const int32_t n =
+        std::min({channels, threads_per_chain.load(), static_cast<int32_t>(kThreadPlaces)});
     return n > 1 ? n - 1 : 0;
 }
 

@@ -20,11 +20,13 @@ namespace {
 
 // n frames of `ring` from frame `start` (wrapping at `length`) into the
 // planar scratch, `channels` channels, times `gain`.
-void copy_hop(float* scratch, const float* ring, int32_t length, int32_t start, int32_t n, int32_t channels, float gain) {
+void copy_hop(float* scratch, const float* ring, int32_t length, int32_t start, int32_t n,
+              int32_t channels, float gain) {
     int32_t frame = floor_mod(start, length);
     for (int32_t j = 0; j < n; ++j) {
         const float* f = ring + static_cast<std::size_t>(frame) * kRingFrameFloats;
-        for (int32_t k = 0; k < channels; ++k) scratch[static_cast<std::size_t>(k) * kChainBufferFloats + j] = f[k] * gain;
+        for (int32_t k = 0; k < channels; ++k)
+            scratch[static_cast<std::size_t>(k) * kChainBufferFloats + j] = f[k] * gain;
         if (++frame >= length) frame = 0;
     }
 }
@@ -70,7 +72,8 @@ void Framework::run_monitors(int i, const DeliveredBlock& d) {
             }
             meter_fed = true;
         }
-        if (m.output1_flag != 0) copy_hop(scratch, output_rings[1].get(), L, delivery[i][1], n, channels, 1.0f);
+        if (m.output1_flag != 0)
+            copy_hop(scratch, output_rings[1].get(), L, delivery[i][1], n, channels, 1.0f);
         if (m.tilt_on != 0 && m.tilt != nullptr) {
             TiltFilter& tilt = *m.tilt;
             tilt.rate = d.internal_base_rate;

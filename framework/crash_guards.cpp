@@ -22,7 +22,9 @@ namespace {
 // Set while a chain thread holds a block whose input it has not taken yet.
 thread_local bool t_input_pending = false;
 
-const char* name_or(const char* name, const char* fallback) { return name != nullptr ? name : fallback; }
+const char* name_or(const char* name, const char* fallback) {
+    return name != nullptr ? name : fallback;
+}
 
 // The failure text for the exception being handled (call inside a catch).
 std::string exception_text(const char* thread_name) {
@@ -49,18 +51,22 @@ void stop_producing(Framework& fw) {
 
 static_assert(kCrashRingSize == kCrashRingLength);
 
-std::string format_crash_report(const char* thread_name, const CrashInfo& info, uint64_t offset_info) {
+std::string format_crash_report(const char* thread_name, const CrashInfo& info,
+                                uint64_t offset_info) {
     char text[kErrorMessageSize];
     const char* name = name_or(thread_name, "");
     const auto address = static_cast<unsigned long long>(info.address);
     const auto offset = static_cast<unsigned long long>(offset_info);
     if (info.code == kExceptionAccessViolation)
         std::snprintf(text, sizeof text,
-                      "%s (Exception 0x%x at address 0x%llx, read/write=%lld, r/w location=0x%llx). Offset-info: 0x%llx",
-                      name, static_cast<unsigned>(info.code), address, static_cast<long long>(info.access),
+                      "%s (Exception 0x%x at address 0x%llx, read/write=%lld, r/w "
+                      "location=0x%llx). Offset-info: 0x%llx",
+                      name, static_cast<unsigned>(info.code), address,
+                      static_cast<long long>(info.access),
                       static_cast<unsigned long long>(info.location), offset);
     else
-        std::snprintf(text, sizeof text, "%s (Exception 0x%x at address 0x%llx). Offset-info: 0x%llx", name,
+        std::snprintf(text, sizeof text,
+                      "%s (Exception 0x%x at address 0x%llx). Offset-info: 0x%llx", name,
                       static_cast<unsigned>(info.code), address, offset);
     return text;
 }
@@ -145,7 +151,8 @@ void run_worker_guarded(ProcessingChain& chain, WorkerSlot& slot) {
     try {
         if (run_guarded([&] { chain.chain_worker_loop(c, w); }, info)) return;
         report_crash(name, info);
-        decide_crash(chain.crash_ring[c][w].data(), chain.ring_position[c][w], chain.crash_count[c][w]);
+        decide_crash(chain.crash_ring[c][w].data(), chain.ring_position[c][w],
+                     chain.crash_count[c][w]);
     } catch (...) {
         // The run cannot go on whole; the poster is freed as after a fault.
         note_processing_failure(exception_text(name));

@@ -32,7 +32,8 @@ inline constexpr int32_t kCrashWindowMs = 600000;  // ten minutes
 // The crash text for a fault on `thread_name`: the long form with the access
 // kind and the inaccessible address for access violations, the short form
 // otherwise.
-std::string format_crash_report(const char* thread_name, const CrashInfo& info, uint64_t offset_info);
+std::string format_crash_report(const char* thread_name, const CrashInfo& info,
+                                uint64_t offset_info);
 
 // Writes the crash report into the ErrorSlot's message (without touching
 // its flags) and returns 1: run the handler.

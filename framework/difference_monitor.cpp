@@ -84,8 +84,8 @@ void roll_off_low_bins(const BandWindowSettings& bw, float* spectrum, int32_t n_
 
 // The upper edge: a falling ramp from bin m to the cutoff bin l, then
 // nothing up to half the size.
-void cut_upper_bins(const BandWindowSettings& bw, float* spectrum, int32_t n_size, float rate, int32_t channel,
-                    float* output_gains) {
+void cut_upper_bins(const BandWindowSettings& bw, float* spectrum, int32_t n_size, float rate,
+                    int32_t channel, float* output_gains) {
     const int32_t half = n_size / 2;
     const float size = static_cast<float>(n_size);
     int32_t l = truncate_to_range(std::floor(size * bw.upper_edge / rate), -kBinLimit, kBinLimit);
@@ -93,15 +93,17 @@ void cut_upper_bins(const BandWindowSettings& bw, float* spectrum, int32_t n_siz
     if (bw.upper_ramp_start >= 0.0f)
         m = truncate_to_range(std::floor(size * bw.upper_ramp_start / rate), -kBinLimit, kBinLimit);
     else
-        m = truncate_to_range(static_cast<float>(l) - std::max(2.0f, 10.0f * size / 2048.0f) * 44100.0f / rate,
-                              -kBinLimit, kBinLimit);
+        m = truncate_to_range(
+            static_cast<float>(l) - std::max(2.0f, 10.0f * size / 2048.0f) * 44100.0f / rate,
+            -kBinLimit, kBinLimit);
     if (bw.upper_hard_edge) m = l;
     const float o = 1.0f / (static_cast<float>(l - m) + 0.00001f);
     int32_t start = m;
     float v = 1.0f;
     if (m < 1) {
         v = 1.0f + o * static_cast<float>(m);
-        if (output_gains != nullptr && channel < 2) output_gains[channel] *= 1.0f - o * static_cast<float>(-m);
+        if (output_gains != nullptr && channel < 2)
+            output_gains[channel] *= 1.0f - o * static_cast<float>(-m);
         start = 0;
     }
     l = std::clamp(l, 0, half);
@@ -123,8 +125,9 @@ void spectral_lowpass(SpectralFilterModule& module, const ModuleContextPair* con
     const float rate = module.rate;
     const bool reverse = toggle != nullptr && *toggle != 0;
     if (toggle != nullptr) *toggle = static_cast<uint8_t>(!*toggle);
-    if (fft == nullptr || spectrum == nullptr || block == nullptr || module.band_window == nullptr ||
-        !(rate > 0.0f) || n_size > kMonitorChannelFloats || n_size + 2 > kScratchAreaFloats)
+    if (fft == nullptr || spectrum == nullptr || block == nullptr ||
+        module.band_window == nullptr || !(rate > 0.0f) || n_size > kMonitorChannelFloats ||
+        n_size + 2 > kScratchAreaFloats)
         return;
     const BandWindowSettings& bw = *module.band_window;
     const int32_t count = std::clamp(channel_count, 0, kMonitorMaxChannels);
@@ -138,8 +141,9 @@ void spectral_lowpass(SpectralFilterModule& module, const ModuleContextPair* con
     }
 }
 
-void spectral_filter_stage(SpectralFilterModule& module, const ModuleContextPair& context, float* block,
-                           int32_t channel_count, uint8_t* toggle, const SpectralFilterSetting& setting) {
+void spectral_filter_stage(SpectralFilterModule& module, const ModuleContextPair& context,
+                           float* block, int32_t channel_count, uint8_t* toggle,
+                           const SpectralFilterSetting& setting) {
     if (module.band_window != nullptr) {
         BandWindowSettings& bw = *module.band_window;
         bw.upper_edge = setting.lowpass_hz;

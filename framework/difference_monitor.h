@@ -73,11 +73,13 @@ void spectral_lowpass(SpectralFilterModule& module, const ModuleContextPair* con
 // highpass skirt when its switch is on and its cutoff is not negative; the
 // linear form keeps the fractional corner weight, the gentle form moves the
 // corner a bin down), then band-limits the block as above.
-void spectral_filter_stage(SpectralFilterModule& module, const ModuleContextPair& context, float* block,
-                           int32_t channel_count, uint8_t* toggle, const SpectralFilterSetting& setting);
+void spectral_filter_stage(SpectralFilterModule& module, const ModuleContextPair& context,
+                           float* block, int32_t channel_count, uint8_t* toggle,
+                           const SpectralFilterSetting& setting);
 
 // The spectral low-pass a chain's filter stages run (tests replace it).
-using SpectralLowpassFn = void (*)(SpectralFilterModule& module, const ModuleContextPair& context, float* signal,
-                                   int32_t channels, uint8_t* toggle, const SpectralFilterSetting& setting);
+using SpectralLowpassFn = void (*)(SpectralFilterModule& module, const ModuleContextPair& context,
+                                   float* signal, int32_t channels, uint8_t* toggle,
+                                   const SpectralFilterSetting& setting);
 
 }  // namespace vantrel

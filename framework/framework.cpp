@@ -94,7 +94,8 @@ Framework::Framework(const FrameworkShape& framework_shape)
     const auto ring_floats = static_cast<std::size_t>(ring_length) * kRingFrameFloats;
     input_ring = make_zeroed_array<float>(ring_floats);
     for (auto& ring : output_rings) ring = make_zeroed_array<float>(ring_floats);
-    collect_scratch = make_zeroed_array<float>(static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats);
+    collect_scratch =
+        make_zeroed_array<float>(static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats);
     const auto now = static_cast<int32_t>(clock_ms());
     for (int c = 0; c < chain_capacity; ++c) {
         crash_ring_index[c] = 0;
@@ -137,8 +138,9 @@ Framework::Framework(const FrameworkShape& framework_shape)
             create_chain_context(0);
             context_made[0] = 1;
         }
-        if (!collect_thread.start(kCollectThreadName, kFrameworkThreadStack, [this] { collect_main(); },
-                                  ThreadPriority::AboveNormal))
+        if (!collect_thread.start(
+                kCollectThreadName, kFrameworkThreadStack, [this] { collect_main(); },
+                ThreadPriority::AboveNormal))
             throw std::bad_alloc();
     } catch (...) {
         // A chain thread already started waits for its first block: it is
@@ -168,7 +170,8 @@ Framework::~Framework() {
     // stop set, will never finish: free those waits (the chain outlives the
     // framework that drives it).
     bool any_chain_thread = false;
-    for (int j = 0; j < chain_capacity; ++j) any_chain_thread = any_chain_thread || context_made[j] != 0;
+    for (int j = 0; j < chain_capacity; ++j)
+        any_chain_thread = any_chain_thread || context_made[j] != 0;
     if (chain != nullptr && any_chain_thread) chain->release_pipeline();
     release_waiters();
     for (auto& t : chain_threads) t.join();
@@ -209,7 +212,8 @@ void Framework::create_chain_context(int c) {
 void Framework::start_chain_thread(int c) {
     chain_threads[c].join();  // a crashed thread has ended; collect it first
     ChainThreadRecord* record = &thread_records[c];
-    if (!chain_threads[c].start(kChainThreadName, kFrameworkThreadStack, [this, record] { chain_main(record); }))
+    if (!chain_threads[c].start(kChainThreadName, kFrameworkThreadStack,
+                                [this, record] { chain_main(record); }))
         note_allocation_failure();  // the system has no room for the thread: no block of this chain would run
 }
 

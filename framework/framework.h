@@ -64,9 +64,9 @@ class Framework;
 inline constexpr int kMaxFrameworkChains = 7;
 inline constexpr int kRingFrameFloats = 8;
 inline constexpr int kFrameworkChannels = 8;
-inline constexpr int32_t kChainBufferFloats = 24576;       // per channel of a chain buffer
-inline constexpr int32_t kChainBlockFloats = 36864;        // processed and alternate output blocks
-inline constexpr int32_t kProcessedBlockFloats = 4608;     // per channel of the processed block
+inline constexpr int32_t kChainBufferFloats = 24576;    // per channel of a chain buffer
+inline constexpr int32_t kChainBlockFloats = 36864;     // processed and alternate output blocks
+inline constexpr int32_t kProcessedBlockFloats = 4608;  // per channel of the processed block
 inline constexpr int32_t kStreamFormatsPerChain = 5;
 inline constexpr int32_t kOutputRings = 4;
 inline constexpr int32_t kFrameworkPipelineSlots = 8;
@@ -75,22 +75,22 @@ inline constexpr const char* kCollectThreadName = "Framework<LQLL>::Collect thre
 
 // The instance parameters of a framework.
 struct FrameworkShape {
-    int32_t chains;           // chain capacity K
-    int32_t ring_frames;      // ring length L (frames of 8 floats)
-    int32_t side_floats;      // length of side-channel buffers A and B
-    bool first_chain_ready;   // chain 0's context and thread made by the constructor
+    int32_t chains;          // chain capacity K
+    int32_t ring_frames;     // ring length L (frames of 8 floats)
+    int32_t side_floats;     // length of side-channel buffers A and B
+    bool first_chain_ready;  // chain 0's context and thread made by the constructor
 };
 inline constexpr FrameworkShape kLiveFramework{7, 172032, 24576, true};
 inline constexpr FrameworkShape kTwoChainFramework{2, 2048, 1024, false};
 
 // The geometry of one block (rates in Hz, lengths in frames).
 struct BlockConfig {
-    int32_t latency_index = 12;  // FFT order of the processing block
+    int32_t latency_index = 12;    // FFT order of the processing block
     int32_t block_length = 16384;  // in input frames (at most 24,576)
     int32_t overlap = 8192;        // in input frames
     int32_t block_base = 4096;
     int32_t overlap_base = 2048;
-    int32_t block_proc = 4096;     // at most 4,608
+    int32_t block_proc = 4096;  // at most 4,608
     int32_t overlap_proc = 2048;
     float input_rate = 176400.0f;
     float internal_rate = 176400.0f;
@@ -113,10 +113,10 @@ public:
     // upsampler (order code -14; arguments 1, 1, 0, 0).
     void attach(const ModuleContextPair* chain_context);
 
-    std::unique_ptr<RealFft> dft;        // DFT set-up of dft_length (made by the conversions)
+    std::unique_ptr<RealFft> dft;  // DFT set-up of dft_length (made by the conversions)
     int32_t dft_length = 0;
     int32_t work_size = 0;
-    AlignedArray<float> work_buffer;     // DFT work buffer of work_size floats
+    AlignedArray<float> work_buffer;  // DFT work buffer of work_size floats
     SpectralFilterModule* upsampler = nullptr;
     const ModuleContextPair* context = nullptr;
     int32_t channel_count = 2;
@@ -147,16 +147,17 @@ struct ChainEvents {
 // at its hand-off (the engine rewrites its switches while blocks are in
 // flight).
 struct MonitorSwitches {
-    uint8_t on = 1;                // the monitors run at all
-    uint8_t meter_on = 1;          // the output RMS meter is fed (else held empty)
-    uint8_t meter_from_third = 0;  // ... from the third output (pre-emphasis without pre-emphasised output)
-    uint8_t analyser_on = 0;       // the spectrum display
-    uint8_t tilt_on = 0;           // the output tilt filter
+    uint8_t on = 1;        // the monitors run at all
+    uint8_t meter_on = 1;  // the output RMS meter is fed (else held empty)
+    uint8_t meter_from_third =
+        0;  // ... from the third output (pre-emphasis without pre-emphasised output)
+    uint8_t analyser_on = 0;  // the spectrum display
+    uint8_t tilt_on = 0;      // the output tilt filter
     uint8_t output1_flag = 0;
     int32_t output_state = 2;
     float post_gain = 1.0f;
-    float tap_gain = 1.0f;         // of the tilt recorders
-    float meter_rate = -1.0f;      // the rate of what the output RMS meter is fed
+    float tap_gain = 1.0f;     // of the tilt recorders
+    float meter_rate = -1.0f;  // the rate of what the output RMS meter is fed
     TapSet* taps = nullptr;
     TiltFilter* tilt = nullptr;
     OutputRmsMeter* meter = nullptr;
@@ -169,22 +170,22 @@ struct MonitorSwitches {
 struct DeliveredBlock {
     std::array<int32_t, kOutputRings> size{};
     std::array<int32_t, kOutputRings> overlap{};
-    std::array<uint8_t, kOutputRings> fed{};      // ring written by this block
-    int32_t channels = 0;                         // channels in the rings' frames
-    int32_t collect_affinity_code = 1022;         // the collect affinity pair at the hand-off
+    std::array<uint8_t, kOutputRings> fed{};  // ring written by this block
+    int32_t channels = 0;                     // channels in the rings' frames
+    int32_t collect_affinity_code = 1022;     // the collect affinity pair at the hand-off
     int32_t collect_affinity_mask = -1;
-    int32_t base_size = 0;                        // base format
+    int32_t base_size = 0;  // base format
     int32_t base_overlap = 0;
     float base_rate = 0.0f;
-    int32_t processing_size = 0;                  // processing format
+    int32_t processing_size = 0;  // processing format
     int32_t processing_hop = 0;
-    int32_t internal_base_size = 0;               // internal base format
-    int64_t sequence = 0;                         // the block's number in the stream
-    PowerFeed power_feed = PowerFeed::None;       // the output whose multiplex power BS.412 measures
-    float power_rate = 0.0f;                      // its rate (Hz)
-    float internal_base_rate = 0.0f;              // rate of the transmitter rings 0 and 1
-    int32_t slot = 0;                             // the block's pipeline slot (the recorders' mark)
-    int32_t input_start = 0;                      // the block's first input-ring frame
+    int32_t internal_base_size = 0;          // internal base format
+    int64_t sequence = 0;                    // the block's number in the stream
+    PowerFeed power_feed = PowerFeed::None;  // the output whose multiplex power BS.412 measures
+    float power_rate = 0.0f;                 // its rate (Hz)
+    float internal_base_rate = 0.0f;         // rate of the transmitter rings 0 and 1
+    int32_t slot = 0;                        // the block's pipeline slot (the recorders' mark)
+    int32_t input_start = 0;                 // the block's first input-ring frame
     MonitorSwitches monitor;
 };
 
@@ -204,7 +205,7 @@ struct ChainBlockParams {
     uint8_t multiplex = 0;    // FM or AM on, and the stereo or the RDS encoder on
     int32_t collect_affinity_code = 1022;
     int32_t collect_affinity_mask = -1;
-    int64_t sequence = 0;     // the block's number in the stream, counted by the feed
+    int64_t sequence = 0;  // the block's number in the stream, counted by the feed
     MonitorSwitches monitor;
 };
 
@@ -244,8 +245,12 @@ public:
     void run_monitors(int i, const DeliveredBlock& d);
 
     // Float c x 24,576 x k of a chain buffer: channel k.
-    static float* channel(float* buffer, int k) { return buffer + static_cast<std::size_t>(k) * kChainBufferFloats; }
-    float* ring_frame(float* ring, int32_t frame) { return ring + static_cast<std::size_t>(frame) * kRingFrameFloats; }
+    static float* channel(float* buffer, int k) {
+        return buffer + static_cast<std::size_t>(k) * kChainBufferFloats;
+    }
+    float* ring_frame(float* ring, int32_t frame) {
+        return ring + static_cast<std::size_t>(frame) * kRingFrameFloats;
+    }
 
     const FrameworkShape shape;
     const int32_t chain_capacity;  // K
@@ -300,8 +305,10 @@ public:
     // is set too) and produces nothing more.
     std::atomic<uint8_t> collect_failed{0};
     std::array<std::unique_ptr<ChainConverter>, kMaxFrameworkChains> input_converter;
-    std::array<std::array<std::unique_ptr<ChainConverter>, kOutputRings>, kMaxFrameworkChains> output_converter;
-    std::array<std::array<ZeroedArray<float>, 3>, kMaxFrameworkChains> out_block;  // processed, alternate A, B
+    std::array<std::array<std::unique_ptr<ChainConverter>, kOutputRings>, kMaxFrameworkChains>
+        output_converter;
+    std::array<std::array<ZeroedArray<float>, 3>, kMaxFrameworkChains>
+        out_block;  // processed, alternate A, B
     std::array<ZeroedArray<float>, kMaxFrameworkChains> chain_input;
     std::array<std::array<ZeroedArray<float>, kOutputRings>, kMaxFrameworkChains> chain_output;
     std::array<int32_t, kMaxFrameworkChains> chain_block_slot{};
@@ -310,7 +317,9 @@ public:
     std::array<int32_t, kMaxFrameworkChains> crash_ring_index{};
     std::array<std::atomic<uint8_t>, kMaxFrameworkChains> restart{};
     std::array<int32_t, kMaxFrameworkChains> crash_count{};
-    std::array<std::array<std::unique_ptr<StreamFormat>, kStreamFormatsPerChain>, kMaxFrameworkChains> stream_formats;
+    std::array<std::array<std::unique_ptr<StreamFormat>, kStreamFormatsPerChain>,
+               kMaxFrameworkChains>
+        stream_formats;
     std::array<ModuleContextPair, kMaxFrameworkChains> contexts{};
     std::array<int32_t, kMaxFrameworkChains> chain_block_start{};
     std::array<int32_t, kMaxFrameworkChains> chain_delivered_start{};
@@ -347,7 +356,8 @@ private:
     void start_chain_thread(int c);
     // What each chain's context owns besides the fields above.
     std::array<std::unique_ptr<ScratchPool>, kMaxFrameworkChains> pools_;
-    std::array<std::array<std::unique_ptr<WindowSet>, kStreamFormatsPerChain>, kMaxFrameworkChains> window_sets_;
+    std::array<std::array<std::unique_ptr<WindowSet>, kStreamFormatsPerChain>, kMaxFrameworkChains>
+        window_sets_;
     std::array<ZeroedArray<float>, kMaxFrameworkChains> context_memory_;
 };
 

@@ -45,7 +45,8 @@ constexpr int kRingSource[kOutputRings] = {0, 1, 3, 2};
 // (channel 0 twice for one channel), published under the block's number.
 int measured_ring(PowerFeed feed) { return feed == PowerFeed::ThirdOutput ? 2 : 0; }
 
-void measure_power(Bs412Module& bs412, const DeliveredBlock& d, const float* ring, int32_t first, int32_t length) {
+void measure_power(Bs412Module& bs412, const DeliveredBlock& d, const float* ring, int32_t first,
+                   int32_t length) {
     const int r = measured_ring(d.power_feed);
     const int32_t channels = std::clamp(d.channels, 1, kFrameworkChannels);
     const int32_t size = std::clamp(d.size[r], 0, kChainBufferFloats);
@@ -65,8 +66,8 @@ void measure_power(Bs412Module& bs412, const DeliveredBlock& d, const float* rin
 // into the ring from frame `start` + j0 on, wrapping at `length`: added to
 // what the ring holds (`add`) or replacing it.
 template <bool add>
-void block_into_ring(float* ring, int32_t length, int32_t start, const float* block, int32_t j0, int32_t j1,
-                     int32_t channels) {
+void block_into_ring(float* ring, int32_t length, int32_t start, const float* block, int32_t j0,
+                     int32_t j1, int32_t channels) {
     int32_t frame = floor_mod(static_cast<int64_t>(start) + j0, length);
     for (int32_t j = j0; j < j1;) {
         const int32_t run = std::min(j1 - j, length - frame);
@@ -105,8 +106,8 @@ void block_into_ring(float* ring, int32_t length, int32_t start, const float* bl
 // A chain's output block into a ring at frame `start`: its first `overlap`
 // frames are added to the previous block's tail, the rest (to `size`)
 // replace what the ring held.
-void overlap_add_into_ring(float* ring, int32_t length, int32_t start, const float* block, int32_t overlap,
-                           int32_t size, int32_t channels) {
+void overlap_add_into_ring(float* ring, int32_t length, int32_t start, const float* block,
+                           int32_t overlap, int32_t size, int32_t channels) {
     if (length <= 0) return;
     block_into_ring<true>(ring, length, start, block, 0, overlap, channels);
     block_into_ring<false>(ring, length, start, block, overlap, size, channels);
@@ -138,7 +139,8 @@ void Framework::chain_loop(int c) {
             const BlockConfig& g = chain_config[c];
             const ChainBlockParams& bp = block_params[c];
             ProcessingChain* const pc = bp.chain;
-            StageTimer* const stage_timer = pc != nullptr ? pc->stage_timer : nullptr;  // null on the processing road
+            StageTimer* const stage_timer =
+                pc != nullptr ? pc->stage_timer : nullptr;  // null on the processing road
             int64_t since = stage_timer != nullptr ? StageTimer::now() : 0;
             auto& f = stream_formats[c];
             // The five streams; the single-sideband window shape comes from
@@ -151,7 +153,8 @@ void Framework::chain_loop(int c) {
             const int32_t fi = g.internal_factor;
             f[0]->set(o, g.block_proc, g.overlap_proc, ratio, g.processing_rate, ssb);
             f[1]->set(o, g.block_base, g.overlap_base, ratio, g.base_rate, ssb);
-            f[2]->set(o + order_step(g.decimation_factor), g.block_length, g.overlap, ratio, g.input_rate, ssb);
+            f[2]->set(o + order_step(g.decimation_factor), g.block_length, g.overlap, ratio,
+                      g.input_rate, ssb);
             f[3]->set(o + order_step(fi), g.block_proc * fi, g.overlap_proc * fi, ratio,
                       g.processing_rate * static_cast<float>(fi), ssb);
             f[4]->set(o + order_step(fi), g.block_base * fi, g.overlap_base * fi, ratio,
@@ -162,8 +165,10 @@ void Framework::chain_loop(int c) {
             // The input into the processing format; from here the feed may
             // overwrite the chain's input buffer.
             chain_block_test_point(c, 0);
-            convert_chain_input(*input_converter[c], *f[2], *f[1], *f[0], chain_input[c].get(), processed);
-            if (stage_timer != nullptr) stage_timer->add_work(c, EngineWork::InputConversion, since);
+            convert_chain_input(*input_converter[c], *f[2], *f[1], *f[0], chain_input[c].get(),
+                                processed);
+            if (stage_timer != nullptr)
+                stage_timer->add_work(c, EngineWork::InputConversion, since);
             ev.input_taken.set();
             chain_guard_input_taken();
             uint8_t flag_a = 0;
@@ -171,8 +176,10 @@ void Framework::chain_loop(int c) {
             timers[c].start();
             if (pc != nullptr) {
                 if (stage_timer != nullptr) since = StageTimer::now();
-                pc->prepare_chain(c, slot, f[0].get(), bp.channels, bp.has_switches ? &bp.switches : nullptr);
-                if (stage_timer != nullptr) stage_timer->add_work(c, EngineWork::PrepareChain, since);
+                pc->prepare_chain(c, slot, f[0].get(), bp.channels,
+                                  bp.has_switches ? &bp.switches : nullptr);
+                if (stage_timer != nullptr)
+                    stage_timer->add_work(c, EngineWork::PrepareChain, since);
                 chain_block_test_point(c, 1);
                 pc->prechain(c, processed, kStageLabel);
             }
@@ -183,7 +190,8 @@ void Framework::chain_loop(int c) {
             side_count = 0;
             if (pc != nullptr) {
                 pc->block_sequence[static_cast<std::size_t>(c)] = bp.sequence;
-                pc->main_chain(c, processed, alternate_a, &flag_a, alternate_b, &flag_b, kStageLabel);
+                pc->main_chain(c, processed, alternate_a, &flag_a, alternate_b, &flag_b,
+                               kStageLabel);
             }
             // A scratch claim of this block that the pool could not serve got
             // the shared fallback area, whose contents are not to be trusted:
@@ -203,18 +211,22 @@ void Framework::chain_loop(int c) {
             if (stage_timer != nullptr) since = StageTimer::now();
             const bool transmitter = bp.transmitter != 0;
             if (transmitter)
-                convert_chain_output(*output_converter[c][0], *f[0], *f[1], *f[4], processed, chain_output[c][0].get(),
-                                     chain_output[c][1].get(), bp.multiplex != 0, pc != nullptr ? pc->mpx[c].get() : nullptr,
-                                     clip_status != 0, bp.mpx_audio_share, bp.output1_flag != 0, bp.channels,
-                                     test_signals.get());
+                convert_chain_output(*output_converter[c][0], *f[0], *f[1], *f[4], processed,
+                                     chain_output[c][0].get(), chain_output[c][1].get(),
+                                     bp.multiplex != 0, pc != nullptr ? pc->mpx[c].get() : nullptr,
+                                     clip_status != 0, bp.mpx_audio_share, bp.output1_flag != 0,
+                                     bp.channels, test_signals.get());
             if (pc != nullptr) pc->signal_stage(c, kPipelineFinished);
             // The second and third outputs, from the alternates where the
             // main chain made them.
-            convert_chain_output(*output_converter[c][3], *f[0], *f[1], *f[2], flag_a ? alternate_a : processed,
-                                 chain_output[c][2].get(), nullptr, false, nullptr, false, 1.0f, false, bp.channels);
-            convert_chain_output(*output_converter[c][2], *f[0], *f[1], *f[2], flag_b ? alternate_b : processed,
-                                 chain_output[c][3].get(), nullptr, false, nullptr, false, 1.0f, false, bp.channels);
-            if (stage_timer != nullptr) stage_timer->add_work(c, EngineWork::OutputConversion, since);
+            convert_chain_output(*output_converter[c][3], *f[0], *f[1], *f[2],
+                                 flag_a ? alternate_a : processed, chain_output[c][2].get(),
+                                 nullptr, false, nullptr, false, 1.0f, false, bp.channels);
+            convert_chain_output(*output_converter[c][2], *f[0], *f[1], *f[2],
+                                 flag_b ? alternate_b : processed, chain_output[c][3].get(),
+                                 nullptr, false, nullptr, false, 1.0f, false, bp.channels);
+            if (stage_timer != nullptr)
+                stage_timer->add_work(c, EngineWork::OutputConversion, since);
             // What the collect thread needs of this block.
             DeliveredBlock& d = delivered_block[c];
             for (int r = 0; r < kOutputRings; ++r) {
@@ -264,7 +276,8 @@ void Framework::collect_loop() {
             // thread keeps being set to the wanted mask.
             {
                 const DeliveredBlock& first = delivered_block[0];
-                const int32_t mask = affinity_mask_for(first.collect_affinity_code, first.collect_affinity_mask);
+                const int32_t mask =
+                    affinity_mask_for(first.collect_affinity_code, first.collect_affinity_mask);
                 if (mask != kAffinityMaskAll) collect_affinity_applied = 1;
                 if (collect_affinity_applied)
                     set_current_thread_affinity(first.collect_affinity_code,
@@ -273,7 +286,8 @@ void Framework::collect_loop() {
             const int32_t n = std::min(cycle_chains_chain, chain_capacity);
             cycle_chains_collect = n;
             if (n <= 0) continue;
-            StageTimer* const stage_timer = chain != nullptr ? chain->stage_timer : nullptr;  // null on the processing road
+            StageTimer* const stage_timer =
+                chain != nullptr ? chain->stage_timer : nullptr;  // null on the processing road
             for (int i = 0; i < n; ++i) {
                 collect_test_point(i);
                 // A copy: the chain rewrites its record once it is released.
@@ -295,7 +309,8 @@ void Framework::collect_loop() {
                     out_write[r] = static_cast<int32_t>((static_cast<int64_t>(w) + H) % L);
                     delivery[i][r] = w;
                     out_hops[r] = H;
-                    out_formats[r] = r < 2 ? stream_formats[i][4].get() : stream_formats[i][2].get();
+                    out_formats[r] =
+                        r < 2 ? stream_formats[i][4].get() : stream_formats[i][2].get();
                 }
                 if (stage_timer != nullptr) {
                     stage_timer->add_collect_work(timer_place, EngineWork::OverlapAdd, since);
@@ -304,17 +319,23 @@ void Framework::collect_loop() {
                 // BS.412 measures the finished output before the chain may
                 // take its next block, so the chain's block kFeedLag blocks
                 // later always finds it measured.
-                if (d.power_feed != PowerFeed::None && chain != nullptr && chain->slots.bs412 != nullptr) {
+                if (d.power_feed != PowerFeed::None && chain != nullptr &&
+                    chain->slots.bs412 != nullptr) {
                     const int r = measured_ring(d.power_feed);
-                    if (d.fed[r]) measure_power(*chain->slots.bs412, d, output_rings[r].get(), delivery[i][r], L);
-                    if (stage_timer != nullptr) stage_timer->add_collect_work(timer_place, EngineWork::PowerMeasurement, since);
+                    if (d.fed[r])
+                        measure_power(*chain->slots.bs412, d, output_rings[r].get(), delivery[i][r],
+                                      L);
+                    if (stage_timer != nullptr)
+                        stage_timer->add_collect_work(timer_place, EngineWork::PowerMeasurement,
+                                                      since);
                 }
                 events[i].collected.set();
                 events[i].delivered.set();
                 cycle_level = d.base_size == d.processing_size ? 1.0f : 0.99f;
                 if (stage_timer != nullptr) since = StageTimer::now();
                 run_monitors(i, d);
-                if (stage_timer != nullptr) stage_timer->add_collect_work(timer_place, EngineWork::Monitors, since);
+                if (stage_timer != nullptr)
+                    stage_timer->add_collect_work(timer_place, EngineWork::Monitors, since);
                 if (i + 1 < n) {
                     events[i + 1].output_ready.wait();
                     if (stop.load()) return;

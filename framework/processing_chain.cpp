@@ -83,11 +83,13 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
         // Work memory of every chain and thread place.
         for (auto& record : records) {
             record.block_memory = make_zeroed_array<float>(kChainBlockMemoryFloats);
-            record.primary = ModuleContextPair{record.block_memory.get(), allocate_fft_work_buffer()};
+            record.primary =
+                ModuleContextPair{record.block_memory.get(), allocate_fft_work_buffer()};
             record.secondary = ModuleContextPair{nullptr, allocate_fft_work_buffer()};
         }
         for (auto& chain : worker_contexts)
-            for (auto& context : chain) context = ModuleContextPair{nullptr, allocate_fft_work_buffer()};
+            for (auto& context : chain)
+                context = ModuleContextPair{nullptr, allocate_fft_work_buffer()};
 
         // The pipeline: the first block (slot 0) finds its predecessor
         // (slot 7) finished.
@@ -137,11 +139,13 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
         const ChainSettings* cs = settings;
         auto rec = [cs](auto member) { return cs != nullptr ? &(cs->*member) : nullptr; };
         auto& sl = slots;
-        sl.anal_fm_de = make_module<FftFilterModule>(uint8_t{0}, static_cast<const FftFilterSettings*>(nullptr));
+        sl.anal_fm_de = make_module<FftFilterModule>(
+            uint8_t{0}, static_cast<const FftFilterSettings*>(nullptr));
         sl.pn = make_module<PnModule>(rec(&ChainSettings::pnr));
         sl.declipper = make_module<DeclipperEngine>(rec(&ChainSettings::declipper), kJobDeclip);
         sl.declipper_wrapper = make_module<DeclipperWrapper>();
-        sl.dequantizer = make_module<DeclipperEngine>(rec(&ChainSettings::dequantizer), kJobDequantize);
+        sl.dequantizer =
+            make_module<DeclipperEngine>(rec(&ChainSettings::dequantizer), kJobDequantize);
         sl.dequantizer_wrapper = make_module<DeclipperWrapper>();
         sl.delossifier = make_module<Delossifier>(rec(&ChainSettings::delossifier));
         sl.output_filter = make_module<TabulatedBiquad>(rec(&ChainSettings::output_filter));
@@ -154,8 +158,10 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
         sl.lp_etc_filter = make_module<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
         sl.dovo_duze_spectral = make_module<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
         sl.output_lowpass = rec(&ChainSettings::output_filter);
-        sl.stereo = make_module<StereoPhaseProcessor>(cs != nullptr ? &cs->stereo_image[0] : nullptr);
-        sl.stereo_second = make_module<StereoPhaseProcessor>(cs != nullptr ? &cs->stereo_image[1] : nullptr);
+        sl.stereo =
+            make_module<StereoPhaseProcessor>(cs != nullptr ? &cs->stereo_image[0] : nullptr);
+        sl.stereo_second =
+            make_module<StereoPhaseProcessor>(cs != nullptr ? &cs->stereo_image[1] : nullptr);
         sl.stereo_boost = make_module<StereoBoost>(rec(&ChainSettings::StBoRevb));
         sl.stereo_delay = make_module<StereoDelay>(rec(&ChainSettings::stereo_delay));
         sl.channel_delay = make_module<ChannelDelay>(rec(&ChainSettings::channel_delay));
@@ -163,15 +169,18 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
         sl.ag = make_module<AgModule>(rec(&ChainSettings::pre_compressor));
         sl.ag2 = make_module<Ag2Module>(rec(&ChainSettings::pre_compressor_bass));
         sl.phase_equalizer = make_module<PhaseEqualizer>(rec(&ChainSettings::phase_equalizer));
-        sl.ag_c = make_module<SpectralDynamicsBand>(rec(&ChainSettings::post_agc), rec(&ChainSettings::post_agc_params));
-        sl.ag_c2 = make_module<GainComputerBand>(rec(&ChainSettings::post_agc_gain), rec(&ChainSettings::post_agc_params));
+        sl.ag_c = make_module<SpectralDynamicsBand>(rec(&ChainSettings::post_agc),
+                                                    rec(&ChainSettings::post_agc_params));
+        sl.ag_c2 = make_module<GainComputerBand>(rec(&ChainSettings::post_agc_gain),
+                                                 rec(&ChainSettings::post_agc_params));
         sl.equalizer = make_module<Equalizer>(rec(&ChainSettings::equalizer));
         sl.true_bass = make_module<TrueBass>(rec(&ChainSettings::dovo_duze));
         sl.hiyf_display = make_record<HoleFillerDisplay>();
         sl.hiyf = make_module<SpectralHoleFiller>(rec(&ChainSettings::deravovu_vorez), kJobHiyfFill,
                                                   sl.hiyf_display.get());
-        sl.hiyf_noise_gate = make_module<NoiseGate>(rec(&ChainSettings::highs_gate),
-                                                    cs != nullptr ? &cs->deravovu_vorez.HiyfGateLvl : nullptr);
+        sl.hiyf_noise_gate =
+            make_module<NoiseGate>(rec(&ChainSettings::highs_gate),
+                                   cs != nullptr ? &cs->deravovu_vorez.HiyfGateLvl : nullptr);
         sl.mb2 = make_module<Multiband2>(rec(&ChainSettings::multiband));
         sl.mb3 = make_module<BandContainer>(rec(&ChainSettings::multiband3), kJobMb3Base, 0);
         sl.hiyf1 = make_module<BandContainer>(rec(&ChainSettings::multiband5), kJobHiyf1Base, 0);
@@ -184,12 +193,14 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
         sl.sb2 = make_module<SpectralDynamicsBand>(rec(&ChainSettings::singleband2),
                                                    rec(&ChainSettings::singleband2_params));
         sl.icn2 = make_module<GainComputerBand>(rec(&ChainSettings::singleband2_gain),
-                                             rec(&ChainSettings::singleband2_params));
+                                                rec(&ChainSettings::singleband2_params));
         sl.ildp = make_module<IldpModule>(rec(&ChainSettings::common));
         const PreEmphasisRecord* emphasis_record = cs != nullptr ? &cs->pre_emphasis[0] : nullptr;
-        for (auto& f : sl.fm_pre_filter) f = make_module<FftFilterModule>(uint8_t{1}, emphasis_record);
+        for (auto& f : sl.fm_pre_filter)
+            f = make_module<FftFilterModule>(uint8_t{1}, emphasis_record);
         for (auto& f : sl.flat_filter)
-            f = make_module<FftFilterModule>(uint8_t{0}, static_cast<const FftFilterSettings*>(nullptr));
+            f = make_module<FftFilterModule>(uint8_t{0},
+                                             static_cast<const FftFilterSettings*>(nullptr));
         sl.es_high = make_module<EsHighModule>(rec(&ChainSettings::common));
         sl.es = make_module<EsModule>(rec(&ChainSettings::common));
         sl.fc = make_module<FcModule>(rec(&ChainSettings::final_limiter));
@@ -221,11 +232,12 @@ void ProcessingChain::build_chain(int c) {
     sl.block_buffer[c] = make_floats(kChainBlockBufferFloats);
     sl.band_handover[c] = make_floats(static_cast<std::size_t>(9) * 8 * 4608);
     sl.difference_monitor[c] = make_module<DifferenceMonitor>();
-    sl.dl_hole_filler[c] = make_module<SpectralHoleFiller>(cs != nullptr ? &cs->delossifier : nullptr, kJobDelossFill,
-                                                           sl.dl_hole_display.get());
+    sl.dl_hole_filler[c] = make_module<SpectralHoleFiller>(
+        cs != nullptr ? &cs->delossifier : nullptr, kJobDelossFill, sl.dl_hole_display.get());
     sl.chain_filter[c] = make_module<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
     sl.band_splitter[c] = make_module<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
-    sl.multipath_stereo[c] = make_module<StereoPhaseProcessor>(cs != nullptr ? &cs->stereo_image[2] : nullptr);
+    sl.multipath_stereo[c] =
+        make_module<StereoPhaseProcessor>(cs != nullptr ? &cs->stereo_image[2] : nullptr);
     sl.cl_filter_v1[c] = make_module<FftFilterModule>(uint8_t{1}, sl.flat_curve.get());
     sl.cl_filter_v0[c] = make_module<FftFilterModule>(uint8_t{0}, sl.flat_curve.get());
     sl.clip[c] = make_module<Clip>(cs != nullptr ? &cs->clipper : nullptr, kJobClipChannel);
@@ -253,7 +265,8 @@ void ProcessingChain::start_worker(int c, int w) {
     slot.done.reset();  // a crashed worker's last done signal is not for the new thread
     restart[c][w].store(0);
     running[c][w].store(1);
-    if (!slot.thread.start(kChainThreadName, kWorkerStackBytes, [&slot] { chain_worker_main(&slot); })) {
+    if (!slot.thread.start(kChainThreadName, kWorkerStackBytes,
+                           [&slot] { chain_worker_main(&slot); })) {
         running[c][w].store(0);
         return;
     }
@@ -263,7 +276,8 @@ void ProcessingChain::start_worker(int c, int w) {
 void ProcessingChain::apply_affinity(int c, int place) {
     if (affinity_mask[c][place] != kAffinityMaskAll) affinity_applied[c][place] = 1;
     if (!affinity_applied[c][place]) return;
-    const AffinityPair pair = affinity != nullptr ? affinity_pair(*affinity, c, place) : AffinityPair{};
+    const AffinityPair pair =
+        affinity != nullptr ? affinity_pair(*affinity, c, place) : AffinityPair{};
     const auto mask = static_cast<uint32_t>(pair.mask);
     if (place == 0)
         set_current_thread_affinity(pair.list_code, mask);
@@ -271,8 +285,8 @@ void ProcessingChain::apply_affinity(int c, int place) {
         workers[c][place].thread.set_affinity(pair.list_code, mask);
 }
 
-void ProcessingChain::prepare_chain(int c, int32_t pipeline_slot, StreamFormat* block_format, int32_t threads,
-                                   const ChainConfig* switches) {
+void ProcessingChain::prepare_chain(int c, int32_t pipeline_slot, StreamFormat* block_format,
+                                    int32_t threads, const ChainConfig* switches) {
     if (c < 0 || c >= kChainCount) return;
     if (!built[c]) {
         build_chain(c);
@@ -280,8 +294,8 @@ void ProcessingChain::prepare_chain(int c, int32_t pipeline_slot, StreamFormat* 
     }
     if (affinity != nullptr)
         for (int p = 0; p < kThreadPlaces; ++p)
-            affinity_mask[c][p] =
-                affinity_mask_for(affinity_pair(*affinity, c, p).list_code, affinity_pair(*affinity, c, p).mask);
+            affinity_mask[c][p] = affinity_mask_for(affinity_pair(*affinity, c, p).list_code,
+                                                    affinity_pair(*affinity, c, p).mask);
     for (int p = 0; p < kThreadPlaces; ++p) apply_affinity(c, p);
     chain_slot[c].store(pipeline_slot);
     block_abandoned[c] = 0;
@@ -309,7 +323,8 @@ bool ProcessingChain::enter_section(int c, int32_t section) {
     if (s < 0 || s >= kPipelineSlots) return true;
     const int32_t p = (s + kPipelineSlots - 1) % kPipelineSlots;
     bool passed = true;
-    while ((passed = progress[p].load() > section) == false && !pipeline_released.load()) pipeline_event[p].wait();
+    while ((passed = progress[p].load() > section) == false && !pipeline_released.load())
+        pipeline_event[p].wait();
     progress[s].store(section);
     pipeline_event[s].set();
     return passed;

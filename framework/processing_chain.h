@@ -115,7 +115,8 @@ inline constexpr int32_t kJobDelossFill = 71;
 
 // The engine's affinity table: per chain 8 pairs {code, mask}, pair 0 for
 // the chain thread, pair i for worker i (chain c's pair p at c x 8 + p).
-using AffinityTable = std::array<AffinityPair, EngineSettings::kAffinityChains * EngineSettings::kPairsPerChain>;
+using AffinityTable =
+    std::array<AffinityPair, EngineSettings::kAffinityChains * EngineSettings::kPairsPerChain>;
 inline const AffinityPair& affinity_pair(const AffinityTable& table, int chain, int place) {
     return table[static_cast<std::size_t>(chain * EngineSettings::kPairsPerChain + place)];
 }
@@ -155,7 +156,12 @@ struct ChainRecord {
 };
 
 // What a worker ran: the job table's operations.
-enum class JobKind : int32_t { ChannelJob = 1, SplitChannel = 2, ProcessChannel = 3, SecondStage = 4 };
+enum class JobKind : int32_t {
+    ChannelJob = 1,
+    SplitChannel = 2,
+    ProcessChannel = 3,
+    SecondStage = 4
+};
 
 // One job as the job table runs it on a worker (tests watch them).
 struct JobRun {
@@ -192,76 +198,79 @@ struct ModuleSlots {
     using PerChain = std::array<std::unique_ptr<T>, kChainCount>;
     using Filter = std::unique_ptr<SpectralFilterModule>;
 
-    PerChain<DifferenceMonitor> difference_monitor;                   // slot 0 + chain
-    std::unique_ptr<FftFilterModule> anal_fm_de;                      // slot 9
-    std::unique_ptr<PnModule> pn;                                     // slot 11
-    std::unique_ptr<DeclipperEngine> declipper;                       // slot 13 (job 10)
-    std::unique_ptr<DeclipperWrapper> declipper_wrapper;              // slot 14
-    std::unique_ptr<DeclipperEngine> dequantizer;                     // slot 16 (job 50)
-    std::unique_ptr<DeclipperWrapper> dequantizer_wrapper;            // slot 17
-    std::unique_ptr<Delossifier> delossifier;                         // slot 19
-    ZeroedObject<HoleFillerDisplay> dl_hole_display;                  // slot 20
-    PerChain<SpectralHoleFiller> dl_hole_filler;                      // slot 21 + chain (job 71)
-    std::unique_ptr<TabulatedBiquad> output_filter;                   // slot 31
-    std::unique_ptr<TabulatedBiquad> dovo_duze_filter;                // slot 32
-    std::unique_ptr<ImpulseResponseConvolver> convolver;              // slot 34
-    std::unique_ptr<FhModule> fm_hiss;                                // slot 36
-    std::unique_ptr<NoiseGate> noise_gate;                            // slot 38
-    std::unique_ptr<PhaseRotatorCore> phase_rotator;                  // slot 41
-    Filter pr_filter;                                                 // slot 43
-    Filter lp_etc_filter;                                             // slot 44
-    PerChain<SpectralFilterModule> chain_filter;                      // slot 45 + chain
-    PerChain<SpectralFilterModule> band_splitter;                     // slot 52 + chain
-    Filter dovo_duze_spectral;                                        // slot 59
-    const OutputFilterSettings* output_lowpass = nullptr;             // slot 60 (the settings' record)
-    std::unique_ptr<StereoPhaseProcessor> stereo;                     // slot 62
-    std::unique_ptr<StereoPhaseProcessor> stereo_second;              // slot 63
-    std::unique_ptr<StereoBoost> stereo_boost;                        // slot 65
-    std::unique_ptr<StereoDelay> stereo_delay;                        // slot 67
-    std::unique_ptr<ChannelDelay> channel_delay;                      // slot 69
-    std::unique_ptr<BandContainer> nd;                                // slot 71 (jobs 21, 22)
-    std::unique_ptr<AgModule> ag;                                     // slot 73
-    std::unique_ptr<PhaseEqualizer> phase_equalizer;                  // slot 75
-    std::unique_ptr<Ag2Module> ag2;                                   // slot 77
-    std::unique_ptr<SpectralDynamicsBand> ag_c;                       // slot 79
-    std::unique_ptr<GainComputerBand> ag_c2;                          // slot 80
-    std::unique_ptr<Equalizer> equalizer;                             // slot 82
-    std::unique_ptr<TrueBass> true_bass;                              // slot 85
-    ZeroedObject<HoleFillerDisplay> hiyf_display;                     // slot 87
-    std::unique_ptr<SpectralHoleFiller> hiyf;                         // slot 88 (job 70)
-    std::unique_ptr<NoiseGate> hiyf_noise_gate;                       // slot 89
-    std::unique_ptr<Multiband2> mb2;                                  // slot 91
-    std::unique_ptr<BandContainer> mb3;                               // slot 93 (jobs 31, 32)
-    std::unique_ptr<BandContainer> hiyf1;                             // slot 95 (jobs 61, 62)
-    std::unique_ptr<BassBoostModule> bass_boost;                      // slot 97
-    Filter lp_etc_spectral;                                           // slot 100
-    Filter lp2_etc_spectral;                                          // slot 101
-    std::unique_ptr<Bs412Module> bs412;                               // slot 103
-    std::unique_ptr<Sb1PowerModule> sb1_power;                        // slot 105
-    std::unique_ptr<Sb1SpectrumModule> sb1_spectrum;                  // slot 106
-    std::unique_ptr<SpectralDynamicsBand> sb2;                        // slot 108
-    std::unique_ptr<GainComputerBand> icn2;                           // slot 110
-    std::unique_ptr<IldpModule> ildp;                                 // slot 113
-    PerChain<StereoPhaseProcessor> multipath_stereo;                  // slot 115 + chain
-    std::array<std::unique_ptr<FftFilterModule>, 3> fm_pre_filter;    // slots 123..125 (pre-emphasis form)
-    std::array<std::unique_ptr<FftFilterModule>, 5> flat_filter;      // slots 126..130 (de-emphasis form)
-    std::unique_ptr<FlatFilterCurve> flat_curve;                      // slot 131
-    PerChain<FftFilterModule> cl_filter_v1;                           // slot 132 + chain
-    PerChain<FftFilterModule> cl_filter_v0;                           // slot 139 + chain
-    std::unique_ptr<EsHighModule> es_high;                            // slot 151
-    std::unique_ptr<EsModule> es;                                     // slot 152
-    std::unique_ptr<FcModule> fc;                                     // slot 154
-    std::unique_ptr<StereoImageRecord> fixed_stereo;                  // slot 156
-    PerChain<StereoPhaseProcessor> cl_stereo;                         // slot 157 + chain
-    PerChain<Clip> clip;                                              // slot 173 + chain (jobs 40, 41)
-    std::unique_ptr<ClipBassHistories> clip_bass_history;            // shared by the chain clippers' channels
-    std::unique_ptr<Clip> pn_clip;                                    // slot 180
-    std::unique_ptr<Clip> icn2_clip;                                  // slot 181
-    std::array<std::unique_ptr<HardLimiter>, 2 * kChainCount> hard_limit_pair;  // slots 185 + 2 chain, 186 + 2 chain
-    PerChain<HardLimiter> hard_limit;                                 // slot 199 + chain
-    PerChain<SpectralFilterModule> upsampler;                         // slot 206 + chain
-    std::array<ZeroedArray<float>, kChainCount> work_buffer;          // slot 215 + chain (36,864)
-    std::array<ZeroedArray<float>, kChainCount> block_buffer;         // slot 222 + chain (65,536)
+    PerChain<DifferenceMonitor> difference_monitor;         // slot 0 + chain
+    std::unique_ptr<FftFilterModule> anal_fm_de;            // slot 9
+    std::unique_ptr<PnModule> pn;                           // slot 11
+    std::unique_ptr<DeclipperEngine> declipper;             // slot 13 (job 10)
+    std::unique_ptr<DeclipperWrapper> declipper_wrapper;    // slot 14
+    std::unique_ptr<DeclipperEngine> dequantizer;           // slot 16 (job 50)
+    std::unique_ptr<DeclipperWrapper> dequantizer_wrapper;  // slot 17
+    std::unique_ptr<Delossifier> delossifier;               // slot 19
+    ZeroedObject<HoleFillerDisplay> dl_hole_display;        // slot 20
+    PerChain<SpectralHoleFiller> dl_hole_filler;            // slot 21 + chain (job 71)
+    std::unique_ptr<TabulatedBiquad> output_filter;         // slot 31
+    std::unique_ptr<TabulatedBiquad> dovo_duze_filter;      // slot 32
+    std::unique_ptr<ImpulseResponseConvolver> convolver;    // slot 34
+    std::unique_ptr<FhModule> fm_hiss;                      // slot 36
+    std::unique_ptr<NoiseGate> noise_gate;                  // slot 38
+    std::unique_ptr<PhaseRotatorCore> phase_rotator;        // slot 41
+    Filter pr_filter;                                       // slot 43
+    Filter lp_etc_filter;                                   // slot 44
+    PerChain<SpectralFilterModule> chain_filter;            // slot 45 + chain
+    PerChain<SpectralFilterModule> band_splitter;           // slot 52 + chain
+    Filter dovo_duze_spectral;                              // slot 59
+    const OutputFilterSettings* output_lowpass = nullptr;   // slot 60 (the settings' record)
+    std::unique_ptr<StereoPhaseProcessor> stereo;           // slot 62
+    std::unique_ptr<StereoPhaseProcessor> stereo_second;    // slot 63
+    std::unique_ptr<StereoBoost> stereo_boost;              // slot 65
+    std::unique_ptr<StereoDelay> stereo_delay;              // slot 67
+    std::unique_ptr<ChannelDelay> channel_delay;            // slot 69
+    std::unique_ptr<BandContainer> nd;                      // slot 71 (jobs 21, 22)
+    std::unique_ptr<AgModule> ag;                           // slot 73
+    std::unique_ptr<PhaseEqualizer> phase_equalizer;        // slot 75
+    std::unique_ptr<Ag2Module> ag2;                         // slot 77
+    std::unique_ptr<SpectralDynamicsBand> ag_c;             // slot 79
+    std::unique_ptr<GainComputerBand> ag_c2;                // slot 80
+    std::unique_ptr<Equalizer> equalizer;                   // slot 82
+    std::unique_ptr<TrueBass> true_bass;                    // slot 85
+    ZeroedObject<HoleFillerDisplay> hiyf_display;           // slot 87
+    std::unique_ptr<SpectralHoleFiller> hiyf;               // slot 88 (job 70)
+    std::unique_ptr<NoiseGate> hiyf_noise_gate;             // slot 89
+    std::unique_ptr<Multiband2> mb2;                        // slot 91
+    std::unique_ptr<BandContainer> mb3;                     // slot 93 (jobs 31, 32)
+    std::unique_ptr<BandContainer> hiyf1;                   // slot 95 (jobs 61, 62)
+    std::unique_ptr<BassBoostModule> bass_boost;            // slot 97
+    Filter lp_etc_spectral;                                 // slot 100
+    Filter lp2_etc_spectral;                                // slot 101
+    std::unique_ptr<Bs412Module> bs412;                     // slot 103
+    std::unique_ptr<Sb1PowerModule> sb1_power;              // slot 105
+    std::unique_ptr<Sb1SpectrumModule> sb1_spectrum;        // slot 106
+    std::unique_ptr<SpectralDynamicsBand> sb2;              // slot 108
+    std::unique_ptr<GainComputerBand> icn2;                 // slot 110
+    std::unique_ptr<IldpModule> ildp;                       // slot 113
+    PerChain<StereoPhaseProcessor> multipath_stereo;        // slot 115 + chain
+    std::array<std::unique_ptr<FftFilterModule>, 3>
+        fm_pre_filter;  // slots 123..125 (pre-emphasis form)
+    std::array<std::unique_ptr<FftFilterModule>, 5>
+        flat_filter;                                       // slots 126..130 (de-emphasis form)
+    std::unique_ptr<FlatFilterCurve> flat_curve;           // slot 131
+    PerChain<FftFilterModule> cl_filter_v1;                // slot 132 + chain
+    PerChain<FftFilterModule> cl_filter_v0;                // slot 139 + chain
+    std::unique_ptr<EsHighModule> es_high;                 // slot 151
+    std::unique_ptr<EsModule> es;                          // slot 152
+    std::unique_ptr<FcModule> fc;                          // slot 154
+    std::unique_ptr<StereoImageRecord> fixed_stereo;       // slot 156
+    PerChain<StereoPhaseProcessor> cl_stereo;              // slot 157 + chain
+    PerChain<Clip> clip;                                   // slot 173 + chain (jobs 40, 41)
+    std::unique_ptr<ClipBassHistories> clip_bass_history;  // shared by the chain clippers' channels
+    std::unique_ptr<Clip> pn_clip;                         // slot 180
+    std::unique_ptr<Clip> icn2_clip;                       // slot 181
+    std::array<std::unique_ptr<HardLimiter>, 2 * kChainCount>
+        hard_limit_pair;                                       // slots 185 + 2 chain, 186 + 2 chain
+    PerChain<HardLimiter> hard_limit;                          // slot 199 + chain
+    PerChain<SpectralFilterModule> upsampler;                  // slot 206 + chain
+    std::array<ZeroedArray<float>, kChainCount> work_buffer;   // slot 215 + chain (36,864)
+    std::array<ZeroedArray<float>, kChainCount> block_buffer;  // slot 222 + chain (65,536)
     // The band areas MB3 hands to MB5 when both run combined, one per chain
     // (9 bands x 8 channels x 4,608): the two stages sit in different
     // pipeline sections, so the next block's MB3 may run before this
@@ -322,8 +331,8 @@ public:
     // through flag_a / flag_b whether its second and third outputs come
     // from alternate_a / alternate_b.
     void prechain(int c, float* block, const char* label);
-    void main_chain(int c, float* block, float* alternate_a, uint8_t* flag_a, float* alternate_b, uint8_t* flag_b,
-                    const char* label);
+    void main_chain(int c, float* block, float* alternate_a, uint8_t* flag_a, float* alternate_b,
+                    uint8_t* flag_b, const char* label);
 
     // Posting protocol. post_job writes `code` into workers 1..n-1 of chain
     // c (n = min(channels, threads per chain)), hands each the calling
@@ -362,7 +371,8 @@ public:
     uint8_t diagnostic = 1;
     // Read by the block statistics.
     float statistics_value = 1.0f;
-    std::atomic<float> output_lowpass_hz{100000.0f};  // written by every chain thread, read by displays
+    std::atomic<float> output_lowpass_hz{
+        100000.0f};  // written by every chain thread, read by displays
     float true_bass_display = 0.0f;
     // The modules of the chain that ran the latest block.
     std::atomic<Clip*> latest_clip{nullptr};
@@ -371,7 +381,8 @@ public:
     // Written by each worker when it starts.
     std::array<std::atomic<const char*>, kChainCount> thread_names{};
     // Crash bookkeeping per chain and place (clock_ms stamps).
-    std::array<std::array<std::array<int32_t, kCrashRingLength>, kThreadPlaces>, kChainCount> crash_ring{};
+    std::array<std::array<std::array<int32_t, kCrashRingLength>, kThreadPlaces>, kChainCount>
+        crash_ring{};
     std::array<std::array<int32_t, kThreadPlaces>, kChainCount> ring_position{};
     std::array<std::array<std::atomic<uint8_t>, kThreadPlaces>, kChainCount> restart{};
     std::array<std::array<int32_t, kThreadPlaces>, kChainCount> crash_count{};
@@ -449,7 +460,8 @@ private:
     void release_memory();
     // Runs a job-table operation of `module` on worker w of chain c.
     template <typename Module>
-    void run_job(int c, int w, int32_t code, Module* module, JobKind kind, void (Module::*op)(int32_t));
+    void run_job(int c, int w, int32_t code, Module* module, JobKind kind,
+                 void (Module::*op)(int32_t));
 };
 
 }  // namespace vantrel

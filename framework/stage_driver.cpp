@@ -9,22 +9,60 @@
 namespace vantrel {
 
 const char* stage_op_name(StageOp op) {
-    static const char* const names[] = {
-        "FilterChannels", "NoiseReduce", "SpectralClip", "Declip", "Delossify", "FillHoles", "RemoveHiss",
-        "GateNoise", "DifferenceCapture", "DifferenceFinish", "BiquadProcess", "ConvolverProcess", "RotatorProcess",
-        "SpectralLowpass", "StereoProcess", "StereoBoostProcess", "StereoDelayProcess", "ChannelDelayProcess",
-        "BandContainerProcess", "PhaseEqProcess", "AgMeasureInput", "AgProcessBands", "Ag2Process", "DynamicsFrame",
-        "GainComputerProcess", "EqualizerProcess", "Multiband2Process", "TrueBassStage", "AbsoluteHighsStage",
-        "BassBoostProcess", "Bs412Stage1", "Bs412Stage2", "Sb1Power", "Sb1Spectrum", "IldpProcess", "EsProcess",
-        "FinalStage", "ClipProcess", "LevelStep", "BandContainerSplit"};
+    static const char* const names[] = {"FilterChannels",
+                                        "NoiseReduce",
+                                        "SpectralClip",
+                                        "Declip",
+                                        "Delossify",
+                                        "FillHoles",
+                                        "RemoveHiss",
+                                        "GateNoise",
+                                        "DifferenceCapture",
+                                        "DifferenceFinish",
+                                        "BiquadProcess",
+                                        "ConvolverProcess",
+                                        "RotatorProcess",
+                                        "SpectralLowpass",
+                                        "StereoProcess",
+                                        "StereoBoostProcess",
+                                        "StereoDelayProcess",
+                                        "ChannelDelayProcess",
+                                        "BandContainerProcess",
+                                        "PhaseEqProcess",
+                                        "AgMeasureInput",
+                                        "AgProcessBands",
+                                        "Ag2Process",
+                                        "DynamicsFrame",
+                                        "GainComputerProcess",
+                                        "EqualizerProcess",
+                                        "Multiband2Process",
+                                        "TrueBassStage",
+                                        "AbsoluteHighsStage",
+                                        "BassBoostProcess",
+                                        "Bs412Stage1",
+                                        "Bs412Stage2",
+                                        "Sb1Power",
+                                        "Sb1Spectrum",
+                                        "IldpProcess",
+                                        "EsProcess",
+                                        "FinalStage",
+                                        "ClipProcess",
+                                        "LevelStep",
+                                        "BandContainerSplit"};
     const auto i = static_cast<std::size_t>(op);
     return i < sizeof(names) / sizeof(names[0]) ? names[i] : "?";
 }
 
 StageDriver::StageDriver(ProcessingChain& chain, int c, float* block)
-    : pc_(chain), c_(c), block_(block), cfg_(chain.block_config[static_cast<std::size_t>(c)]), cs_(chain.settings),
-      fmt_(chain.format[static_cast<std::size_t>(c)]), pool_(chain.pool[static_cast<std::size_t>(c)]),
-      trace_(chain.trace), timer_(chain.stage_timer) {
+    : pc_(chain),
+      c_(c),
+      block_(block),
+      cfg_(chain.block_config[static_cast<std::size_t>(c)]),
+      cs_(chain.settings),
+      fmt_(chain.format[static_cast<std::size_t>(c)]),
+      pool_(chain.pool[static_cast<std::size_t>(c)]),
+      trace_(chain.trace),
+      timer_(chain.stage_timer) {
     channels_ = std::clamp(chain.threads_per_chain.load(), 1, kMaxChannels);
     frames_ = fmt_ != nullptr ? std::clamp(fmt_->size, 0, kChannelStride) : 0;
     context_ = &chain.records[c].primary;
@@ -98,7 +136,8 @@ void StageDriver::trace_call(StageOp op, const void* module, StageCall args) {
 
 void StageDriver::lowpass(SpectralFilterModule* module, float* signal, uint8_t* toggle,
                           const SpectralFilterSetting& s) {
-    if (trace_ != nullptr) trace_call(StageOp::SpectralLowpass, module, LowpassCall{signal, toggle, s});
+    if (trace_ != nullptr)
+        trace_call(StageOp::SpectralLowpass, module, LowpassCall{signal, toggle, s});
     if (module == nullptr || pc_.spectral_lowpass == nullptr) return;
     const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
     module->rate = fmt_->rate;
@@ -109,7 +148,8 @@ void StageDriver::lowpass(SpectralFilterModule* module, float* signal, uint8_t* 
 
 void StageDriver::capture(int32_t hear_switch) {
     DifferenceMonitor* m = pc_.slots.difference_monitor[c_].get();
-    if (trace_ != nullptr) trace_call(StageOp::DifferenceCapture, m, DifferenceCall{block_, hear_switch, 1.0f});
+    if (trace_ != nullptr)
+        trace_call(StageOp::DifferenceCapture, m, DifferenceCall{block_, hear_switch, 1.0f});
     if (m == nullptr) return;
     const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
     m->capture(block_, hear_switch != 0);
@@ -118,7 +158,8 @@ void StageDriver::capture(int32_t hear_switch) {
 
 void StageDriver::finish(float gain) {
     DifferenceMonitor* m = pc_.slots.difference_monitor[c_].get();
-    if (trace_ != nullptr) trace_call(StageOp::DifferenceFinish, m, DifferenceCall{block_, 0, gain});
+    if (trace_ != nullptr)
+        trace_call(StageOp::DifferenceFinish, m, DifferenceCall{block_, 0, gain});
     if (m == nullptr) return;
     const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
     m->finish(block_, gain);
@@ -172,12 +213,15 @@ void StageDriver::sum_difference(float a) {
 }
 
 FftFilterModule* StageDriver::emphasis_filter(int32_t slot) const {
-    if (slot >= 123 && slot <= 125) return pc_.slots.fm_pre_filter[static_cast<std::size_t>(slot - 123)].get();
-    if (slot >= 126 && slot <= 130) return pc_.slots.flat_filter[static_cast<std::size_t>(slot - 126)].get();
+    if (slot >= 123 && slot <= 125)
+        return pc_.slots.fm_pre_filter[static_cast<std::size_t>(slot - 123)].get();
+    if (slot >= 126 && slot <= 130)
+        return pc_.slots.flat_filter[static_cast<std::size_t>(slot - 126)].get();
     return nullptr;
 }
 
-void StageDriver::filter(FftFilterModule* module, float* source, float* destination, const EmphasisSetting* setting) {
+void StageDriver::filter(FftFilterModule* module, float* source, float* destination,
+                         const EmphasisSetting* setting) {
     FilterCall a;
     a.source = source;
     a.destination = destination;
@@ -208,10 +252,11 @@ void StageDriver::main_chain(float* output_a, uint8_t* use_a, float* output_b, u
     // ICN2; the stages before it ran in the first pass.
     if ((cfg_->run_mode & 1) != 0) {
         for (void (StageDriver::*group)() :
-             {&StageDriver::output_highpass_and_pre_gain, &StageDriver::rotator_and_stereo, &StageDriver::zadozer,
-              &StageDriver::agc_and_level_budget, &StageDriver::post_agc_compressor,
-              &StageDriver::equaliser_and_old_multiband, &StageDriver::multiband_compressors,
-              &StageDriver::lowpass_and_bass_boost, &StageDriver::bs412_and_singleband}) {
+             {&StageDriver::output_highpass_and_pre_gain, &StageDriver::rotator_and_stereo,
+              &StageDriver::zadozer, &StageDriver::agc_and_level_budget,
+              &StageDriver::post_agc_compressor, &StageDriver::equaliser_and_old_multiband,
+              &StageDriver::multiband_compressors, &StageDriver::lowpass_and_bass_boost,
+              &StageDriver::bs412_and_singleband}) {
             (this->*group)();
             if (abandoned()) return;
         }
@@ -226,8 +271,9 @@ void StageDriver::main_chain(float* output_a, uint8_t* use_a, float* output_b, u
             if (abandoned()) return;
         }
     }
-    for (void (StageDriver::*group)() : {&StageDriver::second_gain_step_and_bass_protection,
-                                         &StageDriver::emphasis_and_deesser, &StageDriver::final_stage}) {
+    for (void (StageDriver::*group)() :
+         {&StageDriver::second_gain_step_and_bass_protection, &StageDriver::emphasis_and_deesser,
+          &StageDriver::final_stage}) {
         (this->*group)();
         if (abandoned()) return;
     }
@@ -248,7 +294,8 @@ void StageDriver::prepare_main_chain() {
                     (k.mb2_on || k.mb3_on || k.mb5_on || k.bass_protection_on || k.bass_boost_on ||
                      (k.agc_on && cs_->pre_compressor.AgBands >= 2));
     // One or two processed outputs.
-    two_outputs_ = ((k.output_mode == 4 || k.output_mode == 5) && k.composite_clip_on) || k.output_mode == 6;
+    two_outputs_ =
+        ((k.output_mode == 4 || k.output_mode == 5) && k.composite_clip_on) || k.output_mode == 6;
     pc_.two_outputs[c_] = two_outputs_ ? 1 : 0;
     outputs_ = two_outputs_ ? 2 : 1;
     filtered_a_ = k.output_mode == 5 || (k.output_mode == 3 && !k.deemph_out);
@@ -278,8 +325,8 @@ void ProcessingChain::prechain(int c, float* block, const char*) {
     StageDriver(*this, c, block).prechain();
 }
 
-void ProcessingChain::main_chain(int c, float* block, float* alternate_a, uint8_t* flag_a, float* alternate_b,
-                                 uint8_t* flag_b, const char*) {
+void ProcessingChain::main_chain(int c, float* block, float* alternate_a, uint8_t* flag_a,
+                                 float* alternate_b, uint8_t* flag_b, const char*) {
     if (c < 0 || c >= kChainCount) return;
     StageDriver(*this, c, block).main_chain(alternate_a, flag_a, alternate_b, flag_b);
     if (stage_timer != nullptr) stage_timer->end_block(c);

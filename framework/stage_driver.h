@@ -31,12 +31,13 @@ namespace pipeline_section {
 inline constexpr int32_t kPrechainStart = 1;
 // The declipper and the dequantiser walk theirs themselves when they run:
 // "passed" sections are recorded without waiting for the block before.
-inline constexpr int32_t kDeclipperMeasure = 2;   // passed: the declipper's tilt search
-inline constexpr int32_t kDeclipperHistory = 3;   // the declipper's level history and tilt estimate
-inline constexpr int32_t kDeclipperWork = 4;      // passed: the declipper rebuilds the block
-inline constexpr int32_t kDeclipperHandOver = 5;  // the declipper's results, then the dequantiser's set-up
-inline constexpr int32_t kDequantiser = 6;        // passed: the dequantiser rebuilds the block
-inline constexpr int32_t kLateNoiseReducer = 7;   // the dequantiser's results first
+inline constexpr int32_t kDeclipperMeasure = 2;  // passed: the declipper's tilt search
+inline constexpr int32_t kDeclipperHistory = 3;  // the declipper's level history and tilt estimate
+inline constexpr int32_t kDeclipperWork = 4;     // passed: the declipper rebuilds the block
+inline constexpr int32_t kDeclipperHandOver =
+    5;  // the declipper's results, then the dequantiser's set-up
+inline constexpr int32_t kDequantiser = 6;       // passed: the dequantiser rebuilds the block
+inline constexpr int32_t kLateNoiseReducer = 7;  // the dequantiser's results first
 inline constexpr int32_t kDelossifier = 8;
 inline constexpr int32_t kHoleFiller = 9;
 inline constexpr int32_t kHoleFillerWait = 10;  // entered by the hole filler itself when it runs
@@ -64,10 +65,29 @@ inline constexpr int32_t kMainChainDone = 29;
 // Hear indexes of the stages: a Hear switch on block n greys out the stages
 // after it.
 enum Hear : int32_t {
-    kHearPn = 0, kHearDc = 1, kHearDq = 2, kHearDl = 3, kHearHoles = 4, kHearNd = 7, kHearPr = 8, kHearPe = 9,
-    kHearAg = 10, kHearPac = 11, kHearStBoost = 12, kHearStImage = 13, kHearStDelay = 14, kHearFake = 15,
-    kHearEq = 16, kHearBiyf = 17, kHearHiyf = 18, kHearMb = 19, kHearMb5 = 20, kHearBp = 21, kHearBb = 22,
-    kHearSi = 23, kHearOut = 24
+    kHearPn = 0,
+    kHearDc = 1,
+    kHearDq = 2,
+    kHearDl = 3,
+    kHearHoles = 4,
+    kHearNd = 7,
+    kHearPr = 8,
+    kHearPe = 9,
+    kHearAg = 10,
+    kHearPac = 11,
+    kHearStBoost = 12,
+    kHearStImage = 13,
+    kHearStDelay = 14,
+    kHearFake = 15,
+    kHearEq = 16,
+    kHearBiyf = 17,
+    kHearHiyf = 18,
+    kHearMb = 19,
+    kHearMb5 = 20,
+    kHearBp = 21,
+    kHearBb = 22,
+    kHearSi = 23,
+    kHearOut = 24
 };
 
 inline constexpr int32_t kMaxChannels = 8;
@@ -96,7 +116,8 @@ private:
     // Whether the stages can run at all: a switch record, settings, a
     // format with a pool and a block.
     bool can_run() const {
-        return cfg_ != nullptr && cs_ != nullptr && fmt_ != nullptr && pool_ != nullptr && block_ != nullptr;
+        return cfg_ != nullptr && cs_ != nullptr && fmt_ != nullptr && pool_ != nullptr &&
+               block_ != nullptr;
     }
     // A trace entry (nothing without a trace).
     void note(StageEvent::Kind kind, const char* text, int32_t section_number = 0);
@@ -123,7 +144,8 @@ private:
         if (timer_ != nullptr) timer_->add_op(c_, op, t);
     }
     template <typename Module, typename Call>
-    void call(const std::unique_ptr<Module>& module, StageOp op, void (Module::*method)(const Call&), Call args) {
+    void call(const std::unique_ptr<Module>& module, StageOp op,
+              void (Module::*method)(const Call&), Call args) {
         call(module.get(), op, method, std::move(args));
     }
     // A band container's split ahead of its process call on the chain's lane.
@@ -132,20 +154,23 @@ private:
     void trace_call(StageOp op, const void* module, StageCall args);
     // A level value of a module (1.0 when the slot is empty).
     template <typename Module>
-    float value(const std::unique_ptr<Module>& module, StageValue v, float (Module::*get)() const) const {
+    float value(const std::unique_ptr<Module>& module, StageValue v,
+                float (Module::*get)() const) const {
         if (trace_ != nullptr && trace_->value) return trace_->value(module.get(), v);
         return module ? (module.get()->*get)() : 1.0f;
     }
     // A level value that follows the block's format.
     template <typename Module>
-    float value(const std::unique_ptr<Module>& module, StageValue v, float (Module::*get)(const StreamFormat&) const) const {
+    float value(const std::unique_ptr<Module>& module, StageValue v,
+                float (Module::*get)(const StreamFormat&) const) const {
         if (trace_ != nullptr && trace_->value) return trace_->value(module.get(), v);
         return module && fmt_ != nullptr ? (module.get()->*get)(*fmt_) : 1.0f;
     }
     // The spectral low-pass with `module` on `signal`.
-    void lowpass(SpectralFilterModule* module, float* signal, uint8_t* toggle, const SpectralFilterSetting& s);
-    void lowpass(const std::unique_ptr<SpectralFilterModule>& module, float* signal, uint8_t* toggle,
-                 const SpectralFilterSetting& s) {
+    void lowpass(SpectralFilterModule* module, float* signal, uint8_t* toggle,
+                 const SpectralFilterSetting& s);
+    void lowpass(const std::unique_ptr<SpectralFilterModule>& module, float* signal,
+                 uint8_t* toggle, const SpectralFilterSetting& s) {
         lowpass(module.get(), signal, toggle, s);
     }
     // The Hear test of a stage with index n.
@@ -163,7 +188,9 @@ private:
         a.toggle = &toggle_;
         return a;
     }
-    float* ch(float* signal, int32_t k) const { return signal + static_cast<std::ptrdiff_t>(k) * kChannelStride; }
+    float* ch(float* signal, int32_t k) const {
+        return signal + static_cast<std::ptrdiff_t>(k) * kChannelStride;
+    }
     // Channels 0 and 1 of `signal` into the stereo pairs of `work` (one
     // channel goes to both sides), and back.
     void interleave(const float* signal, float* work) const;
@@ -177,10 +204,13 @@ private:
 
     // The pre- and de-emphasis filters of slots 123..130 and their settings.
     FftFilterModule* emphasis_filter(int32_t slot) const;
-    EmphasisSetting& emphasis(int32_t slot) { return pc_.emphasis[static_cast<std::size_t>(slot - 123)]; }
+    EmphasisSetting& emphasis(int32_t slot) {
+        return pc_.emphasis[static_cast<std::size_t>(slot - 123)];
+    }
     // An FFT filter call over the block's channels from `source` into
     // `destination`.
-    void filter(FftFilterModule* module, float* source, float* destination, const EmphasisSetting* setting);
+    void filter(FftFilterModule* module, float* source, float* destination,
+                const EmphasisSetting* setting);
     void filter_slot(int32_t slot, float* source, float* destination) {
         filter(emphasis_filter(slot), source, destination, &emphasis(slot));
     }
@@ -221,7 +251,7 @@ private:
     ScratchPool* const pool_;
     StageTrace* const trace_;
     StageTimer* const timer_;  // null on the processing road
-    StageBlock env_;  // what every call gets
+    StageBlock env_;           // what every call gets
     const ModuleContextPair* context_ = nullptr;
     float* work_area_ = nullptr;
     float* aux_area_ = nullptr;

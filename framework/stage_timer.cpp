@@ -10,7 +10,8 @@
 namespace vantrel {
 
 static_assert(kChainCount <= StageTimer::kChains, "every chain needs a record of its own");
-static_assert(pipeline_section::kMainChainDone < StageTimer::kSections, "every section needs a cell");
+static_assert(pipeline_section::kMainChainDone < StageTimer::kSections,
+              "every section needs a cell");
 
 namespace {
 
@@ -69,9 +70,11 @@ const char* StageTimer::section_name(int32_t s) {
 
 const char* StageTimer::stage_name(int32_t s, StageOp op) {
     switch (op) {
-        case StageOp::FilterChannels: return s == ps::kPrechainStart ? "analysis FM de-emphasis" : "emphasis filters";
+        case StageOp::FilterChannels:
+            return s == ps::kPrechainStart ? "analysis FM de-emphasis" : "emphasis filters";
         case StageOp::NoiseReduce: return "noise reducer";
-        case StageOp::SpectralClip: return s <= ps::kPrechainEnd ? "noise reducer clip" : "ICN2 clip";
+        case StageOp::SpectralClip:
+            return s <= ps::kPrechainEnd ? "noise reducer clip" : "ICN2 clip";
         case StageOp::Declip: return s == ps::kDeclipperHandOver ? "dequantiser" : "declipper";
         case StageOp::Delossify: return "delossifier";
         case StageOp::FillHoles: return "hole filler";
@@ -81,22 +84,30 @@ const char* StageTimer::stage_name(int32_t s, StageOp op) {
         case StageOp::DifferenceFinish: return "difference monitor";
         case StageOp::BiquadProcess: return "output highpass";
         case StageOp::ConvolverProcess: return "short-latency phase rotator";
-        case StageOp::RotatorProcess: return s == ps::kRotatorAndStereo ? "phase rotator" : "phase rotator (LP2 ETC)";
+        case StageOp::RotatorProcess:
+            return s == ps::kRotatorAndStereo ? "phase rotator" : "phase rotator (LP2 ETC)";
         case StageOp::SpectralLowpass: return "spectral lowpass and highpass";
-        case StageOp::StereoProcess: return s == ps::kRotatorAndStereo ? "stereo image" : "C/L and multipath stereo";
+        case StageOp::StereoProcess:
+            return s == ps::kRotatorAndStereo ? "stereo image" : "C/L and multipath stereo";
         case StageOp::StereoBoostProcess: return "stereo boost";
         case StageOp::StereoDelayProcess: return "stereo delay";
         case StageOp::ChannelDelayProcess: return "fake stereo delay";
         case StageOp::BandContainerProcess:
-            return s == ps::kZadozer ? "ND" : s == ps::kMb3 ? "MB3" : s == ps::kMb5 ? "MB5" : "band container";
+            return s == ps::kZadozer ? "ND"
+                   : s == ps::kMb3   ? "MB3"
+                   : s == ps::kMb5   ? "MB5"
+                                     : "band container";
         case StageOp::BandContainerSplit:
-            return s == ps::kMb3Split ? "MB3 band split" : s == ps::kMb5Split ? "MB5 band split" : "band split";
+            return s == ps::kMb3Split   ? "MB3 band split"
+                   : s == ps::kMb5Split ? "MB5 band split"
+                                        : "band split";
         case StageOp::PhaseEqProcess: return "phase equaliser";
         case StageOp::AgMeasureInput: return "AGC input measurement";
         case StageOp::AgProcessBands: return "AGC";
         case StageOp::Ag2Process: return "AG2";
         case StageOp::DynamicsFrame: return s == ps::kAgc ? "post-AGC compressor" : "SB2";
-        case StageOp::GainComputerProcess: return s == ps::kAgc ? "post-AGC compressor (gain computer)" : "ICN2";
+        case StageOp::GainComputerProcess:
+            return s == ps::kAgc ? "post-AGC compressor (gain computer)" : "ICN2";
         case StageOp::EqualizerProcess: return "equaliser";
         case StageOp::Multiband2Process: return "MB2";
         case StageOp::TrueBassStage: return "Dovo Duze (true bass)";
@@ -109,7 +120,8 @@ const char* StageTimer::stage_name(int32_t s, StageOp op) {
         case StageOp::IldpProcess: return "bass protection (ILDP)";
         case StageOp::EsProcess: return "de-esser";
         case StageOp::FinalStage: return "final stage";
-        case StageOp::ClipProcess: return s == ps::kFinalStage ? "final stage clipper" : "output clipper";
+        case StageOp::ClipProcess:
+            return s == ps::kFinalStage ? "final stage clipper" : "output clipper";
         case StageOp::LevelStep: return "level steps";
         default: break;  // an operation without a readable name yet
     }
@@ -140,7 +152,8 @@ std::vector<StageTimer::StageRow> StageTimer::stage_rows() const {
     int64_t waited = 0;
     int64_t entries = 0;
     auto add = [&](const char* name, int64_t ns, int64_t count) {
-        auto it = std::find_if(sums.begin(), sums.end(), [&](const Sum& x) { return std::string(x.name) == name; });
+        auto it = std::find_if(sums.begin(), sums.end(),
+                               [&](const Sum& x) { return std::string(x.name) == name; });
         if (it == sums.end())
             sums.push_back({name, ns, count});
         else {
@@ -163,7 +176,8 @@ std::vector<StageTimer::StageRow> StageTimer::stage_rows() const {
     }
     if (blocks() > 0) {
         add("(waiting to enter pipeline sections)", waited, entries);
-        add("(the driver between the stages)", std::max<int64_t>(busy - staged - waited, 0), blocks());
+        add("(the driver between the stages)", std::max<int64_t>(busy - staged - waited, 0),
+            blocks());
     }
     std::vector<StageRow> rows;
     const int64_t n = blocks();
@@ -175,8 +189,9 @@ std::vector<StageTimer::StageRow> StageTimer::stage_rows() const {
         r.share = busy > 0 ? static_cast<double>(x.ns) / static_cast<double>(busy) : 0.0;
         rows.push_back(std::move(r));
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const StageRow& a, const StageRow& b) { return a.us_per_block > b.us_per_block; });
+    std::stable_sort(rows.begin(), rows.end(), [](const StageRow& a, const StageRow& b) {
+        return a.us_per_block > b.us_per_block;
+    });
     return rows;
 }
 
@@ -210,8 +225,10 @@ std::vector<StageTimer::WorkRow> StageTimer::work_rows() const {
     std::vector<WorkRow> rows;
     const int64_t n = blocks();
     for (int w = 0; w < kEngineWorkCount; ++w) {
-        int64_t ns = collect_[0][static_cast<std::size_t>(w)].ns + collect_[1][static_cast<std::size_t>(w)].ns;
-        int64_t count = collect_[0][static_cast<std::size_t>(w)].count + collect_[1][static_cast<std::size_t>(w)].count;
+        int64_t ns = collect_[0][static_cast<std::size_t>(w)].ns +
+                     collect_[1][static_cast<std::size_t>(w)].ns;
+        int64_t count = collect_[0][static_cast<std::size_t>(w)].count +
+                        collect_[1][static_cast<std::size_t>(w)].count;
         for (const ChainTimes& t : chains_) {
             ns += t.work[static_cast<std::size_t>(w)].ns;
             count += t.work[static_cast<std::size_t>(w)].count;
@@ -219,34 +236,39 @@ std::vector<StageTimer::WorkRow> StageTimer::work_rows() const {
         if (count == 0) continue;
         rows.push_back({work_name(w), per_block(ns, n)});
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const WorkRow& a, const WorkRow& b) { return a.us_per_block > b.us_per_block; });
+    std::stable_sort(rows.begin(), rows.end(), [](const WorkRow& a, const WorkRow& b) {
+        return a.us_per_block > b.us_per_block;
+    });
     return rows;
 }
 
 std::string StageTimer::table() const {
     std::string out;
     char line[160];
-    std::snprintf(line, sizeof line, "  stage times over %lld blocks, chain threads busy %.1f us per block:\n",
+    std::snprintf(line, sizeof line,
+                  "  stage times over %lld blocks, chain threads busy %.1f us per block:\n",
                   static_cast<long long>(blocks()), busy_us_per_block());
     out += line;
-    std::snprintf(line, sizeof line, "    %-44s %9s %12s %7s\n", "stage", "calls/blk", "us/block", "% busy");
+    std::snprintf(line, sizeof line, "    %-44s %9s %12s %7s\n", "stage", "calls/blk", "us/block",
+                  "% busy");
     out += line;
     for (const StageRow& r : stage_rows()) {
-        std::snprintf(line, sizeof line, "    %-44s %9.2f %12.1f %6.1f%%\n", r.name.c_str(), r.calls_per_block,
-                      r.us_per_block, 100.0 * r.share);
+        std::snprintf(line, sizeof line, "    %-44s %9.2f %12.1f %6.1f%%\n", r.name.c_str(),
+                      r.calls_per_block, r.us_per_block, 100.0 * r.share);
         out += line;
     }
-    std::snprintf(line, sizeof line, "    %-44s %12s %12s\n", "pipeline section", "wait us/blk", "hold us/blk");
+    std::snprintf(line, sizeof line, "    %-44s %12s %12s\n", "pipeline section", "wait us/blk",
+                  "hold us/blk");
     out += line;
     for (const SectionRow& r : section_rows()) {
-        std::snprintf(line, sizeof line, "    %2d %-41s %12.1f %12.1f\n", r.section, r.name.c_str(), r.wait_us,
-                      r.hold_us);
+        std::snprintf(line, sizeof line, "    %2d %-41s %12.1f %12.1f\n", r.section, r.name.c_str(),
+                      r.wait_us, r.hold_us);
         out += line;
     }
     const std::vector<WorkRow> work = work_rows();
     if (!work.empty()) {
-        std::snprintf(line, sizeof line, "    %-44s %22s\n", "outside the stage driver", "us/block");
+        std::snprintf(line, sizeof line, "    %-44s %22s\n", "outside the stage driver",
+                      "us/block");
         out += line;
         for (const WorkRow& r : work) {
             std::snprintf(line, sizeof line, "    %-44s %22.1f\n", r.name.c_str(), r.us_per_block);

@@ -112,7 +112,9 @@ public:
         t.held = static_cast<int32_t>(k);
         t.held_since = at;
     }
-    void add_work(int c, EngineWork w, int64_t since) { add_cell(chain(c).work[work_index(w)], since); }
+    void add_work(int c, EngineWork w, int64_t since) {
+        add_cell(chain(c).work[work_index(w)], since);
+    }
     // The collect thread of framework `place` (0: the live one, 1: the two-chain one).
     void add_collect_work(int place, EngineWork w, int64_t since) {
         add_cell(collect_[place == 0 ? 0 : 1][work_index(w)], since);

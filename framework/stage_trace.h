@@ -64,20 +64,20 @@ const char* stage_op_name(StageOp op);
 
 // The level values a driver reads from a module.
 enum class StageValue : int32_t {
-    AgMainGain,       // the larger of the AGC's main gain pair
-    AgBassGain,       // the larger of its bass gain pair
-    AgHighsGain,      // the larger of its highs gain pair
-    EqualizerLevel,   // the equaliser's current level
-    BandBudget,       // a band container: the largest density x drive x output level of its bands
-    OutputGain,       // the current output gain of a band or of the final stage
-    BassProtection,   // the bass protection's level factor
+    AgMainGain,      // the larger of the AGC's main gain pair
+    AgBassGain,      // the larger of its bass gain pair
+    AgHighsGain,     // the larger of its highs gain pair
+    EqualizerLevel,  // the equaliser's current level
+    BandBudget,      // a band container: the largest density x drive x output level of its bands
+    OutputGain,      // the current output gain of a band or of the final stage
+    BassProtection,  // the bass protection's level factor
 };
 
 // The difference monitor's two brackets around a stage.
 struct DifferenceCall {
     float* signal = nullptr;
-    int32_t hear = 0;    // capture: the stage's Hear switch
-    float gain = 1.0f;   // finish: the stage's make-up gain
+    int32_t hear = 0;   // capture: the stage's Hear switch
+    float gain = 1.0f;  // finish: the stage's make-up gain
 };
 
 // The spectral low-pass of a filter stage.
@@ -96,8 +96,8 @@ using StageCall = std::any;
 struct StageEvent {
     enum class Kind : int32_t { Label, Section, Claim, Release, Call };
     Kind kind = Kind::Label;
-    std::string text;       // the label, the claim label or the operation name
-    int32_t section = 0;    // Section: the section entered
+    std::string text;     // the label, the claim label or the operation name
+    int32_t section = 0;  // Section: the section entered
     StageOp op = StageOp::FilterChannels;
     StageCall call;
     const void* module = nullptr;  // identity of the module called (null: its slot is empty)

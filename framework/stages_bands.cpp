@@ -25,8 +25,9 @@ void StageDriver::true_bass() {
     const bool any = a.band_on[0] != 0 || a.band_on[1] != 0;
     // "Difference" of a band hears only what the stage adds.
     const auto& bands = cs_->dovo_duze.bands;
-    const bool difference = pc_.diagnostic != 0 && ((a.band_on[0] != 0 && bands[0].difference != 0) ||
-                                                    (a.band_on[1] != 0 && bands[1].difference != 0));
+    const bool difference =
+        pc_.diagnostic != 0 && ((a.band_on[0] != 0 && bands[0].difference != 0) ||
+                                (a.band_on[1] != 0 && bands[1].difference != 0));
     if (any) capture(difference);
     call(pc_.slots.true_bass, StageOp::TrueBassStage, &TrueBass::process, a);
     if (!any) return;
@@ -127,7 +128,8 @@ void StageDriver::multiband_compressors() {
     if (!section(ps::kMb3)) return;
     if (mb3) {
         combine_ = k.mb5_on && k.mb5_combine;
-        a.combined_out = combine_ ? pc_.slots.band_handover[static_cast<std::size_t>(c_)].get() : nullptr;
+        a.combined_out =
+            combine_ ? pc_.slots.band_handover[static_cast<std::size_t>(c_)].get() : nullptr;
         call(sl.mb3, StageOp::BandContainerProcess, &BandContainer::process, a);
         toggle_ = 0;
     }
@@ -143,7 +145,8 @@ void StageDriver::multiband_compressors() {
     b.signal = block_;
     b.multicore = k.multicore_on;
     b.lane = c_;
-    b.combined_in = combine_ ? pc_.slots.band_handover[static_cast<std::size_t>(c_)].get() : nullptr;
+    b.combined_in =
+        combine_ ? pc_.slots.band_handover[static_cast<std::size_t>(c_)].get() : nullptr;
     section_no_wait(ps::kMb5Split);
     if (mb5 && b.combined_in == nullptr) split_ahead(sl.hiyf1.get(), b);
     if (!section(ps::kMb5)) return;
@@ -185,8 +188,9 @@ void StageDriver::lowpass_and_bass_boost() {
     }
     if (k.bass_boost_on && hear(kHearBb)) {
         const MultibandCompressorSettings& mb = cs_->multiband;
-        const float x = (cs_->bass_boost.BbClpRel && k.mb2_on) ? mb.MbMaxB[1] + mb.MbMaxB[2] + 0.5f * mb.MbMaxB[3]
-                                                               : 32768.0f;
+        const float x = (cs_->bass_boost.BbClpRel && k.mb2_on)
+                            ? mb.MbMaxB[1] + mb.MbMaxB[2] + 0.5f * mb.MbMaxB[3]
+                            : 32768.0f;
         interleave(block_, work_);
         BassBoostCall a;
         a.pairs = work_;

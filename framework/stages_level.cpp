@@ -111,8 +111,10 @@ float StageDriver::level_budget(float& before_post_stages) const {
     float f = 1.125f;
     if (k.agc_on) f *= value(sl.ag, StageValue::AgMainGain, &AgModule::main_gain);
     if (k.agc_new_style_on) {
-        const float a = ag.AgSepBOn ? value(sl.ag, StageValue::AgBassGain, &AgModule::bass_gain) : 1.0f;
-        const float b = ag.AHSepHOn ? value(sl.ag, StageValue::AgHighsGain, &AgModule::highs_gain) : 1.0f;
+        const float a =
+            ag.AgSepBOn ? value(sl.ag, StageValue::AgBassGain, &AgModule::bass_gain) : 1.0f;
+        const float b =
+            ag.AHSepHOn ? value(sl.ag, StageValue::AgHighsGain, &AgModule::highs_gain) : 1.0f;
         f *= std::max(a, b);
     }
     if (k.bass_boost_on) f *= 1.0f + 0.799114883f * cs_->bass_boost.BbStren;
@@ -131,7 +133,8 @@ float StageDriver::level_budget(float& before_post_stages) const {
     const BandDynamicsParams& pac = cs_->post_agc_params;
     if (k.post_agc_spectral_on) f *= pac.drive * pac.output_level;
     if (k.post_agc_gain_on) f *= pac.drive * pac.output_level;
-    if (k.sb2_spectral_on) f *= cs_->singleband2_params.drive * cs_->singleband2_params.output_level;
+    if (k.sb2_spectral_on)
+        f *= cs_->singleband2_params.drive * cs_->singleband2_params.output_level;
     if (k.bs412_on) {
         f *= cs_->bs412.B412Amp;
     } else {

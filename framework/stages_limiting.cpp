@@ -45,7 +45,8 @@ void StageDriver::bs412_and_singleband() {
     if (k.sb1_on && !k.sb1_rms_style && hear(kHearSi)) {
         capture(sb.SiDiff);
         interleave(block_, work_);
-        call(sl.sb1_spectrum, StageOp::Sb1Spectrum, &Sb1SpectrumModule::process, BufferCall{{}, work_});
+        call(sl.sb1_spectrum, StageOp::Sb1Spectrum, &Sb1SpectrumModule::process,
+             BufferCall{{}, work_});
         toggle_ = 0;
         deinterleave(work_, block_);
         finish(sb.SiMaxVol);
@@ -139,7 +140,8 @@ void StageDriver::emphasis_and_deesser() {
         // one left at 50 us under a 75 us pre-emphasis would undo it wrongly
         // (the BS.412 stage pairs 125 with 130, C/L uses 129).
         emphasis(123).fm_curve = cs_->pre_emphasis[0].FmPreTm;
-        for (int32_t slot = 126; slot <= 130; ++slot) emphasis(slot).fm_curve = emphasis(123).fm_curve;
+        for (int32_t slot = 126; slot <= 130; ++slot)
+            emphasis(slot).fm_curve = emphasis(123).fm_curve;
         const uint8_t spike_any = pc_.spike_any_on.load(std::memory_order_relaxed);
         for (int32_t slot : {124, 127}) {
             emphasis(slot).custom_time_us = k.spike_time;

@@ -33,7 +33,8 @@ void StageDriver::outputs(float* output_a) {
     gain_[0] = gain_[1] = 1.0f;
     int32_t outputs = outputs_;
     if (!hear(kHearOut) || output_a == nullptr) outputs = std::min(outputs, hear(kHearOut) ? 1 : 0);
-    const bool mpx_flag = false;  // the encoder copy's clip request (none while the encoder is a stand-in)
+    const bool mpx_flag =
+        false;  // the encoder copy's clip request (none while the encoder is a stand-in)
     for (int32_t h = 0; h < outputs; ++h) {
         float* sig = h == 0 ? block_ : output_a;
         const bool bs412_drive = k.bs412_on && h == 0;
@@ -88,7 +89,8 @@ void StageDriver::outputs(float* output_a) {
                 a.compare = 1;
                 a.loose_limit = 1;
                 a.image = &cs_->stereo_image[2];
-                call(sl.multipath_stereo[c_], StageOp::StereoProcess, &StereoPhaseProcessor::process, a);
+                call(sl.multipath_stereo[c_], StageOp::StereoProcess,
+                     &StereoPhaseProcessor::process, a);
                 finish(1.0f);
             }
             float bs_gain = 1.0f;
@@ -97,7 +99,8 @@ void StageDriver::outputs(float* output_a) {
                 bs_gain = 75.0f / std::max(75.0f - (75.0f - d) * k.inv_audio_share, 1e-4f);
                 if (bs_gain != 1.0f) scale(sig, bs_gain);
             } else {
-                float g = (1.0f + (k.bs412_on ? 0.0f : k.loudness_offset)) * (fm_am_cut ? 1.0f : k.non_fm_loudness);
+                float g = (1.0f + (k.bs412_on ? 0.0f : k.loudness_offset)) *
+                          (fm_am_cut ? 1.0f : k.non_fm_loudness);
                 if (ms_split) g *= 0.5f;
                 scale(sig, g);
                 scaled = true;
@@ -192,8 +195,8 @@ void StageDriver::outputs(float* output_a) {
             a.composite = composite || overdrive;
             a.with_encoder = h == 0 ? 1 : 0;
             a.setting = &ls;
-            call(sl.hard_limit_pair[static_cast<std::size_t>(2 * c_ + h)], StageOp::LevelStep, &HardLimiter::level_step,
-                 a);
+            call(sl.hard_limit_pair[static_cast<std::size_t>(2 * c_ + h)], StageOp::LevelStep,
+                 &HardLimiter::level_step, a);
             release(la, "leveladjusted", true);
         }
         pc_.audio_share_result[c_] = share;
@@ -241,7 +244,9 @@ void StageDriver::end(float* output_a, uint8_t* use_a, float* output_b, uint8_t*
     const bool have_a = output_a != nullptr;
     const bool have_b = output_b != nullptr;
     // The de-emphasis filter of slot 126 from `source` into `destination`.
-    auto deemphasise = [&](float* source, float* destination) { filter_slot(126, source, destination); };
+    auto deemphasise = [&](float* source, float* destination) {
+        filter_slot(126, source, destination);
+    };
     if (k.deemph_out && !two_outputs_ && have_a && have_b) {
         if (k.output_mode == 4) {
             ub = 1;

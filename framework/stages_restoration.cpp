@@ -14,8 +14,9 @@ void StageDriver::prechain() {
     if (!section(ps::kPrechainStart)) return;
     if (!can_run()) {
         // No switch record: every stage is off; the sections are walked.
-        for (int32_t s : {ps::kDeclipperHandOver, ps::kDequantiser, ps::kLateNoiseReducer, ps::kDelossifier,
-                          ps::kHoleFiller, ps::kHoleFillerWait, ps::kHissAndGate, ps::kPrechainEnd})
+        for (int32_t s :
+             {ps::kDeclipperHandOver, ps::kDequantiser, ps::kLateNoiseReducer, ps::kDelossifier,
+              ps::kHoleFiller, ps::kHoleFillerWait, ps::kHissAndGate, ps::kPrechainEnd})
             section(s);
         return;
     }
@@ -66,8 +67,8 @@ void StageDriver::prechain() {
     // DeclipCall). Where a stage does not run, the driver walks its
     // sections, the declipper's hand-over section included, so that the
     // dequantiser's set-up always follows the block before.
-    auto declip = [&](const std::unique_ptr<DeclipperWrapper>& wrapper, DeclipperEngine* engine, int32_t measure,
-                      int32_t history, int32_t work, int32_t hand_over) {
+    auto declip = [&](const std::unique_ptr<DeclipperWrapper>& wrapper, DeclipperEngine* engine,
+                      int32_t measure, int32_t history, int32_t work, int32_t hand_over) {
         DeclipCall a;
         a.signal = block_;
         a.toggle = &toggle_;
@@ -90,15 +91,16 @@ void StageDriver::prechain() {
     };
     label("Chain_HQ PC DC");
     if (k.dc_on && allowed(1))
-        declip(sl.declipper_wrapper, sl.declipper.get(), ps::kDeclipperMeasure, ps::kDeclipperHistory,
-               ps::kDeclipperWork, ps::kDeclipperHandOver);
+        declip(sl.declipper_wrapper, sl.declipper.get(), ps::kDeclipperMeasure,
+               ps::kDeclipperHistory, ps::kDeclipperWork, ps::kDeclipperHandOver);
     else
         section(ps::kDeclipperHandOver);
     if (abandoned()) return;
 
     label("Chain_HQ PC DQ");
     if (k.dq_on && allowed(2)) {
-        declip(sl.dequantizer_wrapper, sl.dequantizer.get(), 0, 0, ps::kDequantiser, ps::kLateNoiseReducer);
+        declip(sl.dequantizer_wrapper, sl.dequantizer.get(), 0, 0, ps::kDequantiser,
+               ps::kLateNoiseReducer);
         if (abandoned()) return;
     } else if (!section(ps::kDequantiser) || !section(ps::kLateNoiseReducer)) {
         return;

@@ -62,7 +62,8 @@ void StageDriver::rotator_and_stereo() {
     }
     label("Chain_HQ PC ST");
     const StereoImageRecord& image = cs_->stereo_image[0];
-    auto stereo = [&](const std::unique_ptr<StereoPhaseProcessor>& module, int32_t compare, int set) {
+    auto stereo = [&](const std::unique_ptr<StereoPhaseProcessor>& module, int32_t compare,
+                      int set) {
         StereoCall a;
         a.signal = block_;
         a.toggle = &toggle_;
@@ -90,12 +91,14 @@ void StageDriver::rotator_and_stereo() {
     if (k.stereo_delay_on && channels_ >= 2 && hear(kHearStDelay)) {
         label("Chain_HQ PC SD");
         capture(cs_->stereo_delay.StDlDiff);
-        call(sl.stereo_delay, StageOp::StereoDelayProcess, &StereoDelay::process, BufferCall{{}, block_});
+        call(sl.stereo_delay, StageOp::StereoDelayProcess, &StereoDelay::process,
+             BufferCall{{}, block_});
         finish(1.0f);
     }
     label("Chain_HQ PC DL");
     if (k.fake_stereo_on && channels_ >= 2 && hear(kHearFake))
-        call(sl.channel_delay, StageOp::ChannelDelayProcess, &ChannelDelay::process, BufferCall{{}, block_});
+        call(sl.channel_delay, StageOp::ChannelDelayProcess, &ChannelDelay::process,
+             BufferCall{{}, block_});
 }
 
 void StageDriver::zadozer() {

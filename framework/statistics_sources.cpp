@@ -17,8 +17,10 @@ void container_bands(BandContainer* box, std::array<BandMeter*, MeterSources::kB
     if (box == nullptr) return;
     const bool gain_mode = box->settings != nullptr && box->settings->mode == 2;
     for (int b = 0; b < MeterSources::kBands; ++b)
-        out[static_cast<std::size_t>(b)] = gain_mode ? meter_of(box->gain_band(b)) : meter_of(box->spectral_band(b));
-    if (hide_median != nullptr && box->settings != nullptr) *hide_median = &box->settings->hide_median;
+        out[static_cast<std::size_t>(b)] =
+            gain_mode ? meter_of(box->gain_band(b)) : meter_of(box->spectral_band(b));
+    if (hide_median != nullptr && box->settings != nullptr)
+        *hide_median = &box->settings->hide_median;
 }
 
 }  // namespace
@@ -37,7 +39,8 @@ MeterSources statistics_sources(ProcessingChain& chain) {
     if (Multiband2* mb2 = sl.mb2.get())
         for (int b = 0; b < MeterSources::kMb2Bands; ++b)
             for (int c = 0; c < 2; ++c)
-                m.mb2[static_cast<std::size_t>(b)][static_cast<std::size_t>(c)] = mb2->meter_cell(b + 1, c);
+                m.mb2[static_cast<std::size_t>(b)][static_cast<std::size_t>(c)] =
+                    mb2->meter_cell(b + 1, c);
     if (NoiseGate* g = sl.noise_gate.get()) m.noise_gate = &g->meter_gain;
     if (StereoPhaseProcessor* st = sl.stereo.get()) m.stereo = &st->meter_image;
     if (StereoPhaseProcessor* st = sl.stereo_second.get()) m.stereo_second = &st->meter_image;

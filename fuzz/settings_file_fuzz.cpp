@@ -37,11 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     vantrel::parse_settings_text(vantrel::settings_text(document), again);
     require(again == document);
 
-    static Model* model = new Model;  // the same parameters for every input, as one long run sees them
+    static Model* model =
+        new Model;  // the same parameters for every input, as one long run sees them
     model->settings.load_document(document, false);
     vantrel::ParameterSet& set = model->settings.parameters();
     for (int32_t p = 0; p < set.count(); ++p) {
-        if (auto* f = vantrel::parameter_as<vantrel::FloatParameter>(set.at(p))) require(std::isfinite(f->get_value()));
+        if (auto* f = vantrel::parameter_as<vantrel::FloatParameter>(set.at(p)))
+            require(std::isfinite(f->get_value()));
     }
     require(model->engine.GlobTHRD >= 1 && model->engine.GlobTHRD <= 7);
     return 0;

@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             require(riff && file.words == stream.words && file.data_size == stream.data_size);
             require(2 * file.words.size() == taken_file && taken_file <= size);
             require(std::memcmp(file.words.data(), data, taken_file) == 0);
-            require(!file.chunks.empty() && file.chunks.back().id == "data" && file.chunks.back().size == file.data_size);
+            require(!file.chunks.empty() && file.chunks.back().id == "data" &&
+                    file.chunks.back().size == file.data_size);
             bool format_seen = false;
             for (const auto& c : file.chunks) format_seen = format_seen || c.id == "fmt ";
             require(format_seen);

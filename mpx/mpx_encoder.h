@@ -36,7 +36,7 @@ public:
 
     // `rate` (the inherited field) is written by the configuration update.
     void* second_fft_work = nullptr;
-    uint8_t window_shape = 0;          // passed to StreamFormat::update_hop
+    uint8_t window_shape = 0;  // passed to StreamFormat::update_hop
     StreamFormat* format = nullptr;
     float level = 0.0f;
     int32_t count = 0;
@@ -44,8 +44,8 @@ public:
     uint8_t rds_generation = 0;
     uint8_t composite_clip_on = 0;
     uint8_t composite_needed = 0;
-    uint8_t ssb_mode = 0;              // single-sideband stereo subcarrier
-    float settings_value_a = 0.0f;     // two values of the chain settings
+    uint8_t ssb_mode = 0;           // single-sideband stereo subcarrier
+    float settings_value_a = 0.0f;  // two values of the chain settings
     float settings_value_b = 0.0f;
 };
 

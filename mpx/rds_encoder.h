@@ -32,9 +32,13 @@ public:
     RdsEncoder& operator=(const RdsEncoder&) = delete;
 
     // The dynamic PS spec (source 0 of the scheduler).
-    void set_ps_spec(const char* text, int32_t /*restart*/, int32_t /*transient*/) { ps_spec = capped(text); }
+    void set_ps_spec(const char* text, int32_t /*restart*/, int32_t /*transient*/) {
+        ps_spec = capped(text);
+    }
     // The dynamic RadioText spec (source 1 of the scheduler).
-    void set_rt_spec(const char* text, int32_t /*restart*/, int32_t /*transient*/) { rt_spec = capped(text); }
+    void set_rt_spec(const char* text, int32_t /*restart*/, int32_t /*transient*/) {
+        rt_spec = capped(text);
+    }
 
     void set_stereo_flag(int32_t on, int32_t keep) override {
         if (keep == 0) stereo_flag = on;
@@ -52,7 +56,7 @@ public:
     std::string ps_spec;
     std::string rt_spec;
     int32_t stereo_flag = 0;
-    int32_t group_stereo_flag = 0;           // the three group builders' copy
+    int32_t group_stereo_flag = 0;  // the three group builders' copy
     int32_t option_word = 0;
     uint8_t polar_stereo = 0;
     float base_frequency = kPilotBaseFrequency;

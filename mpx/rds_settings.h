@@ -16,21 +16,21 @@ namespace vantrel {
 // empty templates (the engine gives the encoder its default templates at
 // start-up).
 struct RdsStationSettings {
-    static constexpr int kSpecLimit = 8192;       // characters of a template
+    static constexpr int kSpecLimit = 8192;  // characters of a template
     static constexpr int kAltFrequencies = 25;
 
     int32_t FmRdsPi = 0xFFFF;
-    int32_t FmRdsPty = 0;                  // 0 to 31
-    uint8_t FmRdsDPt = 0;                  // dynamic PTY
-    uint8_t FmRdsRad = 0;                  // RadioText on
-    uint8_t FmRdsLat = 1;                  // templates are Windows-1252 text
+    int32_t FmRdsPty = 0;  // 0 to 31
+    uint8_t FmRdsDPt = 0;  // dynamic PTY
+    uint8_t FmRdsRad = 0;  // RadioText on
+    uint8_t FmRdsLat = 1;  // templates are Windows-1252 text
     uint8_t FmRdsTp = 0;
     uint8_t FmRdsTa = 0;
-    uint8_t FmRdsMus = 1;                  // music (off: speech)
-    uint8_t FmRdsArt = 0;                  // artificial head
-    uint8_t FmRdsCom = 0;                  // compressed
-    uint8_t FmRdsClo = 1;                  // clock time
-    uint8_t FmEncRQm = 0;                  // RDS carrier in quadrature
+    uint8_t FmRdsMus = 1;  // music (off: speech)
+    uint8_t FmRdsArt = 0;  // artificial head
+    uint8_t FmRdsCom = 0;  // compressed
+    uint8_t FmRdsClo = 1;  // clock time
+    uint8_t FmEncRQm = 0;  // RDS carrier in quadrature
     // Key `FmPreTm` (shared with the pre-emphasis time): 0 none, 1 to 204
     // an FM frequency (87.6 to 107.9 MHz), above 204 a long- or medium-wave
     // frequency plus 204.
@@ -47,14 +47,14 @@ struct RdsStationSettings {
 // kept and saved, and `connected` stays 0.
 struct UecpSettings {
     uint8_t UECPEnab = 0;
-    int32_t UECPMode = 0;                  // 0 UECP, 1 ASCII
+    int32_t UECPMode = 0;  // 0 UECP, 1 ASCII
     int32_t UECPPort = 4001;
-    uint8_t UESpecOn = 0;                  // listen on a specific encoder address
-    int32_t UESpSiAd = 0;                  // site address
-    int32_t UESpEnAd = 0;                  // encoder address
+    uint8_t UESpecOn = 0;  // listen on a specific encoder address
+    int32_t UESpSiAd = 0;  // site address
+    int32_t UESpEnAd = 0;  // encoder address
     int32_t UESpDsn = 0;
     int32_t UESpPsn = 0;
-    uint8_t UESpecOnClose = 0;             // standard RDS settings when the connection closes (same key)
+    uint8_t UESpecOnClose = 0;  // standard RDS settings when the connection closes (same key)
     uint8_t connected = 0;
 };
 

@@ -15,12 +15,12 @@ constexpr float kUnit = 3.0517578e-05f;  // 2^-15
 constexpr float kTiltUnit = 1.953125e-05f;
 
 // The recorder references: the tap set's slots 1 .. 6 and 11 .. 17.
-constexpr int kInput = 0;          // slots 1, 2
-constexpr int kGainedInput = 2;    // slots 3, 4
-constexpr int kOutput = 6;         // slots 11, 12
-constexpr int kMonitor = 8;        // slots 13, 14
-constexpr int kThirdOutput = 10;   // slots 15, 16
-constexpr int kTiltDisplay = 12;   // slot 17
+constexpr int kInput = 0;         // slots 1, 2
+constexpr int kGainedInput = 2;   // slots 3, 4
+constexpr int kOutput = 6;        // slots 11, 12
+constexpr int kMonitor = 8;       // slots 13, 14
+constexpr int kThirdOutput = 10;  // slots 15, 16
+constexpr int kTiltDisplay = 12;  // slot 17
 
 void raise(std::atomic<float>& peak, float v) {
     if (v > peak.load(std::memory_order_relaxed)) peak.store(v, std::memory_order_relaxed);
@@ -51,8 +51,10 @@ void write_band_channel(LevelHistory& h, const BandMeter* band, int c, float dur
 // The rows of a band container with medians: per band the two channels'
 // first values with 1 - the lower hold (which then restarts), and the two
 // histogram medians (or -1.0 where the settings hide them).
-void write_container(std::array<LevelHistory, 18>& rows, const std::array<BandMeter*, MeterSources::kBands>& bands,
-                     std::array<MedianCache, MeterSources::kBands>& medians, const uint8_t* hide, float duration) {
+void write_container(std::array<LevelHistory, 18>& rows,
+                     const std::array<BandMeter*, MeterSources::kBands>& bands,
+                     std::array<MedianCache, MeterSources::kBands>& medians, const uint8_t* hide,
+                     float duration) {
     const bool show = hide == nullptr || *hide == 0;
     for (int b = 0; b < MeterSources::kBands; ++b) {
         const auto i = static_cast<std::size_t>(b);
@@ -68,8 +70,8 @@ void write_container(std::array<LevelHistory, 18>& rows, const std::array<BandMe
         values.write(band->first[0].get(), band->first[1].get(), 1.0f - hold, duration);
         band->restart_hold.ask();
         if (show)
-            median.write(histogram_median(*band, medians[i], 0), histogram_median(*band, medians[i], 1), -1.0f,
-                         duration);
+            median.write(histogram_median(*band, medians[i], 0),
+                         histogram_median(*band, medians[i], 1), -1.0f, duration);
         else
             median.write(-1.0f, -1.0f, -1.0f, duration);
     }
@@ -100,18 +102,23 @@ float recorder_window_peak(const TapRecorder& r, int32_t count, float rate, bool
     const int32_t n = r.current_size();
     if (n <= 0) return 0.0f;
     const int32_t s = std::max(1, r.factor);
-    const float back = r.display_scale.load(std::memory_order_relaxed) / std::max(1.0f, rate) + 0.5f;
+    const float back =
+        r.display_scale.load(std::memory_order_relaxed) / std::max(1.0f, rate) + 0.5f;
     int64_t start = static_cast<int64_t>(r.read_position.load(std::memory_order_relaxed)) -
-                    static_cast<int64_t>(std::clamp(back, -1e9f, 1e9f)) * 1024 - static_cast<int64_t>(s) * 256;
+                    static_cast<int64_t>(std::clamp(back, -1e9f, 1e9f)) * 1024 -
+                    static_cast<int64_t>(s) * 256;
     start = start - floor_mod(start, s);  // down to a multiple of the factor
     int32_t at = floor_mod(start, n);
-    const int32_t d = floor_mod(static_cast<int64_t>(r.write_index.load(std::memory_order_relaxed)) - at, n);
+    const int32_t d =
+        floor_mod(static_cast<int64_t>(r.write_index.load(std::memory_order_relaxed)) - at, n);
     if (r.unclipped_run.load(std::memory_order_relaxed) < d / s || s == 1) clamp = false;
     int32_t f = 0;
     const RingHolder* ring = r.ring_holder.load(std::memory_order_relaxed);
     if (ring == nullptr || ring->values == nullptr) return 0.0f;
     for (int32_t k = 0; k < count; ++k) {
-        f = std::max(f, std::abs(2 * static_cast<int32_t>(ring->values[at].load(std::memory_order_relaxed))));
+        f = std::max(
+            f,
+            std::abs(2 * static_cast<int32_t>(ring->values[at].load(std::memory_order_relaxed))));
         at += s;
         if (at >= n) at -= n;
     }
@@ -119,7 +126,8 @@ float recorder_window_peak(const TapRecorder& r, int32_t count, float rate, bool
     return clamp ? std::min(32767.0f, result) : result;
 }
 
-void BlockStatistics::median_ratios(const PerfTimer& t, float& mean_load, float& median_load) const {
+void BlockStatistics::median_ratios(const PerfTimer& t, float& mean_load,
+                                    float& median_load) const {
     float busy[PerfTimer::kHistory];
     float idle[PerfTimer::kHistory];
     int n = 0;
@@ -165,16 +173,20 @@ void BlockStatistics::median_ratios(const PerfTimer& t, float& mean_load, float&
 
 std::array<float, 4> BlockStatistics::take_progress_peaks() {
     std::array<float, 4> out{};
-    for (int i = 0; i < 4; ++i) out[static_cast<std::size_t>(i)] = progress_peaks[static_cast<std::size_t>(i)].exchange(0.0f);
+    for (int i = 0; i < 4; ++i)
+        out[static_cast<std::size_t>(i)] =
+            progress_peaks[static_cast<std::size_t>(i)].exchange(0.0f);
     return out;
 }
 
-void BlockStatistics::update(int32_t pair_count, ProcessingChain* chain, const PerfTimer* engine_timer,
-                             const PerfTimer* chain_timers, const PerfTimer* second_timers) {
+void BlockStatistics::update(int32_t pair_count, ProcessingChain* chain,
+                             const PerfTimer* engine_timer, const PerfTimer* chain_timers,
+                             const PerfTimer* second_timers) {
     updated_pairs += pair_count;
     if (engine_timer != nullptr) median_ratios(*engine_timer, engine_mean_, engine_median_);
     const float divisor = decimation_factor > 0.0f ? decimation_factor : 1.0f;
-    const int32_t n = static_cast<int32_t>(static_cast<float>(pair_count) * (1.0f / divisor) + static_cast<float>(tick_count));
+    const int32_t n = static_cast<int32_t>(static_cast<float>(pair_count) * (1.0f / divisor) +
+                                           static_cast<float>(tick_count));
     if (n < kTickFrames) {
         tick_count = n;
         return;
@@ -187,19 +199,21 @@ void BlockStatistics::update(int32_t pair_count, ProcessingChain* chain, const P
     display_new.store(1, std::memory_order_relaxed);
 }
 
-void BlockStatistics::tick(float duration, ProcessingChain* /*chain*/, const PerfTimer* chain_timers,
-                           const PerfTimer* second_timers) {
+void BlockStatistics::tick(float duration, ProcessingChain* /*chain*/,
+                           const PerfTimer* chain_timers, const PerfTimer* second_timers) {
     const float rate = sample_rate;
     if (read_modules != 0) module_rows(duration);
     // Output RMS meter.
     output_rms_history.write(0.25f * output_rms, -1.0f,
-                             std::pow(10.0f, 0.9f * (1.0f - output_rms_fill) - 1.0f) / 0.7943282f, duration);
+                             std::pow(10.0f, 0.9f * (1.0f - output_rms_fill) - 1.0f) / 0.7943282f,
+                             duration);
     // Input taps: the input and the gained input per channel; the input
     // peaks and the output taps' peaks raise the progress peaks.
     for (int c = 0; c < 2; ++c) {
         const float in = peak_of(recorders[kInput + c], rate, false);
         const float gained = peak_of(recorders[kGainedInput + c], rate, false);
-        input_histories[static_cast<std::size_t>(c)].write(in * kUnit, gained * kUnit, -1.0f, duration);
+        input_histories[static_cast<std::size_t>(c)].write(in * kUnit, gained * kUnit, -1.0f,
+                                                           duration);
         raise(progress_peaks[static_cast<std::size_t>(c)], in);
     }
     const float out0 = peak_of(recorders[kOutput], rate, false);
@@ -230,9 +244,11 @@ void BlockStatistics::tick(float duration, ProcessingChain* /*chain*/, const Per
     // Output and tilt taps.
     tilt_histories[0].write(out0 * scale * kTiltUnit, -1.0f, -1.0f, duration);
     const bool fm = fm_on != 0;
-    tilt_histories[1].write(fm ? peak_of(recorders[kTiltDisplay], rate, false) * kTiltUnit : 0.0f, -1.0f, -1.0f, duration);
-    tilt_histories[2].write(fm ? peak_of(recorders[kThirdOutput + 1], rate, true) * kTiltUnit : 0.0f, -1.0f, -1.0f,
-                            duration);
+    tilt_histories[1].write(fm ? peak_of(recorders[kTiltDisplay], rate, false) * kTiltUnit : 0.0f,
+                            -1.0f, -1.0f, duration);
+    tilt_histories[2].write(
+        fm ? peak_of(recorders[kThirdOutput + 1], rate, true) * kTiltUnit : 0.0f, -1.0f, -1.0f,
+        duration);
     late_module_rows(duration);
     // Block timers.
     engine_timer_history.write(engine_mean_, engine_median_, -1.0f, duration);
@@ -249,7 +265,8 @@ void BlockStatistics::tick(float duration, ProcessingChain* /*chain*/, const Per
             float mean = 0.0f;
             float median = 0.0f;
             median_ratios(second_timers[c], mean, median);
-            second_timer_histories[static_cast<std::size_t>(c)].write(mean, median, -1.0f, duration);
+            second_timer_histories[static_cast<std::size_t>(c)].write(mean, median, -1.0f,
+                                                                      duration);
         }
     }
     if (timer != nullptr) {
@@ -260,15 +277,17 @@ void BlockStatistics::tick(float duration, ProcessingChain* /*chain*/, const Per
     }
     // The hole filler of the latest block.
     for (std::size_t i = 0; i < 2; ++i)
-        hole_filler_histories[i].write(sources.hole_filler != nullptr ? (*sources.hole_filler)[i].get() : -1.0f, -1.0f,
-                                       -1.0f, duration);
+        hole_filler_histories[i].write(
+            sources.hole_filler != nullptr ? (*sources.hole_filler)[i].get() : -1.0f, -1.0f, -1.0f,
+            duration);
     histories_valid = 1;
 }
 
 void BlockStatistics::module_rows(float duration) {
     const MeterSources& m = sources;
     // The pre-compressor's extra bass and highs.
-    for (std::size_t i = 0; i < 4; ++i) ag_extra_histories[i].write(value_of(m.ag_extra[i], 1.0f) - 1.0f, 0.0f, -1.0f, duration);
+    for (std::size_t i = 0; i < 4; ++i)
+        ag_extra_histories[i].write(value_of(m.ag_extra[i], 1.0f) - 1.0f, 0.0f, -1.0f, duration);
     // Its three level processors through their gain law.
     {
         const int mode = m.ag_law != nullptr ? m.ag_law->mode.load(std::memory_order_relaxed) : 0;
@@ -283,8 +302,9 @@ void BlockStatistics::module_rows(float duration) {
                     continue;
                 }
                 const float r = 100.0f * l->hold_ratio[c].get();
-                h.write(display_gain_law(mode, b, r * l->gain[c].get()), display_gain_law(mode, b, r * l->output_gain[c].get()),
-                        1.0f - gate, duration);
+                h.write(display_gain_law(mode, b, r * l->gain[c].get()),
+                        display_gain_law(mode, b, r * l->output_gain[c].get()), 1.0f - gate,
+                        duration);
             }
         }
         if (m.ag_restart != nullptr) m.ag_restart->ask();
@@ -292,7 +312,8 @@ void BlockStatistics::module_rows(float duration) {
     // The post-AGC bands.
     for (int c = 0; c < 2; ++c) {
         write_band_channel(post_agc_histories[static_cast<std::size_t>(c)], m.ag_c, c, duration);
-        write_band_channel(post_agc_histories[static_cast<std::size_t>(2 + c)], m.ag_c2, c, duration);
+        write_band_channel(post_agc_histories[static_cast<std::size_t>(2 + c)], m.ag_c2, c,
+                           duration);
     }
     if (m.ag_c != nullptr) m.ag_c->restart_hold.ask();
     if (m.ag_c2 != nullptr) m.ag_c2->restart_hold.ask();
@@ -305,12 +326,14 @@ void BlockStatistics::module_rows(float duration) {
         }
     // The noise gate: 1 - each band's gain.
     for (std::size_t i = 0; i < noise_gate_histories.size(); ++i)
-        noise_gate_histories[i].write(1.0f - (m.noise_gate != nullptr ? (*m.noise_gate)[i].get() : 1.0f), -1.0f, -1.0f,
-                                      duration);
+        noise_gate_histories[i].write(
+            1.0f - (m.noise_gate != nullptr ? (*m.noise_gate)[i].get() : 1.0f), -1.0f, -1.0f,
+            duration);
     write_neutral(clip_histories, 0.0f, -1.0f, -1.0f, duration);
     // The stereo boost's band energy ratios are not summed yet: the cached
     // ratios repeat.
-    stereo_boost_histories[0].write(stereo_boost_ratios[0], stereo_boost_ratios[1], -1.0f, duration);
+    stereo_boost_histories[0].write(stereo_boost_ratios[0], stereo_boost_ratios[1], -1.0f,
+                                    duration);
     stereo_boost_histories[1].write(stereo_boost_ratios[0], -1.0f, -1.0f, duration);
     stereo_boost_histories[2].write(stereo_boost_ratios[1], -1.0f, -1.0f, duration);
     // The stereo processor (the second one with the first switch byte).
@@ -336,13 +359,16 @@ void BlockStatistics::module_rows(float duration) {
     // The de-esser: the full-band module where the FM or AM pre-emphasis
     // is in use, else the high-band limiter.
     if ((fm_on != 0 && valid_preemphasis != 0) || (am_path != 0 && am_preemphasis != 0)) {
-        deesser_history.write(value_of(m.es_inverse_ratio, 0.0f) * 0.01f, -1.0f, 1.0f - value_of(m.es_min_mix, 1.0f),
-                              duration);
+        deesser_history.write(value_of(m.es_inverse_ratio, 0.0f) * 0.01f, -1.0f,
+                              1.0f - value_of(m.es_min_mix, 1.0f), duration);
         if (m.es_restart != nullptr) m.es_restart->ask();
     } else {
         const LevelMeter* l = m.es_high;
-        const float r = l != nullptr ? std::max(l->highest_inverse_ratio[0].get(), l->highest_inverse_ratio[1].get()) : 0.0f;
-        const float g = l != nullptr ? std::min(l->lowest_gain[0].get(), l->lowest_gain[1].get()) : 1.0f;
+        const float r = l != nullptr ? std::max(l->highest_inverse_ratio[0].get(),
+                                                l->highest_inverse_ratio[1].get())
+                                     : 0.0f;
+        const float g =
+            l != nullptr ? std::min(l->lowest_gain[0].get(), l->lowest_gain[1].get()) : 1.0f;
         deesser_history.write(r, -1.0f, 1.0f - g, duration);
         if (m.es_high_restart != nullptr) m.es_high_restart->ask();
     }
@@ -356,16 +382,17 @@ void BlockStatistics::module_rows(float duration) {
     // The bass boost's held band levels, in and out.
     for (std::size_t c = 0; c < 2; ++c) {
         const auto* b = m.bass_boost;
-        bass_boost_histories[c].write(b != nullptr ? (*b)[c].get() : 0.0f, b != nullptr ? (*b)[2 + c].get() : 0.0f,
-                                      -1.0f, duration);
+        bass_boost_histories[c].write(b != nullptr ? (*b)[c].get() : 0.0f,
+                                      b != nullptr ? (*b)[2 + c].get() : 0.0f, -1.0f, duration);
     }
     if (m.bass_boost_restart != nullptr) m.bass_boost_restart->ask();
     // The true bass keeps no band sums yet: its rows are not written.
     // The declipper's level statistics (x 2^-16), then a new hold period.
     for (std::size_t pair = 0; pair < 2; ++pair) {
         const auto* d = m.declipper;
-        declipper_histories[pair].write(d != nullptr ? (*d)[2 * pair].get() * 1.5258789e-05f : 0.0f,
-                                        d != nullptr ? (*d)[2 * pair + 1].get() * 1.5258789e-05f : 0.0f, -1.0f, duration);
+        declipper_histories[pair].write(
+            d != nullptr ? (*d)[2 * pair].get() * 1.5258789e-05f : 0.0f,
+            d != nullptr ? (*d)[2 * pair + 1].get() * 1.5258789e-05f : 0.0f, -1.0f, duration);
     }
     if (m.declipper_restart != nullptr) m.declipper_restart->ask();
     // SB1: the RMS-style processor or the per-sample compressor.
@@ -373,7 +400,8 @@ void BlockStatistics::module_rows(float duration) {
         if (rms_style_agc != 0) {
             const LevelMeter* l = m.sb1_power;
             sb1_histories[c].write(100.0f * (l != nullptr ? l->output_gain[c].get() : 0.01f), -1.0f,
-                                   1.0f - (l != nullptr ? l->min_headroom[c].get() : 1.0f), duration);
+                                   1.0f - (l != nullptr ? l->min_headroom[c].get() : 1.0f),
+                                   duration);
         } else {
             const auto* s = m.sb1_spectrum;
             sb1_histories[c].write(s != nullptr ? (*s)[c].get() : 1.0f, -1.0f, -1.0f, duration);
@@ -391,9 +419,12 @@ void BlockStatistics::module_rows(float duration) {
     // (nothing restarts).
     for (std::size_t b = 0; b < MeterSources::kBands; ++b) {
         const BandMeter* band = m.nd[b];
-        for (int c = 0; c < 2; ++c) write_band_channel(nd_histories[4 * b + static_cast<std::size_t>(c)], band, c, duration);
+        for (int c = 0; c < 2; ++c)
+            write_band_channel(nd_histories[4 * b + static_cast<std::size_t>(c)], band, c,
+                               duration);
         for (std::size_t c = 0; c < 2; ++c)
-            nd_histories[4 * b + 2 + c].write(band != nullptr ? band->hold[c].get() : 1.0f, -1.0f, -1.0f, duration);
+            nd_histories[4 * b + 2 + c].write(band != nullptr ? band->hold[c].get() : 1.0f, -1.0f,
+                                              -1.0f, duration);
     }
     write_container(mb3_histories, m.mb3, mb3_medians, m.mb3_hide_median, duration);
     write_container(hiyf1_histories, m.hiyf1, hiyf1_medians, m.hiyf1_hide_median, duration);

@@ -121,7 +121,9 @@ public:
                 const PerfTimer* chain_timers = nullptr, const PerfTimer* second_timers = nullptr);
 
     // Progress peaks: input left, input right, output left, output right.
-    float progress_peak(int i) const { return progress_peaks[static_cast<std::size_t>(i)].load(std::memory_order_relaxed); }
+    float progress_peak(int i) const {
+        return progress_peaks[static_cast<std::size_t>(i)].load(std::memory_order_relaxed);
+    }
     // Reads the four peaks and zeroes them.
     std::array<float, 4> take_progress_peaks();
 
@@ -138,9 +140,10 @@ public:
     float output_rms = 0.0f;
     float output_rms_fill = -1.0f;
     StreamSlots* slots = nullptr;
-    PerfTimer* timer = nullptr;      // the further block timer
+    PerfTimer* timer = nullptr;  // the further block timer
     std::atomic<uint8_t> display_new{0};
-    std::array<TapRecorder*, kRecorderRefs> recorders{};  // slots 1 .. 6 and 11 .. 17 of the tap set
+    std::array<TapRecorder*, kRecorderRefs>
+        recorders{};  // slots 1 .. 6 and 11 .. 17 of the tap set
     std::array<std::atomic<float>, 4> progress_peaks{};
 
     // ---- the modules' meters; with `read_modules` clear their rows are
@@ -149,31 +152,35 @@ public:
     uint8_t read_modules = 1;
 
     // ---- histories, in the order a tick writes them
-    std::array<LevelHistory, 4> ag_extra_histories;     // value - 1 / 0 / -1
-    std::array<LevelHistory, 6> ag_level_histories;     // processors 1..3, left and right
-    std::array<LevelHistory, 4> post_agc_histories;     // AG-C left, right; AG-C2 left, right
-    std::array<LevelHistory, 20> mb2_histories;         // band 1 left, right, band 2 ...
-    std::array<LevelHistory, 14> noise_gate_histories;  // 1 - each band's gain, band 0 left, right, ...
-    std::array<LevelHistory, 4> clip_histories;         // no meter yet: neutral
-    std::array<LevelHistory, 3> stereo_boost_histories; // no band sums yet: the cached ratios
-    std::array<LevelHistory, 6> stereo_histories;       // side ratios as a pair and alone, then the balance ratios
+    std::array<LevelHistory, 4> ag_extra_histories;  // value - 1 / 0 / -1
+    std::array<LevelHistory, 6> ag_level_histories;  // processors 1..3, left and right
+    std::array<LevelHistory, 4> post_agc_histories;  // AG-C left, right; AG-C2 left, right
+    std::array<LevelHistory, 20> mb2_histories;      // band 1 left, right, band 2 ...
+    std::array<LevelHistory, 14>
+        noise_gate_histories;                    // 1 - each band's gain, band 0 left, right, ...
+    std::array<LevelHistory, 4> clip_histories;  // no meter yet: neutral
+    std::array<LevelHistory, 3> stereo_boost_histories;  // no band sums yet: the cached ratios
+    std::array<LevelHistory, 6>
+        stereo_histories;  // side ratios as a pair and alone, then the balance ratios
     std::array<LevelHistory, 2> stereo_delay_histories;
     LevelHistory deesser_history;
     std::array<LevelHistory, 2> ag2_histories;
     std::array<LevelHistory, 2> bass_boost_histories;
-    std::array<LevelHistory, 4> true_bass_histories;    // written only while the band sums are positive
-    std::array<LevelHistory, 2> declipper_histories;    // level 0 left and right, level 1 left and right
+    std::array<LevelHistory, 4>
+        true_bass_histories;  // written only while the band sums are positive
+    std::array<LevelHistory, 2>
+        declipper_histories;  // level 0 left and right, level 1 left and right
     std::array<LevelHistory, 2> sb1_histories;
-    std::array<LevelHistory, 4> sb2_histories;          // SB2 left, right; ICN2 left, right
-    std::array<LevelHistory, 36> nd_histories;          // per band: left, right, the two holds alone
-    std::array<LevelHistory, 18> mb3_histories;         // per band: values and hold, medians
+    std::array<LevelHistory, 4> sb2_histories;   // SB2 left, right; ICN2 left, right
+    std::array<LevelHistory, 36> nd_histories;   // per band: left, right, the two holds alone
+    std::array<LevelHistory, 18> mb3_histories;  // per band: values and hold, medians
     std::array<LevelHistory, 18> hiyf1_histories;
     std::array<MedianCache, MeterSources::kBands> mb3_medians{};
     std::array<MedianCache, MeterSources::kBands> hiyf1_medians{};
     LevelHistory output_rms_history;
-    std::array<LevelHistory, 2> input_histories;       // per channel: input / gained input
-    std::array<LevelHistory, 6> output_histories;      // monitor and output taps
-    std::array<LevelHistory, 3> tilt_histories;        // output and tilt taps
+    std::array<LevelHistory, 2> input_histories;   // per channel: input / gained input
+    std::array<LevelHistory, 6> output_histories;  // monitor and output taps
+    std::array<LevelHistory, 3> tilt_histories;    // output and tilt taps
     LevelHistory engine_timer_history;
     std::array<LevelHistory, kChainTimers> chain_timer_histories;
     std::array<LevelHistory, kSecondTimers> second_timer_histories;
@@ -190,7 +197,8 @@ public:
     int64_t ticks = 0;
 
 private:
-    void tick(float duration, ProcessingChain* chain, const PerfTimer* chain_timers, const PerfTimer* second_timers);
+    void tick(float duration, ProcessingChain* chain, const PerfTimer* chain_timers,
+              const PerfTimer* second_timers);
     // The module rows before the output RMS meter, and the hard limiter,
     // hiss and hole filler rows after the timers.
     void module_rows(float duration);

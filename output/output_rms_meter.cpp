@@ -38,7 +38,8 @@ void OutputRmsMeter::push_sample(float x) {
     }
     // A block is complete: the window in blocks of 60 seconds, rounded.
     const float blocks = (rate * 60.0f + 512.0f) / 1024.0f;
-    const int32_t n = blocks > 0.0f ? static_cast<int32_t>(std::min(blocks, static_cast<float>(kCapacity))) : 0;
+    const int32_t n =
+        blocks > 0.0f ? static_cast<int32_t>(std::min(blocks, static_cast<float>(kCapacity))) : 0;
     const uint32_t seq = sequence_.load(std::memory_order_relaxed);
     sequence_.store(seq + 1, std::memory_order_relaxed);
     float sum = s;
@@ -53,10 +54,12 @@ void OutputRmsMeter::push_sample(float x) {
     accumulator = 0.0f;
     const int32_t len = length.load(std::memory_order_relaxed);
     const int32_t at = std::clamp(position, 0, kCapacity - 1);
-    total.store(total.load(std::memory_order_relaxed) - block_sums[at] + value, std::memory_order_release);
+    total.store(total.load(std::memory_order_relaxed) - block_sums[at] + value,
+                std::memory_order_release);
     block_sums[at] = value;
     position = at + 1 >= len ? 0 : at + 1;
-    filled.store(std::min(filled.load(std::memory_order_relaxed) + 1, n), std::memory_order_release);
+    filled.store(std::min(filled.load(std::memory_order_relaxed) + 1, n),
+                 std::memory_order_release);
     sequence_.store(seq + 2, std::memory_order_release);
 }
 
@@ -75,7 +78,8 @@ float OutputRmsMeter::read_rms(float& fill) const {
         if ((before & 1u) == 0 && before == after) break;
     }
     fill = static_cast<float>(f) / static_cast<float>(std::max(1, len));
-    const long double mean = static_cast<long double>(t) / (static_cast<long double>(std::max(1, f)) * 1024.0L);
+    const long double mean =
+        static_cast<long double>(t) / (static_cast<long double>(std::max(1, f)) * 1024.0L);
     const float root = static_cast<float>(std::sqrt(std::max(0.0L, mean)));
     return root * kScale;
 }

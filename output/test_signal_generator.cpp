@@ -9,9 +9,10 @@ namespace vantrel {
 
 namespace {
 
-constexpr float kToneTable[20] = {0.0f,     20.0f,    40.0f,    80.0f,    160.0f,   320.0f,   640.0f,
-                                  1280.0f,  2560.0f,  5120.0f,  10240.0f, 19000.0f, 23000.0f, 28000.0f,
-                                  33000.0f, 38000.0f, 43000.0f, 48000.0f, 53000.0f, 57000.0f};
+constexpr float kToneTable[20] = {0.0f,     20.0f,    40.0f,    80.0f,    160.0f,
+                                  320.0f,   640.0f,   1280.0f,  2560.0f,  5120.0f,
+                                  10240.0f, 19000.0f, 23000.0f, 28000.0f, 33000.0f,
+                                  38000.0f, 43000.0f, 48000.0f, 53000.0f, 57000.0f};
 constexpr float kTwoPiF = 6.28318548f;
 constexpr double kTwoPiWrap = 6.2831854820251465;
 constexpr double kFixedPhase = 0.7070000171661377;
@@ -30,13 +31,19 @@ float fixed_frequency(int32_t kind) {
     }
 }
 
-inline float window_at(const TestPort& p, int32_t i) { return p.window != nullptr ? p.window[i] : 1.0f; }
+inline float window_at(const TestPort& p, int32_t i) {
+    return p.window != nullptr ? p.window[i] : 1.0f;
+}
 
 }  // namespace
 
-float test_tone_frequency(int32_t index) { return index >= 0 && index < 20 ? kToneTable[index] : 192000.0f; }
+float test_tone_frequency(int32_t index) {
+    return index >= 0 && index < 20 ? kToneTable[index] : 192000.0f;
+}
 
-TestSignalGenerator::TestSignalGenerator(const TestSignalSettings* s, const ModuleContextPair& context) : settings(s) {
+TestSignalGenerator::TestSignalGenerator(const TestSignalSettings* s,
+                                         const ModuleContextPair& context)
+    : settings(s) {
     attach_context(context);
     set_order(13);
     waveform_phase = 0.0f;
@@ -66,7 +73,8 @@ float TestSignalGenerator::next_tone(float f, float r) {
     return static_cast<float>(std::sin(tone_phase) * 32767.0);
 }
 
-void TestSignalGenerator::generate_test_tone(const TestPort& port, float* out, int32_t channels, float ratio) {
+void TestSignalGenerator::generate_test_tone(const TestPort& port, float* out, int32_t channels,
+                                             float ratio) {
     if (settings == nullptr || out == nullptr || settings->tone_mode == 0) return;
     const int32_t mode = settings->tone_mode;
     const float amp = ratio * (1.0f - subcarrier_share);
@@ -111,7 +119,8 @@ float TestSignalGenerator::waveform_value(int32_t kind, float inc, int32_t N) co
         if (inc < 5.66893432e-05f) {
             u = s >= 0.0f ? 1.0f : -1.0f;
         } else {
-            const float t = std::clamp(2.0f * (1.0f - 0.1f * std::log2(static_cast<float>(std::max(1, N)))), 0.025f, 1.0f);
+            const float t = std::clamp(
+                2.0f * (1.0f - 0.1f * std::log2(static_cast<float>(std::max(1, N)))), 0.025f, 1.0f);
             if (s < -t) {
                 u = -1.0f;
             } else if (s > t) {
@@ -174,8 +183,8 @@ float TestSignalGenerator::waveform_value(int32_t kind, float inc, int32_t N) co
     }
 }
 
-void TestSignalGenerator::generate_waveform(const TestPort& port, float* out, int32_t channels, int32_t count,
-                                            int32_t overlap, float level) {
+void TestSignalGenerator::generate_waveform(const TestPort& port, float* out, int32_t channels,
+                                            int32_t count, int32_t overlap, float level) {
     if (settings == nullptr || out == nullptr || settings->waveform_enabled == 0) return;
     const float r = port.rate > 0.0f ? port.rate : 1.0f;
     const int32_t kind = settings->waveform_kind;
@@ -198,12 +207,14 @@ void TestSignalGenerator::generate_waveform(const TestPort& port, float* out, in
         float v = waveform_value(kind, inc, N);
         if (asymmetry_active != 0) v *= asymmetry_headroom * 0.5f;
         const float y = v * window_at(port, i) * level;
-        for (int32_t ch = 0; ch < channels; ++ch) out[static_cast<std::size_t>(ch) * kStride + static_cast<std::size_t>(i)] = y;
+        for (int32_t ch = 0; ch < channels; ++ch)
+            out[static_cast<std::size_t>(ch) * kStride + static_cast<std::size_t>(i)] = y;
     }
     if (remembered_set) waveform_phase = remembered;
 }
 
-void TestSignalGenerator::shape_spectrum(int32_t order, float rate, const float* source, float* destination) {
+void TestSignalGenerator::shape_spectrum(int32_t order, float rate, const float* source,
+                                         float* destination) {
     if (source == nullptr || destination == nullptr || order < kMinFftOrder || order > 14) return;
     if (order != fft_order) set_order(order);
     shaped_rate = rate;
@@ -242,8 +253,10 @@ void TestSignalGenerator::shape_spectrum(int32_t order, float rate, const float*
     }
     const float half = static_cast<float>(N / 2);
     for (int m = 0; m < 20; ++m) {
-        const int32_t k0 = static_cast<int32_t>(std::min(half, test_tone_frequency(m) * static_cast<float>(N) / rate));
-        const int32_t k1 = static_cast<int32_t>(std::min(half, test_tone_frequency(m + 1) * static_cast<float>(N) / rate));
+        const int32_t k0 = static_cast<int32_t>(
+            std::min(half, test_tone_frequency(m) * static_cast<float>(N) / rate));
+        const int32_t k1 = static_cast<int32_t>(
+            std::min(half, test_tone_frequency(m + 1) * static_cast<float>(N) / rate));
         for (int32_t k = k0; k < k1; ++k) {
             const float t = static_cast<float>(k - k0) / static_cast<float>(k1 - k0);
             const float g = (1.0f - t) * G[m] + t * G[m + 1];

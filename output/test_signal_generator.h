@@ -48,21 +48,21 @@ public:
     // for tone mode 0).
     void generate_test_tone(const TestPort& port, float* out, int32_t channels, float ratio);
     // Writes the waveform (nothing unless it is enabled).
-    void generate_waveform(const TestPort& port, float* out, int32_t channels, int32_t count, int32_t overlap,
-                           float level);
+    void generate_waveform(const TestPort& port, float* out, int32_t channels, int32_t count,
+                           int32_t overlap, float level);
     // The shaped copy of `source` (2^order samples at `rate`) into
     // `destination` (2^order + 2 floats).
     void shape_spectrum(int32_t order, float rate, const float* source, float* destination);
 
     const TestSignalSettings* settings = nullptr;
     float shaped_rate = 0.0f;
-    float waveform_phase = 0.0f;      // cycles, 0 .. 1
-    float positive_scale = 1.0f;      // AM asymmetry peak scales a and b
+    float waveform_phase = 0.0f;  // cycles, 0 .. 1
+    float positive_scale = 1.0f;  // AM asymmetry peak scales a and b
     float negative_scale = 1.0f;
     float asymmetry_headroom = 1.0f;
-    float subcarrier_share = 0.0f;    // (FmRdsVol + FmPilVol) x 0.01
+    float subcarrier_share = 0.0f;  // (FmRdsVol + FmPilVol) x 0.01
     uint8_t asymmetry_active = 0;
-    double tone_phase = 0.0;          // radians
+    double tone_phase = 0.0;  // radians
 
 private:
     float waveform_value(int32_t kind, float inc, int32_t harmonics) const;

@@ -28,7 +28,7 @@ constexpr float kFrequencies[10][10] = {
 constexpr float kZadozerNine[10] = {26, 59, 131, 296, 677, 1575, 3471, 7388, 14765};
 
 struct GroupIds {
-    int32_t bands, frequency, block_size, limiter;   // -1: the group has none
+    int32_t bands, frequency, block_size, limiter;  // -1: the group has none
 };
 
 FloatParameter* float_at(ParameterSet& set, int32_t base, int i) {

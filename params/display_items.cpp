@@ -20,7 +20,6 @@ bool valid_consumer(int c) { return c >= 0 && c < kConsumerCount; }
 
 }  // namespace
 
-
 std::array<float, 3> take_level_window(LevelHistory& h, int consumer, double delay, bool take_max) {
     std::array<float, 3> w{};
     if (h.seconds_per_entry < 0) {
@@ -31,7 +30,8 @@ std::array<float, 3> take_level_window(LevelHistory& h, int consumer, double del
     int32_t r = wrap_entry(h.read_index[size_t(consumer)]);
     double per_entry = std::max(double(h.seconds_per_entry), 1e-10);
     double back = delay / per_entry;
-    int64_t n = back >= LevelHistory::kEntries || !(back == back) ? LevelHistory::kEntries : int64_t(back);
+    int64_t n =
+        back >= LevelHistory::kEntries || !(back == back) ? LevelHistory::kEntries : int64_t(back);
     if (n < 0) n = 0;
     int32_t e = wrap_entry(int64_t(h.write_index) - n - 1);
     for (int k = 0; k < 3; ++k) w[size_t(k)] = h.rings[size_t(k)][size_t(r)];
@@ -65,8 +65,13 @@ bool ChangeFanOut::poll(int consumer, bool source_changed) {
 MeterParameter::MeterParameter(TextArea* area, int32_t id, float scale, LevelHistory* history,
                                uint8_t meter_byte, uint8_t take_max, int32_t style,
                                int32_t status_index, uint8_t percent, const LabelBlock& labels)
-    : Parameter(area, id, KeyBlock{}, "", "", labels), scale_(scale), history_(history),
-      meter_byte_(meter_byte), take_max_(take_max), style_(style), status_index_(status_index),
+    : Parameter(area, id, KeyBlock{}, "", "", labels),
+      scale_(scale),
+      history_(history),
+      meter_byte_(meter_byte),
+      take_max_(take_max),
+      style_(style),
+      status_index_(status_index),
       percent_(percent) {
     kind_ = ParameterKind::Meter;
     saved_ = 0;
@@ -86,7 +91,8 @@ bool MeterParameter::take_changed(int c, double delay) {
         for (int k = 0; k < 3 && !changed; ++k)
             changed = level_changed(coarse, before.window[size_t(k)], last.window[size_t(k)]);
     }
-    if (percent_ && int64_t(before.window[0] * 1000.0f + 0.5f) != int64_t(v.window[0] * 1000.0f + 0.5f))
+    if (percent_ &&
+        int64_t(before.window[0] * 1000.0f + 0.5f) != int64_t(v.window[0] * 1000.0f + 0.5f))
         changed = true;
     if (changed) {
         last_style_ = style_;
@@ -110,11 +116,15 @@ const char* MeterParameter::format_label(int consumer, int variant) {
 // ---------------------------------------------------------------- plot
 
 PlotParameter::PlotParameter(TextArea* area, int32_t id, float scale, LevelHistory* left,
-                             LevelHistory* right, uint8_t plot_byte, uint8_t take_max, int32_t number,
-                             const char* caption, int32_t number2)
-    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), scale_(scale),
+                             LevelHistory* right, uint8_t plot_byte, uint8_t take_max,
+                             int32_t number, const char* caption, int32_t number2)
+    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}),
+      scale_(scale),
       log_scale_(scale != 0.0f ? std::log10(std::exp(1.0)) / std::fabs(double(scale)) : 1.0),
-      side_{{left, right}}, plot_byte_(plot_byte), take_max_(take_max), number_(number),
+      side_{{left, right}},
+      plot_byte_(plot_byte),
+      take_max_(take_max),
+      number_(number),
       number2_(number2) {
     kind_ = ParameterKind::Plot;
     saved_ = 0;
@@ -151,7 +161,8 @@ bool PlotParameter::take_changed(int c, double delay) {
         if (indicator_mode_ == 1) {
             indicator_[s] = std::max(indicator_[s], w[0] >= 0.9999542f ? 30.0f : 0.0f);
         } else if (indicator_mode_ == 2) {
-            indicator_[s] = std::max(indicator_[s], std::min(30.0f, (std::max(w[0], w[1]) - 1.0f) * 32768.0f));
+            indicator_[s] =
+                std::max(indicator_[s], std::min(30.0f, (std::max(w[0], w[1]) - 1.0f) * 32768.0f));
         }
     }
     const auto& last = reported_[size_t(c)];
@@ -181,8 +192,10 @@ const char* PlotParameter::format_label(int consumer, int variant) {
 
 ReferenceLineParameter::ReferenceLineParameter(TextArea* area, int32_t id, float level,
                                                float second_level, uint8_t flag)
-    : Parameter(area, id, KeyBlock{}, "", "", build_label_block("")), line_level_(level),
-      second_level_(second_level), line_flag_(flag) {
+    : Parameter(area, id, KeyBlock{}, "", "", build_label_block("")),
+      line_level_(level),
+      second_level_(second_level),
+      line_flag_(flag) {
     kind_ = ParameterKind::ReferenceLine;
     saved_ = 0;
     width_ = 0;
@@ -214,8 +227,13 @@ WaveformParameter::WaveformParameter(TextArea* area, int32_t id, const void* wav
                                      const void* data_source, WaveformParameter* master,
                                      int32_t flag, float interval, uint8_t fast, uint8_t byte,
                                      const KeyBlock& keys, const char* section, const char* name)
-    : Parameter(area, id, keys, section, name, LabelBlock{}), waveform_source_(waveform_source),
-      data_source_(data_source), master_(master), flag_(flag), interval_(interval), fast_(fast),
+    : Parameter(area, id, keys, section, name, LabelBlock{}),
+      waveform_source_(waveform_source),
+      data_source_(data_source),
+      master_(master),
+      flag_(flag),
+      interval_(interval),
+      fast_(fast),
       byte_(byte) {
     kind_ = ParameterKind::Waveform;
     const bool named = name && *name;
@@ -294,8 +312,12 @@ LinkedWaveformParameter::LinkedWaveformParameter(TextArea* area, int32_t id,
 
 ReadoutParameter27::ReadoutParameter27(TextArea* area, int32_t id, uint8_t* change_bytes,
                                        uint8_t byte, uint8_t selector, int32_t count, float number)
-    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), change_bytes_(change_bytes),
-      byte_(byte), selector_(selector), count_(count), number_(number) {
+    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}),
+      change_bytes_(change_bytes),
+      byte_(byte),
+      selector_(selector),
+      count_(count),
+      number_(number) {
     kind_ = ParameterKind::Readout27;
     saved_ = 0;
     height_ = 100;
@@ -311,7 +333,8 @@ bool ReadoutParameter27::take_changed(int consumer, double) {
     return fan_out_.poll(consumer, source);
 }
 
-ReadoutParameter28::ReadoutParameter28(TextArea* area, int32_t id, RdsEncoder* encoder, int32_t size)
+ReadoutParameter28::ReadoutParameter28(TextArea* area, int32_t id, RdsEncoder* encoder,
+                                       int32_t size)
     : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), encoder_(encoder) {
     kind_ = ParameterKind::Readout28;
     saved_ = 0;
@@ -330,9 +353,14 @@ MessageParameter::MessageParameter(TextArea* area, int32_t id, uint8_t dont_show
                                    uint8_t has_option, uint8_t on_close, int32_t box_width,
                                    int32_t box_height, const char* title, const char* text,
                                    uint8_t information)
-    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), information_(information),
-      has_option_(has_option), dont_show_(dont_show != 0), box_width_(box_width),
-      box_height_(box_height), title_(title ? title : ""), text_(text ? text : ""),
+    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}),
+      information_(information),
+      has_option_(has_option),
+      dont_show_(dont_show != 0),
+      box_width_(box_width),
+      box_height_(box_height),
+      title_(title ? title : ""),
+      text_(text ? text : ""),
       on_close_(on_close) {
     kind_ = ParameterKind::Message;
     saved_ = 0;

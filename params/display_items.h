@@ -56,7 +56,10 @@ public:
     void set_style(int32_t style) { style_ = style; }
 
 private:
-    struct Values { float current = -1.0f; std::array<float, 3> window{{-1.0f, -1.0f, -1.0f}}; };
+    struct Values {
+        float current = -1.0f;
+        std::array<float, 3> window{{-1.0f, -1.0f, -1.0f}};
+    };
     float scale_;
     LevelHistory* history_;
     uint8_t meter_byte_, take_max_;
@@ -81,7 +84,10 @@ public:
     float left_indicator() const { return indicator_[0]; }
 
 private:
-    struct Values { float current = -1.0f; std::array<float, 3> window{{-1.0f, -1.0f, -1.0f}}; };
+    struct Values {
+        float current = -1.0f;
+        std::array<float, 3> window{{-1.0f, -1.0f, -1.0f}};
+    };
     float scale_;
     double log_scale_;
     std::array<LevelHistory*, 2> side_;
@@ -100,7 +106,8 @@ private:
 // A fixed level mark beside the plots and meters.
 class ReferenceLineParameter : public Parameter {
 public:
-    ReferenceLineParameter(TextArea* area, int32_t id, float level, float second_level, uint8_t flag);
+    ReferenceLineParameter(TextArea* area, int32_t id, float level, float second_level,
+                           uint8_t flag);
     const char* format_label(int consumer, int variant) override;
     void set_target(Parameter* p);
     float line_level() const { return line_level_; }
@@ -203,7 +210,10 @@ public:
     void set_dont_show(uint8_t b) { dont_show_ = b != 0; }
     uint8_t dont_show_at_start() const { return dont_show_at_start_; }
     // An answer, as a front end gives it.
-    void answer(uint8_t dont_show) { dont_show_ = dont_show != 0; acknowledged_ = 1; }
+    void answer(uint8_t dont_show) {
+        dont_show_ = dont_show != 0;
+        acknowledged_ = 1;
+    }
     bool take_acknowledged();
     void set_visible_keep(bool b);
     const std::string& title() const { return title_; }

@@ -22,30 +22,36 @@ constexpr const char* kStandardLanguage = "Standard (English)";
 
 // The built-in translations: a few labels of the configuration page each.
 struct BuiltinLanguage {
-    const char* name;   // with the extension, as the table lists it
-    const char* text;   // ".kvl" lines, CR LF
+    const char* name;  // with the extension, as the table lists it
+    const char* text;  // ".kvl" lines, CR LF
 };
 constexpr BuiltinLanguage kBuiltinLanguages[] = {
     {"Dutch (Nederlands).kvl",
-     "Configuration.0=Configuratie\r\nConfiguration.1=Config\r\nBypass=Omzeilen\r\nLanguage=Taal\r\n"
+     "Configuration.0=Configuratie\r\nConfiguration.1=Config\r\nBypass=Omzeilen\r\nLanguage="
+     "Taal\r\n"
      "User interface=Gebruikersinterface\r\nPassword protection=Wachtwoordbeveiliging\r\n"
      "Log in=Aanmelden\r\nBand {} frequency.0=Band {} frequentie\r\n"},
     {"French (Francais).kvl",
-     "Configuration.0=Configuration\r\nConfiguration.1=Config\r\nBypass=Contourner\r\nLanguage=Langue\r\n"
+     "Configuration.0=Configuration\r\nConfiguration.1=Config\r\nBypass=Contourner\r\nLanguage="
+     "Langue\r\n"
      "User interface=Interface utilisateur\r\nPassword protection=Protection par mot de passe\r\n"},
     {"German (Deutsch).kvl",
-     "Configuration.0=Konfiguration\r\nConfiguration.1=Konfig\r\nBypass=Umgehen\r\nLanguage=Sprache\r\n"
-     "User interface=Benutzeroberfl\xE4" "che\r\nPassword protection=Passwortschutz\r\n"},
+     "Configuration.0=Konfiguration\r\nConfiguration.1=Konfig\r\nBypass=Umgehen\r\nLanguage="
+     "Sprache\r\n"
+     "User interface=Benutzeroberfl\xE4"
+     "che\r\nPassword protection=Passwortschutz\r\n"},
     {"Hungarian (Magyar).kvl",
      "Configuration.0=Be\xE1ll\xEDt\xE1sok\r\nConfiguration.1=Be\xE1ll.\r\nLanguage=Nyelv\r\n"},
     {"Spanish (Espanol).kvl",
      "Configuration.0=Configuraci\xF3n\r\nConfiguration.1=Config\r\nLanguage=Idioma\r\n"
      "User interface=Interfaz de usuario\r\n"},
     {"Russian (Russkij).kvl",
-     "Configuration.0=\xCA\xEE\xED\xF4\xE8\xE3\xF3\xF0\xE0\xF6\xE8\xFF\r\nConfiguration.1=\xCA\xEE\xED\xF4.\r\n"
+     "Configuration.0=\xCA\xEE\xED\xF4\xE8\xE3\xF3\xF0\xE0\xF6\xE8\xFF\r\nConfiguration.1="
+     "\xCA\xEE\xED\xF4.\r\n"
      "Language=\xDF\xE7\xFB\xEA\r\n"},
     {"Bulgarian (Balgarski).kvl",
-     "Configuration.0=\xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8\r\nConfiguration.1=\xCD\xE0\xF1\xF2\xF0.\r\n"
+     "Configuration.0=\xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8\r\nConfiguration.1=\xCD\xE0\xF1\xF2\xF0."
+     "\r\n"
      "Language=\xC5\xE7\xE8\xEA\r\n"},
 };
 
@@ -127,7 +133,8 @@ std::vector<std::string> builtin_language_names() {
 }
 
 LanguageTable::LanguageTable(const std::string& program_folder) {
-    for (const auto& b : kBuiltinLanguages) names_.push_back(without_extension(cut(b.name, kLabelLimit)));
+    for (const auto& b : kBuiltinLanguages)
+        names_.push_back(without_extension(cut(b.name, kLabelLimit)));
     // Only a real program folder is searched: an empty one means this
     // edition has none (never the current or the root folder).
     if (!program_folder.empty()) {
@@ -171,8 +178,8 @@ bool read_translation_file(const std::string& path, TranslationMap& map) {
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (ok && size_t(st.st_size) > kTranslationFileLimit) {
-        std::fprintf(stderr, "Translation file %s is larger than %zu KB and was not loaded\n", path.c_str(),
-                     kTranslationFileLimit / 1024);
+        std::fprintf(stderr, "Translation file %s is larger than %zu KB and was not loaded\n",
+                     path.c_str(), kTranslationFileLimit / 1024);
         ok = false;
     }
     std::string bytes;
@@ -197,7 +204,8 @@ bool read_translation_file(const std::string& path, TranslationMap& map) {
     return ok;
 }
 
-void load_translation(ParameterSet& set, TranslationMap& map, const std::string& folder, const char* name) {
+void load_translation(ParameterSet& set, TranslationMap& map, const std::string& folder,
+                      const char* name) {
     map.clear();
     if (name && *name) {
         const std::string file = cut(std::string(name) + ".kvl", 255);
@@ -221,7 +229,8 @@ void apply_translation(Parameter& p, const TranslationMap& map) {
     const LabelBlock& registered = p.labels();
     LabelBlock working;
     working.count = registered.count;
-    for (int k = 0; k < 4; ++k) copy_cut(working.text[k], remove_braces(registered.text[k]).c_str(), kLabelLimit);
+    for (int k = 0; k < 4; ++k)
+        copy_cut(working.text[k], remove_braces(registered.text[k]).c_str(), kLabelLimit);
     std::string base, braces;
     bool has_bar = false;
     split_label(registered.text[0], base, braces, has_bar);
@@ -236,7 +245,9 @@ void apply_translation(Parameter& p, const TranslationMap& map) {
             std::string reg = registered.text[u];
             size_t bar = reg.find('|');
             std::string format = "|" + (bar == std::string::npos ? reg : reg.substr(bar + 1));
-            translated = cut(translated, format.size() < kLabelLimit ? kLabelLimit - format.size() : 0) + format;
+            translated =
+                cut(translated, format.size() < kLabelLimit ? kLabelLimit - format.size() : 0) +
+                format;
         }
         copy_cut(working.text[u], cut(translated, kLabelLimit).c_str(), kLabelLimit);
         if (u >= 1) {

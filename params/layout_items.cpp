@@ -21,8 +21,11 @@ MarkerParameter::MarkerParameter(TextArea* area, int32_t id, const char* text)
 
 CaptionParameter::CaptionParameter(TextArea* area, int32_t id, const char* text, uint8_t a,
                                    int32_t size, int32_t c, int32_t d)
-    : Parameter(area, id, KeyBlock{}, "", "", build_label_block(text)), a_(a), size_(size),
-      c_(c), d_(d) {
+    : Parameter(area, id, KeyBlock{}, "", "", build_label_block(text)),
+      a_(a),
+      size_(size),
+      c_(c),
+      d_(d) {
     kind_ = ParameterKind::Caption;
     saved_ = 0;
 }

@@ -25,8 +25,8 @@ std::string table_key(int table, int bin) {
     return key;
 }
 
-std::vector<float> NoiseProfileSet::*const kTables[3] = {&NoiseProfileSet::min, &NoiseProfileSet::avg,
-                                                         &NoiseProfileSet::sig};
+std::vector<float> NoiseProfileSet::*const kTables[3] = {
+    &NoiseProfileSet::min, &NoiseProfileSet::avg, &NoiseProfileSet::sig};
 
 // The channels and the last bin of a profile that the tables hold.
 int channels_used(const NoiseProfileSet& s) {
@@ -68,7 +68,8 @@ void write_noise_profiles(const NoiseProfileSet* profiles, SettingsDocument& doc
             for (int b = 0; b <= last_bin_used(s); ++b) {
                 for (int t = 0; t < 3; ++t) {
                     char value[64];
-                    std::snprintf(value, sizeof value, "%f", double((s.*kTables[t])[NoiseProfileSet::at(c, b)]));
+                    std::snprintf(value, sizeof value, "%f",
+                                  double((s.*kTables[t])[NoiseProfileSet::at(c, b)]));
                     section[table_key(t, b)] = value;
                 }
             }

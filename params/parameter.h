@@ -16,25 +16,59 @@ namespace vantrel {
 
 // Class codes of the items (6, 13, 15, 29 and 32 are unused).
 enum class ParameterKind : int32_t {
-    Base = 0, Blank = 1, Bool = 2, Float = 3, Gain = 4, InverseFloat = 5,
-    Int = 7, HexMask = 8, Digits = 9, List = 10, Menu = 11, PresetMenu = 12,
-    Section = 14, String = 16, Equalizer = 17, Meter = 18, Plot = 19,
-    ReferenceLine = 20, Waveform = 21, ModulePlot = 22, LinkedWaveform = 23,
-    Readout24 = 24, Readout25 = 25, Readout26 = 26, Readout27 = 27, Readout28 = 28,
-    Action = 30, Readout31 = 31, Message = 33, TextPanel = 34,
-    GuiItem35 = 35, GuiItem36 = 36, GuiItem37 = 37, GuiItem38 = 38,
-    Caption = 39, Spacer = 40, Marker = 41, LayoutRef = 42, GuiItem43 = 43,
-    Readout44 = 44, TextReadout = 45, Readout46 = 46, Readout47 = 47,
+    Base = 0,
+    Blank = 1,
+    Bool = 2,
+    Float = 3,
+    Gain = 4,
+    InverseFloat = 5,
+    Int = 7,
+    HexMask = 8,
+    Digits = 9,
+    List = 10,
+    Menu = 11,
+    PresetMenu = 12,
+    Section = 14,
+    String = 16,
+    Equalizer = 17,
+    Meter = 18,
+    Plot = 19,
+    ReferenceLine = 20,
+    Waveform = 21,
+    ModulePlot = 22,
+    LinkedWaveform = 23,
+    Readout24 = 24,
+    Readout25 = 25,
+    Readout26 = 26,
+    Readout27 = 27,
+    Readout28 = 28,
+    Action = 30,
+    Readout31 = 31,
+    Message = 33,
+    TextPanel = 34,
+    GuiItem35 = 35,
+    GuiItem36 = 36,
+    GuiItem37 = 37,
+    GuiItem38 = 38,
+    Caption = 39,
+    Spacer = 40,
+    Marker = 41,
+    LayoutRef = 42,
+    GuiItem43 = 43,
+    Readout44 = 44,
+    TextReadout = 45,
+    Readout46 = 46,
+    Readout47 = 47,
 };
 
-inline constexpr int kConsumerCount = 19;   // consumer 18: the lists' own pass 1
+inline constexpr int kConsumerCount = 19;  // consumer 18: the lists' own pass 1
 inline constexpr int kListConsumer = 18;
 inline constexpr int kTextRegionCount = 19;
 inline constexpr int kTextRegionSize = 258;
-inline constexpr int kValueSlot = 19;        // settings-file text of the value
-inline constexpr int kValueSlotSize = 129;   // second half of region 0
-inline constexpr int kNameSize = 127;        // section, display name, working labels
-inline constexpr int kLabelSize = 128;       // registered labels
+inline constexpr int kValueSlot = 19;       // settings-file text of the value
+inline constexpr int kValueSlotSize = 129;  // second half of region 0
+inline constexpr int kNameSize = 127;       // section, display name, working labels
+inline constexpr int kLabelSize = 128;      // registered labels
 inline constexpr int kKeySize = 8;
 
 // The shared text area that the ParameterSet owns and every item formats into.
@@ -66,7 +100,7 @@ class Parameter {
 public:
     Parameter(TextArea* area, int32_t id, const KeyBlock& keys, const char* section,
               const char* display_name, const LabelBlock& labels);
-    virtual ~Parameter() = default;   // `destroy`
+    virtual ~Parameter() = default;  // `destroy`
     Parameter(const Parameter&) = delete;
     Parameter& operator=(const Parameter&) = delete;
 
@@ -78,7 +112,7 @@ public:
     virtual bool take_changed(int consumer, double delay_seconds);
     virtual bool is_visible() const;
     virtual const char* value_name(int index);
-    virtual const char* value_text(int index);        // null: nothing to store
+    virtual const char* value_text(int index);  // null: nothing to store
     virtual void set_value_text(int index, const char* text);
     virtual float normalized_value(int index);
     virtual void set_normalized_value(int index, float x);
@@ -115,9 +149,18 @@ public:
     void set_layout_style(int n) { layout_style_ = n; }
     void set_starts_row(bool b) { starts_row_ = b; }
     void set_layout_flag(bool b) { layout_flag_ = b; }
-    void set_auto_height(int n) { height_ = 0; auto_height_hint_ = n; }
-    void set_hide_unless_relevant(bool b) { hide_unless_relevant_ = b; force_shown_ = 0; }
-    void set_relevance(bool b, bool f) { hide_unless_relevant_ = b; force_shown_ = f; }
+    void set_auto_height(int n) {
+        height_ = 0;
+        auto_height_hint_ = n;
+    }
+    void set_hide_unless_relevant(bool b) {
+        hide_unless_relevant_ = b;
+        force_shown_ = 0;
+    }
+    void set_relevance(bool b, bool f) {
+        hide_unless_relevant_ = b;
+        force_shown_ = f;
+    }
     int width() const { return width_; }
     int height() const { return height_; }
     bool starts_row() const { return starts_row_ != 0; }

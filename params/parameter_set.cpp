@@ -107,17 +107,17 @@ GroupRange ParameterSet::group_range(int32_t group) const {
         return GroupRange{from, to};
     };
     switch (group) {
-    case kGroupAudio: return between(kMarkerAudioStart, kMarkerAudioEnd);
-    case kGroupAudioFm: return between(kMarkerAudioFmStart, kMarkerAudioFmEnd);
-    case kGroupAllSettings: return between(kMarkerAllSettingsStart, kMarkerAllSettingsEnd);
-    case kGroupConfiguration: {
-        int32_t to = config_end_ < 0 ? 0 : config_end_ > count() ? count() : config_end_;
-        return GroupRange{0, to};
-    }
-    case kGroupRepair: return between(kMarkerRepairStart, kMarkerRepairEnd);
-    case kGroupProcessing: return between(kMarkerProcessingStart, kMarkerProcessingEnd);
-    case kGroupDeclipperToRepairEnd: return between(kSectionDeclipper, kMarkerRepairEnd);
-    default: break;
+        case kGroupAudio: return between(kMarkerAudioStart, kMarkerAudioEnd);
+        case kGroupAudioFm: return between(kMarkerAudioFmStart, kMarkerAudioFmEnd);
+        case kGroupAllSettings: return between(kMarkerAllSettingsStart, kMarkerAllSettingsEnd);
+        case kGroupConfiguration: {
+            int32_t to = config_end_ < 0 ? 0 : config_end_ > count() ? count() : config_end_;
+            return GroupRange{0, to};
+        }
+        case kGroupRepair: return between(kMarkerRepairStart, kMarkerRepairEnd);
+        case kGroupProcessing: return between(kMarkerProcessingStart, kMarkerProcessingEnd);
+        case kGroupDeclipperToRepairEnd: return between(kSectionDeclipper, kMarkerRepairEnd);
+        default: break;
     }
     int32_t pos = position_of(group);
     if (pos < 0 || pos >= count()) return GroupRange{0, 0};

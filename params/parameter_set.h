@@ -29,8 +29,14 @@ struct NoiseProfileSet;
 
 // The five passes of a parameter list; `Check` only compares the registry
 // with the list (alignment check) and touches nothing.
-enum class Pass : uint8_t { Check = 0, Visibility = 1, Enabled = 2, Apply = 3, Read = 4,
-                            Register = 5 };
+enum class Pass : uint8_t {
+    Check = 0,
+    Visibility = 1,
+    Enabled = 2,
+    Apply = 3,
+    Read = 4,
+    Register = 5
+};
 
 // One ordered parameter list, expanded into its five passes.
 class ParameterList {
@@ -44,22 +50,38 @@ public:
 
 // Fixed group identifiers and the markers that bound them.
 enum : int32_t {
-    kGroupAudio = 10384, kGroupAudioFm = 10385, kGroupAllSettings = 10386,
-    kGroupConfiguration = 10387, kGroupRepair = 10708, kGroupProcessing = 10709,
+    kGroupAudio = 10384,
+    kGroupAudioFm = 10385,
+    kGroupAllSettings = 10386,
+    kGroupConfiguration = 10387,
+    kGroupRepair = 10708,
+    kGroupProcessing = 10709,
     kGroupDeclipperToRepairEnd = 11069,
-    kMarkerAudioStart = 10378, kMarkerAudioEnd = 10379, kMarkerAudioFmStart = 10380,
-    kMarkerAudioFmEnd = 10381, kMarkerAllSettingsStart = 10382, kMarkerAllSettingsEnd = 10383,
-    kMarkerRepairStart = 10710, kMarkerRepairEnd = 10711, kMarkerProcessingStart = 10712,
+    kMarkerAudioStart = 10378,
+    kMarkerAudioEnd = 10379,
+    kMarkerAudioFmStart = 10380,
+    kMarkerAudioFmEnd = 10381,
+    kMarkerAllSettingsStart = 10382,
+    kMarkerAllSettingsEnd = 10383,
+    kMarkerRepairStart = 10710,
+    kMarkerRepairEnd = 10711,
+    kMarkerProcessingStart = 10712,
     kMarkerProcessingEnd = 10713,
-    kSectionConfiguration = 10178, kSectionRepair = 10177, kSectionDehummer = 10699,
-    kSectionDeclipper = 10194, kSectionAgc = 10212, kSectionOldMultiband = 10223,
-    kSectionZadozer = 10555, kSectionProcessing = 10707, kSectionLimitClip = 10234,
+    kSectionConfiguration = 10178,
+    kSectionRepair = 10177,
+    kSectionDehummer = 10699,
+    kSectionDeclipper = 10194,
+    kSectionAgc = 10212,
+    kSectionOldMultiband = 10223,
+    kSectionZadozer = 10555,
+    kSectionProcessing = 10707,
+    kSectionLimitClip = 10234,
     kSectionClipper = 10236,
 };
 
 struct GroupRange {
-    int32_t from = 0;   // inclusive
-    int32_t to = 0;     // exclusive
+    int32_t from = 0;  // inclusive
+    int32_t to = 0;    // exclusive
 };
 
 // Hooks to parts of the system that are built elsewhere (default crossover
@@ -70,10 +92,10 @@ struct ParameterSetHooks {
     std::function<void(ParameterSet&, bool, bool, bool, bool)> set_default_crossovers;
     std::function<void(ParameterSet&, bool)> set_all_default_crossovers;
     std::function<void()> update_agc_start_level;
-    uint8_t* pnr_data_present = nullptr;   // engine byte exported with "PnExtern"
-    uint8_t* pnr_loaded_flags = nullptr;   // two engine bytes set with it by an import
+    uint8_t* pnr_data_present = nullptr;        // engine byte exported with "PnExtern"
+    uint8_t* pnr_loaded_flags = nullptr;        // two engine bytes set with it by an import
     NoiseProfileSet* noise_profiles = nullptr;  // the two profiles of the "PNR %s" sections
-    uint8_t* smooth_slope_flag = nullptr;  // interface byte set by an old import
+    uint8_t* smooth_slope_flag = nullptr;       // interface byte set by an old import
 };
 
 class ParameterSet {
@@ -124,8 +146,7 @@ public:
 
     // Settings files (settings_file.cpp).
     bool write_settings_file(const std::string& path, int32_t group, bool skip_remote);
-    bool import_settings_file(bool embedded, const std::string& path, int32_t group,
-                              bool verbose);
+    bool import_settings_file(bool embedded, const std::string& path, int32_t group, bool verbose);
     // The import of a document already read (import_settings_file reads the
     // file, then this).
     void import_settings_document(const SettingsDocument& document, int32_t group, bool verbose);

@@ -97,7 +97,8 @@ bool read_bounded_file(const std::string& path, std::string& text) {
             continue;
         }
         text.append(buf, static_cast<size_t>(n));
-        ok = text.size() <= static_cast<size_t>(kSettingsFileMaxBytes);  // it may grow while it is read
+        ok = text.size() <=
+             static_cast<size_t>(kSettingsFileMaxBytes);  // it may grow while it is read
     }
     ::close(fd);
     return ok;
@@ -126,7 +127,9 @@ bool write_all(int fd, const std::string& text) {
 // Makes the folder's entries (a rename) durable.
 bool sync_folder_of(const std::string& path) {
     const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : path.substr(0, slash);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool ok = ::fsync(fd) == 0;
@@ -187,8 +190,10 @@ std::string settings_text(const SettingsDocument& document) {
     std::string out;
     auto put = [&out](const std::string& t) {
         for (char c : t) {
-            if (c == '\n') out += "\r\n";
-            else out += c;
+            if (c == '\n')
+                out += "\r\n";
+            else
+                out += c;
         }
     };
     for (const auto& [section, entries] : document) {
@@ -270,7 +275,8 @@ constexpr int32_t kPnExtern = 2878;
 bool ParameterSet::write_settings_file(const std::string& path, int32_t group, bool skip_remote) {
     const bool with_profiles = is_pnr_export_group(group);
     if (with_profiles && hooks_.pnr_data_present) {
-        if (auto* b = parameter_as<BoolParameter>(get(kPnExtern))) b->set_value(*hooks_.pnr_data_present);
+        if (auto* b = parameter_as<BoolParameter>(get(kPnExtern)))
+            b->set_value(*hooks_.pnr_data_present);
     }
     SettingsDocument doc;
     GroupRange r = group_range(group);
@@ -294,7 +300,8 @@ bool ParameterSet::write_settings_file(const std::string& path, int32_t group, b
         }
         doc[p->section_name()][name0] = entry;
     }
-    if (with_profiles && hooks_.pnr_data_present && *hooks_.pnr_data_present && hooks_.noise_profiles) {
+    if (with_profiles && hooks_.pnr_data_present && *hooks_.pnr_data_present &&
+        hooks_.noise_profiles) {
         write_noise_profiles(hooks_.noise_profiles, doc);
     }
     return safe_save(path, settings_text(doc));
@@ -375,16 +382,20 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
         std::string old = settings_lookup(doc, "Multiband Compressor",
                                           "Equalize before multiband-compression", "");
         if (auto* b = parameter_as<BoolParameter>(get(kMbEnEqBf))) {
-            if (old == "0") b->set_value_text(0, "1");
-            else if (old == "1") b->set_value_text(0, "0");
+            if (old == "0")
+                b->set_value_text(0, "1");
+            else if (old == "1")
+                b->set_value_text(0, "0");
         }
     }
     if (legacy || g == kSectionAgc) {
         std::string dual = settings_lookup(doc, "Pre Compressor", "Dual band", "");
         std::string third = settings_lookup(doc, "Pre Compressor", "Third band", "");
         if (Parameter* bands = get(kAgBands)) {
-            if (dual == "0") bands->set_value_text(0, "1");
-            else if (dual == "1") bands->set_value_text(0, third == "1" ? "3" : "2");
+            if (dual == "0")
+                bands->set_value_text(0, "1");
+            else if (dual == "1")
+                bands->set_value_text(0, third == "1" ? "3" : "2");
         }
     }
 
@@ -425,7 +436,8 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
         if (missing_or_empty(doc, "Common", "Extra loudness - Enabled")) {
             bool ok;
             float v = float_value(*this, kLdVal, ok);
-            if (auto* b = parameter_as<BoolParameter>(get(kLdEnab)); b && ok) b->set_value(v > 1.0f);
+            if (auto* b = parameter_as<BoolParameter>(get(kLdEnab)); b && ok)
+                b->set_value(v > 1.0f);
         }
         if (present(doc, "Common",
                     "Extra loudness - New Bass Protection - Strict clipping - Never dynamically "
@@ -443,10 +455,11 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
             float v = float_value(*this, kMb3FlatOld, ok);
             if (ok) set_float(*this, kMb3FlatNew, std::sqrt(v * 0.76f));
         }
-        if (missing_or_empty(doc, "Common", "Extra loudness - New Bass Protection - Smooth Slope") &&
+        if (missing_or_empty(doc, "Common",
+                             "Extra loudness - New Bass Protection - Smooth Slope") &&
             hooks_.smooth_slope_flag) {
-            bool all_on = bool_on(*this, kFmEnab) && bool_on(*this, kLdEnab) &&
-                          bool_on(*this, kLdBsEnab);
+            bool all_on =
+                bool_on(*this, kFmEnab) && bool_on(*this, kLdEnab) && bool_on(*this, kLdBsEnab);
             *hooks_.smooth_slope_flag = all_on ? uint8_t(bool_on(*this, kLdBsSlop)) : 0;
         }
     }

@@ -8,12 +8,14 @@ namespace vantrel {
 SettingsModel::SettingsModel(EngineSettings& engine, ChainSettings& chain, ParameterSetHooks hooks)
     : SettingsModel(SettingsPlaces{engine, chain}, std::move(hooks)) {}
 
-SettingsModel::SettingsModel(const SettingsPlaces& places, ParameterSetHooks hooks) : places_(places) {
+SettingsModel::SettingsModel(const SettingsPlaces& places, ParameterSetHooks hooks)
+    : places_(places) {
     if (!hooks.pnr_data_present) hooks.pnr_data_present = &places_.engine.pnr_data_present;
     if (!hooks.pnr_loaded_flags) hooks.pnr_loaded_flags = places_.engine.pnr_data_flags.data();
     if (!hooks.noise_profiles) hooks.noise_profiles = places_.chain.pnr.profiles.data();
     if (!hooks.set_default_crossovers) hooks.set_default_crossovers = set_default_crossovers;
-    if (!hooks.set_all_default_crossovers) hooks.set_all_default_crossovers = set_all_default_crossovers;
+    if (!hooks.set_all_default_crossovers)
+        hooks.set_all_default_crossovers = set_all_default_crossovers;
     set_ = std::make_unique<ParameterSet>(make_standard_lists(places_), std::move(hooks));
 }
 

@@ -52,13 +52,15 @@ bool is_password_hash(const char* text) {
     std::string again = crypt_with("", text);
     const char* last = std::strrchr(text, '$');
     const size_t head = size_t(last - text);
-    return !again.empty() && again.size() == std::strlen(text) && again.compare(0, head, text, head) == 0;
+    return !again.empty() && again.size() == std::strlen(text) &&
+           again.compare(0, head, text, head) == 0;
 }
 
 std::string hash_password(const char* plain) {
     char setting[CRYPT_GENSALT_OUTPUT_SIZE];
     // The library's preferred method, salted from the system's random source.
-    if (!crypt_gensalt_rn(nullptr, 0, nullptr, 0, setting, int(sizeof setting))) return std::string();
+    if (!crypt_gensalt_rn(nullptr, 0, nullptr, 0, setting, int(sizeof setting)))
+        return std::string();
     return crypt_with(cut_password(plain).c_str(), setting);
 }
 
@@ -100,14 +102,14 @@ namespace {
 // settings, their captions and section headers, actions, menus and
 // displays. Items another list has not registered are skipped.
 constexpr int32_t kLockableItems[] = {
-    237, 2607, 3963, 3952, 1545, 3817, 3810, 2592, 3707, 416, 263, 4057, 1, 3914, 3826, 3827, 3949, 4042,
-    4092, 4091, 4094, 4093, 3009, 2854, 3010, 2855,
-    6, 7, 540, 8, 1890, 1891, 228,
-    10076, 10611, 10649, 10077, 11037, 11038, 10695, 10664, 10081, 10978, 10979, 10980, 10981, 10982,
-    10988, 10989, 10990, 10991, 10992, 10994, 10996, 10997, 10998, 10995, 10999, 11000, 11001, 11002,
-    10182, 10183, 10184, 10245, 10525, 10699, 10194, 10764, 10642, 10206, 10555, 10212, 10218, 10480,
-    10223, 10461, 10781, 10880, 10898, 10228, 10229, 10231, 10507, 10442, 10234, 10236,
-    10612, 10660, 10371, 10372, 10373, 10374, 10667, 11051, 11052, 10985, 10987, 10983, 10984,
+    237,   2607,  3963,  3952,  1545,  3817,  3810,  2592,  3707,  416,   263,   4057,  1,
+    3914,  3826,  3827,  3949,  4042,  4092,  4091,  4094,  4093,  3009,  2854,  3010,  2855,
+    6,     7,     540,   8,     1890,  1891,  228,   10076, 10611, 10649, 10077, 11037, 11038,
+    10695, 10664, 10081, 10978, 10979, 10980, 10981, 10982, 10988, 10989, 10990, 10991, 10992,
+    10994, 10996, 10997, 10998, 10995, 10999, 11000, 11001, 11002, 10182, 10183, 10184, 10245,
+    10525, 10699, 10194, 10764, 10642, 10206, 10555, 10212, 10218, 10480, 10223, 10461, 10781,
+    10880, 10898, 10228, 10229, 10231, 10507, 10442, 10234, 10236, 10612, 10660, 10371, 10372,
+    10373, 10374, 10667, 11051, 11052, 10985, 10987, 10983, 10984,
 };
 // The four rows of each processing thread's placement.
 constexpr int32_t kThreadAffinityFirst[] = {4058, 4066, 4074, 4082};
@@ -124,7 +126,8 @@ bool apply_password_lock(ParameterSet& set, TapSet& ui, bool force) {
     if (uint8_t(unlocked) == ui.last_lock_state && !force) return false;
     if (!unlocked) {
         // Locked: the interface opens at the "Configuration" page.
-        if (auto* top = parameter_as<IntParameter>(set.get(527))) top->set_value(kSectionConfiguration);
+        if (auto* top = parameter_as<IntParameter>(set.get(527)))
+            top->set_value(kSectionConfiguration);
         set.set_window_top(kSectionConfiguration);
     }
     ui.last_lock_state = unlocked ? 1 : 0;

@@ -68,8 +68,12 @@ void format_trimmed(char* out, size_t size, double value, int decimals) {
 
 namespace {
 
-bool is_flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0' || c == '\''; }
-bool is_length(char c) { return c == 'h' || c == 'l' || c == 'L' || c == 'q' || c == 'j' || c == 'z' || c == 't'; }
+bool is_flag(char c) {
+    return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0' || c == '\'';
+}
+bool is_length(char c) {
+    return c == 'h' || c == 'l' || c == 'L' || c == 'q' || c == 'j' || c == 'z' || c == 't';
+}
 
 // Appends to a bounded output.
 struct Out {
@@ -85,8 +89,8 @@ struct Out {
 
 }  // namespace
 
-void format_variant(char* out, size_t size, const char* format,
-                    const FormatArg* args, int arg_count) {
+void format_variant(char* out, size_t size, const char* format, const FormatArg* args,
+                    int arg_count) {
     if (size == 0) return;
     Out o{out, size};
     out[0] = '\0';
@@ -132,45 +136,72 @@ void format_variant(char* out, size_t size, const char* format,
         const bool have = next < arg_count;
         const FormatArg a = have ? args[next] : FormatArg::of_text("");
         switch (conv) {
-        case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': case 'c': {
-            if (!have) { o.put(start, size_t(p - start)); continue; }
-            ++next;
-            long long v = a.kind == FormatArg::Int ? (long long)a.i
-                        : a.kind == FormatArg::Real
-                              ? (std::isfinite(a.d) && std::fabs(a.d) < 9.2e18 ? (long long)a.d : 0)
-                              : 0;
-            if (conv == 'c') {
-                std::snprintf(buf, sizeof buf, (conversion + "c").c_str(), int((unsigned char)v));
-            } else if (conv == 'd' || conv == 'i') {
-                std::snprintf(buf, sizeof buf, (conversion + "lld").c_str(), v);
-            } else {
-                std::snprintf(buf, sizeof buf, (conversion + "ll" + conv).c_str(), (unsigned long long)v);
+            case 'd':
+            case 'i':
+            case 'u':
+            case 'x':
+            case 'X':
+            case 'o':
+            case 'c': {
+                if (!have) {
+                    o.put(start, size_t(p - start));
+                    continue;
+                }
+                ++next;
+                long long v =
+                    a.kind == FormatArg::Int ? (long long)a.i
+                    : a.kind == FormatArg::Real
+                        ? (std::isfinite(a.d) && std::fabs(a.d) < 9.2e18 ? (long long)a.d : 0)
+                        : 0;
+                if (conv == 'c') {
+                    std::snprintf(buf, sizeof buf, (conversion + "c").c_str(),
+                                  int((unsigned char)v));
+                } else if (conv == 'd' || conv == 'i') {
+                    std::snprintf(buf, sizeof buf, (conversion + "lld").c_str(), v);
+                } else {
+                    std::snprintf(buf, sizeof buf, (conversion + "ll" + conv).c_str(),
+                                  (unsigned long long)v);
+                }
+                break;
             }
-            break;
-        }
-        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': {
-            if (!have) { o.put(start, size_t(p - start)); continue; }
-            ++next;
-            double v = a.kind == FormatArg::Real ? a.d : a.kind == FormatArg::Int ? double(a.i) : 0.0;
-            std::snprintf(buf, sizeof buf, (conversion + conv).c_str(), v);
-            break;
-        }
-        case 's': {
-            if (!have) { o.put(start, size_t(p - start)); continue; }
-            ++next;
-            if (a.kind == FormatArg::Text) {
-                std::snprintf(buf, sizeof buf, (conversion + "s").c_str(), a.s);
-            } else if (a.kind == FormatArg::Int) {
-                std::snprintf(buf, sizeof buf, "%lld", (long long)a.i);
-            } else {
-                std::snprintf(buf, sizeof buf, "%g", a.d);
+            case 'f':
+            case 'F':
+            case 'e':
+            case 'E':
+            case 'g':
+            case 'G':
+            case 'a':
+            case 'A': {
+                if (!have) {
+                    o.put(start, size_t(p - start));
+                    continue;
+                }
+                ++next;
+                double v = a.kind == FormatArg::Real  ? a.d
+                           : a.kind == FormatArg::Int ? double(a.i)
+                                                      : 0.0;
+                std::snprintf(buf, sizeof buf, (conversion + conv).c_str(), v);
+                break;
             }
-            break;
-        }
-        default:
-            // "%n", "%p" and unknown conversions are never executed.
-            o.put(start, size_t(p - start));
-            continue;
+            case 's': {
+                if (!have) {
+                    o.put(start, size_t(p - start));
+                    continue;
+                }
+                ++next;
+                if (a.kind == FormatArg::Text) {
+                    std::snprintf(buf, sizeof buf, (conversion + "s").c_str(), a.s);
+                } else if (a.kind == FormatArg::Int) {
+                    std::snprintf(buf, sizeof buf, "%lld", (long long)a.i);
+                } else {
+                    std::snprintf(buf, sizeof buf, "%g", a.d);
+                }
+                break;
+            }
+            default:
+                // "%n", "%p" and unknown conversions are never executed.
+                o.put(start, size_t(p - start));
+                continue;
         }
         o.put(buf);
     }

@@ -44,8 +44,8 @@ struct FormatArg {
 // "%d" given a 64-bit value, a "%s" given a number or a conversion with no
 // argument left cannot misread memory; "%n" and "*" widths are copied as
 // text. "%%" prints one percent sign.
-void format_variant(char* out, size_t size, const char* format,
-                    const FormatArg* args, int arg_count);
+void format_variant(char* out, size_t size, const char* format, const FormatArg* args,
+                    int arg_count);
 
 // The first conversion of `variant` from its first "%" up to and including
 // the first `last` character after it (at most 31 characters; to the end of

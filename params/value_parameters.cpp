@@ -17,15 +17,21 @@ namespace {
 // second default (and the reference with it). `set` stores a value the way
 // the class stores values.
 template <typename Default, typename Second, typename Reference, typename Set>
-void apply_reset_mode(int mode, const Default& default_value, const Second& second_default, Reference& reference,
-                      Set set) {
+void apply_reset_mode(int mode, const Default& default_value, const Second& second_default,
+                      Reference& reference, Set set) {
     switch (mode) {
-    case kResetDefault: set(default_value); reference = default_value; break;
-    case kResetDefaultOnly: set(default_value); break;
-    case kResetReference: set(reference); break;
-    case kResetSecond:
-    case kResetSecondIfDiffers: set(second_default); reference = second_default; break;
-    default: break;
+        case kResetDefault:
+            set(default_value);
+            reference = default_value;
+            break;
+        case kResetDefaultOnly: set(default_value); break;
+        case kResetReference: set(reference); break;
+        case kResetSecond:
+        case kResetSecondIfDiffers:
+            set(second_default);
+            reference = second_default;
+            break;
+        default: break;
     }
 }
 
@@ -64,8 +70,11 @@ BoolParameter::BoolParameter(TextArea* area, int32_t id, uint8_t value, uint8_t 
                              const KeyBlock& keys, const char* section, const char* name,
                              const LabelBlock& labels)
     : Parameter(area, id, keys, section, name, labels),
-      value_(value != 0), default_value_(value != 0), second_default_(value != 0),
-      reference_(value != 0), section_switch_(section_switch) {
+      value_(value != 0),
+      default_value_(value != 0),
+      second_default_(value != 0),
+      reference_(value != 0),
+      section_switch_(section_switch) {
     kind_ = ParameterKind::Bool;
     remote_settable_ = 1;
 }
@@ -81,7 +90,8 @@ void BoolParameter::reset_value(int mode) {
     if (id_ == 3951) resettable_ = 1;
     if (!resettable_) return;
     if (mode == kResetSecondIfDiffers && second_default_ == default_value_) return;
-    apply_reset_mode(mode, default_value_, second_default_, reference_, [this](auto v) { set_value(v); });
+    apply_reset_mode(mode, default_value_, second_default_, reference_,
+                     [this](auto v) { set_value(v); });
 }
 
 bool BoolParameter::is_visible() const {
@@ -123,9 +133,17 @@ FloatParameter::FloatParameter(TextArea* area, int32_t id, float min, float max,
                                const char* section, const char* name, const LabelBlock& labels,
                                float factor1)
     : Parameter(area, id, keys, section, name, labels),
-      min_(min), max_(max), value_(value), default_value_(value), second_default_(value),
-      reference_(value), decimals_(decimals), norm_scale_(norm_scale),
-      curve_(std::fabs(curve)), reverse_(curve < 0), factor1_(factor1) {
+      min_(min),
+      max_(max),
+      value_(value),
+      default_value_(value),
+      second_default_(value),
+      reference_(value),
+      decimals_(decimals),
+      norm_scale_(norm_scale),
+      curve_(std::fabs(curve)),
+      reverse_(curve < 0),
+      factor1_(factor1) {
     kind_ = ParameterKind::Float;
     remote_settable_ = 1;
 }
@@ -139,14 +157,15 @@ void FloatParameter::set_value(float v) {
 void FloatParameter::reset_value(int mode) {
     if (!resettable_) return;
     if (mode == kResetSecondIfDiffers && !floats_differ(second_default_, default_value_)) return;
-    apply_reset_mode(mode, default_value_, second_default_, reference_, [this](auto v) { set_value(v); });
+    apply_reset_mode(mode, default_value_, second_default_, reference_,
+                     [this](auto v) { set_value(v); });
 }
 
 bool FloatParameter::is_visible() const {
     if (!base_visible()) return false;
     if (!hide_unless_relevant_) return true;
-    return enabled_ && (floats_differ(value_, default_value_) ||
-                        floats_differ(reference_, default_value_));
+    return enabled_ &&
+           (floats_differ(value_, default_value_) || floats_differ(reference_, default_value_));
 }
 
 const char* FloatParameter::value_text(int) {
@@ -324,8 +343,14 @@ const char* InverseFloatParameter::format_label(int consumer, int variant) {
 IntParameter::IntParameter(TextArea* area, int32_t id, int64_t min, int64_t max, int64_t step,
                            int64_t value, const KeyBlock& keys, const char* section,
                            const char* name, const LabelBlock& labels)
-    : Parameter(area, id, keys, section, name, labels), min_(min), max_(max), step_(step),
-      value_(value), default_value_(value), second_default_(value), reference_(value) {
+    : Parameter(area, id, keys, section, name, labels),
+      min_(min),
+      max_(max),
+      step_(step),
+      value_(value),
+      default_value_(value),
+      second_default_(value),
+      reference_(value) {
     kind_ = ParameterKind::Int;
     remote_settable_ = 1;
 }
@@ -345,7 +370,8 @@ void IntParameter::set_value(int64_t v) {
 void IntParameter::reset_value(int mode) {
     if (!resettable_) return;
     if (mode == kResetSecondIfDiffers && second_default_ == default_value_) return;
-    apply_reset_mode(mode, default_value_, second_default_, reference_, [this](auto v) { set_value(v); });
+    apply_reset_mode(mode, default_value_, second_default_, reference_,
+                     [this](auto v) { set_value(v); });
 }
 
 bool IntParameter::is_visible() const {
@@ -386,9 +412,7 @@ const char* IntParameter::format_label(int consumer, int variant) {
     return slot(consumer);
 }
 
-float IntParameter::position() const {
-    return float(value_ - min_) / float(max_ - min_);
-}
+float IntParameter::position() const { return float(value_ - min_) / float(max_ - min_); }
 
 void IntParameter::set_position(float p) {
     set_value(trunc_to_i64(double(float(min_) + range() * p + 0.5f)));
@@ -452,7 +476,8 @@ DigitsParameter::DigitsParameter(TextArea* area, int32_t id, int32_t digits, int
 StringParameter::StringParameter(TextArea* area, int32_t id, int32_t max_length,
                                  const char* initial, const KeyBlock& keys, const char* section,
                                  const char* name, const LabelBlock& labels)
-    : Parameter(area, id, keys, section, name, labels), max_length_(max_length < 0 ? 0 : max_length) {
+    : Parameter(area, id, keys, section, name, labels),
+      max_length_(max_length < 0 ? 0 : max_length) {
     kind_ = ParameterKind::String;
     remote_settable_ = 0;
     for (auto* b : {&value_, &default_value_, &second_default_, &reference_}) {
@@ -474,18 +499,18 @@ void StringParameter::reset_value(int mode) {
         return;
     }
     switch (mode) {
-    case kResetDefault:
-        set_text(default_value_.data());
-        copy_cut(reference_.data(), default_value_.data(), size_t(max_length_));
-        break;
-    case kResetDefaultOnly: set_text(default_value_.data()); break;
-    case kResetReference: set_text(reference_.data()); break;
-    case kResetSecond:
-    case kResetSecondIfDiffers:
-        set_text(second_default_.data());
-        copy_cut(reference_.data(), second_default_.data(), size_t(max_length_));
-        break;
-    default: break;
+        case kResetDefault:
+            set_text(default_value_.data());
+            copy_cut(reference_.data(), default_value_.data(), size_t(max_length_));
+            break;
+        case kResetDefaultOnly: set_text(default_value_.data()); break;
+        case kResetReference: set_text(reference_.data()); break;
+        case kResetSecond:
+        case kResetSecondIfDiffers:
+            set_text(second_default_.data());
+            copy_cut(reference_.data(), second_default_.data(), size_t(max_length_));
+            break;
+        default: break;
     }
 }
 
@@ -512,9 +537,13 @@ ListParameter::ListParameter(TextArea* area, int32_t id, const ListEntry* entrie
                              uint8_t custom_allowed, int32_t entry_count, int32_t divisor,
                              int32_t initial_value, const KeyBlock& keys, const char* section,
                              const char* name, const LabelBlock& labels)
-    : Parameter(area, id, keys, section, name, labels), entries_(entries),
-      entry_count_(entries ? (entry_count < 0 ? 0 : entry_count) : 0), divisor_(divisor),
-      default_value_(initial_value), second_default_(initial_value), reference_(initial_value),
+    : Parameter(area, id, keys, section, name, labels),
+      entries_(entries),
+      entry_count_(entries ? (entry_count < 0 ? 0 : entry_count) : 0),
+      divisor_(divisor),
+      default_value_(initial_value),
+      second_default_(initial_value),
+      reference_(initial_value),
       custom_allowed_(custom_allowed) {
     kind_ = ParameterKind::List;
     remote_settable_ = 1;
@@ -555,7 +584,8 @@ void ListParameter::select_value(int32_t v) {
 void ListParameter::reset_value(int mode) {
     if (!resettable_) return;
     if (mode == kResetSecondIfDiffers && second_default_ == default_value_) return;
-    apply_reset_mode(mode, default_value_, second_default_, reference_, [this](auto v) { select_value(v); });
+    apply_reset_mode(mode, default_value_, second_default_, reference_,
+                     [this](auto v) { select_value(v); });
 }
 
 bool ListParameter::is_visible() const {
@@ -608,9 +638,7 @@ void ListParameter::set_value_text(int, const char* text) {
     }
 }
 
-float ListParameter::normalized_value(int) {
-    return float(selected_value()) / float(divisor_);
-}
+float ListParameter::normalized_value(int) { return float(selected_value()) / float(divisor_); }
 
 void ListParameter::set_normalized_value(int, float x) {
     select_value(trunc_to_i32(double(float(divisor_) * x + 0.125f)));
@@ -624,8 +652,8 @@ const char* ListParameter::display_value() {
 const char* ListParameter::format_label(int consumer, int variant) {
     const char* v = variant_text(variant);
     if (!v || consumer < 0 || consumer >= kConsumerCount) return nullptr;
-    const char* t = (custom_selected_ && selected_index() == entry_count_) ? custom_text_
-                                                                           : selected_display();
+    const char* t =
+        (custom_selected_ && selected_index() == entry_count_) ? custom_text_ : selected_display();
     FormatArg a = FormatArg::of_text(t);
     format_variant(slot(consumer), size_t(slot_size(consumer)), v, &a, 1);
     return slot(consumer);
@@ -671,14 +699,20 @@ const char* PresetMenuParameter::format_label(int consumer, int variant) {
 
 EqualizerParameter::EqualizerParameter(TextArea* area, int32_t id, uint8_t style,
                                        const EqualizerCurve& source, int32_t extra,
-                                       const KeyBlock& keys, const char* section,
-                                       const char* name, const LabelBlock& labels)
+                                       const KeyBlock& keys, const char* section, const char* name,
+                                       const LabelBlock& labels)
     : Parameter(area, id, keys, section, name, labels),
-      point_count_(source.point_count < 0 ? 0
+      point_count_(source.point_count < 0                            ? 0
                    : source.point_count > EqualizerCurve::kMaxPoints ? EqualizerCurve::kMaxPoints
                                                                      : source.point_count),
-      value_(source), default_value_(source), second_default_(source), reference_(source),
-      curve_mode_(source.mode), curve_marker_(source.marker), style_(style), extra_(extra) {
+      value_(source),
+      default_value_(source),
+      second_default_(source),
+      reference_(source),
+      curve_mode_(source.mode),
+      curve_marker_(source.marker),
+      style_(style),
+      extra_(extra) {
     kind_ = ParameterKind::Equalizer;
     remote_settable_ = 1;
     for (auto* c : {&value_, &default_value_, &second_default_, &reference_}) {
@@ -702,20 +736,20 @@ void EqualizerParameter::reset_value(int mode) {
     if (!resettable_) return;
     if (mode == kResetSecondIfDiffers && !has_second_default_) return;
     switch (mode) {
-    case kResetDefault: {
-        EqualizerCurve d = default_value_;
-        set_points(d);
-        reference_ = default_value_;
-        break;
-    }
-    case kResetDefaultOnly: set_points(default_value_); break;
-    case kResetReference: set_points(reference_); break;
-    case kResetSecond:
-    case kResetSecondIfDiffers:
-        set_points(second_default_);
-        reference_ = second_default_;
-        break;
-    default: break;
+        case kResetDefault: {
+            EqualizerCurve d = default_value_;
+            set_points(d);
+            reference_ = default_value_;
+            break;
+        }
+        case kResetDefaultOnly: set_points(default_value_); break;
+        case kResetReference: set_points(reference_); break;
+        case kResetSecond:
+        case kResetSecondIfDiffers:
+            set_points(second_default_);
+            reference_ = second_default_;
+            break;
+        default: break;
     }
 }
 

@@ -16,8 +16,13 @@
 namespace vantrel {
 
 // Reset modes of a value item.
-enum ResetMode : int { kResetDefault = 0, kResetDefaultOnly = 1, kResetReference = 2,
-                       kResetSecond = 3, kResetSecondIfDiffers = 4 };
+enum ResetMode : int {
+    kResetDefault = 0,
+    kResetDefaultOnly = 1,
+    kResetReference = 2,
+    kResetSecond = 3,
+    kResetSecondIfDiffers = 4
+};
 
 // Switch: 0 or 1, shown as "YES" or "NO".
 class BoolParameter : public Parameter {
@@ -51,10 +56,9 @@ private:
 // Number with limits, a display precision and a position curve.
 class FloatParameter : public Parameter {
 public:
-    FloatParameter(TextArea* area, int32_t id, float min, float max, float norm_scale,
-                   float value, int32_t decimals, float curve, const KeyBlock& keys,
-                   const char* section, const char* name, const LabelBlock& labels,
-                   float factor1);
+    FloatParameter(TextArea* area, int32_t id, float min, float max, float norm_scale, float value,
+                   int32_t decimals, float curve, const KeyBlock& keys, const char* section,
+                   const char* name, const LabelBlock& labels, float factor1);
     void reset_value(int mode) override;
     bool is_visible() const override;
     const char* value_text(int index) override;
@@ -99,8 +103,8 @@ protected:
 // Float shown in decibels against a reference level, and as a factor.
 class GainParameter : public FloatParameter {
 public:
-    GainParameter(TextArea* area, int32_t id, float min, float max, float norm_scale,
-                  float value, int32_t decimals, float curve, float ref_level, float factor1,
+    GainParameter(TextArea* area, int32_t id, float min, float max, float norm_scale, float value,
+                  int32_t decimals, float curve, float ref_level, float factor1,
                   const KeyBlock& keys, const char* section, const char* name,
                   const LabelBlock& labels);
     const char* format_label(int consumer, int variant) override;
@@ -128,8 +132,8 @@ private:
 // 64-bit integer with limits; settings text clamps to them.
 class IntParameter : public Parameter {
 public:
-    IntParameter(TextArea* area, int32_t id, int64_t min, int64_t max, int64_t step,
-                 int64_t value, const KeyBlock& keys, const char* section, const char* name,
+    IntParameter(TextArea* area, int32_t id, int64_t min, int64_t max, int64_t step, int64_t value,
+                 const KeyBlock& keys, const char* section, const char* name,
                  const LabelBlock& labels);
     void reset_value(int mode) override;
     bool is_visible() const override;
@@ -175,9 +179,8 @@ private:
 // Number of N decimal digits.
 class DigitsParameter : public IntParameter {
 public:
-    DigitsParameter(TextArea* area, int32_t id, int32_t digits, int64_t value,
-                    const KeyBlock& keys, const char* section, const char* name,
-                    const LabelBlock& labels);
+    DigitsParameter(TextArea* area, int32_t id, int32_t digits, int64_t value, const KeyBlock& keys,
+                    const char* section, const char* name, const LabelBlock& labels);
 
 private:
     int32_t digits_;
@@ -192,7 +195,10 @@ public:
     void reset_value(int mode) override;
     const char* value_text(int index) override;
     void set_value_text(int index, const char* text) override;
-    float normalized_value(int index) override { (void)index; return -1.0f; }
+    float normalized_value(int index) override {
+        (void)index;
+        return -1.0f;
+    }
     const char* display_value() override;
     const char* format_label(int consumer, int variant) override;
 
@@ -223,9 +229,8 @@ inline constexpr int32_t kCustomEntryValue = -9999;
 class ListParameter : public Parameter {
 public:
     ListParameter(TextArea* area, int32_t id, const ListEntry* entries, uint8_t custom_allowed,
-                  int32_t entry_count, int32_t divisor, int32_t initial_value,
-                  const KeyBlock& keys, const char* section, const char* name,
-                  const LabelBlock& labels);
+                  int32_t entry_count, int32_t divisor, int32_t initial_value, const KeyBlock& keys,
+                  const char* section, const char* name, const LabelBlock& labels);
     void reset_value(int mode) override;
     bool is_visible() const override;
     const char* value_text(int index) override;
@@ -269,8 +274,8 @@ public:
 
 class PresetMenuParameter : public MenuParameter {
 public:
-    PresetMenuParameter(TextArea* area, int32_t id, const ListEntry* entries,
-                        int32_t entry_count, const char* name, const LabelBlock& labels);
+    PresetMenuParameter(TextArea* area, int32_t id, const ListEntry* entries, int32_t entry_count,
+                        const char* name, const LabelBlock& labels);
     const char* format_label(int consumer, int variant) override;
 };
 
@@ -279,8 +284,8 @@ public:
 class EqualizerParameter : public Parameter {
 public:
     EqualizerParameter(TextArea* area, int32_t id, uint8_t style, const EqualizerCurve& source,
-                       int32_t extra, const KeyBlock& keys, const char* section,
-                       const char* name, const LabelBlock& labels);
+                       int32_t extra, const KeyBlock& keys, const char* section, const char* name,
+                       const LabelBlock& labels);
     void reset_value(int mode) override;
     int value_count() const override { return point_count_; }
     int item_count() const override { return point_count_; }

@@ -15,7 +15,8 @@ int64_t clock_ms() {
 }
 
 int64_t perf_counter() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+        .count();
 }
 
 int64_t perf_frequency() { return 1000000000; }

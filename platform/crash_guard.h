@@ -24,12 +24,12 @@ inline constexpr uint32_t kExceptionFloat = 0xC0000090u;
 inline constexpr uint32_t kExceptionInPageError = 0xC0000006u;
 
 struct CrashInfo {
-    int signal = 0;              // the POSIX signal that stood for the fault
-    uint32_t code = 0;           // exception code (see above)
-    uint64_t address = 0;        // instruction address of the fault
-    bool has_access = false;     // access violations: the fields below are set
-    int64_t access = 0;          // 0 read, 1 write
-    uint64_t location = 0;       // the address that was read or written
+    int signal = 0;           // the POSIX signal that stood for the fault
+    uint32_t code = 0;        // exception code (see above)
+    uint64_t address = 0;     // instruction address of the fault
+    bool has_access = false;  // access violations: the fields below are set
+    int64_t access = 0;       // 0 read, 1 write
+    uint64_t location = 0;    // the address that was read or written
 };
 
 // Runs `body` on the calling thread under the guard. True when it returned

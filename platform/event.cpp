@@ -99,7 +99,8 @@ bool AutoResetEvent::wait_until(bool timed, TimePoint deadline) {
         {
             std::unique_lock<std::mutex> lock(mutex_);
             auto ready = [this] {
-                return signalled_.load(std::memory_order_relaxed) || alerted_.load(std::memory_order_relaxed);
+                return signalled_.load(std::memory_order_relaxed) ||
+                       alerted_.load(std::memory_order_relaxed);
             };
             if (timed)
                 woken = cv_.wait_until(lock, deadline, ready);

@@ -74,7 +74,9 @@ FileKey key_of(const std::string& name) {
     FileKey key;
     if (errno != ENOENT || name.empty()) return key;
     const std::size_t slash = name.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : name.substr(0, slash);
     char resolved[PATH_MAX];
     if (::realpath(folder.c_str(), resolved) == nullptr) return key;
     key.kind = FileKey::Kind::Missing;
@@ -90,7 +92,9 @@ bool same_key(const FileKey& a, const FileKey& b) {
 
 }  // namespace
 
-bool same_regular_file(const std::string& a, const std::string& b) { return same_key(key_of(a), key_of(b)); }
+bool same_regular_file(const std::string& a, const std::string& b) {
+    return same_key(key_of(a), key_of(b));
+}
 
 bool same_regular_file(int fd, const std::string& name) {
     struct stat st {};
@@ -117,7 +121,8 @@ std::vector<std::string> find_files(const std::string& folder, const std::string
 
 TempFile::~TempFile() { remove(); }
 
-TempFile::TempFile(TempFile&& other) noexcept : stream_(other.stream_), path_(std::move(other.path_)) {
+TempFile::TempFile(TempFile&& other) noexcept
+    : stream_(other.stream_), path_(std::move(other.path_)) {
     other.stream_ = nullptr;
     other.path_.clear();
 }

@@ -16,7 +16,8 @@ void* aligned_alloc64(std::size_t bytes) {
     void* raw = std::calloc(total, 1);
     if (raw == nullptr) return nullptr;
     const auto base = reinterpret_cast<std::uintptr_t>(raw) + sizeof(void*);
-    const auto aligned = (base + kBufferAlignment - 1) & ~static_cast<std::uintptr_t>(kBufferAlignment - 1);
+    const auto aligned =
+        (base + kBufferAlignment - 1) & ~static_cast<std::uintptr_t>(kBufferAlignment - 1);
     reinterpret_cast<void**>(aligned)[-1] = raw;
     return reinterpret_cast<void*>(aligned);
 }

@@ -62,7 +62,8 @@ fftwf_plan make_plan(int n, int kind, bool unaligned) {
 
 }  // namespace
 
-static fftwf_plan plan_for(std::atomic<fftwf_plan> (&slots)[kKinds][2], int n, int kind, bool unaligned) {
+static fftwf_plan plan_for(std::atomic<fftwf_plan> (&slots)[kKinds][2], int n, int kind,
+                           bool unaligned) {
     std::atomic<fftwf_plan>& slot = slots[kind][unaligned ? 1 : 0];
     fftwf_plan p = slot.load(std::memory_order_acquire);
     if (p != nullptr) return p;
@@ -80,7 +81,9 @@ std::unique_ptr<RealFft> RealFft::create(int length) {
     return std::unique_ptr<RealFft>(new RealFft(length));
 }
 
-std::size_t RealFft::work_size() const { return (static_cast<std::size_t>(n_) + 2) * sizeof(float); }
+std::size_t RealFft::work_size() const {
+    return (static_cast<std::size_t>(n_) + 2) * sizeof(float);
+}
 
 void RealFft::forward(const float* in, float* out) const {
     float* src = const_cast<float*>(in);  // FFTW does not write the input of r2c
@@ -99,7 +102,8 @@ void RealFft::forward(const float* in, float* out) const {
 bool RealFft::same_forward_plan(const float* in, const float* a, const float* b) const {
     if (in == a || in == b) return false;  // an in-place transform takes another plan
     auto unaligned = [in](const float* out) {
-        return fftwf_alignment_of(const_cast<float*>(in)) != 0 || fftwf_alignment_of(const_cast<float*>(out)) != 0;
+        return fftwf_alignment_of(const_cast<float*>(in)) != 0 ||
+               fftwf_alignment_of(const_cast<float*>(out)) != 0;
     };
     return unaligned(a) == unaligned(b);
 }

@@ -79,7 +79,8 @@ int stop_signal() { return g_stop_signal; }
 bool wait_ready_or_stop(int fd, bool for_writing) {
     for (;;) {
         if (g_stop_signal != 0) return false;
-        pollfd fds[2] = {{fd, static_cast<short>(for_writing ? POLLOUT : POLLIN), 0}, {g_wake[0], POLLIN, 0}};
+        pollfd fds[2] = {{fd, static_cast<short>(for_writing ? POLLOUT : POLLIN), 0},
+                         {g_wake[0], POLLIN, 0}};
         const int n = ::poll(fds, g_wake[0] >= 0 ? 2 : 1, -1);
         if (g_stop_signal != 0) return false;
         if (n > 0) return true;  // ready, or an error or hang-up the read or write will tell

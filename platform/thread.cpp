@@ -103,7 +103,8 @@ void* Thread::trampoline(void* arg) {
     try {
         rec->body();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "Error: thread %s ended by an exception: %s\n", rec->name.c_str(), e.what());
+        std::fprintf(stderr, "Error: thread %s ended by an exception: %s\n", rec->name.c_str(),
+                     e.what());
     } catch (...) {
         std::fprintf(stderr, "Error: thread %s ended by an exception\n", rec->name.c_str());
     }

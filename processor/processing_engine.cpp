@@ -89,11 +89,14 @@ ProcessingEngine::ProcessingEngine() {
         // Refined by the processor count in apply_startup_defaults.
         settings.GlobRefA = more_than_two_cores != 0 ? 0 : 1;
         settings.GlobTHRD = 1;
-        framework1->param_module =
-            std::make_unique<FrameworkParamModule>(context.contexts[2], &chain_settings.am_transmitter);
-        framework2->param_module = std::make_unique<FrameworkParamModule>(context.contexts[3], nullptr);
-        framework1->test_signals = std::make_unique<TestSignalGenerator>(&chain_settings.test_signals, context.contexts[2]);
-        framework2->test_signals = std::make_unique<TestSignalGenerator>(nullptr, context.contexts[3]);
+        framework1->param_module = std::make_unique<FrameworkParamModule>(
+            context.contexts[2], &chain_settings.am_transmitter);
+        framework2->param_module =
+            std::make_unique<FrameworkParamModule>(context.contexts[3], nullptr);
+        framework1->test_signals = std::make_unique<TestSignalGenerator>(
+            &chain_settings.test_signals, context.contexts[2]);
+        framework2->test_signals =
+            std::make_unique<TestSignalGenerator>(nullptr, context.contexts[3]);
         settings.StEnable = 1;
         settings.PhEnable = 1;
         settings.BHEnable = 1;
@@ -135,7 +138,8 @@ ProcessingEngine::ProcessingEngine() {
 }
 
 void ProcessingEngine::allocate_work_buffers() {
-    auto* block = static_cast<float*>(aligned_alloc64(sizeof(float) * kBlockMemoryFloats));  // zeroed
+    auto* block =
+        static_cast<float*>(aligned_alloc64(sizeof(float) * kBlockMemoryFloats));  // zeroed
     if (block == nullptr) throw std::bad_alloc();
     for (int i = 0; i < kModuleContextCount; ++i) {
         context.contexts[i].block_memory = nullptr;
@@ -191,7 +195,8 @@ void ProcessingEngine::start_composite_thread() {
     composite.stop.store(0);
     composite.done_event.set();  // a first requester does not wait
     composite.start_event.reset();
-    composite.thread.start(kCompositeThreadName, kCompositeThreadStack, [this] { composite_loop(); });
+    composite.thread.start(kCompositeThreadName, kCompositeThreadStack,
+                           [this] { composite_loop(); });
 }
 
 void ProcessingEngine::composite_loop() {
@@ -247,7 +252,8 @@ void ProcessingEngine::teardown() {
 
 bool ProcessingEngine::processing_stopped() const {
     return (framework1 && framework1->collect_failed.load() != 0) ||
-           (framework2 && framework2->collect_failed.load() != 0) || error_slot().stopped.load() != 0;
+           (framework2 && framework2->collect_failed.load() != 0) ||
+           error_slot().stopped.load() != 0;
 }
 
 int32_t ProcessingEngine::chain_delay() const {
@@ -349,9 +355,12 @@ void ProcessingEngine::flush_input_taps() {
             // The raw input, the conditioned input and its view, x 0.5.
             const float* raw = tap_stage_raw[static_cast<std::size_t>(c)].data();
             const float* conditioned = tap_stage_conditioned[static_cast<std::size_t>(c)].data();
-            if (TapRecorder* r = tap_set->recorder(TapSet::kInputTapSlot + c)) r->push_values(raw, n, 0.5f);
-            if (TapRecorder* r = tap_set->recorder(TapSet::kGainedInputTapSlot + c)) r->push_values(conditioned, n, 0.5f);
-            if (TapRecorder* r = tap_set->recorder(TapSet::kInputViewTapSlot + c)) r->push_values(conditioned, n, 0.5f);
+            if (TapRecorder* r = tap_set->recorder(TapSet::kInputTapSlot + c))
+                r->push_values(raw, n, 0.5f);
+            if (TapRecorder* r = tap_set->recorder(TapSet::kGainedInputTapSlot + c))
+                r->push_values(conditioned, n, 0.5f);
+            if (TapRecorder* r = tap_set->recorder(TapSet::kInputViewTapSlot + c))
+                r->push_values(conditioned, n, 0.5f);
         }
         n = 0;
     }
@@ -381,7 +390,8 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
     side_steps = k.decimation_factor == 4 ? 1 : k.decimation_factor == 2 ? 2 : 4;
 
     publish(fw.mpx_on, chain_settings.fm_encoder.FmEnab);
-    publish(fw.mpx_flags, std::array<uint8_t, 4>{k.composite_clip_on, k.stereo_encoder, k.rds_generation, k.overdrive_on});
+    publish(fw.mpx_flags, std::array<uint8_t, 4>{k.composite_clip_on, k.stereo_encoder,
+                                                 k.rds_generation, k.overdrive_on});
     publish(fw.composite_4x_flag, k.composite_loudness);
     publish(fw.post_gain, settings.MainPosA);
     publish(fw.output1_flag, first_output_flag);
@@ -398,15 +408,18 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
         // output when the pre-emphasis runs but the first output is not
         // pre-emphasised; the spectrum display follows the RF view.
         MonitorSwitches ms = fw.monitor_switches;
-        const bool preemphasis = chain_settings.fm_encoder.FmPreOn != 0 && chain_settings.pre_emphasis[0].FmPreTm >= 0.0f;
+        const bool preemphasis = chain_settings.fm_encoder.FmPreOn != 0 &&
+                                 chain_settings.pre_emphasis[0].FmPreTm >= 0.0f;
         ms.meter_on = output_meter_on;
         ms.meter_from_third = preemphasis && k.preemph_output == 0 ? 1 : 0;
         ms.analyser_on = k.view_rf;
         ms.meter = output_rms_meter.get();
         ms.meter_rate = k.meter_rate;
-        const bool same = ms.meter_rate == fw.monitor_switches.meter_rate && ms.meter_on == fw.monitor_switches.meter_on &&
+        const bool same = ms.meter_rate == fw.monitor_switches.meter_rate &&
+                          ms.meter_on == fw.monitor_switches.meter_on &&
                           ms.meter_from_third == fw.monitor_switches.meter_from_third &&
-                          ms.analyser_on == fw.monitor_switches.analyser_on && ms.meter == fw.monitor_switches.meter;
+                          ms.analyser_on == fw.monitor_switches.analyser_on &&
+                          ms.meter == fw.monitor_switches.meter;
         if (!same) fw.monitor_switches = ms;
     }
     publish(fw.taps, tap_set.get());
@@ -415,19 +428,21 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
 
     if (chain != nullptr)
         chain->spike_any_on.store(settings.LoEnab != 0 && settings.LoTime > 0.0f ? 1 : 0,
-                                           std::memory_order_relaxed);
+                                  std::memory_order_relaxed);
 
     if (fw.param_module != nullptr) {
         // The asymmetry gains come with the chain's switches. The chains get
         // the switch record as a copy with each block.
-        if (stream_formats[0] != nullptr) fill_chain_config(config, settings, chain_settings, chain_config, *stream_formats[0]);
+        if (stream_formats[0] != nullptr)
+            fill_chain_config(config, settings, chain_settings, chain_config, *stream_formats[0]);
         const bool am = k.am_path != 0;
         FrameworkParamModule& m = *fw.param_module;
         publish(m.gains[0], am ? chain_config.asym_gain_1 : 1.0f);
         publish(m.gains[1], am ? chain_config.asym_gain_2 : 1.0f);
         publish(m.gains[2], am ? chain_config.asym_gain_3 : 1.0f);
         publish(m.am_path_on, k.am_path);
-        publish(m.level, (chain_settings.fm_encoder.FmRdsVol + chain_settings.fm_encoder.FmPilVol) * 0.01f);
+        publish(m.level,
+                (chain_settings.fm_encoder.FmRdsVol + chain_settings.fm_encoder.FmPilVol) * 0.01f);
     }
     if (fw.test_signals != nullptr) {
         // The AM asymmetry's peak scales and headroom while the AM output
@@ -438,7 +453,8 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
         publish(t.negative_scale, am ? chain_config.asym_gain_2 : 1.0f);
         publish(t.asymmetry_headroom, am ? chain_config.asym_gain_3 : 1.0f);
         publish(t.asymmetry_active, k.am_path);
-        publish(t.subcarrier_share, (chain_settings.fm_encoder.FmRdsVol + chain_settings.fm_encoder.FmPilVol) * 0.01f);
+        publish(t.subcarrier_share,
+                (chain_settings.fm_encoder.FmRdsVol + chain_settings.fm_encoder.FmPilVol) * 0.01f);
     }
 
     if (k.output_override_on == 0) {
@@ -478,7 +494,8 @@ void filter_halves(WindowedFftBlock& w) {
         const float b = std::trunc(static_cast<float>(N) * f / w.rate + 0.5f);
         return static_cast<int32_t>(std::clamp(b, 0.0f, static_cast<float>(N / 2)));
     };
-    for (int32_t i = std::min(2 * bin(w.upper_frequency) + 2, N + 2); i < N + 2; ++i) fresh[i] = 0.0f;
+    for (int32_t i = std::min(2 * bin(w.upper_frequency) + 2, N + 2); i < N + 2; ++i)
+        fresh[i] = 0.0f;
     for (int32_t i = 0; i < std::min(2 * bin(w.lower_frequency), N + 2); ++i) fresh[i] = 0.0f;
     fft->inverse(fresh, fresh);
     for (int32_t k = 0; k < half; ++k)
@@ -504,7 +521,8 @@ void ProcessingEngine::side_channel_step(Framework& fw) {
     if (config.side_channel_on[0] == 0 && config.side_channel_on[1] == 0) {
         // Both off (the usual case, once per frame): every sub-step appends 0.
         const int32_t at = fw.side_count.load(std::memory_order_relaxed);
-        const int32_t end = std::min<int64_t>(static_cast<int64_t>(at) + side_steps, fw.shape.side_floats);
+        const int32_t end =
+            std::min<int64_t>(static_cast<int64_t>(at) + side_steps, fw.shape.side_floats);
         if (at < 0 || at >= end) return;
         std::fill(buffer + at, buffer + end, 0.0f);
         fw.side_count.store(end, std::memory_order_relaxed);
@@ -563,9 +581,11 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
     // The chain thread of the next block wakes ahead of its hand-off (waking
     // a sleeping thread takes longer than the block's last frames).
     if (fw.fill_count == hop - std::min(kChainAlertFrames, hop / 2))
-        fw.events[static_cast<std::size_t>(std::clamp(fw.current_chain, 0, fw.chain_capacity - 1))].start.alert();
+        fw.events[static_cast<std::size_t>(std::clamp(fw.current_chain, 0, fw.chain_capacity - 1))]
+            .start.alert();
     if (fw.fill_count >= hop) {
-        fw.block_start = floor_mod(static_cast<int64_t>(fw.write_index) - fw.live.block_length, length);
+        fw.block_start =
+            floor_mod(static_cast<int64_t>(fw.write_index) - fw.live.block_length, length);
         const int fed = std::clamp(fw.current_chain, 0, fw.chain_capacity - 1);
         chain_fed[static_cast<std::size_t>(fed)] = 1;
         fw.feed_block();
@@ -581,7 +601,8 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
         const int32_t wanted = affinity_mask_for(fw.feed_affinity.code, fw.feed_affinity.mask);
         if (wanted != kAffinityMaskAll) fw.feed_affinity_applied = 1;
         if (fw.feed_affinity_applied != 0) {
-            set_current_thread_affinity(fw.feed_affinity.code, static_cast<uint32_t>(fw.feed_affinity.mask));
+            set_current_thread_affinity(fw.feed_affinity.code,
+                                        static_cast<uint32_t>(fw.feed_affinity.mask));
         }
         const int next = std::clamp(fw.current_chain, 0, fw.chain_capacity - 1);
         if (fw.stop.load() == 0) fw.events[next].delivered.wait();
@@ -629,7 +650,9 @@ void ProcessingEngine::run_statistics(Framework& fw) {
         statistics.stereo_boost_image_path = config.stereo_boost_image_path;
         statistics.fm_on = chain_settings.fm_encoder.FmEnab;
         statistics.valid_preemphasis =
-            chain_settings.fm_encoder.FmPreOn != 0 && chain_settings.pre_emphasis[0].FmPreTm >= 0.0f ? 1 : 0;
+            chain_settings.fm_encoder.FmPreOn != 0 && chain_settings.pre_emphasis[0].FmPreTm >= 0.0f
+                ? 1
+                : 0;
         statistics.am_path = config.am_path;
         statistics.am_preemphasis = chain_settings.am_transmitter.AmPreemp;
         statistics.rms_style_agc = settings.SiAgc;

@@ -63,7 +63,8 @@ struct CompositeAnalysis {
         float upper;
         float lower;
     };
-    static constexpr Band kBands[kBlocks] = {{59500.0f, 54500.0f}, {2475.0f, 2275.0f}, {4750.0f, 0.0f}};
+    static constexpr Band kBands[kBlocks] = {
+        {59500.0f, 54500.0f}, {2475.0f, 2275.0f}, {4750.0f, 0.0f}};
 
     uint8_t flag = 0;  // cleared by a full reset
     std::array<std::unique_ptr<WindowedFftBlock>, kBlocks> blocks;
@@ -155,8 +156,8 @@ public:
 
     // ---- per-sample entry and configuration
     EngineConfig config;
-    ChainConfig chain_config;       // the chain's switches, copied into every block at its hand-off
-    Rand15 offset_random;           // the input offset's generator
+    ChainConfig chain_config;  // the chain's switches, copied into every block at its hand-off
+    Rand15 offset_random;      // the input offset's generator
     float input_offset = 0.0f;
     uint8_t input_tilt_on = 0;
     std::array<float, kFrameChannels> in_frame{};
@@ -164,11 +165,11 @@ public:
     std::array<float, kFrameChannels> side_frame{};
     int32_t frames_since_stats = 0;
     int64_t internal_sample_count = 0;
-    int64_t blocks_fed = 0;         // blocks handed to the chains
+    int64_t blocks_fed = 0;  // blocks handed to the chains
     int32_t side_steps = 1;
     std::array<float, 2> side_phase{};  // subcarrier phases, radians
     uint8_t output_tilt_on = 0;
-    uint8_t output_meter_on = 1;    // the output RMS meter is fed
+    uint8_t output_meter_on = 1;  // the output RMS meter is fed
     uint8_t first_output_flag = 0;
     // The input recorders' values (slots 1 .. 6: the raw input and the
     // conditioned input of channels 0 and 1), kept per channel and written

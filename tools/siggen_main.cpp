@@ -8,14 +8,16 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: vantrel_siggen OUT.wav [seconds] [sample-rate] [programme|sine]\n");
+        std::fprintf(stderr,
+                     "usage: vantrel_siggen OUT.wav [seconds] [sample-rate] [programme|sine]\n");
         return 1;
     }
     const double seconds = argc > 2 ? std::atof(argv[2]) : 10.0;
     const int rate = argc > 3 ? std::atoi(argv[3]) : 44100;
     const std::string kind = argc > 4 ? argv[4] : "programme";
     if (seconds <= 0 || seconds > 3600 || rate < 200 || rate > 768000) {
-        std::fprintf(stderr, "vantrel_siggen: seconds must be in (0, 3600] and the rate in [200, 768000]\n");
+        std::fprintf(
+            stderr, "vantrel_siggen: seconds must be in (0, 3600] and the rate in [200, 768000]\n");
         return 1;
     }
     auto samples = kind == "sine" ? vantrel::siggen::sine(rate, seconds, 1000.0, 0.5)
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vantrel_siggen: cannot write %s\n", argv[1]);
         return 2;
     }
-    std::fprintf(stderr, "Wrote %s: %.1f s of %s at %d Hz, 16-bit stereo\n", argv[1], seconds, kind.c_str(), rate);
+    std::fprintf(stderr, "Wrote %s: %.1f s of %s at %d Hz, 16-bit stereo\n", argv[1], seconds,
+                 kind.c_str(), rate);
     return 0;
 }

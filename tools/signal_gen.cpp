@@ -35,8 +35,8 @@ std::vector<int16_t> programme(int sample_rate, double seconds, uint32_t seed) {
     const double chord[] = {110.0, 164.8, 220.0, 277.2, 329.6, 440.0, 659.3, 1318.5, 3520.0};
     double phase[9] = {};
     double noise_left = 0, noise_right = 0;
-    double hit = 0;   // decaying transient envelope
-    double burst = 0; // noise burst envelope
+    double hit = 0;    // decaying transient envelope
+    double burst = 0;  // noise burst envelope
     for (long n = 0; n < frames; ++n) {
         const double t = static_cast<double>(n) / sample_rate;
         const double cycle = std::fmod(t, 8.0);

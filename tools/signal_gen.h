@@ -21,7 +21,8 @@ std::vector<int16_t> sine(int sample_rate, double seconds, double frequency, dou
 
 // Pink noise (level falling 3 dB per octave) at `rms_dbfs` RMS (0 dBFS = a
 // full-scale square wave), independent on the two channels.
-std::vector<int16_t> pink_noise(int sample_rate, double seconds, double rms_dbfs, uint32_t seed = 1);
+std::vector<int16_t> pink_noise(int sample_rate, double seconds, double rms_dbfs,
+                                uint32_t seed = 1);
 
 // The bytes of a canonical 44-byte-header RIFF/WAVE file holding `samples`.
 std::vector<uint8_t> wav_bytes(const std::vector<int16_t>& samples, int sample_rate);

@@ -24,7 +24,9 @@ namespace {
 constexpr auto kBand = static_cast<std::size_t>(kBandChannelFloats);
 
 // log2 of a fine-grid bin, -1 at and below 0.
-inline float octave(int32_t i) { return i >= 1 ? std::log(static_cast<float>(i)) * 1.442695f : -1.0f; }
+inline float octave(int32_t i) {
+    return i >= 1 ? std::log(static_cast<float>(i)) * 1.442695f : -1.0f;
+}
 
 inline bool changed(float a, float b) { return !(a == b); }
 
@@ -48,7 +50,8 @@ inline float side_value(float d, float k, float H, float E, float p) {
 
 }  // namespace
 
-BandContainer::BandContainer(const BandContainerSettings* container_settings, int32_t code, int32_t variant_flag)
+BandContainer::BandContainer(const BandContainerSettings* container_settings, int32_t code,
+                             int32_t variant_flag)
     : settings(container_settings), job_code(code), variant(variant_flag) {
     span = 0;
     rate = 60000.0f;
@@ -56,8 +59,10 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
     level_area_ = std::make_unique<float[]>(kContainerBands * kBandAreaFloats);
     fine_curve_ = std::make_unique<float[]>(kFineGrid);
     attenuation_ = std::make_unique<float[]>(static_cast<std::size_t>(kContainerBands) * kBand);
-    build_split_ = std::make_unique<float[]>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
-    build_output_ = std::make_unique<float[]>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
+    build_split_ =
+        std::make_unique<float[]>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
+    build_output_ =
+        std::make_unique<float[]>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
     std::fill(band_area_.get(), band_area_.get() + kContainerBands * kBandAreaFloats, 0.0f);
     std::fill(level_area_.get(), level_area_.get() + kContainerBands * kBandAreaFloats, 0.0f);
     for (SplitLane& lane : lanes_) {
@@ -76,7 +81,8 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
             gain_settings_[i] = settings->gain_bands[i];
             spectral_settings_[i] = settings->spectral_bands[i];
             if (settings->has_spectral_bands()) {
-                spectral_[i] = std::make_unique<SpectralDynamicsBand>(&spectral_settings_[i], &band_params_[i]);
+                spectral_[i] = std::make_unique<SpectralDynamicsBand>(&spectral_settings_[i],
+                                                                      &band_params_[i]);
             }
             if (settings->has_gain_bands()) {
                 gain_[i] = std::make_unique<GainComputerBand>(&gain_settings_[i], &band_params_[i]);
@@ -168,7 +174,8 @@ void BandContainer::rebuild_weights(int32_t n, int32_t N, float G) {
     const BandContainerSettings& s = *settings;
     const float inv_rate = 1.0f / std::max(1.0f, rate);
     for (int32_t k = 0; k < kContainerBands; ++k) {
-        const float f = std::min(s.centre_frequency[static_cast<std::size_t>(k)] * 16384.0f * inv_rate, 8192.0f);
+        const float f = std::min(
+            s.centre_frequency[static_cast<std::size_t>(k)] * 16384.0f * inv_rate, 8192.0f);
         const float pos = f + 0.5f;
         centre_bins[static_cast<std::size_t>(k)] = pos >= 0.0f ? static_cast<int32_t>(pos) : 0;
     }
@@ -199,7 +206,8 @@ void BandContainer::rebuild_weights(int32_t n, int32_t N, float G) {
             const float M = (L0 + L1) / 2.0f, H = M - L0, W = std::max(0.01f, L1 - L0);
             const float sr = s.steepness_right[bi];
             const float k = sr / W, p = 96.0f / (24.0f + sr), E = k * H - 6.0f;
-            for (int32_t i = c + 1; i < kFineGrid; ++i) fine[i] = side_value(M - octave(i), k, H, E, p);
+            for (int32_t i = c + 1; i < kFineGrid; ++i)
+                fine[i] = side_value(M - octave(i), k, H, E, p);
         }
         // flat band tops
         const float tb = s.flat_band_top_values[bi];
@@ -216,14 +224,17 @@ void BandContainer::rebuild_weights(int32_t n, int32_t N, float G) {
                 slope = fine[f] - fine[f - 1];
             }
             if (last > first + 1)
-                for (int32_t i = first + 1; i < last; ++i) fine[i] = (2.0f * fine[i] - 1.0f) * (tb * 0.5f) + 0.5f;
+                for (int32_t i = first + 1; i < last; ++i)
+                    fine[i] = (2.0f * fine[i] - 1.0f) * (tb * 0.5f) + 0.5f;
             if (s.flat_tops_protect != 0 && last >= 1 && first >= 0) {
-                const float s0 = slope / (std::log(static_cast<float>(first + 1)) - std::log(static_cast<float>(first)));
+                const float s0 = slope / (std::log(static_cast<float>(first + 1)) -
+                                          std::log(static_cast<float>(first)));
                 float factor = 1.0f;
                 for (int32_t i = last - 1; i >= 0; --i) {
                     const float w = fine[i];
                     if (w > 0.5f && i > 0) {
-                        const float allowed = s0 * (std::log(static_cast<float>(i + 1)) - std::log(static_cast<float>(i)));
+                        const float allowed = s0 * (std::log(static_cast<float>(i + 1)) -
+                                                    std::log(static_cast<float>(i)));
                         const float rise = std::max(0.0f, fine[i + 1] / w - 1.0f);
                         if (rise > allowed) factor = std::max(1.0f, (fine[i + 1] - allowed) / w);
                     }
@@ -245,8 +256,12 @@ void BandContainer::rebuild_weights(int32_t n, int32_t N, float G) {
     }
     // normalisation per bin
     for (int32_t j = 0; j <= half; ++j) {
-        auto split = [&](int32_t b) -> float& { return build_split_[static_cast<std::size_t>(b) * kBandWeightFloats + j]; };
-        auto out = [&](int32_t b) -> float& { return build_output_[static_cast<std::size_t>(b) * kBandWeightFloats + j]; };
+        auto split = [&](int32_t b) -> float& {
+            return build_split_[static_cast<std::size_t>(b) * kBandWeightFloats + j];
+        };
+        auto out = [&](int32_t b) -> float& {
+            return build_output_[static_cast<std::size_t>(b) * kBandWeightFloats + j];
+        };
         if (flat_tops == 0) {
             float S = 0.0f;
             for (int32_t b = 0; b < n; ++b) S += split(b) * out(b);
@@ -262,7 +277,8 @@ void BandContainer::rebuild_weights(int32_t n, int32_t N, float G) {
         } else {
             float S = 0.0f;
             for (int32_t b = 0; b < n; ++b) {
-                split(b) = std::min(split(b), std::max(0.1f, s.flat_band_top_values[static_cast<std::size_t>(b)]));
+                split(b) = std::min(
+                    split(b), std::max(0.1f, s.flat_band_top_values[static_cast<std::size_t>(b)]));
                 S += split(b);
             }
             build_sum_[static_cast<std::size_t>(j)] = S > 0.0f ? 1.0f / S : 1.0f;
@@ -289,21 +305,26 @@ void BandContainer::rebuild_weights(int32_t n, int32_t N, float G) {
     // publish
     for (int32_t b = 0; b < n; ++b) {
         const std::size_t at = static_cast<std::size_t>(b) * kBandWeightFloats;
-        std::memcpy(split_weights.data() + at, build_split_.get() + at, sizeof(float) * static_cast<std::size_t>(half + 1));
-        std::memcpy(output_weights.data() + at, build_output_.get() + at, sizeof(float) * static_cast<std::size_t>(half + 1));
+        std::memcpy(split_weights.data() + at, build_split_.get() + at,
+                    sizeof(float) * static_cast<std::size_t>(half + 1));
+        std::memcpy(output_weights.data() + at, build_output_.get() + at,
+                    sizeof(float) * static_cast<std::size_t>(half + 1));
     }
-    std::memcpy(sum_correction.data(), build_sum_.data(), sizeof(float) * static_cast<std::size_t>(half + 1));
+    std::memcpy(sum_correction.data(), build_sum_.data(),
+                sizeof(float) * static_cast<std::size_t>(half + 1));
 }
 
 // ---- release gate
 
-void BandContainer::compute_gate_curve(const float* input, int32_t channels, float* gate, const float* limiter_window,
-                                       const float* crossfade_window, int32_t overlap) {
+void BandContainer::compute_gate_curve(const float* input, int32_t channels, float* gate,
+                                       const float* limiter_window, const float* crossfade_window,
+                                       int32_t overlap) {
     const BandContainerSettings& s = *settings;
     const int32_t m = std::max(1, band_count);
     float r = 0.0f;
     for (int32_t b = 0; b < m; ++b)
-        if (const GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get()) r += g->coef.release_coef;
+        if (const GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
+            r += g->coef.release_coef;
     r /= static_cast<float>(m);
     const float a = std::pow(1.0f - r, s.release_gate_speed);
     const float stop = s.release_gate_stop;
@@ -349,9 +370,11 @@ void BandContainer::copy_band_settings(int32_t b) {
     spectral_settings_[i].multiplier_scale = s.global_multiplier;
 }
 
-void BandContainer::run_jobs(const StageBlock& blk, int32_t code, void (BandContainer::*op)(int32_t)) {
+void BandContainer::run_jobs(const StageBlock& blk, int32_t code,
+                             void (BandContainer::*op)(int32_t)) {
     const int32_t channels = channel_count;
-    const int32_t workers = (blk.jobs != nullptr && use_workers_) ? blk.jobs->workers_for(channels) : 0;
+    const int32_t workers =
+        (blk.jobs != nullptr && use_workers_) ? blk.jobs->workers_for(channels) : 0;
     if (workers > 0) {
         blk.jobs->post(code, channels);
         (this->*op)(0);
@@ -392,8 +415,9 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
     SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
     lane.ready = 0;
     const StageBlock& blk = call.block;
-    if (settings == nullptr || blk.format == nullptr || call.signal == nullptr || call.combined_in != nullptr ||
-        lane.bands == nullptr || lane.spectrum == nullptr || lane.weighted == nullptr)
+    if (settings == nullptr || blk.format == nullptr || call.signal == nullptr ||
+        call.combined_in != nullptr || lane.bands == nullptr || lane.spectrum == nullptr ||
+        lane.weighted == nullptr)
         return;
     const int32_t N = blk.format->size;
     if (N < 4 || N > 4096 || order_of(N) < 0) return;
@@ -414,9 +438,11 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
     lane.job.weighted = lane.weighted.get();
     lane.job.weights = split_weights.data();
     for (int32_t b = 0; b < n; ++b)
-        lane.job.band_inputs[static_cast<std::size_t>(b)] = lane.bands.get() + static_cast<std::size_t>(b) * kPreSplitBandFloats;
+        lane.job.band_inputs[static_cast<std::size_t>(b)] =
+            lane.bands.get() + static_cast<std::size_t>(b) * kPreSplitBandFloats;
     lane.channels = channels;
-    const int32_t workers = (blk.jobs != nullptr && call.multicore != 0) ? blk.jobs->workers_for(channels) : 0;
+    const int32_t workers =
+        (blk.jobs != nullptr && call.multicore != 0) ? blk.jobs->workers_for(channels) : 0;
     if (workers > 0) {
         blk.jobs->post(job_code + 3, channels);
         split_lane_channel(call.lane, 0);
@@ -435,7 +461,8 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
 namespace {
 void prepare_gain_band(void* owner, int32_t band, int32_t channel) {
     auto* self = static_cast<BandContainer*>(owner);
-    if (GainComputerBand* g = self->gain_band(band)) g->prepare_channel(g->input_buffer, g->normalized_buffer, channel);
+    if (GainComputerBand* g = self->gain_band(band))
+        g->prepare_channel(g->input_buffer, g->normalized_buffer, channel);
 }
 // Only bands whose frame is prepared are registered (the owner is the band).
 void analyze_spectral_band(void* owner, int32_t band, int32_t channel) {
@@ -445,7 +472,8 @@ void analyze_spectral_band(void* owner, int32_t band, int32_t channel) {
 }  // namespace
 
 float* BandContainer::band_output(int32_t b, int32_t c) {
-    return band_area_.get() + static_cast<std::size_t>(b) * kBandAreaFloats + static_cast<std::size_t>(c) * kBand;
+    return band_area_.get() + static_cast<std::size_t>(b) * kBandAreaFloats +
+           static_cast<std::size_t>(c) * kBand;
 }
 
 void BandContainer::filter_band(int32_t c, int32_t b) {
@@ -475,8 +503,8 @@ void BandContainer::balance_channel(int32_t c, const float* gate_row) {
         for (int32_t b = 0; b < n; ++b) {
             const GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get();
             const float v = band == nullptr ? 1.0f
-                            : k == 0       ? band->boundary_state[static_cast<std::size_t>(c)].static_gain
-                                           : band->resume_state[static_cast<std::size_t>(c)].static_gain;
+                            : k == 0 ? band->boundary_state[static_cast<std::size_t>(c)].static_gain
+                                     : band->resume_state[static_cast<std::size_t>(c)].static_gain;
             g[static_cast<std::size_t>(b)] = v;
             sum += v;
         }
@@ -517,7 +545,8 @@ void BandContainer::smooth_gain_curves(int32_t c) {
     if (pending != nullptr) pending->smooth_gain_curve(c);
 }
 
-void BandContainer::run_gain_laws(int32_t c, const float* gate_row, int32_t start, int32_t end, const float* speeds) {
+void BandContainer::run_gain_laws(int32_t c, const float* gate_row, int32_t start, int32_t end,
+                                  const float* speeds) {
     // Bands are independent here: each band whose law another band shares
     // runs side by side with it.
     const int32_t n = band_count;
@@ -527,7 +556,9 @@ void BandContainer::run_gain_laws(int32_t c, const float* gate_row, int32_t star
         const GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get();
         index[static_cast<std::size_t>(b)] = band != nullptr ? band->variant().index() : -1;
     }
-    auto speed = [&](int32_t b) { return speeds != nullptr ? speeds[static_cast<std::size_t>(b)] : 1.0f; };
+    auto speed = [&](int32_t b) {
+        return speeds != nullptr ? speeds[static_cast<std::size_t>(b)] : 1.0f;
+    };
     for (int32_t b = 0; b < n; ++b) {
         const auto i = static_cast<std::size_t>(b);
         GainComputerBand* band = gain_[i].get();
@@ -535,22 +566,26 @@ void BandContainer::run_gain_laws(int32_t c, const float* gate_row, int32_t star
         done[i] = 1;
         int32_t partner = -1;
         for (int32_t o = b + 1; o < n && partner < 0; ++o)
-            if (done[static_cast<std::size_t>(o)] == 0 && index[static_cast<std::size_t>(o)] == index[i]) partner = o;
+            if (done[static_cast<std::size_t>(o)] == 0 &&
+                index[static_cast<std::size_t>(o)] == index[i])
+                partner = o;
         if (partner < 0) {
             band->compute_gain(band->normalized_buffer, c, gate_row, start, end, speed(b));
             continue;
         }
         done[static_cast<std::size_t>(partner)] = 1;
         GainComputerBand* other = gain_[static_cast<std::size_t>(partner)].get();
-        GainComputerBand::compute_gain_pair(*band, band->normalized_buffer, speed(b), *other, other->normalized_buffer,
-                                            speed(partner), c, gate_row, start, end);
+        GainComputerBand::compute_gain_pair(*band, band->normalized_buffer, speed(b), *other,
+                                            other->normalized_buffer, speed(partner), c, gate_row,
+                                            start, end);
     }
 }
 
 void BandContainer::process_channel(int32_t c) {
     if (c < 0 || c >= channel_count || settings == nullptr) return;
     const int32_t n = band_count;
-    const float* gate_row = gate_rows_ != nullptr ? gate_rows_ + static_cast<std::size_t>(c) * kBand : nullptr;
+    const float* gate_row =
+        gate_rows_ != nullptr ? gate_rows_ + static_cast<std::size_t>(c) * kBand : nullptr;
     if (gain_mode() && settings->balance_on != 0) {
         balance_channel(c, gate_row);
         smooth_gain_curves(c);
@@ -578,7 +613,8 @@ float* BandContainer::gain_array(int32_t b, int32_t c) {
                static_cast<std::size_t>(c) * kSdbRun;
     }
     GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get();
-    return band->use_held_curve[static_cast<std::size_t>(c)] != 0 ? band->held_run(c) : band->curve_run(c);
+    return band->use_held_curve[static_cast<std::size_t>(c)] != 0 ? band->held_run(c)
+                                                                  : band->curve_run(c);
 }
 
 void BandContainer::pull_toward_neighbour(float* T, const float* S, float x) const {
@@ -600,7 +636,8 @@ void BandContainer::update_coupling_matrix() {
     bool differs = false;
     for (int32_t b = 0; b < n; ++b) {
         const auto i = static_cast<std::size_t>(b);
-        if (s.coupling_automatic[i] != cached_automatic_[i] || s.coupling_normalize[i] != cached_normalize_[i])
+        if (s.coupling_automatic[i] != cached_automatic_[i] ||
+            s.coupling_normalize[i] != cached_normalize_[i])
             differs = true;
         cached_automatic_[i] = s.coupling_automatic[i];
         cached_normalize_[i] = s.coupling_normalize[i];
@@ -611,8 +648,8 @@ void BandContainer::update_coupling_matrix() {
                 cached_manual_[i][jj] = s.coupling_matrix[i][jj];
             }
     }
-    if (changed(coupling, cached_coupling_) || n != cached_coupling_bands_ || changed(LF, cached_last_freedom_) ||
-        changed(FF, cached_first_freedom_))
+    if (changed(coupling, cached_coupling_) || n != cached_coupling_bands_ ||
+        changed(LF, cached_last_freedom_) || changed(FF, cached_first_freedom_))
         differs = true;
     cached_coupling_ = coupling;
     cached_coupling_bands_ = n;
@@ -622,12 +659,15 @@ void BandContainer::update_coupling_matrix() {
     const int32_t k = std::max(0, std::min(n - 2, 3));
     for (int32_t i = k; i < n - k; ++i) edge_hold[static_cast<std::size_t>(i)] = 0;
     bool any_automatic = false;
-    auto f = [&](int32_t b) { return std::max(1.0f, s.centre_frequency[static_cast<std::size_t>(b)]); };
+    auto f = [&](int32_t b) {
+        return std::max(1.0f, s.centre_frequency[static_cast<std::size_t>(b)]);
+    };
     for (int32_t r = 0; r < n; ++r) {
         const auto ri = static_cast<std::size_t>(r);
         auto& M = coupling_matrix[ri];
         if (s.coupling_automatic[ri] == 0) {
-            for (int32_t j = 0; j < n; ++j) M[static_cast<std::size_t>(j)] = s.coupling_matrix[ri][static_cast<std::size_t>(j)];
+            for (int32_t j = 0; j < n; ++j)
+                M[static_cast<std::size_t>(j)] = s.coupling_matrix[ri][static_cast<std::size_t>(j)];
         } else {
             any_automatic = true;
             for (int32_t j = 0; j < n; ++j) {
@@ -655,7 +695,8 @@ void BandContainer::update_coupling_matrix() {
         for (int32_t j = 0; j < n; ++j) sum += M[static_cast<std::size_t>(j)];
         const float e = sum == 0.0f ? 0.0001f : 0.0f;
         const float scale = (s.coupling_normalize[ri] != 0 && sum > 0.0f) ? 1.0f / sum : 1.0f;
-        for (int32_t j = 0; j < n; ++j) M[static_cast<std::size_t>(j)] = scale * M[static_cast<std::size_t>(j)] + e;
+        for (int32_t j = 0; j < n; ++j)
+            M[static_cast<std::size_t>(j)] = scale * M[static_cast<std::size_t>(j)] + e;
     }
     for (int32_t r = 0; r < n; ++r) {
         const auto ri = static_cast<std::size_t>(r);
@@ -686,7 +727,8 @@ void BandContainer::couple_and_pull(int32_t c) {
             int32_t i = 0;
 #if defined(__SSE2__)
             const __m128 one = _mm_set1_ps(1.0f);
-            for (; i + 4 <= size; i += 4) _mm_storeu_ps(a + i, _mm_div_ps(one, _mm_loadu_ps(g + i)));
+            for (; i + 4 <= size; i += 4)
+                _mm_storeu_ps(a + i, _mm_div_ps(one, _mm_loadu_ps(g + i)));
 #endif
             for (; i < size; ++i) a[i] = 1.0f / g[i];
         }
@@ -700,10 +742,13 @@ void BandContainer::couple_and_pull(int32_t c) {
             std::array<float, kContainerBands> w{};
             std::array<const float*, kContainerBands> a{};
             int32_t terms = 0;
-            for (int32_t j = coupling_first[static_cast<std::size_t>(r)]; j <= coupling_last[static_cast<std::size_t>(r)]; ++j) {
+            for (int32_t j = coupling_first[static_cast<std::size_t>(r)];
+                 j <= coupling_last[static_cast<std::size_t>(r)]; ++j) {
                 if (own_gain(j, c) == nullptr) continue;
-                w[static_cast<std::size_t>(terms)] = coupling_matrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)];
-                a[static_cast<std::size_t>(terms)] = attenuation_.get() + static_cast<std::size_t>(j) * kBand;
+                w[static_cast<std::size_t>(terms)] =
+                    coupling_matrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)];
+                a[static_cast<std::size_t>(terms)] =
+                    attenuation_.get() + static_cast<std::size_t>(j) * kBand;
                 ++terms;
             }
             float* out;
@@ -712,7 +757,8 @@ void BandContainer::couple_and_pull(int32_t c) {
                 out = target->held_run(c);
                 target->use_held_curve[static_cast<std::size_t>(c)] = 1;
             } else {
-                out = spectral_[static_cast<std::size_t>(r)]->burst_gain.data() + static_cast<std::size_t>(c) * kSdbRun;
+                out = spectral_[static_cast<std::size_t>(r)]->burst_gain.data() +
+                      static_cast<std::size_t>(c) * kSdbRun;
             }
             const bool pull_down = s.only_pull_down != 0;
             int32_t i = 0;
@@ -731,7 +777,8 @@ void BandContainer::couple_and_pull(int32_t c) {
 #endif
             for (; i < size; ++i) {
                 float h = 0.0f;
-                for (int32_t t = 0; t < terms; ++t) h += w[static_cast<std::size_t>(t)] * a[static_cast<std::size_t>(t)][i];
+                for (int32_t t = 0; t < terms; ++t)
+                    h += w[static_cast<std::size_t>(t)] * a[static_cast<std::size_t>(t)][i];
                 const float v = 1.0f / h;
                 out[i] = pull_down ? std::min(v, own[i]) : v;
             }
@@ -747,7 +794,8 @@ void BandContainer::couple_and_pull(int32_t c) {
         pull_toward_neighbour(gain_array(n - 1, c), gain_array(n - 2, c), s.pull_n1_to_n);
     if (!gain_mode())
         for (int32_t b = 0; b < n; ++b)
-            if (held(b) && band_runs(b)) spectral_[static_cast<std::size_t>(b)]->apply_held_gain(c, coupling_active);
+            if (held(b) && band_runs(b))
+                spectral_[static_cast<std::size_t>(b)]->apply_held_gain(c, coupling_active);
 }
 
 void BandContainer::process(const BandContainerCall& call) {
@@ -757,7 +805,9 @@ void BandContainer::process(const BandContainerCall& call) {
     const BandContainerSettings& s = *settings;
     const int32_t N = format.size;
     // Geometries the tables cannot hold pass unchanged.
-    if (N < 4 || N > 4096 || order_of(N) < 0 || format.pool == nullptr || fft_spec(order_of(N)) == nullptr) return;
+    if (N < 4 || N > 4096 || order_of(N) < 0 || format.pool == nullptr ||
+        fft_spec(order_of(N)) == nullptr)
+        return;
     size = N;
     rate = format.rate;
     channel_count = std::clamp(blk.channels, 0, static_cast<int32_t>(kBandBlockChannels));
@@ -820,7 +870,8 @@ void BandContainer::process(const BandContainerCall& call) {
     if (band_inputs_ != nullptr && s.drive != 1.0f) {
         for (int32_t b = 0; b < n; ++b)
             for (int32_t c = 0; c < channel_count; ++c) {
-                float* x = call.combined_in + static_cast<std::size_t>(b) * kPreSplitBandFloats + static_cast<std::size_t>(c) * kBand;
+                float* x = call.combined_in + static_cast<std::size_t>(b) * kPreSplitBandFloats +
+                           static_cast<std::size_t>(c) * kBand;
                 for (int32_t i = 0; i < N; ++i) x[i] *= s.drive;
             }
     }
@@ -847,7 +898,8 @@ void BandContainer::process(const BandContainerCall& call) {
         lane.ready = 0;
     }
     for (int32_t b = 0; b < n; ++b)
-        split_job_.band_inputs[static_cast<std::size_t>(b)] = band_area_.get() + static_cast<std::size_t>(b) * kBandAreaFloats;
+        split_job_.band_inputs[static_cast<std::size_t>(b)] =
+            band_area_.get() + static_cast<std::size_t>(b) * kBandAreaFloats;
     if (gain_mode()) {
         split_job_.prepare = &prepare_gain_band;
         split_job_.owner = this;
@@ -873,7 +925,8 @@ void BandContainer::process(const BandContainerCall& call) {
             t.fill(1.0f);
             return t;
         }();
-        compute_gate_curve(call.signal, channel_count, gating_buffer_, built ? w->inv_window : kOnes.data(),
+        compute_gate_curve(call.signal, channel_count, gating_buffer_,
+                           built ? w->inv_window : kOnes.data(),
                            built ? w->synthesis_ratio : kOnes.data(), format.overlap);
         if (gain_mode()) gate_rows_ = gating_buffer_;
     }
@@ -896,7 +949,9 @@ void BandContainer::process(const BandContainerCall& call) {
             SpectralDynamicsBand& sb = *spectral_[static_cast<std::size_t>(b)];
             sb.hold_and_link_gains();
             if (held(b)) continue;
-            if (difference_listen != 0 && any_monitor != 0 && s.monitor[static_cast<std::size_t>(b)] == 0) continue;
+            if (difference_listen != 0 && any_monitor != 0 &&
+                s.monitor[static_cast<std::size_t>(b)] == 0)
+                continue;
             for (int32_t c = 0; c < channel_count; ++c) {
                 float* x = band_output(b, c);
                 const float* g = sb.gain.data() + static_cast<std::size_t>(c) * kSdbRun;
@@ -910,8 +965,10 @@ void BandContainer::process(const BandContainerCall& call) {
     } else if (coupling_reset_pending != 0) {
         auto& m = const_cast<BandContainerSettings*>(settings)->coupling_matrix;
         for (int32_t i = 0; i < kContainerBands; ++i)
-            for (int32_t j = 0; j < kContainerBands; ++j) m[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = i == j ? 1.0f : 0.0f;
-        const_cast<BandContainerSettings*>(settings)->matrix_changed.store(1, std::memory_order_release);
+            for (int32_t j = 0; j < kContainerBands; ++j)
+                m[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = i == j ? 1.0f : 0.0f;
+        const_cast<BandContainerSettings*>(settings)->matrix_changed.store(
+            1, std::memory_order_release);
         coupling_reset_pending = 0;
     }
     // Every held spectral band gets its gain here, also one whose edge flag
@@ -931,7 +988,9 @@ void BandContainer::process(const BandContainerCall& call) {
             if (gain_mode() && g != nullptr) g->apply_gain(g->input_buffer, c, channel_count == 1);
             const float* x = band_output(b, c);
             float* out = call.combined_out != nullptr
-                             ? call.combined_out + static_cast<std::size_t>(b) * kPreSplitBandFloats + static_cast<std::size_t>(c) * kBand
+                             ? call.combined_out +
+                                   static_cast<std::size_t>(b) * kPreSplitBandFloats +
+                                   static_cast<std::size_t>(c) * kBand
                              : nullptr;
             const bool heard = any_monitor == 0 || s.monitor[static_cast<std::size_t>(b)] != 0;
             if (!heard && difference_listen == 0) {
@@ -962,11 +1021,13 @@ void BandContainer::process(const BandContainerCall& call) {
     if (call.combined_out != nullptr)
         for (int32_t b = n; b < kContainerBands; ++b)
             for (int32_t c = 0; c < channel_count; ++c)
-                std::fill_n(call.combined_out + static_cast<std::size_t>(b) * kPreSplitBandFloats + static_cast<std::size_t>(c) * kBand,
+                std::fill_n(call.combined_out + static_cast<std::size_t>(b) * kPreSplitBandFloats +
+                                static_cast<std::size_t>(c) * kBand,
                             N, 0.0f);
     if (gain_mode()) {
         for (int32_t b = 0; b < n; ++b)
-            if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get()) g->release_buffers();
+            if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
+                g->release_buffers();
     } else {
         for (int32_t b = 0; b < n; ++b)
             if (band_runs(b)) spectral_[static_cast<std::size_t>(b)]->release_frame();

@@ -45,23 +45,25 @@ namespace vantrel {
 struct BandContainerCall {
     StageBlock block;
     float* signal = nullptr;
-    int32_t difference = 0;        // the stage's "Difference" output
-    int32_t multicore = 0;         // bands on the workers
-    float* combined_in = nullptr;  // the band areas the container before hands on (null: none)
-    float* combined_out = nullptr; // where this container hands its band areas on (null: none)
-    int32_t lane = -1;             // the chain's split lane (-1: none; see split_ahead)
+    int32_t difference = 0;         // the stage's "Difference" output
+    int32_t multicore = 0;          // bands on the workers
+    float* combined_in = nullptr;   // the band areas the container before hands on (null: none)
+    float* combined_out = nullptr;  // where this container hands its band areas on (null: none)
+    int32_t lane = -1;              // the chain's split lane (-1: none; see split_ahead)
 };
 
 inline constexpr int32_t kContainerBands = 9;
 inline constexpr int32_t kFineGrid = 8193;  // bins 0 .. 8192 of a 16384-point grid
-inline constexpr std::size_t kBandAreaFloats = static_cast<std::size_t>(kBandBlockChannels) * kBandChannelFloats;
+inline constexpr std::size_t kBandAreaFloats =
+    static_cast<std::size_t>(kBandBlockChannels) * kBandChannelFloats;
 inline constexpr int32_t kContainerLanes = 8;  // split lanes: one per chain thread
 
 class BandContainer : public ChainModule {
 public:
     // `code`: the container's job base (its split job is code + 1, its band
     // job code + 2); `variant_flag`: 1 for "Zadozer Edovovuz 2".
-    BandContainer(const BandContainerSettings* container_settings, int32_t code, int32_t variant_flag);
+    BandContainer(const BandContainerSettings* container_settings, int32_t code,
+                  int32_t variant_flag);
     ~BandContainer() override;
 
     void reset() override;
@@ -88,16 +90,23 @@ public:
     // not be had within 100 ms (the tables stay as they were).
     bool update_band_weights();
     // The release gate curve of `channels` channels of `input` into `gate`.
-    void compute_gate_curve(const float* input, int32_t channels, float* gate, const float* limiter_window,
-                            const float* crossfade_window, int32_t overlap);
+    void compute_gate_curve(const float* input, int32_t channels, float* gate,
+                            const float* limiter_window, const float* crossfade_window,
+                            int32_t overlap);
     // Band b's rows of the weight tables.
-    const float* split_row(int32_t b) const { return split_weights.data() + static_cast<std::size_t>(b) * kBandWeightFloats; }
-    const float* output_row(int32_t b) const { return output_weights.data() + static_cast<std::size_t>(b) * kBandWeightFloats; }
+    const float* split_row(int32_t b) const {
+        return split_weights.data() + static_cast<std::size_t>(b) * kBandWeightFloats;
+    }
+    const float* output_row(int32_t b) const {
+        return output_weights.data() + static_cast<std::size_t>(b) * kBandWeightFloats;
+    }
     // The weight lock, for the band-curve readout (and tests).
     std::mutex& weight_lock() { return weights_mutex_; }
 
     GainComputerBand* gain_band(int32_t b) { return gain_[static_cast<std::size_t>(b)].get(); }
-    SpectralDynamicsBand* spectral_band(int32_t b) { return spectral_[static_cast<std::size_t>(b)].get(); }
+    SpectralDynamicsBand* spectral_band(int32_t b) {
+        return spectral_[static_cast<std::size_t>(b)].get();
+    }
 
     const BandContainerSettings* settings = nullptr;
     int32_t job_code = 0;
@@ -149,7 +158,8 @@ private:
     void balance_channel(int32_t c, const float* gate_row);
     // The gain law of every gain band of channel c over [start, end), with
     // each band's release speed (null: 1).
-    void run_gain_laws(int32_t c, const float* gate_row, int32_t start, int32_t end, const float* speeds);
+    void run_gain_laws(int32_t c, const float* gate_row, int32_t start, int32_t end,
+                       const float* speeds);
     // Smooths every gain band's curve of channel c.
     void smooth_gain_curves(int32_t c);
     float* band_output(int32_t b, int32_t c);
@@ -158,7 +168,9 @@ private:
     const float* own_gain(int32_t b, int32_t c);
     // A spectral band whose gain the container applies (coupling or an
     // edge pull acts on it).
-    bool held(int32_t b) const { return coupling_active != 0 || edge_hold[static_cast<std::size_t>(b)] != 0; }
+    bool held(int32_t b) const {
+        return coupling_active != 0 || edge_hold[static_cast<std::size_t>(b)] != 0;
+    }
     // Band b runs this block: built, and in spectral mode its frame prepared.
     bool band_runs(int32_t b) const;
 

@@ -22,8 +22,8 @@ void split_channel(const BandSplitJob& job, int32_t c) {
     float* spectrum = job.spectrum != nullptr ? job.spectrum + run : nullptr;
     float* weighted = job.weighted != nullptr ? job.weighted + run : nullptr;
     if (fresh) {
-        if (job.fft == nullptr || job.input == nullptr || spectrum == nullptr || weighted == nullptr ||
-            job.weights == nullptr || job.fft->length() != n)
+        if (job.fft == nullptr || job.input == nullptr || spectrum == nullptr ||
+            weighted == nullptr || job.weights == nullptr || job.fft->length() != n)
             return;
         job.fft->forward(job.input + run, spectrum);
     }
@@ -39,14 +39,17 @@ void split_channel(const BandSplitJob& job, int32_t c) {
             // Four bins (eight floats) at a time: each weight on both parts of its bin.
             for (; i + 8 <= floats; i += 8) {
                 const __m128 wv = _mm_loadu_ps(w + (i >> 1));
-                _mm_storeu_ps(weighted + i, _mm_mul_ps(_mm_loadu_ps(spectrum + i), _mm_unpacklo_ps(wv, wv)));
-                _mm_storeu_ps(weighted + i + 4, _mm_mul_ps(_mm_loadu_ps(spectrum + i + 4), _mm_unpackhi_ps(wv, wv)));
+                _mm_storeu_ps(weighted + i,
+                              _mm_mul_ps(_mm_loadu_ps(spectrum + i), _mm_unpacklo_ps(wv, wv)));
+                _mm_storeu_ps(weighted + i + 4,
+                              _mm_mul_ps(_mm_loadu_ps(spectrum + i + 4), _mm_unpackhi_ps(wv, wv)));
             }
 #endif
             for (; i < floats; ++i) weighted[i] = spectrum[i] * w[i >> 1];
             job.fft->inverse(weighted, out);
         } else {
-            std::memcpy(out, job.pre_split + static_cast<std::size_t>(b) * kPreSplitBandFloats + run,
+            std::memcpy(out,
+                        job.pre_split + static_cast<std::size_t>(b) * kPreSplitBandFloats + run,
                         sizeof(float) * static_cast<std::size_t>(n));
         }
         if (job.prepare != nullptr) job.prepare(job.owner, b, c);

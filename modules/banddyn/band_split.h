@@ -18,22 +18,22 @@ namespace vantrel {
 class RealFft;
 
 inline constexpr int32_t kBandSplitMaxBands = 9;
-inline constexpr int32_t kBandChannelFloats = 4608;      // planar: floats per channel
+inline constexpr int32_t kBandChannelFloats = 4608;  // planar: floats per channel
 inline constexpr int32_t kBandBlockChannels = 8;
-inline constexpr int32_t kBandWeightFloats = 2336;       // per band curve
+inline constexpr int32_t kBandWeightFloats = 2336;  // per band curve
 inline constexpr int32_t kPreSplitBandFloats = kBandBlockChannels * kBandChannelFloats;
 
 // What one split reads and writes, all set up by the container before it
 // runs the split on its channels.
 struct BandSplitJob {
-    const RealFft* fft = nullptr;     // the container's set-up, size N
-    int32_t fft_size = 0;             // N (at most 4,608)
-    int32_t band_count = 0;           // 0 .. 9
-    const float* input = nullptr;     // planar block
-    float* spectrum = nullptr;        // "fft": per channel N + 2 floats (packed)
-    float* weighted = nullptr;        // "fft_mull": per channel N + 2 floats
-    const float* weights = nullptr;   // band b's curve from b x 2,336: N / 2 + 1 weights
-    const float* pre_split = nullptr; // null, or band b's block from b x 8 x 4,608
+    const RealFft* fft = nullptr;      // the container's set-up, size N
+    int32_t fft_size = 0;              // N (at most 4,608)
+    int32_t band_count = 0;            // 0 .. 9
+    const float* input = nullptr;      // planar block
+    float* spectrum = nullptr;         // "fft": per channel N + 2 floats (packed)
+    float* weighted = nullptr;         // "fft_mull": per channel N + 2 floats
+    const float* weights = nullptr;    // band b's curve from b x 2,336: N / 2 + 1 weights
+    const float* pre_split = nullptr;  // null, or band b's block from b x 8 x 4,608
     std::array<float*, kBandSplitMaxBands> band_inputs{};  // band b's planar input
     // The band's per-channel preparation after its input is written
     // (analysis of a spectral band, preparation of a gain-computer band).

@@ -20,8 +20,8 @@ struct DynamicsCall {
     float* signal = nullptr;
     uint8_t* toggle = nullptr;
     int32_t mode = 0;
-    float target = 0.0f;         // the AGC's target level
-    float target_scale = 0.0f;   // the same on the unit scale
+    float target = 0.0f;        // the AGC's target level
+    float target_scale = 0.0f;  // the same on the unit scale
 };
 
 }  // namespace vantrel

@@ -56,9 +56,9 @@ struct LawFrame {
     const GainCoefficients* k = nullptr;
     const float* static_table = nullptr;
     const float* carry_table = nullptr;
-    const float* x = nullptr;  // the channel's detector input
-    const float* w = nullptr;  // release weights
-    float* out = nullptr;      // the channel's raw gains
+    const float* x = nullptr;     // the channel's detector input
+    const float* w = nullptr;     // release weights
+    float* out = nullptr;         // the channel's raw gains
     float scaled_release = 0.0f;  // release_speed x release_gain
     float attack_scaled = 0.0f;   // attack_coef x attack_gain
     GainChannelState s;
@@ -85,10 +85,24 @@ struct LawRun {
     const float one_minus_b;
 
     explicit LawRun(const LawFrame& f)
-        : k(*f.k), static_table(f.static_table), carry_table(f.carry_table), x_in(f.x), w(f.w), out(f.out),
-          attack_scaled(f.attack_scaled), E(f.s.envelope), V(f.s.velocity), TR(f.s.release_oil_temperature),
-          TA(f.s.attack_oil_temperature), Gt(f.s.gate_level), G(f.s.static_gain), H(f.s.held_gain),
-          g(f.scaled_release), inv_g(rcp(f.scaled_release)), b(f.k->feedback), one_minus_b(1.0f - f.k->feedback) {}
+        : k(*f.k),
+          static_table(f.static_table),
+          carry_table(f.carry_table),
+          x_in(f.x),
+          w(f.w),
+          out(f.out),
+          attack_scaled(f.attack_scaled),
+          E(f.s.envelope),
+          V(f.s.velocity),
+          TR(f.s.release_oil_temperature),
+          TA(f.s.attack_oil_temperature),
+          Gt(f.s.gate_level),
+          G(f.s.static_gain),
+          H(f.s.held_gain),
+          g(f.scaled_release),
+          inv_g(rcp(f.scaled_release)),
+          b(f.k->feedback),
+          one_minus_b(1.0f - f.k->feedback) {}
 
     void save(LawFrame& f) const { f.s = {E, V, TR, TA, Gt, G, H}; }
 
@@ -125,12 +139,14 @@ struct LawRun {
         if constexpr (T2 || T3) {
             const float vc = V;
             if constexpr (T2) {
-                const float la = k.max_attack_step * k.attack_gain_inv * E * (1.0f + k.attack_oil_effect * TA);
+                const float la =
+                    k.max_attack_step * k.attack_gain_inv * E * (1.0f + k.attack_oil_effect * TA);
                 V = bmin(V, la);
             }
             if constexpr (T3) {
                 const float inv_d = T1 ? rcp(r * g) : inv_g;
-                const float lr = k.max_release_step * E * (1.0f + k.release_oil_effect * TR) * inv_d;
+                const float lr =
+                    k.max_release_step * E * (1.0f + k.release_oil_effect * TR) * inv_d;
                 V = bmax(-lr, V);
             }
             if constexpr (T2) {
@@ -189,8 +205,9 @@ using LawLoop = void (*)(LawFrame&, int32_t, int32_t);
 // Index: T1 + 2 T2 + 4 T3 + 8 T4 + 24 T5 + 48 T6 + 96 T7 + 192 T8.
 template <int I>
 constexpr LawLoop law_loop() {
-    return &law_segment<(I & 1) != 0, ((I >> 1) & 1) != 0, ((I >> 2) & 1) != 0, (I / 8) % 3, ((I / 24) & 1) != 0,
-                        ((I / 48) & 1) != 0, ((I / 96) & 1) != 0, ((I / 192) & 1) != 0>;
+    return &law_segment<(I & 1) != 0, ((I >> 1) & 1) != 0, ((I >> 2) & 1) != 0, (I / 8) % 3,
+                        ((I / 24) & 1) != 0, ((I / 48) & 1) != 0, ((I / 96) & 1) != 0,
+                        ((I / 192) & 1) != 0>;
 }
 
 template <std::size_t... I>
@@ -204,8 +221,9 @@ using LawPairLoop = void (*)(LawFrame&, LawFrame&, int32_t, int32_t);
 
 template <int I>
 constexpr LawPairLoop law_pair_loop() {
-    return &law_pair<(I & 1) != 0, ((I >> 1) & 1) != 0, ((I >> 2) & 1) != 0, (I / 8) % 3, ((I / 24) & 1) != 0,
-                     ((I / 48) & 1) != 0, ((I / 96) & 1) != 0, ((I / 192) & 1) != 0>;
+    return &law_pair<(I & 1) != 0, ((I >> 1) & 1) != 0, ((I >> 2) & 1) != 0, (I / 8) % 3,
+                     ((I / 24) & 1) != 0, ((I / 48) & 1) != 0, ((I / 96) & 1) != 0,
+                     ((I / 192) & 1) != 0>;
 }
 
 template <std::size_t... I>
@@ -213,7 +231,8 @@ constexpr std::array<LawPairLoop, sizeof...(I)> law_pair_table(std::index_sequen
     return {law_pair_loop<static_cast<int>(I)>()...};
 }
 
-constexpr std::array<LawPairLoop, 384> kLawPairLoops = law_pair_table(std::make_index_sequence<384>{});
+constexpr std::array<LawPairLoop, 384> kLawPairLoops =
+    law_pair_table(std::make_index_sequence<384>{});
 
 // The level weighting curves by frequency: start value at each segment's
 // lower bound and slope per Hz.
@@ -261,7 +280,8 @@ inline int32_t truncate_clamped(double v, int32_t lo, int32_t hi) {
 
 int32_t GainLawVariant::index() const {
     return (release_depth ? 1 : 0) + (attack_limit ? 2 : 0) + (release_limit ? 4 : 0) + 8 * feed +
-           (keep_velocity ? 24 : 0) + (peak_mode ? 48 : 0) + (gate ? 96 : 0) + (level_cap ? 192 : 0);
+           (keep_velocity ? 24 : 0) + (peak_mode ? 48 : 0) + (gate ? 96 : 0) +
+           (level_cap ? 192 : 0);
 }
 
 void build_static_gain_table(float* table, float knee_ratio, float ratio) {
@@ -304,7 +324,8 @@ void moving_average_edges(const float* r, float* g, int32_t n, int32_t L) {
     }
 }
 
-void moving_average_edges_pair(const float* r1, float* g1, const float* r2, float* g2, int32_t n, int32_t L) {
+void moving_average_edges_pair(const float* r1, float* g1, const float* r2, float* g2, int32_t n,
+                               int32_t L) {
     // The two sums side by side, each in the single average's order.
     float s1 = 0.0f;
     float s2 = 0.0f;
@@ -339,7 +360,8 @@ void moving_average_edges_pair(const float* r1, float* g1, const float* r2, floa
     }
 }
 
-GainComputerBand::GainComputerBand(const GainComputerSettings* band_settings, const BandDynamicsParams* band_params)
+GainComputerBand::GainComputerBand(const GainComputerSettings* band_settings,
+                                   const BandDynamicsParams* band_params)
     : settings(band_settings), params(band_params != nullptr ? band_params : &own_params_) {
     span = 0;
     unit_release_weights.fill(1.0f);
@@ -385,7 +407,8 @@ GainLawVariant GainComputerBand::variant() const {
     return v;
 }
 
-bool GainComputerBand::update_parameters(const StreamFormat& format, float* input_area, float* level_area) {
+bool GainComputerBand::update_parameters(const StreamFormat& format, float* input_area,
+                                         float* level_area) {
     const bool lent = input_area != nullptr && level_area != nullptr;
     if (settings == nullptr || (format.pool == nullptr && !lent)) return false;
     const int32_t size = format.size;
@@ -431,18 +454,21 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
     }
 
     // limiter ramps
-    const int32_t l2 = truncate_clamped(0.001 * static_cast<double>(sample_rate) * s.limit_speed_ms, 0, kLimitRampMax);
+    const int32_t l2 = truncate_clamped(0.001 * static_cast<double>(sample_rate) * s.limit_speed_ms,
+                                        0, kLimitRampMax);
     if (l2 != limit_ramp_length) {
         limit_ramp_length = l2;
         for (int32_t i = 0; i < kLimitRampFloats; ++i)
             limit_ramp[static_cast<std::size_t>(i)] =
                 i < l2 ? static_cast<float>(i) / static_cast<float>(l2) : 1.0f;
         for (int32_t i = 0; i < kLimitRampFloats; ++i)
-            limit_ramp_reversed[static_cast<std::size_t>(i)] = limit_ramp[static_cast<std::size_t>((i & ~3) + 3 - (i & 3))];
+            limit_ramp_reversed[static_cast<std::size_t>(i)] =
+                limit_ramp[static_cast<std::size_t>((i & ~3) + 3 - (i & 3))];
     }
 
     // time constants and shape factors
-    const float a_time = 0.4f * q.release_ms * q.release_multiplier / std::max(0.01f, q.aggressiveness);
+    const float a_time =
+        0.4f * q.release_ms * q.release_multiplier / std::max(0.01f, q.aggressiveness);
     const float b_time = 0.25f * q.attack_ms * q.attack_multiplier;
     const float cm = std::min(1.0f, std::sqrt(a_time * b_time) * 0.0033333334f);
     const float D = s.auto_fix_attack_shape != 0
@@ -459,7 +485,8 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
     float j2 = 2.5f * (s.release_shape * g2 * h2 + 1.0f - h2);
 
     // threshold level
-    float K = std::max(0.1f, q.threshold / std::max(0.01f, q.density * s.density_drive)) * agc_target;
+    float K =
+        std::max(0.1f, q.threshold / std::max(0.01f, q.density * s.density_drive)) * agc_target;
     if (q.detection_type == 1) K *= 1.3f;
 
     coef.attack_oil_effect = s.attack_oil_effect;
@@ -510,7 +537,8 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
     if (s.exponential_release > 0.0f && !(coef.release_carry == release_key)) {
         release_key = coef.release_carry;
         for (int32_t i = 0; i < kGainTableSize; ++i)
-            release_carry_table[static_cast<std::size_t>(i)] = std::pow(coef.release_carry, static_cast<float>(i));
+            release_carry_table[static_cast<std::size_t>(i)] =
+                std::pow(coef.release_carry, static_cast<float>(i));
     }
     return true;
 }
@@ -522,8 +550,8 @@ void GainComputerBand::update_level_weights() {
     const uint8_t peq = q.peq_on != 0 ? 1 : 0;
     const int32_t n = fft_length;
     if (n < 2 || n / 2 + 1 > kLevelWeightFloats) return;
-    if (sample_rate == weight_rate && head == weight_head && bass == weight_bass && peq == weight_peq &&
-        n == weight_length && (peq == 0 || q.peq.version == weight_version))
+    if (sample_rate == weight_rate && head == weight_head && bass == weight_bass &&
+        peq == weight_peq && n == weight_length && (peq == 0 || q.peq.version == weight_version))
         return;
     weight_rate = sample_rate;
     weight_head = head;
@@ -543,7 +571,8 @@ void GainComputerBand::update_level_weights() {
 }
 
 void GainComputerBand::prepare_channel(float* input, float* level, int32_t c) {
-    if (c < 0 || c >= kGainChannels || input == nullptr || level == nullptr || block_length <= 0) return;
+    if (c < 0 || c >= kGainChannels || input == nullptr || level == nullptr || block_length <= 0)
+        return;
     const BandDynamicsParams& q = p();
     const float d = q.drive;
     const auto run = static_cast<std::size_t>(c) * kGainRun;
@@ -554,9 +583,11 @@ void GainComputerBand::prepare_channel(float* input, float* level, int32_t c) {
     const float* wl = level_window;
     const int32_t B = block_length;
     const int32_t V = overlap_length;
-    const bool weighted = q.bs1770 != 0 || q.bs1770_head != 0 || q.bs1770_bass != 0 || q.peq_on != 0;
-    const RealFft* fft = fft_length == B && weight_length == B ? fft_spec(31 - __builtin_clz(static_cast<unsigned>(B)))
-                                                                : nullptr;
+    const bool weighted =
+        q.bs1770 != 0 || q.bs1770_head != 0 || q.bs1770_bass != 0 || q.peq_on != 0;
+    const RealFft* fft = fft_length == B && weight_length == B
+                             ? fft_spec(31 - __builtin_clz(static_cast<unsigned>(B)))
+                             : nullptr;
 #if defined(__SSE2__)
     const __m128 d4 = _mm_set1_ps(d);
     const __m128 sign = _mm_set1_ps(-0.0f);
@@ -568,7 +599,8 @@ void GainComputerBand::prepare_channel(float* input, float* level, int32_t c) {
         for (; i + 4 <= V; i += 4) {
             const __m128 v = _mm_mul_ps(_mm_loadu_ps(x + i), d4);
             _mm_storeu_ps(x + i, v);
-            _mm_storeu_ps(l + i, abs4(_mm_add_ps(_mm_mul_ps(v, _mm_loadu_ps(wc + i)), _mm_loadu_ps(t + B - V + i))));
+            _mm_storeu_ps(l + i, abs4(_mm_add_ps(_mm_mul_ps(v, _mm_loadu_ps(wc + i)),
+                                                 _mm_loadu_ps(t + B - V + i))));
         }
 #endif
         for (; i < V; ++i) {
@@ -613,7 +645,8 @@ void GainComputerBand::prepare_channel(float* input, float* level, int32_t c) {
 #if defined(__SSE2__)
     for (; i + 4 <= V; i += 4) {
         _mm_storeu_ps(x + i, _mm_mul_ps(_mm_loadu_ps(x + i), d4));
-        const __m128 lv = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(l + i), _mm_loadu_ps(wc + i)), _mm_loadu_ps(t + B - V + i));
+        const __m128 lv = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(l + i), _mm_loadu_ps(wc + i)),
+                                     _mm_loadu_ps(t + B - V + i));
         _mm_storeu_ps(l + i, _mm_mul_ps(d4, abs4(lv)));
     }
 #endif
@@ -669,7 +702,8 @@ void hand_over(GainComputerBand& band, const LawFrame& f, std::size_t ch, bool g
     band.boundary_state[ch] = f.s;
     float weight = f.w[n - 1];
     if (gate)
-        weight *= bmin(1.0f, bmax(0.0f, f.s.gate_level - band.coef.gate_threshold) * band.coef.gate_range_inv);
+        weight *= bmin(
+            1.0f, bmax(0.0f, f.s.gate_level - band.coef.gate_threshold) * band.coef.gate_range_inv);
     band.boundary_release_weight[ch] = weight;
 }
 
@@ -694,8 +728,9 @@ bool law_runs(const GainComputerBand& band, const float* input, int32_t channel)
 
 }  // namespace
 
-void GainComputerBand::compute_gain(const float* input, int32_t channel, const float* release_weights, int32_t start,
-                                    int32_t end, float release_speed) {
+void GainComputerBand::compute_gain(const float* input, int32_t channel,
+                                    const float* release_weights, int32_t start, int32_t end,
+                                    float release_speed) {
     if (!law_runs(*this, input, channel)) return;
     start = std::clamp(start, 0, kGainRun);
     end = std::clamp(end, 0, kGainRun);
@@ -710,13 +745,15 @@ void GainComputerBand::compute_gain(const float* input, int32_t channel, const f
     resume_state[ch] = f.s;
 }
 
-void GainComputerBand::compute_gain_pair(GainComputerBand& a, const float* input_a, float release_speed_a,
-                                         GainComputerBand& b, const float* input_b, float release_speed_b,
-                                         int32_t channel, const float* release_weights, int32_t start, int32_t end) {
+void GainComputerBand::compute_gain_pair(GainComputerBand& a, const float* input_a,
+                                         float release_speed_a, GainComputerBand& b,
+                                         const float* input_b, float release_speed_b,
+                                         int32_t channel, const float* release_weights,
+                                         int32_t start, int32_t end) {
     const GainLawVariant va = a.variant();
     const GainLawVariant vb = b.variant();
-    if (&a == &b || va.index() != vb.index() || a.hop_length != b.hop_length || !law_runs(a, input_a, channel) ||
-        !law_runs(b, input_b, channel)) {
+    if (&a == &b || va.index() != vb.index() || a.hop_length != b.hop_length ||
+        !law_runs(a, input_a, channel) || !law_runs(b, input_b, channel)) {
         a.compute_gain(input_a, channel, release_weights, start, end, release_speed_a);
         b.compute_gain(input_b, channel, release_weights, start, end, release_speed_b);
         return;
@@ -752,7 +789,8 @@ int32_t GainComputerBand::smoothing_width() const {
 void GainComputerBand::look_ahead_minimum(int32_t c) {
     const int32_t n = block_length;
     float* g = curve_run(c);
-    int32_t D = truncate_clamped(0.5 + 0.001 * static_cast<double>(sample_rate) * settings->look_ahead_ms, 0, kGainRun);
+    int32_t D = truncate_clamped(
+        0.5 + 0.001 * static_cast<double>(sample_rate) * settings->look_ahead_ms, 0, kGainRun);
     D = std::min(round_to_eight(D), n);
     if (D <= 0) return;
     int32_t i = 0;
@@ -760,7 +798,8 @@ void GainComputerBand::look_ahead_minimum(int32_t c) {
     // D is a multiple of eight: the four samples read ahead are not yet
     // written. min(g[i], g[i + D]) is _mm_min_ps(g[i + D], g[i]).
     if (D >= 4)
-        for (; i + 4 <= n - D; i += 4) _mm_storeu_ps(g + i, _mm_min_ps(_mm_loadu_ps(g + i + D), _mm_loadu_ps(g + i)));
+        for (; i + 4 <= n - D; i += 4)
+            _mm_storeu_ps(g + i, _mm_min_ps(_mm_loadu_ps(g + i + D), _mm_loadu_ps(g + i)));
 #endif
     for (; i < n - D; ++i) g[i] = std::min(g[i], g[i + D]);
     const float last = g[n - 1];
@@ -782,15 +821,17 @@ void GainComputerBand::smooth_gain_curve(int32_t c) {
 }
 
 void GainComputerBand::smooth_gain_curve_pair(GainComputerBand& a, GainComputerBand& b, int32_t c) {
-    const bool both = &a != &b && c >= 0 && c < kGainChannels && a.settings != nullptr && b.settings != nullptr &&
-                      a.block_length > 0 && a.block_length == b.block_length;
+    const bool both = &a != &b && c >= 0 && c < kGainChannels && a.settings != nullptr &&
+                      b.settings != nullptr && a.block_length > 0 &&
+                      a.block_length == b.block_length;
     const int32_t L = both ? a.smoothing_width() : 0;
     if (L == 0 || b.smoothing_width() != L) {
         a.smooth_gain_curve(c);
         b.smooth_gain_curve(c);
         return;
     }
-    moving_average_edges_pair(a.raw_run(c), a.curve_run(c), b.raw_run(c), b.curve_run(c), a.block_length, L);
+    moving_average_edges_pair(a.raw_run(c), a.curve_run(c), b.raw_run(c), b.curve_run(c),
+                              a.block_length, L);
     a.look_ahead_minimum(c);
     b.look_ahead_minimum(c);
 }
@@ -810,13 +851,15 @@ void GainComputerBand::combine_channels(float* curves, int32_t count) {
         __m128 a[kGainChannels];
         __m128 m = _mm_setzero_ps();
         for (int32_t k = 0; k < count; ++k) {
-            a[k] = _mm_div_ps(one, _mm_loadu_ps(curves + static_cast<std::size_t>(k) * kGainRun + i));
+            a[k] =
+                _mm_div_ps(one, _mm_loadu_ps(curves + static_cast<std::size_t>(k) * kGainRun + i));
             m = _mm_max_ps(a[k], m);  // max(m, a): a where m < a
         }
         for (int32_t k = 0; k < count; ++k) {
             const __m128 ak = a[k];
             const __m128 t = _mm_add_ps(_mm_mul_ps(sep4, ak), _mm_mul_ps(rest4, m));
-            _mm_storeu_ps(curves + static_cast<std::size_t>(k) * kGainRun + i, _mm_div_ps(one, _mm_max_ps(t, ak)));
+            _mm_storeu_ps(curves + static_cast<std::size_t>(k) * kGainRun + i,
+                          _mm_div_ps(one, _mm_max_ps(t, ak)));
         }
     }
 #endif
@@ -824,12 +867,14 @@ void GainComputerBand::combine_channels(float* curves, int32_t count) {
         std::array<float, kGainChannels> a{};
         float m = 0.0f;
         for (int32_t k = 0; k < count; ++k) {
-            a[static_cast<std::size_t>(k)] = 1.0f / curves[static_cast<std::size_t>(k) * kGainRun + i];
+            a[static_cast<std::size_t>(k)] =
+                1.0f / curves[static_cast<std::size_t>(k) * kGainRun + i];
             m = std::max(m, a[static_cast<std::size_t>(k)]);
         }
         for (int32_t k = 0; k < count; ++k) {
             const float ak = a[static_cast<std::size_t>(k)];
-            curves[static_cast<std::size_t>(k) * kGainRun + i] = 1.0f / std::max(ak, sep * ak + (1.0f - sep) * m);
+            curves[static_cast<std::size_t>(k) * kGainRun + i] =
+                1.0f / std::max(ak, sep * ak + (1.0f - sep) * m);
         }
     }
 }
@@ -851,8 +896,8 @@ void GainComputerBand::apply_gain(float* audio, int32_t c, bool mono) {
 #endif
     for (; i < n; ++i) x[i] = g[i] * k * x[i];
 
-    const bool limiter = q.limit_level < 2000000.0f && normalized_buffer != nullptr && (n & 3) == 0 &&
-                         limit_ramp_length >= 0;
+    const bool limiter = q.limit_level < 2000000.0f && normalized_buffer != nullptr &&
+                         (n & 3) == 0 && limit_ramp_length >= 0;
     float* h = limiter ? normalized_buffer + ch * kGainRun : nullptr;
     if (limiter) {
         const float C = q.output_level * q.limit_level * agc_target_scaled;
@@ -871,10 +916,12 @@ void GainComputerBand::apply_gain(float* audio, int32_t c, bool mono) {
         for (; first + 16 <= n; first += 16) {
             __m128 v[4];
             for (int32_t q = 0; q < 4; ++q)
-                v[q] = _mm_andnot_ps(sign, _mm_mul_ps(_mm_loadu_ps(x + first + 4 * q), _mm_loadu_ps(wl + first + 4 * q)));
+                v[q] = _mm_andnot_ps(sign, _mm_mul_ps(_mm_loadu_ps(x + first + 4 * q),
+                                                      _mm_loadu_ps(wl + first + 4 * q)));
             _MM_TRANSPOSE4_PS(v[0], v[1], v[2], v[3]);
             __m128 pk = _mm_setzero_ps();
-            for (int32_t j = 0; j < 4; ++j) pk = _mm_max_ps(v[j], pk);  // max(pk, v): v where pk < v
+            for (int32_t j = 0; j < 4; ++j)
+                pk = _mm_max_ps(v[j], pk);  // max(pk, v): v where pk < v
             _mm_storeu_ps(peaks.data() + first / 4, pk);
         }
 #endif
@@ -910,7 +957,8 @@ void GainComputerBand::apply_gain(float* audio, int32_t c, bool mono) {
             for (int32_t i0 = 0; i0 + 4 <= n; i0 += 4) {
                 const float pk = peak(i0);
                 const __m128 g4 = _mm_set1_ps(g1);
-                const __m128 u = _mm_add_ps(g4, _mm_mul_ps(_mm_sub_ps(one, g4), _mm_loadu_ps(A + e)));
+                const __m128 u =
+                    _mm_add_ps(g4, _mm_mul_ps(_mm_sub_ps(one, g4), _mm_loadu_ps(A + e)));
                 if (_mm_cvtss_f32(_mm_shuffle_ps(u, u, _MM_SHUFFLE(3, 3, 3, 3))) * pk > C) {
                     g1 = C / pk;
                     e = 0;
@@ -926,7 +974,8 @@ void GainComputerBand::apply_gain(float* audio, int32_t c, bool mono) {
         {
             for (int32_t i0 = n - 4; i0 >= 0; i0 -= 4) {
                 const float pk = peak(i0);
-                for (int32_t j = 0; j < 4; ++j) h[i0 + j] = g0 + (1.0f - g0) * Bq[std::min(d + j, kLimitRampFloats - 1)];
+                for (int32_t j = 0; j < 4; ++j)
+                    h[i0 + j] = g0 + (1.0f - g0) * Bq[std::min(d + j, kLimitRampFloats - 1)];
                 if (h[i0] * pk > C) {
                     g0 = C / pk;
                     d = 0;
@@ -941,7 +990,8 @@ void GainComputerBand::apply_gain(float* audio, int32_t c, bool mono) {
                 const float pk = peak(i0);
                 std::array<float, 4> u{};
                 for (int32_t j = 0; j < 4; ++j)
-                    u[static_cast<std::size_t>(j)] = g1 + (1.0f - g1) * A[std::min(e + j, kLimitRampFloats - 1)];
+                    u[static_cast<std::size_t>(j)] =
+                        g1 + (1.0f - g1) * A[std::min(e + j, kLimitRampFloats - 1)];
                 if (u[3] * pk > C) {
                     g1 = C / pk;
                     e = 0;
@@ -1056,7 +1106,8 @@ void GainComputerBand::publish_meters() {
         meter.second[i].set(min_total_gain[i]);
         meter.hold[i].set(held_min_gain[i]);
         if (restart) held_min_gain[i] = 1.0f;
-        if (medians) meter.median[i].set(histogram_median_of(gain_histogram[i].data(), histogram_total[i]));
+        if (medians)
+            meter.median[i].set(histogram_median_of(gain_histogram[i].data(), histogram_total[i]));
     }
     meter.published();
 }

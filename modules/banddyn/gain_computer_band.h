@@ -50,7 +50,7 @@ namespace vantrel {
 struct DynamicsCall;
 class ScratchPool;
 
-inline constexpr int32_t kGainRun = 4608;         // floats per channel run
+inline constexpr int32_t kGainRun = 4608;  // floats per channel run
 inline constexpr int32_t kGainChannels = 8;
 inline constexpr int32_t kGainTableSize = 258;
 inline constexpr int32_t kLimitRampFloats = 6560;
@@ -95,20 +95,20 @@ struct GainCoefficients {
     float release_carry = 0.0f;
     float hysteresis_up = 1.0f;
     float hysteresis_down = 1.0f;
-    float feedback = 0.0f;              // the detector's blend b
+    float feedback = 0.0f;  // the detector's blend b
 };
 
 // The outcomes of the eight settings tests that pick a loop of the gain law.
 struct GainLawVariant {
-    bool release_depth = false;   // the release depends on the envelope level
-    bool attack_limit = false;    // "Max Attack Speed" at 49 dB or less
-    bool release_limit = false;   // "Max Release Speed" at 49 dB or less
-    int32_t feed = 0;             // 0 feed-forward, 1 mixed, 2 feedback
-    bool keep_velocity = false;   // detection type not 0
-    bool peak_mode = false;       // "Peak mode" above 1.01
-    bool gate = false;            // release gate
-    bool level_cap = false;       // "Limit before compress" with a limit
-    int32_t index() const;        // the loop's place in the table, 0 .. 383
+    bool release_depth = false;  // the release depends on the envelope level
+    bool attack_limit = false;   // "Max Attack Speed" at 49 dB or less
+    bool release_limit = false;  // "Max Release Speed" at 49 dB or less
+    int32_t feed = 0;            // 0 feed-forward, 1 mixed, 2 feedback
+    bool keep_velocity = false;  // detection type not 0
+    bool peak_mode = false;      // "Peak mode" above 1.01
+    bool gate = false;           // release gate
+    bool level_cap = false;      // "Limit before compress" with a limit
+    int32_t index() const;       // the loop's place in the table, 0 .. 383
 };
 
 class GainComputerBand : public ChainModule {
@@ -133,19 +133,21 @@ public:
     // cannot hold); nothing is then claimed. An owner that lends the band its
     // input and level areas (8 runs of kGainRun floats each) passes them; the
     // band then claims nothing from the pool.
-    bool update_parameters(const StreamFormat& format, float* input_area = nullptr, float* level_area = nullptr);
+    bool update_parameters(const StreamFormat& format, float* input_area = nullptr,
+                           float* level_area = nullptr);
     // Scales the channel's run of `input` by the drive and writes its level
     // into the channel's run of `level`.
     void prepare_channel(float* input, float* level, int32_t channel);
     // The gain law over [start, end) of one channel.
-    void compute_gain(const float* input, int32_t channel, const float* release_weights, int32_t start,
-                      int32_t end, float release_speed);
+    void compute_gain(const float* input, int32_t channel, const float* release_weights,
+                      int32_t start, int32_t end, float release_speed);
     // The gain law of two bands over the same range of one channel, run side
     // by side where both bands use the same law (the same results as two
     // calls of compute_gain, in less time).
     static void compute_gain_pair(GainComputerBand& a, const float* input_a, float release_speed_a,
                                   GainComputerBand& b, const float* input_b, float release_speed_b,
-                                  int32_t channel, const float* release_weights, int32_t start, int32_t end);
+                                  int32_t channel, const float* release_weights, int32_t start,
+                                  int32_t end);
     void smooth_gain_curve(int32_t channel);
     // The smoothing of two bands' curves of one channel, their moving averages
     // side by side where both have the same width (the results of two calls
@@ -161,8 +163,12 @@ public:
     GainLawVariant variant() const;
 
     float* raw_run(int32_t c) { return raw_gain.data() + static_cast<std::size_t>(c) * kGainRun; }
-    float* curve_run(int32_t c) { return gain_curve.data() + static_cast<std::size_t>(c) * kGainRun; }
-    float* held_run(int32_t c) { return held_gain_curve.data() + static_cast<std::size_t>(c) * kGainRun; }
+    float* curve_run(int32_t c) {
+        return gain_curve.data() + static_cast<std::size_t>(c) * kGainRun;
+    }
+    float* held_run(int32_t c) {
+        return held_gain_curve.data() + static_cast<std::size_t>(c) * kGainRun;
+    }
 
     const GainComputerSettings* settings = nullptr;
     const BandDynamicsParams* params = nullptr;

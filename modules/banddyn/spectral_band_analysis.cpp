@@ -45,7 +45,8 @@ void SpectralDynamicsBand::analyze_channel(int32_t c) {
     const float g = pr.drive * pr.density;
     const float* s = out_block + run;
     const RealFft* fft = fft_spec(fft_order);
-    if ((pr.bs1770_head != 0 || pr.bs1770_bass != 0 || pr.peq_on != 0) && fft != nullptr && S <= 4096) {
+    if ((pr.bs1770_head != 0 || pr.bs1770_bass != 0 || pr.peq_on != 0) && fft != nullptr &&
+        S <= 4096) {
         fft->forward(s, a);
         for (int32_t k = 0; k <= S / 2; ++k) {
             a[2 * k] *= bin_weight[static_cast<std::size_t>(k)];
@@ -155,7 +156,8 @@ void SpectralDynamicsBand::analyze_channel(int32_t c) {
         const float E1 = smooth[8 * j + 8];
         for (int32_t m = 0; m < 8; ++m) raw[8 * j + m] = std::fabs(a[8 * j + m]);
         for (int32_t m = 1; m < 8; ++m)
-            smooth[8 * j + m] = E0 * (static_cast<float>(8 - m) * 0.125f) + E1 * (static_cast<float>(m) * 0.125f);
+            smooth[8 * j + m] =
+                E0 * (static_cast<float>(8 - m) * 0.125f) + E1 * (static_cast<float>(m) * 0.125f);
     }
     for (int32_t m = 0; m < 8; ++m) raw[S - 8 + m] = std::fabs(a[S - 8 + m]);
     for (int32_t m = 1; m < 8; ++m) smooth[S - 8 + m] = smooth[S - 8];
@@ -172,8 +174,13 @@ void SpectralDynamicsBand::build_fades(int32_t rise8) {
     constexpr float kPi = 3.14159265358979f;
     for (int32_t g = 0; g < groups; ++g) {
         // An overlap of 0 gives fades of 1.0 (no division by zero).
-        const float tr = L > 0 ? std::clamp(static_cast<float>(8 * g - rise8) / static_cast<float>(L), 0.0f, 1.0f) : 1.0f;
-        const float to = L > 0 ? std::clamp(static_cast<float>(8 * g) / static_cast<float>(L), 0.0f, 1.0f) : 1.0f;
+        const float tr =
+            L > 0
+                ? std::clamp(static_cast<float>(8 * g - rise8) / static_cast<float>(L), 0.0f, 1.0f)
+                : 1.0f;
+        const float to =
+            L > 0 ? std::clamp(static_cast<float>(8 * g) / static_cast<float>(L), 0.0f, 1.0f)
+                  : 1.0f;
         rise_fade[static_cast<std::size_t>(g)] = 0.5f - 0.5f * std::cos(kPi * tr);
         overlap_fade[static_cast<std::size_t>(g)] = 0.5f - 0.5f * std::cos(kPi * to);
     }
@@ -262,7 +269,8 @@ void SpectralDynamicsBand::process_channel_alternative(int32_t ch) {
     if (st.punch_big_spike_removal < 9.99999f) {
         spread_row(pu, se, spike_spread_value[cz], spike_spread_step[cz]);
         for (int32_t j = 0; j < G; ++j)
-            pu[j] = std::min(pu[j], st.punch_big_spike_removal * fast_reciprocal(std::max(1e-8f, se[j])));
+            pu[j] = std::min(pu[j],
+                             st.punch_big_spike_removal * fast_reciprocal(std::max(1e-8f, se[j])));
     }
     spread_row(pu, pu, punch_spread_value[cz], punch_spread_step[cz]);
 
@@ -286,8 +294,9 @@ void SpectralDynamicsBand::process_channel_alternative(int32_t ch) {
     const int64_t m2 = S0 > 0 ? std::max<int64_t>(1, S2 / S0) : 1;
     const float F = std::max(
         0.0f, std::min(1.0f, st.dynamics_detection + 1.0f -
-                                 std::sqrt(std::max(0.0f, 1.0f - static_cast<float>(m1) /
-                                                                    std::sqrt(static_cast<float>(m2))))));
+                                 std::sqrt(std::max(
+                                     0.0f, 1.0f - static_cast<float>(m1) /
+                                                      std::sqrt(static_cast<float>(m2))))));
     dynamics_factor_readout[cz] = F;
 
     // Initial boost: what lies above the followed average level.
@@ -298,14 +307,17 @@ void SpectralDynamicsBand::process_channel_alternative(int32_t ch) {
     for (int32_t j = 0; j < G; ++j) {
         const float xv = std::max(1.0f, sp[j]);
         const float rx = fast_reciprocal(xv);
-        fast = std::max(0.03125f * av, std::min(0.99991989f * fast + 8.0108642578125e-05f * xv, 1.00004005f * fast));
-        slow = std::min(32.0f * av, std::max(0.99991989f * slow + 8.0108642578125e-05f * xv, 0.99995995f * slow));
+        fast = std::max(0.03125f * av, std::min(0.99991989f * fast + 8.0108642578125e-05f * xv,
+                                                1.00004005f * fast));
+        slow = std::min(32.0f * av, std::max(0.99991989f * slow + 8.0108642578125e-05f * xv,
+                                             0.99995995f * slow));
         const float qv = std::max(xv * fast_reciprocal(slow), fast * rx);
         const float m = k8 * std::min(32.0f, std::max(1.0f, qv - 1.0f));
         av = av * (1.0f - m) + m * xv;
-        const float gv = std::min(st.new_method_max + 1.0f,
-                                  std::max(1.0f, xv * st.new_method_multiply * fast_reciprocal(av) + 1.0f -
-                                                     st.new_method_multiply - st.new_method_subtract));
+        const float gv =
+            std::min(st.new_method_max + 1.0f,
+                     std::max(1.0f, xv * st.new_method_multiply * fast_reciprocal(av) + 1.0f -
+                                        st.new_method_multiply - st.new_method_subtract));
         bo[j] = (gv - 1.0f) * F * std::min(1.0f, 8.0f * slow * rx) + 1.0f;
         if (j == H8 - 1) follow_level[cz] = av;
     }
@@ -332,9 +344,11 @@ void SpectralDynamicsBand::process_channel_alternative(int32_t ch) {
         }
     }
     // Rise smoothing backward, fade-out smoothing forward (dB per ms).
-    const float kL = std::pow(std::pow(10.0f, 0.05f * st.smooth_time_left), -8000.0f / std::max(1.0f, fs));
+    const float kL =
+        std::pow(std::pow(10.0f, 0.05f * st.smooth_time_left), -8000.0f / std::max(1.0f, fs));
     for (int32_t j = G - 2; j >= 0; --j) bo[j] = std::max(bo[j], kL * bo[j + 1]);
-    const float kR = std::pow(std::pow(10.0f, 0.05f * st.smooth_time_right), -8000.0f / std::max(1.0f, fs));
+    const float kR =
+        std::pow(std::pow(10.0f, 0.05f * st.smooth_time_right), -8000.0f / std::max(1.0f, fs));
     float fo = fadeout_level[cz];
     for (int32_t j = 0; j < G; ++j) {
         fo = std::max(bo[j], kR * fo);
@@ -344,7 +358,8 @@ void SpectralDynamicsBand::process_channel_alternative(int32_t ch) {
     // Per-sample gain, interpolated between groups.
     for (int32_t j = 0; j + 1 < G; ++j)
         for (int32_t m = 0; m < 8; ++m)
-            gn[8 * j + m] = bo[j] * (static_cast<float>(8 - m) * 0.125f) + bo[j + 1] * (static_cast<float>(m) * 0.125f);
+            gn[8 * j + m] = bo[j] * (static_cast<float>(8 - m) * 0.125f) +
+                            bo[j + 1] * (static_cast<float>(m) * 0.125f);
     if (G > 0)
         for (int32_t m = 0; m < 8; ++m) gn[8 * (G - 1) + m] = bo[G - 1];
 }

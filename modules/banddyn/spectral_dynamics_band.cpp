@@ -57,12 +57,12 @@ void SpectralDynamicsBand::reset() {
     cached_peq_version = 0;
     cached_size = -1;
     for (auto* a : {&fast_gain, &slow_gain, &fast_gain_prev, &slow_ramp, &fast_ramp, &limiter_gain,
-                    &slow_gain_readout, &out_gain_readout, &min_limiter_gain, &follow_level, &filtered_boost,
-                    &prev_boost, &fast_level, &slow_level})
+                    &slow_gain_readout, &out_gain_readout, &min_limiter_gain, &follow_level,
+                    &filtered_boost, &prev_boost, &fast_level, &slow_level})
         a->fill(1.0f);
     for (auto* a : {&burst_value, &slow_release_acc, &fast_release_acc, &spread_gain_readout,
-                    &dynamics_factor_readout, &punch_peak_state, &punch_spread_value, &punch_spread_step,
-                    &spike_spread_value, &spike_spread_step, &fadeout_level})
+                    &dynamics_factor_readout, &punch_peak_state, &punch_spread_value,
+                    &punch_spread_step, &spike_spread_value, &spike_spread_step, &fadeout_level})
         a->fill(0.0f);
     burst_gain.fill(1.0f);
     gain.fill(1.0f);
@@ -138,8 +138,9 @@ void channel_loop(int32_t n, uint8_t* toggle, F&& f) {
 
 }  // namespace
 
-void SpectralDynamicsBand::process_frame(const ModuleContextPair* context, const StreamFormat& format,
-                                         float* block, int32_t channels, uint8_t* toggle) {
+void SpectralDynamicsBand::process_frame(const ModuleContextPair* context,
+                                         const StreamFormat& format, float* block, int32_t channels,
+                                         uint8_t* toggle) {
     if (!prepare_frame(context, format, block, channels)) return;
     const int32_t n = frame_channels;
     channel_loop(n, toggle, [&](int32_t c) { analyze_channel(c); });
@@ -160,9 +161,11 @@ void SpectralDynamicsBand::process_frame(const ModuleContextPair* context, const
 
 // ------------------------------------------------------------ frame inputs
 
-bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context, const StreamFormat& format,
-                                         float* block, int32_t channels) {
-    if (settings == nullptr || block == nullptr || format.pool == nullptr || format.windows == nullptr)
+bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context,
+                                         const StreamFormat& format, float* block,
+                                         int32_t channels) {
+    if (settings == nullptr || block == nullptr || format.pool == nullptr ||
+        format.windows == nullptr)
         return false;
     const int32_t order = format.order;
     if (order < 4 || order > kSdbMaxOrder || format.size != (1 << order)) return false;
@@ -190,7 +193,8 @@ bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context, const
     frame_channels = std::clamp(channels, 1, kChannels);
     frame_pool = format.pool;
     raw_peak_per_sample = claim_ss_labelled(*frame_pool, "raw_peak_per_sample");
-    smoothed_raw_peak_per_sample_limiter = claim_ss_labelled(*frame_pool, "smoothed_raw_peak_per_sample_limiter");
+    smoothed_raw_peak_per_sample_limiter =
+        claim_ss_labelled(*frame_pool, "smoothed_raw_peak_per_sample_limiter");
     smooth_peak_per_sample = claim_ss_labelled(*frame_pool, "smooth_peak_per_sample");
     build_curve_tables();
 
@@ -228,7 +232,8 @@ void SpectralDynamicsBand::build_curve_tables() {
     const float T = std::max(0.01f, p.threshold) * threshold_factor * detection_factor;
     if (e == curve_cache[0] && k == curve_cache[1] && T == curve_cache[2]) return;
     curve_cache = {e, k, T};
-    for (int32_t i = 0; i < kSdbCurve; ++i) ratio_curve[static_cast<std::size_t>(i)] = std::pow(i / 128.0f, e);
+    for (int32_t i = 0; i < kSdbCurve; ++i)
+        ratio_curve[static_cast<std::size_t>(i)] = std::pow(i / 128.0f, e);
     float P;
     float Q;
     if (k > 0.0f) {
@@ -298,8 +303,10 @@ void SpectralDynamicsBand::update_bin_weighting(const EqualizerCurve& peq) {
     const float step = rate / static_cast<float>(N);
     for (int32_t i = 0; i <= N / 2; ++i) {
         const float f = step * static_cast<float>(i);
-        float weight = (p.bs1770_bass != 0 ? bass_weight(f) : 1.0f) * (p.bs1770_head != 0 ? head_weight(f) : 1.0f);
-        if (p.peq_on != 0) weight *= std::pow(10.0f, 0.05f * peq_bin_db[static_cast<std::size_t>(i)]);
+        float weight = (p.bs1770_bass != 0 ? bass_weight(f) : 1.0f) *
+                       (p.bs1770_head != 0 ? head_weight(f) : 1.0f);
+        if (p.peq_on != 0)
+            weight *= std::pow(10.0f, 0.05f * peq_bin_db[static_cast<std::size_t>(i)]);
         bin_weight[static_cast<std::size_t>(i)] = weight;
     }
 }
@@ -327,7 +334,9 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
     const float sa = 1.0f / std::max(0.01f, p.aggressiveness);
     const float Tr = p.release_ms * p.release_multiplier * sa;
     const double d = s.gass_mode;
-    auto rise = [t](double ms) { return std::min(1.0, std::pow(std::pow(10.0, 0.5 / std::max(1e-10, ms)), t) - 1.0); };
+    auto rise = [t](double ms) {
+        return std::min(1.0, std::pow(std::pow(10.0, 0.5 / std::max(1e-10, ms)), t) - 1.0);
+    };
     const double C = rise(Tr);
     const double G = rise(static_cast<double>(Tr / s.fast_release_speedup));
     a.release_rate = static_cast<float>(C * (1.0 - d));
@@ -385,7 +394,8 @@ void SpectralDynamicsBand::link_channel_levels() {
         for (int32_t k = 0; k < N; ++k) {
             if (max_linking != 0) {
                 float M = 0.0f;
-                for (int32_t c = 0; c < n; ++c) M = std::max(M, rows[static_cast<std::size_t>(c) * kSdbRun + k]);
+                for (int32_t c = 0; c < n; ++c)
+                    M = std::max(M, rows[static_cast<std::size_t>(c) * kSdbRun + k]);
                 for (int32_t c = 0; c < n; ++c) {
                     float& a = rows[static_cast<std::size_t>(c) * kSdbRun + k];
                     a = std::max(a, s * a + (1.0f - s) * M);
@@ -430,7 +440,8 @@ void SpectralDynamicsBand::hold_and_link_gains() {
             g1 = s * g1 + m;
         } else {
             float m = 10.0f;
-            for (int32_t c = 0; c < n; ++c) m = std::min(m, gain[static_cast<std::size_t>(c) * kSdbRun + k]);
+            for (int32_t c = 0; c < n; ++c)
+                m = std::min(m, gain[static_cast<std::size_t>(c) * kSdbRun + k]);
             for (int32_t c = 0; c < n; ++c) {
                 float& g = gain[static_cast<std::size_t>(c) * kSdbRun + k];
                 g = s * g + (1.0f - s) * m;
@@ -452,12 +463,14 @@ void SpectralDynamicsBand::apply_held_gain(int32_t channel, uint8_t use_burst) {
         h = std::min(G[i], h * 1.0075f);
         x[i] = x[i] * (stage_output_gain * h);
     }
-    spread_gain_readout[static_cast<std::size_t>(channel)] = G[std::clamp(frame_size - frame_overlap, 0, N - 1)];
+    spread_gain_readout[static_cast<std::size_t>(channel)] =
+        G[std::clamp(frame_size - frame_overlap, 0, N - 1)];
 }
 
 void SpectralDynamicsBand::release_frame() {
     if (frame_pool != nullptr) {
-        for (float** b : {&raw_peak_per_sample, &smoothed_raw_peak_per_sample_limiter, &smooth_peak_per_sample}) {
+        for (float** b : {&raw_peak_per_sample, &smoothed_raw_peak_per_sample_limiter,
+                          &smooth_peak_per_sample}) {
             if (*b != nullptr) release_ss_forward(*frame_pool, *b);
             *b = nullptr;
         }
@@ -517,7 +530,8 @@ void SpectralDynamicsBand::process_channel(int32_t channel, uint8_t store_mode) 
 
 // ------------------------------------------------------------ look-ahead
 
-void SpectralDynamicsBand::spread_and_apply_gain(int32_t channel, float out_gain, int32_t look_ahead) {
+void SpectralDynamicsBand::spread_and_apply_gain(int32_t channel, float out_gain,
+                                                 int32_t look_ahead) {
     const int32_t N = fft_size;
     const int32_t hop = N - std::clamp(frame_overlap, 0, N);
     const std::size_t run = static_cast<std::size_t>(channel) * kSdbRun;
@@ -568,7 +582,8 @@ void SpectralDynamicsBand::publish_meters() {
         meter.second[i].set(out_gain_readout[i]);
         meter.hold[i].set(min_limiter_gain[i]);
         if (restart) min_limiter_gain[i] = 1.0f;
-        if (medians) meter.median[i].set(histogram_median_of(gain_histogram[i].data(), histogram_total[i]));
+        if (medians)
+            meter.median[i].set(histogram_median_of(gain_histogram[i].data(), histogram_total[i]));
     }
     meter.published();
 }

@@ -46,12 +46,12 @@ struct StreamFormat;
 class ScratchPool;
 
 inline constexpr int32_t kSdbChannels = 8;
-inline constexpr int32_t kSdbRun = 4608;         // floats per channel run
-inline constexpr int32_t kSdbMaxOrder = 12;      // frames up to 4096 samples
-inline constexpr int32_t kSdbGroups = 608;       // groups of 8 samples per run
-inline constexpr int32_t kSdbRatioTable = 704;   // ratio tables (640 read)
-inline constexpr int32_t kSdbCurve = 130;        // static curve tables
-inline constexpr int32_t kSdbHistogram = 128;    // gain classes
+inline constexpr int32_t kSdbRun = 4608;        // floats per channel run
+inline constexpr int32_t kSdbMaxOrder = 12;     // frames up to 4096 samples
+inline constexpr int32_t kSdbGroups = 608;      // groups of 8 samples per run
+inline constexpr int32_t kSdbRatioTable = 704;  // ratio tables (640 read)
+inline constexpr int32_t kSdbCurve = 130;       // static curve tables
+inline constexpr int32_t kSdbHistogram = 128;   // gain classes
 
 // The fast reciprocal estimate of the per-sample loops (about 12 bits).
 inline float fast_reciprocal(float x) {

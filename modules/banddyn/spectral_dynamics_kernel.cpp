@@ -40,7 +40,8 @@ constexpr std::array<KernelInstance, kMembers> member_table(std::index_sequence<
     return {{&member<static_cast<int32_t>(I)>...}};
 }
 
-constexpr std::array<KernelInstance, kMembers> kTable = member_table(std::make_index_sequence<kMembers>{});
+constexpr std::array<KernelInstance, kMembers> kTable =
+    member_table(std::make_index_sequence<kMembers>{});
 
 struct Names {
     std::array<std::array<char, 48>, kMembers> text{};
@@ -48,12 +49,24 @@ struct Names {
         static constexpr char kEd[3] = {'0', '1', 'x'};
         for (int32_t n = 0; n < kMembers; ++n) {
             const KernelSwitches k = KernelSwitches::of_number(n);
-            const char name[] = {'s', 'p', 'e', 'c', 't', 'r', 'a', 'l', '_', 'd', 'y', 'n', 'a', 'm', 'i', 'c', 's',
-                                 '_', 'k', 'e', 'r', 'n', 'e', 'l', '_', 'e', kEd[k.e], '_', 'd', kEd[k.d], '_', 's',
-                                 k.s ? '1' : '0', '_', 'c', k.c ? '1' : '0', '_', 'x', k.x ? '1' : '0', '_', 'r',
-                                 k.r ? '1' : '0', '\0'};
+            const char name[] = {'s', 'p', 'e',
+                                 'c', 't', 'r',
+                                 'a', 'l', '_',
+                                 'd', 'y', 'n',
+                                 'a', 'm', 'i',
+                                 'c', 's', '_',
+                                 'k', 'e', 'r',
+                                 'n', 'e', 'l',
+                                 '_', 'e', kEd[k.e],
+                                 '_', 'd', kEd[k.d],
+                                 '_', 's', k.s ? '1' : '0',
+                                 '_', 'c', k.c ? '1' : '0',
+                                 '_', 'x', k.x ? '1' : '0',
+                                 '_', 'r', k.r ? '1' : '0',
+                                 '\0'};
             static_assert(sizeof(name) <= 48);
-            for (std::size_t i = 0; i < sizeof(name); ++i) text[static_cast<std::size_t>(n)][i] = name[i];
+            for (std::size_t i = 0; i < sizeof(name); ++i)
+                text[static_cast<std::size_t>(n)][i] = name[i];
         }
     }
 };

@@ -25,8 +25,9 @@
 
 namespace vantrel::sdk {
 
-inline constexpr float kSlope = 1.0075f;             // 0.065 dB per sample
-inline constexpr float kBurstScale = 10.0f / 9.0f;   // maps the burst weight above its 0.1 floor back onto 0..1
+inline constexpr float kSlope = 1.0075f;  // 0.065 dB per sample
+inline constexpr float kBurstScale =
+    10.0f / 9.0f;  // maps the burst weight above its 0.1 floor back onto 0..1
 inline constexpr int32_t kRatioLast = 638;
 
 // Interpolation of a static curve table at position j (0 .. 129).
@@ -41,7 +42,8 @@ inline float curve_at(const float* table, float j) {
 }
 
 // The compressor's target gain for a level x > 0.
-[[gnu::always_inline]] inline float static_gain(const SpectralDynamicsBand& b, float x, float kl, float kh, float thr) {
+[[gnu::always_inline]] inline float static_gain(const SpectralDynamicsBand& b, float x, float kl,
+                                                float kh, float thr) {
     if (x >= kh) return curve_at(b.ratio_curve.data(), 128.0f * thr * fast_reciprocal(x));
     if (x <= kl) return b.ratio_curve[128];
     return curve_at(b.knee_curve.data(), 128.0f * x * fast_reciprocal(kh));
@@ -67,8 +69,9 @@ struct StepTables {
 // One sample of one compressor: gain G with its ramp y and release sum z,
 // attack level A, release level B, gate term q2.
 template <int D, bool X>
-[[gnu::always_inline]] inline void step(const SpectralDynamicsBand& b, const KernelArgs& a, const StepTables& t, float& G, float& y,
-                 float& z, float A, float B, float q2) {
+[[gnu::always_inline]] inline void step(const SpectralDynamicsBand& b, const KernelArgs& a,
+                                        const StepTables& t, float& G, float& y, float& z, float A,
+                                        float B, float q2) {
     const float Ga = static_gain(b, A, a.knee_low, a.knee_high, a.effective_threshold);
     if (G > Ga) {
         const float rho = G * fast_reciprocal(Ga);
@@ -167,7 +170,8 @@ void kernel(SpectralDynamicsBand& b, const KernelArgs& a) {
         const float f = 0.001f * st.look_ahead_ms * b.rate + 0.5f;
         la = f >= 1.0f ? static_cast<int32_t>(std::min(f, 1.0e6f)) : 0;
     }
-    const float pc = 1.0f - std::pow(1.0f - st.limiter_attack_distortion, 44100.0f / std::max(1.0f, b.rate));
+    const float pc =
+        1.0f - std::pow(1.0f - st.limiter_attack_distortion, 44100.0f / std::max(1.0f, b.rate));
 
     // Entry: gains outside [1e-11, 1e5) restart at 1.0.
     float g = valid_gain(b.slow_gain[c]);
@@ -199,8 +203,8 @@ void kernel(SpectralDynamicsBand& b, const KernelArgs& a) {
 
     // Fast loop.
     if constexpr (C) {
-        const StepTables t{b.fast_attack_table.data(), b.fast_release_table.data(), a.fast_release_rate,
-                           b.fast_gass_rise};
+        const StepTables t{b.fast_attack_table.data(), b.fast_release_table.data(),
+                           a.fast_release_rate, b.fast_gass_rise};
         const float drop = st.loud_burst_min_drop;
         auto sample = [&](int32_t k) __attribute__((always_inline)) {
             const float m = feed<E>(fb, f);
@@ -213,7 +217,8 @@ void kernel(SpectralDynamicsBand& b, const KernelArgs& a) {
                 q2 = gq * gq;
             }
             step<D, X>(b, a, t, f, yf, zf, A, B, q2);
-            const float u = 2.0f * std::min(0.5f, std::max(0.0f, fp * fast_reciprocal(drop * f) - 1.0f));
+            const float u =
+                2.0f * std::min(0.5f, std::max(0.0f, fp * fast_reciprocal(drop * f) - 1.0f));
             cb = std::max(0.0f, std::min(g0 * fast_reciprocal(f) - 1.0f, std::max(u, cb)));
             q[k] = f;
             w[k] = std::max(0.0f, cb - 0.1f) * kBurstScale;
@@ -233,7 +238,8 @@ void kernel(SpectralDynamicsBand& b, const KernelArgs& a) {
 
     // Main loop.
     {
-        const StepTables t{b.slow_attack_table.data(), b.slow_release_table.data(), a.release_rate, b.gass_rise};
+        const StepTables t{b.slow_attack_table.data(), b.slow_release_table.data(), a.release_rate,
+                           b.gass_rise};
         const float ratio = st.fast_attack_ratio;
         const bool in_loop_limiter = !S || la == 0;
         float last_o = 1.0f;

@@ -16,21 +16,40 @@
 namespace vantrel {
 
 namespace {
-constexpr const char* kClaimLabels[] = {
-    "Clip::multicore_input1ch", "Clip::multicore_input_clean1ch", "Clip::multicore_output1ch",
-    "Clip::new_highs_gap_original_buffer", "high1ch_bass", "X_org", "X", "Y", "bass1ch_filtered",
-    "high1ch_bass_lows", "filtered_maxima", "bass_clip_image", "bass_clip_level_highest",
-    "bass_clip_level_lowest", "tmp_", "diff", "out_tmp", "out_tmp_mid", "out_tmp_midbass", "basscopy",
-    "basscombine", "darr"};
+constexpr const char* kClaimLabels[] = {"Clip::multicore_input1ch",
+                                        "Clip::multicore_input_clean1ch",
+                                        "Clip::multicore_output1ch",
+                                        "Clip::new_highs_gap_original_buffer",
+                                        "high1ch_bass",
+                                        "X_org",
+                                        "X",
+                                        "Y",
+                                        "bass1ch_filtered",
+                                        "high1ch_bass_lows",
+                                        "filtered_maxima",
+                                        "bass_clip_image",
+                                        "bass_clip_level_highest",
+                                        "bass_clip_level_lowest",
+                                        "tmp_",
+                                        "diff",
+                                        "out_tmp",
+                                        "out_tmp_mid",
+                                        "out_tmp_midbass",
+                                        "basscopy",
+                                        "basscombine",
+                                        "darr"};
 static_assert(sizeof(kClaimLabels) / sizeof(kClaimLabels[0]) == 22);
 
 // Values at or beyond this magnitude (and NaN) never leave the clipper.
 constexpr float kOutputGuard = 400000.0f;
 
-float* run_of(float* block, int32_t c) { return block + static_cast<std::ptrdiff_t>(c) * kClipRunFloats; }
+float* run_of(float* block, int32_t c) {
+    return block + static_cast<std::ptrdiff_t>(c) * kClipRunFloats;
+}
 }  // namespace
 
-Clip::Clip(const ClipperSettings* clipper_settings, int32_t code) : settings(clipper_settings), job_code(code) {
+Clip::Clip(const ClipperSettings* clipper_settings, int32_t code)
+    : settings(clipper_settings), job_code(code) {
     span = 0;
     reset();
     per_rate = -1.0f;
@@ -66,7 +85,8 @@ void Clip::reset() {
 void Clip::share_bass_history(ClipBassHistories* histories) {
     for (int32_t c = 0; c < kClipChannels; ++c) {
         ClipChannel& ch = channels[static_cast<std::size_t>(c)];
-        ch.history = histories != nullptr ? &(*histories)[static_cast<std::size_t>(c)] : ch.own_history();
+        ch.history =
+            histories != nullptr ? &(*histories)[static_cast<std::size_t>(c)] : ch.own_history();
     }
 }
 
@@ -99,11 +119,16 @@ void Clip::release_buffers(ScratchPool& pool, int32_t from, int32_t to) {
 void Clip::build_envelopes(const StreamFormat& format) {
     const int32_t n = fft_size;
     const WindowSet* ws = format.windows;
-    const bool built = ws != nullptr && ws->built_size == n && ws->analysis != nullptr && ws->inv_window != nullptr;
+    const bool built = ws != nullptr && ws->built_size == n && ws->analysis != nullptr &&
+                       ws->inv_window != nullptr;
     // The tables change only with the window set's geometry.
-    const std::array<int64_t, 7> key = {reinterpret_cast<intptr_t>(built ? ws : nullptr), n, format.hop,
-                                        built ? ws->built_overlap : -1, built ? ws->built_tail : -1,
-                                        built ? ws->built_order : -1, built ? ws->built_ssb : -1};
+    const std::array<int64_t, 7> key = {reinterpret_cast<intptr_t>(built ? ws : nullptr),
+                                        n,
+                                        format.hop,
+                                        built ? ws->built_overlap : -1,
+                                        built ? ws->built_tail : -1,
+                                        built ? ws->built_order : -1,
+                                        built ? ws->built_ssb : -1};
     if (key == envelope_key_) return;
     envelope_key_ = key;
     if (!built) {
@@ -133,7 +158,8 @@ void Clip::build_envelopes(const StreamFormat& format) {
 
 void Clip::update_per_gain(float rate_hz, int32_t n) {
     const EqualizerCurve& curve = settings->ClPEQ;
-    const bool changed = !(rate_hz == per_rate) || curve.change_counter != per_change_count || n != per_size;
+    const bool changed =
+        !(rate_hz == per_rate) || curve.change_counter != per_change_count || n != per_size;
     if (!changed) return;
     per_rate = rate_hz;
     per_change_count = curve.change_counter;
@@ -237,8 +263,8 @@ void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, in
 
 void Clip::run_channel(int32_t c, int32_t scratch_run) {
     ClipChannel& ch = channels[static_cast<std::size_t>(c)];
-    ch.process_block(run_of(scratch_, scratch_run), run_of(claimed_[kInput], c), run_of(claimed_[kClean], c),
-                     run_of(claimed_[kOutput], c), oversample_ != 0);
+    ch.process_block(run_of(scratch_, scratch_run), run_of(claimed_[kInput], c),
+                     run_of(claimed_[kClean], c), run_of(claimed_[kOutput], c), oversample_ != 0);
 }
 
 void Clip::run_channel_job(int32_t channel) {
@@ -248,8 +274,9 @@ void Clip::run_channel_job(int32_t channel) {
 
 void Clip::process(const ClipCall& call) {
     const StageBlock& b = call.block;
-    if (settings == nullptr || b.format == nullptr || b.format->pool == nullptr || b.work_area == nullptr ||
-        call.signal == nullptr || call.source == nullptr || call.destination == nullptr)
+    if (settings == nullptr || b.format == nullptr || b.format->pool == nullptr ||
+        b.work_area == nullptr || call.signal == nullptr || call.source == nullptr ||
+        call.destination == nullptr)
         return;
     const StreamFormat& format = *b.format;
     const int32_t order = format.order;
@@ -257,9 +284,11 @@ void Clip::process(const ClipCall& call) {
     auto pass_unclipped = [&] {
         if (call.destination == call.signal) return;
         for (int32_t c = 0; c < channel_count; ++c)
-            std::copy_n(run_of(call.signal, c), std::clamp(b.frames, 0, kClipRunFloats), run_of(call.destination, c));
+            std::copy_n(run_of(call.signal, c), std::clamp(b.frames, 0, kClipRunFloats),
+                        run_of(call.destination, c));
     };
-    if (order < kClipMinOrder || order > kClipMaxOrder || !(format.rate > 0.0f) || channel_count == 0) {
+    if (order < kClipMinOrder || order > kClipMaxOrder || !(format.rate > 0.0f) ||
+        channel_count == 0) {
         pass_unclipped();
         return;
     }
@@ -363,7 +392,8 @@ void Clip::process(const ClipCall& call) {
     scratch_ = b.work_area;
     oversample_ = call.oversampled != 0 ? 1 : 0;
     active_channels_ = w;
-    const int32_t workers = (multicore && b.jobs != nullptr && job_code >= 0) ? b.jobs->workers_for(w) : 0;
+    const int32_t workers =
+        (multicore && b.jobs != nullptr && job_code >= 0) ? b.jobs->workers_for(w) : 0;
     if (workers > 0) {
         b.jobs->post(job_code, w);
         run_channel(0, 0);
@@ -383,7 +413,8 @@ void Clip::process(const ClipCall& call) {
         if (bad_input_[static_cast<std::size_t>(c)])
             std::fill_n(y, n, 0.0f);
         else
-            for (int32_t i = 0; i < n; ++i) y[i] = (x[i] > -kOutputGuard && x[i] < kOutputGuard) ? x[i] : 0.0f;
+            for (int32_t i = 0; i < n; ++i)
+                y[i] = (x[i] > -kOutputGuard && x[i] < kOutputGuard) ? x[i] : 0.0f;
         if (stats_enabled && c < 2) {
             const ClipChannel& ch = channels[static_cast<std::size_t>(c)];
             stat_last_4[c] = ch.output_energy_ratio;
@@ -411,12 +442,15 @@ void Clip::prepare_sqrt_window() {
     float* w0 = channels[0].sqrt_window();
     make_window(w0, 256, 128, 0);
     root_window(w0, 256);
-    for (int32_t c = 1; c < kClipChannels; ++c) std::copy_n(w0, 256, channels[static_cast<std::size_t>(c)].sqrt_window());
+    for (int32_t c = 1; c < kClipChannels; ++c)
+        std::copy_n(w0, 256, channels[static_cast<std::size_t>(c)].sqrt_window());
 }
 
 void Clip::clip_to_reference(const SpectralClipCall& call) {
     const StageBlock& b = call.block;
-    if (b.format == nullptr || b.work_area == nullptr || call.signal == nullptr || call.reference == nullptr) return;
+    if (b.format == nullptr || b.work_area == nullptr || call.signal == nullptr ||
+        call.reference == nullptr)
+        return;
     const int32_t order = b.format->order;
     // Blocks shorter than 1024 samples pass untouched.
     if (order < 10 || order > kClipMaxOrder || !(b.format->rate > 0.0f)) return;
@@ -456,7 +490,8 @@ void Clip::limit_side(ScratchPool& pool) {
     float ratio = 0.0f;
     bool corrected = false;
     for (int32_t k = 0; k <= 6; ++k) {
-        for (int32_t c = 0; c < 2; ++c) std::copy_n(run_of(pre_mask, c), n, channels[static_cast<std::size_t>(c)].slot(0));
+        for (int32_t c = 0; c < 2; ++c)
+            std::copy_n(run_of(pre_mask, c), n, channels[static_cast<std::size_t>(c)].slot(0));
         // At 4x the signals carry a quarter of their amplitude; the bounds
         // below apply to them as they are.
         fft_interpolate(side[0], fft_order, 4);

@@ -54,9 +54,10 @@ struct ClipCall {
     float* signal = nullptr;
     float* source = nullptr;
     float* destination = nullptr;
-    int32_t oversampled = 0;       // the clip steps may run at 2x and 4x
-    int32_t mode = 0;              // 1: the final-stage path, 0: the outputs step
-    float composite = 0.0f;        // nonzero when the multiplex encoder's copy asks for the composite clip
+    int32_t oversampled = 0;  // the clip steps may run at 2x and 4x
+    int32_t mode = 0;         // 1: the final-stage path, 0: the outputs step
+    float composite =
+        0.0f;  // nonzero when the multiplex encoder's copy asks for the composite clip
     const ClipSetting* setting = nullptr;
 };
 
@@ -142,16 +143,36 @@ public:
 private:
     // The scratch blocks of one call, in the order they are claimed.
     enum Claim : int32_t {
-        kInput, kClean, kOutput, kNewHighsGap,
-        kHigh1chBass, kGapOriginal, kGapLowpass, kGapLowClip, kBass1chFiltered, kHigh1chBassLows,
-        kFilteredMaxima, kBassClipImage, kBassClipLevelHighest, kBassClipLevelLowest, kTmp, kDiff, kOutTmp,
-        kOutTmpMid, kOutTmpMidbass, kBasscopy, kBasscombine, kDarr, kClaimCount
+        kInput,
+        kClean,
+        kOutput,
+        kNewHighsGap,
+        kHigh1chBass,
+        kGapOriginal,
+        kGapLowpass,
+        kGapLowClip,
+        kBass1chFiltered,
+        kHigh1chBassLows,
+        kFilteredMaxima,
+        kBassClipImage,
+        kBassClipLevelHighest,
+        kBassClipLevelLowest,
+        kTmp,
+        kDiff,
+        kOutTmp,
+        kOutTmpMid,
+        kOutTmpMidbass,
+        kBasscopy,
+        kBasscombine,
+        kDarr,
+        kClaimCount
     };
     bool claim_buffers(ScratchPool& pool);
     void release_buffers(ScratchPool& pool, int32_t from, int32_t to);
     void build_envelopes(const StreamFormat& format);
     void update_per_gain(float rate_hz, int32_t n);
-    void fill_channel(int32_t c, bool final_limiter_call, bool composite_call, int32_t gap_mode, int32_t presteps);
+    void fill_channel(int32_t c, bool final_limiter_call, bool composite_call, int32_t gap_mode,
+                      int32_t presteps);
     void run_channel(int32_t c, int32_t scratch_run);
     // The square-root window of the spectral clip in every channel.
     void prepare_sqrt_window();

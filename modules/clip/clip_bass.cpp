@@ -22,7 +22,9 @@ float energy(const float* x, int32_t n) {
     for (int32_t i = 0; i < n; ++i) e += x[i] * x[i];
     return e;
 }
-float magnitude(const float* s, int32_t k) { return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]); }
+float magnitude(const float* s, int32_t k) {
+    return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]);
+}
 
 }  // namespace
 
@@ -55,12 +57,13 @@ void ClipChannel::move_highs(float* a, float* b, float f3, float f4) {
     }
 }
 
-void ClipChannel::band_signal(const float* S, float* dst, float f1, float f2, float f3, float f4) const {
+void ClipChannel::band_signal(const float* S, float* dst, float f1, float f2, float f3,
+                              float f4) const {
     band_to_block(S, dst, f1, f2, f3, f4);
 }
 
-void ClipChannel::weighted_band_signal(const float* S, float* dst, float f1, float f2, float f3, float f4,
-                                       float rho) const {
+void ClipChannel::weighted_band_signal(const float* S, float* dst, float f1, float f2, float f3,
+                                       float f4, float rho) const {
     const int32_t n = fft_size, half = n / 2;
     const int32_t k1 = bin_of_frequency(f1, n, rate), k2 = bin_of_frequency(f2, n, rate);
     const int32_t k3 = bin_of_frequency(f3, n, rate), k4 = bin_of_frequency(f4, n, rate);
@@ -92,7 +95,8 @@ void ClipChannel::bass_clip_level(const float* src, float* tmp, float level, flo
     level = std::max(level, 1e-5f);
     // The bass raised by 1/level below F1, crossing back to 1 up to F2.
     forward_into(src, tmp, fft_order);
-    const int32_t k1 = bin_of_frequency(p.LdBsClF1, n, rate), k2 = bin_of_frequency(p.LdBsClF2, n, rate);
+    const int32_t k1 = bin_of_frequency(p.LdBsClF1, n, rate),
+                  k2 = bin_of_frequency(p.LdBsClF2, n, rate);
     for (int32_t k = 0; k < k1; ++k) {
         tmp[2 * k] /= level;
         tmp[2 * k + 1] /= level;
@@ -105,10 +109,13 @@ void ClipChannel::bass_clip_level(const float* src, float* tmp, float level, flo
         tmp[2 * k + 1] *= g;
     }
     inverse_in_place(tmp, fft_order);
-    for (int32_t i = 0; i < n; ++i) out[i] = std::fabs(src[i]) * std::min(1.0f, 32768.0f * env[i] / (std::fabs(tmp[i]) + 1e-5f));
+    for (int32_t i = 0; i < n; ++i)
+        out[i] =
+            std::fabs(src[i]) * std::min(1.0f, 32768.0f * env[i] / (std::fabs(tmp[i]) + 1e-5f));
     const float et = 1.0f + energy(tmp, n);
     for (int32_t i = 0; i < n; ++i)
-        tmp[i] = std::max(-32768.0f * p.negative_factor * env[i], std::min(32768.0f * p.positive_factor * env[i], tmp[i]));
+        tmp[i] = std::max(-32768.0f * p.negative_factor * env[i],
+                          std::min(32768.0f * p.positive_factor * env[i], tmp[i]));
     const float ec = 1.0f + energy(tmp, n);
     // The level whose plain clamp keeps the energy the raised bass keeps
     // after its clamp.
@@ -236,7 +243,8 @@ void ClipChannel::band_ratio_pass(const float* S, int32_t V) {
         hs.previous_positive = pos;
         hs.previous_negative = neg;
         const float tau = std::min(1.0f, R / 4096.0f);
-        const float phi = std::max(0.5f, std::min(1.0f, 1.025f - tau + tau * std::min(1.0f, qa + 0.025f)));
+        const float phi =
+            std::max(0.5f, std::min(1.0f, 1.025f - tau + tau * std::min(1.0f, qa + 0.025f)));
         level0 = std::max(g * phi, std::min(lo, hi));
         level1 = std::max(hi * phi, std::min(lo, hi));
     }
@@ -259,7 +267,8 @@ void ClipChannel::band_ratio_pass(const float* S, int32_t V) {
     float* img = w.bass_clip_image;
     const float inv = 1.0f / 32768.0f;
     if (L <= 2 * n) {
-        for (int32_t i = 0; i < L; ++i) img[i] = std::min(cap * env[i], std::max(level0 * env[i], lowest[i] * inv));
+        for (int32_t i = 0; i < L; ++i)
+            img[i] = std::min(cap * env[i], std::max(level0 * env[i], lowest[i] * inv));
     } else {
         for (int32_t j = 0; j < K; ++j) {
             float a = 0.0f, b = 0.0f;
@@ -276,8 +285,9 @@ void ClipChannel::band_ratio_pass(const float* S, int32_t V) {
             for (int32_t k = 0; k < n; ++k) {
                 const int32_t i = j * n + k;
                 const float wgt = a + (b - a) * static_cast<float>(k) / static_cast<float>(n);
-                img[i] = std::min(cap * env[i], std::max(std::max(level0 * env[i], lowest[i] * inv),
-                                                         (lowest[i] + wgt * (highest[i] - lowest[i])) * inv));
+                img[i] = std::min(cap * env[i],
+                                  std::max(std::max(level0 * env[i], lowest[i] * inv),
+                                           (lowest[i] + wgt * (highest[i] - lowest[i])) * inv));
             }
         }
     }
@@ -285,11 +295,13 @@ void ClipChannel::band_ratio_pass(const float* S, int32_t V) {
     // Delay clipping: at a bass onset the image rises where the bass exceeds
     // a delayed, decaying peak follower, so the start of a note passes.
     float raised = 0.0f;
-    const int32_t D = std::min(ClipBassHistory::kRingLength - 1, trunc_limited(r * p.LdBsDely, 1 << 20));
+    const int32_t D =
+        std::min(ClipBassHistory::kRingLength - 1, trunc_limited(r * p.LdBsDely, 1 << 20));
     if (D > 1) {
         const int32_t points = L / 8;
-        const int32_t pk = std::clamp(block_hop, 0, L) / 8;           // followers saved here
-        const int32_t tail = (L - std::clamp(block_hop, 0, L)) / 8;   // where the last block's tail meets this one
+        const int32_t pk = std::clamp(block_hop, 0, L) / 8;  // followers saved here
+        const int32_t tail =
+            (L - std::clamp(block_hop, 0, L)) / 8;  // where the last block's tail meets this one
         float H[kClipMaxSize / 8];
         for (int32_t u = 0; u < points; ++u) {
             const int32_t i = 8 * u + 4;
@@ -311,7 +323,8 @@ void ClipChannel::band_ratio_pass(const float* S, int32_t V) {
             f[1] = std::max(f[1] * d8, H[u]);
             f[2] = std::max(f[2] * d4, H[u]);
             f[3] = std::max(f[3] * d2, H[u]);
-            const float v = std::min(std::min(4.0f * f[0], 2.0f * f[1]), std::min(1.41421354f * f[2], 1.18920708f * f[3]));
+            const float v = std::min(std::min(4.0f * f[0], 2.0f * f[1]),
+                                     std::min(1.41421354f * f[2], 1.18920708f * f[3]));
             for (int32_t k = 0; k < 8; ++k) hs.ring[static_cast<std::size_t>(pos + k)] = v;
             pos += 8;
             if (pos >= ClipBassHistory::kRingLength) pos = 0;
@@ -325,16 +338,19 @@ void ClipChannel::band_ratio_pass(const float* S, int32_t V) {
         float s_new = 1.0f, s_old = 1.0f;
         for (int32_t q = 0; q < k; ++q) {
             s_new += hs.bass_levels[static_cast<std::size_t>((hs.bass_level_index - q + 64) % 32)];
-            s_old += hs.bass_levels[static_cast<std::size_t>((hs.bass_level_index - k - q + 64) % 32)];
+            s_old +=
+                hs.bass_levels[static_cast<std::size_t>((hs.bass_level_index - k - q + 64) % 32)];
         }
         hs.bass_level_index = (hs.bass_level_index + 1) % 32;
         if (s_new > 1.125f * s_old) {
-            int32_t read = floor_mod(static_cast<int64_t>(pos) - L - D, ClipBassHistory::kRingLength);
+            int32_t read =
+                floor_mod(static_cast<int64_t>(pos) - L - D, ClipBassHistory::kRingLength);
             for (int32_t i = 0; i < L; ++i) {
                 const float x = std::max(0.0f, std::fabs(band[i]) - img[i] * 32768.0f);
                 const float lim = hs.ring[static_cast<std::size_t>(read)] * env[i];
                 if (x > lim) {
-                    float c = std::min((x - lim) / 32768.0f, std::max(0.0f, p.LdBsDeMx * env[i] - img[i]));
+                    float c = std::min((x - lim) / 32768.0f,
+                                       std::max(0.0f, p.LdBsDeMx * env[i] - img[i]));
                     c = std::min(c, c - (hi * env[i] - img[i]) * p.LdBsDeSt);
                     img[i] += c;
                     raised = std::max(raised, c * std::min(4.0f, Wv[i]));
@@ -388,7 +404,8 @@ void ClipChannel::limit_highs_residual(const float* Q, float* R) {
     }
     {
         int32_t hist[1025] = {};
-        for (int32_t j = 0; j <= M - 2; ++j) ++hist[std::min(1024, trunc_limited(1024.0f * G[j] + 0.5f, 1024))];
+        for (int32_t j = 0; j <= M - 2; ++j)
+            ++hist[std::min(1024, trunc_limited(1024.0f * G[j] + 0.5f, 1024))];
         int32_t idx = -1, count = 0;
         for (int32_t b = 0; b < 1024; ++b) {
             count += hist[b];
@@ -398,7 +415,8 @@ void ClipChannel::limit_highs_residual(const float* Q, float* R) {
         for (int32_t j = 0; j <= M - 2; ++j) {
             float acc = 0.0f;
             for (int32_t k = std::max(1, j - 16); k <= std::min(M - 2, j + 16); ++k)
-                acc += (1.0f - 0.05f * static_cast<float>(std::abs(k - j))) * std::fabs(segQ[k] - segQ[j]);
+                acc += (1.0f - 0.05f * static_cast<float>(std::abs(k - j))) *
+                       std::fabs(segQ[k] - segQ[j]);
             const float v = 1.0125f + 0.0125f * acc / segQ[j];
             G[j] = std::min(1.0f, std::max(std::max(G[j], q), minG * std::max(1.05f, v)));
         }
@@ -431,7 +449,8 @@ void ClipChannel::limit_highs_residual(const float* Q, float* R) {
             if (iR < 0 || iL < 0) continue;
             if (iR - iL > 1)
                 for (int32_t k = iL + 1; k < iR; ++k)
-                    A[k] = std::min(A[k], mL + (mR - mL) * static_cast<float>(k - iL) / static_cast<float>(iR - iL));
+                    A[k] = std::min(A[k], mL + (mR - mL) * static_cast<float>(k - iL) /
+                                                   static_cast<float>(iR - iL));
             if (iR - iL < 20) {
                 if (i == 0) eL = iR;
                 if (i == M - 6) eR = iL;
@@ -633,7 +652,8 @@ void ClipChannel::advanced_bass_protection(float* S, float* block, bool oversamp
         const float g2 = std::min(1.0f, std::max(0.5f, 1.0f - 0.4f * (c - 2.5f)));
         const float g = std::max(g1, history->mids_gain_memory);
         history->mids_gain_memory = g2;
-        if (p.LdVoice) Lm = std::min(p.LdMdClip, std::max(g * p.LdMdClip, clamp01(1.0f - mA / 32768.0f)));
+        if (p.LdVoice)
+            Lm = std::min(p.LdMdClip, std::max(g * p.LdMdClip, clamp01(1.0f - mA / 32768.0f)));
     }
     move_highs(X, Y, 400.0f - Fb, Fb + 500.0f);
     hard_clip(Y, E, 32768.0f * Lm, false);
@@ -699,7 +719,8 @@ void ClipChannel::advanced_bass_protection(float* S, float* block, bool oversamp
         }
     } else {
         for (int32_t i = 0; i < n; ++i) {
-            R[i] = clamp_to(W[i] + X[i] + Y[i] + H[i], lim(i)) - clamp_to(W[i] + X[i] + Y[i], lim(i));
+            R[i] =
+                clamp_to(W[i] + X[i] + Y[i] + H[i], lim(i)) - clamp_to(W[i] + X[i] + Y[i], lim(i));
             Q[i] = clamp_to(X[i] + Y[i] + H[i], lim(i)) - clamp_to(X[i] + Y[i], lim(i));
         }
     }

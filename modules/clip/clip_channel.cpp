@@ -68,8 +68,8 @@ void ClipChannel::copy_block_energy(float* output, int32_t slot_index, float ene
     output_energy_ratio = sum / energy;
 }
 
-bool ClipChannel::process_block(float* scratch, const float* input, const float* clean, float* output,
-                                bool oversample) {
+bool ClipChannel::process_block(float* scratch, const float* input, const float* clean,
+                                float* output, bool oversample) {
     const ClipMeasure m = clip_measure_block(scratch, input, clean);
     float* block = slot(0);
     const bool fc = p.final_limiter_call != 0;
@@ -91,14 +91,15 @@ bool ClipChannel::process_block(float* scratch, const float* input, const float*
     if (p.composite_call) return false;
     apply_band_gains(m.overlap256, m.overlap1024);
     const float weight = protect_highs_gap(scratch, oversample, m.overlap256, m.overlap1024);
-    const int32_t result = run_clip_steps(scratch, oversample, m.overlap256, m.overlap1024, m.steps, m.first4x,
-                                          m.steps, weight, false);
+    const int32_t result = run_clip_steps(scratch, oversample, m.overlap256, m.overlap1024, m.steps,
+                                          m.first4x, m.steps, weight, false);
     copy_block_energy(output, result, m.energy);
     return false;
 }
 
-int32_t ClipChannel::run_clip_steps(float* scratch, bool oversample, int32_t overlap256, int32_t overlap1024,
-                                    int32_t steps, int32_t first4x, int32_t limit_steps, float weight,
+int32_t ClipChannel::run_clip_steps(float* scratch, bool oversample, int32_t overlap256,
+                                    int32_t overlap1024, int32_t steps, int32_t first4x,
+                                    int32_t limit_steps, float weight,
                                     bool bass_ceilings_left_out) {
     const int32_t n = fft_size;
     const int32_t half = n / 2;
@@ -120,7 +121,8 @@ int32_t ClipChannel::run_clip_steps(float* scratch, bool oversample, int32_t ove
         if (J > 0 && J < p.highs_bass_strictness && p.LdBsEnab) clamp_highs_band(scratch, B);
         // The reflection depth grows towards the last step.
         const float K = p.LdRefl / std::pow(1.5f, static_cast<float>(steps - std::max(J, 0)));
-        const bool plain = !strict && ((J >= 4 && K < 0.0025f) || (J < 4 && (remaining > 6 || K < 0.0025f)));
+        const bool plain =
+            !strict && ((J >= 4 && K < 0.0025f) || (J < 4 && (remaining > 6 || K < 0.0025f)));
         bool spectrum_ready = false;
         if (!oversample) {
             const float level = lvl * 32768.0f;
@@ -151,14 +153,17 @@ int32_t ClipChannel::run_clip_steps(float* scratch, bool oversample, int32_t ove
             fft_decimate(B, fft_order, 2, true);
             spectrum_ready = true;
         }
-        slot_index = spectral_limit_multires(scratch, J, slot_index, steps, overlap1024, overlap256, limit_steps,
-                                             spectrum_ready, weight, bass_ceilings_left_out);
+        slot_index =
+            spectral_limit_multires(scratch, J, slot_index, steps, overlap1024, overlap256,
+                                    limit_steps, spectrum_ready, weight, bass_ceilings_left_out);
         if (J < 0 && restore) {
             // The band below 2400-4800 Hz back from the block as it was before
             // the series. Put back twice over, the processed part of the
             // crossfade weighs t^2: one pass with that weight gives the same.
-            const int32_t q24 = std::min(nearest8(trunc_limited(static_cast<float>(n) * 2400.0f / rate, n)), half);
-            const int32_t q48 = std::min(nearest8(trunc_limited(static_cast<float>(n) * 4800.0f / rate, n)), half);
+            const int32_t q24 =
+                std::min(nearest8(trunc_limited(static_cast<float>(n) * 2400.0f / rate, n)), half);
+            const int32_t q48 =
+                std::min(nearest8(trunc_limited(static_cast<float>(n) * 4800.0f / rate, n)), half);
             float* x = slot(slot_index);
             forward_in_place(x, fft_order);
             std::copy_n(start, 2 * q24 + 2, x);

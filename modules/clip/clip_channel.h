@@ -23,15 +23,15 @@
 namespace vantrel {
 
 inline constexpr int32_t kClipMaxOrder = 12;
-inline constexpr int32_t kClipMaxSize = 1 << kClipMaxOrder;   // the largest block, 4096 samples
+inline constexpr int32_t kClipMaxSize = 1 << kClipMaxOrder;    // the largest block, 4096 samples
 inline constexpr int32_t kClipMaxBins = kClipMaxSize / 2 + 1;  // its spectrum's bins, 2049
 inline constexpr int32_t kClipSpectrumFloats = kClipMaxSize + 2;
-inline constexpr int32_t kClipSlotFloats = 16416;              // a block at 4x, with room to spare
-inline constexpr int32_t kClipRunFloats = 4608;                // one run of a claimed scratch block
-inline constexpr int32_t kShortFrameRows = 31;                 // 256-point frames of 4096 at overlap 128
-inline constexpr int32_t kShortRowFloats = 260;                // 129 pairs, padded
-inline constexpr int32_t kMediumFrameRows = 7;                 // 1024-point frames at overlap 512
-inline constexpr int32_t kMediumRowFloats = 1028;              // 513 pairs, padded
+inline constexpr int32_t kClipSlotFloats = 16416;  // a block at 4x, with room to spare
+inline constexpr int32_t kClipRunFloats = 4608;    // one run of a claimed scratch block
+inline constexpr int32_t kShortFrameRows = 31;     // 256-point frames of 4096 at overlap 128
+inline constexpr int32_t kShortRowFloats = 260;    // 129 pairs, padded
+inline constexpr int32_t kMediumFrameRows = 7;     // 1024-point frames at overlap 512
+inline constexpr int32_t kMediumRowFloats = 1028;  // 513 pairs, padded
 inline constexpr int32_t kAirySegments = 64;
 
 // What the bass protection of one channel carries from block to block: the
@@ -55,21 +55,21 @@ struct ClipBassHistory {
 // The settings of one channel for one block, written by `Clip::process`
 // before every block (the final-limiter call writes neutral values).
 struct ClipChannelParams {
-    int32_t strictness = 6;           // LdQual
-    uint8_t extra_switch = 0;         // when clear the DC value survives the bin limits
-    float LdRefl = 0.1f;              // reflection strength
-    uint8_t shortcuts = 1;            // LdOverLq "Take some shortcuts (CPU)"
+    int32_t strictness = 6;              // LdQual
+    uint8_t extra_switch = 0;            // when clear the DC value survives the bin limits
+    float LdRefl = 0.1f;                 // reflection strength
+    uint8_t shortcuts = 1;               // LdOverLq "Take some shortcuts (CPU)"
     uint8_t oversampling_shortcuts = 1;  // LdOverLq "Take oversampling shortcuts"
-    float LdDisMi = 0.0f;             // mid offset of the band weights
-    float LdDisBs = 0.0f;             // low offset
-    float LdDisHi = 0.0f;             // high offset
-    uint8_t LdDisPr = 1;              // tone protection of the high-band density
-    uint8_t loud_highs_only = 1;      // LdDisHi "only for loud highs"
-    uint8_t LdBsEnab = 1;             // advanced bass protection
-    float LdBsClDy = 0.71f;           // deep bass level
-    float LdBsClF1 = 150.0f;          // strict clipping frequency 1, Hz
-    float LdBsClF2 = 250.0f;          // strict clipping frequency 2, Hz
-    float bass_ceiling = 0.94f;       // LdBsClSt "Never dynamically raise bass level above"
+    float LdDisMi = 0.0f;                // mid offset of the band weights
+    float LdDisBs = 0.0f;                // low offset
+    float LdDisHi = 0.0f;                // high offset
+    uint8_t LdDisPr = 1;                 // tone protection of the high-band density
+    uint8_t loud_highs_only = 1;         // LdDisHi "only for loud highs"
+    uint8_t LdBsEnab = 1;                // advanced bass protection
+    float LdBsClDy = 0.71f;              // deep bass level
+    float LdBsClF1 = 150.0f;             // strict clipping frequency 1, Hz
+    float LdBsClF2 = 250.0f;             // strict clipping frequency 2, Hz
+    float bass_ceiling = 0.94f;          // LdBsClSt "Never dynamically raise bass level above"
     float LdSensMi = 1.0f;
     float LdSensHi = 0.5f;
     float bass_scale = 1.0f;
@@ -88,7 +88,7 @@ struct ClipChannelParams {
     int32_t bass_strictness = 4;        // LdBsClSt "Bass clipping strictness"
     int32_t highs_bass_strictness = 3;  // LdBsClSt "Highs vs bass protection - strictness"
     uint8_t LdAsymBs = 1;
-    uint8_t smooth_slope = 1;         // LdBsSlop "Smooth Slope"
+    uint8_t smooth_slope = 1;  // LdBsSlop "Smooth Slope"
     float LdBsDely = 0.04f;
     float LdBsDeRs = 5.0f;
     float LdBsDeSt = 0.5f;
@@ -97,7 +97,7 @@ struct ClipChannelParams {
     uint8_t LdPreOn = 1;
     int32_t LdPreBnd = 8;
     float LdPreLvC = 1.0f;
-    float prelimit_floor = 1.0f;      // LdPreLvT x LdPreLvC
+    float prelimit_floor = 1.0f;  // LdPreLvT x LdPreLvC
     float LdPreSmo = 0.25f;
     uint8_t LdPreAB = 0;
     uint8_t LdPreHea = 0;
@@ -113,24 +113,24 @@ struct ClipChannelParams {
     float LdAirSho = 1.0f;
     float LdAirLon = 1.0f;
     float LdAirSen = 1.0f;
-    int32_t gap_mode = 2;             // old highs gap protection: 0 off, 1 or 2 passes
-    uint8_t three_passes = 0;         // mode 2 runs three passes
-    uint8_t LdGapSE = 0;              // smoothe highs early
+    int32_t gap_mode = 2;      // old highs gap protection: 0 off, 1 or 2 passes
+    uint8_t three_passes = 0;  // mode 2 runs three passes
+    uint8_t LdGapSE = 0;       // smoothe highs early
     uint8_t composite_call = 0;
     float positive_factor = 1.0f;
     float negative_factor = 1.0f;
-    uint8_t LdDisCo = 0;              // controlled distortion
-    float base_ceiling_gain = 1.0f;   // the band gains' start (bass slope limit)
+    uint8_t LdDisCo = 0;             // controlled distortion
+    float base_ceiling_gain = 1.0f;  // the band gains' start (bass slope limit)
     uint8_t LdVoice = 0;
     uint8_t LdSmallF = 1;
-    float LdDisCS = 0.0f;             // IMD sensitivity
-    float LdDisCT = 0.0f;             // IMD threshold
-    uint8_t final_limiter_call = 0;   // plain mode: the neutral values of stage FC
+    float LdDisCS = 0.0f;            // IMD sensitivity
+    float LdDisCT = 0.0f;            // IMD threshold
+    uint8_t final_limiter_call = 0;  // plain mode: the neutral values of stage FC
     uint8_t bandwidth_limit_on = 0;
-    int32_t bandwidth_limit = 0;      // Hz
-    int32_t new_gap_presteps = 2;     // LdGapNw, halved unless high quality
-    float gap_bass_priority = 1.0f;   // LdGapBP
-    float gap_threshold = 4.0f;       // LdGapBP "Highs vs. Bass Threshold"
+    int32_t bandwidth_limit = 0;     // Hz
+    int32_t new_gap_presteps = 2;    // LdGapNw, halved unless high quality
+    float gap_bass_priority = 1.0f;  // LdGapBP
+    float gap_threshold = 4.0f;      // LdGapBP "Highs vs. Bass Threshold"
     uint8_t second_stage_trick = 1;
 };
 
@@ -147,9 +147,9 @@ struct ClipMeasure {
 // 4608-float run per channel.
 struct ClipWorkBuffers {
     float* high1ch_bass = nullptr;
-    float* gap_original = nullptr;   // "X_org"
-    float* gap_lowpass = nullptr;    // "X"
-    float* gap_low_clip = nullptr;   // "Y"
+    float* gap_original = nullptr;  // "X_org"
+    float* gap_lowpass = nullptr;   // "X"
+    float* gap_low_clip = nullptr;  // "Y"
     float* bass1ch_filtered = nullptr;
     float* high1ch_bass_lows = nullptr;
     float* filtered_maxima = nullptr;
@@ -182,15 +182,17 @@ public:
     // of the final-limiter call, the clip series; the result goes to
     // `output` and the output energy ratio is kept. True when the
     // pre-limiter's monitor or difference output was written instead.
-    bool process_block(float* scratch, const float* input, const float* clean, float* output, bool oversample);
+    bool process_block(float* scratch, const float* input, const float* clean, float* output,
+                       bool oversample);
 
     // ------------------------------------------------------------ measurement
     ClipMeasure clip_measure_block(float* scratch, const float* input, const float* clean);
     void band_weight_curve(float* dest, int32_t n, float high_offset) const;
-    void frame_ceilings(float* scratch, int32_t order, int32_t b, int32_t overlap, const float* window,
-                        float* table, int32_t row_floats, const float* weights, const float* distortion,
-                        float d, bool bass_shape, float h0);
-    void lift_airy_highs(int32_t start, int32_t half, float step, int32_t kernel, float* ceilings, float h0);
+    void frame_ceilings(float* scratch, int32_t order, int32_t b, int32_t overlap,
+                        const float* window, float* table, int32_t row_floats, const float* weights,
+                        const float* distortion, float d, bool bass_shape, float h0);
+    void lift_airy_highs(int32_t start, int32_t half, float step, int32_t kernel, float* ceilings,
+                         float h0);
     void apply_band_gains(int32_t overlap256, int32_t overlap1024);
     // How much louder the highs (above 2500 Hz) of a spectrum are than its
     // lows (below 2000 Hz), 0..1.
@@ -198,34 +200,35 @@ public:
 
     // ------------------------------------------------------------ clippers
     void hard_clip(float* x, const float* e, float level, bool dc_only) const;
-    void soft_clip(float* x, const float* e, float level, float floor, int32_t step, bool no_fast, float progress,
-                   bool dc_only);
+    void soft_clip(float* x, const float* e, float level, float floor, int32_t step, bool no_fast,
+                   float progress, bool dc_only);
     void reflect_clip(float* x, const float* e, float level, float floor) const;
     void hard_clip_2x(float* x, const float* e, float level) const;
     void hard_clip_4x(float* x, const float* e, float level) const;
     void reflect_clip_2x(float* x, const float* e, float level, float floor) const;
     void reflect_clip_4x(float* x, const float* e, float level, float floor) const;
     // part 1: block-rate samples 0 .. N/2 - 1, part 2: N/2 .. N - 1, else all.
-    void soft_clip_4x(int32_t part, float* x, const float* e, float level, float floor, int32_t step, bool no_fast,
-                      float progress);
+    void soft_clip_4x(int32_t part, float* x, const float* e, float level, float floor,
+                      int32_t step, bool no_fast, float progress);
     void hard_clip_into(const float* src, float* dst, const float* e, float level) const;
     void split_clip_bass(float* scratch, float* block);
     void clamp_to_segment_levels(float* block) const;
     void clamp_highs_band(float* scratch, float* block);
     // The time signal of `spectrum` weighted by a trapezoid (bins of the
     // four frequencies; a negative one is the top bin) into `output`.
-    void band_to_block(const float* spectrum, float* output, float f1, float f2, float f3, float f4) const;
+    void band_to_block(const float* spectrum, float* output, float f1, float f2, float f3,
+                       float f4) const;
 
     // ------------------------------------------------------------ spectral limits
-    void limit_bin_magnitudes(float* spectrum, const float* ceilings, const float* reference, int32_t size,
-                              float factor, bool keep_dc);
+    void limit_bin_magnitudes(float* spectrum, const float* ceilings, const float* reference,
+                              int32_t size, float factor, bool keep_dc);
     void spread_bin_ceilings(int32_t step);
     int32_t spectral_limit_multires(float* scratch, int32_t step, int32_t slot, int32_t steps,
                                     int32_t overlap1024, int32_t overlap256, int32_t limit_steps,
                                     bool spectrum_ready, float weight, bool bass_ceilings_left_out);
-    void limit_frames(float* scratch, int32_t order, int32_t size, int32_t overlap, const float* source,
-                      float* destination, float factor, const float* window, const float* ceilings,
-                      int32_t row_floats);
+    void limit_frames(float* scratch, int32_t order, int32_t size, int32_t overlap,
+                      const float* source, float* destination, float factor, const float* window,
+                      const float* ceilings, int32_t row_floats);
     // ------------------------------------------------------------ bass protection
     // The advanced bass protection of the working block: deep bass, upper
     // bass, mids and highs split from its spectrum `S` (N + 2 floats, left
@@ -239,7 +242,8 @@ public:
     // The time signal of the spectrum weighted by a trapezoid; the weighted
     // form falls to `rho` instead of 0 and keeps rho above.
     void band_signal(const float* S, float* dst, float f1, float f2, float f3, float f4) const;
-    void weighted_band_signal(const float* S, float* dst, float f1, float f2, float f3, float f4, float rho) const;
+    void weighted_band_signal(const float* S, float* dst, float f1, float f2, float f3, float f4,
+                              float rho) const;
     void bass_clip_level(const float* src, float* tmp, float level, float energy, float* out);
     void limit_highs_residual(const float* Q, float* R);
     void finish_bass_protection(float* S, float* out);
@@ -266,8 +270,9 @@ public:
     void pre_limit(float* scratch, float* block);
     // Frames of 2^order samples at overlap `ov`: the four frame spectra
     // combined by `prelimit_spectrum`, overlap-added into `out`.
-    void prelimit_frames(float* frame_scratch, int32_t order, int32_t ov, const float* high, const float* low,
-                         const float* mid, const float* ref, float* out, float ref_level, const float* window);
+    void prelimit_frames(float* frame_scratch, int32_t order, int32_t ov, const float* high,
+                         const float* low, const float* mid, const float* ref, float* out,
+                         float ref_level, const float* window);
     // Each candidate pulled back towards the reference where the reference
     // stands above every candidate and the level floor; the result, in
     // `ref`: the low candidate below about 800 Hz, the smaller of low and
@@ -275,7 +280,8 @@ public:
     void prelimit_spectrum(float* high, float* low, float* mid, float* ref, int32_t n, float level);
     // The highs gap protection: clip steps on a low-passed copy put back the
     // band below 2400-4800 Hz; returns the weight of the final series.
-    float protect_highs_gap(float* scratch, bool oversample, int32_t overlap256, int32_t overlap1024);
+    float protect_highs_gap(float* scratch, bool oversample, int32_t overlap256,
+                            int32_t overlap1024);
     const float* input_peaks() const { return input_peaks_.data(); }
     const float* reduction_peaks() const { return reduction_peaks_.data(); }
     uint8_t prelimit_stats_updated = 0;
@@ -286,13 +292,14 @@ public:
     // holds the whole block at `block_factor` times the reference's spectrum
     // and runs the frames again at `second_factor`. N samples each; the
     // result replaces data.
-    void spectral_clip(float* scratch, bool single_pass, float block_factor, float second_factor, float* data,
-                       const float* reference, bool compute_ceilings);
+    void spectral_clip(float* scratch, bool single_pass, float block_factor, float second_factor,
+                       float* data, const float* reference, bool compute_ceilings);
     void compute_frame_ceilings(float* scratch, const float* reference, bool two_pass);
     float* sqrt_window() { return sqrt_window_.data(); }
 
-    int32_t run_clip_steps(float* scratch, bool oversample, int32_t overlap256, int32_t overlap1024, int32_t steps,
-                           int32_t first4x, int32_t limit_steps, float weight, bool bass_ceilings_left_out);
+    int32_t run_clip_steps(float* scratch, bool oversample, int32_t overlap256, int32_t overlap1024,
+                           int32_t steps, int32_t first4x, int32_t limit_steps, float weight,
+                           bool bass_ceilings_left_out);
     void copy_block_energy(float* output, int32_t slot, float energy);
 
     // ------------------------------------------------------------ per-block inputs
@@ -351,10 +358,10 @@ private:
     alignas(64) std::array<float, 256> short_window_{};
     alignas(64) std::array<float, 1024> medium_window_{};
     alignas(64) std::array<float, kClipMaxSize> prelimit_window_{};
-    std::array<float, kClipMaxBins> block_weights_{};      // band weight curves
+    std::array<float, kClipMaxBins> block_weights_{};  // band weight curves
     std::array<float, 129> short_weights_{};
     std::array<float, 513> medium_weights_{};
-    std::array<float, kClipMaxBins> block_distortion_{};   // controlled-distortion curves
+    std::array<float, kClipMaxBins> block_distortion_{};  // controlled-distortion curves
     std::array<float, 129> short_distortion_{};
     std::array<float, 513> medium_distortion_{};
     std::array<float, kClipMaxBins> magnitudes_{};  // |X| of the block spectrum
@@ -362,7 +369,8 @@ private:
     std::array<float, kClipMaxBins> imd_forward_{};
     std::array<float, 513> frame_magnitudes_{};
     alignas(64) std::array<float, 4 * kClipMaxSize> clip_excess_{};
-    alignas(64) std::array<float, kClipSpectrumFloats> full_band_{};  // the block before the bass split
+    alignas(
+        64) std::array<float, kClipSpectrumFloats> full_band_{};  // the block before the bass split
     alignas(64) std::array<float, kClipSpectrumFloats> highs_{};
     std::array<float, kClipMaxBins> bass_reference_{};  // the bass protection's per-bin reference
     std::array<uint8_t, kClipMaxBins> peak_mask_{};
@@ -388,7 +396,9 @@ private:
     alignas(64) std::array<float, 256> sqrt_window_{};
     alignas(64) std::array<float, kShortFrameRows * kShortRowFloats> reference_ceilings_{};
     alignas(64) std::array<float, kClipSpectrumFloats> accumulator_{};
-    alignas(64) std::array<float, kClipSpectrumFloats> reference_spectrum_{};  // the highs clamp's levels, 25 samples apart
+    alignas(64) std::array<
+        float,
+        kClipSpectrumFloats> reference_spectrum_{};  // the highs clamp's levels, 25 samples apart
     std::array<float, kAirySegments> airy_levels_{};
     std::array<int32_t, kAirySegments> airy_centres_{};
 };

@@ -16,7 +16,8 @@ namespace {
 
 // x held inside [-u neg, u pos] for every value of an m-times oversampled
 // block, u = level x the envelope of the value's block-rate sample.
-void hard_clip_oversampled(float* x, const float* e, float level, float pos, float neg, int32_t n, int32_t m) {
+void hard_clip_oversampled(float* x, const float* e, float level, float pos, float neg, int32_t n,
+                           int32_t m) {
     for (int32_t i = 0; i < n; ++i) {
         const float u = level * e[i];
         const float hi = u * pos, lo = -u * neg;
@@ -26,7 +27,8 @@ void hard_clip_oversampled(float* x, const float* e, float level, float pos, flo
 }
 
 // Overshoots mirrored back below the ceiling, but not below the floor.
-void reflect_clip_oversampled(float* x, const float* e, float level, float floor, int32_t n, int32_t m) {
+void reflect_clip_oversampled(float* x, const float* e, float level, float floor, int32_t n,
+                              int32_t m) {
     for (int32_t i = 0; i < n; ++i) {
         const float u = level * e[i];
         const float f = floor * e[i];
@@ -42,8 +44,8 @@ void reflect_clip_oversampled(float* x, const float* e, float level, float floor
 // oversampled block: the first step clamps and remembers the overshoot; a
 // later one places a sample that still overshoots below its ceiling by up
 // to t/(1 - t) times the overshoot, less where much was removed before.
-void soft_step(float* x, float* excess, const float* e, float level, float pos, float neg, int32_t step,
-               float progress, int32_t from, int32_t to, int32_t m) {
+void soft_step(float* x, float* excess, const float* e, float level, float pos, float neg,
+               int32_t step, float progress, int32_t from, int32_t to, int32_t m) {
     const float hi = level * pos, lo = -level * neg;
     const float c = std::min(0.875f, 0.5f + progress);
     for (int32_t i = from; i < to; ++i) {
@@ -90,8 +92,8 @@ void ClipChannel::hard_clip(float* x, const float* e, float level, bool dc_only)
         for (int32_t i = 0; i < n; ++i) x[i] *= g;
 }
 
-void ClipChannel::soft_clip(float* x, const float* e, float level, float floor, int32_t step, bool no_fast,
-                            float progress, bool dc_only) {
+void ClipChannel::soft_clip(float* x, const float* e, float level, float floor, int32_t step,
+                            bool no_fast, float progress, bool dc_only) {
     if (dc_only) {
         hard_clip(x, e, level, true);
         return;
@@ -100,8 +102,8 @@ void ClipChannel::soft_clip(float* x, const float* e, float level, float floor, 
         reflect_clip(x, e, level, floor);
         return;
     }
-    soft_step(x, clip_excess_.data(), e, level, p.positive_factor, p.negative_factor, step, progress, 0, fft_size,
-              1);
+    soft_step(x, clip_excess_.data(), e, level, p.positive_factor, p.negative_factor, step,
+              progress, 0, fft_size, 1);
 }
 
 void ClipChannel::reflect_clip(float* x, const float* e, float level, float floor) const {
@@ -124,8 +126,8 @@ void ClipChannel::reflect_clip_4x(float* x, const float* e, float level, float f
     reflect_clip_oversampled(x, e, level, floor, fft_size, 4);
 }
 
-void ClipChannel::soft_clip_4x(int32_t part, float* x, const float* e, float level, float floor, int32_t step,
-                               bool no_fast, float progress) {
+void ClipChannel::soft_clip_4x(int32_t part, float* x, const float* e, float level, float floor,
+                               int32_t step, bool no_fast, float progress) {
     if (!strict && !no_fast && p.positive_factor == 1.0f && p.negative_factor == 1.0f) {
         reflect_clip_4x(x, e, level, floor);
         return;
@@ -133,7 +135,8 @@ void ClipChannel::soft_clip_4x(int32_t part, float* x, const float* e, float lev
     const int32_t n = fft_size;
     const int32_t from = part == 2 ? n / 2 : 0;
     const int32_t to = part == 1 ? n / 2 : n;
-    soft_step(x, clip_excess_.data(), e, level, p.positive_factor, p.negative_factor, step, progress, from, to, 4);
+    soft_step(x, clip_excess_.data(), e, level, p.positive_factor, p.negative_factor, step,
+              progress, from, to, 4);
 }
 
 void ClipChannel::hard_clip_into(const float* src, float* dst, const float* e, float level) const {
@@ -183,7 +186,9 @@ void ClipChannel::clamp_to_segment_levels(float* block) const {
     const int32_t n = fft_size;
     const float* L = segment_levels_.data();
     const float* c = envelope;
-    auto clamp = [&](int32_t s, float l) { block[s] = std::max(-l * c[s], std::min(l * c[s], block[s])); };
+    auto clamp = [&](int32_t s, float l) {
+        block[s] = std::max(-l * c[s], std::min(l * c[s], block[s]));
+    };
     for (int32_t s = 0; s < std::min(12, n); ++s) clamp(s, L[0]);
     const int32_t segments = n / 25 - 3;
     for (int32_t i = 0; i < segments; ++i)

@@ -15,7 +15,9 @@ namespace {
 
 float clamp01(float x) { return std::min(1.0f, std::max(0.0f, x)); }
 
-float magnitude(const float* s, int32_t k) { return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]); }
+float magnitude(const float* s, int32_t k) {
+    return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]);
+}
 
 void set_pair(float* c, int32_t k, float v) {
     c[2 * k] = v;
@@ -25,9 +27,10 @@ void set_pair(float* c, int32_t k, float v) {
 // Weights of |X| at offsets 0, 1, ..., h from the h-th harmonic (symmetric).
 constexpr float kHarmonic3[] = {1.0f / 3, 1.0f / 3, 1.0f / 6, 1.0f / 12};
 constexpr float kHarmonic5[] = {1.0f / 6, 1.0f / 6, 0.15f, 0.11666667f, 0.05f, 1.0f / 60};
-constexpr float kHarmonic7[] = {1.0f / 9, 1.0f / 9, 1.0f / 9, 0.1f, 1.0f / 15, 2.0f / 45, 1.0f / 45, 1.0f / 90};
-constexpr float kHarmonic9[] = {1.0f / 12, 1.0f / 12, 1.0f / 12, 1.0f / 12, 0.075f,
-                                0.0625f,    0.045833334f, 0.029166667f, 1.0f / 60, 1.0f / 120};
+constexpr float kHarmonic7[] = {1.0f / 9,  1.0f / 9,  1.0f / 9,  0.1f,
+                                1.0f / 15, 2.0f / 45, 1.0f / 45, 1.0f / 90};
+constexpr float kHarmonic9[] = {1.0f / 12, 1.0f / 12,    1.0f / 12,    1.0f / 12, 0.075f,
+                                0.0625f,   0.045833334f, 0.029166667f, 1.0f / 60, 1.0f / 120};
 
 // Spreads `level` from bin x to its 3rd, 5th, 7th and 9th harmonics with
 // their kernels (only bins up to `top` are kept: no one reads above it).
@@ -48,7 +51,9 @@ void spread_to_harmonics(float* hm, int32_t x, float level, int32_t top) {
 
 // The airy highs' level histograms: 33 counters over 0 .. top.
 using LevelHistogram = std::array<int32_t, 33>;
-int32_t level_bin(float x, float top) { return std::min(32, trunc_limited(x * 32.0f / top + 0.5f, 32)); }
+int32_t level_bin(float x, float top) {
+    return std::min(32, trunc_limited(x * 32.0f / top + 0.5f, 32));
+}
 // The level of the first counter at which the running count reaches
 // `count`, or 0 when it never does.
 float percentile_level(const LevelHistogram& hist, int32_t count, float top) {
@@ -65,8 +70,10 @@ float ClipChannel::loud_highs_ratio(const float* s) const {
     const int32_t n = fft_size;
     const int32_t half = n / 2;
     const float r = std::max(1.0f, rate);
-    const int32_t k_lo = std::min(trunc_limited(2000.0f * static_cast<float>(n) / r, half), half - 1);
-    const int32_t k_hi = std::min(trunc_limited(2500.0f * static_cast<float>(n) / r, half), half - 1);
+    const int32_t k_lo =
+        std::min(trunc_limited(2000.0f * static_cast<float>(n) / r, half), half - 1);
+    const int32_t k_hi =
+        std::min(trunc_limited(2500.0f * static_cast<float>(n) / r, half), half - 1);
     float low = 1.0f, high = 1.0f;
     for (int32_t k = 0; k < k_lo; ++k) low += s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1];
     for (int32_t k = k_hi; k < half; ++k) high += s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1];
@@ -96,7 +103,8 @@ void ClipChannel::band_weight_curve(float* dest, int32_t n, float high_offset) c
     }
 }
 
-ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input, const float* clean) {
+ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input,
+                                            const float* clean) {
     const int32_t f = fft_size;
     const int32_t B = f / 2;
     const float sr = rate;
@@ -129,7 +137,8 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input, 
     // Windows: rebuilt when their length, overlap or the pre-limiter order change.
     bool rebuilt = false;
     const int32_t prelimit_order = std::clamp(p.LdPreBnd, 0, kClipMaxOrder);
-    if (short_window_key_[0] != 256 || short_window_key_[1] != O || short_window_key_[2] != prelimit_order) {
+    if (short_window_key_[0] != 256 || short_window_key_[1] != O ||
+        short_window_key_[2] != prelimit_order) {
         short_window_key_[0] = 256;
         short_window_key_[1] = O;
         short_window_key_[2] = prelimit_order;
@@ -152,9 +161,9 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input, 
     // Band weight curves.
     const int32_t T = p.LdSmallF ? 9 : 10;
     const int32_t sparkling = p.LdDisSpr ? 1 : 0;
-    if (rebuilt || curve_key_size_ != f || curve_key_low_ != p.LdDisBs || curve_key_mid_ != p.LdDisMi ||
-        curve_key_high_ != p.LdDisHi || curve_key_rate_ != sr || curve_key_brilliance_ != p.LdDisBig ||
-        curve_key_sparkling_ != sparkling) {
+    if (rebuilt || curve_key_size_ != f || curve_key_low_ != p.LdDisBs ||
+        curve_key_mid_ != p.LdDisMi || curve_key_high_ != p.LdDisHi || curve_key_rate_ != sr ||
+        curve_key_brilliance_ != p.LdDisBig || curve_key_sparkling_ != sparkling) {
         curve_key_size_ = f;
         curve_key_low_ = p.LdDisBs;
         curve_key_mid_ = p.LdDisMi;
@@ -165,21 +174,24 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input, 
         band_weight_curve(block_weights_.data(), f,
                           sparkling && fft_order > T ? p.LdDisHi + p.LdDisBig : p.LdDisHi);
         band_weight_curve(short_weights_.data(), 256, p.LdDisHi);
-        band_weight_curve(medium_weights_.data(), 1024, sparkling ? p.LdDisHi + p.LdDisBig / 2.0f : p.LdDisHi);
+        band_weight_curve(medium_weights_.data(), 1024,
+                          sparkling ? p.LdDisHi + p.LdDisBig / 2.0f : p.LdDisHi);
     }
 
     // Controlled-distortion curves, base form 1 + PER allowance.
     const float* A = per_gain;
     if (p.LdDisCo && A != nullptr) {
-        if (!distortion_key_on_ || distortion_key_size_ != f || distortion_key_sensitivity_ != p.LdDisCS ||
-            per_changed) {
+        if (!distortion_key_on_ || distortion_key_size_ != f ||
+            distortion_key_sensitivity_ != p.LdDisCS || per_changed) {
             distortion_key_on_ = 1;
             distortion_key_size_ = f;
             distortion_key_sensitivity_ = p.LdDisCS;
             per_changed = 0;
             for (int32_t k = 0; k <= B; ++k) block_distortion_[k] = 1.0f + A[k];
-            for (int32_t k = 0; k <= 128; ++k) short_distortion_[k] = 1.0f + A[std::min(k * (f / 256), B)];
-            for (int32_t k = 0; k <= 512; ++k) medium_distortion_[k] = 1.0f + A[std::min(k * (f / 1024), B)];
+            for (int32_t k = 0; k <= 128; ++k)
+                short_distortion_[k] = 1.0f + A[std::min(k * (f / 256), B)];
+            for (int32_t k = 0; k <= 512; ++k)
+                medium_distortion_[k] = 1.0f + A[std::min(k * (f / 1024), B)];
         }
     } else if (distortion_key_on_ || distortion_key_size_ != f) {
         distortion_key_on_ = 0;
@@ -219,7 +231,8 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input, 
         float rmax = 0.0f;
         const int32_t r_lo = trunc_limited(300.0f * fbin, B);
         const float r_hi = 5000.0f * fbin;
-        for (int32_t k = r_lo; k <= B && static_cast<float>(k) < r_hi; ++k) rmax = std::max(rmax, ratio[k]);
+        for (int32_t k = r_lo; k <= B && static_cast<float>(k) < r_hi; ++k)
+            rmax = std::max(rmax, ratio[k]);
         float r = 1.0f;
         for (int32_t k = 0; k <= B; ++k) {
             const float g = p.LdDisCT - m * ratio[k];
@@ -240,7 +253,8 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input, 
     // tonal one near 0.
     float ae = 1.0f;
     if (p.LdDisPr) {
-        const int32_t start = (trunc_limited(static_cast<float>(f) * 2500.0f / std::max(sr, 5000.0f), B) + 7) & ~7;
+        const int32_t start =
+            (trunc_limited(static_cast<float>(f) * 2500.0f / std::max(sr, 5000.0f), B) + 7) & ~7;
         if (start < B) {
             const int32_t n = B - start;
             float xmax = 0.0f;
@@ -254,7 +268,8 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input, 
                 }
             if (quiet >= 1 && xmax > 0.0f) {
                 const float a = clamp01(64.0f * s / (xmax * static_cast<float>(quiet)) - 1.0f);
-                const float b = clamp01(16.0f * static_cast<float>(n - quiet) / static_cast<float>(n) - 1.0f);
+                const float b =
+                    clamp01(16.0f * static_cast<float>(n - quiet) / static_cast<float>(n) - 1.0f);
                 ae = std::max(a, b);
             }
         }
@@ -290,10 +305,12 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input, 
         if (bass_shape && Hm != nullptr) {
             if (k < S) spread_to_harmonics(Hm, std::max(k, 1), X[k], B);
             const float pw = std::pow(pw_base, 0.5f / static_cast<float>(std::max(k, 1)));
-            const float s = std::sqrt(clamp01(bF > 0.0f ? 2.0f - static_cast<float>(k) / bF : 0.0f));
+            const float s =
+                std::sqrt(clamp01(bF > 0.0f ? 2.0f - static_cast<float>(k) / bF : 0.0f));
             const float D = s * std::max(0.70710677f, pw) * R;
             M = std::max(X[k], std::min(1.5f * Hm[k], D));
-            R = std::max(0.5f * (X[k] + previous) * p.LdBsShSt * static_cast<float>(f) / 4096.0f, D);
+            R = std::max(0.5f * (X[k] + previous) * p.LdBsShSt * static_cast<float>(f) / 4096.0f,
+                         D);
             previous = X[k];
         }
         set_pair(C, k, weight * M * G[k] + 1e-8f);
@@ -301,7 +318,8 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input, 
 
     // Band limit.
     if (p.bandwidth_limit_on) {
-        const int64_t e = static_cast<int64_t>(std::min(static_cast<float>(p.bandwidth_limit) * fbin, 1e9f));
+        const int64_t e =
+            static_cast<int64_t>(std::min(static_cast<float>(p.bandwidth_limit) * fbin, 1e9f));
         if (2 * (e + 1) <= f + 1)
             for (int64_t k = e + 1; k <= B; ++k) set_pair(C, static_cast<int32_t>(k), 0.0f);
     }
@@ -310,22 +328,24 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input, 
     lift_airy_highs(f / 32, B, 0.05f, 8, C, h0);
     short_frame_count_ = 0;
     if (fft_order > T) {
-        frame_ceilings(scratch, 8, 256, O, short_window_.data(), short_ceilings_.data(), kShortRowFloats,
-                       short_weights_.data(), short_distortion_.data(), p.final_limiter_call ? 2.0f : h2,
-                       bass_shape, h0);
+        frame_ceilings(scratch, 8, 256, O, short_window_.data(), short_ceilings_.data(),
+                       kShortRowFloats, short_weights_.data(), short_distortion_.data(),
+                       p.final_limiter_call ? 2.0f : h2, bass_shape, h0);
         short_frame_count_ = f >= 256 ? (f - 256) / (256 - O) + 1 : 0;
     }
     if (fft_order > 11 && !p.final_limiter_call)
-        frame_ceilings(scratch, 10, 1024, 512, medium_window_.data(), medium_ceilings_.data(), kMediumRowFloats,
-                       medium_weights_.data(), medium_distortion_.data(), h2, bass_shape, h0);
+        frame_ceilings(scratch, 10, 1024, 512, medium_window_.data(), medium_ceilings_.data(),
+                       kMediumRowFloats, medium_weights_.data(), medium_distortion_.data(), h2,
+                       bass_shape, h0);
 
     measured = out;
     return out;
 }
 
-void ClipChannel::frame_ceilings(float* scratch, int32_t order, int32_t b, int32_t v, const float* window,
-                                 float* table, int32_t row_floats, const float* W, const float* G, float d,
-                                 bool bass_shape, float h0) {
+void ClipChannel::frame_ceilings(float* scratch, int32_t order, int32_t b, int32_t v,
+                                 const float* window, float* table, int32_t row_floats,
+                                 const float* W, const float* G, float d, bool bass_shape,
+                                 float h0) {
     const int32_t f = fft_size;
     if (f < b) return;
     const int32_t half = b / 2;
@@ -338,7 +358,8 @@ void ClipChannel::frame_ceilings(float* scratch, int32_t order, int32_t b, int32
         forward_in_place(scratch, order);
         for (int32_t l = 0; l <= half; ++l) {
             const float x = magnitude(scratch, l);
-            T[l] = p.final_limiter_call ? d * x + 1e-8f : ((W[l] - 1.0f) * d + 1.0f) * x * G[l] + 1e-8f;
+            T[l] = p.final_limiter_call ? d * x + 1e-8f
+                                        : ((W[l] - 1.0f) * d + 1.0f) * x * G[l] + 1e-8f;
         }
         // Upward spread, the top bin cleared, then the downward spread.
         float floor = 0.0f;
@@ -350,9 +371,10 @@ void ClipChannel::frame_ceilings(float* scratch, int32_t order, int32_t b, int32
         set_pair(c, half, 0.0f);
         int32_t s = half;
         if (p.bandwidth_limit_on)
-            s = trunc_limited(std::min(static_cast<float>(half),
-                                       static_cast<float>(b) * static_cast<float>(p.bandwidth_limit) / rate),
-                              half);
+            s = trunc_limited(
+                std::min(static_cast<float>(half),
+                         static_cast<float>(b) * static_cast<float>(p.bandwidth_limit) / rate),
+                half);
         floor = h0 * (static_cast<float>(half + 1) * inv_b) * T[s];
         for (int32_t l = s - 1; l >= 0; --l) {
             const float m = std::max(T[l], floor);
@@ -365,9 +387,12 @@ void ClipChannel::frame_ceilings(float* scratch, int32_t order, int32_t b, int32
             std::fill(Hm, Hm + half + 1, 0.0f);
             const float Q = p.LdBsShFr;
             const int32_t z = b < f ? 1 : 0;
-            const float top = static_cast<float>(b) * (Q + std::min(Q, 40.0f * std::max(0.0f, 1.0f - 0.0025f * Q))) / rate;
+            const float top = static_cast<float>(b) *
+                              (Q + std::min(Q, 40.0f * std::max(0.0f, 1.0f - 0.0025f * Q))) / rate;
             const int32_t K = std::min(half, trunc_limited(top, half) + z);
-            const float u = 1.0f / static_cast<float>(std::max(1, trunc_limited(static_cast<float>(b) * Q / rate, half) + z));
+            const float u =
+                1.0f / static_cast<float>(
+                           std::max(1, trunc_limited(static_cast<float>(b) * Q / rate, half) + z));
             float R = 0.0f, previous = 0.0f;
             for (int32_t i = 0; i <= K; ++i) {
                 const float ci = c[2 * i];
@@ -392,7 +417,8 @@ void ClipChannel::frame_ceilings(float* scratch, int32_t order, int32_t b, int32
     }
 }
 
-void ClipChannel::lift_airy_highs(int32_t start, int32_t half, float step, int32_t kernel, float* ceil, float h0) {
+void ClipChannel::lift_airy_highs(int32_t start, int32_t half, float step, int32_t kernel,
+                                  float* ceil, float h0) {
     float c = 0.0f, k = 1.0f;
     if (half >= 2048) {
         c = p.LdAirLon;
@@ -407,7 +433,9 @@ void ClipChannel::lift_airy_highs(int32_t start, int32_t half, float step, int32
     c *= h0;
     if (!(c > 0.0f) || start < 1) return;
     // Loudness gate on the band above about 4 kHz.
-    const int32_t s4 = (trunc_limited(static_cast<float>(half) * 8000.0f / std::max(8000.0f, rate), half) + 7) & ~7;
+    const int32_t s4 =
+        (trunc_limited(static_cast<float>(half) * 8000.0f / std::max(8000.0f, rate), half) + 7) &
+        ~7;
     if (s4 < half) {
         float mean = 0.0f;
         for (int32_t u = s4; u < half; ++u) mean += ceil[2 * u + 1];
@@ -429,7 +457,8 @@ void ClipChannel::lift_airy_highs(int32_t start, int32_t half, float step, int32
         float t = 1.0f;
         for (int32_t u = lo; u <= hi; ++u) t = std::max(t, ceil[2 * u + 1]);
         hist.fill(0);
-        for (int32_t u = lo; u <= hi; ++u) ++hist[static_cast<std::size_t>(level_bin(ceil[2 * u + 1], t))];
+        for (int32_t u = lo; u <= hi; ++u)
+            ++hist[static_cast<std::size_t>(level_bin(ceil[2 * u + 1], t))];
         const float o = percentile_level(hist, width / 5, t);
         centre[segments] = C;
         level[segments] = std::max(0.0f, o - 0.2f * p.LdAirSen * std::max(0.0f, t - 8.0f * o));
@@ -462,7 +491,8 @@ void ClipChannel::lift_airy_highs(int32_t start, int32_t half, float step, int32
         level[0] *= 0.25f;
         if (segments > 1) level[1] *= 0.5f;
         if (segments > 2) level[2] *= 0.75f;
-        for (int32_t n = 1; n < segments - 1; ++n) level[n] = std::min(level[n], std::max(level[n - 1], level[n + 1]));
+        for (int32_t n = 1; n < segments - 1; ++n)
+            level[n] = std::min(level[n], std::max(level[n - 1], level[n + 1]));
     }
 
     // The lift, faded in over the first 1/step bins; neighbours are read
@@ -474,7 +504,8 @@ void ClipChannel::lift_airy_highs(int32_t start, int32_t half, float step, int32
         while (q + 1 < segments && centre[q + 1] <= u) ++q;
         float E = level[q];
         if (q + 1 < segments && u >= centre[q]) {
-            const float t = static_cast<float>(u - centre[q]) / static_cast<float>(centre[q + 1] - centre[q]);
+            const float t =
+                static_cast<float>(u - centre[q]) / static_cast<float>(centre[q + 1] - centre[q]);
             E = level[q] + (level[q + 1] - level[q]) * t;
         }
         E *= c;
@@ -486,13 +517,15 @@ void ClipChannel::lift_airy_highs(int32_t start, int32_t half, float step, int32
             const float mid = std::max(old(u - 2), old(u + 2));
             const float far = std::max(old(u - 3), old(u + 3));
             m = std::max(std::max(std::min(E, own), 0.9238795f * std::min(E, adj)),
-                         std::max(0.70710677f * std::min(E, mid), 0.38268343f * std::min(E, far))) * r;
+                         std::max(0.70710677f * std::min(E, mid), 0.38268343f * std::min(E, far))) *
+                r;
         } else {
             m = std::max(std::min(E, own), 0.70710677f * std::min(E, adj)) * r;
         }
         ceil[2 * u] = std::min((1.0f + r * k) * own, std::max(own, m));
     }
-    for (int32_t u = std::max(start, kernel); u <= half - kernel; ++u) ceil[2 * u + 1] = ceil[2 * u];
+    for (int32_t u = std::max(start, kernel); u <= half - kernel; ++u)
+        ceil[2 * u + 1] = ceil[2 * u];
 }
 
 void ClipChannel::apply_band_gains(int32_t overlap256, int32_t overlap1024) {
@@ -513,12 +546,14 @@ void ClipChannel::apply_band_gains(int32_t overlap256, int32_t overlap1024) {
         return gh;
     };
     float* table = w.darr != nullptr ? w.darr : frame_magnitudes_.data();
-    auto frames = [&](int32_t size, float limit_hz, int32_t overlap, float* rows, int32_t row_floats) {
+    auto frames = [&](int32_t size, float limit_hz, int32_t overlap, float* rows,
+                      int32_t row_floats) {
         if (L < size || overlap >= size) return;
         const int32_t half = size / 2;
         const int32_t M = trunc_limited(limit_hz / r + 0.5f, half);
         const int32_t c = (std::min(M, half) + 7) & ~7;
-        for (int32_t k = 0; k < c && k <= half; ++k) table[k] = gain(static_cast<float>(k) * r / static_cast<float>(size));
+        for (int32_t k = 0; k < c && k <= half; ++k)
+            table[k] = gain(static_cast<float>(k) * r / static_cast<float>(size));
         const int32_t count = (L - size) / (size - overlap) + 1;
         for (int32_t j = 0; j < count; ++j) {
             float* row = rows + static_cast<std::ptrdiff_t>(j) * row_floats;

@@ -13,13 +13,17 @@ namespace vantrel {
 
 namespace {
 
-constexpr int32_t kReferenceOffset = 2304;  // where the reference's frame spectrum sits in the frame scratch
+constexpr int32_t kReferenceOffset =
+    2304;  // where the reference's frame spectrum sits in the frame scratch
 
-float magnitude(const float* s, int32_t k) { return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]); }
+float magnitude(const float* s, int32_t k) {
+    return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]);
+}
 
 }  // namespace
 
-void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* ref, int32_t n, float level) {
+void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* ref, int32_t n,
+                                    float level) {
     const float r = rate;
     const int32_t half = n / 2;
     const float nr = static_cast<float>(n) / r;
@@ -37,7 +41,8 @@ void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* 
         float Q = 1.0f, o = 1.0f, P = 1.0f;
         for (int32_t k = from; k < to; ++k) {
             const float scale = k == 0 ? 0.5f : 1.0f;
-            const float d = (magnitude(ref, k) + 1e-8f) * scale, u = (magnitude(U, k) + 1e-8f) * scale;
+            const float d = (magnitude(ref, k) + 1e-8f) * scale,
+                        u = (magnitude(U, k) + 1e-8f) * scale;
             Q += std::max(d - u, 0.0f);
             o = std::max(o, d - u);
             P = std::max(P, u);
@@ -46,7 +51,8 @@ void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* 
         const float S = std::max(P, static_cast<float>(half) * level);
         for (int32_t k = from; k < to; ++k) {
             const float scale = k == 0 ? 0.5f : 1.0f;
-            const float d = (magnitude(ref, k) + 1e-8f) * scale, u = (magnitude(U, k) + 1e-8f) * scale;
+            const float d = (magnitude(ref, k) + 1e-8f) * scale,
+                        u = (magnitude(U, k) + 1e-8f) * scale;
             const float e = std::max(d - std::max(u, S), 0.0f) * (1.0f + smother) / o - smother;
             const float g = std::max(e, 0.0f) * w;
             U[2 * k] = g * U[2 * k] + (1.0f - g) * ref[2 * k];
@@ -69,7 +75,8 @@ void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* 
         ref[2 * k] = from[2 * k];
         ref[2 * k + 1] = from[2 * k + 1];
         if (k < static_cast<int32_t>(input_peaks_.size())) {
-            input_peaks_[static_cast<std::size_t>(k)] = std::max(input_peaks_[static_cast<std::size_t>(k)], before);
+            input_peaks_[static_cast<std::size_t>(k)] =
+                std::max(input_peaks_[static_cast<std::size_t>(k)], before);
             reduction_peaks_[static_cast<std::size_t>(k)] =
                 std::max(reduction_peaks_[static_cast<std::size_t>(k)], before - magnitude(ref, k));
         }
@@ -77,8 +84,9 @@ void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* 
     prelimit_stats_updated = 1;
 }
 
-void ClipChannel::prelimit_frames(float* frame_scratch, int32_t order, int32_t ov, const float* high,
-                                  const float* low, const float* mid, const float* ref, float* out, float ref_level,
+void ClipChannel::prelimit_frames(float* frame_scratch, int32_t order, int32_t ov,
+                                  const float* high, const float* low, const float* mid,
+                                  const float* ref, float* out, float ref_level,
                                   const float* window) {
     const int32_t L = fft_size;
     const int32_t N = int32_t{1} << order;
@@ -94,7 +102,8 @@ void ClipChannel::prelimit_frames(float* frame_scratch, int32_t order, int32_t o
         window_frame(fh, envelope + h, N, ov, not_first, not_last, window);
         float sum = 0.0f;
         for (int32_t i = 0; i < N; ++i) sum += fh[i];
-        const float level = sum * p.prelimit_floor * 32768.0f * (1.0f / static_cast<float>(N)) * ref_level;
+        const float level =
+            sum * p.prelimit_floor * 32768.0f * (1.0f / static_cast<float>(N)) * ref_level;
         window_frame(fh, high + h, N, ov, not_first, not_last, window);
         window_frame(fl, low + h, N, ov, not_first, not_last, window);
         window_frame(fm, mid + h, N, ov, not_first, not_last, window);
@@ -132,7 +141,8 @@ void ClipChannel::pre_limit(float* scratch, float* block) {
     for (int32_t k = kh; k <= half; ++k) spectrum[2 * k] = spectrum[2 * k + 1] = 0.0f;
     inverse_into(spectrum, midbass, fft_order);
     // The mid band: the midbass band with a ramp up to 800 Hz.
-    const int32_t m = trunc_limited(std::max(0.0f, std::min(static_cast<float>(half), nf * 800.0f)), half);
+    const int32_t m =
+        trunc_limited(std::max(0.0f, std::min(static_cast<float>(half), nf * 800.0f)), half);
     for (int32_t j = 0; j < m; ++j) {
         const float g = static_cast<float>(j + 1) / static_cast<float>(m + 1);
         spectrum[2 * j] *= g;
@@ -147,7 +157,8 @@ void ClipChannel::pre_limit(float* scratch, float* block) {
         const int32_t order = std::min(p.LdPreBnd, kClipMaxOrder);
         const int32_t s = int32_t{1} << order;
         float* out = slot(1);
-        prelimit_frames(scratch, order, s / 2, full, midbass, mid, block, out, p.LdPreLvC, prelimit_window_.data());
+        prelimit_frames(scratch, order, s / 2, full, midbass, mid, block, out, p.LdPreLvC,
+                        prelimit_window_.data());
         std::copy_n(out, n, block);
         return;
     }
@@ -163,7 +174,8 @@ void ClipChannel::pre_limit(float* scratch, float* block) {
     inverse_into(ref, block, fft_order);
 }
 
-float ClipChannel::protect_highs_gap(float* scratch, bool oversample, int32_t overlap256, int32_t overlap1024) {
+float ClipChannel::protect_highs_gap(float* scratch, bool oversample, int32_t overlap256,
+                                     int32_t overlap1024) {
     const int32_t n = fft_size;
     const int32_t half = n / 2;
     int32_t passes = p.gap_mode;
@@ -172,8 +184,10 @@ float ClipChannel::protect_highs_gap(float* scratch, bool oversample, int32_t ov
     const float fs = rate;
     const int32_t g8 = round_up8(n / 64);
     const float g = static_cast<float>(std::max(g8, 1));
-    const int32_t k48 = round_up8(std::max(0, std::min(trunc_limited(static_cast<float>(n) * 4800.0f / fs, n), n - g8)));
-    const int32_t k24 = round_up8(std::min(trunc_limited(static_cast<float>(n) * 2400.0f / fs, n), n - 1));
+    const int32_t k48 = round_up8(
+        std::max(0, std::min(trunc_limited(static_cast<float>(n) * 4800.0f / fs, n), n - g8)));
+    const int32_t k24 =
+        round_up8(std::min(trunc_limited(static_cast<float>(n) * 2400.0f / fs, n), n - 1));
     auto lowpass = [&](float* s) {
         for (int32_t j = 0; j < g8 && k48 + j <= half; ++j) {
             const float t = 1.0f - (static_cast<float>(j) + 0.5f) / g;
@@ -192,11 +206,13 @@ float ClipChannel::protect_highs_gap(float* scratch, bool oversample, int32_t ov
         forward_in_place(block, fft_order);
         lowpass(block);
         inverse_in_place(block, fft_order);
-        const int32_t a = run_clip_steps(scratch, false, overlap256, overlap1024, 3, 0, 0, 0.0f, true);
+        const int32_t a =
+            run_clip_steps(scratch, false, overlap256, overlap1024, 3, 0, 0, 0.0f, true);
         if (a != 0) std::copy_n(slot(a), n, block);
         std::copy_n(block, n, low_clip);
         std::copy_n(original, n, block);
-        const int32_t b = run_clip_steps(scratch, oversample, overlap256, overlap1024, 3, 1, 0, 0.0f, true);
+        const int32_t b =
+            run_clip_steps(scratch, oversample, overlap256, overlap1024, 3, 1, 0, 0.0f, true);
         if (b != 0) std::copy_n(slot(b), n, block);
         if (pass == 0) {
             forward_into(block, low, fft_order);

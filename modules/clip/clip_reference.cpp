@@ -34,11 +34,13 @@ void ClipChannel::compute_frame_ceilings(float* scratch, const float* reference,
     if (n < kFrame) return;
     float c[129];
     for (int32_t o = 0, f = 0; o <= n - kFrame; o += kHop, ++f) {
-        window_frame(scratch, reference + o, kFrame, kHop, o > 0, o < n - kFrame, sqrt_window_.data());
+        window_frame(scratch, reference + o, kFrame, kHop, o > 0, o < n - kFrame,
+                     sqrt_window_.data());
         forward_in_place(scratch, 8);
         float* row = reference_ceilings_.data() + static_cast<std::ptrdiff_t>(f) * kShortRowFloats;
         for (int32_t k = 0; k <= 128; ++k) {
-            const float m = std::sqrt(scratch[2 * k] * scratch[2 * k] + scratch[2 * k + 1] * scratch[2 * k + 1]);
+            const float m = std::sqrt(scratch[2 * k] * scratch[2 * k] +
+                                      scratch[2 * k + 1] * scratch[2 * k + 1]);
             c[k] = m;
         }
         if (!two_pass) {
@@ -63,22 +65,26 @@ void ClipChannel::compute_frame_ceilings(float* scratch, const float* reference,
     }
 }
 
-void ClipChannel::spectral_clip(float* scratch, bool single_pass, float block_factor, float second_factor,
-                                float* data, const float* reference, bool compute_ceilings) {
+void ClipChannel::spectral_clip(float* scratch, bool single_pass, float block_factor,
+                                float second_factor, float* data, const float* reference,
+                                bool compute_ceilings) {
     const int32_t n = fft_size;
     if (n < kFrame) return;
     if (compute_ceilings) compute_frame_ceilings(scratch, reference, !single_pass);
     auto frame_pass = [&](const float* source, float* target, float factor) {
         for (int32_t o = 0, f = 0; o <= n - kFrame; o += kHop, ++f) {
             const bool not_first = o > 0, not_last = o < n - kFrame;
-            const float* row = reference_ceilings_.data() + static_cast<std::ptrdiff_t>(f) * kShortRowFloats;
-            window_frame(scratch, source + o, kFrame, kHop, not_first, not_last, sqrt_window_.data());
+            const float* row =
+                reference_ceilings_.data() + static_cast<std::ptrdiff_t>(f) * kShortRowFloats;
+            window_frame(scratch, source + o, kFrame, kHop, not_first, not_last,
+                         sqrt_window_.data());
             forward_in_place(scratch, 8);
             limit_bin_magnitudes(scratch, row, nullptr, kFrame, factor, true);
             const float d = 2.0f * std::fabs(row[0]);
             scratch[0] = std::max(-d, std::min(scratch[0], d));
             inverse_in_place(scratch, 8);
-            overlap_add_windowed(scratch, target + o, kFrame, kHop, not_first, not_last, sqrt_window_.data());
+            overlap_add_windowed(scratch, target + o, kFrame, kHop, not_first, not_last,
+                                 sqrt_window_.data());
         }
     };
     float* acc = accumulator_.data();

@@ -15,8 +15,8 @@
 
 namespace vantrel {
 
-void ClipChannel::limit_bin_magnitudes(float* s, const float* ceilings, const float* reference, int32_t size,
-                                       float factor, bool keep_dc) {
+void ClipChannel::limit_bin_magnitudes(float* s, const float* ceilings, const float* reference,
+                                       int32_t size, float factor, bool keep_dc) {
     const float dc = s[0];
     const int32_t top = size / 2;
     int32_t k = 0;
@@ -49,7 +49,8 @@ void ClipChannel::limit_bin_magnitudes(float* s, const float* ceilings, const fl
     // and 350 Hz and out between 3500 and 4500 Hz.
     const float ns = static_cast<float>(size);
     const int32_t G = trunc_limited(200.0f * static_cast<float>(fft_size) / rate + 0.5f, 64);
-    const int32_t K = trunc_limited(std::min(64.0f, std::min(p.LdSmooW, static_cast<float>(G))), 64);
+    const int32_t K =
+        trunc_limited(std::min(64.0f, std::min(p.LdSmooW, static_cast<float>(G))), 64);
     if (K <= 0) return;
     const int32_t h = std::max(1, K / 2);
     const int32_t A = std::max(trunc_limited(150.0f * ns / rate, top), K);
@@ -67,7 +68,8 @@ void ClipChannel::limit_bin_magnitudes(float* s, const float* ceilings, const fl
     if (D <= A) return;
     float* M = w.tmp != nullptr ? w.tmp : frame_magnitudes_.data();
     const int32_t measured = std::min(K + D, top + 1);
-    for (int32_t b = 0; b < measured; ++b) M[b] = std::sqrt(s[2 * b] * s[2 * b] + s[2 * b + 1] * s[2 * b + 1]) + 1e-8f;
+    for (int32_t b = 0; b < measured; ++b)
+        M[b] = std::sqrt(s[2 * b] * s[2 * b] + s[2 * b + 1] * s[2 * b + 1]) + 1e-8f;
     for (int32_t b = measured; b <= top; ++b) M[b] = 0.0f;  // the window's reach beyond reads zero
     const uint8_t* mask = peak_mask_.data();
     float r1 = 1.0f, r2 = 0.0f, d1 = 0.0f, d2 = 0.0f;
@@ -144,9 +146,9 @@ void ClipChannel::spread_bin_ceilings(int32_t J) {
     }
 }
 
-void ClipChannel::limit_frames(float* scratch, int32_t order, int32_t size, int32_t overlap, const float* source,
-                               float* destination, float factor, const float* window, const float* ceilings,
-                               int32_t row_floats) {
+void ClipChannel::limit_frames(float* scratch, int32_t order, int32_t size, int32_t overlap,
+                               const float* source, float* destination, float factor,
+                               const float* window, const float* ceilings, int32_t row_floats) {
     const int32_t n = fft_size;
     const int32_t hop = size - overlap;
     if (hop <= 0) return;
@@ -154,16 +156,17 @@ void ClipChannel::limit_frames(float* scratch, int32_t order, int32_t size, int3
         const bool not_first = p0 > 0, not_last = p0 < n - size;
         window_frame(scratch, source + p0, size, overlap, not_first, not_last, window);
         forward_in_place(scratch, order);
-        limit_bin_magnitudes(scratch, ceilings + static_cast<std::ptrdiff_t>(f) * row_floats, nullptr, size, factor,
-                             false);
+        limit_bin_magnitudes(scratch, ceilings + static_cast<std::ptrdiff_t>(f) * row_floats,
+                             nullptr, size, factor, false);
         inverse_in_place(scratch, order);
         overlap_add_windowed(scratch, destination + p0, size, overlap, not_first, not_last, window);
     }
 }
 
-int32_t ClipChannel::spectral_limit_multires(float* scratch, int32_t J, int32_t slot_index, int32_t steps,
-                                             int32_t overlap1024, int32_t overlap256, int32_t limit_steps,
-                                             bool spectrum_ready, float weight, bool bass_ceilings_left_out) {
+int32_t ClipChannel::spectral_limit_multires(float* scratch, int32_t J, int32_t slot_index,
+                                             int32_t steps, int32_t overlap1024, int32_t overlap256,
+                                             int32_t limit_steps, bool spectrum_ready, float weight,
+                                             bool bass_ceilings_left_out) {
     float g = 1.0f;
     if (p.second_stage_trick && J >= 0) {
         if (J == steps - 2) g = 1.05f;
@@ -174,8 +177,9 @@ int32_t ClipChannel::spectral_limit_multires(float* scratch, int32_t J, int32_t 
         if (!spectrum_ready) forward_in_place(x, fft_order);
         const bool with_reference = J >= 0 && p.LdBsEnab && !bass_ceilings_left_out;
         const float factor = g * (1.0f + std::max(0.0f, static_cast<float>(J - 14) * 0.005f));
-        limit_bin_magnitudes(x, bin_ceilings_.data(), with_reference ? bass_reference_.data() : nullptr, fft_size,
-                             factor, !p.extra_switch);
+        limit_bin_magnitudes(x, bin_ceilings_.data(),
+                             with_reference ? bass_reference_.data() : nullptr, fft_size, factor,
+                             !p.extra_switch);
         inverse_in_place(x, fft_order);
     } else if (spectrum_ready) {
         inverse_in_place(slot(slot_index), fft_order);
@@ -185,8 +189,8 @@ int32_t ClipChannel::spectral_limit_multires(float* scratch, int32_t J, int32_t 
     const float raise = g * (1.0f + std::max(0.0f, static_cast<float>(J - 12) * 0.01f));
     if (!(p.final_limiter_call && J < limit_steps - 1) && short_frame_count_ > 0) {
         limit_frames(scratch, 8, 256, overlap256, slot(slot_index), slot(1 - slot_index),
-                     raise * (1.0f + p.LdTimeSh) * (1.0f + weight), short_window_.data(), short_ceilings_.data(),
-                     kShortRowFloats);
+                     raise * (1.0f + p.LdTimeSh) * (1.0f + weight), short_window_.data(),
+                     short_ceilings_.data(), kShortRowFloats);
         slot_index = 1 - slot_index;
     }
     if (fft_order > 11 && !p.final_limiter_call && J >= 0 && J < p.LdMQual) {

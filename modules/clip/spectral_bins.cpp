@@ -23,7 +23,8 @@ void scale_bin(float* s, int32_t k, float g) {
 }
 }  // namespace
 
-int32_t spectral_band_mask(float* spectrum, int32_t n, float rate, float f1, float f2, float f3, float f4) {
+int32_t spectral_band_mask(float* spectrum, int32_t n, float rate, float f1, float f2, float f3,
+                           float f4) {
     const int32_t half = n / 2;
     const int32_t b1 = bin_of_frequency(f1, n, rate);
     int32_t b2 = bin_of_frequency(f2, n, rate);
@@ -39,7 +40,8 @@ int32_t spectral_band_mask(float* spectrum, int32_t n, float rate, float f1, flo
     if (b3 < b4) {
         const int32_t m = b4 - b3;
         const float s = 1.0f / static_cast<float>(m + 1);
-        for (int32_t k = 0; k < m; ++k) scale_bin(spectrum, b3 + k, 1.0f - static_cast<float>(k) * s);
+        for (int32_t k = 0; k < m; ++k)
+            scale_bin(spectrum, b3 + k, 1.0f - static_cast<float>(k) * s);
     }
     if (b4 <= half)
         for (int32_t k = b4; k <= half; ++k) scale_bin(spectrum, k, 0.0f);

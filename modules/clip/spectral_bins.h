@@ -18,7 +18,8 @@ int32_t bin_of_frequency(float freq, int32_t n, float rate);
 // is dropped, so DC keeps its gain. Returns 1 when the mask keeps nothing but
 // DC, else 0. (0, 0, f3, f4) is a low-pass, (f1, f2, -1, -1) a high-pass that
 // also clears the top bin.
-int32_t spectral_band_mask(float* spectrum, int32_t n, float rate, float f1, float f2, float f3, float f4);
+int32_t spectral_band_mask(float* spectrum, int32_t n, float rate, float f1, float f2, float f3,
+                           float f4);
 
 // Truncation toward zero of a non-negative float position, limited to
 // 0 .. limit; NaN gives 0.

@@ -18,7 +18,9 @@ namespace vantrel {
 namespace {
 // Two floats into the low half of a register without an alignment
 // requirement (the pair may start at any float).
-inline __m128 load_two(const float* p) { return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))); }
+inline __m128 load_two(const float* p) {
+    return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+}
 }  // namespace
 #endif
 
@@ -40,7 +42,9 @@ int32_t trunc_clamped(double v, int32_t lo, int32_t hi) {
     return static_cast<int32_t>(v);
 }
 
-AlignedArray<float> floats(int32_t count) { return make_aligned_array<float>(static_cast<std::size_t>(count)); }
+AlignedArray<float> floats(int32_t count) {
+    return make_aligned_array<float>(static_cast<std::size_t>(count));
+}
 
 }  // namespace
 
@@ -69,11 +73,13 @@ int32_t band_bin(double hz, int32_t n, double rate) {
     return trunc_clamped(hz * static_cast<double>(n) / rate, 0, n / 2 + 1);
 }
 
-int32_t recombination_ramp(int32_t number, int32_t n, int32_t clip_count, float attack, float recovery) {
+int32_t recombination_ramp(int32_t number, int32_t n, int32_t clip_count, float attack,
+                           float recovery) {
     if (number <= 2) return 3;
     constexpr int32_t kFar = 1 << 30;
     const int32_t most = std::max(3, std::min(16, 16 * n / 2048));
-    const double spent = static_cast<double>(clip_count) + 20000000.0 * static_cast<double>(attack * recovery);
+    const double spent =
+        static_cast<double>(clip_count) + 20000000.0 * static_cast<double>(attack * recovery);
     const int32_t left = most - trunc_clamped(spent, -kFar, kFar);
     return std::max(n * number / 2048, std::max(0, left));
 }
@@ -123,12 +129,14 @@ void FftBandSplit::set_edges(int32_t b, int32_t x0, int32_t x1, int32_t x2, int3
     e.fall = e.x3 > e.x2 ? -1.0f / static_cast<float>(e.x3 - e.x2) : -1.0f;
 }
 
-void FftBandSplit::set_layout_hz(const float (*hz)[4], float rate, const float* weight, BandSlope slope) {
+void FftBandSplit::set_layout_hz(const float (*hz)[4], float rate, const float* weight,
+                                 BandSlope slope) {
     const int32_t top = n_ / 2 + 1;
     for (int32_t b = 0; b < bands_; ++b) {
         int32_t x[4] = {};
         if (rate > 0.0f)
-            for (int j = 0; j < 4; ++j) x[j] = hz[b][j] == kTopBin ? top : band_bin(hz[b][j], n_, rate);
+            for (int j = 0; j < 4; ++j)
+                x[j] = hz[b][j] == kTopBin ? top : band_bin(hz[b][j], n_, rate);
         set_edges(b, x[0], x[1], x[2], x[3]);
     }
     if (rate > 0.0f) build_curves(weight, slope);
@@ -169,10 +177,12 @@ int32_t FftBandSplit::band_limit(float rate, float hz) {
     if (!(rate > 0.0f)) return half;
     constexpr int32_t kFar = 1 << 24;
     const double r = static_cast<double>(rate);
-    const int32_t cut_unclamped = trunc_clamped(static_cast<double>(n_) * static_cast<double>(hz) / r, -kFar, kFar);
+    const int32_t cut_unclamped =
+        trunc_clamped(static_cast<double>(n_) * static_cast<double>(hz) / r, -kFar, kFar);
     const int32_t cut = std::clamp(cut_unclamped, 0, half);
     const int32_t width = std::max(2, 10 * n_ / 2048);
-    const int32_t start = trunc_clamped(static_cast<double>(cut_unclamped) - width * 44100.0 / r, -kFar, kFar);
+    const int32_t start =
+        trunc_clamped(static_cast<double>(cut_unclamped) - width * 44100.0 / r, -kFar, kFar);
     const float step = 1.0f / (static_cast<float>(cut_unclamped - start) + 0.00001f);
     float* s[2] = {in_l_.get(), in_r_.get()};
     for (int32_t k = std::max(start, 0); k < cut; ++k) {
@@ -246,7 +256,8 @@ void FftBandSplit::split(int32_t overlap, const float* synthesis) {
                 const int32_t j = 2 * (i + n - ov);
                 const __m128 sv = load_two(synthesis + i);
                 const __m128 s2 = _mm_unpacklo_ps(sv, sv);
-                _mm_storeu_ps(rb + 2 * i, _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(a + 2 * i), s2), _mm_loadu_ps(rb + j)));
+                _mm_storeu_ps(rb + 2 * i, _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(a + 2 * i), s2),
+                                                     _mm_loadu_ps(rb + j)));
             }
         }
 #endif
@@ -328,7 +339,8 @@ void FftBandSplit::add_spectral_ramps(int32_t b, int32_t lo, int32_t hi, int32_t
     const float step = width > 0 ? 1.0f / static_cast<float>(width) : 0.0f;
     for (int32_t j = 0; j < std::min(n_ - hi, width) && hi + j <= half; ++j)
         accumulate(hi + j, 1.0f - static_cast<float>(j) * step);
-    for (int32_t j = 0; j < std::min(lo, width); ++j) accumulate(lo - 1 - j, 1.0f - static_cast<float>(j) * step);
+    for (int32_t j = 0; j < std::min(lo, width); ++j)
+        accumulate(lo - 1 - j, 1.0f - static_cast<float>(j) * step);
 }
 
 void FftBandSplit::finish_sums() {

@@ -38,14 +38,14 @@ inline constexpr int32_t kBandMaxFrames = int32_t{1} << kBandMaxOrder;
 // The block as a band processor reads it, from the call's stream format.
 struct BandBlock {
     int32_t order = 0;
-    int32_t frames = 0;               // N
-    int32_t overlap = 0;              // 0 .. N - 1
-    float rate = 0.0f;                // Hz
-    const float* analysis = nullptr;  // analysis shape: depth of the clip levels
-    const float* synthesis = nullptr; // synthesis window: overlap-add and window factor
-    const float* mid_side = nullptr;  // mid/side weight of the stereo detectors
-    float* left = nullptr;            // planar channel 0 of the block
-    float* right = nullptr;           // planar channel 1
+    int32_t frames = 0;                // N
+    int32_t overlap = 0;               // 0 .. N - 1
+    float rate = 0.0f;                 // Hz
+    const float* analysis = nullptr;   // analysis shape: depth of the clip levels
+    const float* synthesis = nullptr;  // synthesis window: overlap-add and window factor
+    const float* mid_side = nullptr;   // mid/side weight of the stereo detectors
+    float* left = nullptr;             // planar channel 0 of the block
+    float* right = nullptr;            // planar channel 1
 };
 
 // The block of a call when a band processor can run on it: a whole transform
@@ -68,7 +68,9 @@ int32_t band_bin(double hz, int32_t n, double rate);
 // recombination completes with its three-quarter power.
 enum class BandSlope : uint8_t { RaisedCosine, FourthRoot };
 // A slope-shape setting: 0 the raised cosine, anything else its fourth root.
-inline BandSlope band_slope(int32_t shape) { return shape != 0 ? BandSlope::FourthRoot : BandSlope::RaisedCosine; }
+inline BandSlope band_slope(int32_t shape) {
+    return shape != 0 ? BandSlope::FourthRoot : BandSlope::RaisedCosine;
+}
 
 // One sample of the gain law every band processor runs: a gain g (0..1]
 // with its recovery ramp h. When what the gain lets through, `passed`,
@@ -88,7 +90,8 @@ inline void gain_step(float& g, float& h, float passed, float level, float attac
 // the lowest band): 3 for the two lowest bands, else the larger of N x
 // number / 2048 and what remains of min(16, max(3, 16 N / 2048)) after the
 // band's clip count and 20,000,000 x attack x recovery.
-int32_t recombination_ramp(int32_t number, int32_t n, int32_t clip_count, float attack, float recovery);
+int32_t recombination_ramp(int32_t number, int32_t n, int32_t clip_count, float attack,
+                           float recovery);
 
 // What a band layout was last built for: the rate, each band's frequency
 // setting and weight, the slope shape. Any difference asks for a rebuild.
@@ -109,8 +112,8 @@ struct BandLayoutKey {
     // Takes the new values; true when any differs.
     bool update(float new_rate, const std::array<float, Bands>& new_frequency,
                 const std::array<float, Bands>& new_weight, int32_t new_slope) {
-        const bool changed = new_rate != rate || new_frequency != frequency || new_weight != weight ||
-                             new_slope != slope;
+        const bool changed = new_rate != rate || new_frequency != frequency ||
+                             new_weight != weight || new_slope != slope;
         rate = new_rate;
         frequency = new_frequency;
         weight = new_weight;
@@ -154,7 +157,9 @@ public:
     // (1 on the flat part, the three-quarter power of the raised cosine on
     // the slopes).
     void build_curves(const float* weight, BandSlope slope);
-    const float* curve(int32_t b) const { return curves_.get() + static_cast<std::ptrdiff_t>(b) * kCurveFloats; }
+    const float* curve(int32_t b) const {
+        return curves_.get() + static_cast<std::ptrdiff_t>(b) * kCurveFloats;
+    }
 
     // ---- per block
     // Forward FFT of N samples of each channel into the input spectra.
@@ -206,14 +211,14 @@ private:
     bool spectral_ = false;  // a band went through the accumulated spectra this block
 
     std::unique_ptr<BandEdges[]> edges_;
-    AlignedArray<float> curves_;          // split curves, kCurveFloats per band
-    AlignedArray<float> recombine_;       // recombination curves
+    AlignedArray<float> curves_;     // split curves, kCurveFloats per band
+    AlignedArray<float> recombine_;  // recombination curves
     AlignedArray<float> ring_a_, ring_b_, ring_c_;
-    AlignedArray<float> in_l_, in_r_;     // input spectra
-    AlignedArray<float> band_l_, band_r_; // one band's spectra
-    AlignedArray<float> acc_l_, acc_r_;   // accumulated spectra
-    AlignedArray<float> time_l_, time_r_; // one band's time signals
-    AlignedArray<float> sum_l_, sum_r_;   // the recombined sums
+    AlignedArray<float> in_l_, in_r_;      // input spectra
+    AlignedArray<float> band_l_, band_r_;  // one band's spectra
+    AlignedArray<float> acc_l_, acc_r_;    // accumulated spectra
+    AlignedArray<float> time_l_, time_r_;  // one band's time signals
+    AlignedArray<float> sum_l_, sum_r_;    // the recombined sums
 };
 
 }  // namespace vantrel

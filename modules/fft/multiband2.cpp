@@ -10,8 +10,9 @@ namespace {
 constexpr int32_t kBands = Multiband2::kBands;
 
 // How much of the two neighbour bands counts into a band's level.
-constexpr float kNeighbourWeight[kBands] = {0.21857925f, 0.21857925f, 0.21857925f, 0.21857925f, 0.23845008f,
-                                            0.25832093f, 0.27819178f, 0.31793344f, 0.35767514f, 0.3974168f};
+constexpr float kNeighbourWeight[kBands] = {0.21857925f, 0.21857925f, 0.21857925f, 0.21857925f,
+                                            0.23845008f, 0.25832093f, 0.27819178f, 0.31793344f,
+                                            0.35767514f, 0.3974168f};
 // The outermost bands see 0.7625 of themselves in place of the missing
 // neighbour.
 constexpr float kEdgeNeighbour = 0.7625f;
@@ -23,7 +24,8 @@ bool retuned_upper(const std::array<float, 11>& f) {
     return f[3] == 172.26563f && f[4] == 344.53125f && f[5] == 689.0625f && f[6] == 1378.125f;
 }
 bool retuned_lower(const std::array<float, 11>& f) {
-    return f[1] < 60.0f && f[2] == 86.13281f && f[3] == 172.26563f && f[4] == 344.53125f && f[5] == 689.0625f;
+    return f[1] < 60.0f && f[2] == 86.13281f && f[3] == 172.26563f && f[4] == 344.53125f &&
+           f[5] == 689.0625f;
 }
 
 }  // namespace
@@ -162,11 +164,13 @@ void Multiband2::process(const Multiband2Call& call) {
     const float* sum[2] = {split_.sum_left(), split_.sum_right()};
     float* out[2] = {b.left, b.right};
     for (int ch = 0; ch < 2; ++ch)
-        for (int32_t i = 0; i < n; ++i) out[ch][i] = call.difference ? out[ch][i] - sum[ch][i] : sum[ch][i];
+        for (int32_t i = 0; i < n; ++i)
+            out[ch][i] = call.difference ? out[ch][i] - sum[ch][i] : sum[ch][i];
     // The display meters: each band's gain, left and right.
     for (int32_t m = 0; m < kBands; ++m)
         for (int ch = 0; ch < 2; ++ch)
-            meters_[static_cast<std::size_t>(m)][static_cast<std::size_t>(ch)].store(saved_.g[m][ch], std::memory_order_relaxed);
+            meters_[static_cast<std::size_t>(m)][static_cast<std::size_t>(ch)].store(
+                saved_.g[m][ch], std::memory_order_relaxed);
 }
 
 void Multiband2::update_steepness() {
@@ -196,7 +200,9 @@ void Multiband2::update_steepness() {
             const float hi = std::min(up_hi, live_.down_hi[m][ch]);
             const float lo = std::max(up_lo, live_.down_lo[m][ch]);
             // The harmonic mean of the bounds, as a factor on the gain.
-            const float target = (G[m] > 0.0f && hi > 0.0f && lo > 0.0f) ? 2.0f / (1.0f / hi + 1.0f / lo) / G[m] : 1.0f;
+            const float target = (G[m] > 0.0f && hi > 0.0f && lo > 0.0f)
+                                     ? 2.0f / (1.0f / hi + 1.0f / lo) / G[m]
+                                     : 1.0f;
             live_.steep_step[m][ch] = (target - live_.steep[m][ch]) * 0.0625f;
         }
     }
@@ -243,12 +249,15 @@ void Multiband2::band_samples(const BandBlock& b, const BlockSettings& bs) {
         }
         if (voice_on) {
             // Gains outside bands 1..10 count as neutral.
-            auto g_at = [&](int32_t m, int ch) { return m >= 0 && m < kBands ? st.g[m][ch] : 1.0f; };
+            auto g_at = [&](int32_t m, int ch) {
+                return m >= 0 && m < kBands ? st.g[m][ch] : 1.0f;
+            };
             for (auto& v : voice) v[0] = v[1] = 0.0f;
             for (int32_t j = voice_first; j <= voice_last; ++j)
                 for (int ch = 0; ch < 2; ++ch)
-                    voice[j][ch] = std::max(g_at(j, ch), std::min(std::min(g_at(j - 2, ch), g_at(j + 2, ch)),
-                                                                  std::max(g_at(j - 1, ch), g_at(j + 1, ch))));
+                    voice[j][ch] =
+                        std::max(g_at(j, ch), std::min(std::min(g_at(j - 2, ch), g_at(j + 2, ch)),
+                                                       std::max(g_at(j - 1, ch), g_at(j + 1, ch))));
         }
         if (lock_on) {
             for (int ch = 0; ch < 2; ++ch) {
@@ -258,7 +267,9 @@ void Multiband2::band_samples(const BandBlock& b, const BlockSettings& bs) {
             }
         }
         // The gain a band offers its neighbours (locked for bands 1 and 2).
-        auto offered = [&](int32_t m, int ch) { return lock_on && m < 2 ? locked[m][ch] : st.g[m][ch]; };
+        auto offered = [&](int32_t m, int ch) {
+            return lock_on && m < 2 ? locked[m][ch] : st.g[m][ch];
+        };
 
         float clipped_sum[2] = {0.0f, 0.0f};
         for (int32_t m = 0; m < kBands; ++m) {
@@ -281,7 +292,8 @@ void Multiband2::band_samples(const BandBlock& b, const BlockSettings& bs) {
                 const float level = 0.5f * (std::fabs(yl) + std::fabs(yr));
                 st.env[m] = std::max((1.0f - u) * st.env[m], std::max(level, 0.0000001f));
                 const float q = 32768.0f / st.env[m];
-                const float detector[2] = {std::fabs(level * strength * q), std::fabs(side_d * strength * q)};
+                const float detector[2] = {std::fabs(level * strength * q),
+                                           std::fabs(side_d * strength * q)};
                 for (int j = 0; j < 2; ++j) {
                     float& gain = st.boost_gain[m][j];
                     gain_step(gain, st.boost_ramp[m][j], (detector[j] + L) * gain, L, D, u);
@@ -303,8 +315,9 @@ void Multiband2::band_samples(const BandBlock& b, const BlockSettings& bs) {
             const bool clip = clip_on && bs.clip[m] < 20.0f;
             for (int ch = 0; ch < 2; ++ch) {
                 // The band's level, with its neighbours weighed in.
-                const float lev = std::max(std::fabs(kNeighbourWeight[m] * (below[ch] + y[ch] + above[ch])),
-                                           std::fabs(y[ch]));
+                const float lev =
+                    std::max(std::fabs(kNeighbourWeight[m] * (below[ch] + y[ch] + above[ch])),
+                             std::fabs(y[ch]));
                 float& g = st.g[m][ch];
                 const float wl = w * L;
                 gain_step(g, st.r[m][ch], (lev + s.MbComLim * wl) * g, wl, D, u);
@@ -371,7 +384,9 @@ void Multiband2::recombine(const BandBlock& b, int32_t cut) {
             const BandEdges& edge = split_.edges(m);
             int32_t hi = std::min(edge.x3, n / 2);
             if (s.band_limit_on) hi = std::min(hi, cut);
-            split_.add_spectral_ramps(m, edge.x0, hi, recombination_ramp(m + 1, n, clip_count_[m], s.MbDowB[e], s.MbUp_B[e]));
+            split_.add_spectral_ramps(
+                m, edge.x0, hi,
+                recombination_ramp(m + 1, n, clip_count_[m], s.MbDowB[e], s.MbUp_B[e]));
         }
     }
     split_.finish_sums();

@@ -30,9 +30,9 @@ namespace vantrel {
 
 struct Multiband2Call {
     StageBlock block;
-    float* signal = nullptr;    // planar: left at 0, right at kChannelStride
-    int32_t difference = 0;     // output the input minus the processed signal
-    int32_t stereo_boost = 0;   // the stereo boost runs in bands 3..10
+    float* signal = nullptr;   // planar: left at 0, right at kChannelStride
+    int32_t difference = 0;    // output the input minus the processed signal
+    int32_t stereo_boost = 0;  // the stereo boost runs in bands 3..10
 };
 
 class Multiband2 : public ChainModule {
@@ -57,7 +57,8 @@ public:
     // band's gain after the latest block; before the first, -0.02, below the
     // meter's range (an empty meter). Safe to read from any thread.
     float meter(int32_t m, int value) const {
-        return meters_[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(value & 1)].load(std::memory_order_relaxed);
+        return meters_[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(value & 1)].load(
+            std::memory_order_relaxed);
     }
     // The same meter cell, for a reader that holds it.
     const std::atomic<float>* meter_cell(int32_t m, int value) const {
@@ -67,10 +68,16 @@ public:
     const MultibandCompressorSettings* settings = nullptr;
 
 private:
-    std::array<std::array<std::atomic<float>, 2>, kBands> meters_{{{{-0.02f, -0.02f}}, {{-0.02f, -0.02f}}, {{-0.02f, -0.02f}},
-                                                                  {{-0.02f, -0.02f}}, {{-0.02f, -0.02f}}, {{-0.02f, -0.02f}},
-                                                                  {{-0.02f, -0.02f}}, {{-0.02f, -0.02f}}, {{-0.02f, -0.02f}},
-                                                                  {{-0.02f, -0.02f}}}};
+    std::array<std::array<std::atomic<float>, 2>, kBands> meters_{{{{-0.02f, -0.02f}},
+                                                                   {{-0.02f, -0.02f}},
+                                                                   {{-0.02f, -0.02f}},
+                                                                   {{-0.02f, -0.02f}},
+                                                                   {{-0.02f, -0.02f}},
+                                                                   {{-0.02f, -0.02f}},
+                                                                   {{-0.02f, -0.02f}},
+                                                                   {{-0.02f, -0.02f}},
+                                                                   {{-0.02f, -0.02f}},
+                                                                   {{-0.02f, -0.02f}}}};
     struct State {
         float g[kBands][2];
         float r[kBands][2];

@@ -13,8 +13,12 @@ namespace vantrel {
 namespace {
 // Two floats in the low half of a register, loaded or stored without an
 // alignment requirement (the pair may start at any float).
-inline __m128 load_two(const float* p) { return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))); }
-inline void store_two(float* p, __m128 v) { _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(v)); }
+inline __m128 load_two(const float* p) {
+    return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+}
+inline void store_two(float* p, __m128 v) {
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(v));
+}
 }  // namespace
 #endif
 
@@ -23,18 +27,23 @@ namespace {
 // The band edges in Hz: band b is flat from 0.9 to 1.1 x 22050 / 2^(6 - b)
 // and crosses into band b + 1 over the bins between.
 constexpr float kGateEdges[NoiseGate::kBands][4] = {
-    {0.0f, 0.0f, 378.984375f, 620.15625f},        {378.984375f, 620.15625f, 757.96875f, 1240.3125f},
-    {757.96875f, 1240.3125f, 1515.9375f, 2480.625f}, {1515.9375f, 2480.625f, 3031.875f, 4961.25f},
-    {3031.875f, 4961.25f, 6063.75f, 9922.5f},     {6063.75f, 9922.5f, 12127.5f, 19845.0f},
+    {0.0f, 0.0f, 378.984375f, 620.15625f},
+    {378.984375f, 620.15625f, 757.96875f, 1240.3125f},
+    {757.96875f, 1240.3125f, 1515.9375f, 2480.625f},
+    {1515.9375f, 2480.625f, 3031.875f, 4961.25f},
+    {3031.875f, 4961.25f, 6063.75f, 9922.5f},
+    {6063.75f, 9922.5f, 12127.5f, 19845.0f},
     {12127.5f, 19845.0f, kTopBin, kTopBin},
 };
 
 }  // namespace
 
-NoiseGate::NoiseGate(const NoiseGateSettings* gate_settings, const std::array<float, 8>* gate_levels)
+NoiseGate::NoiseGate(const NoiseGateSettings* gate_settings,
+                     const std::array<float, 8>* gate_levels)
     : settings(gate_settings),
-      thresholds(gate_levels != nullptr ? gate_levels
-                                        : (gate_settings != nullptr ? &gate_settings->NoisGateLvl : nullptr)) {
+      thresholds(gate_levels != nullptr
+                     ? gate_levels
+                     : (gate_settings != nullptr ? &gate_settings->NoisGateLvl : nullptr)) {
     split_.set_order(11);
     for (auto& band : live_.g)
         for (float& g : band) g = 10000.0f;
@@ -72,7 +81,8 @@ void NoiseGate::process(const NoiseGateCall& call) {
         const auto e = static_cast<std::size_t>(k) + 1;
         frequency[k] = s.NoisBandFrq[e];
         weight[k] = s.band_weight_on ? s.band_weight[e] : 1.0f;
-        level[k] = (*thresholds)[e] * (s.band_weight_on && s.weights_on_thresholds ? weight[k] : 1.0f);
+        level[k] =
+            (*thresholds)[e] * (s.band_weight_on && s.weights_on_thresholds ? weight[k] : 1.0f);
     }
     if (layout_.update(b.rate, frequency, weight, s.slope_shape)) rebuild_band_layout(b.rate);
 
@@ -97,15 +107,17 @@ void NoiseGate::process(const NoiseGateCall& call) {
             const BandEdges& edge = split_.edges(k);
             int32_t hi = std::min(edge.x3, n / 2);
             if (s.band_limit_on) hi = std::min(hi, cut);
-            split_.add_spectral_ramps(k, edge.x0, hi,
-                                      recombination_ramp(k + 1, n, clip_count_[k], s.attack[e], s.recovery_rate[e]));
+            split_.add_spectral_ramps(
+                k, edge.x0, hi,
+                recombination_ramp(k + 1, n, clip_count_[k], s.attack[e], s.recovery_rate[e]));
         }
     }
     split_.finish_sums();
     const float* sum[2] = {split_.sum_left(), split_.sum_right()};
     float* out[2] = {b.left, b.right};
     for (int ch = 0; ch < 2; ++ch)
-        for (int32_t i = 0; i < n; ++i) out[ch][i] = call.subtract ? out[ch][i] - sum[ch][i] : sum[ch][i];
+        for (int32_t i = 0; i < n; ++i)
+            out[ch][i] = call.subtract ? out[ch][i] - sum[ch][i] : sum[ch][i];
     has_processed = 1;
     publish_meters();
 }
@@ -147,7 +159,8 @@ void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>
     const __m128 c02 = _mm_set1_ps(0.2f);
     bool any_clip = false;
     for (int32_t k = 0; k < kBands; ++k)
-        any_clip = any_clip || (s.clip_on != 0 && s.clip_ratio[static_cast<std::size_t>(k) + 1] < 20.0f);
+        any_clip =
+            any_clip || (s.clip_on != 0 && s.clip_ratio[static_cast<std::size_t>(k) + 1] < 20.0f);
     // The bands are independent of each other: each runs through the block
     // on its own, and its state after the snapshot sample is kept.
     auto load_pairs = [](const float* p0, const float* p1, int32_t i) {
@@ -174,7 +187,8 @@ void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>
         auto clips = [&](int32_t k) { return s.clip_on != 0 && s.clip_ratio[e(k)] < 20.0f; };
         const __m128 all = _mm_castsi128_ps(_mm_set1_epi32(-1));
         const __m128 none = _mm_setzero_ps();
-        L.clip_mask = _mm_shuffle_ps(clips(k0) ? all : none, clips(k1) ? all : none, _MM_SHUFFLE(0, 0, 0, 0));
+        L.clip_mask =
+            _mm_shuffle_ps(clips(k0) ? all : none, clips(k1) ? all : none, _MM_SHUFFLE(0, 0, 0, 0));
         L.g = lanes([&](int32_t k, int ch) { return live_.g[k][ch]; });
         L.h = lanes([&](int32_t k, int ch) { return live_.h[k][ch]; });
         for (int q = 0; q < 2; ++q) {
@@ -186,7 +200,7 @@ void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>
         L.clipped[0] = 0;
         L.clipped[1] = 0;
     };
-    auto keep = [&](const GateLanes& L, float (&dst)[kBands][2], __m128 v) {
+    auto keep = [&](const GateLanes& L, float(&dst)[kBands][2], __m128 v) {
         alignas(16) float t[4];
         _mm_store_ps(t, v);
         dst[L.k0][0] = t[0];
@@ -200,12 +214,14 @@ void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>
         keep(L, saved_.g, L.g);
         keep(L, saved_.h, L.h);
     };
-    auto step = [&](GateLanes& L, int32_t i, __m128 w, __m128 y) __attribute__((always_inline)) {
+    auto step = [&](GateLanes & L, int32_t i, __m128 w, __m128 y) __attribute__((always_inline)) {
         const __m128 x = load_pairs(L.ra[0], L.ra[1], i);
         const __m128 wt = _mm_mul_ps(w, L.T);
-        const __m128 passed = _mm_mul_ps(_mm_add_ps(_mm_andnot_ps(sign, y), _mm_mul_ps(k_offset, wt)), L.g);
+        const __m128 passed =
+            _mm_mul_ps(_mm_add_ps(_mm_andnot_ps(sign, y), _mm_mul_ps(k_offset, wt)), L.g);
         // g x ((1 - attack) + attack x level / passed) where the band is over its level
-        const __m128 attacked = _mm_mul_ps(L.g, _mm_add_ps(L.one_minus_a, _mm_div_ps(_mm_mul_ps(L.a, wt), passed)));
+        const __m128 attacked =
+            _mm_mul_ps(L.g, _mm_add_ps(L.one_minus_a, _mm_div_ps(_mm_mul_ps(L.a, wt), passed)));
         const __m128 over = _mm_cmpgt_ps(passed, wt);
         L.g = select(over, attacked, L.g);
         L.h = _mm_andnot_ps(over, L.h);
@@ -213,7 +229,8 @@ void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>
         L.g = _mm_add_ps(L.g, _mm_mul_ps(_mm_mul_ps(L.r, L.h), _mm_sub_ps(one, L.g)));
         __m128 d = _mm_mul_ps(x, L.g);
         if (any_clip) {
-            const __m128 lim = _mm_mul_ps(L.clip_level, _mm_add_ps(_mm_mul_ps(c08, _mm_set1_ps(b.analysis[i])), c02));
+            const __m128 lim = _mm_mul_ps(
+                L.clip_level, _mm_add_ps(_mm_mul_ps(c08, _mm_set1_ps(b.analysis[i])), c02));
             const __m128 cut = _mm_and_ps(L.clip_mask, _mm_cmpgt_ps(_mm_andnot_ps(sign, d), lim));
             const __m128 signed_lim = _mm_or_ps(_mm_andnot_ps(sign, lim), _mm_and_ps(sign, d));
             d = select(cut, signed_lim, d);
@@ -324,7 +341,8 @@ void NoiseGate::gate_samples_scalar(const BandBlock& b, const std::array<float, 
 
 void NoiseGate::publish_meters() {
     for (int32_t b = 0; b < kBands; ++b)
-        for (int c = 0; c < 2; ++c) meter_gain[static_cast<std::size_t>(2 * b + c)].set(saved_.g[b][c]);
+        for (int c = 0; c < 2; ++c)
+            meter_gain[static_cast<std::size_t>(2 * b + c)].set(saved_.g[b][c]);
 }
 
 }  // namespace vantrel

@@ -54,7 +54,9 @@ public:
 
     // The gate of the highs runs only while its lowest band's level is
     // above 1 (16-bit scale): at the default threshold it never runs.
-    static bool gates_highs(const std::array<float, 8>& gate_levels) { return gate_levels[1] > 1.0f; }
+    static bool gates_highs(const std::array<float, 8>& gate_levels) {
+        return gate_levels[1] > 1.0f;
+    }
 
     const BandEdges& band_edges(int32_t band) const { return split_.edges(band); }
     // A band's gain as the next block starts with it.
@@ -65,10 +67,10 @@ public:
     uint8_t has_processed = 0;
     // Each band's gain per channel (band 0 left, right, band 1 ...) for the
     // displays, published after every block.
-    std::array<MeterValue, 2 * kBands> meter_gain{MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f},
-                                                 MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f},
-                                                 MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f},
-                                                 MeterValue{1.0f}, MeterValue{1.0f}};
+    std::array<MeterValue, 2 * kBands> meter_gain{
+        MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f},
+        MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f},
+        MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f}};
     void publish_meters();
 
 private:

@@ -15,7 +15,9 @@ namespace vantrel {
 namespace {
 // Two floats into the low half of a register without an alignment
 // requirement (the pair may start at any float).
-inline __m128 load_two(const float* p) { return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))); }
+inline __m128 load_two(const float* p) {
+    return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+}
 }  // namespace
 #endif
 
@@ -89,7 +91,8 @@ void StereoBoostBandProcessor::run_bands(const StereoBoostBandRun& run) {
     has_processed = 1;
 }
 
-void StereoBoostBandProcessor::boost_samples(const BandBlock& b, const StereoBoostBandSettings& record) {
+void StereoBoostBandProcessor::boost_samples(const BandBlock& b,
+                                             const StereoBoostBandSettings& record) {
     const int32_t n = b.frames;
     const int32_t ov = b.overlap;
     const int32_t snapshot_at = n - ov;  // the sample the next block starts with
@@ -113,8 +116,10 @@ void StereoBoostBandProcessor::boost_samples(const BandBlock& b, const StereoBoo
             std::copy_n(ra, 2 * n, rc);
             continue;
         }
-        const float T = record.band_maximum[entry] *
-                        (record.band_factors_on && record.band_factors_scale_maxima ? record.band_factor[entry] : 1.0f);
+        const float T =
+            record.band_maximum[entry] * (record.band_factors_on && record.band_factors_scale_maxima
+                                              ? record.band_factor[entry]
+                                              : 1.0f);
         const float r = record.band_attack[entry];
         const float a = record.band_decay[entry];
         float* gain = live_.gain[k];
@@ -139,11 +144,13 @@ void StereoBoostBandProcessor::boost_samples(const BandBlock& b, const StereoBoo
             // the top at the envelope's level, the side one low unless the
             // band carries a side signal of similar size.
             const float detector[2] = {std::fabs(lev * s * q), std::fabs(0.5f * (yl - yr) * s * q)};
-            for (int j = 0; j < 2; ++j) gain_step(gain[j], ramp[j], (detector[j] + T) * gain[j], T, a, r);
+            for (int j = 0; j < 2; ++j)
+                gain_step(gain[j], ramp[j], (detector[j] + T) * gain[j], T, a, r);
             float ratio = gain[1] / std::max(gain[0], kFloor);
             if (cap >= 0.0f) ratio = std::min(ratio, cap);
             float boosted = side * multiplier * ratio;
-            if (record.never_below_input_level && std::fabs(boosted) < std::fabs(side)) boosted = side;
+            if (record.never_below_input_level && std::fabs(boosted) < std::fabs(side))
+                boosted = side;
             rc[2 * i] = mid + boosted;
             rc[2 * i + 1] = mid - boosted;
             if (i == snapshot_at) keep();
@@ -163,7 +170,8 @@ inline __m128 select(__m128 mask, __m128 yes, __m128 no) {
 // Bands 1 to 4 in the four lanes: each lane makes the scalar loop's
 // operations in the same order (std::max(a, b) is _mm_max_ps(b, a), the
 // gain step's branch a selection with its division made on every sample).
-void StereoBoostBandProcessor::boost_bands_sse(const BandBlock& b, const StereoBoostBandSettings& record) {
+void StereoBoostBandProcessor::boost_bands_sse(const BandBlock& b,
+                                               const StereoBoostBandSettings& record) {
     const int32_t n = b.frames;
     const int32_t ov = b.overlap;
     const int32_t snapshot_at = n - ov;  // the sample the next block starts with
@@ -183,12 +191,15 @@ void StereoBoostBandProcessor::boost_bands_sse(const BandBlock& b, const StereoB
     auto lanes = [](auto value) { return _mm_set_ps(value(4), value(3), value(2), value(1)); };
     auto band_max = [&](int32_t k) {
         const auto e = static_cast<std::size_t>(k + 1);
-        return record.band_maximum[e] *
-               (record.band_factors_on && record.band_factors_scale_maxima ? record.band_factor[e] : 1.0f);
+        return record.band_maximum[e] * (record.band_factors_on && record.band_factors_scale_maxima
+                                             ? record.band_factor[e]
+                                             : 1.0f);
     };
     const __m128 T = lanes(band_max);
-    const __m128 r = lanes([&](int32_t k) { return record.band_attack[static_cast<std::size_t>(k + 1)]; });
-    const __m128 a = lanes([&](int32_t k) { return record.band_decay[static_cast<std::size_t>(k + 1)]; });
+    const __m128 r =
+        lanes([&](int32_t k) { return record.band_attack[static_cast<std::size_t>(k + 1)]; });
+    const __m128 a =
+        lanes([&](int32_t k) { return record.band_decay[static_cast<std::size_t>(k + 1)]; });
     const __m128 one_minus_r = _mm_sub_ps(one, r);
     const __m128 one_minus_a = _mm_sub_ps(one, a);
     const __m128 r4 = _mm_mul_ps(_mm_set1_ps(4.0f), r);
@@ -223,10 +234,8 @@ void StereoBoostBandProcessor::boost_bands_sse(const BandBlock& b, const StereoB
     };
     // The left and right samples i of the four bands' rings.
     auto load = [](const float* const* ring, int32_t i, __m128& left, __m128& right) {
-        const __m128 p01 = _mm_movelh_ps(load_two(ring[0] + 2 * i),
-                                         load_two(ring[1] + 2 * i));
-        const __m128 p23 = _mm_movelh_ps(load_two(ring[2] + 2 * i),
-                                         load_two(ring[3] + 2 * i));
+        const __m128 p01 = _mm_movelh_ps(load_two(ring[0] + 2 * i), load_two(ring[1] + 2 * i));
+        const __m128 p23 = _mm_movelh_ps(load_two(ring[2] + 2 * i), load_two(ring[3] + 2 * i));
         left = _mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0));
         right = _mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1));
     };

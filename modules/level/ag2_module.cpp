@@ -27,8 +27,8 @@ void Ag2Module::reset() {
     db_ratio = 0;
 }
 
-void Ag2Module::process(const ModuleContextPair* context, float* band_buffer, const StreamFormat& format,
-                        float* spectrum, float* block) {
+void Ag2Module::process(const ModuleContextPair* context, float* band_buffer,
+                        const StreamFormat& format, float* spectrum, float* block) {
     if (splitter == nullptr || processor == nullptr || settings == nullptr || block == nullptr ||
         format.pool == nullptr)
         return;
@@ -68,7 +68,8 @@ void Ag2Module::process(const Ag2Call& call) {
     } else {
         target_scale = call.target;
     }
-    process(call.block.context, call.block.aux_area, *call.block.format, call.block.work_area, call.pairs);
+    process(call.block.context, call.block.aux_area, *call.block.format, call.block.work_area,
+            call.pairs);
     publish_meters();
 }
 

@@ -37,8 +37,8 @@ public:
 
     // In place on the interleaved stereo block of the format's frame count;
     // `band_buffer` and `spectrum` are the caller's work buffers.
-    void process(const ModuleContextPair* context, float* band_buffer, const StreamFormat& format, float* spectrum,
-                 float* block);
+    void process(const ModuleContextPair* context, float* band_buffer, const StreamFormat& format,
+                 float* spectrum, float* block);
 
     // The chain's call.
     void process(const Ag2Call& call);
@@ -58,7 +58,6 @@ public:
     void publish_meters();
     const PreCompressorBassSettings* settings = nullptr;
 };
-
 
 // The level gain (>= 1) of the bass protection's deep-bass boost, from its
 // clip level `LdBsFilt` (percent of full scale) and `LdBsShap`.

@@ -14,14 +14,17 @@
 namespace vantrel {
 namespace {
 
-float* claim(ScratchPool* pool, const char* label) { return pool != nullptr ? claim_ss_labelled(*pool, label) : nullptr; }
+float* claim(ScratchPool* pool, const char* label) {
+    return pool != nullptr ? claim_ss_labelled(*pool, label) : nullptr;
+}
 void give_back(ScratchPool* pool, float* p) {
     if (pool != nullptr && p != nullptr) release_ss(*pool, p);
 }
 
 // The signal unchanged into the output (n stereo frames); may alias.
 void pass_through(const float* signal, float* output, int32_t n) {
-    if (signal != output && n > 0) std::memmove(output, signal, sizeof(float) * 2 * static_cast<std::size_t>(n));
+    if (signal != output && n > 0)
+        std::memmove(output, signal, sizeof(float) * 2 * static_cast<std::size_t>(n));
 }
 
 }  // namespace
@@ -31,7 +34,8 @@ AgModule::AgModule(const PreCompressorSettings* s) : settings(s) {
     const SidechainEqSettings* peq = s != nullptr ? &s->sidechain_eq : nullptr;
     weighting = make_module<FftFilterModule>(uint8_t{1}, peq);
     for (auto& p : processors) p = make_module<PowerLevelProcessor>();
-    const float ramps[4][2] = {{150.0f, 250.0f}, {250.0f, 400.0f}, {1000.0f, 5300.0f}, {1000.0f, 5300.0f}};
+    const float ramps[4][2] = {
+        {150.0f, 250.0f}, {250.0f, 400.0f}, {1000.0f, 5300.0f}, {1000.0f, 5300.0f}};
     for (int i = 0; i < 4; ++i) {
         if (splitters[i] == nullptr) continue;
         splitters[i]->band_window->upper_ramp_start = ramps[i][0];
@@ -103,8 +107,9 @@ void AgModule::configure_common(PowerLevelProcessor& p) const {
     p.jump_protection = 1;
 }
 
-void AgModule::measure_input(const ModuleContextPair* context, const StreamFormat& format, float* spectrum,
-                             const float* measured, const float* processed, float* output) {
+void AgModule::measure_input(const ModuleContextPair* context, const StreamFormat& format,
+                             float* spectrum, const float* measured, const float* processed,
+                             float* output) {
     if (measured == nullptr || processed == nullptr || output == nullptr) return;
     if (settings == nullptr || spectrum == nullptr) {
         pass_through(processed, output, format.size);
@@ -132,7 +137,8 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
     const float h_pos = s.AHSepHFr * static_cast<float>(N) / fs + 0.5f;
     const int32_t h = truncate_to_range(h_pos, 0, std::min(half, kTableBins - 1));
     const float sh = std::pow(10.0f, 0.05f * s.AHSepHFS);
-    const float v = std::pow(1.0f / std::max(1.0f, sh), h > 0 ? 1.0f / static_cast<float>(h) : 1.0f);
+    const float v =
+        std::pow(1.0f / std::max(1.0f, sh), h > 0 ? 1.0f / static_cast<float>(h) : 1.0f);
     const float w = std::sqrt(v);
     if (h != highs_bin || v != highs_factor) {
         highs_bin = h;
@@ -147,7 +153,8 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
             highs_full[h - k] = m;
             highs_half[h - k] = q;
         }
-        for (int32_t k = h + 1; k <= half && k < kTableBins; ++k) highs_full[k] = highs_half[k] = 1.0f;
+        for (int32_t k = h + 1; k <= half && k < kTableBins; ++k)
+            highs_full[k] = highs_half[k] = 1.0f;
     }
     // Spectrum of the measured block.
     fft_forward_stereo_interleaved(spectrum, fft_order, measured);
@@ -176,7 +183,8 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
             if (fac < 1e-30f) fac = 0.0f;  // the slope has run out; no subnormal steps
         }
         bass_measure = claim(pool, "input_measure_lpf");
-        if (bass_measure != nullptr) fft_inverse_stereo_interleaved(spectrum, fft_order, bass_measure);
+        if (bass_measure != nullptr)
+            fft_inverse_stereo_interleaved(spectrum, fft_order, bass_measure);
     }
     // Detectors.
     float* agcd = claim(pool, "input_agcd");
@@ -198,7 +206,8 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
             p->use_link_ceiling = 0;
         }
     }
-    if (agcd != nullptr && processors[4] != nullptr) processors[4]->run(context, format, measured, measured, agcd, n, 0.0f, 0);
+    if (agcd != nullptr && processors[4] != nullptr)
+        processors[4]->run(context, format, measured, measured, agcd, n, 0.0f, 0);
     if (bass_measure != nullptr && processors[5] != nullptr)
         processors[5]->run(context, format, bass_measure, measured, bass_measure, n, 0.0f, 0);
     if (highs_measure != nullptr && processors[6] != nullptr)
@@ -207,7 +216,8 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
     // Bands of the processed block.
     float* hpf = nullptr;
     float* lpf = nullptr;
-    if (highs_measure != nullptr || bass_measure != nullptr) fft_forward_stereo_interleaved(spectrum, fft_order, processed);
+    if (highs_measure != nullptr || bass_measure != nullptr)
+        fft_forward_stereo_interleaved(spectrum, fft_order, processed);
     if (highs_measure != nullptr) {
         hpf = claim(pool, "incoming_agc_hpf");
         if (hpf != nullptr) {
@@ -235,12 +245,15 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
     const float uh = 1.0f + s.AgSepHIR * r;
     // A detector that could not be built leaves its band out.
     const bool have_agcd = agcd != nullptr && processors[4] != nullptr;
-    const bool with_bass = bass_measure != nullptr && lpf != nullptr && have_agcd && processors[5] != nullptr;
-    const bool with_highs = highs_measure != nullptr && hpf != nullptr && have_agcd && processors[6] != nullptr;
+    const bool with_bass =
+        bass_measure != nullptr && lpf != nullptr && have_agcd && processors[5] != nullptr;
+    const bool with_highs =
+        highs_measure != nullptr && hpf != nullptr && have_agcd && processors[6] != nullptr;
     float bass_max[2] = {0.0f, 0.0f};
     float highs_max[2] = {0.0f, 0.0f};
     if (!with_bass && !with_highs) {
-        if (output != processed) std::memmove(output, processed, sizeof(float) * static_cast<std::size_t>(values));
+        if (output != processed)
+            std::memmove(output, processed, sizeof(float) * static_cast<std::size_t>(values));
     } else {
         float gb[2] = {extra_gain[0], extra_gain[1]};
         float gh[2] = {extra_gain[2], extra_gain[3]};
@@ -261,12 +274,15 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
                 const float amp = std::fabs(agcd[idx]);
                 if (amp > 1.0f) {
                     if (with_bass) {
-                        float t = std::min(s.AgSepBXL, (gb[ch] + std::fabs(bass_measure[idx])) / amp - s.AgSepOff);
+                        float t = std::min(
+                            s.AgSepBXL, (gb[ch] + std::fabs(bass_measure[idx])) / amp - s.AgSepOff);
                         t = std::max(1.0f, t);
                         gb[ch] = std::min(ub * gb[ch], t);
                     }
                     if (with_highs) {
-                        float t = std::min(s.AHSepHXL, (gh[ch] + std::fabs(highs_measure[idx])) / amp - s.AHSepOff);
+                        float t =
+                            std::min(s.AHSepHXL,
+                                     (gh[ch] + std::fabs(highs_measure[idx])) / amp - s.AHSepOff);
                         t = std::max(1.0f, t);
                         gh[ch] = std::min(uh * gh[ch], t);
                     }
@@ -301,9 +317,9 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
     }
 }
 
-void AgModule::process_bands(const ModuleContextPair* context, float* band_buffer, const StreamFormat& format,
-                             float* spectrum, const float* measurement, const float* signal, float* output,
-                             int32_t) {
+void AgModule::process_bands(const ModuleContextPair* context, float* band_buffer,
+                             const StreamFormat& format, float* spectrum, const float* measurement,
+                             const float* signal, float* output, int32_t) {
     if (measurement == nullptr || signal == nullptr || output == nullptr) return;
     bool complete = settings != nullptr && spectrum != nullptr;
     for (auto& p : processors) {
@@ -383,15 +399,19 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
         give_back(pool, highs_head);
         give_back(pool, head);
     };
-    if (highs_head == nullptr || band2 == nullptr || (three && (veryhighs_head == nullptr || band3 == nullptr)) ||
-        band_buffer == nullptr || splitters[0] == nullptr || splitters[1] == nullptr ||
+    if (highs_head == nullptr || band2 == nullptr ||
+        (three && (veryhighs_head == nullptr || band3 == nullptr)) || band_buffer == nullptr ||
+        splitters[0] == nullptr || splitters[1] == nullptr ||
         (three && (splitters[2] == nullptr || splitters[3] == nullptr))) {
         release_all();
         pass_through(signal, output, n);
         return;
     }
-    split_bands(*splitters[0], context, band_buffer, spectrum, head, highs_head, nullptr, n, 0, 3, 1);
-    if (three) split_bands(*splitters[2], context, band_buffer, spectrum, head, veryhighs_head, nullptr, n, 0, 3, 1);
+    split_bands(*splitters[0], context, band_buffer, spectrum, head, highs_head, nullptr, n, 0, 3,
+                1);
+    if (three)
+        split_bands(*splitters[2], context, band_buffer, spectrum, head, veryhighs_head, nullptr, n,
+                    0, 3, 1);
     configure_common(p3);
     p3.target_level[0] = p3.target_level[1] = target_of(1.2f * s.AgTarget * s.AgRelHi);
     p3.attack_speed = s.AgUp_B[1];
@@ -472,10 +492,13 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
 
     // Output crossovers.
     split_bands(*splitters[1], context, band_buffer, spectrum, band2, nullptr, nullptr, n, 3, 1, 1);
-    split_bands(*splitters[1], context, band_buffer, spectrum, output, nullptr, nullptr, n, 2, 1, 1);
+    split_bands(*splitters[1], context, band_buffer, spectrum, output, nullptr, nullptr, n, 2, 1,
+                1);
     if (three) {
-        split_bands(*splitters[3], context, band_buffer, spectrum, band3, nullptr, nullptr, n, 3, 1, 1);
-        split_bands(*splitters[3], context, band_buffer, spectrum, band2, nullptr, nullptr, n, 2, 1, 1);
+        split_bands(*splitters[3], context, band_buffer, spectrum, band3, nullptr, nullptr, n, 3, 1,
+                    1);
+        split_bands(*splitters[3], context, band_buffer, spectrum, band2, nullptr, nullptr, n, 2, 1,
+                    1);
     }
     for (int32_t i = 0; i < values; ++i) output[i] += band2[i];
     if (three) {
@@ -488,8 +511,8 @@ void AgModule::measure(const AgMeasureCall& call) {
     if (call.block.format == nullptr) return;
     bs412_flag = call.bs412 ? 1 : 0;
     gate_gain_factor = call.gate_factor;
-    measure_input(call.block.context, *call.block.format, call.block.work_area, call.measured, call.processed,
-                  call.output);
+    measure_input(call.block.context, *call.block.format, call.block.work_area, call.measured,
+                  call.processed, call.output);
     publish_meters();
 }
 

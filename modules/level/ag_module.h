@@ -36,8 +36,8 @@ struct AgMeasureCall {
     const float* measured = nullptr;
     const float* processed = nullptr;
     float* output = nullptr;
-    bool bs412 = false;       // the BS.412 stage runs
-    float gate_factor = 1.0f; // the chain's pre-gain, which scales the gate
+    bool bs412 = false;        // the BS.412 stage runs
+    float gate_factor = 1.0f;  // the chain's pre-gain, which scales the gate
 };
 
 // The band AGC: gains measured on `measurement` applied to `signal` into
@@ -63,12 +63,13 @@ public:
     // Module order n; the splitters (8 sub-blocks) and the filter follow.
     void set_fft_order(int32_t n);
     // Extra bass and highs: `output` := processed + the added bands.
-    void measure_input(const ModuleContextPair* context, const StreamFormat& format, float* spectrum,
-                       const float* measured, const float* processed, float* output);
+    void measure_input(const ModuleContextPair* context, const StreamFormat& format,
+                       float* spectrum, const float* measured, const float* processed,
+                       float* output);
     // The band AGC: gains measured on `measurement` applied to `signal`.
-    void process_bands(const ModuleContextPair* context, float* band_buffer, const StreamFormat& format,
-                       float* spectrum, const float* measurement, const float* signal, float* output,
-                       int32_t unused = 0);
+    void process_bands(const ModuleContextPair* context, float* band_buffer,
+                       const StreamFormat& format, float* spectrum, const float* measurement,
+                       const float* signal, float* output, int32_t unused = 0);
 
     // The chain's calls. Without settings (or with a member that could not
     // be built) the output is a copy of the processed signal.
@@ -92,12 +93,12 @@ public:
     MeterLaw meter_law;
     MeterRequest restart_meters;
     void publish_meters();
-    uint8_t bs412_flag = 0;                                // set by the driver
-    float gate_gain_factor = 1.0f;                         // set by the driver
+    uint8_t bs412_flag = 0;         // set by the driver
+    float gate_gain_factor = 1.0f;  // set by the driver
     std::unique_ptr<SpectralFilterModule> splitters[4];
-    float extra_gain[4] = {1.0f, 1.0f, 1.0f, 1.0f};       // bass L, bass R, highs L, highs R
-    float highs_half[kTableBins];                          // H_half
-    float highs_full[kTableBins];                          // H_full
+    float extra_gain[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // bass L, bass R, highs L, highs R
+    float highs_half[kTableBins];                    // H_half
+    float highs_full[kTableBins];                    // H_full
     int32_t highs_bin = -1;
     float highs_factor = -1.0f;
     float highs_root = -1.0f;
@@ -110,6 +111,5 @@ private:
     void configure_common(PowerLevelProcessor& p) const;
     float gate_level() const;
 };
-
 
 }  // namespace vantrel

@@ -21,11 +21,14 @@ constexpr int32_t kLongOrder = 10;
 
 // c x sin(g x v) with the argument held within +-pi/2: at most c in
 // magnitude, pi/2 x (c g) x v for small v.
-inline float sine_clip(float v, float g, float c) { return c * std::sin(std::clamp(g * v, -kHalfPi, kHalfPi)); }
+inline float sine_clip(float v, float g, float c) {
+    return c * std::sin(std::clamp(g * v, -kHalfPi, kHalfPi));
+}
 
 }  // namespace
 
-BassBoostModule::BassBoostModule(const BassBoostSettings* boost_settings) : settings(boost_settings) {
+BassBoostModule::BassBoostModule(const BassBoostSettings* boost_settings)
+    : settings(boost_settings) {
     difference_allowed = 0;
     BassBoostModule::reset();
     input_filter = std::make_unique<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
@@ -127,7 +130,8 @@ void BassBoostModule::process(const BassBoostCall& call) {
         } else {
             for (int32_t i = 0; i < 2 * values; ++i) low[i] = std::clamp(low[i], -c, c);
         }
-        split_bands(*input_filter, ctx, band, spectrum, low, nullptr, nullptr, filter_frames, 2, 1, 1);
+        split_bands(*input_filter, ctx, band, spectrum, low, nullptr, nullptr, filter_frames, 2, 1,
+                    1);
     } else if (s > 0.99f && s < 1.01f) {
         split_bands(*input_filter, ctx, band, spectrum, x, low, nullptr, filter_frames, 3, 2, 1);
         removal = 0.0f;  // the splitter took the band out whole

@@ -25,15 +25,19 @@ void set_band(SpectralFilterModule& f, float ramp_start_hz, float cutoff_hz) {
     f.band_window->upper_edge = cutoff_hz;
 }
 
-std::unique_ptr<SpectralFilterModule> band_filter(bool spectrum_store, float ramp_start_hz, float cutoff_hz) {
-    auto f = std::make_unique<SpectralFilterModule>(0, 0, 0, 0, static_cast<uint8_t>(spectrum_store ? 1 : 0));
+std::unique_ptr<SpectralFilterModule> band_filter(bool spectrum_store, float ramp_start_hz,
+                                                  float cutoff_hz) {
+    auto f = std::make_unique<SpectralFilterModule>(0, 0, 0, 0,
+                                                    static_cast<uint8_t>(spectrum_store ? 1 : 0));
     set_band(*f, ramp_start_hz, cutoff_hz);
     return f;
 }
 
 // |z| of a bin in the gain law: a small floor under the square keeps a
 // silent bin finite.
-inline float guarded_magnitude(float re, float im) { return std::sqrt(re * re + 0.000000001f + im * im); }
+inline float guarded_magnitude(float re, float im) {
+    return std::sqrt(re * re + 0.000000001f + im * im);
+}
 
 }  // namespace
 
@@ -48,7 +52,9 @@ SpectralGuardModule::SpectralGuardModule(int32_t order) {
 void SpectralGuardModule::reset() { active = 0; }
 
 float SpectralGuardModule::dominance(const float* ps) const {
-    auto mag = [ps](int32_t k) { return std::sqrt(ps[4 * k] * ps[4 * k] + ps[4 * k + 1] * ps[4 * k + 1]); };
+    auto mag = [ps](int32_t k) {
+        return std::sqrt(ps[4 * k] * ps[4 * k] + ps[4 * k + 1] * ps[4 * k + 1]);
+    };
     const int32_t n = fft_size;
     float s0 = 0.0f;
     for (int32_t j = 0; j < 10; ++j) s0 += mag(j) / static_cast<float>((j + 1) * (j + 1));
@@ -69,22 +75,24 @@ void SpectralGuardModule::correct_channel(float* ps) const {
     for (int32_t k = 1; k < half_size; ++k) {
         float* b = ps + 4 * k;
         const float r = guarded_magnitude(b[2], b[3]) / guarded_magnitude(b[0], b[1]);
-        const float gain = std::min(1.0f, r) * std::min(kRestoreCeiling, std::max(1.0f, g * r / kRestoreWeight));
+        const float gain =
+            std::min(1.0f, r) * std::min(kRestoreCeiling, std::max(1.0f, g * r / kRestoreWeight));
         b[0] *= gain;
         b[1] *= gain;
     }
 }
 
-void SpectralGuardModule::process(const ModuleContextPair* context, ScratchPool& pool, float* spectrum_buffer,
-                                  const float* processed, float* destination, const float* reference,
-                                  bool as_spectrum) {
+void SpectralGuardModule::process(const ModuleContextPair* context, ScratchPool& pool,
+                                  float* spectrum_buffer, const float* processed,
+                                  float* destination, const float* reference, bool as_spectrum) {
     attach_context(context);
     const int32_t n = fft_size;
     const int32_t half = half_size;
     ScopedSlot slot(pool, "guard_spectrum");
     float* a = slot.get();
     if (a == nullptr || spectrum_buffer == nullptr) {
-        if (!as_spectrum) std::memmove(destination, processed, sizeof(float) * 2 * static_cast<std::size_t>(n));
+        if (!as_spectrum)
+            std::memmove(destination, processed, sizeof(float) * 2 * static_cast<std::size_t>(n));
         return;
     }
     fft_forward_stereo_interleaved(a, fft_order, processed);
@@ -148,9 +156,9 @@ void IldpModule::process(const BassProtectionCall& call) {
     const StreamFormat* format = call.block.format;
     const int32_t n = format != nullptr ? format->size : 0;
     const bool can_run = settings != nullptr && format != nullptr && format->pool != nullptr &&
-                         format->windows != nullptr && format->windows->built_size == n && n >= kMinFrames &&
-                         n <= kMaxFrames && n == (int32_t{1} << format->order) && call.block.aux_area != nullptr &&
-                         call.block.work_area != nullptr;
+                         format->windows != nullptr && format->windows->built_size == n &&
+                         n >= kMinFrames && n <= kMaxFrames && n == (int32_t{1} << format->order) &&
+                         call.block.aux_area != nullptr && call.block.work_area != nullptr;
     // Whatever cannot run passes the block on: the caller reads y.
     if (!can_run || !protect(call, x, y))
         std::memmove(y, x, sizeof(float) * 2 * static_cast<std::size_t>(std::max(n, 0)));
@@ -206,7 +214,8 @@ bool IldpModule::protect(const BassProtectionCall& call, float* x, float* y) {
         split_bands(*split_filter, ctx, band, spectrum, x, L, H, n, 7, 2, 3);
         // Where the band already exceeds the windowed ceiling at the block
         // edges the ceiling is lifted towards the flat level.
-        const float edge = std::max({0.0f, std::fabs(L[0]) - c * w[0], std::fabs(L[values - 1]) - c * w[values - 1]});
+        const float edge = std::max(
+            {0.0f, std::fabs(L[0]) - c * w[0], std::fabs(L[values - 1]) - c * w[values - 1]});
         const float e = std::min(1.0f, edge / std::max(1.0f, c));
         for (int32_t i = 0; i < values; ++i) {
             const float ceiling = c * (e + (1.0f - e) * w[i]);

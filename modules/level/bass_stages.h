@@ -25,7 +25,8 @@ class ScratchPool;
 
 struct BassBoostCall {
     StageBlock block;
-    float* pairs = nullptr;   // interleaved stereo, in place (room for twice the frames below order 10)
+    float* pairs =
+        nullptr;  // interleaved stereo, in place (room for twice the frames below order 10)
     float clip_level = 0.0f;  // c, on the 16-bit scale
     // The chain's diagnostic switch: lets "Difference" output only what
     // the stage adds.
@@ -92,8 +93,9 @@ public:
     // goes to `destination` as N frames, or as the corrected stereo
     // spectrum (bins 0 .. N/2) with `as_spectrum`. One pool slot; without
     // one the processed block is copied unchanged.
-    void process(const ModuleContextPair* context, ScratchPool& pool, float* spectrum_buffer, const float* processed,
-                 float* destination, const float* reference, bool as_spectrum);
+    void process(const ModuleContextPair* context, ScratchPool& pool, float* spectrum_buffer,
+                 const float* processed, float* destination, const float* reference,
+                 bool as_spectrum);
     // One channel's working spectrum in place: N/2 + 1 bins of processed
     // re, im, reference re, im.
     void correct_channel(float* pair_spectrum) const;
@@ -105,8 +107,8 @@ public:
 
 struct BassProtectionCall {
     StageBlock block;
-    float* pairs = nullptr;   // interleaved stereo input (used as work memory)
-    float* output = nullptr;  // interleaved stereo output, always written
+    float* pairs = nullptr;        // interleaved stereo input (used as work memory)
+    float* output = nullptr;       // interleaved stereo output, always written
     float loudness_offset = 0.0f;  // E: the clip level is divided by 1 + E
 };
 
@@ -141,7 +143,7 @@ public:
 
 private:
     std::array<SpectralFilterModule*, 6> filters() const {
-        return {split_filter.get(),     reclip_filter.get(),     step2_split_filter.get(),
+        return {split_filter.get(),        reclip_filter.get(),     step2_split_filter.get(),
                 step2_reclip_filter.get(), deep_split_filter.get(), deep_reclip_filter.get()};
     }
     // The passes; false when a scratch slot was missing (the block is then

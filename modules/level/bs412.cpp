@@ -28,7 +28,9 @@ float cubed_speed(float v) {
 // A sample of the finished output in 16-bit units for the measurement:
 // held at the 16-bit range, and nothing for a value far outside it (or not
 // a number).
-float measured_sample(float x) { return (x > -4e8f && x < 4e8f) ? std::clamp(x, -32768.0f, 32767.0f) : 0.0f; }
+float measured_sample(float x) {
+    return (x > -4e8f && x < 4e8f) ? std::clamp(x, -32768.0f, 32767.0f) : 0.0f;
+}
 
 }  // namespace
 
@@ -123,7 +125,8 @@ bool Bs412Module::allocate_logs() {
         day_logs.clear();
         return false;
     }
-    for (int32_t i = 0; i < kLogEntries; ++i) peak_log_store[i].store(-1.0f, std::memory_order_relaxed);
+    for (int32_t i = 0; i < kLogEntries; ++i)
+        peak_log_store[i].store(-1.0f, std::memory_order_relaxed);
     peak_log.store(peak_log_store.get(), std::memory_order_release);
     logs_allocated = 1;
     return true;
@@ -140,8 +143,9 @@ void Bs412Module::start_log_entry(int32_t index, float w, float f, float b, floa
 void Bs412Module::first_stage(const Bs412FirstCall& call) {
     const StreamFormat* format = call.block.format;
     float* x = call.pairs;
-    if (settings == nullptr || call.speeds == nullptr || format == nullptr || format->pool == nullptr || x == nullptr ||
-        call.block.aux_area == nullptr || call.block.work_area == nullptr)
+    if (settings == nullptr || call.speeds == nullptr || format == nullptr ||
+        format->pool == nullptr || x == nullptr || call.block.aux_area == nullptr ||
+        call.block.work_area == nullptr)
         return;
     const int32_t frames = format->size;
     if (frames < 1 || frames > PowerLevelProcessor::kMaxFrames) return;
@@ -164,8 +168,8 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
         p->peak_ratio[0] = sp.B412RPA;
         p->mpx_limited = 1;
     }
-    for (PowerLevelProcessor* p : {limiter_final.get(), limiter_preview.get(), limiter_debass_normal.get(),
-                                   limiter_debass_weighted.get()})
+    for (PowerLevelProcessor* p : {limiter_final.get(), limiter_preview.get(),
+                                   limiter_debass_normal.get(), limiter_debass_weighted.get()})
         p->peak_ratio[1] = sp.B412RPA;
     const bool logs = allocate_logs();
 
@@ -175,9 +179,9 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
 
     // The volume factor from stage 2's long-term gain, a little lower once
     // the 60-second level nears the reference.
-    const float w_vol = std::max(
-        1e-4f, std::pow(volume_gain, 2.0f * settings->B412Dow) -
-                   0.02f * std::min(1.0f, std::max(0.0f, (window_level - 0.95f) * 20.0f)));
+    const float w_vol =
+        std::max(1e-4f, std::pow(volume_gain, 2.0f * settings->B412Dow) -
+                            0.02f * std::min(1.0f, std::max(0.0f, (window_level - 0.95f) * 20.0f)));
 
     // The log entry of this quarter second.
     const float a_log = 200.0f * std::min(p0.output_gain[0], 0.005f) * stage2_gain;
@@ -216,9 +220,11 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
     float d_mid = 1.0f;
     {
         ScopedSlot weighted(pool, "incoming_1770");
-        if (weighted.get() != nullptr && weighted_copy(call, weighted.get())) d_mid = debass(call, x, weighted.get());
+        if (weighted.get() != nullptr && weighted_copy(call, weighted.get()))
+            d_mid = debass(call, x, weighted.get());
     }
-    const bool deessed = deess_enabled != 0 && call.emphasis != nullptr && call.deemphasis != nullptr && deess(call, x);
+    const bool deessed = deess_enabled != 0 && call.emphasis != nullptr &&
+                         call.deemphasis != nullptr && deess(call, x);
 
     // The final multiplex limiter.
     p0.rise_limit = settings->rise_limit;
@@ -227,7 +233,8 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
 
     // The de-emphasis takes back the pre-emphasis the de-esser mixed in.
     if (deessed) {
-        if (call.deemphasis_setting != nullptr) call.deemphasis->take_emphasis(*call.deemphasis_setting);
+        if (call.deemphasis_setting != nullptr)
+            call.deemphasis->take_emphasis(*call.deemphasis_setting);
         call.deemphasis->filter_stereo(call.block.context, *format, call.block.work_area, x, x);
     }
 }
@@ -241,8 +248,8 @@ bool Bs412Module::weighted_copy(const Bs412FirstCall& call, float* weighted) {
         // falling from 0 Hz to 300 Hz.
         bass_splitter->band_window->upper_edge = 300.0f;
         bass_splitter->band_window->upper_ramp_start = 0.0f;
-        split_bands(*bass_splitter, call.block.context, call.block.aux_area, call.block.work_area, x, weighted,
-                    nullptr, frames, 0, 3, 1);
+        split_bands(*bass_splitter, call.block.context, call.block.aux_area, call.block.work_area,
+                    x, weighted, nullptr, frames, 0, 3, 1);
         return true;
     }
     ScopedSlot planar(*format.pool, "mus_1770");
@@ -265,7 +272,8 @@ float Bs412Module::debass(const Bs412FirstCall& call, float* x, const float* wei
     float* limited_weighted = weighted_slot.get();
     if (limited_normal == nullptr || limited_weighted == nullptr) return 1.0f;
     limiter_debass_normal->run(call.block.context, format, x, x, limited_normal, frames, 0.0f, 0);
-    limiter_debass_weighted->run(call.block.context, format, weighted, x, limited_weighted, frames, 0.0f, 0);
+    limiter_debass_weighted->run(call.block.context, format, weighted, x, limited_weighted, frames,
+                                 0.0f, 0);
     // D: how much more the unweighted measurement limits than the weighted
     // one. C = 1 takes the whole sample down by it, C = 0 only the part the
     // weighting removes (the bass).
@@ -352,7 +360,8 @@ bool Bs412Module::deess(const Bs412FirstCall& call, float* x) {
 void Bs412Module::second_stage(const Bs412SecondCall& call) {
     const StreamFormat* format = call.block.format;
     float* x = call.pairs;
-    if (settings == nullptr || format == nullptr || x == nullptr || format->windows == nullptr) return;
+    if (settings == nullptr || format == nullptr || x == nullptr || format->windows == nullptr)
+        return;
     const int32_t n = format->size;
     if (n < 1 || format->windows->built_size != n) return;
     const float head = settings->B412Head;
@@ -367,7 +376,8 @@ void Bs412Module::second_stage(const Bs412SecondCall& call) {
     }
     const int32_t d = n - format->overlap;
     if (d < 1 || !(block_rate > 0.0f) || !(fm > 0.0f) || !(l_ref > 0.0f)) return;
-    const int32_t e = std::max(1, static_cast<int32_t>(block_rate * (60.0f / static_cast<float>(d))));
+    const int32_t e =
+        std::max(1, static_cast<int32_t>(block_rate * (60.0f / static_cast<float>(d))));
     if (e != ring_length) {
         window_ring.assign(static_cast<std::size_t>(e), 0.0f);
         ring_length = e;
@@ -386,7 +396,8 @@ void Bs412Module::second_stage(const Bs412SecondCall& call) {
     }
 
     // The 60-second level relative to the reference.
-    const float f = static_cast<float>(std::sqrt(static_cast<double>(history_total) * (1.0 / 60.0) / fm) / l_ref);
+    const float f = static_cast<float>(
+        std::sqrt(static_cast<double>(history_total) * (1.0 / 60.0) / fm) / l_ref);
     measured_level = f;
 
     // The block's own multiplex energy, its window undone.
@@ -432,11 +443,13 @@ void Bs412Module::second_stage(const Bs412SecondCall& call) {
             for (int32_t j = 0; j < e; ++j) {
                 const double remaining = big_r - static_cast<double>(j) * h;
                 if (remaining > 0.0)
-                    q_min = std::min(q_min, static_cast<float>((allowed - energy_spent) / remaining));
+                    q_min =
+                        std::min(q_min, static_cast<float>((allowed - energy_spent) / remaining));
                 energy_spent += window_ring[static_cast<std::size_t>(at)];
                 at = at == 0 ? e - 1 : at - 1;
             }
-            const float gain = a > 0.0f ? std::min(1.0f, std::sqrt(std::max(1.0f, q_min)) / a) : 1.0f;
+            const float gain =
+                a > 0.0f ? std::min(1.0f, std::sqrt(std::max(1.0f, q_min)) / a) : 1.0f;
             sum_d += gain;
             ++offsets;
         }
@@ -451,7 +464,8 @@ void Bs412Module::second_stage(const Bs412SecondCall& call) {
     // The block gain before its rise limit.
     const float e60 = 60.0f * fm;
     const float l2 = l_ref * l_ref;
-    const float aj = std::sqrt((s / l2) / std::max(1e-9f, e60 * (1.0f - static_cast<float>(history_total) / (l2 * e60))));
+    const float aj = std::sqrt(
+        (s / l2) / std::max(1e-9f, e60 * (1.0f - static_cast<float>(history_total) / (l2 * e60))));
     const float ak = std::sqrt(static_cast<float>(n) / (s + 1.0f) * l2 * o * o);
     const float root = std::max(v, std::cbrt(std::min({1.0f, aj, ak})));
     float g = root * root * root;
@@ -483,7 +497,8 @@ void Bs412Module::second_stage(const Bs412SecondCall& call) {
 void Bs412Module::take_long_term_state(int64_t sequence) {
     // Stage 2 of this block's predecessor may still run on another chain;
     // that of the block before it has always finished.
-    const LongTermState& s = long_term_[static_cast<std::size_t>(floor_mod(sequence - kStateLag, kStateSlots))];
+    const LongTermState& s =
+        long_term_[static_cast<std::size_t>(floor_mod(sequence - kStateLag, kStateSlots))];
     if (s.sequence != sequence - kStateLag) return;  // stage 2 did not run: keep the last state
     volume_gain = s.volume;
     window_level = s.window_level;
@@ -525,7 +540,8 @@ void Bs412Module::add_power(float p, float peak) {
         int64_t& slot = fd.history[static_cast<std::size_t>(fd.history_position)];
         fd.history_total = fd.history_total - slot + value;
         slot = value;
-        fd.history_position = fd.history_position + 1 >= std::max(fd.history_length, 1) ? 0 : fd.history_position + 1;
+        fd.history_position =
+            fd.history_position + 1 >= std::max(fd.history_length, 1) ? 0 : fd.history_position + 1;
     }
     std::atomic<float>* peaks = peak_log.load(std::memory_order_acquire);
     if (peaks != nullptr) {

@@ -49,10 +49,10 @@ namespace vantrel {
 
 struct Bs412FirstCall {
     StageBlock block;
-    float* pairs = nullptr;                        // interleaved stereo, in place
-    int32_t preemphasis = 0;                       // a pre-emphasis is active: run the de-esser part
-    FftFilterModule* emphasis = nullptr;           // the pre-emphasis filter
-    FftFilterModule* deemphasis = nullptr;         // the de-emphasis filter that takes it back
+    float* pairs = nullptr;                 // interleaved stereo, in place
+    int32_t preemphasis = 0;                // a pre-emphasis is active: run the de-esser part
+    FftFilterModule* emphasis = nullptr;    // the pre-emphasis filter
+    FftFilterModule* deemphasis = nullptr;  // the de-emphasis filter that takes it back
     const EmphasisSetting* emphasis_setting = nullptr;
     const EmphasisSetting* deemphasis_setting = nullptr;
     const SinglebandCompressorSettings* speeds = nullptr;  // `412Up`, `412Down`, `412RPA`
@@ -62,19 +62,19 @@ struct Bs412FirstCall {
 
 struct Bs412SecondCall {
     StageBlock block;
-    float* pairs = nullptr;   // interleaved stereo, in place
+    float* pairs = nullptr;  // interleaved stereo, in place
     Bs412Levels levels;
-    int64_t sequence = 0;     // the block's number in the stream
+    int64_t sequence = 0;  // the block's number in the stream
 };
 
 class Bs412Module : public ChainModule {
 public:
     static constexpr int32_t kLogEntries = 345600;  // 24 hours at four entries per second
     static constexpr int32_t kLogs = 10;
-    static constexpr int32_t kFeedLag = 16;         // blocks between a measured block and its reading
+    static constexpr int32_t kFeedLag = 16;  // blocks between a measured block and its reading
     static constexpr int32_t kFeedSlots = 32;
-    static constexpr int32_t kBaseHop = 1024;       // the rise limit's reference hop
-    static constexpr int32_t kStateLag = 2;         // blocks between stage 2 and the stage 1 that uses it
+    static constexpr int32_t kBaseHop = 1024;  // the rise limit's reference hop
+    static constexpr int32_t kStateLag = 2;  // blocks between stage 2 and the stage 1 that uses it
     static constexpr int32_t kStateSlots = 4;
 
     explicit Bs412Module(const Bs412Settings* bs412_settings);
@@ -92,7 +92,7 @@ public:
 
     // The collect thread's measurement of the finished output.
     void begin_power_block(int64_t sequence, float rate);
-    void push_power_sample(float x);               // mono output
+    void push_power_sample(float x);  // mono output
     void push_stereo_power(float left, float right);
     void end_power_block(int64_t sequence);
 
@@ -102,9 +102,9 @@ public:
     bool read_feed(int64_t sequence, double& energy, int64_t& history_total) const;
 
     // Stage 1: stage 2's long-term state as it took it.
-    float volume_gain = 1.0f;    // long-term gain o
-    float window_level = 0.0f;   // 60-second level f relative to the reference
-    float stage2_gain = 1.0f;    // block gain B
+    float volume_gain = 1.0f;   // long-term gain o
+    float window_level = 0.0f;  // 60-second level f relative to the reference
+    float stage2_gain = 1.0f;   // block gain B
     float spare = 1.0f;
     float reference_level = 32768.0f;
     float log_time = 0.0f;
@@ -113,20 +113,20 @@ public:
     uint8_t status[2] = {0, 0};
 
     // Stage 2.
-    int64_t history_total = 0;   // the last 60-second total read from the measurement
+    int64_t history_total = 0;       // the last 60-second total read from the measurement
     std::vector<float> window_ring;  // output energy per block over 60 s
     int32_t ring_length = -1;
     int32_t ring_index = 0;
-    float power_sum = 0.0f;      // output energy since the last block
+    float power_sum = 0.0f;  // output energy since the last block
     float volume_state = 1.0f;
     float measured_level = 0.0f;  // f of the last block
     float block_gain = 1.0f;      // B of the last block
     float cached_mpx_rate = -1.0f;
     float cached_rate = -1.0f;
-    float block_rate = -1.0f;     // stage 2's block rate
-    float sample_rate = -1.0f;    // stage 1's block rate
-    float gain_floor = 1.0f;     // t
-    float gain_tracker = 1.0f;   // T
+    float block_rate = -1.0f;   // stage 2's block rate
+    float sample_rate = -1.0f;  // stage 1's block rate
+    float gain_floor = 1.0f;    // t
+    float gain_tracker = 1.0f;  // T
     float rise_state = 0.0f;
     double consumed_energy = 0.0;  // the measurement's energy total stage 2 has taken
     int64_t history_epoch = 0;     // the first block of the current history

@@ -19,8 +19,8 @@ constexpr float kMinTarget = 1000.0f;
 constexpr float kMinDivisor = 1e-6f;
 
 bool usable(const StageBlock& b, const float* pairs) {
-    return b.format != nullptr && b.format->pool != nullptr && pairs != nullptr && b.format->size >= 1 &&
-           b.format->size <= PowerLevelProcessor::kMaxFrames;
+    return b.format != nullptr && b.format->pool != nullptr && pairs != nullptr &&
+           b.format->size >= 1 && b.format->size <= PowerLevelProcessor::kMaxFrames;
 }
 
 }  // namespace
@@ -49,7 +49,8 @@ EsModule::~EsModule() = default;
 
 void EsModule::process(const DeesserCall& call) {
     float* x = call.pairs;
-    if (settings == nullptr || call.deemphasis == nullptr || call.block.work_area == nullptr || !usable(call.block, x))
+    if (settings == nullptr || call.deemphasis == nullptr || call.block.work_area == nullptr ||
+        !usable(call.block, x))
         return;
     const StreamFormat& format = *call.block.format;
     const int32_t frames = format.size;
@@ -57,7 +58,8 @@ void EsModule::process(const DeesserCall& call) {
     attach_context(ctx);
     deess_limit = call.limit;
     level_product = call.loudness_offset;
-    const int32_t target = target_of(std::max(kMinTarget, deess_limit / std::max(kMinDivisor, 1.0f + level_product)));
+    const int32_t target =
+        target_of(std::max(kMinTarget, deess_limit / std::max(kMinDivisor, 1.0f + level_product)));
     for (PowerLevelProcessor* p : {limiter_normal.get(), limiter_preemp.get()})
         p->target_level[0] = p->target_level[1] = target;
     ScratchPool& pool = *format.pool;
@@ -68,7 +70,8 @@ void EsModule::process(const DeesserCall& call) {
     float* limited_flat = s_normal.get();
     float* limited_emphasised = s_preemp.get();
     if (flat == nullptr || limited_flat == nullptr || limited_emphasised == nullptr) return;
-    if (call.deemphasis_setting != nullptr) call.deemphasis->take_emphasis(*call.deemphasis_setting);
+    if (call.deemphasis_setting != nullptr)
+        call.deemphasis->take_emphasis(*call.deemphasis_setting);
     call.deemphasis->filter_stereo(ctx, format, call.block.work_area, x, flat);
     limiter_normal->run(ctx, format, flat, x, limited_flat, frames, 0.0f, 0);
     limiter_preemp->run(ctx, format, x, x, limited_emphasised, frames, 0.0f, 0);
@@ -111,15 +114,16 @@ void EsHighModule::process(const DeesserCall& call) {
     const StreamFormat& format = *call.block.format;
     const int32_t frames = format.size;
     crossover->rate = format.rate;
-    if (format.order != crossover->fft_order) crossover->set_fft_order_subblocks(format.order, 0, 8);
+    if (format.order != crossover->fft_order)
+        crossover->set_fft_order_subblocks(format.order, 0, 8);
     ScopedSlot s_low(*format.pool, "deesser_high");
     float* low = s_low.get();
     if (low == nullptr) return;
     crossover->band_window->upper_ramp_start = kHighRampStart;
     crossover->band_window->upper_edge = kHighCutoff;
     // The block keeps the part above the crossover, `low` the rest.
-    split_bands(*crossover, call.block.context, call.block.aux_area, call.block.work_area, x, low, nullptr, frames,
-                3, 2, 1);
+    split_bands(*crossover, call.block.context, call.block.aux_area, call.block.work_area, x, low,
+                nullptr, frames, 3, 2, 1);
     level_product = call.loudness_offset;
     high_limiter->target_level[0] = high_limiter->target_level[1] =
         target_of(settings->LdHiDees / std::max(kMinDivisor, level_product + 1.0f));
@@ -131,7 +135,8 @@ void EsHighModule::process(const DeesserCall& call) {
 void EsModule::publish_meters() {
     float r = 0.0f;
     for (const PowerLevelProcessor* p : {limiter_normal.get(), limiter_preemp.get()})
-        if (p != nullptr) r = std::max(r, std::max(p->highest_inverse_ratio[0], p->highest_inverse_ratio[1]));
+        if (p != nullptr)
+            r = std::max(r, std::max(p->highest_inverse_ratio[0], p->highest_inverse_ratio[1]));
     meter_inverse_ratio.set(r);
     meter_min_mix.set(min_mix);
     if (restart_meters.take()) {

@@ -22,11 +22,11 @@ namespace vantrel {
 
 struct DeesserCall {
     StageBlock block;
-    float* pairs = nullptr;                      // interleaved stereo, in place
-    float loudness_offset = 0.0f;                // the limit is divided by 1 + this
-    int32_t fm_form = 0;                         // 1: behind the FM pre-emphasis
-    float limit = 0.0f;                          // the de-esser's setting, at least 1
-    FftFilterModule* deemphasis = nullptr;       // the FM form's de-emphasis filter
+    float* pairs = nullptr;                 // interleaved stereo, in place
+    float loudness_offset = 0.0f;           // the limit is divided by 1 + this
+    int32_t fm_form = 0;                    // 1: behind the FM pre-emphasis
+    float limit = 0.0f;                     // the de-esser's setting, at least 1
+    FftFilterModule* deemphasis = nullptr;  // the FM form's de-emphasis filter
     const EmphasisSetting* deemphasis_setting = nullptr;
 };
 

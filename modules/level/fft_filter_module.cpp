@@ -22,8 +22,9 @@ struct Breakpoint {
 
 // Low-frequency roll-off of the weighting (linear between breakpoints).
 constexpr Breakpoint kLowCut[] = {
-    {0.0f, 0.02f},   {10.0f, 0.063f}, {20.0f, 0.224f}, {30.0f, 0.4f},   {40.0f, 0.53f},  {50.0f, 0.631f},
-    {60.0f, 0.724f}, {80.0f, 0.794f}, {100.0f, 0.861f}, {200.0f, 0.966f}, {300.0f, 1.0f},
+    {0.0f, 0.02f},    {10.0f, 0.063f},  {20.0f, 0.224f}, {30.0f, 0.4f},
+    {40.0f, 0.53f},   {50.0f, 0.631f},  {60.0f, 0.724f}, {80.0f, 0.794f},
+    {100.0f, 0.861f}, {200.0f, 0.966f}, {300.0f, 1.0f},
 };
 // High-frequency shelf of the weighting, from 400 Hz up.
 constexpr Breakpoint kHighShelf[] = {
@@ -148,10 +149,12 @@ void FftFilterModule::design_response(const EqualizerCurve* c) {
     const int32_t changes = curve_flag ? c->change_counter : 0;
     const int32_t n = fft_size;
     const int32_t half = half_size;
-    if (a == cached_a && b == cached_b && rate == cached_rate && weight_high_shelf == cached_high_shelf &&
-        weight_low_cut == cached_low_cut && weight_deemphasised == cached_deemphasised &&
-        weighting_mode == cached_weighting_mode && (curve_flag ? 1 : 0) == cached_curve_flag &&
-        (!curve_flag || changes == cached_change_count) && n == cached_size && use_complex == cached_complex) {
+    if (a == cached_a && b == cached_b && rate == cached_rate &&
+        weight_high_shelf == cached_high_shelf && weight_low_cut == cached_low_cut &&
+        weight_deemphasised == cached_deemphasised && weighting_mode == cached_weighting_mode &&
+        (curve_flag ? 1 : 0) == cached_curve_flag &&
+        (!curve_flag || changes == cached_change_count) && n == cached_size &&
+        use_complex == cached_complex) {
         return;
     }
     cached_a = a;
@@ -168,7 +171,9 @@ void FftFilterModule::design_response(const EqualizerCurve* c) {
     complex_active = use_complex;
 
     if (curve_flag) log_curve_to_bins(*c, rate, n, curve_db, 0);
-    auto emphasis = [&](float f) { return std::sqrt(1.0f + a * f * f) / std::sqrt(1.0f + b * f * f); };
+    auto emphasis = [&](float f) {
+        return std::sqrt(1.0f + a * f * f) / std::sqrt(1.0f + b * f * f);
+    };
     for (int32_t i = 0; i < half; ++i) {
         const float f = static_cast<float>(i) * rate / static_cast<float>(n);
         float m;
@@ -188,7 +193,8 @@ void FftFilterModule::design_response(const EqualizerCurve* c) {
     if (use_complex != 0) {
         const int32_t len = 8 * n;
         std::fill(complex_response, complex_response + len + 2, 0.0f);
-        const double t = std::tan(kPiD * static_cast<double>(fc) / (8.0 * static_cast<double>(rate)));
+        const double t =
+            std::tan(kPiD * static_cast<double>(fc) / (8.0 * static_cast<double>(rate)));
         const double gb = t / (1.0 + t);
         const double ga = (t - 1.0) / (1.0 + t);
         double x1 = 0.0;
@@ -206,11 +212,12 @@ void FftFilterModule::design_response(const EqualizerCurve* c) {
     }
 }
 
-void FftFilterModule::filter_stereo(const ModuleContextPair* context, const StreamFormat& format, float* spectrum,
-                                    const float* input, float* output) {
+void FftFilterModule::filter_stereo(const ModuleContextPair* context, const StreamFormat& format,
+                                    float* spectrum, const float* input, float* output) {
     attach_context(context);
     take_format(format);
-    if (spectrum == nullptr || input == nullptr || output == nullptr || scratch_left == nullptr) return;
+    if (spectrum == nullptr || input == nullptr || output == nullptr || scratch_left == nullptr)
+        return;
     fft_forward_stereo_interleaved(spectrum, fft_order, input);
     apply_weighting(spectrum);
     fft_inverse_stereo_interleaved(spectrum, fft_order, output);
@@ -230,8 +237,10 @@ void FftFilterModule::apply_weighting(float* spectrum) {
     if (!(tonal_strength > 0.0f) || rate <= 0.0f) return;
 
     const int32_t n = fft_size;
-    const int32_t lo = std::max(1, truncate_to_range(300.0f * static_cast<float>(n) / rate, 0, half));
-    const int32_t hi = std::min(half - 1, truncate_to_range(1500.0f * static_cast<float>(n) / rate, 0, half));
+    const int32_t lo =
+        std::max(1, truncate_to_range(300.0f * static_cast<float>(n) / rate, 0, half));
+    const int32_t hi =
+        std::min(half - 1, truncate_to_range(1500.0f * static_cast<float>(n) / rate, 0, half));
     if (hi < lo) return;
     auto magnitude = [&](int32_t k, int ch) {
         const float re = spectrum[4 * k + 2 * ch];
@@ -290,7 +299,8 @@ void FftFilterModule::apply_weighting(float* spectrum) {
 }
 
 void FftFilterModule::process_channels(const ModuleContextPair* context, const StreamFormat& format,
-                                       const float* input, float* output, int32_t channels, uint8_t& toggle) {
+                                       const float* input, float* output, int32_t channels,
+                                       uint8_t& toggle) {
     attach_context(context);
     take_format(format);
     design_response(curve);
@@ -338,8 +348,8 @@ void FftFilterModule::filter(const FilterCall& call) {
     if (call.emphasis != nullptr) take_emphasis(*call.emphasis);
     uint8_t own_toggle = 0;
     uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;
-    process_channels(call.block.context, *call.block.format, call.source, call.destination, call.block.channels,
-                     toggle);
+    process_channels(call.block.context, *call.block.format, call.source, call.destination,
+                     call.block.channels, toggle);
 }
 
 }  // namespace vantrel

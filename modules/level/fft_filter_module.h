@@ -70,16 +70,16 @@ public:
 
     // Interleaved stereo block of N = 2^order frames (order from the format)
     // filtered into `output` (may be `input`); `spectrum` holds N/2 + 2 bins.
-    void filter_stereo(const ModuleContextPair* context, const StreamFormat& format, float* spectrum,
-                       const float* input, float* output);
+    void filter_stereo(const ModuleContextPair* context, const StreamFormat& format,
+                       float* spectrum, const float* input, float* output);
     // Weighting of an interleaved stereo spectrum in place.
     void apply_weighting(float* spectrum);
     // Rebuilds the response when one of its inputs changed.
     void design_response(const EqualizerCurve* curve);
     // Planar channels (stride 4608 floats); channel order alternates with the
     // toggle byte, which is inverted on every call.
-    void process_channels(const ModuleContextPair* context, const StreamFormat& format, const float* input,
-                          float* output, int32_t channels, uint8_t& toggle);
+    void process_channels(const ModuleContextPair* context, const StreamFormat& format,
+                          const float* input, float* output, int32_t channels, uint8_t& toggle);
 
     // The chain's call: filters the block's planar channels from the source
     // into the destination in toggle order. The emphasis setting's AM
@@ -132,6 +132,5 @@ private:
     bool curve_on() const;
     void take_format(const StreamFormat& format);
 };
-
 
 }  // namespace vantrel

@@ -63,7 +63,8 @@ void LookaheadLimiter::end_segment() {
         float m = 0.0f;
         float g = kLimiterCeiling;
         for (int32_t u = 1; u <= lookahead - 1; ++u) {
-            float& slot = segment_peaks[static_cast<std::size_t>((segment_index + u - lookahead) & ring_mask)];
+            float& slot = segment_peaks[static_cast<std::size_t>((segment_index + u - lookahead) &
+                                                                 ring_mask)];
             m += f;
             g += e;
             if (m >= slot) {
@@ -77,13 +78,15 @@ void LookaheadLimiter::end_segment() {
 
     // Release ramp of the segment that leaves the look-ahead.
     {
-        const float v = segment_peaks[static_cast<std::size_t>((segment_index - lookahead) & ring_mask)];
+        const float v =
+            segment_peaks[static_cast<std::size_t>((segment_index - lookahead) & ring_mask)];
         float step = v / static_cast<float>(spread);
         const float h = (v - kLimiterCeiling) / static_cast<float>(spread);
         float t = 0.0f;
         float j = kLimiterCeiling;
         for (int32_t n = spread - 1; n >= 1; --n) {
-            float& slot = segment_peaks[static_cast<std::size_t>((segment_index + n - lookahead) & ring_mask)];
+            float& slot = segment_peaks[static_cast<std::size_t>((segment_index + n - lookahead) &
+                                                                 ring_mask)];
             t += step;
             j += h;
             if (t >= slot) {
@@ -96,8 +99,9 @@ void LookaheadLimiter::end_segment() {
     }
 
     // The current and the previous segment decide the target.
-    const float target = std::max({0.0f, segment_peaks[static_cast<std::size_t>(segment_index & ring_mask)],
-                                   segment_peaks[static_cast<std::size_t>((segment_index - 1) & ring_mask)]});
+    const float target =
+        std::max({0.0f, segment_peaks[static_cast<std::size_t>(segment_index & ring_mask)],
+                  segment_peaks[static_cast<std::size_t>((segment_index - 1) & ring_mask)]});
     segment_index = (segment_index + 1) & ring_mask;
     slope = (std::max(0.0f, target - kLimiterCeiling) - excess) * inv_segment;
 }
@@ -134,11 +138,13 @@ void FcModule::reset() {
     last_preamp = 1.0f;
 }
 
-void FcModule::final_stage_process(const StreamFormat& format, float* block, int32_t channels, uint8_t& toggle) {
+void FcModule::final_stage_process(const StreamFormat& format, float* block, int32_t channels,
+                                   uint8_t& toggle) {
     rate = format.rate;
     if (format.order != fft_order) set_order(format.order);
     const int32_t frames = format.size;
-    if (settings == nullptr || block == nullptr || frames <= 0 || frames > kPlanarChannelStride) return;
+    if (settings == nullptr || block == nullptr || frames <= 0 || frames > kPlanarChannelStride)
+        return;
     channels = std::clamp(channels, 0, kMaxChannels);
 
     const bool reduce = settings->FiLiLoCp != 0 && clipper_skipped == 0;
@@ -147,7 +153,8 @@ void FcModule::final_stage_process(const StreamFormat& format, float* block, int
 
     // Both volumes are held at 0.01 or more (a volume of 0, or one that is
     // not a number, would make the input scale infinite and silence NaN).
-    const float relative = enabled ? at_least(settings->FiLiPrAm, 0.01f) / at_least(settings->FiLiAmp, 0.01f) : 1.0f;
+    const float relative =
+        enabled ? at_least(settings->FiLiPrAm, 0.01f) / at_least(settings->FiLiAmp, 0.01f) : 1.0f;
     last_preamp = settings->FiLiAmp;
     preamp_active = enabled ? 1 : 0;
     const float input_scale = 1.0f / relative;
@@ -189,14 +196,15 @@ void FcModule::process(const FinalStageCall& call) {
     final_stage_process(format, call.signal, call.block.channels, toggle);
 }
 
-void FcModule::limit_channel(float* x, int32_t frames, int32_t channel, float input_scale, float output_scale,
-                             bool meter) {
+void FcModule::limit_channel(float* x, int32_t frames, int32_t channel, float input_scale,
+                             float output_scale, bool meter) {
     LookaheadLimiter& lim = *limiter;
     const int32_t half = lim.span / 2;
     float gain = 1.0f;
     // Prime with the block's last half span, then its first (circularly,
     // so a block shorter than the delay repeats).
-    for (int32_t k = 0; k < lim.span; ++k) lim.process_sample(input_scale * x[floor_mod(k - half, frames)], gain);
+    for (int32_t k = 0; k < lim.span; ++k)
+        lim.process_sample(input_scale * x[floor_mod(k - half, frames)], gain);
     // sample i comes out at position i; past the block's end the
     // limiter looks ahead into silence. The writes stay inside the block.
     float g_min = 1e16f;

@@ -114,7 +114,8 @@ public:
 
     // In place on `channels` planar channels (4608 floats apart) of the
     // format's size; the toggle byte picks the channel order and is inverted.
-    void final_stage_process(const StreamFormat& format, float* block, int32_t channels, uint8_t& toggle);
+    void final_stage_process(const StreamFormat& format, float* block, int32_t channels,
+                             uint8_t& toggle);
 
     // The chain's call.
     void process(const FinalStageCall& call);
@@ -125,8 +126,9 @@ public:
     uint8_t meters_enabled = 0;
     uint8_t bs412_active = 0;
     uint8_t clipper_skipped = 0;
-    uint8_t clipper_bytes[3] = {};  // output filter (twice), DC removal: for the clipper, not read here
-    int32_t clipper_word = 0;       // the chain's lowpass cutoff in Hz: likewise
+    uint8_t clipper_bytes[3] =
+        {};                    // output filter (twice), DC removal: for the clipper, not read here
+    int32_t clipper_word = 0;  // the chain's lowpass cutoff in Hz: likewise
     float min_gain[2] = {1.0f, 1.0f};
     float min_gain_b[2] = {1.0f, 1.0f};
     float peak[2] = {0.0f, 0.0f};
@@ -140,10 +142,9 @@ public:
     const FinalLimiterSettings* settings = nullptr;
 
 private:
-    void limit_channel(float* x, int32_t frames, int32_t channel, float input_scale, float output_scale,
-                       bool meter);
+    void limit_channel(float* x, int32_t frames, int32_t channel, float input_scale,
+                       float output_scale, bool meter);
     void meter_channel(const float* x, int32_t frames, int32_t channel);
 };
-
 
 }  // namespace vantrel

@@ -50,7 +50,8 @@ struct FrameWeights {
 FrameWeights frame_weights(const StreamFormat& format, int32_t n) {
     FrameWeights w;
     const WindowSet* set = format.windows;
-    if (set != nullptr && set->built_size == n && set->synthesis_ratio != nullptr && set->inv_window_asym != nullptr) {
+    if (set != nullptr && set->built_size == n && set->synthesis_ratio != nullptr &&
+        set->inv_window_asym != nullptr) {
         w.u = set->synthesis_ratio;
         w.v = set->inv_window_asym;
     }
@@ -58,7 +59,8 @@ FrameWeights frame_weights(const StreamFormat& format, int32_t n) {
 }
 
 inline float peak_gain(float a, float b) {
-    return kFullScale / (kFullScale + std::max(0.0f, a - kFullScale) - std::min(0.0f, b + kFullScale));
+    return kFullScale /
+           (kFullScale + std::max(0.0f, a - kFullScale) - std::min(0.0f, b + kFullScale));
 }
 
 }  // namespace
@@ -107,9 +109,9 @@ void HardLimiter::level_step(const LevelStepCall& call) {
     const ModuleContextPair none;
     // No multiplex encoder reaches the stage call: the composite request
     // limits the channels' oversampled peaks.
-    compute_oversampled_levels(*this, *this, call.block.context != nullptr ? *call.block.context : none, format,
-                               call.signal, &upsampler, call.block.channels, call.composite != 0 ? 1 : 0, nullptr,
-                               toggle);
+    compute_oversampled_levels(
+        *this, *this, call.block.context != nullptr ? *call.block.context : none, format,
+        call.signal, &upsampler, call.block.channels, call.composite != 0 ? 1 : 0, nullptr, toggle);
 }
 
 CompositeEncoderStep& composite_encoder_step() {
@@ -118,9 +120,9 @@ CompositeEncoderStep& composite_encoder_step() {
 }
 
 void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& fields,
-                                const ModuleContextPair& context, const StreamFormat& format, float* block,
-                                SpectralFilterModule* upsampler, int32_t channels, uint8_t multiplex_mode,
-                                MpxEncoder* encoder, uint8_t& order_flag) {
+                                const ModuleContextPair& context, const StreamFormat& format,
+                                float* block, SpectralFilterModule* upsampler, int32_t channels,
+                                uint8_t multiplex_mode, MpxEncoder* encoder, uint8_t& order_flag) {
     module.attach_context(context);
     const int32_t o = format.order;
     const int32_t n = format.size;
@@ -136,8 +138,12 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
     float r = kReleasePerFrame / fs;
     float* area = module.table.get();
     float* levels = claim_ss_labelled(*format.pool, "levels_mus");
-    auto gains_of = [&](int32_t c) { return levels + static_cast<std::ptrdiff_t>(c) * kChannelStride; };
-    auto channel = [&](int32_t c) { return block + static_cast<std::ptrdiff_t>(c) * kChannelStride; };
+    auto gains_of = [&](int32_t c) {
+        return levels + static_cast<std::ptrdiff_t>(c) * kChannelStride;
+    };
+    auto channel = [&](int32_t c) {
+        return block + static_cast<std::ptrdiff_t>(c) * kChannelStride;
+    };
     auto next_order = [&]() {
         const bool downward = order_flag != 0;
         order_flag = downward ? 0 : 1;
@@ -146,8 +152,9 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
 
     const CompositeEncoderStep& step = composite_encoder_step();
     const bool can_oversample = upsampler != nullptr && holds_spectrum(*upsampler, 0, o + 2);
-    const bool composite = multiplex_mode != 0 && encoder != nullptr && step.encode_composite != nullptr &&
-                           channels >= 2 && can_oversample && holds_spectrum(*upsampler, 1, o + 4);
+    const bool composite = multiplex_mode != 0 && encoder != nullptr &&
+                           step.encode_composite != nullptr && channels >= 2 && can_oversample &&
+                           holds_spectrum(*upsampler, 1, o + 4);
     // Without the multiplex encoder the multiplex mode limits the channels'
     // own inter-sample peaks.
     const bool oversample = (fields.oversample != 0 || multiplex_mode != 0) && can_oversample;
@@ -163,7 +170,8 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
             fft_upsample(*upsampler, &context, channel(c), o, c == 0 ? left : right, o + 2, 0);
         }
         // The composite over the left part.
-        const uint8_t switch_byte = step.quadrature_switch != nullptr ? step.quadrature_switch(*encoder) : 0;
+        const uint8_t switch_byte =
+            step.quadrature_switch != nullptr ? step.quadrature_switch(*encoder) : 0;
         const uint8_t quadrature = (fields.quadrature_insert != 0 && switch_byte != 0) ? 1 : 0;
         step.encode_composite(*encoder, 3, left, right, n, 4, quadrature);
         // 16 values per frame.
@@ -178,7 +186,8 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
             floor_gain = 0.1f;
             r *= 0.5f;
         }
-        const float t1 = kFullScale * std::pow(0.9993f, std::sqrt(static_cast<float>(std::max(1, 13 - o))));
+        const float t1 =
+            kFullScale * std::pow(0.9993f, std::sqrt(static_cast<float>(std::max(1, 13 - o))));
         c_p *= 8.0f;
         c_n *= 8.0f;
         float* g0 = gains_of(0);
@@ -194,7 +203,8 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
             const float v = w.weight(i);
             const float a = c_p * hi * v;
             const float b = c_n * lo * v;
-            const float q = t1 / (kFullScale + std::max(0.0f, a - kFullScale) - std::min(0.0f, b + kFullScale));
+            const float q =
+                t1 / (kFullScale + std::max(0.0f, a - kFullScale) - std::min(0.0f, b + kFullScale));
             const float g = full ? floor_gain : std::max(floor_gain, 1.0f - (1.0f - q) * k);
             g0[i] = g;
             g1[i] = g;

@@ -44,8 +44,8 @@ struct LevelStepCall {
     StageBlock block;
     float* signal = nullptr;
     uint8_t* toggle = nullptr;
-    int32_t composite = 0;       // the composite clip or the overdrive asks for the multiplex limit
-    int32_t with_encoder = 0;    // the step of the main output, which the encoder follows
+    int32_t composite = 0;     // the composite clip or the overdrive asks for the multiplex limit
+    int32_t with_encoder = 0;  // the step of the main output, which the encoder follows
     const LevelSetting* setting = nullptr;
 };
 
@@ -68,11 +68,11 @@ public:
 // `compute_oversampled_levels`; the HardLimiter carries them as its own
 // fields.
 struct HardLimitFields {
-    uint8_t oversample = 0;          // measure peaks on a 4x oversampled copy
-    float composite_depth = 0.0f;    // strength of the multiplex limiting (0 .. below 1)
-    float positive_ceiling = 1.0f;   // level factor of positive peaks (below 0.5 counts as 0.5)
-    float negative_ceiling = 1.0f;   // level factor of negative peaks (likewise)
-    uint8_t quadrature_insert = 0;   // handed to the multiplex encoder with its own switch
+    uint8_t oversample = 0;         // measure peaks on a 4x oversampled copy
+    float composite_depth = 0.0f;   // strength of the multiplex limiting (0 .. below 1)
+    float positive_ceiling = 1.0f;  // level factor of positive peaks (below 0.5 counts as 0.5)
+    float negative_ceiling = 1.0f;  // level factor of negative peaks (likewise)
+    uint8_t quadrature_insert = 0;  // handed to the multiplex encoder with its own switch
 };
 
 // SEAM: the FM multiplex encoder belongs to the multiplex layer, which the
@@ -82,8 +82,8 @@ struct HardLimitFields {
 struct CompositeEncoderStep {
     // Turns the 4x oversampled pair into the multiplex composite over
     // `left` (mode 3: whole block; `frames` frames, `factor` 4).
-    void (*encode_composite)(MpxEncoder& encoder, int32_t mode, float* left, float* right, int32_t frames,
-                             int32_t factor, uint8_t quadrature_insert) = nullptr;
+    void (*encode_composite)(MpxEncoder& encoder, int32_t mode, float* left, float* right,
+                             int32_t frames, int32_t factor, uint8_t quadrature_insert) = nullptr;
     // The encoder's own quadrature switch byte.
     uint8_t (*quadrature_switch)(const MpxEncoder& encoder) = nullptr;
 };
@@ -99,9 +99,9 @@ CompositeEncoderStep& composite_encoder_step();
 // blocks but the order flag, which every channel loop inverts. Gains are
 // taken from the format's pool under "levels_mus" and given back.
 void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& fields,
-                                const ModuleContextPair& context, const StreamFormat& format, float* block,
-                                SpectralFilterModule* upsampler, int32_t channels, uint8_t multiplex_mode,
-                                MpxEncoder* encoder, uint8_t& order_flag);
+                                const ModuleContextPair& context, const StreamFormat& format,
+                                float* block, SpectralFilterModule* upsampler, int32_t channels,
+                                uint8_t multiplex_mode, MpxEncoder* encoder, uint8_t& order_flag);
 
 // A hard limiter of the chain output (the level module of an output, or the
 // hard-limit level of the chain): holds every frame's peak under full scale
@@ -126,6 +126,5 @@ public:
 
     SpectralFilterModule upsampler;  // one spectrum buffer: the 4x copy of blocks up to 4096 frames
 };
-
 
 }  // namespace vantrel

@@ -60,7 +60,6 @@ float long_block_factor(int32_t n, int32_t kernel) {
     return 1.0f;
 }
 
-
 // The three blends of a gain g with the ratio's share b of unity gain.
 struct NoBlend {
     float operator()(float g) const { return g; }
@@ -172,8 +171,8 @@ struct ApplyState {
 // The gains of one frame: the trajectory and the ceiling step on, and the
 // frame's gain pair follows (optionally held to the other channel's gain).
 template <bool kMono>
-inline void frame_gains(float& gl, float& gr, float& B0, float& B1, float step_l, float step_r, float inc_l,
-                        float inc_r, float lim, float su, float& gam_l, float& gam_r) {
+inline void frame_gains(float& gl, float& gr, float& B0, float& B1, float step_l, float step_r,
+                        float inc_l, float inc_r, float lim, float su, float& gam_l, float& gam_r) {
     gl += step_l;
     gr += step_r;
     B0 += inc_l;
@@ -193,8 +192,8 @@ inline void frame_gains(float& gl, float& gr, float& B0, float& B1, float step_l
 // Frames i0 .. i1 - 1 of the fade: the new gain fades in over what the
 // output holds.
 template <class BlendFn, bool kMono>
-void apply_fade_scalar(ApplyState& st, BlendFn blend, const float* signal, float* output, const float* fade,
-                       int32_t i0, int32_t i1) {
+void apply_fade_scalar(ApplyState& st, BlendFn blend, const float* signal, float* output,
+                       const float* fade, int32_t i0, int32_t i1) {
     float gl = st.gl, gr = st.gr, B0 = st.B0, B1 = st.B1, pk_l = st.peak_l, pk_r = st.peak_r;
     const float step_l = st.step_l, step_r = st.step_r, inc_l = st.inc_l, inc_r = st.inc_r;
     const float lim = st.lim, su = st.su;
@@ -223,7 +222,8 @@ void apply_fade_scalar(ApplyState& st, BlendFn blend, const float* signal, float
 // factor of 1 the held gain is the frame's gain itself: max(g, min(1 * g, h))
 // is g for every h.
 template <class BlendFn, bool kMono, bool kUnitHold>
-void apply_body_scalar(ApplyState& st, BlendFn blend, const float* signal, float* output, int32_t i0, int32_t i1) {
+void apply_body_scalar(ApplyState& st, BlendFn blend, const float* signal, float* output,
+                       int32_t i0, int32_t i1) {
     float gl = st.gl, gr = st.gr, B0 = st.B0, B1 = st.B1, pk_l = st.peak_l, pk_r = st.peak_r;
     float hl = st.hl, hr = st.hr;
     float sum_gl = st.sum_gl, sum_hl = st.sum_hl, sum_gr = st.sum_gr, sum_hr = st.sum_hr;
@@ -270,7 +270,6 @@ void apply_body_scalar(ApplyState& st, BlendFn blend, const float* signal, float
     st.sum_hr = sum_hr;
 }
 
-
 #if defined(__SSE2__)
 // The same two loops with the left and right values of a frame in the lanes
 // of one register (lane 0 left, lane 1 right; the running gains and ceilings
@@ -282,8 +281,8 @@ inline __m128 blend_lanes(LinearBlend f, __m128 g) {
     return _mm_add_ps(_mm_mul_ps(g, _mm_set1_ps(1.0f - f.b)), _mm_set1_ps(f.b));
 }
 inline __m128 blend_lanes(ReciprocalBlend f, __m128 g) {
-    const __m128 r = _mm_div_ps(_mm_set1_ps(1.0f),
-                                _mm_add_ps(_mm_div_ps(_mm_set1_ps(1.0f - f.b), g), _mm_set1_ps(f.b)));
+    const __m128 r = _mm_div_ps(
+        _mm_set1_ps(1.0f), _mm_add_ps(_mm_div_ps(_mm_set1_ps(1.0f - f.b), g), _mm_set1_ps(f.b)));
     return _mm_and_ps(_mm_cmpgt_ps(g, _mm_setzero_ps()), r);
 }
 
@@ -305,7 +304,9 @@ inline __m128 frame_gains_lanes(__m128& state, __m128 inc, __m128 lim, __m128 su
     return _mm_min_ps(_mm_mul_ps(m, su), lim);
 }
 
-inline __m128 load_pair(const float* p) { return _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p)); }
+inline __m128 load_pair(const float* p) {
+    return _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p));
+}
 inline void store_pair(float* p, __m128 v) { _mm_storel_pi(reinterpret_cast<__m64*>(p), v); }
 // The four lanes of v, in order.
 inline void unpack_lanes(__m128 v, float& a, float& b, float& c, float& d) {
@@ -318,8 +319,8 @@ inline void unpack_lanes(__m128 v, float& a, float& b, float& c, float& d) {
 }
 
 template <class BlendFn, bool kMono>
-void apply_fade_lanes(ApplyState& st, BlendFn blend, const float* signal, float* output, const float* fade,
-                      int32_t i0, int32_t i1) {
+void apply_fade_lanes(ApplyState& st, BlendFn blend, const float* signal, float* output,
+                      const float* fade, int32_t i0, int32_t i1) {
     __m128 state = _mm_setr_ps(st.gl, st.gr, st.B0, st.B1);
     __m128 peak = _mm_setr_ps(st.peak_l, st.peak_r, 0.0f, 0.0f);
     const __m128 inc = _mm_setr_ps(st.step_l, st.step_r, st.inc_l, st.inc_r);
@@ -331,7 +332,8 @@ void apply_fade_lanes(ApplyState& st, BlendFn blend, const float* signal, float*
         const __m128 w = _mm_set1_ps(fade[i]);
         const __m128 s = load_pair(signal + 2 * i);
         const __m128 o = load_pair(output + 2 * i);
-        store_pair(output + 2 * i, _mm_add_ps(_mm_mul_ps(o, _mm_sub_ps(one, w)), _mm_mul_ps(_mm_mul_ps(s, bl), w)));
+        store_pair(output + 2 * i,
+                   _mm_add_ps(_mm_mul_ps(o, _mm_sub_ps(one, w)), _mm_mul_ps(_mm_mul_ps(s, bl), w)));
         peak = _mm_max_ps(bl, peak);
     }
     float unused = 0.0f;
@@ -342,7 +344,8 @@ void apply_fade_lanes(ApplyState& st, BlendFn blend, const float* signal, float*
 // Left: the gain is held, then blended; right: blended, then held (as the
 // scalar loop does it).
 template <class BlendFn, bool kMono, bool kUnitHold>
-void apply_body_lanes(ApplyState& st, BlendFn blend, const float* signal, float* output, int32_t i0, int32_t i1) {
+void apply_body_lanes(ApplyState& st, BlendFn blend, const float* signal, float* output, int32_t i0,
+                      int32_t i1) {
     __m128 state = _mm_setr_ps(st.gl, st.gr, st.B0, st.B1);
     __m128 peak = _mm_setr_ps(st.peak_l, st.peak_r, 0.0f, 0.0f);
     __m128 held = _mm_setr_ps(st.hl, st.hr, 0.0f, 0.0f);
@@ -358,7 +361,7 @@ void apply_body_lanes(ApplyState& st, BlendFn blend, const float* signal, float*
         if constexpr (!kUnitHold) h = _mm_max_ps(_mm_min_ps(held, _mm_mul_ps(hold, x)), x);
         held = h;
         const __m128 y = _mm_move_ss(h, blend_lanes(blend, h));  // bl, hr
-        sums = _mm_add_ps(sums, _mm_unpacklo_ps(x, h));           // gam_l, hl, br, hr
+        sums = _mm_add_ps(sums, _mm_unpacklo_ps(x, h));          // gam_l, hl, br, hr
         const __m128 s = load_pair(signal + 2 * i);
         store_pair(output + 2 * i, _mm_mul_ps(s, y));
         peak = _mm_max_ps(y, peak);
@@ -372,8 +375,8 @@ void apply_body_lanes(ApplyState& st, BlendFn blend, const float* signal, float*
 #endif
 
 template <class BlendFn, bool kMono>
-void apply_fade(ApplyState& st, BlendFn blend, const float* signal, float* output, const float* fade, int32_t i0,
-                int32_t i1) {
+void apply_fade(ApplyState& st, BlendFn blend, const float* signal, float* output,
+                const float* fade, int32_t i0, int32_t i1) {
 #if defined(__SSE2__)
     apply_fade_lanes<BlendFn, kMono>(st, blend, signal, output, fade, i0, i1);
 #else
@@ -382,7 +385,8 @@ void apply_fade(ApplyState& st, BlendFn blend, const float* signal, float* outpu
 }
 
 template <class BlendFn, bool kMono, bool kUnitHold>
-void apply_body(ApplyState& st, BlendFn blend, const float* signal, float* output, int32_t i0, int32_t i1) {
+void apply_body(ApplyState& st, BlendFn blend, const float* signal, float* output, int32_t i0,
+                int32_t i1) {
 #if defined(__SSE2__)
     apply_body_lanes<BlendFn, kMono, kUnitHold>(st, blend, signal, output, i0, i1);
 #else
@@ -487,9 +491,9 @@ void PowerLevelProcessor::reset() {
     hold_factor = 1.0f;
 }
 
-void PowerLevelProcessor::run(const ModuleContextPair* context, const StreamFormat& format, const float* measure,
-                              const float* signal, float* output, int32_t n, float ratio_blend,
-                              uint8_t reciprocal_blend) {
+void PowerLevelProcessor::run(const ModuleContextPair* context, const StreamFormat& format,
+                              const float* measure, const float* signal, float* output, int32_t n,
+                              float ratio_blend, uint8_t reciprocal_blend) {
     attach_context(context);
     overlap = format.overlap;
     frame_hop = format.hop;
@@ -542,8 +546,9 @@ void PowerLevelProcessor::measure_power(const float* x, int32_t n) {
         };
         for (; i + 1 < head_end; i += 2) {
             const int32_t t = n - o + i;
-            const __m128 y = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(x + 2 * i), window_pair(hw, i)),
-                                        _mm_mul_ps(_mm_loadu_ps(&history[t][0]), window_pair(hw, t)));
+            const __m128 y =
+                _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(x + 2 * i), window_pair(hw, i)),
+                           _mm_mul_ps(_mm_loadu_ps(&history[t][0]), window_pair(hw, t)));
             _mm_storeu_ps(&terms[i - gs][0], y);
         }
 #endif
@@ -670,7 +675,8 @@ void PowerLevelProcessor::process(const float* x, const float* signal, float* ou
     hold_factor = v * v;
     for (int ch = 0; ch < 2; ++ch) block_target[ch] = static_cast<float>(target_level[ch]) * u / v;
 
-    const float k = n > 0 ? 2.0f - 2.0f * static_cast<float>(overlap) / static_cast<float>(n) : 2.0f;
+    const float k =
+        n > 0 ? 2.0f - 2.0f * static_cast<float>(overlap) / static_cast<float>(n) : 2.0f;
     const float per_rate = rate > 0.0f ? 44100.0f / rate : 1.0f;
     block_attack = attack_speed * k * per_rate;
     block_decay = decay_speed * k * per_rate;
@@ -704,7 +710,8 @@ void PowerLevelProcessor::process(const float* x, const float* signal, float* ou
             for (int32_t i = 256 * j; i < 256 * j + 256; ++i) {
                 float w = 1.0f;
                 if (i > n - overlap && i < n) {
-                    w = (edge_table != nullptr ? edge_table[i] : 1.0f) * (body_window != nullptr ? body_window[i] : 1.0f);
+                    w = (edge_table != nullptr ? edge_table[i] : 1.0f) *
+                        (body_window != nullptr ? body_window[i] : 1.0f);
                 }
                 e += w * w;
             }
@@ -747,8 +754,8 @@ void PowerLevelProcessor::process(const float* x, const float* signal, float* ou
 }
 
 template <class BlendFn>
-void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* output, int32_t n, float (*P)[2],
-                                      BlendFn blend) {
+void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* output, int32_t n,
+                                      float (*P)[2], BlendFn blend) {
     c = std::clamp(c, 0, kChunks - 1);
     const int32_t sbn = std::min(n, 256);
     const int32_t ns = std::clamp(n / 256, 1, kSubblocks);
@@ -813,10 +820,11 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
         if (use_link_ratio != 0) ceiling = std::min(ceiling, link_ceiling_gain[c][ch] * link_scale);
         if (use_link_boost != 0) {
             const float f = boost_factor - 1.0f;
-            const float w = boost_range > 1.0001f
-                                ? (std::max(1.0f, peak_ratio[ch] * link_level[c][ch] / ceiling) - 1.0f) /
-                                      (boost_range - 1.0f)
-                                : 1.0f;
+            const float w =
+                boost_range > 1.0001f
+                    ? (std::max(1.0f, peak_ratio[ch] * link_level[c][ch] / ceiling) - 1.0f) /
+                          (boost_range - 1.0f)
+                    : 1.0f;
             ceiling *= 1.0f + f * w;
         }
         pc[ch] = ceiling;
@@ -836,7 +844,8 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
     // Raw target gain.
     const float common = std::sqrt((lev[0] * lev[0] + lev[1] * lev[1]) / 2.0f) * (1.0f - coupling);
     for (int ch = 0; ch < 2; ++ch) {
-        const float xl = std::max(lev[ch] / ((peak_ratio[ch] + 1.0f) / 2.0f), lev[ch] * coupling + common);
+        const float xl =
+            std::max(lev[ch] / ((peak_ratio[ch] + 1.0f) / 2.0f), lev[ch] * coupling + common);
         G0[ch] = block_target[ch] / xl;
         if (soft_knee != 0) {
             const float kappa = std::min(1.0f, G0[ch] / 2.0f);
@@ -856,9 +865,12 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
     v *= speed_scale;
     block_attack = v;
 
-    const float phi = attack_speed > 0.0f ? std::min(2.0f, std::max(0.5f, 5.001e-06f / attack_speed)) : 2.0f;
-    const float Q = std::max(1.0f, std::min(1.5f, 1.0f + 0.03f * static_cast<float>(n) * dn) - 10.0f * dn);
-    const float d_jump = std::pow(0.95f, static_cast<float>(frame_hop) * 21.533203125f / (rate > 0.0f ? rate : 44100.0f));
+    const float phi =
+        attack_speed > 0.0f ? std::min(2.0f, std::max(0.5f, 5.001e-06f / attack_speed)) : 2.0f;
+    const float Q =
+        std::max(1.0f, std::min(1.5f, 1.0f + 0.03f * static_cast<float>(n) * dn) - 10.0f * dn);
+    const float d_jump = std::pow(
+        0.95f, static_cast<float>(frame_hop) * 21.533203125f / (rate > 0.0f ? rate : 44100.0f));
 
     // Steps 11 to 21 keep each channel to itself; the two channels' rise
     // recurrences (the long serial loops) run side by side.
@@ -882,9 +894,10 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
         // Link boost of the target.
         beta[ch] = 1.0f;
         if (use_link_boost != 0) {
-            const float w = boost_range > 1.0001f
-                                ? (std::max(1.0f, link_level[c][ch] / tgt[ch]) - 1.0f) / (boost_range - 1.0f)
-                                : 1.0f;
+            const float w =
+                boost_range > 1.0001f
+                    ? (std::max(1.0f, link_level[c][ch] / tgt[ch]) - 1.0f) / (boost_range - 1.0f)
+                    : 1.0f;
             beta[ch] = (boost_factor - 1.0f) * w + 1.0f;
             tgt[ch] *= beta[ch];
         }
@@ -892,15 +905,16 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
     }
 
     auto blend_weights = [&](int ch, float mu) {
-        for (int32_t j = 0; j < ns; ++j) P[j][ch] = P[j][ch] * (1.0f - mu) + rise_weight[j][ch] * mu;
+        for (int32_t j = 0; j < ns; ++j)
+            P[j][ch] = P[j][ch] * (1.0f - mu) + rise_weight[j][ch] * mu;
     };
     // The rises of one stage: lane k rises the gain of channel lane_ch[k].
     RiseLane lanes[2];
     int lane_ch[2];
     int lane_count = 0;
     auto add_rise = [&](int ch, float g, float progress, float boost, float target) {
-        lanes[lane_count] =
-            RiseLane{g, std::min(1.0f, su * g), progress, boost * v, target, sd, std::min(sd, t_of[ch])};
+        lanes[lane_count] = RiseLane{g,  std::min(1.0f, su * g), progress, boost * v, target,
+                                     sd, std::min(sd, t_of[ch])};
         lane_ch[lane_count++] = ch;
     };
     auto risen = [&](int k) {
@@ -945,7 +959,8 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
             const float w2 = jump_weight[ch] * d_jump;
             w2_of[ch] = w2;
             if (g2 <= t_ch) {
-                const float target = improved_release != 0 ? 100.0f * std::min(t_ch, 2.0f * gain[ch]) : 1.0f;
+                const float target =
+                    improved_release != 0 ? 100.0f * std::min(t_ch, 2.0f * gain[ch]) : 1.0f;
                 add_rise(ch, g2, jump_rise_progress[ch], jump_rise_boost[ch], target);
             } else {
                 const float ratio = g2 / t_ch;
@@ -956,14 +971,17 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
                     uu = std::min(1.0f, std::max(0.0f, (ratio - jump_threshold) / jump_width));
                 }
                 if (uu > 0.0f) {
-                    const float y = std::min(
-                        1.0f, std::max(0.0f, 2.0f / (lev[ch] + 1.0f) * jump_threshold * (std::min({h1, h2, h3, h4}) + 1.0f) - 0.5f));
+                    const float y =
+                        std::min(1.0f, std::max(0.0f, 2.0f / (lev[ch] + 1.0f) * jump_threshold *
+                                                              (std::min({h1, h2, h3, h4}) + 1.0f) -
+                                                          0.5f));
                     jump_mix[ch] = jump_mix[ch] * w2 + (1.0f - w2) * y;
                     jump_weight[ch] = 1.0f;
                 } else {
                     jump_weight[ch] = w2;
                 }
-                const float a2 = std::min(0.975f, 0.048828125f * static_cast<float>(n) * ratio * dn);
+                const float a2 =
+                    std::min(0.975f, 0.048828125f * static_cast<float>(n) * ratio * dn);
                 transient_check[ch] = 1;
                 jump_rise_boost[ch] = 2.0f;
                 jump_rise_progress[ch] = 0.0f;
@@ -995,8 +1013,9 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
         }
         // Output gain.
         if (jump_protection != 0) {
-            output_gain[ch] = gain[ch] * jump_mix[ch] +
-                              (1.0f - jump_mix[ch]) * std::max(jump_gain[ch], std::min(gain[ch], t_ch));
+            output_gain[ch] =
+                gain[ch] * jump_mix[ch] +
+                (1.0f - jump_mix[ch]) * std::max(jump_gain[ch], std::min(gain[ch], t_ch));
         } else {
             output_gain[ch] = gain[ch];
         }
@@ -1062,7 +1081,8 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
         fade_window_length = n;
         const int32_t h = std::min(n / 2, 2080);
         for (int32_t i = 0; i < h; ++i) {
-            fade_window[i] = 0.5f - 0.5f * std::cos(kPi * static_cast<float>(i) / static_cast<float>(n / 2));
+            fade_window[i] =
+                0.5f - 0.5f * std::cos(kPi * static_cast<float>(i) / static_cast<float>(n / 2));
         }
     }
     ApplyState st;
@@ -1121,8 +1141,8 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
     restart_min_headroom = 0;
 }
 
-void PowerLevelProcessor::run_kernel(int32_t c, const float* signal, float* output, int32_t n, float (*p)[2],
-                                     float b, uint8_t reciprocal_blend) {
+void PowerLevelProcessor::run_kernel(int32_t c, const float* signal, float* output, int32_t n,
+                                     float (*p)[2], float b, uint8_t reciprocal_blend) {
     if (b < 0.0010015023f) {
         gain_kernel_fast(c, signal, output, n, p);
     } else if (reciprocal_blend != 0) {
@@ -1137,13 +1157,13 @@ void PowerLevelProcessor::gain_kernel_fast(int32_t c, const float* signal, float
     gain_kernel(c, signal, output, n, p, NoBlend{});
 }
 
-void PowerLevelProcessor::gain_kernel_default(int32_t c, const float* signal, float* output, int32_t n,
-                                              float (*p)[2], float b) {
+void PowerLevelProcessor::gain_kernel_default(int32_t c, const float* signal, float* output,
+                                              int32_t n, float (*p)[2], float b) {
     gain_kernel(c, signal, output, n, p, LinearBlend{b});
 }
 
-void PowerLevelProcessor::gain_kernel_flagged(int32_t c, const float* signal, float* output, int32_t n,
-                                              float (*p)[2], float b) {
+void PowerLevelProcessor::gain_kernel_flagged(int32_t c, const float* signal, float* output,
+                                              int32_t n, float (*p)[2], float b) {
     gain_kernel(c, signal, output, n, p, ReciprocalBlend{b});
 }
 

@@ -53,18 +53,20 @@ public:
     // Takes overlap, hop, rate and the window tables from `format`, then
     // process(). The context is attached first.
     void run(const ModuleContextPair* context, const StreamFormat& format, const float* measure,
-             const float* signal, float* output, int32_t n, float ratio_blend, uint8_t reciprocal_blend);
+             const float* signal, float* output, int32_t n, float ratio_blend,
+             uint8_t reciprocal_blend);
     // Measures `measure` (n frames) and runs a gain kernel over `signal` into
     // `output`. The three may be one buffer when n <= kernel_block. A null
     // output writes nothing and does not read the signal.
-    void process(const float* measure, const float* signal, float* output, int32_t n, float ratio_blend,
-                 uint8_t reciprocal_blend);
+    void process(const float* measure, const float* signal, float* output, int32_t n,
+                 float ratio_blend, uint8_t reciprocal_blend);
 
-    void gain_kernel_fast(int32_t c, const float* signal, float* output, int32_t n, float (*power)[2]);
-    void gain_kernel_default(int32_t c, const float* signal, float* output, int32_t n, float (*power)[2],
-                             float b);
-    void gain_kernel_flagged(int32_t c, const float* signal, float* output, int32_t n, float (*power)[2],
-                             float b);
+    void gain_kernel_fast(int32_t c, const float* signal, float* output, int32_t n,
+                          float (*power)[2]);
+    void gain_kernel_default(int32_t c, const float* signal, float* output, int32_t n,
+                             float (*power)[2], float b);
+    void gain_kernel_flagged(int32_t c, const float* signal, float* output, int32_t n,
+                             float (*power)[2], float b);
 
     // Settings (written by the owner before a run).
     int32_t target_level[2];
@@ -173,9 +175,10 @@ public:
 private:
     // `blend` maps a gain onto the applied gain (one of the three blends).
     template <class BlendFn>
-    void gain_kernel(int32_t c, const float* signal, float* output, int32_t n, float (*p)[2], BlendFn blend);
-    void run_kernel(int32_t c, const float* signal, float* output, int32_t n, float (*p)[2], float b,
-                    uint8_t reciprocal_blend);
+    void gain_kernel(int32_t c, const float* signal, float* output, int32_t n, float (*p)[2],
+                     BlendFn blend);
+    void run_kernel(int32_t c, const float* signal, float* output, int32_t n, float (*p)[2],
+                    float b, uint8_t reciprocal_blend);
     void measure_power(const float* x, int32_t n);
 };
 

@@ -25,8 +25,8 @@ void Sb1PowerModule::reset() {
 
 void Sb1PowerModule::process(const Sb1PowerCall& call) {
     const StreamFormat* format = call.block.format;
-    if (settings == nullptr || format == nullptr || call.measured == nullptr || call.signal == nullptr ||
-        call.output == nullptr)
+    if (settings == nullptr || format == nullptr || call.measured == nullptr ||
+        call.signal == nullptr || call.output == nullptr)
         return;
     const int32_t frames = format->size;
     if (frames < 1 || frames > PowerLevelProcessor::kMaxFrames) return;
@@ -51,7 +51,8 @@ Sb1GainSettings sb1_gain_settings(const SinglebandCompressorSettings& s) {
     return g;
 }
 
-Sb1SpectrumModule::Sb1SpectrumModule(const SinglebandCompressorSettings* sb_settings) : settings(sb_settings) {
+Sb1SpectrumModule::Sb1SpectrumModule(const SinglebandCompressorSettings* sb_settings)
+    : settings(sb_settings) {
     Sb1SpectrumModule::reset();
 }
 
@@ -64,7 +65,9 @@ void Sb1SpectrumModule::reset() {
 
 void Sb1SpectrumModule::process(const BufferCall& call) {
     const StreamFormat* format = call.block.format;
-    if (settings == nullptr || format == nullptr || call.signal == nullptr || format->windows == nullptr) return;
+    if (settings == nullptr || format == nullptr || call.signal == nullptr ||
+        format->windows == nullptr)
+        return;
     const int32_t frames = format->size;
     if (frames < 1 || format->windows->built_size != frames) return;
     // The previous block's tail joins this block's head in the stream
@@ -72,7 +75,8 @@ void Sb1SpectrumModule::process(const BufferCall& call) {
     // measured with the window undone.
     core.settings = sb1_gain_settings(*settings);
     core.overlap_pairs = format->overlap;
-    core.process(format->windows->synthesis_ratio, format->windows->inv_window, call.signal, frames);
+    core.process(format->windows->synthesis_ratio, format->windows->inv_window, call.signal,
+                 frames);
     publish_meters();
 }
 

@@ -55,7 +55,8 @@ bool same_sign(float a, float b) { return (a > 0.0f && b > 0.0f) || (a < 0.0f &&
 // form (each lane's sum of squares is re^2 + im^2 or im^2 + re^2, the same
 // value); `k` is the first bin left to do.
 int32_t shrink_bins_sse(float* X, int32_t half, float floor_t, float norm, float g, int32_t k) {
-    const __m128 tiny = _mm_set1_ps(1e-10f), ft = _mm_set1_ps(floor_t), nv = _mm_set1_ps(norm), gv = _mm_set1_ps(g);
+    const __m128 tiny = _mm_set1_ps(1e-10f), ft = _mm_set1_ps(floor_t), nv = _mm_set1_ps(norm),
+                 gv = _mm_set1_ps(g);
     for (; k + 1 < half + 1; k += 2) {
         const __m128 v = _mm_loadu_ps(X + 2 * k);
         const __m128 sq = _mm_mul_ps(v, v);
@@ -70,16 +71,18 @@ int32_t shrink_bins_sse(float* X, int32_t half, float floor_t, float norm, float
 #if defined(__x86_64__) || defined(__i386__)
 // Four bins at a time where the processor has AVX (the divisions and square
 // roots dominate the declip passes).
-__attribute__((target("avx"))) int32_t shrink_bins_avx(float* X, int32_t half, float floor_t, float norm, float g) {
-    const __m256 tiny = _mm256_set1_ps(1e-10f), ft = _mm256_set1_ps(floor_t), nv = _mm256_set1_ps(norm),
-                 gv = _mm256_set1_ps(g);
+__attribute__((target("avx"))) int32_t shrink_bins_avx(float* X, int32_t half, float floor_t,
+                                                       float norm, float g) {
+    const __m256 tiny = _mm256_set1_ps(1e-10f), ft = _mm256_set1_ps(floor_t),
+                 nv = _mm256_set1_ps(norm), gv = _mm256_set1_ps(g);
     int32_t k = 0;
     for (; k + 3 < half + 1; k += 4) {
         const __m256 v = _mm256_loadu_ps(X + 2 * k);
         const __m256 sq = _mm256_mul_ps(v, v);
         const __m256 p = _mm256_add_ps(sq, _mm256_permute_ps(sq, _MM_SHUFFLE(2, 3, 0, 1)));
         const __m256 m = _mm256_max_ps(_mm256_sqrt_ps(p), tiny);
-        const __m256 q = _mm256_div_ps(_mm256_div_ps(_mm256_max_ps(_mm256_sub_ps(m, ft), tiny), m), nv);
+        const __m256 q =
+            _mm256_div_ps(_mm256_div_ps(_mm256_max_ps(_mm256_sub_ps(m, ft), tiny), m), nv);
         _mm256_storeu_ps(X + 2 * k, _mm256_mul_ps(v, _mm256_min_ps(q, gv)));
     }
     _mm256_zeroupper();
@@ -111,13 +114,16 @@ void shrink_spectrum(float* X, int32_t half, float floor_t, float norm, float g)
 
 DeclipperHistory::DeclipperHistory(bool declip) {
     ring_sum = make_aligned_array<int32_t>(kDeclipRingBins);
-    if (declip) ring = make_aligned_array<int32_t>(static_cast<std::size_t>(kDeclipRingSlots) * kDeclipRingBins);
+    if (declip)
+        ring = make_aligned_array<int32_t>(static_cast<std::size_t>(kDeclipRingSlots) *
+                                           kDeclipRingBins);
     clear();
 }
 
 void DeclipperHistory::clear() {
     std::fill_n(ring_sum.get(), kDeclipRingBins, 0);
-    if (ring) std::fill_n(ring.get(), static_cast<std::size_t>(kDeclipRingSlots) * kDeclipRingBins, 0);
+    if (ring)
+        std::fill_n(ring.get(), static_cast<std::size_t>(kDeclipRingSlots) * kDeclipRingBins, 0);
     ring_pos = 0;
     ring_full = 0;
     tilt.reset();
@@ -150,7 +156,8 @@ DeclipperChannel::DeclipperChannel(bool declip, DeclipperHistory* shared) {
         build_window(frame_windows_[f].get(), g, g / 2);
         root_window(frame_windows_[f].get(), g);
         if (!declip) {
-            frame_tables_[f] = make_aligned_array<float>(static_cast<std::size_t>(kFrameCounts[f]) * g);
+            frame_tables_[f] =
+                make_aligned_array<float>(static_cast<std::size_t>(kFrameCounts[f]) * g);
             key_window_[f] = make_aligned_array<float>(kDeclipMaxSize);
         }
     }
@@ -190,7 +197,9 @@ DeclipperChannel::Spike DeclipperChannel::find_histogram_spike(const int32_t* h,
             i % W == 0 ? h[i] : std::max(from_start[static_cast<std::size_t>(i - 1)], h[i]);
     for (int32_t i = B - 1; i >= 0; --i)
         to_end[static_cast<std::size_t>(i)] =
-            (i % W == W - 1 || i == B - 1) ? h[i] : std::max(to_end[static_cast<std::size_t>(i + 1)], h[i]);
+            (i % W == W - 1 || i == B - 1)
+                ? h[i]
+                : std::max(to_end[static_cast<std::size_t>(i + 1)], h[i]);
     int32_t floor_value = 0;
     for (int32_t i = 0; i < B; ++i) {
         // The maximum over the bins max(0, i - 16) .. i.
@@ -256,21 +265,25 @@ void DeclipperChannel::run_tests(const float* y, int32_t s, int32_t n, int32_t m
     const float spread = std::min(1.0f, static_cast<float>(d) / (static_cast<float>(n) * 0.125f));
     if (positive) {
         const float slope = std::min(1.0f, static_cast<float>(n) * 0.083333336f) * g * spread;
-        const float b = std::max(W + g * static_cast<float>(h1 - p1), X - g * static_cast<float>(p2)) -
-                        slope * static_cast<float>(h1);
+        const float b =
+            std::max(W + g * static_cast<float>(h1 - p1), X - g * static_cast<float>(p2)) -
+            slope * static_cast<float>(h1);
         const float m = dc.DcStrMar * std::fabs(std::max(W, X));
         for (int32_t j = 0; j < n; ++j) {
             const float v = y[s + j];
-            if (v < b - m + slope * static_cast<float>(j) && v < levels_.probable_pos) marks[s + j] = 0;
+            if (v < b - m + slope * static_cast<float>(j) && v < levels_.probable_pos)
+                marks[s + j] = 0;
         }
     } else {
         const float slope = g * spread;
-        const float b = std::min(W + g * static_cast<float>(h1 - p1), X - g * static_cast<float>(p2)) -
-                        slope * static_cast<float>(h1);
+        const float b =
+            std::min(W + g * static_cast<float>(h1 - p1), X - g * static_cast<float>(p2)) -
+            slope * static_cast<float>(h1);
         const float m = dc.DcStrMar * std::fabs(std::min(W, X));
         for (int32_t j = 0; j < n; ++j) {
             const float v = y[s + j];
-            if (v > b + m + slope * static_cast<float>(j) && v > -levels_.probable_neg) marks[s + j] = 0;
+            if (v > b + m + slope * static_cast<float>(j) && v > -levels_.probable_neg)
+                marks[s + j] = 0;
         }
     }
     if (!dc.DcShoMOn) return;
@@ -381,7 +394,8 @@ void DeclipperChannel::settle_block() {
     const float* X = spectrum_.get();
 
     // The estimate moves; the block with the tilt removed.
-    const InputTiltResult tilt = history.tilt.advance(tilt_measurement_, order, tilt_settings_, hop);
+    const InputTiltResult tilt =
+        history.tilt.advance(tilt_measurement_, order, tilt_settings_, hop);
     marking_allowed_ = tilt.marking_allowed;
     {
         const float a = tilt.angle * kPi;
@@ -400,7 +414,8 @@ void DeclipperChannel::settle_block() {
     }
 
     // This block's slot of the long-term ring.
-    int32_t* slot = history.ring.get() + static_cast<std::ptrdiff_t>(history.ring_pos) * kDeclipRingBins;
+    int32_t* slot =
+        history.ring.get() + static_cast<std::ptrdiff_t>(history.ring_pos) * kDeclipRingBins;
     int32_t* sum = history.ring_sum.get();
     if (history.ring_full) {
         for (int32_t k = 0; k < kDeclipRingBins; ++k) sum[k] -= slot[k];
@@ -415,8 +430,8 @@ void DeclipperChannel::settle_block() {
 
     // Peak levels that ignore the loudest samples, long term and short term.
     const int32_t L = geometry_.step;
-    const int32_t tl = truncate_to_range(static_cast<float>(N - 64) * static_cast<float>(L) * 0.01f * dc.DcLMIgnL, 0,
-                                         INT32_MAX);
+    const int32_t tl = truncate_to_range(
+        static_cast<float>(N - 64) * static_cast<float>(L) * 0.01f * dc.DcLMIgnL, 0, INT32_MAX);
     const int32_t ts_count = truncate_to_range(40.96f * dc.DcLMIgnS, 0, INT32_MAX);
     int32_t long_neg = 0, long_pos = 0, short_neg = 0, short_pos = 0;
     peak_levels(sum, tl, long_neg, long_pos);
@@ -454,7 +469,8 @@ void DeclipperChannel::mark_block() {
     hist_pos_.fill(0);
     hist_neg_.fill(0);
     for (int32_t i = kInterior; i <= N - kInterior - 1; ++i) {
-        const int32_t k = truncate_to_range(y[i] / static_cast<float>(w), -kDeclipHistogramBins, kDeclipHistogramBins);
+        const int32_t k = truncate_to_range(y[i] / static_cast<float>(w), -kDeclipHistogramBins,
+                                            kDeclipHistogramBins);
         ++hist_pos_[static_cast<std::size_t>(std::clamp(k, 0, kDeclipHistogramBins - 1))];
         ++hist_neg_[static_cast<std::size_t>(std::clamp(-k, 0, kDeclipHistogramBins - 1))];
     }
@@ -489,8 +505,10 @@ void DeclipperChannel::mark_block() {
             case 2: return static_cast<float>(level(l));
             case 3: return static_cast<float>(std::min(level(s), level(l)));
             case 4:
-                return static_cast<float>(std::max(
-                    truncate_to_range(static_cast<float>(level(l)) * dc.DcIfMar, INT32_MIN, INT32_MAX), level(s)));
+                return static_cast<float>(
+                    std::max(truncate_to_range(static_cast<float>(level(l)) * dc.DcIfMar, INT32_MIN,
+                                               INT32_MAX),
+                             level(s)));
             default: return 0.0f;
         }
     };
@@ -570,7 +588,9 @@ void DeclipperChannel::flag_unreliable(const float* x) {
     std::fill_n(rel, N, uint8_t{1});
     const float k = (dc.DcMp3 && dc.DcMp3Mar >= 1e-7f) ? dc.DcMp3Mar : 1e-7f;
     const int32_t span = dc.DcMp3Smp;
-    auto near_clip = [&](int32_t j, int32_t s, float v) { return x[s] > 0.0f ? x[j] >= v : x[j] <= v; };
+    auto near_clip = [&](int32_t j, int32_t s, float v) {
+        return x[s] > 0.0f ? x[j] >= v : x[j] <= v;
+    };
     for (int32_t s = 1; s <= N - 2; ++s) {
         rel[s] = static_cast<uint8_t>(rel[s] && marks[s] == 0);
         if (marks[s] == 0) continue;
@@ -584,8 +604,9 @@ void DeclipperChannel::flag_unreliable(const float* x) {
     }
 }
 
-uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o, int32_t count, float* statistic,
-                                        const float* r, float* c, float* temp, int32_t overlap_a, int32_t overlap_b) {
+uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o, int32_t count,
+                                        float* statistic, const float* r, float* c, float* temp,
+                                        int32_t overlap_a, int32_t overlap_b) {
     const int32_t N = geometry_.size;
     const int32_t order = geometry_.order;
     const RealFft* fft = fft_spec(order);
@@ -629,8 +650,10 @@ uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o
     const int32_t half = N / 2;
     auto power = [&](int32_t k) { return X[2 * k] * X[2 * k] + X[2 * k + 1] * X[2 * k + 1]; };
     // Bin limits held within the spectrum (low sample rates).
-    const int32_t e0 = truncate_to_range(std::min(static_cast<float>(N), 100.0f * static_cast<float>(N) / rate), 0, half);
-    const int32_t e1 = truncate_to_range(std::min(static_cast<float>(N), 5000.0f * static_cast<float>(N) / rate), 0, half);
+    const int32_t e0 = truncate_to_range(
+        std::min(static_cast<float>(N), 100.0f * static_cast<float>(N) / rate), 0, half);
+    const int32_t e1 = truncate_to_range(
+        std::min(static_cast<float>(N), 5000.0f * static_cast<float>(N) / rate), 0, half);
     float el = 1.0f, em = 1.0f, eh = 1.0f;
     for (int32_t k = 0; k <= e0; ++k) el += power(k);
     for (int32_t k = e0; k <= e1; ++k) em += power(k);
@@ -648,7 +671,8 @@ uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o
     // Trusted samples keep the input in every pass: written once.
     std::copy_n(x, N, o);
     for (int32_t pass = 0; pass <= count; ++pass) {
-        g = std::max({1.0f, 1.0f + error / P, static_cast<float>(N - 64) / static_cast<float>(trusted)});
+        g = std::max(
+            {1.0f, 1.0f + error / P, static_cast<float>(N - 64) / static_cast<float>(trusted)});
         *statistic = g;
         shrink_spectrum(X, half, mx * t, 1.0f - t, g);
         t *= reduction_precision;
@@ -716,9 +740,10 @@ uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o
         const float share = static_cast<float>(nc) / static_cast<float>(N);
         const float mg = growth / static_cast<float>(std::max(nc, 1));
         const float tg = (out_move + 0.0001f) / (in_move + 0.0001f);
-        accepted = static_cast<uint8_t>(
-            (mg > std::min(0.1f * G + 0.115f, 0.25f * G * share) || tg > std::min(0.125f * G + 1.25f, 0.5f * G * share + 1.0f)) &&
-            tg > dc.DcIncTxt);
+        accepted =
+            static_cast<uint8_t>((mg > std::min(0.1f * G + 0.115f, 0.25f * G * share) ||
+                                  tg > std::min(0.125f * G + 1.25f, 0.5f * G * share + 1.0f)) &&
+                                 tg > dc.DcIncTxt);
     }
 
     // Spectral limits against the input: the whole block, then its frames.
@@ -749,9 +774,11 @@ uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o
     }
     display_levels = {level1, level2};
     if (N > 256) {
-        const float ratio = std::max(1.0f, 256.0f / static_cast<float>(std::max(1, 256 - untrusted_max)));
+        const float ratio =
+            std::max(1.0f, 256.0f / static_cast<float>(std::max(1, 256 - untrusted_max)));
         if (ratio < 6.0f)
-            clamp_frames_to_reference(temp, N, fb, b, o, ratio * (1.0f + level2) / (1.0f + level1), w256);
+            clamp_frames_to_reference(temp, N, fb, b, o, ratio * (1.0f + level2) / (1.0f + level1),
+                                      w256);
         else
             std::copy_n(fb, N, o);
     }

@@ -53,8 +53,8 @@ void clamp_bins_to_reference(float* s, const float* r, int32_t n, float k);
 // `w256`) of block `p` (n samples) to k times those of block `q` and
 // overlap-adds the result into `o`; `scratch` holds two frames (at 0 and
 // 2304). n < 256 writes nothing.
-void clamp_frames_to_reference(float* scratch, int32_t n, const float* p, const float* q, float* o, float k,
-                               const float* w256);
+void clamp_frames_to_reference(float* scratch, int32_t n, const float* p, const float* q, float* o,
+                               float k, const float* w256);
 
 // What the detection of one channel carries from block to block: the
 // long-term level ring and the tilt estimate. Only the detection reads and
@@ -100,15 +100,17 @@ public:
     // The reconstruction of the untrusted samples of x into o; true when o is
     // to be delivered. b is the stage's block, r the stage's incoming copy,
     // c and temp scratch; `statistic` receives the last gain limit.
-    uint8_t declip_finish(const float* b, const float* x, float* o, int32_t count, float* statistic, const float* r,
-                          float* c, float* temp, int32_t overlap_a, int32_t overlap_b);
+    uint8_t declip_finish(const float* b, const float* x, float* o, int32_t count, float* statistic,
+                          const float* r, float* c, float* temp, int32_t overlap_a,
+                          int32_t overlap_b);
 
     // The dequantize pass of x into y; temp receives the frame-wise result.
     void dequantize(float* restoration, const float* x, float* y, int32_t count, float* temp);
-    void dequantize_block(int32_t order, int32_t m, const float* u, float* v, int32_t count, const float* a, float w,
-                          float levels);
-    void dequantize_frames(float* restoration, int32_t frame_order, int32_t g, int32_t half, const float* u,
-                           float* temp, int32_t count, const float* window, float levels);
+    void dequantize_block(int32_t order, int32_t m, const float* u, float* v, int32_t count,
+                          const float* a, float w, float levels);
+    void dequantize_frames(float* restoration, int32_t frame_order, int32_t g, int32_t half,
+                           const float* u, float* temp, int32_t count, const float* window,
+                           float levels);
 
     // The spike of a level histogram: where clipping piles samples up.
     struct Spike {
@@ -118,8 +120,8 @@ public:
     Spike find_histogram_spike(const int32_t* histogram, int32_t width);
 
     // Settings copies, written by the engine before every block.
-    DeclipperSettings dc{};           // the "Declipper" rows
-    float maximum_distortion = 0.11f;  // `DcMaxDis`, at least 0.01
+    DeclipperSettings dc{};             // the "Declipper" rows
+    float maximum_distortion = 0.11f;   // `DcMaxDis`, at least 0.01
     float reduction_precision = 0.87f;  // `DcStepRd` or `DqStepRd`
     StageWeightSet weights;
     // Dequantiser copies.
@@ -138,7 +140,8 @@ public:
 
     // Inspection of the detection (tests and the display).
     struct Levels {
-        float definite_pos = 0, definite_neg = 0, probable_pos = 0, probable_neg = 0, maybe_pos = 0, maybe_neg = 0;
+        float definite_pos = 0, definite_neg = 0, probable_pos = 0, probable_neg = 0, maybe_pos = 0,
+              maybe_neg = 0;
         float clip_pos = 0, clip_neg = 0;
         float peak_pos = 0, peak_neg = 0;
     };
@@ -163,7 +166,8 @@ private:
     std::array<int32_t, kDeclipHistogramBins> hist_pos_{};
     std::array<int32_t, kDeclipHistogramBins> hist_neg_{};
     std::array<int32_t, kDeclipHistogramBins> spike_{};
-    std::array<int32_t, kDeclipHistogramBins> long_pos_{};  // the long-term histograms after this block
+    std::array<int32_t, kDeclipHistogramBins>
+        long_pos_{};  // the long-term histograms after this block
     std::array<int32_t, kDeclipHistogramBins> long_neg_{};
     int32_t hist_width_ = 16;
     bool detecting_ = false;  // the block's detection runs (set by measure_block)
@@ -175,7 +179,7 @@ private:
     DeclipperHistory* history_ = nullptr;
     // Dequantiser state and the frame helpers.
     AlignedArray<float> input_spectrum_;
-    AlignedArray<float> magnitudes_;  // |X| of the first iteration
+    AlignedArray<float> magnitudes_;                    // |X| of the first iteration
     std::array<AlignedArray<float>, 3> frame_windows_;  // square-root Hann of 256, 512, 1024
     AlignedArray<float> frame_buffer_;
     std::array<AlignedArray<float>, 3> frame_tables_;

@@ -47,8 +47,8 @@ void DeclipperEngine::init(int32_t code) {
     for (auto& lane : lanes_) {
         lane = std::make_unique<Lane>();
         for (int32_t k = 0; k < kDeclipChannels; ++k)
-            lane->channels[static_cast<std::size_t>(k)] =
-                std::make_unique<DeclipperChannel>(declip, history_[static_cast<std::size_t>(k)].get());
+            lane->channels[static_cast<std::size_t>(k)] = std::make_unique<DeclipperChannel>(
+                declip, history_[static_cast<std::size_t>(k)].get());
         lane->weighted = make_aligned_array<float>(kPlanarFloats);
         lane->output = make_aligned_array<float>(kPlanarFloats);
         lane->input_copy = make_aligned_array<float>(kPlanarFloats);
@@ -113,9 +113,10 @@ int32_t DeclipperEngine::dequantize_iterations(const DequantizerSettings& s, flo
     return k;
 }
 
-void DeclipperEngine::begin(int32_t lane_index, const StageWeightSet& w, uint8_t workers, float* restoration,
-                            WorkerJobs* jobs, const float* block, float* out, const float* incoming_copy,
-                            float* incoming_copy_2, float* temp, int32_t overlap_a, int32_t overlap_b, int32_t n) {
+void DeclipperEngine::begin(int32_t lane_index, const StageWeightSet& w, uint8_t workers,
+                            float* restoration, WorkerJobs* jobs, const float* block, float* out,
+                            const float* incoming_copy, float* incoming_copy_2, float* temp,
+                            int32_t overlap_a, int32_t overlap_b, int32_t n) {
     Lane& lane = lane_at(lane_index);
     n = std::clamp(n, 0, kDeclipChannels);
     const int32_t N = fft_size;
@@ -176,7 +177,8 @@ void DeclipperEngine::begin(int32_t lane_index, const StageWeightSet& w, uint8_t
             ch.dq_max_reduction = dequantizer->DqMxRed;
             ch.dq_start_per_iteration = dequantizer->DqRdStar / S;
             ch.dq_sizes = dequantizer->DqSizes;
-            std::copy_n(block + static_cast<std::ptrdiff_t>(k) * kChannelStride, N, part(lane.input_copy.get(), k));
+            std::copy_n(block + static_cast<std::ptrdiff_t>(k) * kChannelStride, N,
+                        part(lane.input_copy.get(), k));
         }
     }
 }
@@ -192,7 +194,8 @@ void DeclipperEngine::settle(int32_t lane_index) {
     Lane& lane = lane_at(lane_index);
     if (lane.size == 0 || mode != kDeclip) return;
     // Short work in block order: no worker round trip.
-    for (int32_t k = 0; k < lane.channels_in_use; ++k) lane.channels[static_cast<std::size_t>(k)]->settle_block();
+    for (int32_t k = 0; k < lane.channels_in_use; ++k)
+        lane.channels[static_cast<std::size_t>(k)]->settle_block();
 }
 
 void DeclipperEngine::reconstruct(int32_t lane_index) {
@@ -223,7 +226,8 @@ void DeclipperEngine::finish(int32_t lane_index) {
             declipped[i] = lane.declipped[i];
             statistics[i] = lane.statistics[i];
             peaks[i] = lane.peaks[i];
-            std::copy_n(lane.channels[i]->reliable.get(), N, reliable_.get() + static_cast<std::ptrdiff_t>(k) * kChannelStride);
+            std::copy_n(lane.channels[i]->reliable.get(), N,
+                        reliable_.get() + static_cast<std::ptrdiff_t>(k) * kChannelStride);
         }
     }
 }
@@ -231,7 +235,8 @@ void DeclipperEngine::finish(int32_t lane_index) {
 void DeclipperEngine::run_step(Lane& lane) {
     const int32_t n = lane.channels_in_use;
     WorkerJobs* jobs = lane.jobs;
-    const int32_t workers = (lane.use_workers && jobs != nullptr && n > 1) ? std::min(jobs->workers_for(n), n - 1) : 0;
+    const int32_t workers =
+        (lane.use_workers && jobs != nullptr && n > 1) ? std::min(jobs->workers_for(n), n - 1) : 0;
     lane.active_channels = n;
     if (workers > 0) {
         jobs->post(job_code, n);
@@ -264,20 +269,22 @@ void DeclipperEngine::run_channel(Lane& lane, int32_t k, int32_t portion) {
         ch.mark_block();
         ch.flag_unreliable(weighted);
         lane.declipped[i] = ch.declip_finish(
-            lane.block + static_cast<std::ptrdiff_t>(k) * kChannelStride, part(lane.input_copy.get(), k),
-            part(lane.output.get(), k), lane.iteration_count, &lane.statistics[i],
-            lane.incoming_copy + static_cast<std::ptrdiff_t>(k) * kChannelStride, part(lane.incoming_copy_2, k),
-            part(lane.temp, k), lane.overlap_a, lane.overlap_b);
+            lane.block + static_cast<std::ptrdiff_t>(k) * kChannelStride,
+            part(lane.input_copy.get(), k), part(lane.output.get(), k), lane.iteration_count,
+            &lane.statistics[i],
+            lane.incoming_copy + static_cast<std::ptrdiff_t>(k) * kChannelStride,
+            part(lane.incoming_copy_2, k), part(lane.temp, k), lane.overlap_a, lane.overlap_b);
     } else if (lane.step == kReconstruct) {
-        ch.dequantize(restoration, part(lane.input_copy.get(), k), part(lane.output.get(), k), lane.iteration_count,
-                      part(lane.temp, k));
+        ch.dequantize(restoration, part(lane.input_copy.get(), k), part(lane.output.get(), k),
+                      lane.iteration_count, part(lane.temp, k));
     }
 }
 
 // ------------------------------------------------------------------ wrapper
 
 DeclipperWrapper::DeclipperWrapper() {
-    follow_on_ = make_aligned_array<float>(static_cast<std::size_t>(3 * kChannelStride) * kDeclipLanes);
+    follow_on_ =
+        make_aligned_array<float>(static_cast<std::size_t>(3 * kChannelStride) * kDeclipLanes);
     capture_ = make_aligned_array<float>(static_cast<std::size_t>(kCaptureArrays) * kCaptureFloats);
     reset();
 }
@@ -292,7 +299,9 @@ void DeclipperWrapper::reset() {
     level_statistics.fill(0.0f);
     statistics_reset = 1;
     capture_count = 2;
-    if (capture_) std::fill_n(capture_.get(), static_cast<std::size_t>(kCaptureArrays) * kCaptureFloats, 0.0f);
+    if (capture_)
+        std::fill_n(capture_.get(), static_cast<std::size_t>(kCaptureArrays) * kCaptureFloats,
+                    0.0f);
     capture_ready = 0;
     capture_hold = 0;
 }
@@ -305,7 +314,9 @@ class SectionWalk {
 public:
     enum Step : int32_t { kMeasure, kHistory, kWork, kHandOver, kSteps };
     explicit SectionWalk(const DeclipCall& call)
-        : call_(call), sections_{call.measure_section, call.history_section, call.work_section, call.hand_over_section} {}
+        : call_(call),
+          sections_{call.measure_section, call.history_section, call.work_section,
+                    call.hand_over_section} {}
     ~SectionWalk() { to(kHandOver); }
     // Walks up to and with `step`; false when the pipeline was released
     // instead (teardown): the block is then given up.
@@ -334,22 +345,25 @@ void DeclipperWrapper::process(const DeclipCall& call) {
     SectionWalk walk(call);
     const StageBlock& b = call.block;
     DeclipperEngine* engine = call.engine;
-    if (engine == nullptr || call.signal == nullptr || b.work_area == nullptr || b.format == nullptr ||
-        b.format->pool == nullptr || b.format->windows == nullptr)
+    if (engine == nullptr || call.signal == nullptr || b.work_area == nullptr ||
+        b.format == nullptr || b.format->pool == nullptr || b.format->windows == nullptr)
         return;
     const StreamFormat& format = *b.format;
     const WindowSet& ws = *format.windows;
     const int32_t order = format.order;
     // Only whole blocks of 2^order samples that the window set was built for.
-    if (order < kDeclipMinOrder || order > kDeclipMaxOrder || format.size != (int32_t{1} << order) ||
-        ws.built_size != format.size || !(format.rate > 0.0f))
+    if (order < kDeclipMinOrder || order > kDeclipMaxOrder ||
+        format.size != (int32_t{1} << order) || ws.built_size != format.size ||
+        !(format.rate > 0.0f))
         return;
     const int32_t n = std::clamp(b.channels, 0, kDeclipChannels);
     if (n == 0) return;
     const int32_t lane = std::clamp(call.lane, 0, kDeclipLanes - 1);
     ScratchPool& pool = *format.pool;
     float* x = call.signal;
-    auto ch = [](float* p, int32_t c) { return p + static_cast<std::ptrdiff_t>(c) * kChannelStride; };
+    auto ch = [](float* p, int32_t c) {
+        return p + static_cast<std::ptrdiff_t>(c) * kChannelStride;
+    };
 
     // The set-up, in block order (the caller's section).
     if (b.context != nullptr) attach_context(b.context);
@@ -400,8 +414,9 @@ void DeclipperWrapper::process(const DeclipCall& call) {
     float* declipped = claim_ss_labelled(pool, "incoming_declipped");
     float* incoming_copy_2 = claim_ss_labelled(pool, "DeclipperWrapper::incoming_copy_2");
     float* temp = claim_ss_labelled(pool, "DeclipperWrapper::temp");
-    engine->begin(lane, StageWeightSet{O, R, ws.inv_window_inner, tail, ws.analysis_sum}, use_workers, b.work_area,
-                  b.jobs, x, declipped, incoming_copy, incoming_copy_2, temp, format.overlap, format.second_overlap, n);
+    engine->begin(lane, StageWeightSet{O, R, ws.inv_window_inner, tail, ws.analysis_sum},
+                  use_workers, b.work_area, b.jobs, x, declipped, incoming_copy, incoming_copy_2,
+                  temp, format.overlap, format.second_overlap, n);
 
     auto give_up = [&](bool all) {
         if (all) {
@@ -432,7 +447,9 @@ void DeclipperWrapper::process(const DeclipCall& call) {
         const int32_t L = std::min(N, kCaptureFloats) / 8 * 8;
         const int32_t m = (N - L) / 2;
         float* cap = capture_.get();
-        auto arr = [&](int32_t which) { return cap + static_cast<std::ptrdiff_t>(which) * kCaptureFloats; };
+        auto arr = [&](int32_t which) {
+            return cap + static_cast<std::ptrdiff_t>(which) * kCaptureFloats;
+        };
         for (int32_t c = 0; c < 2; ++c) {
             const DeclipperChannel& rec = engine->channel(lane, c);
             const float* xc = ch(x, c);
@@ -457,8 +474,8 @@ void DeclipperWrapper::process(const DeclipCall& call) {
 
     const DeclipperChannel& c0 = engine->channel(lane, 0);
     const DeclipperChannel& c1 = engine->channel(lane, 1);
-    const std::array<float, 4> now = {c0.display_levels[0], c1.display_levels[0], c0.display_levels[1],
-                                      c1.display_levels[1]};
+    const std::array<float, 4> now = {c0.display_levels[0], c1.display_levels[0],
+                                      c0.display_levels[1], c1.display_levels[1]};
     for (std::size_t i = 0; i < 4; ++i)
         level_statistics[i] = statistics_reset ? now[i] : std::max(level_statistics[i], now[i]);
     statistics_reset = 0;

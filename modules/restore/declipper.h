@@ -64,9 +64,10 @@ public:
     // `block` is planar, weighted by the output window; the three buffers are
     // the wrapper's scratch (planar, 8 x 4608 floats each), `restoration` the
     // chain's. `jobs` are the lane's chain's workers.
-    void begin(int32_t lane, const StageWeightSet& w, uint8_t workers, float* restoration, WorkerJobs* jobs,
-               const float* block, float* out, const float* incoming_copy, float* incoming_copy_2, float* temp,
-               int32_t overlap_a, int32_t overlap_b, int32_t n);
+    void begin(int32_t lane, const StageWeightSet& w, uint8_t workers, float* restoration,
+               WorkerJobs* jobs, const float* block, float* out, const float* incoming_copy,
+               float* incoming_copy_2, float* temp, int32_t overlap_a, int32_t overlap_b,
+               int32_t n);
     void measure(int32_t lane);
     void settle(int32_t lane);
     void reconstruct(int32_t lane);
@@ -135,12 +136,16 @@ private:
     };
 
     void init(int32_t code);
-    Lane& lane_at(int32_t lane) { return *lanes_[static_cast<std::size_t>(std::clamp(lane, 0, kDeclipLanes - 1))]; }
+    Lane& lane_at(int32_t lane) {
+        return *lanes_[static_cast<std::size_t>(std::clamp(lane, 0, kDeclipLanes - 1))];
+    }
     // Runs the lane's step over its channels: channel 0 here and channel k
     // on worker k, or every channel in turn.
     void run_step(Lane& lane);
     void run_channel(Lane& lane, int32_t k, int32_t portion);
-    float* part(float* base, int32_t k) const { return base + static_cast<std::ptrdiff_t>(k) * kChannelStride; }
+    float* part(float* base, int32_t k) const {
+        return base + static_cast<std::ptrdiff_t>(k) * kChannelStride;
+    }
 
     std::array<std::unique_ptr<DeclipperHistory>, kDeclipChannels> history_;
     std::array<std::unique_ptr<Lane>, kDeclipLanes> lanes_;
@@ -176,8 +181,19 @@ class DeclipperWrapper : public ChainModule {
 public:
     static constexpr int32_t kCaptureFloats = 2368;
     enum Capture : int32_t {
-        kInput0, kInput1, kDetilted0, kDetilted1, kVeilPos0, kVeilPos1, kVeilNeg0, kVeilNeg1, kOutput0, kOutput1,
-        kUnreliable0, kUnreliable1, kCaptureArrays
+        kInput0,
+        kInput1,
+        kDetilted0,
+        kDetilted1,
+        kVeilPos0,
+        kVeilPos1,
+        kVeilNeg0,
+        kVeilNeg1,
+        kOutput0,
+        kOutput1,
+        kUnreliable0,
+        kUnreliable1,
+        kCaptureArrays
     };
 
     DeclipperWrapper();
@@ -200,11 +216,14 @@ public:
     std::array<MeterValue, 4> meter_levels{};
     MeterRequest restart_meters;
     void publish_meters();
-    const float* capture(int32_t which) const { return capture_.get() + static_cast<std::ptrdiff_t>(which) * kCaptureFloats; }
+    const float* capture(int32_t which) const {
+        return capture_.get() + static_cast<std::ptrdiff_t>(which) * kCaptureFloats;
+    }
 
 private:
-    AlignedArray<float> follow_on_;  // per lane: output, tail and reciprocal output window, 4608 each
-    AlignedArray<float> capture_;    // kCaptureArrays x kCaptureFloats
+    AlignedArray<float>
+        follow_on_;                // per lane: output, tail and reciprocal output window, 4608 each
+    AlignedArray<float> capture_;  // kCaptureArrays x kCaptureFloats
 };
 
 }  // namespace vantrel

@@ -22,7 +22,8 @@ int32_t wrap(int32_t p) {
 
 }  // namespace
 
-Delossifier::Delossifier(const DelossifierSettings* delossifier_settings) : settings(delossifier_settings) {
+Delossifier::Delossifier(const DelossifierSettings* delossifier_settings)
+    : settings(delossifier_settings) {
     set_order(12);
     for (auto& r : rings_) r.fill(0.0f);
     positions_.fill(0);
@@ -40,7 +41,9 @@ void Delossifier::set_order(int32_t n) {
 }
 
 void Delossifier::process(const DelossifyCall& a) {
-    if (a.pre_ringing == 0 || a.signal == nullptr || a.block.format == nullptr || settings == nullptr) return;
+    if (a.pre_ringing == 0 || a.signal == nullptr || a.block.format == nullptr ||
+        settings == nullptr)
+        return;
     const StreamFormat& f = *a.block.format;
     attach_context(a.block.context);
     rate = f.rate;
@@ -62,19 +65,21 @@ void Delossifier::process(const DelossifyCall& a) {
     const int32_t v = std::clamp(f.overlap, 0, n / 2);
     for (int32_t k = 0; k < channels; ++k) {
         const int32_t c = *toggle ? channels - 1 - k : k;
-        process_channel(a.signal + c * kChannelStride, c, n, v, win.edge, win.crossfade, win.normalising,
-                        c == 0 || settings->DLPrTEST == 0, settings->DLPrDiff != 0);
+        process_channel(a.signal + c * kChannelStride, c, n, v, win.edge, win.crossfade,
+                        win.normalising, c == 0 || settings->DLPrTEST == 0,
+                        settings->DLPrDiff != 0);
     }
     *toggle ^= 1;
 }
 
-void Delossifier::process_channel(float* x, int32_t c, int32_t n, int32_t v, const float* O, const float* W,
-                                  const float* T, bool repair, bool difference) {
+void Delossifier::process_channel(float* x, int32_t c, int32_t n, int32_t v, const float* O,
+                                  const float* W, const float* T, bool repair, bool difference) {
     float* ring = rings_[c].data();
     const int32_t s = positions_[c];
     // Merge the block into the ring; keep its tail provisionally.
     int32_t p = s;
-    for (int32_t i = 0; i < v; ++i, p = wrap(p + 1)) ring[p] = x[i] * W[i] + ring[p] * O[n - v + i] * W[n - v + i];
+    for (int32_t i = 0; i < v; ++i, p = wrap(p + 1))
+        ring[p] = x[i] * W[i] + ring[p] * O[n - v + i] * W[n - v + i];
     for (int32_t i = v; i < n - v; ++i, p = wrap(p + 1)) ring[p] = x[i];
     positions_[c] = p;
     for (int32_t i = 0; i < v; ++i, p = wrap(p + 1)) ring[p] = x[n - v + i] * T[n - v + i];
@@ -94,7 +99,8 @@ void Delossifier::process_channel(float* x, int32_t c, int32_t n, int32_t v, con
             for (int32_t b = 0; b < kBands; ++b) {
                 float e = 1.0f;
                 for (int32_t i = 10 * b; i < 10 * b + 10; ++i) {
-                    const float pw = i == 0 ? X[0] * X[0] : X[2 * i] * X[2 * i] + X[2 * i + 1] * X[2 * i + 1];
+                    const float pw =
+                        i == 0 ? X[0] * X[0] : X[2 * i] * X[2 * i] + X[2 * i + 1] * X[2 * i + 1];
                     if (pw >= FLT_MIN) e += std::sqrt(pw);
                 }
                 E(k, b) = e;
@@ -115,19 +121,23 @@ void Delossifier::process_channel(float* x, int32_t c, int32_t n, int32_t v, con
                     const float sc = std::min(1.0f, std::max(0.0f, 3.0f / S));
                     const float xx = 0.25f * (A / B - 1.0f) * sc * (A / P - 1.0f);
                     const float g = 1.0f / (1.0f + std::max(0.0f, xx));
-                    for (int32_t k = t + 9; k <= t + 17; ++k) G(k, b) = b >= 3 ? std::min(G(k, b), g) : 1.0f;
+                    for (int32_t k = t + 9; k <= t + 17; ++k)
+                        G(k, b) = b >= 3 ? std::min(G(k, b), g) : 1.0f;
                 }
         }
         // Onsets and steady rises give the gains back.
-        static constexpr float kOnset[10] = {1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
+        static constexpr float kOnset[10] = {1.0f, 0.9f, 0.8f, 0.7f, 0.6f,
+                                             0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
         for (int32_t b = 0; b < kBands; ++b) {
             float H = 0.0f;
             for (int32_t j = 0; j <= F - 9; ++j)
-                H = std::max(H, std::max(E(j + 4, b), E(j + 5, b)) / std::max({E(j, b), E(j + 1, b), E(j + 2, b)}));
+                H = std::max(H, std::max(E(j + 4, b), E(j + 5, b)) /
+                                    std::max({E(j, b), E(j + 1, b), E(j + 2, b)}));
             for (int32_t j = 0; j <= F - 19; ++j) {
                 const float r = std::max(E(j + 9, b), E(j + 10, b)) / E(j + 7, b);
                 const float d = r * std::max(0.0f, 2.0f * r / H - 1.0f);
-                for (int32_t i = 0; i < 10; ++i) G(j + 9 + i, b) = std::min(1.0f, G(j + 9 + i, b) + d * kOnset[i]);
+                for (int32_t i = 0; i < 10; ++i)
+                    G(j + 9 + i, b) = std::min(1.0f, G(j + 9 + i, b) + d * kOnset[i]);
             }
             for (int32_t j = 0; j <= F - 19; ++j) {
                 float after = 1.0f, before = 1.0f;
@@ -156,14 +166,16 @@ void Delossifier::process_channel(float* x, int32_t c, int32_t n, int32_t v, con
         // The floor: a lowered frame keeps the mean level before it over the
         // largest reduction.
         if (F >= 28) {
-            const float eff = std::max(1.0f, std::isfinite(settings->DLPrEff) ? settings->DLPrEff : 1.0f);
+            const float eff =
+                std::max(1.0f, std::isfinite(settings->DLPrEff) ? settings->DLPrEff : 1.0f);
             for (int32_t t = 0; t <= F - 28; ++t)
                 for (int32_t b = 0; b < kBands; ++b) {
                     float m = 0.0f;
                     for (int32_t j = t; j <= t + 8; ++j) m += E(j, b);
                     m /= 9.0f;
                     for (int32_t j = 0; j <= 8; ++j)
-                        G(t + 9 + j, b) = std::max(G(t + 9 + j, b), std::min(1.0f, m / (eff * E(t + 9 + j, b))));
+                        G(t + 9 + j, b) =
+                            std::max(G(t + 9 + j, b), std::min(1.0f, m / (eff * E(t + 9 + j, b))));
                 }
         }
         // Resynthesis into the output ring.
@@ -172,7 +184,9 @@ void Delossifier::process_channel(float* x, int32_t c, int32_t n, int32_t v, con
             for (int32_t b = 0; b < kBands; ++b) {
                 const int32_t b2 = std::min(b + 1, kBands - 1);
                 for (int32_t i = 0; i < 10; ++i) {
-                    float g = (static_cast<float>(10 - i) * G(k, b) + static_cast<float>(i) * G(k, b2)) / 10.0f;
+                    float g =
+                        (static_cast<float>(10 - i) * G(k, b) + static_cast<float>(i) * G(k, b2)) /
+                        10.0f;
                     if (difference) g = 1.0f - g;
                     X[2 * (10 * b + i)] *= g;
                     X[2 * (10 * b + i) + 1] *= g;

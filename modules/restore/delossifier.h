@@ -31,8 +31,8 @@ class Delossifier : public ChainModule {
 public:
     static constexpr int32_t kChannels = 8;
     static constexpr int32_t kRing = 13824;
-    static constexpr int32_t kDelay = 2880;   // samples from input to output
-    static constexpr int32_t kFrames = 64;    // table capacity
+    static constexpr int32_t kDelay = 2880;  // samples from input to output
+    static constexpr int32_t kFrames = 64;   // table capacity
     static constexpr int32_t kBands = 10;
     static constexpr int32_t kFrameLength = 256;
     static constexpr int32_t kHop = 128;
@@ -49,10 +49,14 @@ public:
     int32_t delay = kDelay;
 
 private:
-    void process_channel(float* x, int32_t c, int32_t n, int32_t v, const float* O, const float* W, const float* T,
-                         bool repair, bool difference);
-    float& E(int32_t k, int32_t b) { return levels_[static_cast<std::size_t>(std::min(k, kFrames - 1))][b]; }
-    float& G(int32_t k, int32_t b) { return gains_[static_cast<std::size_t>(std::min(k, kFrames - 1))][b]; }
+    void process_channel(float* x, int32_t c, int32_t n, int32_t v, const float* O, const float* W,
+                         const float* T, bool repair, bool difference);
+    float& E(int32_t k, int32_t b) {
+        return levels_[static_cast<std::size_t>(std::min(k, kFrames - 1))][b];
+    }
+    float& G(int32_t k, int32_t b) {
+        return gains_[static_cast<std::size_t>(std::min(k, kFrames - 1))][b];
+    }
 
     std::array<float, kFrameLength> window_{};
     std::array<std::array<float, kRing>, kChannels> rings_{};

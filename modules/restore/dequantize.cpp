@@ -17,7 +17,9 @@ namespace {
 
 constexpr int32_t kFrameB = 2304;  // offset of the second frame in a frame scratch
 
-float magnitude(const float* s, int32_t k) { return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]); }
+float magnitude(const float* s, int32_t k) {
+    return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]);
+}
 
 // |v| of the two bins in v (re, im, re, im) in both lanes of each bin, the
 // sum of the squares added in the order re^2 + im^2.
@@ -35,17 +37,22 @@ bool has_avx() {
 // The shrink step of the dequantize pass four bins at a time (the same IEEE
 // operations as the two-bin and single-bin forms); returns the first bin
 // left to do.
-__attribute__((target("avx"))) int32_t shrink_bins_avx(float* Y, const float* mx, int32_t half, float T, float R) {
+__attribute__((target("avx"))) int32_t shrink_bins_avx(float* Y, const float* mx, int32_t half,
+                                                       float T, float R) {
     const __m256 tiny = _mm256_set1_ps(1e-10f), zero = _mm256_setzero_ps(), tv = _mm256_set1_ps(T),
                  rv = _mm256_set1_ps(R);
     int32_t j = 0;
     for (; j + 3 <= half; j += 4) {
         const __m256 y = _mm256_loadu_ps(Y + 2 * j);
         const __m256 sq = _mm256_mul_ps(y, y);
-        const __m256 my = _mm256_add_ps(_mm256_sqrt_ps(_mm256_add_ps(sq, _mm256_permute_ps(sq, _MM_SHUFFLE(2, 3, 0, 1)))), tiny);
+        const __m256 my = _mm256_add_ps(
+            _mm256_sqrt_ps(_mm256_add_ps(sq, _mm256_permute_ps(sq, _MM_SHUFFLE(2, 3, 0, 1)))),
+            tiny);
         const __m128 m4 = _mm_loadu_ps(mx + j);
-        const __m256 x = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_unpacklo_ps(m4, m4)), _mm_unpackhi_ps(m4, m4), 1);
-        const __m256 target = _mm256_max_ps(_mm256_sub_ps(x, tv), _mm256_max_ps(_mm256_sub_ps(my, rv), zero));
+        const __m256 x = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_unpacklo_ps(m4, m4)),
+                                              _mm_unpackhi_ps(m4, m4), 1);
+        const __m256 target =
+            _mm256_max_ps(_mm256_sub_ps(x, tv), _mm256_max_ps(_mm256_sub_ps(my, rv), zero));
         _mm256_storeu_ps(Y + 2 * j, _mm256_mul_ps(y, _mm256_div_ps(target, my)));
     }
     _mm256_zeroupper();
@@ -54,14 +61,15 @@ __attribute__((target("avx"))) int32_t shrink_bins_avx(float* Y, const float* mx
 
 // The projection into the quantisation intervals eight samples at a time,
 // the inverse transform's scaling included; returns the first sample left.
-__attribute__((target("avx"))) int32_t project_avx(const float* u, const float* a, const float* Y, float* v, int32_t m,
-                                                   float q, float scale) {
+__attribute__((target("avx"))) int32_t project_avx(const float* u, const float* a, const float* Y,
+                                                   float* v, int32_t m, float q, float scale) {
     const __m256 qv = _mm256_set1_ps(q), sv = _mm256_set1_ps(scale);
     int32_t i = 0;
     for (; i + 8 <= m; i += 8) {
         const __m256 uv = _mm256_loadu_ps(u + i);
         const __m256 aq = _mm256_mul_ps(_mm256_loadu_ps(a + i), qv);
-        const __m256 hi = _mm256_min_ps(_mm256_mul_ps(_mm256_loadu_ps(Y + i), sv), _mm256_add_ps(uv, aq));
+        const __m256 hi =
+            _mm256_min_ps(_mm256_mul_ps(_mm256_loadu_ps(Y + i), sv), _mm256_add_ps(uv, aq));
         _mm256_storeu_ps(v + i, _mm256_max_ps(hi, _mm256_sub_ps(uv, aq)));
     }
     _mm256_zeroupper();
@@ -84,9 +92,11 @@ void clamp_bins_to_reference(float* s, const float* r, int32_t n, float k) {
     for (; j + 1 <= n / 2; j += 2) {
         const __m128 v = _mm_loadu_ps(s + 2 * j);
         const __m128 ms = magnitudes2(v);
-        const __m128 g = _mm_min_ps(_mm_div_ps(_mm_mul_ps(kv, magnitudes2(_mm_loadu_ps(r + 2 * j))), ms), one);
+        const __m128 g =
+            _mm_min_ps(_mm_div_ps(_mm_mul_ps(kv, magnitudes2(_mm_loadu_ps(r + 2 * j))), ms), one);
         const __m128 keep = _mm_cmpeq_ps(ms, zero);
-        _mm_storeu_ps(s + 2 * j, _mm_mul_ps(v, _mm_or_ps(_mm_and_ps(keep, one), _mm_andnot_ps(keep, g))));
+        _mm_storeu_ps(s + 2 * j,
+                      _mm_mul_ps(v, _mm_or_ps(_mm_and_ps(keep, one), _mm_andnot_ps(keep, g))));
     }
     for (; j <= n / 2; ++j) {
         const float m = magnitude(s, j);
@@ -97,8 +107,8 @@ void clamp_bins_to_reference(float* s, const float* r, int32_t n, float k) {
     }
 }
 
-void clamp_frames_to_reference(float* scratch, int32_t n, const float* p, const float* q, float* o, float k,
-                               const float* w256) {
+void clamp_frames_to_reference(float* scratch, int32_t n, const float* p, const float* q, float* o,
+                               float k, const float* w256) {
     constexpr int32_t F = 256;
     const RealFft* fft = fft_spec(8);
     if (fft == nullptr) return;
@@ -117,15 +127,18 @@ void clamp_frames_to_reference(float* scratch, int32_t n, const float* p, const 
     }
 }
 
-void DeclipperChannel::dequantize(float* restoration, const float* x, float* y, int32_t count, float* temp) {
+void DeclipperChannel::dequantize(float* restoration, const float* x, float* y, int32_t count,
+                                  float* temp) {
     const int32_t N = fft_size;
-    if (N > kDeclipMaxSize || fft_spec(fft_order) == nullptr || !input_spectrum_) {  // or a declip record
+    if (N > kDeclipMaxSize || fft_spec(fft_order) == nullptr ||
+        !input_spectrum_) {  // or a declip record
         std::copy_n(x, std::min(N, kDeclipMaxSize), y);
         return;
     }
     const float p = std::exp2(dq_bits);
     const float levels = p >= 1.0f ? p : 1.0f;
-    dequantize_block(fft_order, N, x, y, count, weights.output_window, weights.output_window_sum, levels);
+    dequantize_block(fft_order, N, x, y, count, weights.output_window, weights.output_window_sum,
+                     levels);
     if (dq_sizes == 0 || !frame_tables_[0]) return;  // a declip record keeps no frame tables
     // Frame passes: their 256-point spectra bound how far the whole-block
     // result may rise above them.
@@ -138,7 +151,8 @@ void DeclipperChannel::dequantize(float* restoration, const float* x, float* y, 
     for (int32_t i = 0; i < passes; ++i) {
         const int32_t g = sizes[i];
         const int32_t f = g == 256 ? 0 : (g == 512 ? 1 : 2);
-        dequantize_frames(restoration, order_of(g), g, g / 2, x, temp, count, frame_windows_[f].get(), levels);
+        dequantize_frames(restoration, order_of(g), g, g / 2, x, temp, count,
+                          frame_windows_[f].get(), levels);
         if (g < N) {
             clamp_frames_to_reference(restoration, N, y, temp, fb, k, frame_windows_[0].get());
             k *= 2.0f;
@@ -147,8 +161,8 @@ void DeclipperChannel::dequantize(float* restoration, const float* x, float* y, 
     }
 }
 
-void DeclipperChannel::dequantize_block(int32_t order, int32_t m, const float* u, float* v, int32_t count,
-                                        const float* a, float w, float levels) {
+void DeclipperChannel::dequantize_block(int32_t order, int32_t m, const float* u, float* v,
+                                        int32_t count, const float* a, float w, float levels) {
     const RealFft* fft = fft_spec(order);
     if (fft == nullptr) {
         std::copy_n(u, m, v);
@@ -165,8 +179,8 @@ void DeclipperChannel::dequantize_block(int32_t order, int32_t m, const float* u
     std::copy_n(X, m + 2, Y);
     for (int32_t j = 0; j <= m / 2; ++j) mx[j] = magnitude(X, j) + 1e-10f;
     const float scale = fft->scale();
-    const __m128 tiny = _mm_set1_ps(1e-10f), zero = _mm_setzero_ps(), tv = _mm_set1_ps(T), qv = _mm_set1_ps(q),
-                 sv = _mm_set1_ps(scale);
+    const __m128 tiny = _mm_set1_ps(1e-10f), zero = _mm_setzero_ps(), tv = _mm_set1_ps(T),
+                 qv = _mm_set1_ps(q), sv = _mm_set1_ps(scale);
 #if defined(__x86_64__) || defined(__i386__)
     const bool avx = has_avx();
 #endif
@@ -183,7 +197,8 @@ void DeclipperChannel::dequantize_block(int32_t order, int32_t m, const float* u
             const __m128 y = _mm_loadu_ps(Y + 2 * j);
             const __m128 my = _mm_add_ps(magnitudes2(y), tiny);
             const __m128 x = _mm_set_ps(mx[j + 1], mx[j + 1], mx[j], mx[j]);
-            const __m128 target = _mm_max_ps(_mm_sub_ps(x, tv), _mm_max_ps(_mm_sub_ps(my, rv), zero));
+            const __m128 target =
+                _mm_max_ps(_mm_sub_ps(x, tv), _mm_max_ps(_mm_sub_ps(my, rv), zero));
             _mm_storeu_ps(Y + 2 * j, _mm_mul_ps(y, _mm_div_ps(target, my)));
         }
         for (; j <= m / 2; ++j) {
@@ -209,21 +224,24 @@ void DeclipperChannel::dequantize_block(int32_t order, int32_t m, const float* u
             const __m128 hi = _mm_min_ps(_mm_mul_ps(_mm_loadu_ps(Y + i), sv), _mm_add_ps(uv, aq));
             _mm_storeu_ps(v + i, _mm_max_ps(hi, _mm_sub_ps(uv, aq)));
         }
-        for (; i < m; ++i) v[i] = std::max(u[i] - a[i] * q, std::min(u[i] + a[i] * q, Y[i] * scale));
+        for (; i < m; ++i)
+            v[i] = std::max(u[i] - a[i] * q, std::min(u[i] + a[i] * q, Y[i] * scale));
         if (it < count) fft->forward(v, Y);
     }
 }
 
-void DeclipperChannel::dequantize_frames(float* restoration, int32_t frame_order, int32_t g, int32_t half,
-                                         const float* u, float* temp, int32_t count, const float* window,
-                                         float levels) {
+void DeclipperChannel::dequantize_frames(float* restoration, int32_t frame_order, int32_t g,
+                                         int32_t half, const float* u, float* temp, int32_t count,
+                                         const float* window, float levels) {
     const int32_t N = fft_size;
     const int32_t f = g == 256 ? 0 : (g == 512 ? 1 : 2);
     const float* A = weights.output_window;
     // The tables are rebuilt whenever the window differs in any sample from
     // the one they were built from (a record serves one chain's blocks,
     // whose weights can change from block to block).
-    const bool rebuild = key_size_[f] != N || std::memcmp(A, key_window_[f].get(), sizeof(float) * static_cast<std::size_t>(N)) != 0;
+    const bool rebuild =
+        key_size_[f] != N ||
+        std::memcmp(A, key_window_[f].get(), sizeof(float) * static_cast<std::size_t>(N)) != 0;
     if (rebuild) {
         key_size_[f] = N;
         std::copy_n(A, N, key_window_[f].get());
@@ -244,8 +262,8 @@ void DeclipperChannel::dequantize_frames(float* restoration, int32_t frame_order
             }
             frame_sums_[f][static_cast<std::size_t>(frame)] = sum;
         }
-        dequantize_block(frame_order, g, restoration, fb, count, table, frame_sums_[f][static_cast<std::size_t>(frame)],
-                         levels);
+        dequantize_block(frame_order, g, restoration, fb, count, table,
+                         frame_sums_[f][static_cast<std::size_t>(frame)], levels);
         overlap_add_windowed(fb, temp + off, g, half, not_first, not_last, window);
     }
 }

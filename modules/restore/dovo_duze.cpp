@@ -67,12 +67,16 @@ void TrueBassBand::apply_slope_pair(float* a, float* b, int32_t s, float g, floa
     fft->inverse(b, b);
 }
 
-void TrueBassBand::process(const StageBlock& env, const float* block, float* output, uint8_t* toggle) {
+void TrueBassBand::process(const StageBlock& env, const float* block, float* output,
+                           uint8_t* toggle) {
     const StreamFormat* f = env.format;
     const int32_t channels = std::clamp(env.channels, 0, kChannels);
-    for (int32_t c = 0; c < channels; ++c) std::fill_n(output + c * kChannelStride, kChannelStride, 0.0f);
+    for (int32_t c = 0; c < channels; ++c)
+        std::fill_n(output + c * kChannelStride, kChannelStride, 0.0f);
     if (f == nullptr || f->pool == nullptr || settings == nullptr) return;
-    if (f->order < 2 || f->order > kMaxOrder || f->size != (1 << f->order) || fft_spec(f->order) == nullptr) return;
+    if (f->order < 2 || f->order > kMaxOrder || f->size != (1 << f->order) ||
+        fft_spec(f->order) == nullptr)
+        return;
     const OverlapWindows win = overlap_windows(f, f->size);
     if (win.edge == nullptr) return;
     attach_context(env.context);
@@ -85,16 +89,16 @@ void TrueBassBand::process(const StageBlock& env, const float* block, float* out
     float* nn = claim_ss_labelled(pool, "BIYF_NO");
     for (int32_t n = 0; n < channels; ++n) {
         const int32_t c = (toggle != nullptr && *toggle) ? channels - 1 - n : n;
-        process_channel(block + c * kChannelStride, output + c * kChannelStride, y, nn, c, overlap, win.edge,
-                        win.crossfade, win.normalising);
+        process_channel(block + c * kChannelStride, output + c * kChannelStride, y, nn, c, overlap,
+                        win.edge, win.crossfade, win.normalising);
     }
     if (toggle != nullptr) *toggle ^= 1;
     release_ss_forward(pool, y);
     release_ss_forward(pool, nn);
 }
 
-void TrueBassBand::process_channel(const float* x, float* out, float* Y, float* N, int32_t c, int32_t o,
-                                   const float* O, const float* W, const float* T) {
+void TrueBassBand::process_channel(const float* x, float* out, float* Y, float* N, int32_t c,
+                                   int32_t o, const float* O, const float* W, const float* T) {
     const RealFft* fft = fft_spec(fft_order);
     const int32_t size = fft_size;
     const int32_t half = half_size;
@@ -104,16 +108,19 @@ void TrueBassBand::process_channel(const float* x, float* out, float* Y, float* 
 
     // The band's constants, every frequency bounded to the spectrum.
     const float q = static_cast<float>(size) / R;
-    const float p = std::clamp(finite_or_zero(s.peak_frequency) * q, 0.0f, static_cast<float>(half));
+    const float p =
+        std::clamp(finite_or_zero(s.peak_frequency) * q, 0.0f, static_cast<float>(half));
     const int32_t first = static_cast<int32_t>(p) + 1;
     const float r1 = std::pow(0.1f, 0.025f * finite_or_zero(s.upper_slope));
     const float r = std::pow(r1, 1.0f / std::max(1.0f, p));
     const float g1 = std::pow(r, static_cast<float>(first) - p);
-    const float edge = std::clamp(p * finite_or_zero(s.look_at_up_to), 0.0f, static_cast<float>(half - 1));
+    const float edge =
+        std::clamp(p * finite_or_zero(s.look_at_up_to), 0.0f, static_cast<float>(half - 1));
     const int32_t kl = static_cast<int32_t>(edge);
     const float sr = std::sqrt(r);
     const float g2 = std::pow(sr, static_cast<float>(kl + 1) - edge);
-    const float vq = std::clamp(q * finite_or_zero(s.voice_start_frequency), 0.0f, static_cast<float>(half));
+    const float vq =
+        std::clamp(q * finite_or_zero(s.voice_start_frequency), 0.0f, static_cast<float>(half));
     const int32_t v = static_cast<int32_t>(vq);
     const float decay = std::pow(0.9995f, 44100.0f / R);
     const float level = finite_or_zero(s.pre_ringing_level);
@@ -182,11 +189,13 @@ void TrueBassBand::process_channel(const float* x, float* out, float* Y, float* 
             const float m = std::hypot(N[2 * k], N[2 * k + 1]);
             const int32_t j_end = std::min(k, kl + 1);
             for (int32_t j = 1; j < j_end; ++j)
-                L[j] = std::max(L[j], m * std::pow(static_cast<float>(j) / static_cast<float>(k), e));
+                L[j] =
+                    std::max(L[j], m * std::pow(static_cast<float>(j) / static_cast<float>(k), e));
             L[k] = std::max(L[k], m);
         }
         for (int32_t k = 0; k <= kl; ++k) {
-            const float g = std::min(1.0f, 1.8f * L[k] / (std::hypot(Y[2 * k], Y[2 * k + 1]) + 0.0001f));
+            const float g =
+                std::min(1.0f, 1.8f * L[k] / (std::hypot(Y[2 * k], Y[2 * k + 1]) + 0.0001f));
             Y[2 * k] *= g;
             Y[2 * k + 1] *= g;
         }
@@ -198,7 +207,8 @@ void TrueBassBand::process_channel(const float* x, float* out, float* Y, float* 
 
 TrueBass::TrueBass(const DovoDuzeSettings* dovo_duze_settings) : settings(dovo_duze_settings) {
     for (int b = 0; b < 2; ++b)
-        bands[b] = std::make_unique<TrueBassBand>(settings != nullptr ? &settings->bands[b] : nullptr);
+        bands[b] =
+            std::make_unique<TrueBassBand>(settings != nullptr ? &settings->bands[b] : nullptr);
     TrueBass::reset();
 }
 
@@ -210,8 +220,8 @@ void TrueBass::reset() {
 void TrueBass::process(const TrueBassCall& a) {
     const StageBlock& env = a.block;
     const bool on[2] = {a.band_on[0] != 0, a.band_on[1] != 0};
-    if ((!on[0] && !on[1]) || settings == nullptr || env.format == nullptr || env.format->pool == nullptr ||
-        a.signal == nullptr) {
+    if ((!on[0] && !on[1]) || settings == nullptr || env.format == nullptr ||
+        env.format->pool == nullptr || a.signal == nullptr) {
         if (a.highpass_record != nullptr) *a.highpass_record = 0.0f;
         return;
     }
@@ -275,7 +285,9 @@ void TrueBass::process(const TrueBassCall& a) {
         const float* p0 = use[0] ? out[0] + c * kChannelStride : nullptr;
         const float* p1 = use[1] ? out[1] + c * kChannelStride : nullptr;
         for (int32_t i = 0; i < n; ++i) {
-            const float added = ((p0 != nullptr && p1 != nullptr) ? p0[i] + p1[i] : (p0 != nullptr ? p0[i] : p1[i]));
+            const float added =
+                ((p0 != nullptr && p1 != nullptr) ? p0[i] + p1[i]
+                                                  : (p0 != nullptr ? p0[i] : p1[i]));
             const float t = added * level;
             x[i] += t;
             if (m != nullptr) m[i] += t;

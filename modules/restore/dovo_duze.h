@@ -28,18 +28,18 @@ struct TrueBassCall {
     StageBlock block;
     float* signal = nullptr;
     uint8_t* toggle = nullptr;
-    bool reference_on = false;        // the level-matched reference exists
-    float level_ratio = 1.0f;         // the level budget after the dynamics stages against before
+    bool reference_on = false;  // the level-matched reference exists
+    float level_ratio = 1.0f;   // the level budget after the dynamics stages against before
     float* reference = nullptr;
-    float highpass_cut = 0.0f;        // Hz, 0 without the output highpass this block
+    float highpass_cut = 0.0f;         // Hz, 0 without the output highpass this block
     std::array<uint8_t, 2> band_on{};  // the chain's band switches (section and band switch)
-    uint8_t diagnostic = 0;           // the chain's diagnostic switch (lets "Difference" act)
+    uint8_t diagnostic = 0;            // the chain's diagnostic switch (lets "Difference" act)
     // The chain's filters of the bands' sum (either may be null: that
     // filter is skipped).
     TabulatedBiquad* highpass = nullptr;
     SpectralFilterModule* spectral = nullptr;
-    void (*spectral_lowpass)(SpectralFilterModule&, const ModuleContextPair&, float*, int32_t, uint8_t*,
-                             const SpectralFilterSetting&) = nullptr;
+    void (*spectral_lowpass)(SpectralFilterModule&, const ModuleContextPair&, float*, int32_t,
+                             uint8_t*, const SpectralFilterSetting&) = nullptr;
     float* highpass_record = nullptr;  // the chain's record of the highpass used (0: none)
 };
 
@@ -70,12 +70,14 @@ public:
     std::array<float, kChannels> voice_envelope{};  // V: the pure bass's peak envelope
     std::array<std::array<float, kLength>, kChannels> tail_band{};
     std::array<std::array<float, kLength>, kChannels> tail_voice{};
-    std::array<float, kLength> work{};  // the deviation limit per sample, then the drop envelope per bin
+    std::array<float, kLength>
+        work{};  // the deviation limit per sample, then the drop envelope per bin
     const DovoDuzeBand* settings = nullptr;
 
 private:
-    void process_channel(const float* x, float* out, float* y, float* nn, int32_t c, int32_t overlap,
-                         const float* out_window, const float* merge, const float* tail);
+    void process_channel(const float* x, float* out, float* y, float* nn, int32_t c,
+                         int32_t overlap, const float* out_window, const float* merge,
+                         const float* tail);
 };
 
 class TrueBass : public ChainModule {

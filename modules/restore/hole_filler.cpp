@@ -26,7 +26,9 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 float finite_or(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
-float magnitude(const float* s, int32_t k) { return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]); }
+float magnitude(const float* s, int32_t k) {
+    return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]);
+}
 
 // Zero below b0, rise to b1, flat to b2, fall to b3, zero above (N/2 bins).
 void band_limit_ramps(float* s, int32_t half, int32_t b0, int32_t b1, int32_t b2, int32_t b3) {
@@ -48,7 +50,8 @@ void band_limit_ramps(float* s, int32_t half, int32_t b0, int32_t b1, int32_t b2
 
 // destination += w source over a trapezoid of bins (source scaled in place
 // on the falling edge).
-void accumulate_spectrum_trapezoid(float* d, float* s, int32_t i0, int32_t i1, int32_t i2, int32_t i3) {
+void accumulate_spectrum_trapezoid(float* d, float* s, int32_t i0, int32_t i1, int32_t i2,
+                                   int32_t i3) {
     const float dd = 1.0f / static_cast<float>(std::max(1, i1 - i0));
     for (int32_t k = i0; k < i1; ++k) {
         const float w = static_cast<float>(k - i0) * dd;
@@ -139,8 +142,8 @@ struct SpectralHoleFiller::Channel {
     float found_top = -1.0f;  // Hz, the least over this channel's frames of the block
 };
 
-SpectralHoleFiller::SpectralHoleFiller(const DelossifierSettings* delossifier_settings, int32_t code,
-                                       HoleFillerDisplay* display_record)
+SpectralHoleFiller::SpectralHoleFiller(const DelossifierSettings* delossifier_settings,
+                                       int32_t code, HoleFillerDisplay* display_record)
     : delossifier(delossifier_settings), job_code(code), display(display_record) {
     construct();
 }
@@ -206,14 +209,17 @@ void SpectralHoleFiller::fill(const FillHolesCall& a) {
 }
 
 void SpectralHoleFiller::absolute_highs(const AbsoluteHighsCall& a) {
-    if (!a.on || a.signal == nullptr || a.block.format == nullptr || a.block.format->pool == nullptr) return;
+    if (!a.on || a.signal == nullptr || a.block.format == nullptr ||
+        a.block.format->pool == nullptr)
+        return;
     const StageBlock& env = a.block;
     ScratchPool& pool = *env.format->pool;
     const int32_t channels = std::clamp(env.channels, 0, kChannels);
     const int32_t n = std::clamp(env.frames, 0, kChannelStride);
     uint8_t own = 0;
     uint8_t* toggle = a.toggle != nullptr ? a.toggle : &own;
-    const bool gate = a.gate != nullptr && a.gate_levels != nullptr && NoiseGate::gates_highs(*a.gate_levels);
+    const bool gate =
+        a.gate != nullptr && a.gate_levels != nullptr && NoiseGate::gates_highs(*a.gate_levels);
     const bool monitor = a.reference_on && a.reference != nullptr;
     auto each = [&](auto&& f, float* other) {
         for (int32_t k = 0; k < channels; ++k) {
@@ -250,18 +256,22 @@ void SpectralHoleFiller::absolute_highs(const AbsoluteHighsCall& a) {
         *toggle ^= 1;
     }
     if (gate) {
-        each([n](float* x, float* o) {
-            for (int32_t i = 0; i < n; ++i) x[i] -= o[i];
-        }, org);
+        each(
+            [n](float* x, float* o) {
+                for (int32_t i = 0; i < n; ++i) x[i] -= o[i];
+            },
+            org);
         NoiseGateCall g;
         g.block = env;
         g.signal = a.signal;
         g.subtract = 1;
         a.gate->process(g);
         if (!highs_diff)
-            each([n](float* x, float* o) {
-                for (int32_t i = 0; i < n; ++i) x[i] += o[i];
-            }, org);
+            each(
+                [n](float* x, float* o) {
+                    for (int32_t i = 0; i < n; ++i) x[i] += o[i];
+                },
+                org);
     }
     if (org != nullptr) release_ss_forward(pool, org);
 }
@@ -281,9 +291,11 @@ bool SpectralHoleFiller::process(const Run& run) {
     // Geometry the filler can take: a whole transform of order 2 .. 12 with
     // its windows and a pool.
     if (f.order < 2 || f.order > kMaxOrder || f.size != (1 << f.order) || f.pool == nullptr ||
-        f.windows == nullptr || f.windows->built_size != f.size || f.windows->inv_analysis == nullptr) {
+        f.windows == nullptr || f.windows->built_size != f.size ||
+        f.windows->inv_analysis == nullptr) {
         pass_through();
-        if (run.pipeline != nullptr && !run.collection_pass) return run.pipeline->enter(run.section);
+        if (run.pipeline != nullptr && !run.collection_pass)
+            return run.pipeline->enter(run.section);
         return true;
     }
     sample_rate_ = f.rate;
@@ -295,11 +307,14 @@ bool SpectralHoleFiller::process(const Run& run) {
 
     // Band positions, frame set-up, shape window, collection restart.
     const float lower = std::clamp(finite_or(cfg_.lower_edge_hz, 0.0f), 0.0f, 1.0e6f);
-    const int32_t first = static_cast<int32_t>(std::clamp(0.5f * lower * size / rate, 0.0f, 1.0e6f));
+    const int32_t first =
+        static_cast<int32_t>(std::clamp(0.5f * lower * size / rate, 0.0f, 1.0e6f));
     const float limit = std::clamp(finite_or(upper_limit, 1.0e6f), 0.0f, 1.0e7f);
     const int32_t last = static_cast<int32_t>(
-        std::clamp(std::min(static_cast<float>(half / 2 - taper_length_), size * limit / rate), -1.0e6f, 1.0e6f));
-    if (size > kFrame && (f.order != key_frame_order_ || f.overlap != key_frame_overlap_ || size != key_frame_size_)) {
+        std::clamp(std::min(static_cast<float>(half / 2 - taper_length_), size * limit / rate),
+                   -1.0e6f, 1.0e6f));
+    if (size > kFrame && (f.order != key_frame_order_ || f.overlap != key_frame_overlap_ ||
+                          size != key_frame_size_)) {
         key_frame_order_ = f.order;
         key_frame_overlap_ = f.overlap;
         key_frame_size_ = size;
@@ -311,14 +326,16 @@ bool SpectralHoleFiller::process(const Run& run) {
     if (width != key_shape_width_ || f.order != key_order_) {
         key_shape_width_ = width;
         std::fill(taper_.begin(), taper_.end(), 0.0f);
-        taper_length_ = std::min(2 * static_cast<int32_t>(static_cast<float>(width) * size / 4096.0f + 0.5f), half);
+        taper_length_ = std::min(
+            2 * static_cast<int32_t>(static_cast<float>(width) * size / 4096.0f + 0.5f), half);
         for (int32_t i = 0; i <= taper_length_; ++i)
-            taper_[i] = 0.5f - 0.5f * std::cos(2.0f * kPi * static_cast<float>(i + 1) / (taper_length_ + 2));
+            taper_[i] = 0.5f - 0.5f * std::cos(2.0f * kPi * static_cast<float>(i + 1) /
+                                               (taper_length_ + 2));
         rebuilt = true;
     }
     const float distance = std::clamp(finite_or(cfg_.band_distance, 0.0f), 0.0f, 1000.0f);
-    if (rebuilt || f.overlap != key_overlap_ || f.order != key_order_ || distance != key_distance_ ||
-        first != key_first_ || last != key_last_) {
+    if (rebuilt || f.overlap != key_overlap_ || f.order != key_order_ ||
+        distance != key_distance_ || first != key_first_ || last != key_last_) {
         key_overlap_ = f.overlap;
         key_order_ = f.order;
         key_distance_ = distance;
@@ -343,7 +360,8 @@ bool SpectralHoleFiller::process(const Run& run) {
     yes_ = claim_ss_labelled(pool, "BIYF_YES");
     no_ = claim_ss_labelled(pool, "BIYF_NO");
     fill_low_ = lower;
-    fill_high_ = cfg_.threshold_mode ? 1.25f * lower : std::clamp(finite_or(cfg_.slope_top_hz, 0.0f), 0.0f, 1.0e6f);
+    fill_high_ = cfg_.threshold_mode ? 1.25f * lower
+                                     : std::clamp(finite_or(cfg_.slope_top_hz, 0.0f), 0.0f, 1.0e6f);
     if (followed_top > 0.0f && cfg_.follow_top) {
         fill_low_ = std::max(fill_low_, followed_top);
         fill_high_ = std::max(fill_high_, 0.9f * followed_top);
@@ -414,7 +432,8 @@ void SpectralHoleFiller::prepare_overlap_gain(const StreamFormat& f) {
                 sum[n] += v;
         }
     }
-    for (int32_t n = 0; n < size; ++n) sum[n] = sum[n] > 0.0f ? std::min(1.0f, W[n] / sum[n]) : 1.0f;
+    for (int32_t n = 0; n < size; ++n)
+        sum[n] = sum[n] > 0.0f ? std::min(1.0f, W[n] / sum[n]) : 1.0f;
 }
 
 void SpectralHoleFiller::collect_shape(const Run& run) {
@@ -436,7 +455,8 @@ void SpectralHoleFiller::collect_shape(const Run& run) {
     // the noise and the sums do not depend on how the channels ran before.
     for (int32_t c = 0; c < channels; ++c) {
         float* x = noise + c * kChannelStride;
-        for (int32_t i = 0; i < size; ++i) x[i] = static_cast<float>((random_.next() & 32767) - 16384) * W[i];
+        for (int32_t i = 0; i < size; ++i)
+            x[i] = static_cast<float>((random_.next() & 32767) - 16384) * W[i];
         forward_in_place(x, fft_order);
         for (int32_t b = 0; b < half; ++b) {
             const float p = 10.0f / std::sqrt(static_cast<float>(std::max(1, b)));
@@ -469,14 +489,17 @@ void SpectralHoleFiller::collect_shape(const Run& run) {
     if (collection_counter <= kCollectionChannelBlocks) return;
     collection_counter = -1;
     std::vector<float>& ratio = input_sum_;  // reused in place: the sums are not needed any more
-    for (int32_t b = 0; b <= half; ++b) ratio[b] = output_sum_[b] > 0.0f ? input_sum_[b] / output_sum_[b] : 1.0f;
+    for (int32_t b = 0; b <= half; ++b)
+        ratio[b] = output_sum_[b] > 0.0f ? input_sum_[b] / output_sum_[b] : 1.0f;
     const float bd = key_distance_;
-    const int32_t h = bd > 0.0f ? static_cast<int32_t>(taper_length_ * 0.0625f / std::max(1.0f, 0.5f / bd)) : 0;
+    const int32_t h =
+        bd > 0.0f ? static_cast<int32_t>(taper_length_ * 0.0625f / std::max(1.0f, 0.5f / bd)) : 0;
     float m = 10.0f;
     for (int32_t k = 0; k <= half; ++k) {
         float s = 0.0f, w = 0.0f;
         for (int32_t j = std::max(0, k - h); j <= std::min(half, k + h); ++j) {
-            const float q = 0.5f + 0.5f * std::cos(kPi * static_cast<float>(j - k) / static_cast<float>(h + 1));
+            const float q =
+                0.5f + 0.5f * std::cos(kPi * static_cast<float>(j - k) / static_cast<float>(h + 1));
             s += q * ratio[j];
             w += q;
         }
@@ -505,7 +528,9 @@ void SpectralHoleFiller::generate(int32_t c) {
     const int32_t half = half_size;
     const int32_t order = fft_order;
     const float q = static_cast<float>(N) / std::max(1.0f, sample_rate_);
-    auto bin = [q](float hz) { return static_cast<int32_t>(std::clamp(finite_or(hz, 0.0f) * q, 0.0f, 1.0e6f)); };
+    auto bin = [q](float hz) {
+        return static_cast<int32_t>(std::clamp(finite_or(hz, 0.0f) * q, 0.0f, 1.0e6f));
+    };
     float* time = ch.time.data();
     if (cfg_.one_band) {
         forward_into(x, s, order);
@@ -525,11 +550,13 @@ void SpectralHoleFiller::generate(int32_t c) {
     float* band = ch.band.data();
     std::fill_n(band, m * N + 2, 0.0f);
     const int32_t nt = taper_length_;
-    const int32_t step = std::max(1, static_cast<int32_t>(static_cast<float>(nt) * key_distance_ + 0.9f));
+    const int32_t step =
+        std::max(1, static_cast<int32_t>(static_cast<float>(nt) * key_distance_ + 0.9f));
     forward_into(x, s, order);
     int32_t previous = band_start_;
     for (int32_t lo = band_start_; lo <= band_end_; lo += step) {
-        for (int32_t k = std::max(previous, 0); k < lo && k <= half; ++k) band[2 * k] = band[2 * k + 1] = 0.0f;
+        for (int32_t k = std::max(previous, 0); k < lo && k <= half; ++k)
+            band[2 * k] = band[2 * k + 1] = 0.0f;
         for (int32_t j = 0; j < nt; ++j) {
             const int32_t k = lo + j;
             if (k < 0 || k > half) continue;
@@ -560,7 +587,8 @@ void SpectralHoleFiller::first_part(int32_t c) {
     if (noise_run_) return;
     if (!cfg_.one_band) {
         forward_in_place(g, fft_order);
-        for (int32_t k = 0; k <= half; ++k) g[2 * k] *= shape_gains_[k], g[2 * k + 1] *= shape_gains_[k];
+        for (int32_t k = 0; k <= half; ++k)
+            g[2 * k] *= shape_gains_[k], g[2 * k + 1] *= shape_gains_[k];
         inverse_in_place(g, fft_order);
     }
     ch.found_top = -1.0f;
@@ -587,17 +615,20 @@ void SpectralHoleFiller::second_part(int32_t c) {
     const int32_t half = half_size;
     if (!noise_run_) {
         if (N > kFrame && cfg_.threshold_mode) {
-            for (int32_t b = 0; b <= kFrameBins; ++b) spread(ch.frame_gains.data() + b, ch.frames_done, kRowFloats);
+            for (int32_t b = 0; b <= kFrameBins; ++b)
+                spread(ch.frame_gains.data() + b, ch.frames_done, kRowFloats);
             fill_frames_overlapped(c, s, g, 1);
         }
         // The final band limit of the fill.
         const float q = static_cast<float>(N) / std::max(1.0f, sample_rate_);
         auto bin = [q, half](float hz) {
-            return static_cast<int32_t>(std::clamp(finite_or(hz, 0.0f) * q, 0.0f, static_cast<float>(half)));
+            return static_cast<int32_t>(
+                std::clamp(finite_or(hz, 0.0f) * q, 0.0f, static_cast<float>(half)));
         };
         forward_in_place(g, fft_order);
         if (cfg_.one_band) {
-            band_limit_ramps(g, half, bin(cfg_.lower_edge_hz), bin(cfg_.slope_top_hz), bin(12000.0f), bin(12000.0f));
+            band_limit_ramps(g, half, bin(cfg_.lower_edge_hz), bin(cfg_.slope_top_hz),
+                             bin(12000.0f), bin(12000.0f));
         } else {
             const int32_t lo = bin(fill_low_);
             const int32_t hi = bin(fill_high_);
@@ -618,7 +649,8 @@ void SpectralHoleFiller::second_part(int32_t c) {
 
 // ------------------------------------------------------------------ frames
 
-void SpectralHoleFiller::fill_frames_overlapped(int32_t c, const float* source, float* result, int32_t pass) {
+void SpectralHoleFiller::fill_frames_overlapped(int32_t c, const float* source, float* result,
+                                                int32_t pass) {
     Channel& ch = *channels_[c];
     const float* x = in_ + c * kChannelStride;
     const int32_t N = fft_size;
@@ -701,12 +733,14 @@ void SpectralHoleFiller::mpeg_detector(Channel& ch, int32_t c, const float* A, f
     float smoothed = display != nullptr ? display->values[1][c] : 0.0f;
     smoothed = 0.01f * step + 0.99f * smoothed;
     if (display != nullptr) display->values[1][c] = smoothed;
-    ch.likelihood = cfg_.detect_mpeg ? std::min(1.0f, std::max(0.0f, (smoothed - 1.8f) * 0.5555556f)) : 1.0f;
+    ch.likelihood =
+        cfg_.detect_mpeg ? std::min(1.0f, std::max(0.0f, (smoothed - 1.8f) * 0.5555556f)) : 1.0f;
 }
 
 // ------------------------------------------------------------------ fill laws
 
-void SpectralHoleFiller::fill_frame(int32_t c, float* X, float* F, int32_t K, float knee, float* row) {
+void SpectralHoleFiller::fill_frame(int32_t c, float* X, float* F, int32_t K, float knee,
+                                    float* row) {
     Channel& ch = *channels_[c];
     if (cfg_.threshold_mode)
         fill_frame_threshold(ch, c, X, F, K, knee, row);
@@ -716,9 +750,10 @@ void SpectralHoleFiller::fill_frame(int32_t c, float* X, float* F, int32_t K, fl
 
 void SpectralHoleFiller::magnitudes(Channel& ch, const float* X, const float* F, int32_t K) const {
     const float rate = std::max(1.0f, sample_rate_);
-    const int32_t M = std::clamp(static_cast<int32_t>(std::clamp(finite_or(cfg_.lower_edge_hz, 0.0f), 0.0f, 1.0e6f) *
-                                                      2.0f * K / rate),
-                                 0, K);
+    const int32_t M = std::clamp(
+        static_cast<int32_t>(std::clamp(finite_or(cfg_.lower_edge_hz, 0.0f), 0.0f, 1.0e6f) * 2.0f *
+                             K / rate),
+        0, K);
     for (int32_t k = 0; k <= K; ++k) {
         ch.O[k] = magnitude(X, k);
         ch.G[k] = magnitude(F, k);
@@ -726,7 +761,8 @@ void SpectralHoleFiller::magnitudes(Channel& ch, const float* X, const float* F,
     }
 }
 
-void SpectralHoleFiller::window_recurrence(Channel& ch, int32_t K, int32_t W, float Z, bool octave) const {
+void SpectralHoleFiller::window_recurrence(Channel& ch, int32_t K, int32_t W, float Z,
+                                           bool octave) const {
     W = std::clamp(W, 0, 2 * K - 2);
     const float* O = ch.O.data();
     const float* G = ch.G.data();
@@ -764,7 +800,8 @@ namespace {
 // The octave-below cap: the fill may not outgrow the input an octave down.
 float octave_cap(const float* O, int32_t k, int32_t K) {
     float h = 1.0f;
-    for (int32_t j = std::max(0, k / 2 - 1); j <= std::min(K - 1, k / 2 + 1); ++j) h = std::max(h, O[j]);
+    for (int32_t j = std::max(0, k / 2 - 1); j <= std::min(K - 1, k / 2 + 1); ++j)
+        h = std::max(h, O[j]);
     return h;
 }
 
@@ -773,13 +810,15 @@ float octave_cap(const float* O, int32_t k, int32_t K) {
 void SpectralHoleFiller::fill_frame_peaks(Channel& ch, const float* X, float* F, int32_t K) {
     const float rate = std::max(1.0f, sample_rate_);
     magnitudes(ch, X, F, K);
-    const int32_t M = std::clamp(static_cast<int32_t>(std::clamp(finite_or(cfg_.lower_edge_hz, 0.0f), 0.0f, 1.0e6f) *
-                                                      2.0f * K / rate),
-                                 0, K);
+    const int32_t M = std::clamp(
+        static_cast<int32_t>(std::clamp(finite_or(cfg_.lower_edge_hz, 0.0f), 0.0f, 1.0e6f) * 2.0f *
+                             K / rate),
+        0, K);
     // Power below the working band (nothing above it).
     float* P = ch.P.data();
     float* mx = ch.mx.data();
-    for (int32_t k = 0; k < K + 40; ++k) P[k] = k < M ? X[2 * k] * X[2 * k] + X[2 * k + 1] * X[2 * k + 1] : 0.0f;
+    for (int32_t k = 0; k < K + 40; ++k)
+        P[k] = k < M ? X[2 * k] * X[2 * k] + X[2 * k + 1] * X[2 * k + 1] : 0.0f;
     // Scale scores: how rough the log spectrum is at each smoothing width.
     std::array<float, 41> S{};
     std::fill_n(mx, K + 1, 0.0f);
@@ -795,15 +834,17 @@ void SpectralHoleFiller::fill_frame_peaks(Channel& ch, const float* X, float* F,
     }
     float num = 0.0f, den = 0.0f;
     for (int32_t d = 1; d <= 38; ++d) {
-        const float v = std::max(0.0f, std::max(0.000001f, S[d]) / std::max(0.000001f, S[d + 1]) - 1.0f);
+        const float v =
+            std::max(0.0f, std::max(0.000001f, S[d]) / std::max(0.000001f, S[d + 1]) - 1.0f);
         num += v * v * static_cast<float>(d + 1);
         den += v * v;
     }
     const float cw = num / std::max(0.0001f, den);
     const float pdm = std::clamp(finite_or(cfg_.peak_distance_multiplier, 0.0f), 0.0f, 1000.0f);
     const float pdx = std::clamp(finite_or(cfg_.peak_distance_max_hz, 0.0f), 0.0f, 1.0e6f);
-    const int32_t D = static_cast<int32_t>(std::min(static_cast<float>(static_cast<int32_t>(pdm * cw + 0.5f) + 1),
-                                                    0.5f + pdx * 2.0f * K / rate));
+    const int32_t D =
+        static_cast<int32_t>(std::min(static_cast<float>(static_cast<int32_t>(pdm * cw + 0.5f) + 1),
+                                      0.5f + pdx * 2.0f * K / rate));
     window_recurrence(ch, K, D, std::sqrt(static_cast<float>(std::max(1, D))) * 1.0e12f, true);
     const float strength = finite_or(cfg_.strength, 0.0f);
     for (int32_t k = 0; k < K; ++k) {
@@ -813,13 +854,14 @@ void SpectralHoleFiller::fill_frame_peaks(Channel& ch, const float* X, float* F,
     }
     for (int32_t k = 0; k < K; ++k) {
         const float a = ch.G[k] + 1.0f;
-        const float f = std::min(std::max(0.0f, a - ch.O[k]) / a, octave_cap(ch.O.data(), k, K) / a);
+        const float f =
+            std::min(std::max(0.0f, a - ch.O[k]) / a, octave_cap(ch.O.data(), k, K) / a);
         F[2 * k] *= f, F[2 * k + 1] *= f;
     }
 }
 
-void SpectralHoleFiller::fill_frame_threshold(Channel& ch, int32_t c, const float* X, float* F, int32_t K, float k0,
-                                              float* row) {
+void SpectralHoleFiller::fill_frame_threshold(Channel& ch, int32_t c, const float* X, float* F,
+                                              int32_t K, float k0, float* row) {
     const float rate = std::max(1.0f, sample_rate_);
     const float z = finite_or(cfg_.threshold, 0.0f) * k0;
     const float strength = finite_or(cfg_.strength, 0.0f);
@@ -829,7 +871,8 @@ void SpectralHoleFiller::fill_frame_threshold(Channel& ch, int32_t c, const floa
     const int32_t W = std::max(1, static_cast<int32_t>(1000.0f * 2.0f * K / rate + 0.5f));
     window_recurrence(ch, K, W, std::sqrt(static_cast<float>(W)) * z, false);
     for (int32_t k = 0; k < K; ++k) {
-        const float g = (cfg_.octave_weighting ? std::min(1.0f, ch.C[k] * ch.octave[k]) : std::min(1.0f, ch.C[k])) *
+        const float g = (cfg_.octave_weighting ? std::min(1.0f, ch.C[k] * ch.octave[k])
+                                               : std::min(1.0f, ch.C[k])) *
                         strength;
         G[k] *= g;
         F[2 * k] *= g, F[2 * k + 1] *= g;
@@ -859,7 +902,8 @@ void SpectralHoleFiller::fill_frame_threshold(Channel& ch, int32_t c, const floa
             Q1[u + 1] = v;
             const float start = Q1[p];
             for (int32_t i = 1; p + i <= u; ++i)
-                Q1[p + i] = start + static_cast<float>(i) * (v - start) / static_cast<float>(u - p + 1);
+                Q1[p + i] =
+                    start + static_cast<float>(i) * (v - start) / static_cast<float>(u - p + 1);
             p = u + 1;
             last = v;
         } else {
@@ -879,7 +923,8 @@ void SpectralHoleFiller::fill_frame_threshold(Channel& ch, int32_t c, const floa
     // Holes: full where the input lies at or below half the threshold.
     float* T = ch.T.data();
     for (int32_t k = 0; k < K; ++k) {
-        const float open = O[k] > 0.0f ? std::min(1.0f, std::max(0.0f, z / O[k] - 1.0f)) : (z > 0.0f ? 1.0f : 0.0f);
+        const float open = O[k] > 0.0f ? std::min(1.0f, std::max(0.0f, z / O[k] - 1.0f))
+                                       : (z > 0.0f ? 1.0f : 0.0f);
         T[k] = open * std::max(0.0f, G[k] + 1.0f - O[k]) / (G[k] + 1.0f);
     }
     spread(T, K, 1);
@@ -891,7 +936,10 @@ void SpectralHoleFiller::fill_frame_threshold(Channel& ch, int32_t c, const floa
     }
     if (row != nullptr)
         for (int32_t k = 0; k < K; ++k)
-            row[k] = cfg_.unit_frame_gains ? 1.0f : std::sqrt(std::min(1.0f, std::max(0.0f, 1.0f - O[k] / std::max(1.0f, k0))));
+            row[k] =
+                cfg_.unit_frame_gains
+                    ? 1.0f
+                    : std::sqrt(std::min(1.0f, std::max(0.0f, 1.0f - O[k] / std::max(1.0f, k0))));
     // The top of the spectrum.
     if (!cfg_.reconstruct_top_if_likely) {
         if (!cfg_.reconstruct_top) {
@@ -929,7 +977,8 @@ void SpectralHoleFiller::fill_frame_threshold(Channel& ch, int32_t c, const floa
     const float cut = cfg_.avoid_highs_flutter_stronger ? std::min(s, t)
                       : cfg_.avoid_highs_flutter        ? s
                                                         : std::max(s, t);
-    for (int32_t k = std::clamp(static_cast<int32_t>(cut), 0, K); k < K; ++k) F[2 * k] = F[2 * k + 1] = 0.0f;
+    for (int32_t k = std::clamp(static_cast<int32_t>(cut), 0, K); k < K; ++k)
+        F[2 * k] = F[2 * k + 1] = 0.0f;
 }
 
 void SpectralHoleFiller::publish_meters() {

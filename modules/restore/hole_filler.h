@@ -87,10 +87,10 @@ struct FillHolesCall {
     float* signal = nullptr;
     float* destination = nullptr;
     uint8_t* toggle = nullptr;
-    bool hear = false;                       // the filler's own Hear output
-    bool difference = false;                 // output only the fill ("Difference" and the diagnostic switch)
-    bool use_workers = true;                 // the chain's worker switch
-    int32_t section = 0;                     // the pipeline section the filler enters itself
+    bool hear = false;        // the filler's own Hear output
+    bool difference = false;  // output only the fill ("Difference" and the diagnostic switch)
+    bool use_workers = true;  // the chain's worker switch
+    int32_t section = 0;      // the pipeline section the filler enters itself
     PipelineSections* pipeline = nullptr;
 };
 
@@ -99,14 +99,14 @@ struct AbsoluteHighsCall {
     StageBlock block;
     float* signal = nullptr;
     uint8_t* toggle = nullptr;
-    bool reference_on = false;               // the level-matched reference exists
+    bool reference_on = false;  // the level-matched reference exists
     float* reference = nullptr;
-    float lowpass_cut = 100000.0f;           // Hz, the output bandwidth
-    bool on = false;                         // the stage's switch
+    float lowpass_cut = 100000.0f;  // Hz, the output bandwidth
+    bool on = false;                // the stage's switch
     bool use_workers = true;
     uint8_t diagnostic = 0;
-    float followed_top = -1.0f;              // the delossifier filler's published top (Hz, -1: none)
-    NoiseGate* gate = nullptr;               // the gate of the added highs
+    float followed_top = -1.0f;  // the delossifier filler's published top (Hz, -1: none)
+    NoiseGate* gate = nullptr;   // the gate of the added highs
     const std::array<float, 8>* gate_levels = nullptr;
 };
 
@@ -119,9 +119,11 @@ public:
     static constexpr int32_t kCollectionChannelBlocks = 128;
 
     // The delossifier's filler (job 71).
-    SpectralHoleFiller(const DelossifierSettings* delossifier_settings, int32_t code, HoleFillerDisplay* display_record);
+    SpectralHoleFiller(const DelossifierSettings* delossifier_settings, int32_t code,
+                       HoleFillerDisplay* display_record);
     // The absolute highs (job 70).
-    SpectralHoleFiller(const DeravovuVorezSettings* highs_settings, int32_t code, HoleFillerDisplay* display_record);
+    SpectralHoleFiller(const DeravovuVorezSettings* highs_settings, int32_t code,
+                       HoleFillerDisplay* display_record);
     ~SpectralHoleFiller() override;
     void reset() override;
 
@@ -184,7 +186,8 @@ private:
     void fill_frames_half_overlap(int32_t c, const float* source, float* result);
     void fill_frame(int32_t c, float* X, float* F, int32_t K, float knee, float* row);
     void fill_frame_peaks(Channel& ch, const float* X, float* F, int32_t K);
-    void fill_frame_threshold(Channel& ch, int32_t c, const float* X, float* F, int32_t K, float k0, float* row);
+    void fill_frame_threshold(Channel& ch, int32_t c, const float* X, float* F, int32_t K, float k0,
+                              float* row);
     void magnitudes(Channel& ch, const float* X, const float* F, int32_t K) const;
     void window_recurrence(Channel& ch, int32_t K, int32_t W, float Z, bool octave) const;
     void mpeg_detector(Channel& ch, int32_t c, const float* A, float& knee);
@@ -194,7 +197,7 @@ private:
     float sample_rate_ = 0.0f;
     int32_t overlap_ = 0;
     std::array<float, kFrame> window_{};
-    std::vector<float> shape_gains_;      // one per bin 0 .. half
+    std::vector<float> shape_gains_;  // one per bin 0 .. half
     std::vector<float> input_sum_, output_sum_;
     std::vector<float> overlap_curve_;    // one per block sample
     const float* block_curve_ = nullptr;  // the reciprocal output window
@@ -204,7 +207,8 @@ private:
     int32_t taper_length_ = 0;
     std::vector<float> taper_;
     // Remembered set-up keys.
-    int32_t key_overlap_ = -1, key_order_ = -1, key_shape_width_ = -1, key_first_ = -1, key_last_ = -1;
+    int32_t key_overlap_ = -1, key_order_ = -1, key_shape_width_ = -1, key_first_ = -1,
+            key_last_ = -1;
     float key_distance_ = -1.0f;
     int32_t key_frame_order_ = -1, key_frame_overlap_ = -1, key_frame_size_ = -1;
     // The block in flight.

@@ -41,7 +41,6 @@ bool one_way(const InputTiltEstimator::Entry* t, int32_t n, Value value, bool ri
     return started && !turned_back;
 }
 
-
 #if defined(__x86_64__) || defined(__i386__)
 bool has_avx() {
     static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
@@ -50,13 +49,14 @@ bool has_avx() {
 
 // The rotation of the bins from `k` on, four at a time (the same IEEE
 // operations as the two-bin form); returns the first bin left to do.
-__attribute__((target("avx"))) int32_t rotate_bins_avx(const float* spectrum, float* out, int32_t n, float co,
-                                                       float si, int32_t k) {
+__attribute__((target("avx"))) int32_t rotate_bins_avx(const float* spectrum, float* out, int32_t n,
+                                                       float co, float si, int32_t k) {
     const __m256 cv = _mm256_set1_ps(co), sv = _mm256_set_ps(-si, si, -si, si, -si, si, -si, si);
     for (; k + 3 < n / 2; k += 4) {
         const __m256 v = _mm256_loadu_ps(spectrum + 2 * k);
         const __m256 swapped = _mm256_permute_ps(v, _MM_SHUFFLE(2, 3, 0, 1));
-        _mm256_storeu_ps(out + 2 * k, _mm256_add_ps(_mm256_mul_ps(v, cv), _mm256_mul_ps(swapped, sv)));
+        _mm256_storeu_ps(out + 2 * k,
+                         _mm256_add_ps(_mm256_mul_ps(v, cv), _mm256_mul_ps(swapped, sv)));
     }
     _mm256_zeroupper();
     return k;
@@ -64,7 +64,8 @@ __attribute__((target("avx"))) int32_t rotate_bins_avx(const float* spectrum, fl
 
 // The running extremes of the samples from `i` up to `end` (exclusive),
 // eight at a time, folded into hi and lo; returns the first sample left.
-__attribute__((target("avx"))) int32_t extremes_avx(const float* x, int32_t i, int32_t end, __m128& hi, __m128& lo) {
+__attribute__((target("avx"))) int32_t extremes_avx(const float* x, int32_t i, int32_t end,
+                                                    __m128& hi, __m128& lo) {
     __m256 h = _mm256_setzero_ps(), l = _mm256_setzero_ps();
     for (; i + 8 <= end; i += 8) {
         const __m256 v = _mm256_loadu_ps(x + i);
@@ -153,7 +154,8 @@ void InputTiltEstimator::reset() {
     count_ = 0;
 }
 
-InputTiltEstimator::Entry InputTiltEstimator::eval(const float* spectrum, int32_t order, float* scratch, float angle) {
+InputTiltEstimator::Entry InputTiltEstimator::eval(const float* spectrum, int32_t order,
+                                                   float* scratch, float angle) {
     const RotatedExtremes x = rotated_extremes(spectrum, order, scratch, angle);
     Entry e{angle, x.largest - x.smallest, x.largest, x.smallest};
     if (count_ < kMaxEntries) table_[static_cast<std::size_t>(count_++)] = e;
@@ -165,7 +167,8 @@ InputTiltResult InputTiltEstimator::update(const float* spectrum, int32_t order,
     return advance(measure(spectrum, order, scratch, s), order, s, hop);
 }
 
-InputTiltEstimator::Measurement InputTiltEstimator::measure(const float* spectrum, int32_t order, float* scratch,
+InputTiltEstimator::Measurement InputTiltEstimator::measure(const float* spectrum, int32_t order,
+                                                            float* scratch,
                                                             const InputTiltSettings& s) {
     Measurement result;
     count_ = 0;
@@ -215,16 +218,20 @@ InputTiltEstimator::Measurement InputTiltEstimator::measure(const float* spectru
     for (int32_t i = 0; i + 1 < count_; ++i) {
         int32_t m = i;
         for (int32_t j = i + 1; j < count_; ++j)
-            if (table_[static_cast<std::size_t>(j)].angle < table_[static_cast<std::size_t>(m)].angle) m = j;
+            if (table_[static_cast<std::size_t>(j)].angle <
+                table_[static_cast<std::size_t>(m)].angle)
+                m = j;
         std::swap(table_[static_cast<std::size_t>(i)], table_[static_cast<std::size_t>(m)]);
     }
     float turn = 0.0f;
     // The smallest sample falls and never rises again: valid only next to the last rise.
-    if (one_way(table_.data(), count_, [](const Entry& e) { return e.smallest; }, false, turn) &&
+    if (one_way(
+            table_.data(), count_, [](const Entry& e) { return e.smallest; }, false, turn) &&
         !(std::fabs(best - turn) <= kShapeTolerance))
         valid = false;
     // The largest sample rises and never falls again: valid only next to the last fall.
-    if (one_way(table_.data(), count_, [](const Entry& e) { return e.largest; }, true, turn) &&
+    if (one_way(
+            table_.data(), count_, [](const Entry& e) { return e.largest; }, true, turn) &&
         !(std::fabs(best - turn) <= kShapeTolerance))
         valid = false;
     if (best >= s.maximum || best <= s.minimum) valid = false;
@@ -235,8 +242,8 @@ InputTiltEstimator::Measurement InputTiltEstimator::measure(const float* spectru
     return result;
 }
 
-InputTiltResult InputTiltEstimator::advance(const Measurement& m, int32_t order, const InputTiltSettings& s,
-                                            int32_t hop) {
+InputTiltResult InputTiltEstimator::advance(const Measurement& m, int32_t order,
+                                            const InputTiltSettings& s, int32_t hop) {
     InputTiltResult result;
     if (!m.measured) {
         estimate_ = s.default_angle;

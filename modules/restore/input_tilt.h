@@ -19,13 +19,13 @@ namespace vantrel {
 // The tilt settings of the declipper ("Declipper" section), angles in
 // fractions of pi.
 struct InputTiltSettings {
-    uint8_t measure = 1;         // `DcTiltOn`: measure; clear: the default is used
-    uint8_t required = 0;        // `DcChkTil`: no marking without a clear minimum
-    float default_angle = 0.0f;  // `DcTilDef`: used when not measuring, and drifted back to
-    float minimum = -0.25f;      // `DcTilMin`
-    float maximum = 0.25f;       // `DcTilMax`
+    uint8_t measure = 1;            // `DcTiltOn`: measure; clear: the default is used
+    uint8_t required = 0;           // `DcChkTil`: no marking without a clear minimum
+    float default_angle = 0.0f;     // `DcTilDef`: used when not measuring, and drifted back to
+    float minimum = -0.25f;         // `DcTilMin`
+    float maximum = 0.25f;          // `DcTilMax`
     float max_move = 0.027777778f;  // `DcTilMov`: largest change per block, and the drift speed
-    float not_below = 2040.0f;   // `DcNotBel`: a candidate counts only when it reaches this level
+    float not_below = 2040.0f;  // `DcNotBel`: a candidate counts only when it reaches this level
 };
 
 // One block's answer: the angle to remove and whether clipped samples may
@@ -67,8 +67,8 @@ public:
     // Measures one block (`spectrum` of 2^order samples, `scratch` N + 2
     // floats) and moves the estimate; `hop` sets the drift rate. The same as
     // advance(measure(...)).
-    InputTiltResult update(const float* spectrum, int32_t order, float* scratch, const InputTiltSettings& s,
-                           int32_t hop = kDefaultHop);
+    InputTiltResult update(const float* spectrum, int32_t order, float* scratch,
+                           const InputTiltSettings& s, int32_t hop = kDefaultHop);
 
     // One block's search, which does not depend on the estimate.
     struct Measurement {
@@ -79,7 +79,8 @@ public:
         float sharpness = 0.0f;
     };
     // The search alone: fills the table, leaves the estimate.
-    Measurement measure(const float* spectrum, int32_t order, float* scratch, const InputTiltSettings& s);
+    Measurement measure(const float* spectrum, int32_t order, float* scratch,
+                        const InputTiltSettings& s);
     // Moves the estimate by a block's measurement (in block order).
     InputTiltResult advance(const Measurement& m, int32_t order, const InputTiltSettings& s,
                             int32_t hop = kDefaultHop);

@@ -37,10 +37,13 @@ void ImpulseResponseFir::reset() {
 }
 
 void ImpulseResponseFir::push_sample(float& q, int32_t ch) {
-    q = fir_length >= 0 ? delay_line[static_cast<std::size_t>(ch)].push(q, taps.data(), fir_length + 1, 0) : 0.0f;
+    q = fir_length >= 0
+            ? delay_line[static_cast<std::size_t>(ch)].push(q, taps.data(), fir_length + 1, 0)
+            : 0.0f;
 }
 
-void ImpulseResponseFir::process(const OverlapWindows& win, float* block, int32_t channels, uint8_t& toggle) {
+void ImpulseResponseFir::process(const OverlapWindows& win, float* block, int32_t channels,
+                                 uint8_t& toggle) {
     fir_length = look_ahead + look_back;
     OverlapWindows w = win;
     w.frames = std::min(w.frames, kLength);
@@ -49,8 +52,8 @@ void ImpulseResponseFir::process(const OverlapWindows& win, float* block, int32_
         const auto c = static_cast<std::size_t>(ch);
         run_overlapped(
             w, planar_channel(block, ch), input_store[c].data(), w.edge, 0.0f,
-            [&](float& q) { push_sample(q, ch); },
-            [&] { saved_line[c] = delay_line[c]; }, [&] { delay_line[c] = saved_line[c]; });
+            [&](float& q) { push_sample(q, ch); }, [&] { saved_line[c] = delay_line[c]; },
+            [&] { delay_line[c] = saved_line[c]; });
     });
 }
 
@@ -71,8 +74,8 @@ void ImpulseResponseConvolver::reset() {
     cached_back_ = -1;
 }
 
-void ImpulseResponseConvolver::rebuild(const ConvolverCall& call, PhaseRotatorCore& rotator, int32_t n,
-                                       int32_t order) {
+void ImpulseResponseConvolver::rebuild(const ConvolverCall& call, PhaseRotatorCore& rotator,
+                                       int32_t n, int32_t order) {
     ScratchPool* pool = call.block.format != nullptr ? call.block.format->pool : nullptr;
     if (pool == nullptr || fir == nullptr) return;
     const int32_t A = fir->look_ahead;
@@ -112,7 +115,8 @@ void ImpulseResponseConvolver::rebuild(const ConvolverCall& call, PhaseRotatorCo
     std::copy_n(fir->taps.data(), D + 1, j);
     const int32_t h = std::min(A, B) / 2;
     for (int32_t i = 0; i < h; ++i) {
-        const float g = 0.5f - 0.5f * std::cos(kPi * static_cast<float>(i + 1) / static_cast<float>(h));
+        const float g =
+            0.5f - 0.5f * std::cos(kPi * static_cast<float>(i + 1) / static_cast<float>(h));
         j[i] *= g;
         j[D - i] *= g;
     }
@@ -136,7 +140,9 @@ void ImpulseResponseConvolver::rebuild(const ConvolverCall& call, PhaseRotatorCo
 }
 
 void ImpulseResponseConvolver::process(const ConvolverCall& call) {
-    if (call.signal == nullptr || call.block.format == nullptr || call.rotator == nullptr || fir == nullptr) return;
+    if (call.signal == nullptr || call.block.format == nullptr || call.rotator == nullptr ||
+        fir == nullptr)
+        return;
     attach_context(call.block.context);
     const StreamFormat& format = *call.block.format;
     const int32_t order = std::clamp(format.order, 1, kMeasureOrder);
@@ -147,12 +153,16 @@ void ImpulseResponseConvolver::process(const ConvolverCall& call) {
     // Rebuild when the rotator's curve, the block's FFT size or the cut
     // changed.
     {
-        const PhaseRotatorSettings pr = call.rotator->settings != nullptr ? *call.rotator->settings : PhaseRotatorSettings{};
-        const int32_t A = settings != nullptr ? std::clamp(settings->MbIAhead, 0, kMaxAhead) : fir->look_ahead;
-        const int32_t B = settings != nullptr ? std::clamp(settings->MbIBack, 0, kMaxBack) : fir->look_back;
-        if (pr.PrFrq != cached_start_ || pr.PrSpd != cached_speed_ || pr.PrSmoot != cached_smoothing_ ||
-            call.rotator->bins_below_10k != cached_bins_ || pr.PrRot != cached_rotations_ || n != cached_size_ ||
-            A != cached_ahead_ || B != cached_back_) {
+        const PhaseRotatorSettings pr =
+            call.rotator->settings != nullptr ? *call.rotator->settings : PhaseRotatorSettings{};
+        const int32_t A =
+            settings != nullptr ? std::clamp(settings->MbIAhead, 0, kMaxAhead) : fir->look_ahead;
+        const int32_t B =
+            settings != nullptr ? std::clamp(settings->MbIBack, 0, kMaxBack) : fir->look_back;
+        if (pr.PrFrq != cached_start_ || pr.PrSpd != cached_speed_ ||
+            pr.PrSmoot != cached_smoothing_ || call.rotator->bins_below_10k != cached_bins_ ||
+            pr.PrRot != cached_rotations_ || n != cached_size_ || A != cached_ahead_ ||
+            B != cached_back_) {
             cached_start_ = pr.PrFrq;
             cached_speed_ = pr.PrSpd;
             cached_smoothing_ = pr.PrSmoot;

@@ -69,7 +69,8 @@ public:
 
     std::unique_ptr<ImpulseResponseFir> fir;
     std::array<float, 4096> bin_corrections{};  // level correction per bin of the block's FFT
-    const PhaseRotatorSettings* settings = nullptr;  // A and B (and, through the rotator, its curve)
+    const PhaseRotatorSettings* settings =
+        nullptr;  // A and B (and, through the rotator, its curve)
 
 private:
     // Rebuilds the taps from the rotator's response and measures the

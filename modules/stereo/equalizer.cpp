@@ -25,7 +25,8 @@ Equalizer::Equalizer(const EqualizerSettings* eq_settings) : settings(eq_setting
 }
 
 void Equalizer::update_gains(const EqualizerCurve& curve) {
-    if (rate == cached_rate_ && curve.change_counter == cached_count_ && fft_size == cached_size_) return;
+    if (rate == cached_rate_ && curve.change_counter == cached_count_ && fft_size == cached_size_)
+        return;
     cached_rate_ = rate;
     cached_count_ = curve.change_counter;
     cached_size_ = fft_size;
@@ -48,7 +49,8 @@ float Equalizer::level(const StreamFormat& format) const {
     LevelKey& key = level_key_;
     if (key.size == n && std::memcmp(&key.rate, &format.rate, sizeof(float)) == 0 &&
         key.point_count == curve.point_count && key.end_marker == curve.end_marker &&
-        std::memcmp(key.points.data(), curve.points.data(), sizeof(float) * curve.points.size()) == 0)
+        std::memcmp(key.points.data(), curve.points.data(), sizeof(float) * curve.points.size()) ==
+            0)
         return level_;
     std::array<float, kBins> levels;
     log_curve_to_bins(curve, format.rate, n, levels.data(), 0);
@@ -96,8 +98,8 @@ void PhaseEqualizer::update_response(const EqualizerCurve& curve) {
     if (fir == nullptr || settings == nullptr) return;
     const float lookahead = settings->PhLookA;
     const float slope = settings->PhLookASlope;
-    if (rate == cached_rate_ && curve.change_counter == cached_count_ && cached_size_ == kResponseSize &&
-        lookahead == cached_lookahead_ && slope == cached_slope_) {
+    if (rate == cached_rate_ && curve.change_counter == cached_count_ &&
+        cached_size_ == kResponseSize && lookahead == cached_lookahead_ && slope == cached_slope_) {
         return;
     }
     cached_rate_ = rate;
@@ -121,12 +123,14 @@ void PhaseEqualizer::update_response(const EqualizerCurve& curve) {
     const float e = 237.34177f / (1944809984.0f / r);
     int32_t first_smallest = 0;
     for (int32_t k = 1; k <= kHalf; ++k)
-        if (delay_bins[static_cast<std::size_t>(k)] < delay_bins[static_cast<std::size_t>(first_smallest)])
+        if (delay_bins[static_cast<std::size_t>(k)] <
+            delay_bins[static_cast<std::size_t>(first_smallest)])
             first_smallest = k;
     float reference = 0.0f;
     if (first_smallest > 0) {
         float sum = 0.0f;
-        for (int32_t k = 0; k <= first_smallest; ++k) sum += delay_bins[static_cast<std::size_t>(k)];
+        for (int32_t k = 0; k <= first_smallest; ++k)
+            sum += delay_bins[static_cast<std::size_t>(k)];
         reference = -e * sum;
     }
     float sum = 0.0f;
@@ -152,8 +156,11 @@ void PhaseEqualizer::update_response(const EqualizerCurve& curve) {
     // The cut: from a margin before the largest delay to the look-ahead
     // after the smallest one, in the reversed response R[n] =
     // response[16384 - n], where a delay of d ms lies near n = 8192 - d r / 1000.
-    auto R = [&](int32_t n) -> float& { return response[static_cast<std::size_t>(kResponseSize - n)]; };
-    const int32_t h = static_cast<int32_t>(static_cast<float>(kHalf) - 0.0012500001f * smallest * r);
+    auto R = [&](int32_t n) -> float& {
+        return response[static_cast<std::size_t>(kResponseSize - n)];
+    };
+    const int32_t h =
+        static_cast<int32_t>(static_cast<float>(kHalf) - 0.0012500001f * smallest * r);
     const int32_t m = static_cast<int32_t>(static_cast<float>(kHalf) - 0.0012500001f * largest * r);
     const int32_t margin = (h - m) / 4 + 16;
     const int32_t t = static_cast<int32_t>(static_cast<float>(margin) * lookahead + 0.5f);
@@ -183,7 +190,9 @@ void PhaseEqualizer::update_response(const EqualizerCurve& curve) {
 }
 
 void PhaseEqualizer::process(const PlanarCall& call) {
-    if (call.signal == nullptr || call.block.format == nullptr || fir == nullptr || settings == nullptr) return;
+    if (call.signal == nullptr || call.block.format == nullptr || fir == nullptr ||
+        settings == nullptr)
+        return;
     attach_context(call.block.context);
     const StreamFormat& format = *call.block.format;
     rate = format.rate;
@@ -215,7 +224,8 @@ void PhaseEqualizerFir::update_kernel() {
     const int32_t J = kernel_size;
     const int32_t T = std::clamp(tap_count, 0, kMaxTaps);
     std::fill_n(kernel_spectrum.begin(), J + 2, 0.0f);
-    for (int32_t j = 1; j <= T && j < J; ++j) kernel_spectrum[static_cast<std::size_t>(j)] = taps[static_cast<std::size_t>(T - j)];
+    for (int32_t j = 1; j <= T && j < J; ++j)
+        kernel_spectrum[static_cast<std::size_t>(j)] = taps[static_cast<std::size_t>(T - j)];
     fft_forward_in_place(*this, kernel_spectrum.data(), kernel_order);
 }
 
@@ -223,11 +233,13 @@ void PhaseEqualizerFir::run_slow(const OverlapWindows& win, float* r, int32_t ch
     const auto c = static_cast<std::size_t>(ch);
     const int32_t T = tap_count;
     run_overlapped(
-        win, r, input_store[c].data(), win.edge, 0.0f, [&](float& q) { q = delay_line[c].push(q, taps.data(), T, 1); },
+        win, r, input_store[c].data(), win.edge, 0.0f,
+        [&](float& q) { q = delay_line[c].push(q, taps.data(), T, 1); },
         [&] { saved_line[c] = delay_line[c]; }, [&] { delay_line[c] = saved_line[c]; });
 }
 
-void PhaseEqualizerFir::run_fast(const OverlapWindows& win, float* r, int32_t ch, int32_t carry_length) {
+void PhaseEqualizerFir::run_fast(const OverlapWindows& win, float* r, int32_t ch,
+                                 int32_t carry_length) {
     const auto c = static_cast<std::size_t>(ch);
     const int32_t L = win.frames;
     const int32_t V = win.overlap;
@@ -263,22 +275,26 @@ void PhaseEqualizerFir::run_fast(const OverlapWindows& win, float* r, int32_t ch
         std::copy_n(X, L, r);
 }
 
-void PhaseEqualizerFir::process(const StageBlock& env, float* block, uint8_t& toggle, bool slow, float lookahead) {
+void PhaseEqualizerFir::process(const StageBlock& env, float* block, uint8_t& toggle, bool slow,
+                                float lookahead) {
     attach_context(env.context);
-    const int32_t frames = env.frames > 0 ? env.frames : (env.format != nullptr ? env.format->size : 0);
+    const int32_t frames =
+        env.frames > 0 ? env.frames : (env.format != nullptr ? env.format->size : 0);
     OverlapWindows win = overlap_windows(env.format, std::min(frames, kMaxFrames));
     const int32_t L = win.frames;
     const int32_t V = win.overlap;
     const int32_t T = std::clamp(tap_count, 1, kMaxTaps);
     tap_count = T;
     if (slow) {
-        for_each_channel(env.channels, toggle, [&](int32_t ch) { run_slow(win, planar_channel(block, ch), ch); });
+        for_each_channel(env.channels, toggle,
+                         [&](int32_t ch) { run_slow(win, planar_channel(block, ch), ch); });
         return;
     }
     if (L < 1 || (V > 0 && win.crossfade == nullptr)) return;
     // The kernel follows the taps and the size J >= L + T.
     const int32_t order = std::min(
-        14, static_cast<int32_t>(std::log(static_cast<double>(2 * (L + T) - 1)) * 1.4426950408889634));
+        14,
+        static_cast<int32_t>(std::log(static_cast<double>(2 * (L + T) - 1)) * 1.4426950408889634));
     const int32_t J = int32_t{1} << order;
     if (J != cached_kernel_size_ || lookahead != cached_lookahead_ || taps_changed != 0) {
         cached_kernel_size_ = J;
@@ -300,8 +316,9 @@ void PhaseEqualizerFir::process(const StageBlock& env, float* block, uint8_t& to
             std::fill_n(carry[c].begin(), carry_length, 0.0f);
         }
     }
-    for_each_channel(env.channels, toggle,
-                     [&](int32_t ch) { run_fast(win, planar_channel(block, ch), ch, carry_length); });
+    for_each_channel(env.channels, toggle, [&](int32_t ch) {
+        run_fast(win, planar_channel(block, ch), ch, carry_length);
+    });
 }
 
 }  // namespace vantrel

@@ -54,8 +54,10 @@ public:
     // Fast form.
     std::array<float, kMaxKernel + 2> kernel_spectrum{};
     std::array<float, kMaxKernel + 2> work{};
-    std::array<std::array<float, kTailFloats>, kChannels> provisional_tail{};  // the unwindowed tail convolved last block
-    std::array<std::array<float, kTailFloats>, kChannels> carry{};  // last block's output that reaches into this one
+    std::array<std::array<float, kTailFloats>, kChannels>
+        provisional_tail{};  // the unwindowed tail convolved last block
+    std::array<std::array<float, kTailFloats>, kChannels>
+        carry{};  // last block's output that reaches into this one
     int32_t kernel_order = -1;
     int32_t kernel_size = -1;  // J
 

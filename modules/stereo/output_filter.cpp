@@ -111,7 +111,8 @@ const BiquadRow* biquad_row(int32_t n, double g) {
     return &table()[static_cast<std::size_t>(n / 2 - 1)][static_cast<std::size_t>(i)];
 }
 
-TabulatedBiquad::TabulatedBiquad(const OutputFilterSettings* filter_settings) : settings(filter_settings) {
+TabulatedBiquad::TabulatedBiquad(const OutputFilterSettings* filter_settings)
+    : settings(filter_settings) {
     reset();
 }
 
@@ -159,8 +160,9 @@ void TabulatedBiquad::process(const BiquadCall& call) {
         auto& state = channel_state[static_cast<std::size_t>(ch)];
         auto& saved = saved_state[static_cast<std::size_t>(ch)];
         run_overlapped(
-            win, planar_channel(call.signal, ch), overlap_store[static_cast<std::size_t>(ch)].data(),
-            win.floored_edge, 1e-10f, [&](float& q) { filter_sample(q, state); }, [&] { saved = state; },
+            win, planar_channel(call.signal, ch),
+            overlap_store[static_cast<std::size_t>(ch)].data(), win.floored_edge, 1e-10f,
+            [&](float& q) { filter_sample(q, state); }, [&] { saved = state; },
             [&] {
                 for (std::size_t i = 0; i < state.size(); ++i) state[i] = settle(saved[i]);
             });

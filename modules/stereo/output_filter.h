@@ -67,7 +67,8 @@ public:
     BiquadRow coefficients;
     std::array<std::array<double, 8>, kChannels> channel_state{};  // (h1, h2) per section
     std::array<std::array<double, 8>, kChannels> saved_state{};
-    std::array<std::array<float, 4608>, kChannels> overlap_store{};  // the previous block's input tail
+    std::array<std::array<float, 4608>, kChannels>
+        overlap_store{};  // the previous block's input tail
     const OutputFilterSettings* settings = nullptr;
 };
 

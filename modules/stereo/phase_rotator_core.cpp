@@ -18,7 +18,8 @@ constexpr float kPi = 3.14159265358979323846f;
 
 }  // namespace
 
-PhaseRotatorCore::PhaseRotatorCore(const PhaseRotatorSettings* rotator_settings) : settings(rotator_settings) {
+PhaseRotatorCore::PhaseRotatorCore(const PhaseRotatorSettings* rotator_settings)
+    : settings(rotator_settings) {
     curve_cos.fill(1.0f);
     curve_sin.fill(0.0f);
     set_order(kRotatorMaxOrder);
@@ -38,8 +39,8 @@ void PhaseRotatorCore::update_curve() {
     const float speed = std::max(1.0f, settings->PrSpd);
     const float m = std::clamp(settings->PrSmoot, 0.0f, 1.0f);
     const float rotations = settings->PrRot;
-    if (rate == cached_rate_ && fft_size == cached_size_ && start == cached_start_ && speed == cached_speed_ &&
-        m == cached_smoothing_ && rotations == cached_rotations_) {
+    if (rate == cached_rate_ && fft_size == cached_size_ && start == cached_start_ &&
+        speed == cached_speed_ && m == cached_smoothing_ && rotations == cached_rotations_) {
         return;
     }
     cached_rate_ = rate;
@@ -70,7 +71,8 @@ void PhaseRotatorCore::update_curve() {
         curve_cos[i] = std::cos(p * kPi);
         curve_sin[i] = std::sin(p * kPi);
         float shown = p * n / 4096.0f;
-        if (!(std::fabs(shown) < 1e6f)) shown = std::isfinite(shown) ? std::fmod(shown, 2.0f) : 0.0f;
+        if (!(std::fabs(shown) < 1e6f))
+            shown = std::isfinite(shown) ? std::fmod(shown, 2.0f) : 0.0f;
         while (shown < -1.0f) shown += 2.0f;
         while (shown > 1.0f) shown -= 2.0f;
         phase_table[i] = shown;
@@ -91,8 +93,8 @@ void PhaseRotatorCore::apply_curve(float* spectrum) const {
     }
 }
 
-void PhaseRotatorCore::process_channels(const ModuleContextPair& context, float* block, int32_t channels,
-                                        uint8_t& toggle) {
+void PhaseRotatorCore::process_channels(const ModuleContextPair& context, float* block,
+                                        int32_t channels, uint8_t& toggle) {
     attach_context(context);
     const bool downward = toggle != 0;
     toggle = downward ? 0 : 1;
@@ -125,7 +127,8 @@ void PhaseRotatorCore::rotate(const PlanarCall& call) {
     update_curve();
     // The rotation is a circular filter of the FFT length: a block of any
     // other length passes unchanged.
-    const int32_t frames = b.frames > 0 ? b.frames : (b.format != nullptr ? b.format->size : fft_size);
+    const int32_t frames =
+        b.frames > 0 ? b.frames : (b.format != nullptr ? b.format->size : fft_size);
     if (frames != fft_size) return;
     uint8_t own_toggle = 0;
     uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;

@@ -57,7 +57,8 @@ public:
     // In place on `channels` planar channels (4608 floats apart) of the
     // rotator's size: forward FFT, `apply_curve`, inverse FFT. The toggle
     // byte picks the channel order (clear: upward) and is inverted.
-    void process_channels(const ModuleContextPair& context, float* block, int32_t channels, uint8_t& toggle);
+    void process_channels(const ModuleContextPair& context, float* block, int32_t channels,
+                          uint8_t& toggle);
 
     // Multiplies bins 0 .. half - 1 of a packed spectrum by cos(phi) - j sin(phi);
     // the bin at half keeps its value.
@@ -82,6 +83,5 @@ private:
     float cached_smoothing_ = 0.0f;
     float cached_rotations_ = 0.0f;
 };
-
 
 }  // namespace vantrel

@@ -24,7 +24,8 @@ StereoBoost::StereoBoost(const uint8_t* reverb_switch) : settings(reverb_switch)
 
 void StereoBoost::reset() {
     StereoBoostBandSettings& s = band_settings;
-    const std::array<float, 6> keep_first_frequency = {s.band_frequency[0], 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    const std::array<float, 6> keep_first_frequency = {
+        s.band_frequency[0], 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     s = StereoBoostBandSettings{};
     // Six band weights of 1: 49152 / 6 each (the refresh rewrites bands 1
     // to 5 before every block, and entry 0 is not read).
@@ -58,13 +59,15 @@ void StereoBoost::process(const StereoBoostCall& call) {
     const int32_t size = std::clamp(format.size, 0, kChannelStride);
 
     // The input raised by the headroom: the envelope the boost must keep to.
-    const bool protect = settings != nullptr && *settings != 0 && reverb_guard && format.pool != nullptr;
+    const bool protect =
+        settings != nullptr && *settings != 0 && reverb_guard && format.pool != nullptr;
     float* before = nullptr;
     if (protect) {
         before = claim_ss_labelled(*format.pool, "incoming_before");
         for (int32_t ch = 0; ch < 2; ++ch)
             for (int32_t i = 0; i < size; ++i)
-                before[ch * kChannelStride + i] = call.signal[ch * kChannelStride + i] * kReverbHeadroom;
+                before[ch * kChannelStride + i] =
+                    call.signal[ch * kChannelStride + i] * kReverbHeadroom;
     }
     if (bands) {
         StereoBoostBandRun run;
@@ -77,8 +80,8 @@ void StereoBoost::process(const StereoBoostCall& call) {
         bands->run_bands(run);
     }
     if (protect) {
-        reverb_guard->limit_to_reference(call.block.context, *format.pool, call.signal, before, format.order,
-                                         format.overlap, format.overlap);
+        reverb_guard->limit_to_reference(call.block.context, *format.pool, call.signal, before,
+                                         format.order, format.overlap, format.overlap);
         release_ss(*format.pool, before);
     }
 }

@@ -28,9 +28,9 @@ namespace vantrel {
 struct StereoBoostBandSettings {
     uint8_t field_1 = 0;
     uint8_t field_2 = 0;
-    std::array<float, 6> band_maximum{};   // level a band's side is boosted against (16-bit scale)
-    std::array<float, 6> band_attack{};    // per-sample speed
-    std::array<float, 6> band_decay{};     // per-sample speed
+    std::array<float, 6> band_maximum{};  // level a band's side is boosted against (16-bit scale)
+    std::array<float, 6> band_attack{};   // per-sample speed
+    std::array<float, 6> band_decay{};    // per-sample speed
     std::array<float, 6> field_6{};
     uint8_t band_factors_on = 0;
     uint8_t band_factors_scale_maxima = 0;
@@ -41,13 +41,13 @@ struct StereoBoostBandSettings {
     uint8_t field_13 = 0;
     uint8_t field_14 = 0;
     uint8_t frequency_limit_on = 0;
-    float frequency_limit = 24000.0f;      // Hz
+    float frequency_limit = 24000.0f;  // Hz
     uint8_t band_boost_on = 1;
     float strength = 1.0f;
-    float maximum_amplification = 3.0f;    // negative: no cap
+    float maximum_amplification = 3.0f;  // negative: no cap
     float multiplier = 1.0f;
     uint8_t never_below_input_level = 1;
-    uint8_t slope_shape = 0;               // the band split's slopes (a change rebuilds the bands)
+    uint8_t slope_shape = 0;  // the band split's slopes (a change rebuilds the bands)
     uint8_t field_23 = 1;
     float field_24 = 0.3f;
     int32_t field_25 = 0;
@@ -60,11 +60,11 @@ struct StereoBoostBandSettings {
 
 // What the boost hands its band processor for one block.
 struct StereoBoostBandRun {
-    const StreamFormat* format = nullptr;           // geometry, rate, windows, overlap
-    const ModuleContextPair* context = nullptr;     // the chain's context
-    float* work_a = nullptr;                        // the chain's band work areas (4096 floats each)
+    const StreamFormat* format = nullptr;        // geometry, rate, windows, overlap
+    const ModuleContextPair* context = nullptr;  // the chain's context
+    float* work_a = nullptr;                     // the chain's band work areas (4096 floats each)
     float* work_b = nullptr;
-    float* block = nullptr;                         // channels 0 and 1, in place
+    float* block = nullptr;  // channels 0 and 1, in place
     const StereoBoostBandSettings* settings = nullptr;
 };
 
@@ -80,7 +80,8 @@ public:
 struct StereoBoostCall {
     StageBlock block;
     float* signal = nullptr;
-    const MultibandCompressorSettings* multiband = nullptr;  // the bands' maxima and speeds, the boost settings
+    const MultibandCompressorSettings* multiband =
+        nullptr;  // the bands' maxima and speeds, the boost settings
 };
 
 class StereoBoost : public ChainModule {

@@ -15,7 +15,8 @@ namespace {
 // to the ring.
 int32_t delay_samples(float d) {
     if (!(d >= 1.0f)) return 0;
-    return d >= static_cast<float>(DelayRing::kMaxDelay) ? DelayRing::kMaxDelay : static_cast<int32_t>(d);
+    return d >= static_cast<float>(DelayRing::kMaxDelay) ? DelayRing::kMaxDelay
+                                                         : static_cast<int32_t>(d);
 }
 
 // A detector value that has run away (4e14 or more in magnitude, or not a
@@ -41,7 +42,9 @@ void ChannelDelay::process(const BufferCall& call) {
 
 // ------------------------------------------------------------- stereo delay
 
-StereoDelay::StereoDelay(const StereoDelaySettings* delay_settings) : settings(delay_settings) { reset(); }
+StereoDelay::StereoDelay(const StereoDelaySettings* delay_settings) : settings(delay_settings) {
+    reset();
+}
 
 void StereoDelay::reset() {
     detector = StereoDelayDetector{};
@@ -69,7 +72,8 @@ void StereoDelay::band_limit(float* x) {
     for (int32_t k = k1; k < k2; ++k)
         scale(k, static_cast<float>(k - k1 + 1) / static_cast<float>(k2 - k1 + 1));
     for (int32_t k = k3; k < k4; ++k)
-        scale(k, 1.0f - static_cast<float>(k - k3 + 1) * (1.0f - end) / static_cast<float>(k4 - k3 + 1));
+        scale(k, 1.0f - static_cast<float>(k - k3 + 1) * (1.0f - end) /
+                            static_cast<float>(k4 - k3 + 1));
     for (int32_t k = k4; k <= half; ++k) scale(k, end);
     inverse_fft(x, fft_order);
 }
@@ -117,7 +121,8 @@ void StereoDelay::detect(const float* mid, const float* side, float* g, const Ov
         d.side_volume_prev = d.side_volume;
         const float a = std::min(1.0f, d.mid_rise / std::max(0.1f, d.mid_volume));
         const float b = std::min(1.0f, d.side_rise / std::max(0.1f, d.side_volume));
-        const float c = std::min({1.0f, (2.0f * a - 1.0f) * s.StDlPDCM, (2.0f * b - 1.0f) * s.StDlPDCS});
+        const float c =
+            std::min({1.0f, (2.0f * a - 1.0f) * s.StDlPDCM, (2.0f * b - 1.0f) * s.StDlPDCS});
         d.contrast_gain = std::max(kg * d.contrast_gain, c);
         const float sf = std::sqrt(d.side_fast), mf = std::sqrt(d.mid_fast);
         const float sl = std::sqrt(d.side_follow), ml = std::sqrt(d.mid_follow);
@@ -130,12 +135,12 @@ void StereoDelay::detect(const float* mid, const float* side, float* g, const Ov
         const float t = std::min(1.0f, d.attenuation * release_table[ki]);
         d.attenuation = t - std::max(0.0f, t - LB / std::max(LB, V2)) * attack_table[ki];
         const float so = switch_off_table[ki];
-        d.switch_off_gain =
-            std::min(1.0f, std::max(0.0f, d.switch_off_gain * (1.0f - so) + (1.0f - (W - LB) * span) * so));
+        d.switch_off_gain = std::min(
+            1.0f, std::max(0.0f, d.switch_off_gain * (1.0f - so) + (1.0f - (W - LB) * span) * so));
         d.width_state = std::min(3.0f, d.width_state * (1.0f - so) + std::min(24.0f, w1 * W) * so);
         d.volume_factor = (1.0f - s.StDlPVES) + s.StDlPVES * std::min(1.0f, d.contrast_gain);
-        g[i] = d.volume_factor * std::max(0.0f, std::min(1.0f, d.width_state - 1.0f)) * d.switch_off_gain *
-               (B / 2.0f) * d.attenuation;
+        g[i] = d.volume_factor * std::max(0.0f, std::min(1.0f, d.width_state - 1.0f)) *
+               d.switch_off_gain * (B / 2.0f) * d.attenuation;
     };
     // The previous block's tail crossfaded in, the middle, and the tail
     // unwindowed (saved crossfaded for the next block). The state stands
@@ -144,7 +149,9 @@ void StereoDelay::detect(const float* mid, const float* side, float* g, const Ov
     const float* c = win.crossfade;
     const float* u = win.normalising;
     if (H == 0) detector = d;
-    for (int32_t i = 0; i < V; ++i) step(mid[i] * c[i] + carry_mid[static_cast<std::size_t>(i)], side[i] * c[i] + carry_side[static_cast<std::size_t>(i)], i);
+    for (int32_t i = 0; i < V; ++i)
+        step(mid[i] * c[i] + carry_mid[static_cast<std::size_t>(i)],
+             side[i] * c[i] + carry_side[static_cast<std::size_t>(i)], i);
     if (H == V) detector = d;
     for (int32_t i = V; i < H; ++i) step(mid[i], side[i], i);
     if (H > V) detector = d;
@@ -184,9 +191,9 @@ void StereoDelay::process(const BufferCall& call) {
 
     // Detector state that has run away starts again.
     StereoDelayDetector& d = detector;
-    for (float* v : {&d.mid_follow, &d.side_follow, &d.mid_fast, &d.side_fast, &d.attenuation, &d.switch_off_gain,
-                     &d.width_state, &d.contrast_gain, &d.mid_peak, &d.side_volume, &d.mid_volume, &d.mid_volume_prev,
-                     &d.side_volume_prev})
+    for (float* v : {&d.mid_follow, &d.side_follow, &d.mid_fast, &d.side_fast, &d.attenuation,
+                     &d.switch_off_gain, &d.width_state, &d.contrast_gain, &d.mid_peak,
+                     &d.side_volume, &d.mid_volume, &d.mid_volume_prev, &d.side_volume_prev})
         *v = settled(*v);
 
     // The gain smoothing tables, when their settings changed.
@@ -206,11 +213,15 @@ void StereoDelay::process(const BufferCall& call) {
 
     // The gain looks ahead by La samples (a multiple of 8, at most the block).
     const float ahead = std::trunc(rate * 0.001f * s.StDlLook + 0.5f);
-    const int32_t La = !(ahead >= 0.0f) ? 0 : ahead >= static_cast<float>(N) ? N : std::min(N, (static_cast<int32_t>(ahead) + 7) / 8 * 8);
+    const int32_t La = !(ahead >= 0.0f) ? 0
+                       : ahead >= static_cast<float>(N)
+                           ? N
+                           : std::min(N, (static_cast<int32_t>(ahead) + 7) / 8 * 8);
     for (int32_t i = 0; i < N - La; ++i) side[i] *= std::min(g[i], g[i + La]);
     for (int32_t i = N - La; i < N; ++i) side[i] *= std::min(g[i], g[N - 1]);
 
-    monitor[0] = std::max(0.0f, std::min(1.0f, d.width_state - 1.0f)) * d.attenuation * d.switch_off_gain;
+    monitor[0] =
+        std::max(0.0f, std::min(1.0f, d.width_state - 1.0f)) * d.attenuation * d.switch_off_gain;
     monitor[1] = (std::sqrt(d.side_follow) + 1.0f) / (std::sqrt(d.mid_follow) + 1.0f);
     monitor[2] = monitor[1] * s.StDlLvl * monitor[0] * d.volume_factor;
 

@@ -28,7 +28,8 @@ struct DelayRing {
     static constexpr int32_t kSize = 32768;
     static constexpr int32_t kMaxDelay = 16383;
 
-    std::array<float, 4608> history{};  // the last block's tail of the delayed signal, as it came in
+    std::array<float, 4608>
+        history{};  // the last block's tail of the delayed signal, as it came in
     std::array<float, kSize> ring{};
     int32_t write_index = 0;
 
@@ -97,10 +98,10 @@ public:
     void process(const BufferCall& call);
 
     DelayRing line;
-    std::array<float, 4096> carry_mid{};   // the last block's tail of the band-limited mid x c
+    std::array<float, 4096> carry_mid{};  // the last block's tail of the band-limited mid x c
     std::array<float, 4096> carry_side{};
     StereoDelayDetector detector;
-    std::array<float, 201> release_table{};   // gain smoothing by speed-up (index 10 x speed-up)
+    std::array<float, 201> release_table{};  // gain smoothing by speed-up (index 10 x speed-up)
     std::array<float, 201> attack_table{};
     std::array<float, 201> switch_off_table{};
     std::array<float, 3> table_keys{{-1.0f, -1.0f, -1.0f}};
@@ -127,7 +128,8 @@ void DelayRing::run(const OverlapWindows& win, const float* source, int32_t d, O
     int32_t k = write_index;
     auto edge = [&](int32_t i) { return w != nullptr ? w[i] : 1.0f; };
     for (int32_t i = 0; i < V; ++i) {
-        ring[static_cast<std::size_t>(k)] = history[static_cast<std::size_t>(N - V + i)] * c[N - V + i] + source[i] * c[i];
+        ring[static_cast<std::size_t>(k)] =
+            history[static_cast<std::size_t>(N - V + i)] * c[N - V + i] + source[i] * c[i];
         history[static_cast<std::size_t>(N - V + i)] = source[N - V + i];
         out(i, w[i] * ring[static_cast<std::size_t>((k - d) & mask)]);
         k = (k + 1) & mask;
@@ -139,7 +141,8 @@ void DelayRing::run(const OverlapWindows& win, const float* source, int32_t d, O
     }
     write_index = k;
     for (int32_t j = 0; j < V; ++j) {
-        ring[static_cast<std::size_t>((k + j) & mask)] = source[N - V + j] * win.inverse_edge[N - V + j];
+        ring[static_cast<std::size_t>((k + j) & mask)] =
+            source[N - V + j] * win.inverse_edge[N - V + j];
         out(N - V + j, w[N - V + j] * ring[static_cast<std::size_t>((k + j - d) & mask)]);
     }
 }

@@ -58,8 +58,9 @@ OverlapWindows overlap_windows(const StreamFormat* format, int32_t frames);
 // wants the floored form) and every output sample gets `offset` added (a
 // module's guard against denormal numbers, else 0).
 template <typename Step, typename Save, typename Restore>
-void run_overlapped(const OverlapWindows& win, float* r, float* input_store, const float* tail_window, float offset,
-                    Step&& step, Save&& save, Restore&& restore) {
+void run_overlapped(const OverlapWindows& win, float* r, float* input_store,
+                    const float* tail_window, float offset, Step&& step, Save&& save,
+                    Restore&& restore) {
     const int32_t L = win.frames;
     const int32_t V = win.overlap;
     const float* w = win.edge;
@@ -123,7 +124,9 @@ struct FirLine {
 };
 
 // Channel k of a planar block.
-inline float* planar_channel(float* block, int32_t k) { return block + static_cast<std::ptrdiff_t>(k) * kChannelStride; }
+inline float* planar_channel(float* block, int32_t k) {
+    return block + static_cast<std::ptrdiff_t>(k) * kChannelStride;
+}
 
 // Filters the 2^order samples of `x` in the frequency domain: forward FFT
 // in place (the module's FFT helpers), `shape(spectrum)` on the packed

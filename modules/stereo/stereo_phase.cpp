@@ -38,13 +38,16 @@ inline void store(float* x, int32_t k, Bin a) {
 }
 
 // The phase of a bin modulo pi.
-inline float phase_mod_pi(Bin a) { return std::fabs(a.re) < 1e-12f ? kPi / 2.0f : std::atan(a.im / a.re); }
+inline float phase_mod_pi(Bin a) {
+    return std::fabs(a.re) < 1e-12f ? kPi / 2.0f : std::atan(a.im / a.re);
+}
 
 // trunc(v) folded into the 16-bit range modulo 65536, as a magnitude.
 inline int32_t folded_magnitude(float v) {
     const double t = std::trunc(static_cast<double>(v));
     const int64_t i = std::isfinite(t) && std::fabs(t) < 9.0e18 ? static_cast<int64_t>(t) : 0;
-    const auto folded = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint64_t>(i) & 0xFFFFu));
+    const auto folded =
+        static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint64_t>(i) & 0xFFFFu));
     return folded < 0 ? -static_cast<int32_t>(folded) : folded;
 }
 
@@ -52,7 +55,8 @@ bool outside(float v, float lo, float hi) { return v <= lo || v >= hi; }
 
 }  // namespace
 
-StereoPhaseProcessor::StereoPhaseProcessor(const StereoImageRecord* image_settings) : settings(image_settings) {
+StereoPhaseProcessor::StereoPhaseProcessor(const StereoImageRecord* image_settings)
+    : settings(image_settings) {
     set_order_half_hop(11);
     envelope_guard = make_module<SubBandBlock>();
     if (envelope_guard) envelope_guard->limit_on = 1;
@@ -66,7 +70,9 @@ void StereoPhaseProcessor::reset() {
 
 void StereoPhaseProcessor::process(const StereoCall& call) {
     const StereoImageRecord* s = call.image != nullptr ? call.image : settings;
-    if (call.signal == nullptr || s == nullptr || call.block.format == nullptr || call.block.channels < 2) return;
+    if (call.signal == nullptr || s == nullptr || call.block.format == nullptr ||
+        call.block.channels < 2)
+        return;
     attach_context(call.block.context);
     const StreamFormat& format = *call.block.format;
     rate = format.rate;
@@ -104,8 +110,8 @@ void StereoPhaseProcessor::process(const StereoCall& call) {
     if (compare) {
         envelope_guard->rate = rate;
         envelope_guard->loose_limit = call.loose_limit != 0 ? 1 : 0;
-        envelope_guard->limit_to_reference(call.block.context, *pool, call.signal, before, order, format.overlap,
-                                           format.overlap);
+        envelope_guard->limit_to_reference(call.block.context, *pool, call.signal, before, order,
+                                           format.overlap, format.overlap);
         envelope_guard->loose_limit = 0;
         release_ss(*pool, before);
     }
@@ -147,7 +153,8 @@ void StereoPhaseProcessor::azimuth(float* left, const float* right, int32_t bins
         azimuth_slope = std::clamp(decay * azimuth_slope, -limit, limit);
         return;
     }
-    if ((end - start) / step > static_cast<float>(kMaxCandidates - 1)) step = (end - start) / static_cast<float>(kMaxCandidates - 1);
+    if ((end - start) / step > static_cast<float>(kMaxCandidates - 1))
+        step = (end - start) / static_cast<float>(kMaxCandidates - 1);
     int32_t count = 0;
 #if defined(__SSE2__)
     // Four candidates at a time, one per lane, while all four lie in the
@@ -161,22 +168,26 @@ void StereoPhaseProcessor::azimuth(float* left, const float* right, int32_t bins
             bool fits = true;
             for (int32_t j = 0; j < 4; ++j) {
                 slopes[j] = start + static_cast<float>(count + j) * step;
-                fits = fits && slopes[j] < end &&
-                       (kPi / 2.0f + static_cast<float>(nb) * std::fabs(slopes[j])) * scale < 2.0e9f;
+                fits =
+                    fits && slopes[j] < end &&
+                    (kPi / 2.0f + static_cast<float>(nb) * std::fabs(slopes[j])) * scale < 2.0e9f;
             }
             if (!fits) break;
             const __m128 slope4 = _mm_load_ps(slopes);
             __m128 sum = _mm_setzero_ps();
             for (int32_t k = 0; k < nb; ++k) {
                 const auto i = static_cast<std::size_t>(k);
-                const __m128 v = _mm_mul_ps(
-                    _mm_add_ps(_mm_set1_ps(phase_difference[i]), _mm_mul_ps(_mm_set1_ps(static_cast<float>(k)), slope4)),
-                    scale4);
+                const __m128 v =
+                    _mm_mul_ps(_mm_add_ps(_mm_set1_ps(phase_difference[i]),
+                                          _mm_mul_ps(_mm_set1_ps(static_cast<float>(k)), slope4)),
+                               scale4);
                 const __m128i t = _mm_cvttps_epi32(v);
-                const __m128i u = _mm_srai_epi32(_mm_slli_epi32(t, 16), 16);  // the low 16 bits, signed
+                const __m128i u =
+                    _mm_srai_epi32(_mm_slli_epi32(t, 16), 16);  // the low 16 bits, signed
                 const __m128i m = _mm_srai_epi32(u, 31);
                 const __m128i a = _mm_sub_epi32(_mm_xor_si128(u, m), m);  // |u|
-                sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(min_magnitude[i]), _mm_cvtepi32_ps(a)));
+                sum =
+                    _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(min_magnitude[i]), _mm_cvtepi32_ps(a)));
             }
             alignas(16) float sums[4];
             _mm_store_ps(sums, sum);
@@ -199,15 +210,18 @@ void StereoPhaseProcessor::azimuth(float* left, const float* right, int32_t bins
         if ((kPi / 2.0f + static_cast<float>(nb) * std::fabs(slope)) * scale < 2.0e9f) {
             for (int32_t k = 0; k < nb; ++k) {
                 const auto i = static_cast<std::size_t>(k);
-                const auto t = static_cast<int32_t>((phase_difference[i] + static_cast<float>(k) * slope) * scale);
-                const int32_t u = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(t) & 0xFFFFu));
+                const auto t = static_cast<int32_t>(
+                    (phase_difference[i] + static_cast<float>(k) * slope) * scale);
+                const int32_t u =
+                    static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(t) & 0xFFFFu));
                 sum += min_magnitude[i] * static_cast<float>(u < 0 ? -u : u);
             }
         } else {
             for (int32_t k = 0; k < nb; ++k) {
                 const auto i = static_cast<std::size_t>(k);
-                sum += min_magnitude[i] * static_cast<float>(folded_magnitude(
-                                              (phase_difference[i] + static_cast<float>(k) * slope) * scale));
+                sum += min_magnitude[i] *
+                       static_cast<float>(folded_magnitude(
+                           (phase_difference[i] + static_cast<float>(k) * slope) * scale));
             }
         }
         Candidate& c = candidates[static_cast<std::size_t>(count)];
@@ -233,7 +247,9 @@ void StereoPhaseProcessor::azimuth(float* left, const float* right, int32_t bins
         }
         for (int32_t i = 0; i < count; ++i) {
             const auto j = static_cast<std::size_t>(i);
-            const float side = i == 0 ? right_max[j] : i == count - 1 ? left_max[j] : std::min(left_max[j], right_max[j]);
+            const float side = i == 0           ? right_max[j]
+                               : i == count - 1 ? left_max[j]
+                                                : std::min(left_max[j], right_max[j]);
             candidates[j].ratio = candidates[j].score / side;
         }
         float lowest = 100.0f;
@@ -297,9 +313,11 @@ void StereoPhaseProcessor::process_spectrum(float* block, const StereoImageRecor
         const int32_t b_lo = static_cast<int32_t>(std::clamp(lo_f, -1e6f, 1e6f));
         const int32_t b_hi = static_cast<int32_t>(std::clamp(hi_f, -1e6f, 1e6f));
         for (int32_t k = 0; k < bins; ++k) {
-            const float t = everywhere ? 1.0f
-                                       : std::clamp(static_cast<float>(k - b_lo) / static_cast<float>(std::max(1, b_hi - b_lo)),
-                                                    0.0f, 1.0f);
+            const float t = everywhere
+                                ? 1.0f
+                                : std::clamp(static_cast<float>(k - b_lo) /
+                                                 static_cast<float>(std::max(1, b_hi - b_lo)),
+                                             0.0f, 1.0f);
             phase_curve[static_cast<std::size_t>(k)] = (1.0f - t) + t * A;
         }
     }
@@ -334,7 +352,8 @@ void StereoPhaseProcessor::process_spectrum(float* block, const StereoImageRecor
 
     const float extra_c = std::cos(kPi * x);
     const float extra_s = std::sin(kPi * x);
-    float sa_in = 0.0f, ss_in = 0.0f, sa_out = 0.0f, ss_out = 0.0f, sd_in = 0.0f, sd_out = 0.0f, sn = 0.0f;
+    float sa_in = 0.0f, ss_in = 0.0f, sa_out = 0.0f, ss_out = 0.0f, sd_in = 0.0f, sd_out = 0.0f,
+          sn = 0.0f;
     for (int32_t k = 0; k < bins; ++k) {
         Bin L = load(left, k);
         Bin R = load(right, k);
@@ -356,12 +375,15 @@ void StereoPhaseProcessor::process_spectrum(float* block, const StereoImageRecor
             float g = phase_curve[static_cast<std::size_t>(k)];
             const float ramp = static_cast<float>(k - b1) / (static_cast<float>(b2 - b1) + 0.5f);
             if (s.StImCBas != 0) {
-                if (k <= b1) g = 0.0f;
-                else if (k <= b2) g = g * ramp;
+                if (k <= b1)
+                    g = 0.0f;
+                else if (k <= b2)
+                    g = g * ramp;
             } else if (g > 1.0f && k <= b2) {
                 g = k <= b1 ? 1.0f : 1.0f + (g - 1.0f) * ramp;
             }
-            const float p = mA > 0.001f ? g * separation_gain / (1.0f + q * (1.0f - mA) / mA) : 0.0f;
+            const float p =
+                mA > 0.001f ? g * separation_gain / (1.0f + q * (1.0f - mA) / mA) : 0.0f;
             const Bin toward_l = p * L + ((1.0f - p) * (aL / aM)) * M;
             const Bin toward_r = p * R + ((1.0f - p) * (aR / aM)) * M;
             L = with_magnitude(toward_l, aL);

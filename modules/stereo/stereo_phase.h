@@ -81,8 +81,8 @@ public:
     std::array<float, kMaxBins> min_magnitude{};
     std::array<float, kMaxBins> phase_difference{};  // phase R - phase L, folded to +-pi/2
     std::array<float, kMaxBins> phase_curve{};       // G[k]
-    float azimuth_slope = 0.0f;  // tracked correction, radians per bin
-    int32_t azimuth_size = 4096;  // the FFT size it is expressed for
+    float azimuth_slope = 0.0f;                      // tracked correction, radians per bin
+    int32_t azimuth_size = 4096;                     // the FFT size it is expressed for
     std::array<Candidate, kMaxCandidates> candidates{};
     float separation_gain = 1.0f;  // Gsep, 0 .. 1
     float separation_sum = 0.0f;   // X, of the last block
@@ -94,7 +94,8 @@ public:
     void publish_meters();
 
 private:
-    void azimuth(float* left, const float* right, int32_t bins, float fs, const StereoImageRecord& s);
+    void azimuth(float* left, const float* right, int32_t bins, float fs,
+                 const StereoImageRecord& s);
 
     // The key `phase_curve` was built for: A, bin count, f_lo, f_hi.
     float curve_amplifier_ = -1.0f;

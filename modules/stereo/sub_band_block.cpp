@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 
-float magnitude2(const float* x, int32_t k) { return x[2 * k] * x[2 * k] + x[2 * k + 1] * x[2 * k + 1]; }
+float magnitude2(const float* x, int32_t k) {
+    return x[2 * k] * x[2 * k] + x[2 * k + 1] * x[2 * k + 1];
+}
 
 }  // namespace
 
@@ -26,8 +28,9 @@ void SubBandBlock::reset() {
     loose_limit = 0;
 }
 
-void SubBandBlock::limit_to_reference(const ModuleContextPair* context, ScratchPool& pool, float* processed,
-                                      const float* reference, int32_t order, int32_t overlap_a, int32_t overlap_b) {
+void SubBandBlock::limit_to_reference(const ModuleContextPair* context, ScratchPool& pool,
+                                      float* processed, const float* reference, int32_t order,
+                                      int32_t overlap_a, int32_t overlap_b) {
     attach_context(context);
     if (processed == nullptr || reference == nullptr || order < kOrder) return;
     order = std::min(order, 12);
@@ -38,7 +41,8 @@ void SubBandBlock::limit_to_reference(const ModuleContextPair* context, ScratchP
         windows_pending_ = 0;
         for (int32_t i = 0; i < kSize; ++i)
             window_[static_cast<std::size_t>(i)] =
-                std::sqrt(0.5f - 0.5f * std::cos(2.0f * kPi * static_cast<float>(i) / static_cast<float>(kSize)));
+                std::sqrt(0.5f - 0.5f * std::cos(2.0f * kPi * static_cast<float>(i) /
+                                                 static_cast<float>(kSize)));
     }
     float* C = claim_ss_labelled(pool, "process_block_clipped_1ch");
     float* O = claim_ss_labelled(pool, "process_block_org_1ch");
@@ -117,7 +121,8 @@ void SubBandBlock::limit_bins(const float* o, float* c) {
     // neighbours (falling by d per bin) upwards, then downwards.
     std::array<float, kBins> m{};
     std::array<float, kBins> rising{};
-    for (int32_t k = 0; k < kBins; ++k) m[static_cast<std::size_t>(k)] = std::sqrt(magnitude2(o0, k) + magnitude2(o1, k)) + 1e-9f;
+    for (int32_t k = 0; k < kBins; ++k)
+        m[static_cast<std::size_t>(k)] = std::sqrt(magnitude2(o0, k) + magnitude2(o1, k)) + 1e-9f;
     float before = 0.0f;
     float m_before = 0.0f;
     for (int32_t k = 0; k < kBins; ++k) {
@@ -136,7 +141,8 @@ void SubBandBlock::limit_bins(const float* o, float* c) {
     for (int32_t k = 0; k < kBins; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const float p = std::sqrt(magnitude2(c0, k) + magnitude2(c1, k)) + 1e-9f;
-        const float g = std::min(1.0f, std::max(1.0f - 0.05f * static_cast<float>(k), F1 * envelope[i] / p));
+        const float g =
+            std::min(1.0f, std::max(1.0f - 0.05f * static_cast<float>(k), F1 * envelope[i] / p));
         c0[2 * k] *= g;
         c0[2 * k + 1] *= g;
         c1[2 * k] *= g;

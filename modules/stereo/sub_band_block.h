@@ -33,10 +33,11 @@ public:
     // back into the unlimited block at its start and end. A block order
     // below 8 is left as it is.
     void limit_to_reference(const ModuleContextPair* context, ScratchPool& pool, float* processed,
-                            const float* reference, int32_t order, int32_t overlap_a, int32_t overlap_b);
+                            const float* reference, int32_t order, int32_t overlap_a,
+                            int32_t overlap_b);
 
-    uint8_t limit_on = 0;     // the per-bin limit runs only when set
-    uint8_t loose_limit = 0;  // 1.2 x the envelope with a slower spread instead of 1 x
+    uint8_t limit_on = 0;               // the per-bin limit runs only when set
+    uint8_t loose_limit = 0;            // 1.2 x the envelope with a slower spread instead of 1 x
     std::array<float, 128> envelope{};  // the reference's envelope of the last sub-frame
 
 private:
@@ -46,7 +47,8 @@ private:
     void limit_bins(const float* o, float* c);
 
     uint8_t windows_pending_ = 1;
-    std::array<float, kSize> window_{};  // sqrt of the periodic Hann window: W[i]^2 + W[i + 128]^2 = 1
+    std::array<float, kSize>
+        window_{};  // sqrt of the periodic Hann window: W[i]^2 + W[i + 128]^2 = 1
 };
 
 }  // namespace vantrel

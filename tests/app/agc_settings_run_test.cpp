@@ -25,7 +25,8 @@ double tail_rms_db(const std::string& path, double seconds) {
     const std::size_t count = std::min(samples, static_cast<std::size_t>(seconds * kRate) * 2);
     double sum = 0.0;
     for (std::size_t i = samples - count; i < samples; ++i) {
-        const auto v = static_cast<int16_t>(bytes[kHeader + 2 * i] | (bytes[kHeader + 2 * i + 1] << 8));
+        const auto v =
+            static_cast<int16_t>(bytes[kHeader + 2 * i] | (bytes[kHeader + 2 * i + 1] << 8));
         sum += double(v) * double(v);
     }
     return 10.0 * std::log10(std::max(sum / double(count), 1e-30) / (32768.0 * 32768.0));
@@ -34,10 +35,12 @@ double tail_rms_db(const std::string& path, double seconds) {
 TEST(AgcSettingsRun, SettingsFileSwitchesTheAgcOn) {
     ScratchDir dir;
     ASSERT_FALSE(dir.path().empty());
-    ASSERT_TRUE(siggen::write_file(dir.file("quiet.wav"),
-                                   siggen::wav_bytes(siggen::pink_noise(kRate, kSeconds, -30.0, 11), kRate)));
-    ASSERT_TRUE(siggen::write_file(dir.file("loud.wav"),
-                                   siggen::wav_bytes(siggen::pink_noise(kRate, kSeconds, -10.0, 12), kRate)));
+    ASSERT_TRUE(siggen::write_file(
+        dir.file("quiet.wav"),
+        siggen::wav_bytes(siggen::pink_noise(kRate, kSeconds, -30.0, 11), kRate)));
+    ASSERT_TRUE(siggen::write_file(
+        dir.file("loud.wav"),
+        siggen::wav_bytes(siggen::pink_noise(kRate, kSeconds, -10.0, 12), kRate)));
     // +20 dB of drive: the AGC only ever takes level away, so the quiet
     // passage needs the drive to come up to the loud one.
     spill(dir.file("agc.kvs"), "[Pre Compressor]\r\nEnabled=1\r\nDrive=10\r\n");
@@ -69,8 +72,9 @@ TEST(AgcSettingsRun, SettingsFileSwitchesTheAgcOn) {
             // Once the AGC has settled: the last three seconds.
             level[k] = tail_rms_db(dir.file(std::string(names[k]) + "_out.wav"), 3.0);
         }
-        std::printf("[ AGC from a settings file ] %s: -30 dBFS -> %.2f dBFS, -10 dBFS -> %.2f dBFS\n", c.name,
-                    level[0], level[1]);
+        std::printf(
+            "[ AGC from a settings file ] %s: -30 dBFS -> %.2f dBFS, -10 dBFS -> %.2f dBFS\n",
+            c.name, level[0], level[1]);
         EXPECT_GT(level[1] - level[0], c.min_spread);
         EXPECT_LT(level[1] - level[0], c.max_spread);
     }

@@ -71,15 +71,19 @@ protected:
 TEST_F(AudioRun, WavFileComesBackByteIdentical) {
     const auto samples = siggen::programme(44100, 1.5, 7);
     const RunResult r = round_trip(wav_of(samples));
-    EXPECT_NE(r.err.find("Encountered RIFF/WAVE header \"fmt \", copying 16 bytes\n"), std::string::npos);
+    EXPECT_NE(r.err.find("Encountered RIFF/WAVE header \"fmt \", copying 16 bytes\n"),
+              std::string::npos);
     EXPECT_NE(r.err.find("Encountered RIFF/WAVE header \"data\", processing " +
                          std::to_string(samples.size() * 2) + " bytes\n"),
               std::string::npos);
-    EXPECT_NE(r.err.find("DELAY: 8192 samples (4096 stereo samples)\n"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("       258K bnd1 bnd2 bnd3 bnd4 bnd5 bnd6 bnd7 bnd8 bnd9 bnd0 input   output\n"),
+    EXPECT_NE(r.err.find("DELAY: 8192 samples (4096 stereo samples)\n"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(
+                  "       258K bnd1 bnd2 bnd3 bnd4 bnd5 bnd6 bnd7 bnd8 bnd9 bnd0 input   output\n"),
               std::string::npos)
         << r.err;
-    EXPECT_NE(r.err.find(std::string(77, ' ') + std::string(77, '\b') + "Done.\n"), std::string::npos);
+    EXPECT_NE(r.err.find(std::string(77, ' ') + std::string(77, '\b') + "Done.\n"),
+              std::string::npos);
 }
 
 TEST_F(AudioRun, PipesGiveTheSameBytes) {
@@ -101,7 +105,8 @@ TEST_F(AudioRun, PipesGiveTheSameBytes) {
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, shell_out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, shell_out.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
         pid_t pid;
         ASSERT_EQ(posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv.data(), environ), 0);
@@ -138,7 +143,8 @@ TEST_F(AudioRun, RawPcmIsProcessedFromItsFirstByte) {
         auto samples = siggen::programme(44100, 1.2, 11);
         samples.resize(raw.words);
         const RunResult r = round_trip(pcm_bytes(samples));
-        EXPECT_NE(r.err.find("No RIFF/WAVE header found, assuming raw PCM data.\n"), std::string::npos);
+        EXPECT_NE(r.err.find("No RIFF/WAVE header found, assuming raw PCM data.\n"),
+                  std::string::npos);
     }
     // A raw stream through standard input: the header shows 0K.
     const auto samples = siggen::programme(44100, 0.5, 5);
@@ -160,16 +166,24 @@ TEST_F(AudioRun, ChunksBeforeAndAfterTheDataAreKept) {
     };
     const std::string data = chunk("data", pcm_bytes(samples));
     const Layout layouts[] = {
-        {"LIST before and after", riff(fmt_chunk() + chunk("LIST", text_of(13, 'a')) + data +
-                                       chunk("LIST", text_of(21, 'q'))),
+        {"LIST before and after",
+         riff(fmt_chunk() + chunk("LIST", text_of(13, 'a')) + data +
+              chunk("LIST", text_of(21, 'q'))),
          "Encountered RIFF/WAVE header \"LIST\", copying 13 bytes\n"},
-        {"a chunk longer than a block", riff(chunk("LIST", text_of(70001, 'z')) + fmt_chunk() + data),
+        {"a chunk longer than a block",
+         riff(chunk("LIST", text_of(70001, 'z')) + fmt_chunk() + data),
          "Encountered RIFF/WAVE header \"LIST\", copying 70001 bytes\n"},
         {"an empty chunk", riff(fmt_chunk() + chunk("junk", "") + data),
          "Encountered RIFF/WAVE header \"junk\", copying 0 bytes\n"},
-        {"an empty data chunk with a trailer", riff(fmt_chunk() + chunk("data", "") + chunk("LIST", "xyz")),
-         "processing 0 bytes\n"},
-        {"an identifier that is not text", riff(fmt_chunk() + chunk(std::string("\x01" "AB\0", 4), "q") + data),
+        {"an empty data chunk with a trailer",
+         riff(fmt_chunk() + chunk("data", "") + chunk("LIST", "xyz")), "processing 0 bytes\n"},
+        {"an identifier that is not text",
+         riff(fmt_chunk() +
+              chunk(std::string("\x01"
+                                "AB\0",
+                                4),
+                    "q") +
+              data),
          "Encountered RIFF/WAVE header \"?AB?\", copying 1 bytes\n"},
     };
     for (const Layout& l : layouts) {
@@ -186,11 +200,13 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
     // The output holds the samples the input had, and its header says so.
     const auto samples = siggen::sine(44100, 0.2, 440, 0.5);
     const std::string pcm = pcm_bytes(samples);
-    const std::string bytes = riff(fmt_chunk() + "data" + le32(static_cast<uint32_t>(pcm.size() + 400)) + pcm);
+    const std::string bytes =
+        riff(fmt_chunk() + "data" + le32(static_cast<uint32_t>(pcm.size() + 400)) + pcm);
     spill(dir.file("in.bin"), bytes);
     const RunResult r = run_vantrel(dir, {"-q", "in.bin", "out.bin"});
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_NE(r.err.find("Unexpected end of file encountered, c=" + std::to_string(samples.size()) + "\n"),
+    EXPECT_NE(r.err.find("Unexpected end of file encountered, c=" + std::to_string(samples.size()) +
+                         "\n"),
               std::string::npos)
         << r.err;
     EXPECT_TRUE(slurp(dir.file("out.bin")) == riff(fmt_chunk() + chunk("data", pcm)));
@@ -290,7 +306,8 @@ TEST_F(AudioRun, UnreadableInputEndsWithCodeOne) {
         SCOPED_TRACE(name);
         const RunResult r = run_vantrel(dir, {name, "out.wav"});
         EXPECT_EQ(r.exit_code, 1);
-        EXPECT_NE(r.err.find(std::string("Error reading file ") + name + "\n"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(std::string("Error reading file ") + name + "\n"), std::string::npos)
+            << r.err;
     }
 }
 
@@ -315,9 +332,9 @@ TEST(Dither, SilenceStaysSilentAndValuesAreClamped) {
         float clamped;
     };
     const Case cases[] = {
-        {0.0f, -0.5, 0, -0.5f},          // the flush's lowest dither: a tie, to even
+        {0.0f, -0.5, 0, -0.5f},  // the flush's lowest dither: a tie, to even
         {0.0f, 65535.0 / 65536 - 0.5, 0, static_cast<float>(65535.0 / 65536 - 0.5)},
-        {1.5f, 0.0, 2, 1.5f},            // ties go to even
+        {1.5f, 0.0, 2, 1.5f},  // ties go to even
         {2.5f, 0.0, 2, 2.5f},
         {40000.0f, 0.0, 32767, 32767.0f},
         {-40000.0f, -0.3, -32768, -32768.0f},
@@ -437,7 +454,8 @@ TEST_F(InProcessPass, FloatModeStoresSamplesHighWordFirstAndReadsThemBack) {
     ASSERT_EQ(pass(first, hooks, console), kPassOk) << console.text();
     EXPECT_EQ(hooks.headers, 1);
     EXPECT_EQ(hooks.ends, 1);
-    EXPECT_NE(console.text().find("DELAY: 4098 samples (2049 stereo samples); and so on\n"), std::string::npos);
+    EXPECT_NE(console.text().find("DELAY: 4098 samples (2049 stereo samples); and so on\n"),
+              std::string::npos);
 
     const std::string stored = slurp(dir.file("float.tmp"));
     ASSERT_EQ(stored.size(), 44 + samples.size() * 4);
@@ -508,10 +526,11 @@ TEST_F(InProcessPass, ProgressIsPacedByTheRefreshSpeed) {
     const int64_t checks = (static_cast<int64_t>(samples.size()) + 4095) / 4096;
     struct Case {
         float speed;
-        int64_t lines_during;   // before the closing line
+        int64_t lines_during;  // before the closing line
         int64_t first_bytes;
     };
-    const Case cases[] = {{0.0f, 0, 0}, {1.0f, checks - 1, 2 * 4096}, {0.5f, (checks - 1) / 2, 2 * 2 * 4096}};
+    const Case cases[] = {
+        {0.0f, 0, 0}, {1.0f, checks - 1, 2 * 4096}, {0.5f, (checks - 1) / 2, 2 * 2 * 4096}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
         StandInEngine fresh;
@@ -531,7 +550,8 @@ TEST_F(InProcessPass, ProgressIsPacedByTheRefreshSpeed) {
         StandInEngine quiet_engine;
         settings.quiet = true;
         CountingProgress silent(c.speed);
-        ASSERT_EQ(run_pass(streams, quiet_engine, settings, plain, silent, console.stream()), kPassOk);
+        ASSERT_EQ(run_pass(streams, quiet_engine, settings, plain, silent, console.stream()),
+                  kPassOk);
         EXPECT_TRUE(silent.bytes.empty());
     }
 }
@@ -567,7 +587,9 @@ public:
         StandInEngine::process_sample(sample, rate, tick, channel);
         ++count_;
     }
-    const char* stopped_reason() const override { return count_ >= stop_after_ ? "collect thread faulted" : nullptr; }
+    const char* stopped_reason() const override {
+        return count_ >= stop_after_ ? "collect thread faulted" : nullptr;
+    }
 
 private:
     int64_t stop_after_;
@@ -594,7 +616,8 @@ TEST_F(InProcessPass, AnEngineThatStopsEndsThePassWithAnError) {
         RecordingHooks hooks;
         Console console;
         ProgressDisplay progress;
-        EXPECT_EQ(run_pass(streams, stopping, settings, hooks, progress, console.stream()), kPassOutputError);
+        EXPECT_EQ(run_pass(streams, stopping, settings, hooks, progress, console.stream()),
+                  kPassOutputError);
         EXPECT_NE(console.text().find("Error: processing stopped, " + dir.file("out.wav") +
                                       " is incomplete: collect thread faulted\n"),
                   std::string::npos)

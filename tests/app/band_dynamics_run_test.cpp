@@ -28,7 +28,8 @@ protected:
             const std::string& config = "") {
         EXPECT_TRUE(siggen::write_file(dir_.file("in.wav"), siggen::wav_bytes(in, kRate)));
         spill(dir_.file(name + ".kvs"), settings + config);
-        const RunResult r = run_vantrel(dir_, {"-q", "-s", name + ".kvs", "in.wav", name + ".wav"}, {});
+        const RunResult r =
+            run_vantrel(dir_, {"-q", "-s", name + ".kvs", "in.wav", name + ".wav"}, {});
         EXPECT_EQ(r.exit_code, 0) << r.err;
         Pcm out = read_pcm(dir_.file(name + ".wav"));
         EXPECT_EQ(out.size(), in.size());
@@ -53,9 +54,10 @@ TEST_F(BandDynamicsRun, Icn2CompressesALoudToneToItsCurveAndPassesAQuietOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.feedback);
         const std::string icn2 =
-            kvs({"[Singleband Compressor 2]", "Enabled=1", "Compressor Type=New", "Threshold level=4096", "Ratio=4",
-                 "Knee=0", "Limit before compress=0", "Attack (time to drop 86% in ms)=2",
-                 "Release (time to rise 10 dB in ms)=100", std::string("Feedback=") + c.feedback});
+            kvs({"[Singleband Compressor 2]", "Enabled=1", "Compressor Type=New",
+                 "Threshold level=4096", "Ratio=4", "Knee=0", "Limit before compress=0",
+                 "Attack (time to drop 86% in ms)=2", "Release (time to rise 10 dB in ms)=100",
+                 std::string("Feedback=") + c.feedback});
         const Pcm out = run(loud, icn2);
         const double cut = tone_db(loud, 1000.0, 1, 3) - tone_db(out, 1000.0, 1, 3);
         std::printf("[ ICN2 ] feedback %s: -3 dBFS 1 kHz comes down %.2f dB\n", c.feedback, cut);
@@ -69,8 +71,10 @@ TEST_F(BandDynamicsRun, Icn2CompressesALoudToneToItsCurveAndPassesAQuietOne) {
 // The MB3 container in gain mode with every band at ratio `ratio` and
 // threshold `threshold`, the default coupling unless given, and the lines
 // `more` after those.
-std::string mb3(const std::string& ratio, const std::string& threshold, std::initializer_list<std::string> more) {
-    std::string s = kvs({"[Multiband Compressor 3]", "Enabled=1", "Compressor Type=New", "Number of bands=5"});
+std::string mb3(const std::string& ratio, const std::string& threshold,
+                std::initializer_list<std::string> more) {
+    std::string s =
+        kvs({"[Multiband Compressor 3]", "Enabled=1", "Compressor Type=New", "Number of bands=5"});
     for (int b = 1; b <= 5; ++b) {
         const std::string n = std::to_string(b);
         s += kvs({"Ratio band " + n + "=" + ratio, "Threshold level band " + n + "=" + threshold,
@@ -92,7 +96,8 @@ TEST_F(BandDynamicsRun, Mb3WithRatioOneIsTransparentFrom20HzTo20kHz) {
     for (std::size_t i = 0; i < in.size() / 2; ++i) {
         double v = 0.0;
         for (std::size_t k = 0; k < freqs.size(); ++k)
-            v += 0.02 * kFullScale * std::sin(2.0 * kPi * freqs[k] * static_cast<double>(i) / kRate + 0.7 * k);
+            v += 0.02 * kFullScale *
+                 std::sin(2.0 * kPi * freqs[k] * static_cast<double>(i) / kRate + 0.7 * k);
         in[2 * i] = in[2 * i + 1] = static_cast<int16_t>(std::lround(v));
     }
     struct Case {
@@ -100,11 +105,15 @@ TEST_F(BandDynamicsRun, Mb3WithRatioOneIsTransparentFrom20HzTo20kHz) {
         double ripple;
     };
     for (const Case& c : {Case{"0", 0.01}, Case{"0.4", 0.06}}) {
-        const Pcm out = run(in, mb3("1", "100000", {std::string("Band coupling=") + c.coupling}), c.coupling);
+        const Pcm out =
+            run(in, mb3("1", "100000", {std::string("Band coupling=") + c.coupling}), c.coupling);
         double worst = 0.0;
-        for (double f : freqs) worst = std::max(worst, std::fabs(tone_db(out, f, 1, 3) - tone_db(in, f, 1, 3)));
-        std::printf("[ MB3 ] ratio 1, coupling %s: largest deviation %.4f dB over %zu tones, 20 Hz to 20 kHz\n",
-                    c.coupling, worst, freqs.size());
+        for (double f : freqs)
+            worst = std::max(worst, std::fabs(tone_db(out, f, 1, 3) - tone_db(in, f, 1, 3)));
+        std::printf(
+            "[ MB3 ] ratio 1, coupling %s: largest deviation %.4f dB over %zu tones, 20 Hz to 20 "
+            "kHz\n",
+            c.coupling, worst, freqs.size());
         EXPECT_LT(worst, c.ripple) << c.coupling;
     }
 }
@@ -115,10 +124,12 @@ TEST_F(BandDynamicsRun, Mb3WithCouplingOffLeavesAProbeInAnotherBandAlone) {
     // level with the band coupling off, and with coupling on it is pulled
     // down too.
     const char* centres[] = {"40", "210", "860", "3600", "15000"};
-    std::string s = kvs({"[Multiband Compressor 3]", "Enabled=1", "Compressor Type=New", "Number of bands=5"});
+    std::string s =
+        kvs({"[Multiband Compressor 3]", "Enabled=1", "Compressor Type=New", "Number of bands=5"});
     for (int b = 1; b <= 5; ++b) {
         const std::string n = std::to_string(b);
-        s += kvs({"Ratio band " + n + "=" + (b == 4 ? "8" : "1"), "Threshold level band " + n + "=1500",
+        s += kvs({"Ratio band " + n + "=" + (b == 4 ? "8" : "1"),
+                  "Threshold level band " + n + "=1500",
                   "Center frequency band " + n + "=" + centres[b - 1]});
     }
     const Pcm in = tones(4.0, {{3600.0, -6.0}, {40.0, -30.0}});
@@ -127,7 +138,8 @@ TEST_F(BandDynamicsRun, Mb3WithCouplingOffLeavesAProbeInAnotherBandAlone) {
     const double loud = tone_db(free, 3600.0, 1, 3) - tone_db(in, 3600.0, 1, 3);
     const double probe = tone_db(free, 40.0, 1, 3) - tone_db(in, 40.0, 1, 3);
     const double pulled = tone_db(coupled, 40.0, 1, 3) - tone_db(in, 40.0, 1, 3);
-    std::printf("[ MB3 ] loud band %+.2f dB; probe %+.3f dB uncoupled, %+.2f dB coupled\n", loud, probe, pulled);
+    std::printf("[ MB3 ] loud band %+.2f dB; probe %+.3f dB uncoupled, %+.2f dB coupled\n", loud,
+                probe, pulled);
     EXPECT_LT(loud, -6.0);
     EXPECT_NEAR(probe, 0.0, 0.05);
     EXPECT_LT(pulled, -0.4);  // about 5 % of band 1's normalised row comes from band 4
@@ -145,9 +157,11 @@ TEST_F(BandDynamicsRun, Mb3ReleaseGateFreezesTheReleaseBelowItsStop) {
     std::vector<std::string> bands;
     for (int b = 1; b <= 5; ++b) bands.push_back("Gate level band " + std::to_string(b) + "=0");
     auto with = [&](const std::string& stop, const std::string& level) {
-        std::string s = mb3("4", "2000", {"Band coupling=0", "Release Gate Stop=" + stop, "Gate level=" + level});
+        std::string s = mb3(
+            "4", "2000", {"Band coupling=0", "Release Gate Stop=" + stop, "Gate level=" + level});
         for (const std::string& l : bands) s += l + "\r\n";
-        for (int b = 1; b <= 5; ++b) s += "Release (time to rise 10 dB in ms) band " + std::to_string(b) + "=100\r\n";
+        for (int b = 1; b <= 5; ++b)
+            s += "Release (time to rise 10 dB in ms) band " + std::to_string(b) + "=100\r\n";
         return s;
     };
     const Pcm released = run(in, with("0", "0"), "released");
@@ -156,8 +170,9 @@ TEST_F(BandDynamicsRun, Mb3ReleaseGateFreezesTheReleaseBelowItsStop) {
     const double after_released = tone_db(released, 1000.0, 2, 4) - tone_db(in, 1000.0, 2, 4);
     const double frozen_early = tone_db(frozen, 1000.0, 2, 3) - tone_db(in, 1000.0, 2, 3);
     const double frozen_late = tone_db(frozen, 1000.0, 3, 4) - tone_db(in, 1000.0, 3, 4);
-    std::printf("[ MB3 gate ] loud %+.2f dB; quiet afterwards %+.2f dB released, %+.2f / %+.2f dB frozen\n", during,
-                after_released, frozen_early, frozen_late);
+    std::printf(
+        "[ MB3 gate ] loud %+.2f dB; quiet afterwards %+.2f dB released, %+.2f / %+.2f dB frozen\n",
+        during, after_released, frozen_early, frozen_late);
     EXPECT_LT(during, -3.0);
     EXPECT_NEAR(after_released, 0.0, 0.3);
     // The gate closes within some 30 ms of the loud part's end (its envelope
@@ -172,17 +187,21 @@ TEST_F(BandDynamicsRun, Mb3ReleaseGateFreezesTheReleaseBelowItsStop) {
 // `more`.
 std::string mb3_spectral(const std::string& coupling, int loud = 4, const std::string& more = "") {
     const char* centres[] = {"40", "210", "860", "3600", "15000"};
-    std::string s = kvs({"[Multiband Compressor 3]", "Enabled=1", "Compressor Type=Old", "Number of bands=5",
-                         "Band coupling=" + coupling}) + more;
+    std::string s = kvs({"[Multiband Compressor 3]", "Enabled=1", "Compressor Type=Old",
+                         "Number of bands=5", "Band coupling=" + coupling}) +
+                    more;
     for (int b = 1; b <= 5; ++b) {
         const std::string n = std::to_string(b);
-        s += kvs({"Ratio band " + n + "=" + (b == loud ? "8" : "1"), "Threshold level band " + n + "=1500",
+        s += kvs({"Ratio band " + n + "=" + (b == loud ? "8" : "1"),
+                  "Threshold level band " + n + "=1500",
                   "Center frequency band " + n + "=" + centres[b - 1]});
     }
     return s;
 }
 
-std::string threads(int n) { return kvs({"[Vantrel Configuration]", "CPU threads=" + std::to_string(n)}); }
+std::string threads(int n) {
+    return kvs({"[Vantrel Configuration]", "CPU threads=" + std::to_string(n)});
+}
 
 TEST_F(BandDynamicsRun, Mb3SpectralBandsCoupleTheirGainsOnlyWithCouplingOn) {
     const Pcm in = tones(4.0, {{3600.0, -6.0}, {40.0, -30.0}});
@@ -192,13 +211,16 @@ TEST_F(BandDynamicsRun, Mb3SpectralBandsCoupleTheirGainsOnlyWithCouplingOn) {
     const double probe = tone_db(free, 40.0, 1, 3) - tone_db(in, 40.0, 1, 3);
     const double loud_coupled = tone_db(coupled, 3600.0, 1, 3) - tone_db(in, 3600.0, 1, 3);
     const double pulled = tone_db(coupled, 40.0, 1, 3) - tone_db(in, 40.0, 1, 3);
-    std::printf("[ MB3 spectral ] loud band %+.2f dB; probe %+.3f dB uncoupled; coupled: loud %+.2f dB, probe %+.2f dB\n",
-                loud, probe, loud_coupled, pulled);
+    std::printf(
+        "[ MB3 spectral ] loud band %+.2f dB; probe %+.3f dB uncoupled; coupled: loud %+.2f dB, "
+        "probe %+.2f dB\n",
+        loud, probe, loud_coupled, pulled);
     EXPECT_LT(loud, -6.0);
     EXPECT_NEAR(probe, 0.0, 0.05);
     EXPECT_LT(pulled, -0.4);
     for (int chains : {1, 4}) {
-        const Pcm again = run(in, mb3_spectral("0.8"), "chains" + std::to_string(chains), threads(chains));
+        const Pcm again =
+            run(in, mb3_spectral("0.8"), "chains" + std::to_string(chains), threads(chains));
         EXPECT_TRUE(again == coupled) << chains << " chains";
     }
 }
@@ -215,8 +237,10 @@ TEST_F(BandDynamicsRun, Mb3SpectralEdgePullLowersTheFirstBandTowardTheSecond) {
     const double loud = tone_db(free, 210.0, 1, 3) - tone_db(in, 210.0, 1, 3);
     const double probe = tone_db(free, 40.0, 1, 3) - tone_db(in, 40.0, 1, 3);
     const double probe_pulled = tone_db(pulled, 40.0, 1, 3) - tone_db(in, 40.0, 1, 3);
-    std::printf("[ MB3 spectral ] loud band 2 %+.2f dB; probe in band 1 %+.3f dB free, %+.2f dB with 2 -> 1 at 100%%\n",
-                loud, probe, probe_pulled);
+    std::printf(
+        "[ MB3 spectral ] loud band 2 %+.2f dB; probe in band 1 %+.3f dB free, %+.2f dB with 2 -> "
+        "1 at 100%%\n",
+        loud, probe, probe_pulled);
     EXPECT_LT(loud, -6.0);
     EXPECT_GT(probe, -1.0);
     EXPECT_LT(probe_pulled, loud + 1.0);
@@ -225,8 +249,8 @@ TEST_F(BandDynamicsRun, Mb3SpectralEdgePullLowersTheFirstBandTowardTheSecond) {
 // "Zadozer Edovovuz 2" with `bands` bands at effect strength 3 and the band
 // coupling given.
 std::string nd(int bands, const std::string& coupling) {
-    std::string s = kvs({"[Zadozer Edovovuz 2]", "Enabled=1", "Number of bands=" + std::to_string(bands),
-                         "Band coupling=" + coupling});
+    std::string s = kvs({"[Zadozer Edovovuz 2]", "Enabled=1",
+                         "Number of bands=" + std::to_string(bands), "Band coupling=" + coupling});
     for (int b = 1; b <= bands; ++b) s += "Multiplier - band " + std::to_string(b) + "=3\r\n";
     return s;
 }
@@ -243,9 +267,12 @@ TEST_F(BandDynamicsRun, NdCouplingDrawsTheBandBoostsTogetherThroughTheHeldGains)
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kRate;
         const bool on = std::fmod(t, 0.25) < 0.05;
-        const double v = kFullScale * (std::pow(10.0, -30.0 / 20.0) * std::sin(2.0 * kPi * 40.0 * t) +
-                                       (on ? std::pow(10.0, -10.0 / 20.0) * std::sin(2.0 * kPi * 3600.0 * t) : 0.0));
-        in[2 * i] = in[2 * i + 1] = static_cast<int16_t>(std::lround(std::clamp(v, -32768.0, 32767.0)));
+        const double v =
+            kFullScale *
+            (std::pow(10.0, -30.0 / 20.0) * std::sin(2.0 * kPi * 40.0 * t) +
+             (on ? std::pow(10.0, -10.0 / 20.0) * std::sin(2.0 * kPi * 3600.0 * t) : 0.0));
+        in[2 * i] = in[2 * i + 1] =
+            static_cast<int16_t>(std::lround(std::clamp(v, -32768.0, 32767.0)));
     }
     struct Change {
         double probe, bursts;
@@ -257,8 +284,9 @@ TEST_F(BandDynamicsRun, NdCouplingDrawsTheBandBoostsTogetherThroughTheHeldGains)
     const Pcm free = run(in, nd(5, "0"), "free");
     const Pcm coupled = run(in, nd(5, "0.8"), "coupled");
     const Change f = change(free), c = change(coupled);
-    std::printf("[ ND ] 5 bands: probe %+.2f dB, bursts %+.2f dB uncoupled; %+.2f / %+.2f dB coupled\n", f.probe,
-                f.bursts, c.probe, c.bursts);
+    std::printf(
+        "[ ND ] 5 bands: probe %+.2f dB, bursts %+.2f dB uncoupled; %+.2f / %+.2f dB coupled\n",
+        f.probe, f.bursts, c.probe, c.bursts);
     EXPECT_GT(f.probe, 0.5);
     EXPECT_GT(f.bursts, 0.5);
     EXPECT_GT(std::fabs(f.probe - f.bursts), 0.5);

@@ -29,13 +29,12 @@ using Samples = std::vector<float>;  // interleaved stereo, 16-bit scale
 
 class ChainStages : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        init_fft_specs();
-    }
+    static void SetUpTestSuite() { init_fft_specs(); }
 
     // The engine's output for `input`, aligned with it (the chain's delay
     // removed) and as long as it.
-    static Samples process(const Samples& input, const EngineSetup& setup, int chains = 1, float rate = kRate) {
+    static Samples process(const Samples& input, const EngineSetup& setup, int chains = 1,
+                           float rate = kRate) {
         return testing::feed_engine(input, setup, chains, rate);
     }
 
@@ -50,11 +49,13 @@ protected:
                     sum += v * v;
                     ++count;
                 }
-        return 10.0 * std::log10(std::max(sum / static_cast<double>(std::max<std::size_t>(count, 1)), 1e-30));
+        return 10.0 * std::log10(std::max(
+                          sum / static_cast<double>(std::max<std::size_t>(count, 1)), 1e-30));
     }
     static double peak_db(const Samples& s, std::size_t from, std::size_t to) {
         double p = 0.0;
-        for (std::size_t i = 2 * from; i < 2 * to && i < s.size(); ++i) p = std::max(p, std::fabs(double{s[i]}));
+        for (std::size_t i = 2 * from; i < 2 * to && i < s.size(); ++i)
+            p = std::max(p, std::fabs(double{s[i]}));
         return 20.0 * std::log10(std::max(p / kFullScale, 1e-30));
     }
     static std::size_t frames(const Samples& s) { return s.size() / 2; }
@@ -63,7 +64,8 @@ protected:
     static void expect_same_output(const Samples& a, const Samples& b) {
         ASSERT_EQ(a.size(), b.size());
         std::size_t differing = 0;
-        for (std::size_t i = 0; i < a.size(); ++i) differing += std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i]);
+        for (std::size_t i = 0; i < a.size(); ++i)
+            differing += std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i]);
         EXPECT_EQ(differing, 0u);
     }
 };
@@ -99,7 +101,8 @@ Samples pink_noise(double seconds, double db, uint32_t seed, bool mono = false) 
     }
     double sum = 0.0;
     for (float v : out) sum += double{v} * v;
-    const double g = kFullScale * std::pow(10.0, db / 20.0) / std::sqrt(sum / static_cast<double>(out.size()));
+    const double g =
+        kFullScale * std::pow(10.0, db / 20.0) / std::sqrt(sum / static_cast<double>(out.size()));
     for (float& v : out) v = static_cast<float>(v * g);
     return out;
 }
@@ -109,7 +112,8 @@ Samples tone(double seconds, double frequency, double db) {
     Samples out(2 * n);
     const double a = kFullScale * std::pow(10.0, db / 20.0);
     for (std::size_t i = 0; i < n; ++i) {
-        const float v = static_cast<float>(a * std::sin(2.0 * M_PI * frequency * static_cast<double>(i) / kRate));
+        const float v = static_cast<float>(
+            a * std::sin(2.0 * M_PI * frequency * static_cast<double>(i) / kRate));
         out[2 * i] = out[2 * i + 1] = v;
     }
     return out;
@@ -120,12 +124,12 @@ Samples concat(Samples a, const Samples& b) {
     return a;
 }
 
-
 TEST_F(ChainStages, EveryStageOffGivesTheInputBack) {
     const Samples in = pink_noise(1.0, -20.0, 3);
     const Samples out = process(in, [](ProcessingEngine&) {});
     double worst = 0.0;
-    for (std::size_t i = 0; i < in.size(); ++i) worst = std::max(worst, std::fabs(double{out[i]} - in[i]));
+    for (std::size_t i = 0; i < in.size(); ++i)
+        worst = std::max(worst, std::fabs(double{out[i]} - in[i]));
     EXPECT_LT(worst, 0.05) << "16-bit steps";
 }
 
@@ -160,7 +164,8 @@ TEST_F(ChainStages, FinalStageHoldsFullScaleAtItsRelativeCeilingAndPassesQuietAu
     std::printf("[ final stage ] -20 dBFS sine changes by %+.4f dB\n", change);
     EXPECT_NEAR(change, 0.0, 0.01);
     double worst = 0.0;
-    for (std::size_t i = 2 * from; i < 2 * to; ++i) worst = std::max(worst, std::fabs(double{out_quiet[i]} - quiet[i]));
+    for (std::size_t i = 2 * from; i < 2 * to; ++i)
+        worst = std::max(worst, std::fabs(double{out_quiet[i]} - quiet[i]));
     EXPECT_LT(worst, 0.5) << "16-bit steps";
 }
 
@@ -172,7 +177,6 @@ TEST_F(ChainStages, FinalStageOutputDoesNotDependOnTheChainCount) {
         expect_same_output(process(in, final_stage_example, chains), one);
     }
 }
-
 
 // The AGC alone, driven by +20 dB (the stage only ever reduces level).
 void agc_only(ProcessingEngine& e, int32_t bands) {
@@ -190,10 +194,13 @@ TEST_F(ChainStages, AgcBringsQuietAndLoudPassagesCloseTogether) {
     const Samples out_quiet = process(quiet, setup);
     const Samples out_loud = process(loud, setup);
     // The last three seconds, once the AGC has settled.
-    const std::size_t from = frames(quiet) - static_cast<std::size_t>(3.0 * kRate), to = frames(quiet);
+    const std::size_t from = frames(quiet) - static_cast<std::size_t>(3.0 * kRate),
+                      to = frames(quiet);
     const double q = rms_db(out_quiet, from, to), l = rms_db(out_loud, from, to);
-    std::printf("[ AGC ] -30 dBFS noise -> %.2f dBFS, -10 dBFS noise -> %.2f dBFS: spread %.2f dB (input 20 dB)\n", q,
-                l, l - q);
+    std::printf(
+        "[ AGC ] -30 dBFS noise -> %.2f dBFS, -10 dBFS noise -> %.2f dBFS: spread %.2f dB (input "
+        "20 dB)\n",
+        q, l, l - q);
     EXPECT_LT(l - q, 5.0);
     EXPECT_GT(l - q, -1.0);  // the louder input never comes out softer
     for (const Samples* out : {&out_quiet, &out_loud})
@@ -216,8 +223,10 @@ TEST_F(ChainStages, AgcWithOneBandKeepsTheSpectralBalanceOfNoise) {
         std::vector<double> levels;
         for (double lo = 100.0; lo < 12800.0; lo *= 2.0) {
             double p = 0.0;
-            for (auto k = static_cast<std::size_t>(lo * n / kRate); k < static_cast<std::size_t>(2 * lo * n / kRate); ++k)
-                p += double{spectrum[2 * k]} * spectrum[2 * k] + double{spectrum[2 * k + 1]} * spectrum[2 * k + 1];
+            for (auto k = static_cast<std::size_t>(lo * n / kRate);
+                 k < static_cast<std::size_t>(2 * lo * n / kRate); ++k)
+                p += double{spectrum[2 * k]} * spectrum[2 * k] +
+                     double{spectrum[2 * k + 1]} * spectrum[2 * k + 1];
             levels.push_back(10.0 * std::log10(p));
         }
         return levels;
@@ -253,7 +262,6 @@ TEST_F(ChainStages, AgcOutputDoesNotDependOnTheChainCount) {
     }
 }
 
-
 // The output filter's lowpass (BpLowFrq), run by the filter stages as a
 // spectral low-pass on every block.
 TEST_F(ChainStages, OutputLowpassRemovesWhatLiesAboveItsCutoff) {
@@ -270,7 +278,6 @@ TEST_F(ChainStages, OutputLowpassRemovesWhatLiesAboveItsCutoff) {
     EXPECT_NEAR(pass, 0.0, 0.5);
     EXPECT_LT(stop, -40.0);
 }
-
 
 // The stereo, equalisation and phase stages: the recursive output highpass,
 // azimuth and a wider image, the stereo boost with its reverb protection,
@@ -304,37 +311,40 @@ TEST_F(ChainStages, EveryBuiltStageRunsCleanlyAtEveryRate) {
     // at a latency of 1024 samples, where the phase rotator runs as its
     // short filter.
     for (const uint8_t old_multiband : {uint8_t{1}, uint8_t{0}}) {
-    int32_t latency = 12;
-    const auto setup = [old_multiband, &latency](ProcessingEngine& e) {
-        e.settings.GlobLate = latency;
-        agc_only(e, 3);
-        e.chain_settings.pre_compressor.AgSepBOn = 1;
-        e.chain_settings.pre_compressor.AHSepHOn = 1;
-        final_stage_example(e);
-        e.settings.PhEnable = 1;
-        e.chain_settings.phase_rotator.PrEnable = 1;
-        e.chain_settings.common.HaEnab = 1;
-        e.settings.BpEnable = 1;
-        e.chain_settings.noise_gate.NoisEnab = 1;
-        e.chain_settings.multiband.MbEnable = old_multiband;
-        e.settings.StEnable = 1;
-        stereo_stages(e);
-    };
-    for (const int rate : {200, 8000, 11025, 22050, 32000, 48000, 96000, 192000, 384000, 768000}) {
-        SCOPED_TRACE(std::to_string(rate) + (old_multiband ? " Hz, old multiband" : " Hz, stereo boost"));
-        latency = latency == 12 ? 10 : 12;
-        const auto pcm = siggen::programme(rate, 0.5, 7);
-        Samples in(pcm.begin(), pcm.end());
-        const Samples out = process(in, setup, 2, static_cast<float>(rate));
-        ASSERT_EQ(out.size(), in.size());
-        double peak = 0.0;
-        for (float v : out) {
-            ASSERT_TRUE(std::isfinite(v));
-            peak = std::max(peak, std::fabs(double{v}));
+        int32_t latency = 12;
+        const auto setup = [old_multiband, &latency](ProcessingEngine& e) {
+            e.settings.GlobLate = latency;
+            agc_only(e, 3);
+            e.chain_settings.pre_compressor.AgSepBOn = 1;
+            e.chain_settings.pre_compressor.AHSepHOn = 1;
+            final_stage_example(e);
+            e.settings.PhEnable = 1;
+            e.chain_settings.phase_rotator.PrEnable = 1;
+            e.chain_settings.common.HaEnab = 1;
+            e.settings.BpEnable = 1;
+            e.chain_settings.noise_gate.NoisEnab = 1;
+            e.chain_settings.multiband.MbEnable = old_multiband;
+            e.settings.StEnable = 1;
+            stereo_stages(e);
+        };
+        for (const int rate :
+             {200, 8000, 11025, 22050, 32000, 48000, 96000, 192000, 384000, 768000}) {
+            SCOPED_TRACE(std::to_string(rate) +
+                         (old_multiband ? " Hz, old multiband" : " Hz, stereo boost"));
+            latency = latency == 12 ? 10 : 12;
+            const auto pcm = siggen::programme(rate, 0.5, 7);
+            Samples in(pcm.begin(), pcm.end());
+            const Samples out = process(in, setup, 2, static_cast<float>(rate));
+            ASSERT_EQ(out.size(), in.size());
+            double peak = 0.0;
+            for (float v : out) {
+                ASSERT_TRUE(std::isfinite(v));
+                peak = std::max(peak, std::fabs(double{v}));
+            }
+            std::printf("[ every stage, %6d Hz ] output peak %.2f dBFS\n", rate,
+                        20.0 * std::log10(peak / kFullScale + 1e-30));
+            EXPECT_LT(peak, 2.0 * kFullScale);
         }
-        std::printf("[ every stage, %6d Hz ] output peak %.2f dBFS\n", rate, 20.0 * std::log10(peak / kFullScale + 1e-30));
-        EXPECT_LT(peak, 2.0 * kFullScale);
-    }
     }
 }
 

@@ -47,7 +47,9 @@ Samples sum(Samples a, const Samples& b) {
 
 // The fundamental of a sine clamped at c times its amplitude, relative to
 // the amplitude.
-double clamped_fundamental(double c) { return 2.0 / M_PI * (std::asin(c) + c * std::sqrt(1.0 - c * c)); }
+double clamped_fundamental(double c) {
+    return 2.0 / M_PI * (std::asin(c) + c * std::sqrt(1.0 - c * c));
+}
 
 // Peaks: a 60 Hz tone at full scale is split off as bass and clamped at
 // 24000 (the rest at 30000); the spectral limits then remove the harmonics
@@ -67,15 +69,16 @@ TEST_F(ClipStage, PeaksAtTheFinalStage) {
         {"1 kHz at 0 dBFS", stereo_tone(2.0, 1000.0, 32767.0), 0.99 * kCeiling, 1.01 * kCeiling},
         {"1 kHz at +6 dB", stereo_tone(2.0, 1000.0, 65534.0), kCeiling, 1.12 * kCeiling},
         {"noise peaking +4 dB", noise(2.0, 16000.0, 7), kCeiling, 1.10 * kCeiling},
-        {"1 and 1.3 kHz, 30 % over", sum(stereo_tone(2.0, 1000.0, 21300.0), stereo_tone(2.0, 1300.0, 21300.0)),
-         kCeiling, 1.17 * kCeiling},
+        {"1 and 1.3 kHz, 30 % over",
+         sum(stereo_tone(2.0, 1000.0, 21300.0), stereo_tone(2.0, 1300.0, 21300.0)), kCeiling,
+         1.17 * kCeiling},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Samples out = feed_engine(c.input, final_stage_only);
         const double peak = peak_of(out, frame_count(out) / 2, frame_count(out));
-        std::printf("[ clip FC ] %s: peak %.0f (%.4f of full scale, %.2f of the ceiling)\n", c.name, peak,
-                    peak / 32768.0, peak / kCeiling);
+        std::printf("[ clip FC ] %s: peak %.0f (%.4f of full scale, %.2f of the ceiling)\n", c.name,
+                    peak, peak / 32768.0, peak / kCeiling);
         EXPECT_GE(peak, c.low);
         EXPECT_LE(peak, c.high);
     }
@@ -86,7 +89,8 @@ TEST_F(ClipStage, QuietAudioPassesUnchanged) {
     const Samples in = sum(stereo_tone(2.0, 440.0, 3000.0), stereo_tone(2.0, 2500.0, 1500.0));
     const Samples out = feed_engine(in, final_stage_only);
     double worst = 0.0;
-    for (std::size_t i = 2 * 8192; i < in.size(); ++i) worst = std::max(worst, std::fabs(double{out[i]} - in[i]));
+    for (std::size_t i = 2 * 8192; i < in.size(); ++i)
+        worst = std::max(worst, std::fabs(double{out[i]} - in[i]));
     EXPECT_LT(worst, 1.0) << "16-bit steps";
 }
 
@@ -120,8 +124,10 @@ TEST_F(ClipStage, TwoToneIntermodulationMargin) {
     const double tone = level(so, 1000.0);
     for (double hz : {700.0, 1600.0, 400.0, 1900.0, 3300.0}) {
         const double ours = tone - level(so, hz), plain_db = level(sp, 1000.0) - level(sp, hz);
-        std::printf("[ clip FC ] %4.0f Hz product: %5.1f dB under the tones (plain clip %4.1f dB), margin %.1f dB\n",
-                    hz, ours, plain_db, ours - plain_db);
+        std::printf(
+            "[ clip FC ] %4.0f Hz product: %5.1f dB under the tones (plain clip %4.1f dB), margin "
+            "%.1f dB\n",
+            hz, ours, plain_db, ours - plain_db);
         EXPECT_GT(ours, 80.0);
         EXPECT_GT(ours - plain_db, 50.0);
     }
@@ -165,7 +171,8 @@ TEST_F(ClipStage, SettingsFileSwitchesTheClipperOnAtTheFinalStage) {
     ScratchDir dir;
     ASSERT_FALSE(dir.path().empty());
     constexpr int kRate = 44100;
-    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(siggen::sine(kRate, 2.0, 60.0, 1.0), kRate)));
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                   siggen::wav_bytes(siggen::sine(kRate, 2.0, 60.0, 1.0), kRate)));
     spill(dir.file("fc.kvs"), "[Final Limiter]\r\nEnabled=1\r\n");
     auto peak_of_file = [&](const std::string& name) {
         const std::vector<uint8_t> bytes = siggen::read_file(dir.file(name));
@@ -185,8 +192,10 @@ TEST_F(ClipStage, SettingsFileSwitchesTheClipperOnAtTheFinalStage) {
     r = run_vantrel(dir, {"-q", "-s", "fc.kvs", "in.wav", "clipped.wav"}, streams);
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const int plain = peak_of_file("plain.wav"), clipped = peak_of_file("clipped.wav");
-    std::printf("[ clip FC ] 60 Hz at full scale through the program: peak %d without, %d with the final stage\n",
-                plain, clipped);
+    std::printf(
+        "[ clip FC ] 60 Hz at full scale through the program: peak %d without, %d with the final "
+        "stage\n",
+        plain, clipped);
     EXPECT_GE(plain, 32760);
     const double bass = 32767.0 * clamped_fundamental(24000.0 / 32767.0);
     EXPECT_NEAR(clipped, bass, 0.01 * bass);
@@ -209,7 +218,8 @@ EngineSetup extra_loudness(uint8_t bass, uint8_t workers = 1) {
 // intermodulation sidebands (1 kHz +- 60 and 120 Hz) drop and the tone
 // keeps more of its level against the bass.
 TEST_F(ClipStage, BassProtectionLowersTheIntermodulationOfBassAndMids) {
-    const Samples in = sum(stereo_tone(3.0, 60.0, 1.6 * 32768.0), stereo_tone(3.0, 1000.0, 0.3 * 32768.0));
+    const Samples in =
+        sum(stereo_tone(3.0, 60.0, 1.6 * 32768.0), stereo_tone(3.0, 1000.0, 0.3 * 32768.0));
     const int n = 32768, from = 44100;
     struct Measure {
         double sidebands[4];
@@ -225,7 +235,8 @@ TEST_F(ClipStage, BassProtectionLowersTheIntermodulationOfBassAndMids) {
         auto level = [&](double hz) {
             const int b = static_cast<int>(std::lround(hz * n / kFeedRate));
             double v = 0.0;
-            for (int k = b - 3; k <= b + 3; ++k) v = std::max(v, double{std::hypot(buf[2 * k], buf[2 * k + 1])});
+            for (int k = b - 3; k <= b + 3; ++k)
+                v = std::max(v, double{std::hypot(buf[2 * k], buf[2 * k + 1])});
             return 20.0 * std::log10(v + 1e-30);
         };
         const double tone = level(1000.0);
@@ -236,12 +247,14 @@ TEST_F(ClipStage, BassProtectionLowersTheIntermodulationOfBassAndMids) {
         return m;
     };
     const Measure off = measure(0), on = measure(1);
-    std::printf("[ bass protection ] 60 Hz over 1 kHz: %.1f dB off, %.1f dB on (%.1f dB at the input)\n",
-                off.bass_over_tone, on.bass_over_tone, 20 * std::log10(1.6 / 0.3));
+    std::printf(
+        "[ bass protection ] 60 Hz over 1 kHz: %.1f dB off, %.1f dB on (%.1f dB at the input)\n",
+        off.bass_over_tone, on.bass_over_tone, 20 * std::log10(1.6 / 0.3));
     const char* names[4] = {"940", "1060", "880", "1120"};
     for (int k = 0; k < 4; ++k) {
-        std::printf("[ bass protection ] %s Hz sideband: %.1f dB off, %.1f dB on: %.1f dB lower\n", names[k],
-                    off.sidebands[k], on.sidebands[k], off.sidebands[k] - on.sidebands[k]);
+        std::printf("[ bass protection ] %s Hz sideband: %.1f dB off, %.1f dB on: %.1f dB lower\n",
+                    names[k], off.sidebands[k], on.sidebands[k],
+                    off.sidebands[k] - on.sidebands[k]);
         EXPECT_GT(off.sidebands[k] - on.sidebands[k], 8.0) << names[k];
     }
     EXPECT_LT(on.bass_over_tone, off.bass_over_tone - 6.0);

@@ -15,8 +15,8 @@ class CommandLine : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(dir.path().empty());
-        ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
-                                       siggen::wav_bytes(siggen::sine(44100, 0.05, 1000, 0.25), 44100)));
+        ASSERT_TRUE(siggen::write_file(
+            dir.file("in.wav"), siggen::wav_bytes(siggen::sine(44100, 0.05, 1000, 0.25), 44100)));
     }
     ScratchDir dir;
 };
@@ -24,8 +24,8 @@ protected:
 struct Case {
     std::vector<std::string> args;
     int exit_code;
-    const char* first_line;   // the line after the banner and the empty line
-    bool anywhere = false;    // the line may stand later in the report
+    const char* first_line;  // the line after the banner and the empty line
+    bool anywhere = false;   // the line may stand later in the report
 };
 
 const Case cases[] = {
@@ -38,23 +38,35 @@ const Case cases[] = {
     {{"--EXPORT", "-q"}, 1, "Error: --EXPORT: Missing KVS output file name"},
     {{"-r"}, 1, "Error: -r: Missing sample rate value"},
     {{"-r", "44.1", "in.wav", "out.wav"}, 1, "Error: -r: Invalid sample rate value (44.000000)."},
-    {{"--samplerate", "199", "in.wav", "out.wav"}, 1,
+    {{"--samplerate", "199", "in.wav", "out.wav"},
+     1,
      "Error: --samplerate: Invalid sample rate value (199.000000)."},
-    {{"-r", "768001", "in.wav", "out.wav"}, 1, "Error: -r: Invalid sample rate value (768001.000000)."},
+    {{"-r", "768001", "in.wav", "out.wav"},
+     1,
+     "Error: -r: Invalid sample rate value (768001.000000)."},
     {{"-r", "abc", "in.wav", "out.wav"}, 1, "Error: -r: Invalid sample rate value (0.000000)."},
-    {{"--r128-target", "-23", "in.wav", "out.wav"}, 1,
+    {{"--r128-target", "-23", "in.wav", "out.wav"},
+     1,
      "Error: --r128-target: Missing R128 target level (did you put a '-' before it? Remove it!)"},
-    {{"--r128-target", "0.5", "in.wav", "out.wav"}, 1,
+    {{"--r128-target", "0.5", "in.wav", "out.wav"},
+     1,
      "Error: --r128-target: Invalid R128 target value (-0.500000)."},
-    {{"--r128-target", "nan", "in.wav", "out.wav"}, 1,
+    {{"--r128-target", "nan", "in.wav", "out.wav"},
+     1,
      "Error: --r128-target: Invalid R128 target value (-nan)."},
-    {{"--r128-true-peak", "-1"}, 1,
-     "Error: --r128-true-peak: Missing R128 True Peak level (did you put a '-' before it? Remove it!)"},
+    {{"--r128-true-peak", "-1"},
+     1,
+     "Error: --r128-true-peak: Missing R128 True Peak level (did you put a '-' before it? Remove "
+     "it!)"},
     {{"--r128-precision"}, 1, "Error: --r128-precision: Missing R128 precision level"},
-    {{"--r128-truepeak", "1", "in.wav", "out.wav"}, 1, "Error: Unknown option --r128-truepeak specified"},
+    {{"--r128-truepeak", "1", "in.wav", "out.wav"},
+     1,
+     "Error: Unknown option --r128-truepeak specified"},
     {{"-vq", "in.wav", "out.wav"}, 1, "Error: Unknown option -vq specified"},
     {{"--help=1"}, 1, "Error: Unknown option --help=1 specified"},
-    {{"in.wav", "out.wav", "third.wav"}, 1, "Error: Korvane Vantrel takes only 2 file names as arguments."},
+    {{"in.wav", "out.wav", "third.wav"},
+     1,
+     "Error: Korvane Vantrel takes only 2 file names as arguments."},
     {{"-", "-", "-"}, 1, "Error: Korvane Vantrel takes only 2 file names as arguments."},
     // Errors are found left to right: the first one ends the run.
     {{"-r", "10", "--bogus"}, 1, "Error: -r: Invalid sample rate value (10.000000)."},
@@ -70,7 +82,8 @@ const Case cases[] = {
     {{"-p", "/"}, 1, "-p: No preset name specified, listing all preset categories."},
     {{"-p", "gen"}, 1, "Preset name not specified; listing all presets in category."},
     {{"-p", "RADIO"}, 1, "Preset name not specified; listing all presets in category."},
-    {{"-p", "RADIO/zzz", "in.wav", "out.wav"}, 1,
+    {{"-p", "RADIO/zzz", "in.wav", "out.wav"},
+     1,
      "Category name is ambiguous. Use -p without arguments to get a list of"},
     {{"-p", "gen/0x200"}, 1, "Category GENERIC PRESETS:"},
     {{"-p", "AM/Europe"}, 1, "Category AM RADIO STATIONS:"},
@@ -87,7 +100,8 @@ TEST_F(CommandLine, ArgumentVectorsGiveTheirExitCodeAndMessage) {
         EXPECT_EQ(r.exit_code, c.exit_code);
         if (c.first_line == nullptr) continue;
         if (c.anywhere) {
-            EXPECT_NE(r.err.find(std::string("\n") + c.first_line + "\n"), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(std::string("\n") + c.first_line + "\n"), std::string::npos)
+                << r.err;
         } else {
             EXPECT_EQ(first_message_line(r.err), c.first_line) << r.err;
         }
@@ -102,11 +116,14 @@ TEST_F(CommandLine, OptionErrorsEndWithTheUsage) {
         "Error: -r: Invalid sample rate value (44.000000).\n"
         "       Try values like 44100, 48000, 192000, ...\n\n"
         "Usage:\n"
-        "  " + program + " [-h|--help] [-q|--quiet] [-v|--verbose] [-V|--VERBOSE]\n"
+        "  " +
+        program +
+        " [-h|--help] [-q|--quiet] [-v|--verbose] [-V|--VERBOSE]\n"
         "      <infile> <outfile> [-s|--kvs <kvsfile>]\n"
         "  - infile must be a 16 bit uncompressed stereo .WAV or PCM file\n"
         "  - outfile will get the same format as infile\n"
-        "Use " + program + " -h or " + program + " --help for detailed information.\n";
+        "Use " +
+        program + " -h or " + program + " --help for detailed information.\n";
     ASSERT_GE(r.err.size(), tail.size());
     EXPECT_EQ(r.err.substr(r.err.size() - tail.size()), tail);
     EXPECT_FALSE(std::filesystem::exists(dir.file("out.wav")));
@@ -130,7 +147,8 @@ TEST_F(CommandLine, AcceptedValuesReachTheRun) {
     const Accepted accepted[] = {
         {{"-r", "200", "in.wav", "out.wav"}},
         {{"--samplerate", "768000", "in.wav", "out.wav"}},
-        {{"--r128-target", "1", "--r128-true-peak", "2", "--r128-precision", "0.5", "in.wav", "out.wav"}},
+        {{"--r128-target", "1", "--r128-true-peak", "2", "--r128-precision", "0.5", "in.wav",
+          "out.wav"}},
         {{"-v", "-V", "--verbose", "--VERBOSE", "in.wav", "out.wav"}},
         {{"-q", "--quiet", "--silent", "in.wav", "out.wav"}},
         {{"-s", "missing.kvs", "-s", "other.kvs", "in.wav", "out.wav"}},
@@ -230,7 +248,8 @@ TEST_F(CommandLine, AmbiguityReportsNameBothMatches) {
     const RunResult row = run_vantrel(dir, {"-p", "GEN/0x200"});
     lines = lines_of(after_start(row.err));
     ASSERT_EQ(lines.size(), 7u) << row.err;
-    EXPECT_EQ(lines[3], "Preset name is ambiguous. Use -p without arguments to get a list of allowed");
+    EXPECT_EQ(lines[3],
+              "Preset name is ambiguous. Use -p without arguments to get a list of allowed");
     EXPECT_EQ(lines[4], "presets.");
     EXPECT_EQ(lines[5], "Match: Generic preset 0x2001 (soft)");
     EXPECT_EQ(lines[6], "Match: Generic preset 0x2003 (soft) - Aborting");
@@ -247,7 +266,8 @@ TEST_F(CommandLine, SelectedPresetIsNamedAndTheRunGoesOn) {
         {"AM/am transmitter - europe", "using preset AM RADIO STATIONS/AM Transmitter - Europe"},
         {"AM/AM Transmitter - North America - More bass",
          "using preset AM RADIO STATIONS/AM Transmitter - North America - More bass"},
-        {"us/0xb0002", "using preset FM RADIO STATIONS - US (75 \xB5s)/FM US preset 0xb0002 (75 \xB5s)"},
+        {"us/0xb0002",
+         "using preset FM RADIO STATIONS - US (75 \xB5s)/FM US preset 0xb0002 (75 \xB5s)"},
     };
     for (const Selection& s : selections) {
         SCOPED_TRACE(s.query);
@@ -276,7 +296,8 @@ TEST_F(CommandLine, RunHeaderNamesStreamsAndSettings) {
     RunStreams homeless;
     homeless.home_set = false;
     const RunResult nowhere = run_vantrel(dir, {"in.wav", "out.wav"}, homeless);
-    EXPECT_NE(nowhere.err.find("\nusing settings from dsp_vantrel.ini\n\n"), std::string::npos) << nowhere.err;
+    EXPECT_NE(nowhere.err.find("\nusing settings from dsp_vantrel.ini\n\n"), std::string::npos)
+        << nowhere.err;
 
     const RunResult empty = run_vantrel(dir, {"-s", "", "in.wav", "out.wav"});
     EXPECT_NE(empty.err.find("\nno preset or KVS file specified, using default settings\n\n"),
@@ -294,7 +315,8 @@ TEST_F(CommandLine, RunHeaderNamesStreamsAndSettings) {
     const RunResult quiet = run_vantrel(dir, {"-q", "in.wav", "out.wav"});
     EXPECT_EQ(quiet.exit_code, 0);
     EXPECT_EQ(after_start(quiet.err), "");
-    const RunResult quiet_named = run_vantrel(dir, {"-q", "-s", "missing.kvs", "in.wav", "out.wav"});
+    const RunResult quiet_named =
+        run_vantrel(dir, {"-q", "-s", "missing.kvs", "in.wav", "out.wav"});
     EXPECT_EQ(quiet_named.exit_code, 0);
     EXPECT_EQ(after_start(quiet_named.err), "Error: Could not open KVS file 'missing.kvs'\n\n");
     spill(dir.file("dsp_vantrel.ini"), "");

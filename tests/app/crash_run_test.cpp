@@ -56,11 +56,13 @@ TEST_F(CrashRun, AChainThreadFaultLosesOnlyItsBlockAndTheRunEndsWithCodeZero) {
     error_slot_start();
     // An empty settings file: every stage off.
     spill(dir.file("empty.kvs"), "");
-    const int code = run({"-q", "-s", dir.file("empty.kvs"), dir.file("in.wav"), dir.file("out.wav")});
+    const int code =
+        run({"-q", "-s", dir.file("empty.kvs"), dir.file("in.wav"), dir.file("out.wav")});
     EXPECT_EQ(code, 0);
     EXPECT_GT(g_blocks.load(), 41) << "the run went on after the fault";
     const std::string text = error_slot().message.load();
-    EXPECT_EQ(text.rfind("ProcessingChain Thread (Exception 0xc0000005 at address 0x", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("ProcessingChain Thread (Exception 0xc0000005 at address 0x", 0), 0u)
+        << text;
     EXPECT_EQ(error_slot().fatal.load(), 0);
     const auto output = file_samples(dir.file("out.wav"));
     ASSERT_EQ(output.size(), input.size());
@@ -68,7 +70,8 @@ TEST_F(CrashRun, AChainThreadFaultLosesOnlyItsBlockAndTheRunEndsWithCodeZero) {
     std::size_t differing = 0;
     for (std::size_t i = 0; i < input.size(); ++i)
         if (std::abs(output[i] - input[i]) > 1) ++differing;
-    std::printf("[ crash run ] %zu of %zu samples differ from the input\n", differing, input.size());
+    std::printf("[ crash run ] %zu of %zu samples differ from the input\n", differing,
+                input.size());
     EXPECT_GT(differing, 0u) << "the faulting block's audio is lost";
     EXPECT_LT(differing, 4u * 4096u) << "only about one block's worth";
 }

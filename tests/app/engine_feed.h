@@ -24,8 +24,8 @@ inline constexpr double kFeedFullScale = 32768.0;
 // The engine's output for `input`, aligned with it and as long as it. The
 // configuration update is asked for on the first sample, and with
 // `update_every` > 0 again every `update_every` samples.
-inline Samples feed_engine(const Samples& input, const EngineSetup& setup, int chains = 1, float rate = kFeedRate,
-                           int64_t update_every = 0) {
+inline Samples feed_engine(const Samples& input, const EngineSetup& setup, int chains = 1,
+                           float rate = kFeedRate, int64_t update_every = 0) {
     auto engine = make_processing_engine();
     engine->settings.GlobTHRD = chains;
     // The engine's anti-denormal input offset is seeded from the time of
@@ -60,16 +60,19 @@ inline std::size_t frame_count(const Samples& s) { return s.size() / 2; }
 // The largest magnitude over frames [from, to) of both channels.
 inline double peak_of(const Samples& s, std::size_t from, std::size_t to) {
     double p = 0.0;
-    for (std::size_t i = 2 * from; i < 2 * to && i < s.size(); ++i) p = std::max(p, std::fabs(double{s[i]}));
+    for (std::size_t i = 2 * from; i < 2 * to && i < s.size(); ++i)
+        p = std::max(p, std::fabs(double{s[i]}));
     return p;
 }
 
 // A sine on both channels at `amplitude` (16-bit scale).
-inline Samples stereo_tone(double seconds, double frequency, double amplitude, float rate = kFeedRate) {
+inline Samples stereo_tone(double seconds, double frequency, double amplitude,
+                           float rate = kFeedRate) {
     const std::size_t n = static_cast<std::size_t>(seconds * rate);
     Samples out(2 * n);
     for (std::size_t i = 0; i < n; ++i) {
-        const float v = static_cast<float>(amplitude * std::sin(2.0 * M_PI * frequency * static_cast<double>(i) / rate));
+        const float v = static_cast<float>(
+            amplitude * std::sin(2.0 * M_PI * frequency * static_cast<double>(i) / rate));
         out[2 * i] = out[2 * i + 1] = v;
     }
     return out;

@@ -35,7 +35,8 @@ Pcm tone(double seconds, double hz, double mid, double side) {
     return s;
 }
 Pcm mix(Pcm a, const Pcm& b) {
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) a[i] = static_cast<int16_t>(a[i] + b[i]);
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        a[i] = static_cast<int16_t>(a[i] + b[i]);
     return a;
 }
 Pcm concat(Pcm a, const Pcm& b) {
@@ -55,10 +56,11 @@ Pcm read_pcm(const std::string& path) {
 double rms_db(const Pcm& s, double from, double to) {
     double sum = 0.0;
     std::size_t count = 0;
-    for (auto i = static_cast<std::size_t>(2 * from * kRate); i < static_cast<std::size_t>(2 * to * kRate) && i < s.size();
-         ++i, ++count)
+    for (auto i = static_cast<std::size_t>(2 * from * kRate);
+         i < static_cast<std::size_t>(2 * to * kRate) && i < s.size(); ++i, ++count)
         sum += static_cast<double>(s[i]) * s[i];
-    return 10.0 * std::log10(std::max(sum / double(std::max<std::size_t>(count, 1)), 1e-30) / (32768.0 * 32768.0));
+    return 10.0 * std::log10(std::max(sum / double(std::max<std::size_t>(count, 1)), 1e-30) /
+                             (32768.0 * 32768.0));
 }
 
 // Amplitude at `hz` of the mid (side = false) or the side over seconds
@@ -104,7 +106,8 @@ protected:
 // Quiet noise (-55 dBFS) for 3 s, then a 1 kHz tone at -10 dBFS, with the
 // gate level at 409.6 (-38 dBFS peak, "Noise level" 10).
 TEST_F(FftStagesRun, NoiseGateTakesQuietNoiseAwayAndItsDifferenceHearsIt) {
-    const Pcm input = concat(Pcm(siggen::pink_noise(kRate, 3.0, -55.0, 4)), tone(3.0, 1000.0, 10362.0, 0.0));
+    const Pcm input =
+        concat(Pcm(siggen::pink_noise(kRate, 3.0, -55.0, 4)), tone(3.0, 1000.0, 10362.0, 0.0));
     const std::string gate = "[Noise Gate]\r\nEnabled=1\r\nNoise level=10\r\n";
     struct Case {
         const char* name;
@@ -125,8 +128,8 @@ TEST_F(FftStagesRun, NoiseGateTakesQuietNoiseAwayAndItsDifferenceHearsIt) {
         const Pcm out = run(input, c.settings);
         const double noise = rms_db(out, 0.5, 2.5) - rms_db(input, 0.5, 2.5);
         const double tone_change = rms_db(out, 3.5, 5.5) - rms_db(input, 3.5, 5.5);
-        std::printf("[ noise gate from a settings file ] %s: noise %+.2f dB, tone %+.2f dB\n", c.name, noise,
-                    tone_change);
+        std::printf("[ noise gate from a settings file ] %s: noise %+.2f dB, tone %+.2f dB\n",
+                    c.name, noise, tone_change);
         EXPECT_GE(noise, c.noise_low);
         EXPECT_LE(noise, c.noise_high);
         EXPECT_GE(tone_change, c.tone_low);
@@ -139,12 +142,14 @@ TEST_F(FftStagesRun, NoiseGateTakesQuietNoiseAwayAndItsDifferenceHearsIt) {
 TEST_F(FftStagesRun, OldMultibandHoldsALoudBandAtItsLimit) {
     const Pcm input = mix(tone(4.0, 1378.125, 4000.0, 0.0), tone(4.0, 172.265625, 2000.0, 0.0));
     // The section numbers its bands from -1: band 6 is "Band 4".
-    const std::string mb = "[Multiband Compressor]\r\nEnabled=1\r\nMaximum volume - Band 4=1000\r\n"
-                           "Channel separation steepness protection enabled=0\r\n";
+    const std::string mb =
+        "[Multiband Compressor]\r\nEnabled=1\r\nMaximum volume - Band 4=1000\r\n"
+        "Channel separation steepness protection enabled=0\r\n";
     const Pcm out = run(input, mb);
     const double loud = amplitude(out, 1378.125, false, 3.0, 3.9);
     const double quiet = db(amplitude(out, 172.265625, false, 3.0, 3.9) / 2000.0);
-    std::printf("[ MB2 from a settings file ] loud tone %.1f (limit 1000), quiet tone %+.3f dB\n", loud, quiet);
+    std::printf("[ MB2 from a settings file ] loud tone %.1f (limit 1000), quiet tone %+.3f dB\n",
+                loud, quiet);
     // The gain rises a little in each block's second half (module test).
     EXPECT_NEAR(db(loud / 1000.0), 0.1, 0.15);
     EXPECT_NEAR(quiet, 0.0, 0.1);
@@ -153,22 +158,26 @@ TEST_F(FftStagesRun, OldMultibandHoldsALoudBandAtItsLimit) {
     // bands itself: a weak side (20 dB under the mid) rises against its mid,
     // which the band's limiting of each channel had narrowed.
     const Pcm stereo = tone(4.0, 1378.125, 8000.0, 800.0);
-    const std::string boost = "[Multiband Compressor]\r\nEnabled=1\r\nMaximum volume - Band 4=100\r\n"
-                              "Channel separation steepness protection enabled=0\r\n";
+    const std::string boost =
+        "[Multiband Compressor]\r\nEnabled=1\r\nMaximum volume - Band 4=100\r\n"
+        "Channel separation steepness protection enabled=0\r\n";
     double width[2] = {};
     for (const bool on : {false, true}) {
-        const Pcm b = run(stereo, boost + (on ? "[Stereo]\r\nEnabled=1\r\nStereo Boost Enabled=1\r\n" : ""));
-        width[on] = db(amplitude(b, 1378.125, true, 3.0, 3.9) / amplitude(b, 1378.125, false, 3.0, 3.9));
-        std::printf("[ MB2 from a settings file ] stereo boost %s: side %.2f dB under the mid\n", on ? "on" : "off",
-                    -width[on]);
+        const Pcm b =
+            run(stereo, boost + (on ? "[Stereo]\r\nEnabled=1\r\nStereo Boost Enabled=1\r\n" : ""));
+        width[on] =
+            db(amplitude(b, 1378.125, true, 3.0, 3.9) / amplitude(b, 1378.125, false, 3.0, 3.9));
+        std::printf("[ MB2 from a settings file ] stereo boost %s: side %.2f dB under the mid\n",
+                    on ? "on" : "off", -width[on]);
     }
     EXPECT_GT(width[1] - width[0], 6.0);
 
     // With every band under its limit "Difference" leaves (nearly) nothing.
     const Pcm programme(siggen::programme(kRate, 3.0, 6));
     const Pcm diff = run(programme, "[Multiband Compressor]\r\nEnabled=1\r\nDifference=1\r\n");
-    std::printf("[ MB2 from a settings file ] difference of a programme: %.1f dBFS (input %.1f dBFS)\n",
-                rms_db(diff, 0.5, 2.5), rms_db(programme, 0.5, 2.5));
+    std::printf(
+        "[ MB2 from a settings file ] difference of a programme: %.1f dBFS (input %.1f dBFS)\n",
+        rms_db(diff, 0.5, 2.5), rms_db(programme, 0.5, 2.5));
     EXPECT_LT(rms_db(diff, 0.5, 2.5), rms_db(programme, 0.5, 2.5) - 40.0);
 }
 
@@ -176,8 +185,9 @@ TEST_F(FftStagesRun, OldMultibandHoldsALoudBandAtItsLimit) {
 // threshold in that band (`MbMaxB05` + `MbMaxB06`, "Band 3" and "Band 4") low: the side comes up by
 // the maximum amplification (3: +9.54 dB), the mid stays; mono stays mono.
 TEST_F(FftStagesRun, StereoBoostRaisesAWeakSideUpToItsCap) {
-    const std::string st = "[Stereo]\r\nEnabled=1\r\nStereo Boost Enabled=1\r\n[Multiband Compressor]\r\n"
-                           "Maximum volume - Band 3=25\r\nMaximum volume - Band 4=25\r\n";
+    const std::string st =
+        "[Stereo]\r\nEnabled=1\r\nStereo Boost Enabled=1\r\n[Multiband Compressor]\r\n"
+        "Maximum volume - Band 3=25\r\nMaximum volume - Band 4=25\r\n";
     const Pcm stereo = tone(4.0, 1000.0, 8000.0, 800.0);
     const Pcm out = run(stereo, st);
     const double side = db(amplitude(out, 1000.0, true, 3.0, 3.9) / 800.0);
@@ -189,7 +199,8 @@ TEST_F(FftStagesRun, StereoBoostRaisesAWeakSideUpToItsCap) {
     const Pcm mono = tone(2.0, 1000.0, 8000.0, 0.0);
     const Pcm mono_out = run(mono, st);
     int worst = 0;
-    for (std::size_t i = 0; i < mono.size(); ++i) worst = std::max(worst, std::abs(mono_out[i] - mono[i]));
+    for (std::size_t i = 0; i < mono.size(); ++i)
+        worst = std::max(worst, std::abs(mono_out[i] - mono[i]));
     EXPECT_LE(worst, 1) << "16-bit steps";
 }
 
@@ -197,7 +208,8 @@ TEST_F(FftStagesRun, OutputDoesNotDependOnTheChainCount) {
     // A quiet tail: the front end dithers the samples it writes while it
     // flushes the chain's delay (longer with more chains) by a whole step,
     // which moves a loud sample there by one step whatever the stages do.
-    const Pcm input = concat(Pcm(siggen::programme(kRate, 5.0, 8)), Pcm(2 * static_cast<std::size_t>(1.5 * kRate), 0));
+    const Pcm input = concat(Pcm(siggen::programme(kRate, 5.0, 8)),
+                             Pcm(2 * static_cast<std::size_t>(1.5 * kRate), 0));
     const std::string stages[] = {
         // The gate, and the old multiband with its own stereo boost.
         "[Noise Gate]\r\nEnabled=1\r\nNoise level=10\r\n[Multiband Compressor]\r\nEnabled=1\r\n"
@@ -210,7 +222,9 @@ TEST_F(FftStagesRun, OutputDoesNotDependOnTheChainCount) {
         const Pcm one = run(input, "[Vantrel Configuration]\r\nCPU threads=1\r\n" + s);
         for (int chains : {2, 4}) {
             SCOPED_TRACE(chains);
-            const Pcm more = run(input, "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(chains) + "\r\n" + s);
+            const Pcm more =
+                run(input, "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(chains) +
+                               "\r\n" + s);
             EXPECT_TRUE(more == one);
         }
     }

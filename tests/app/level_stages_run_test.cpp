@@ -20,6 +20,7 @@ namespace {
 class LevelStagesRun : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(dir_.path().empty()); }
+
 public:
     // Runs the program on `in` with the settings text (none: no file) and
     // returns its output.
@@ -50,8 +51,8 @@ protected:
 TEST_F(LevelStagesRun, BassBoostLiftsSmallBassByHalfPiAndHoldsLoudBassAtItsClipLevel) {
     // The low tone inside both filters; "Drive" 1 is D = 2; the clip level
     // 0.25 of full scale (c = 8192) holds the clipped band at c / D.
-    const std::string boost = kvs({"[Bass Boost]", "Enabled=1", "Strength=1", "Drive=1", "Clip level=0.25",
-                                   "Start lowpass frequency of input filter=100",
+    const std::string boost = kvs({"[Bass Boost]", "Enabled=1", "Strength=1", "Drive=1",
+                                   "Clip level=0.25", "Start lowpass frequency of input filter=100",
                                    "End lowpass frequency of input filter=150",
                                    "Start lowpass frequency of output filter=150",
                                    "End lowpass frequency of output filter=250"});
@@ -78,8 +79,9 @@ TEST_F(LevelStagesRun, BassProtectionHoldsLoudBassNearItsClipLevel) {
     // 50 Hz tone comes out between c and a square wave's fundamental at c
     // (4/pi c, -3.92 dBFS); 1 kHz passes.
     const Pcm in = tones(4.0, {{50.0, -1.0}, {1000.0, -26.0}});
-    const Pcm out = run(in, kvs({"[Common]", "Extra loudness - Enabled=1", "Bass protection - Enabled=1",
-                                 "Bass protection - Clip level=50"}));
+    const Pcm out =
+        run(in, kvs({"[Common]", "Extra loudness - Enabled=1", "Bass protection - Enabled=1",
+                     "Bass protection - Clip level=50"}));
     const double bass = tone_db(out, 50.0, 1, 3);
     std::printf("[ bass protection ] -1 dBFS 50 Hz -> %.2f dBFS\n", bass);
     EXPECT_GT(bass, -6.1);
@@ -98,8 +100,9 @@ TEST_F(LevelStagesRun, DeesserTakesLoudHighsDownUntilSwitchedOff) {
     const Case cases[] = {{"8000", 6.0, 40.0}, {"199999", -0.01, 0.01}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limit);
-        const Pcm out = run(in, kvs({"[Common]", "Extra loudness - Enabled=1",
-                                     (std::string("Extra loudness - De-esser limit=") + c.limit).c_str()}));
+        const Pcm out =
+            run(in, kvs({"[Common]", "Extra loudness - Enabled=1",
+                         (std::string("Extra loudness - De-esser limit=") + c.limit).c_str()}));
         const double cut = tone_db(in, 10000.0, 1, 3) - tone_db(out, 10000.0, 1, 3);
         std::printf("[ de-esser ] limit %s: 10 kHz -%.2f dB, 1 kHz %+.4f dB\n", c.limit, cut,
                     tone_db(out, 1000.0, 1, 3) - tone_db(in, 1000.0, 1, 3));
@@ -119,11 +122,13 @@ TEST_F(LevelStagesRun, SinglebandCompressorInBothForms) {
         const char* rms_style;
         double gain_db;
     };
-    const Case cases[] = {{"per-sample form", "0", 20.0 * std::log10(1.5)}, {"RMS style", "1", 0.0}};
+    const Case cases[] = {{"per-sample form", "0", 20.0 * std::log10(1.5)},
+                          {"RMS style", "1", 0.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Pcm out = run(quiet, kvs({"[Singleband Compressor]", "Enabled=1",
-                                        (std::string("AGC RMS style Enabled=") + c.rms_style).c_str()}));
+        const Pcm out =
+            run(quiet, kvs({"[Singleband Compressor]", "Enabled=1",
+                            (std::string("AGC RMS style Enabled=") + c.rms_style).c_str()}));
         EXPECT_NEAR(tone_db(out, 1000.0, 1, 3) - tone_db(quiet, 1000.0, 1, 3), c.gain_db, 0.05);
     }
     // The RMS style's target is 3.2998314 x the RMS it measures, and its
@@ -131,8 +136,9 @@ TEST_F(LevelStagesRun, SinglebandCompressorInBothForms) {
     // default 4096 / 2048 frames: a steady tone above the target of 3000.9
     // settles at an RMS of 3000 / (3.2998314 x 0.9437) = 963.4, -30.63
     // dBFS (-27.62 dBFS as the tone's amplitude), not at 3000.9 itself.
-    const std::string rms_style = kvs({"[Singleband Compressor]", "Enabled=1", "AGC RMS style Enabled=1",
-                                       "AGC RMS style Target RMS level=3000.9"});
+    const std::string rms_style =
+        kvs({"[Singleband Compressor]", "Enabled=1", "AGC RMS style Enabled=1",
+             "AGC RMS style Target RMS level=3000.9"});
     constexpr double kSettledRms = -30.63;
     const Pcm tone = tones(12.0, {{1000.0, -6.0}});
     const Pcm held = run(tone, rms_style, "rms_tone");
@@ -150,7 +156,8 @@ TEST_F(LevelStagesRun, SinglebandCompressorInBothForms) {
         for (std::size_t i = s.size() / 2; i < s.size(); ++i) e += static_cast<double>(s[i]) * s[i];
         return 10.0 * std::log10(e / static_cast<double>(s.size() / 2) / (kFullScale * kFullScale));
     };
-    std::printf("[ SB1 ] RMS style: -8 dBFS noise -> %.2f dBFS (steady tone %.2f)\n", rms_db(levelled), kSettledRms);
+    std::printf("[ SB1 ] RMS style: -8 dBFS noise -> %.2f dBFS (steady tone %.2f)\n",
+                rms_db(levelled), kSettledRms);
     EXPECT_GT(rms_db(levelled), kSettledRms - 0.1);
     EXPECT_LT(rms_db(levelled), kSettledRms + 0.6);
 }
@@ -181,7 +188,8 @@ struct BudgetRun {
     Pcm out;
 };
 
-BudgetRun run_budget(LevelStagesRun& test, const Pcm& in, double target_db, int threads, const std::string& name) {
+BudgetRun run_budget(LevelStagesRun& test, const Pcm& in, double target_db, int threads,
+                     const std::string& name) {
     const double reference = 5869.854 * std::pow(2.0, target_db / 6.0);
     const std::string target = "Target maximum level (dB)=" + std::to_string(target_db);
     const std::string cpu = "CPU threads=" + std::to_string(threads);
@@ -189,16 +197,18 @@ BudgetRun run_budget(LevelStagesRun& test, const Pcm& in, double target_db, int 
     const auto before = window_levels(in, reference);
     r.input_max = *std::max_element(before.begin(), before.end());
     r.out = test.run_settings(in,
-                              kvs({"[Vantrel Configuration]", cpu.c_str(), "[FM Transmitter]", "Enabled=1", "[BS412]",
-                                   "Enabled=1", target.c_str()}),
+                              kvs({"[Vantrel Configuration]", cpu.c_str(), "[FM Transmitter]",
+                                   "Enabled=1", "[BS412]", "Enabled=1", target.c_str()}),
                               name);
     const auto after = window_levels(r.out, reference);
     r.first = after.front();
     r.max = *std::max_element(after.begin(), after.end());
     r.min_after = after.size() > 60 ? *std::min_element(after.begin() + 60, after.end()) : r.max;
-    std::printf("[ BS.412 ] %s: 60 s multiplex level / reference: input %.4f, output first window %.4f, max %.4f, "
-                "lowest after the first minute %.4f\n",
-                name.c_str(), r.input_max, r.first, r.max, r.min_after);
+    std::printf(
+        "[ BS.412 ] %s: 60 s multiplex level / reference: input %.4f, output first window %.4f, "
+        "max %.4f, "
+        "lowest after the first minute %.4f\n",
+        name.c_str(), r.input_max, r.first, r.max, r.min_after);
     return r;
 }
 
@@ -233,7 +243,8 @@ TEST_F(LevelStagesRun, DISABLED_Bs412LongRun) {
         EXPECT_GT(one.min_after, 0.9);
         if (c.noise_db != -4.0 || c.target_db != 0.0) continue;
         for (int threads : {2, 4}) {
-            const BudgetRun other = run_budget(*this, in, c.target_db, threads, "long" + std::to_string(threads));
+            const BudgetRun other =
+                run_budget(*this, in, c.target_db, threads, "long" + std::to_string(threads));
             ASSERT_EQ(other.out.size(), one.out.size());
             const std::size_t tail = 2 * static_cast<std::size_t>(kRate);
             std::size_t differ = 0;
@@ -243,7 +254,8 @@ TEST_F(LevelStagesRun, DISABLED_Bs412LongRun) {
                 ASSERT_GE(i + tail, one.out.size()) << threads << " threads differ at sample " << i;
                 ASSERT_LE(std::abs(one.out[i] - other.out[i]), 1) << i;
             }
-            std::printf("[ BS.412 ] %d threads: %zu samples of the flushed tail one step apart\n", threads, differ);
+            std::printf("[ BS.412 ] %d threads: %zu samples of the flushed tail one step apart\n",
+                        threads, differ);
         }
     }
 }

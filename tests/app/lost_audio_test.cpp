@@ -34,9 +34,9 @@ constexpr const char* kPrecious = "the user's own file, not to be touched";
 // What one case has made and holds while the program runs.
 struct Scene {
     ScratchDir dir;
-    std::vector<int16_t> samples;   // the input's samples
-    std::string input;              // the input's bytes
-    int feed = -1;                  // the write end of the program's standard input, when a pipe
+    std::vector<int16_t> samples;  // the input's samples
+    std::string input;             // the input's bytes
+    int feed = -1;                 // the write end of the program's standard input, when a pipe
     RunStreams streams;
 
     Scene() { spill(dir.file("dsp_vantrel.ini"), ""); }
@@ -78,7 +78,8 @@ struct Scene {
 void expect_valid_prefix(const Scene& s, std::size_t at_least) {
     const std::string out = s.read("out.wav");
     ASSERT_GE(out.size(), 44u);
-    EXPECT_EQ(out.substr(8, 28), s.input.substr(8, 28)) << "the header after the RIFF size is the input's";
+    EXPECT_EQ(out.substr(8, 28), s.input.substr(8, 28))
+        << "the header after the RIFF size is the input's";
     EXPECT_EQ(size_field(out, 4), out.size() - 8);
     EXPECT_EQ(size_field(out, 40), out.size() - 44);
     const std::size_t samples = (out.size() - 44) / 2;
@@ -90,13 +91,13 @@ void expect_valid_prefix(const Scene& s, std::size_t at_least) {
 }
 
 struct Case {
-    const char* fault;                                   // what went wrong before
+    const char* fault;  // what went wrong before
     std::function<void(Scene&)> prepare;
     std::vector<std::string> args;
     std::function<void(Scene&, const Started&)> during;  // null: the run goes on by itself
     int exit_code;                                       // -1: ended by `signal`
     int signal;
-    const char* message;                                 // on standard error, or null
+    const char* message;  // on standard error, or null
     std::function<void(const Scene&)> check;
 };
 
@@ -104,10 +105,12 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
     ::signal(SIGPIPE, SIG_IGN);  // a program that has gone must not end the test
     const std::vector<int16_t> programme = siggen::programme(44100, 2.0, 17);
     const std::string whole = wav_file(programme);
-    auto with = [&](const std::string& bytes) { return [bytes, &programme](Scene& s) {
-        s.samples = programme;
-        s.input_file(bytes);
-    }; };
+    auto with = [&](const std::string& bytes) {
+        return [bytes, &programme](Scene& s) {
+            s.samples = programme;
+            s.input_file(bytes);
+        };
+    };
     auto untouched = [](const char* name, const char* bytes) {
         return [name, bytes](const Scene& s) { EXPECT_EQ(s.read(name), bytes) << name; };
     };
@@ -116,15 +119,21 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
         EXPECT_TRUE(s.read("in.wav") == whole) << "the input was changed";
         EXPECT_EQ(s.read("out.wav"), kPrecious);
     };
-    const std::string short_pcm = pcm_bytes(std::vector<int16_t>(programme.begin(), programme.begin() + 500));
-    const std::string truncated = riff(fmt_chunk() + "data" + le32(100000)) + short_pcm;  // 1,044 bytes
+    const std::string short_pcm =
+        pcm_bytes(std::vector<int16_t>(programme.begin(), programme.begin() + 500));
+    const std::string truncated =
+        riff(fmt_chunk() + "data" + le32(100000)) + short_pcm;  // 1,044 bytes
     const std::string truncated_as_it_is = riff(fmt_chunk() + chunk("data", short_pcm));
-    const std::string pcm_one_second = pcm_bytes(std::vector<int16_t>(programme.begin(), programme.begin() + 88200));
-    auto format = [&](const std::string& fmt) { return with(riff(chunk("fmt ", fmt) + chunk("data", pcm_one_second))); };
+    const std::string pcm_one_second =
+        pcm_bytes(std::vector<int16_t>(programme.begin(), programme.begin() + 88200));
+    auto format = [&](const std::string& fmt) {
+        return with(riff(chunk("fmt ", fmt) + chunk("data", pcm_one_second)));
+    };
     auto threads = [&](int n) {
         return [&, n](Scene& s) {
             s.input_file(truncated);
-            spill(s.file("threads.kvs"), "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(n) + "\r\n");
+            spill(s.file("threads.kvs"),
+                  "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(n) + "\r\n");
         };
     };
     auto header_then_wait = [&](Scene& s) {
@@ -136,27 +145,63 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
     // padded by a long chunk, then fewer samples than the chain's delay, so
     // the run has opened its output but has no sample to write yet.
     const std::string long_header_block = [&] {
-        const std::string head = riff(fmt_chunk() + chunk("LIST", std::string(65284, 'x')) + "data" + le32(8000000));
+        const std::string head =
+            riff(fmt_chunk() + chunk("LIST", std::string(65284, 'x')) + "data" + le32(8000000));
         return head + pcm_bytes(std::vector<int16_t>(programme.begin(), programme.begin() + 100));
     }();
 
     const Case cases[] = {
         // A run that fails on its input leaves the output alone.
         {"a broken header emptied the output",
-         with(riff(fmt_chunk()) + "LIST" + le32(5000) + "abc"), {"in.wav", "out.wav"}, nullptr, 1, 0,
-         "Error reading file in.wav: the RIFF/WAVE chunk \"LIST\" runs past the end of the input\n", output_untouched},
-        {"a header without data chunk emptied the output", with(riff(fmt_chunk())), {"-q", "in.wav", "out.wav"},
-         nullptr, 1, 0, "without a \"data\" chunk", output_untouched},
-        {"a missing input emptied the output", [](Scene& s) { spill(s.file("out.wav"), kPrecious); },
-         {"missing.wav", "out.wav"}, nullptr, 1, 0, "Error reading file missing.wav\n", output_untouched},
+         with(riff(fmt_chunk()) + "LIST" + le32(5000) + "abc"),
+         {"in.wav", "out.wav"},
+         nullptr,
+         1,
+         0,
+         "Error reading file in.wav: the RIFF/WAVE chunk \"LIST\" runs past the end of the input\n",
+         output_untouched},
+        {"a header without data chunk emptied the output",
+         with(riff(fmt_chunk())),
+         {"-q", "in.wav", "out.wav"},
+         nullptr,
+         1,
+         0,
+         "without a \"data\" chunk",
+         output_untouched},
+        {"a missing input emptied the output",
+         [](Scene& s) { spill(s.file("out.wav"), kPrecious); },
+         {"missing.wav", "out.wav"},
+         nullptr,
+         1,
+         0,
+         "Error reading file missing.wav\n",
+         output_untouched},
 
         // Exports and outputs that name the input, or the export the output.
-        {"the export replaced the input with settings text", with(whole), {"in.wav", "out.wav", "-x", "in.wav"},
-         nullptr, 2, 0, "Error writing file in.wav\nThe settings file to export is the input file", input_and_output_untouched},
-        {"the export was overwritten by the output", with(whole), {"in.wav", "new.wav", "-x", "./new.wav"}, nullptr,
-         2, 0, "The settings file to export is the output file", [](const Scene& s) { EXPECT_FALSE(s.exists("new.wav")); }},
-        {"loudness mode emptied its own input", with(whole), {"-1", "in.wav", "in.wav"}, nullptr, 2, 0,
-         "The output file is the input file; it is left unchanged.", input_and_output_untouched},
+        {"the export replaced the input with settings text",
+         with(whole),
+         {"in.wav", "out.wav", "-x", "in.wav"},
+         nullptr,
+         2,
+         0,
+         "Error writing file in.wav\nThe settings file to export is the input file",
+         input_and_output_untouched},
+        {"the export was overwritten by the output",
+         with(whole),
+         {"in.wav", "new.wav", "-x", "./new.wav"},
+         nullptr,
+         2,
+         0,
+         "The settings file to export is the output file",
+         [](const Scene& s) { EXPECT_FALSE(s.exists("new.wav")); }},
+        {"loudness mode emptied its own input",
+         with(whole),
+         {"-1", "in.wav", "in.wav"},
+         nullptr,
+         2,
+         0,
+         "The output file is the input file; it is left unchanged.",
+         input_and_output_untouched},
 
         // A run that stops early keeps what it wrote, with sizes that say so.
         {"a stop signal left a header claiming the full length",
@@ -169,15 +214,22 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
              EXPECT_TRUE(wait_while_running(run, [&] { return s.size_of("out.wav") >= 65536; }));
              ::kill(run.pid, SIGTERM);
          },
-         -1, SIGTERM, nullptr, [](const Scene& s) { expect_valid_prefix(s, (65536 - 44) / 2); }},
+         -1,
+         SIGTERM,
+         nullptr,
+         [](const Scene& s) { expect_valid_prefix(s, (65536 - 44) / 2); }},
         {"a stop signal before any sample left an empty file behind",
-         [&](Scene& s) { header_then_wait(s); }, {"-", "out.wav"},
+         [&](Scene& s) { header_then_wait(s); },
+         {"-", "out.wav"},
          [&](Scene& s, const Started& run) {
              s.write_feed(long_header_block);
              EXPECT_TRUE(wait_while_running(run, [&] { return s.exists("out.wav"); }));
              ::kill(run.pid, SIGINT);
          },
-         -1, SIGINT, nullptr, [](const Scene& s) { EXPECT_FALSE(s.exists("out.wav")); }},
+         -1,
+         SIGINT,
+         nullptr,
+         [](const Scene& s) { EXPECT_FALSE(s.exists("out.wav")); }},
         {"a stop signal before any sample emptied an existing output",
          [&](Scene& s) {
              header_then_wait(s);
@@ -191,26 +243,45 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
              }));
              ::kill(run.pid, SIGHUP);
          },
-         -1, SIGHUP, nullptr, output_untouched},
+         -1,
+         SIGHUP,
+         nullptr,
+         output_untouched},
         {"a disk that filled part way left a header claiming the full length",
          [&](Scene& s) {
              with(whole)(s);
              ::unlink(s.file("out.wav").c_str());
              s.streams.file_size_limit = 100000;
          },
-         {"-q", "in.wav", "out.wav"}, nullptr, 2, 0, "Error writing file out.wav\n", [](const Scene& s) {
+         {"-q", "in.wav", "out.wav"},
+         nullptr,
+         2,
+         0,
+         "Error writing file out.wav\n",
+         [](const Scene& s) {
              EXPECT_LE(s.size_of("out.wav"), 100000);
              expect_valid_prefix(s, (65536 - 44) / 2);
          }},
 
         // The output has the input's length, whatever the chain count.
-        {"a short truncated input came out longer (one chain)", threads(1), {"-q", "-s", "threads.kvs", "in.wav", "out.wav"},
-         nullptr, 0, 0, "Unexpected end of file encountered, c=500\n", [&](const Scene& s) {
+        {"a short truncated input came out longer (one chain)",
+         threads(1),
+         {"-q", "-s", "threads.kvs", "in.wav", "out.wav"},
+         nullptr,
+         0,
+         0,
+         "Unexpected end of file encountered, c=500\n",
+         [&](const Scene& s) {
              EXPECT_EQ(s.size_of("out.wav"), 1044);
              EXPECT_TRUE(s.read("out.wav") == truncated_as_it_is);
          }},
-        {"a short truncated input came out longer (seven chains)", threads(7),
-         {"-q", "-s", "threads.kvs", "in.wav", "out.wav"}, nullptr, 0, 0, nullptr,
+        {"a short truncated input came out longer (seven chains)",
+         threads(7),
+         {"-q", "-s", "threads.kvs", "in.wav", "out.wav"},
+         nullptr,
+         0,
+         0,
+         nullptr,
          [&](const Scene& s) { EXPECT_TRUE(s.read("out.wav") == truncated_as_it_is); }},
 
         // A piped RIFF/WAVE input gives the audio its header declares.
@@ -220,15 +291,26 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
              spill(s.file("in.wav"), s.input);
              s.streams.stdin_path = s.file("in.wav");
          },
-         {"-q", "-1", "-", "out.wav"}, nullptr, 0, 0, nullptr,
-         [](const Scene& s) { EXPECT_TRUE(s.read("out.wav") == s.input) << "the data is copied as it is"; }},
+         {"-q", "-1", "-", "out.wav"},
+         nullptr,
+         0,
+         0,
+         nullptr,
+         [](const Scene& s) {
+             EXPECT_TRUE(s.read("out.wav") == s.input) << "the data is copied as it is";
+         }},
         {"a piped stream of unknown length kept its placeholder sizes",
          [&](Scene& s) {
              s.input = riff(fmt_chunk() + "data" + le32(0xFFFFFFFFu)) + pcm_one_second;
              spill(s.file("in.wav"), s.input);
              s.streams.stdin_path = s.file("in.wav");
          },
-         {"-q", "-1", "-", "out.wav"}, nullptr, 0, 0, nullptr, [&](const Scene& s) {
+         {"-q", "-1", "-", "out.wav"},
+         nullptr,
+         0,
+         0,
+         nullptr,
+         [&](const Scene& s) {
              const std::string out = s.read("out.wav");
              ASSERT_EQ(out.size(), s.input.size());
              EXPECT_EQ(size_field(out, 40), pcm_one_second.size());
@@ -241,36 +323,111 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
              spill(s.file("out.wav"), kPrecious);
              s.streams.stdin_fd = ::open(s.dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
          },
-         {"-", "out.wav"}, nullptr, 1, 0, "Error reading file <stdin>\n", output_untouched},
-        {"a read error was the end of the input (a file)", [](Scene& s) { spill(s.file("out.wav"), kPrecious); },
-         {"/proc/self/mem", "out.wav"}, nullptr, 1, 0, "Error reading file /proc/self/mem\n", output_untouched},
+         {"-", "out.wav"},
+         nullptr,
+         1,
+         0,
+         "Error reading file <stdin>\n",
+         output_untouched},
+        {"a read error was the end of the input (a file)",
+         [](Scene& s) { spill(s.file("out.wav"), kPrecious); },
+         {"/proc/self/mem", "out.wav"},
+         nullptr,
+         1,
+         0,
+         "Error reading file /proc/self/mem\n",
+         output_untouched},
 
         // Only 16-bit PCM stereo is processed, at its own sample rate.
-        {"mono was processed as stereo", format(fmt_body(1, 1, 44100, 16)), {"in.wav", "out.wav"}, nullptr, 1, 0,
-         "Error reading file in.wav: the audio is not 16-bit PCM stereo (format 0x0001, 1 channels, 16 bits)\n",
+        {"mono was processed as stereo",
+         format(fmt_body(1, 1, 44100, 16)),
+         {"in.wav", "out.wav"},
+         nullptr,
+         1,
+         0,
+         "Error reading file in.wav: the audio is not 16-bit PCM stereo (format 0x0001, 1 "
+         "channels, 16 bits)\n",
          output_untouched},
-        {"8-bit audio was processed as 16-bit", format(fmt_body(1, 2, 44100, 8)), {"in.wav", "out.wav"}, nullptr, 1,
-         0, "(format 0x0001, 2 channels, 8 bits)", output_untouched},
-        {"24-bit audio was processed as 16-bit", format(fmt_body(1, 2, 44100, 24)), {"in.wav", "out.wav"}, nullptr, 1,
-         0, "(format 0x0001, 2 channels, 24 bits)", output_untouched},
-        {"float audio was processed as 16-bit", format(fmt_body(3, 2, 44100, 32)), {"in.wav", "out.wav"}, nullptr, 1,
-         0, "(format 0x0003, 2 channels, 32 bits)", output_untouched},
-        {"extensible float was processed as 16-bit", format(fmt_body(3, 2, 44100, 32, true, 3)),
-         {"in.wav", "out.wav"}, nullptr, 1, 0, "(format 0xfffe, 2 channels, 32 bits)", output_untouched},
-        {"a format chunk cut short was not noticed", format(fmt_body(1, 2, 44100, 16).substr(0, 14)),
-         {"in.wav", "out.wav"}, nullptr, 1, 0, "the \"fmt \" chunk is shorter than 16 bytes", output_untouched},
-        {"data without a format chunk was processed", with(riff(chunk("data", pcm_one_second))),
-         {"in.wav", "out.wav"}, nullptr, 1, 0, "has no \"fmt \" chunk before its \"data\" chunk", output_untouched},
-        {"a sample rate no chain can run was processed", format(fmt_body(1, 2, 1000000, 16)), {"in.wav", "out.wav"},
-         nullptr, 1, 0, "the sample rate of 1000000 Hz lies outside 200 to 768000 Hz", output_untouched},
-        {"extensible 16-bit PCM stereo is what it says", format(fmt_body(1, 2, 44100, 16, true, 1)),
-         {"-q", "in.wav", "out.wav"}, nullptr, 0, 0, nullptr,
+        {"8-bit audio was processed as 16-bit",
+         format(fmt_body(1, 2, 44100, 8)),
+         {"in.wav", "out.wav"},
+         nullptr,
+         1,
+         0,
+         "(format 0x0001, 2 channels, 8 bits)",
+         output_untouched},
+        {"24-bit audio was processed as 16-bit",
+         format(fmt_body(1, 2, 44100, 24)),
+         {"in.wav", "out.wav"},
+         nullptr,
+         1,
+         0,
+         "(format 0x0001, 2 channels, 24 bits)",
+         output_untouched},
+        {"float audio was processed as 16-bit",
+         format(fmt_body(3, 2, 44100, 32)),
+         {"in.wav", "out.wav"},
+         nullptr,
+         1,
+         0,
+         "(format 0x0003, 2 channels, 32 bits)",
+         output_untouched},
+        {"extensible float was processed as 16-bit",
+         format(fmt_body(3, 2, 44100, 32, true, 3)),
+         {"in.wav", "out.wav"},
+         nullptr,
+         1,
+         0,
+         "(format 0xfffe, 2 channels, 32 bits)",
+         output_untouched},
+        {"a format chunk cut short was not noticed",
+         format(fmt_body(1, 2, 44100, 16).substr(0, 14)),
+         {"in.wav", "out.wav"},
+         nullptr,
+         1,
+         0,
+         "the \"fmt \" chunk is shorter than 16 bytes",
+         output_untouched},
+        {"data without a format chunk was processed",
+         with(riff(chunk("data", pcm_one_second))),
+         {"in.wav", "out.wav"},
+         nullptr,
+         1,
+         0,
+         "has no \"fmt \" chunk before its \"data\" chunk",
+         output_untouched},
+        {"a sample rate no chain can run was processed",
+         format(fmt_body(1, 2, 1000000, 16)),
+         {"in.wav", "out.wav"},
+         nullptr,
+         1,
+         0,
+         "the sample rate of 1000000 Hz lies outside 200 to 768000 Hz",
+         output_untouched},
+        {"extensible 16-bit PCM stereo is what it says",
+         format(fmt_body(1, 2, 44100, 16, true, 1)),
+         {"-q", "in.wav", "out.wav"},
+         nullptr,
+         0,
+         0,
+         nullptr,
          [](const Scene& s) { EXPECT_TRUE(s.read("out.wav") == s.input); }},
-        {"the file's own sample rate was not used", format(fmt_body(1, 2, 96000, 16)), {"in.wav", "out.wav"}, nullptr,
-         0, 0, "DELAY: 16384 samples (8192 stereo samples)", nullptr},
-        {"a -r that differs from the file was not told", format(fmt_body(1, 2, 96000, 16)),
-         {"-r", "44100", "in.wav", "out.wav"}, nullptr, 0, 0,
-         "The sample rate given with -r (44100 Hz) differs from the 96000 Hz of in.wav; using 44100 Hz.\n"
+        {"the file's own sample rate was not used",
+         format(fmt_body(1, 2, 96000, 16)),
+         {"in.wav", "out.wav"},
+         nullptr,
+         0,
+         0,
+         "DELAY: 16384 samples (8192 stereo samples)",
+         nullptr},
+        {"a -r that differs from the file was not told",
+         format(fmt_body(1, 2, 96000, 16)),
+         {"-r", "44100", "in.wav", "out.wav"},
+         nullptr,
+         0,
+         0,
+         "The sample rate given with -r (44100 Hz) differs from the 96000 Hz of in.wav; using "
+         "44100 Hz.\n"
          "Determining delay...",
          nullptr},
     };
@@ -298,7 +455,8 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
 
 TEST(LostOrCorruptedAudio, ARateThatDiffersIsToldOnceInLoudnessMode) {
     Scene s;
-    s.input_file(riff(fmt_chunk(96000) + chunk("data", pcm_bytes(siggen::programme(96000, 1.0, 5)))));
+    s.input_file(
+        riff(fmt_chunk(96000) + chunk("data", pcm_bytes(siggen::programme(96000, 1.0, 5)))));
     const RunResult r = run_vantrel(s.dir, {"-1", "-r", "44100", "in.wav", "out.wav"});
     EXPECT_EQ(r.exit_code, 0) << r.err;
     std::size_t told = 0;

@@ -97,8 +97,7 @@ double reference_lufs(const Stereo& s, int rate) {
 // Gives a whole pass to the meter as the writer does: channel = index mod 2.
 void measure(LoudnessMeter& meter, const Stereo& s, int rate) {
     meter.reset();
-    for (size_t i = 0; i < s.size(); ++i)
-        meter.push_sample(rate, s[i], static_cast<int>(i % 2), 2);
+    for (size_t i = 0; i < s.size(); ++i) meter.push_sample(rate, s[i], static_cast<int>(i % 2), 2);
 }
 
 // Our meter's integrated loudness, read through the gain search: the gain
@@ -140,17 +139,25 @@ const Case cases[] = {
     // Silence takes three fifths of the time: ungated, the result would be
     // 4 LU lower.
     {"tone, long silence, tone", 48000,
-     [](int r) { return concat({sine(r, 1, 440, -14), silence(r, 3), sine(r, 1, 440, -14)}); }},
+     [](int r) {
+         return concat({sine(r, 1, 440, -14), silence(r, 3), sine(r, 1, 440, -14)});
+     }},
     // The quiet half lies more than 10 LU below the loud one: the relative
     // gate drops it.
     {"level falls 20 dB half-way", 48000,
-     [](int r) { return concat({pink_noise(r, 2, -15, 3), scaled(pink_noise(r, 2, -15, 5), 0.1)}); }},
+     [](int r) {
+         return concat({pink_noise(r, 2, -15, 3), scaled(pink_noise(r, 2, -15, 5), 0.1)});
+     }},
     // Without the absolute gate the long silence would drag the relative
     // gate below the quiet part and let it in: 2.8 LU lower.
     {"loud, quiet, long silence", 48000,
-     [](int r) { return concat({sine(r, 1, 1000, -20), sine(r, 1, 1000, -34), silence(r, 8)}); }},
+     [](int r) {
+         return concat({sine(r, 1, 1000, -20), sine(r, 1, 1000, -34), silence(r, 8)});
+     }},
     {"level rises 20 dB half-way", 44100,
-     [](int r) { return concat({sine(r, 2, 2000, -40), sine(r, 2, 2000, -20)}); }},
+     [](int r) {
+         return concat({sine(r, 2, 2000, -40), sine(r, 2, 2000, -20)});
+     }},
     {"programme", 44100, [](int r) { return from_int16(siggen::programme(r, 6, 1)); }},
     {"programme", 48000, [](int r) { return from_int16(siggen::programme(r, 6, 2)); }},
 };
@@ -214,8 +221,8 @@ TEST(LoudnessMeterFindGain, ScaledAudioReachesTheTarget) {
         double expect_gain;  // 0: check the result against the reference
     };
     // The programme sits near -20 LUFS; 8 is beyond the search's reach.
-    const Target targets[] = {{-23.0f, 0}, {-16.0f, 0}, {-31.0f, 0}, {-40.0f, 0},
-                              {0.0f, kNoBlocksGain}};
+    const Target targets[] = {
+        {-23.0f, 0}, {-16.0f, 0}, {-31.0f, 0}, {-40.0f, 0}, {0.0f, kNoBlocksGain}};
     const int rate = 48000;
     const Stereo s = from_int16(siggen::programme(rate, 4, 3));
     LoudnessMeter meter;
@@ -264,8 +271,9 @@ TEST(LoudnessMeterChannels, WeightsFollowTheChannelGains) {
         float gain_db;
         float weight;
     };
-    const Weight weights[] = {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {3, 1.5f, 1.188502f},
-                              {4, 1.5f, 1.188502f}, {5, -99, 0}, {6, 0, 1}, {7, 0, 1}};
+    const Weight weights[] = {
+        {0, 0, 1},   {1, 0, 1}, {2, 0, 1}, {3, 1.5f, 1.188502f}, {4, 1.5f, 1.188502f},
+        {5, -99, 0}, {6, 0, 1}, {7, 0, 1}};
     LoudnessMeter meter;
     for (const Weight& w : weights) {
         SCOPED_TRACE(w.channel);
@@ -288,9 +296,14 @@ TEST(LoudnessResampler, ParametersFollowTheInputRate) {
         int n;
     };
     const Rate rates[] = {
-        {44100, 1.0f, 0.91875f, 64}, {192000, 0.25f, 4.0f, 256}, {96000, 0.5f, 2.0f, 128},
-        {48000, 1.0f, 1.0f, 64},     {8000, 1.0f, 8000.0f / 48000, 64},
-        {768000, 0.0625f, 16.0f, 511}, {0, 1.0f, 1.0f, 64},    {-44100, 1.0f, 1.0f, 64},
+        {44100, 1.0f, 0.91875f, 64},
+        {192000, 0.25f, 4.0f, 256},
+        {96000, 0.5f, 2.0f, 128},
+        {48000, 1.0f, 1.0f, 64},
+        {8000, 1.0f, 8000.0f / 48000, 64},
+        {768000, 0.0625f, 16.0f, 511},
+        {0, 1.0f, 1.0f, 64},
+        {-44100, 1.0f, 1.0f, 64},
     };
     LoudnessResampler r;
     for (const Rate& c : rates) {
@@ -326,9 +339,8 @@ TEST(LoudnessResampler, SinesComeOutAt48kHz) {
         double tolerance;  // of amplitude 1
     };
     const Tone tones[] = {
-        {44100, 1000, 1e-4}, {44100, 15000, 2e-3}, {22050, 3000, 1e-3},
-        {96000, 1000, 1e-4}, {192000, 5000, 1e-3}, {192000, 0, 1e-5},
-        {44100, 0, 1e-5},
+        {44100, 1000, 1e-4},  {44100, 15000, 2e-3}, {22050, 3000, 1e-3}, {96000, 1000, 1e-4},
+        {192000, 5000, 1e-3}, {192000, 0, 1e-5},    {44100, 0, 1e-5},
     };
     for (const Tone& t : tones) {
         SCOPED_TRACE(std::to_string(t.rate) + " Hz, tone " + std::to_string(t.hz));
@@ -337,8 +349,7 @@ TEST(LoudnessResampler, SinesComeOutAt48kHz) {
         ASSERT_NEAR(out.size(), 12000.0, 300.0);
         double worst = 0;
         for (size_t m = 600; m < out.size(); ++m) {
-            const double ideal =
-                t.hz == 0 ? 1.0 : std::sin(2 * kPi * t.hz * m / 48000.0);
+            const double ideal = t.hz == 0 ? 1.0 : std::sin(2 * kPi * t.hz * m / 48000.0);
             worst = std::max(worst, std::abs(out[m] - ideal));
         }
         EXPECT_LT(worst, t.tolerance);

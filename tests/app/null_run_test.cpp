@@ -18,9 +18,9 @@
 namespace vantrel {
 namespace {
 
+using testing::run_vantrel;
 using testing::RunResult;
 using testing::ScratchDir;
-using testing::run_vantrel;
 using testing::slurp;
 using testing::spill;
 
@@ -39,10 +39,12 @@ std::vector<int16_t> speech_like(int rate, double seconds) {
         double v = 0;
         for (int h = 1; h * f0 < 4000; ++h) {
             const double f = h * f0;
-            const double formant = std::exp(-std::pow((f - 700) / 300, 2)) + 0.6 * std::exp(-std::pow((f - 1800) / 400, 2));
+            const double formant = std::exp(-std::pow((f - 700) / 300, 2)) +
+                                   0.6 * std::exp(-std::pow((f - 1800) / 400, 2));
             // Harmonics fade out towards 4 kHz, so none switches on or off
             // with a click as the voice glides.
-            const double taper = f < 3000 ? 1.0 : std::pow(std::cos((f - 3000) / 1000 * M_PI / 2), 2);
+            const double taper =
+                f < 3000 ? 1.0 : std::pow(std::cos((f - 3000) / 1000 * M_PI / 2), 2);
             v += (0.2 + formant) * taper / h * std::sin(h * phase);
         }
         const double syllable = 0.5 + 0.5 * std::sin(2 * M_PI * 4 * t);
@@ -93,7 +95,9 @@ Residual compare(const std::vector<int16_t>& in, const std::string& out_bytes) {
     return r;
 }
 
-std::vector<int16_t> programme_like(int rate, double seconds) { return siggen::programme(rate, seconds, 9); }
+std::vector<int16_t> programme_like(int rate, double seconds) {
+    return siggen::programme(rate, seconds, 9);
+}
 
 struct NullRunCase {
     const char* name;
@@ -126,10 +130,12 @@ TEST_P(NullRunOnChains, EveryChainCountGivesTheInputBack) {
     const auto wav = siggen::wav_bytes(samples, rate);
     spill(dir.file("in.wav"), std::string(wav.begin(), wav.end()));
     for (int chains = 1; chains <= 7; ++chains) {
-        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(rate) + " Hz, " + std::to_string(chains) + " chains");
-        spill(dir.file("threads.kvs"), "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(chains) + "\r\n");
-        const RunResult r =
-            run_vantrel(dir, {"-q", "-r", std::to_string(rate), "-s", "threads.kvs", "in.wav", "out.wav"});
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(rate) + " Hz, " +
+                     std::to_string(chains) + " chains");
+        spill(dir.file("threads.kvs"),
+              "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(chains) + "\r\n");
+        const RunResult r = run_vantrel(
+            dir, {"-q", "-r", std::to_string(rate), "-s", "threads.kvs", "in.wav", "out.wav"});
         ASSERT_EQ(r.exit_code, 0) << r.err;
         const std::string out = slurp(dir.file("out.wav"));
         ASSERT_EQ(out.size(), wav.size());
@@ -137,14 +143,17 @@ TEST_P(NullRunOnChains, EveryChainCountGivesTheInputBack) {
         const Residual res = compare(samples, out);
         EXPECT_LE(res.max_step, rate == 96000 ? 1 : 0);
         if (chains == 1 || chains == 7)
-            std::printf("[ %-11s %6d Hz, %d chains ] largest difference %d step(s), %ld of %zu samples moved\n", c.name,
-                        rate, chains, res.max_step, res.moved, samples.size());
+            std::printf(
+                "[ %-11s %6d Hz, %d chains ] largest difference %d step(s), %ld of %zu samples "
+                "moved\n",
+                c.name, rate, chains, res.max_step, res.moved, samples.size());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(NullRun, NullRunOnChains, ::testing::ValuesIn(kNullRunCases),
                          [](const ::testing::TestParamInfo<NullRunCase>& info) {
-                             return std::string(info.param.name) + "_" + std::to_string(info.param.rate);
+                             return std::string(info.param.name) + "_" +
+                                    std::to_string(info.param.rate);
                          });
 
 TEST(NullRun, ShortRunsNeverHangAtTheEnd) {
@@ -156,7 +165,8 @@ TEST(NullRun, ShortRunsNeverHangAtTheEnd) {
     spill(dir.file("in.wav"), std::string(wav.begin(), wav.end()));
     for (int i = 0; i < 24; ++i) {
         const int chains = 1 + i % 7;
-        spill(dir.file("threads.kvs"), "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(chains) + "\r\n");
+        spill(dir.file("threads.kvs"),
+              "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(chains) + "\r\n");
         const RunResult r = run_vantrel(dir, {"-q", "-s", "threads.kvs", "in.wav", "out.wav"});
         ASSERT_EQ(r.exit_code, 0) << "run " << i << " with " << chains << " chains: " << r.err;
     }

@@ -14,7 +14,8 @@
 namespace vantrel::testing {
 
 constexpr int kRate = 44100;
-constexpr std::size_t kHeader = 44;  // the canonical header the generator writes (copied to the output)
+constexpr std::size_t kHeader =
+    44;  // the canonical header the generator writes (copied to the output)
 constexpr double kFullScale = 32768.0;
 constexpr double kPi = 3.14159265358979323846;
 
@@ -27,7 +28,8 @@ inline Pcm tones(double seconds, std::initializer_list<std::pair<double, double>
     for (std::size_t i = 0; i < n; ++i) {
         double v = 0.0;
         for (const auto& [hz, db] : list)
-            v += kFullScale * std::pow(10.0, db / 20.0) * std::sin(2.0 * kPi * hz * static_cast<double>(i) / kRate);
+            v += kFullScale * std::pow(10.0, db / 20.0) *
+                 std::sin(2.0 * kPi * hz * static_cast<double>(i) / kRate);
         const auto s = static_cast<int16_t>(std::lround(std::clamp(v, -32768.0, 32767.0)));
         out[2 * i] = out[2 * i + 1] = s;
     }

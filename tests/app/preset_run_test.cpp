@@ -48,14 +48,16 @@ std::vector<int16_t> samples_of(const std::string& wav) {
 double rms_db(const std::vector<int16_t>& x) {
     double sum = 0.0;
     for (int16_t v : x) sum += double(v) * double(v);
-    return 10.0 * std::log10(std::max(sum / double(std::max<std::size_t>(x.size(), 1)), 1e-30) / (32768.0 * 32768.0));
+    return 10.0 * std::log10(std::max(sum / double(std::max<std::size_t>(x.size(), 1)), 1e-30) /
+                             (32768.0 * 32768.0));
 }
 
 class PresetRun : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(dir.path().empty());
-        ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(siggen::programme(kRate, 3.0, 21), kRate)));
+        ASSERT_TRUE(siggen::write_file(
+            dir.file("in.wav"), siggen::wav_bytes(siggen::programme(kRate, 3.0, 21), kRate)));
         spill(dir.file("empty.kvs"), "");
     }
     // Runs the program, expecting exit code 0.
@@ -127,25 +129,27 @@ TEST_P(PresetRoundTrip, APresetAndTheImportOfItsExportSoundAlike) {
     EXPECT_TRUE(slurp(dir.file("imported.wav")) == by_preset);
 }
 
-INSTANTIATE_TEST_SUITE_P(PresetRun, PresetRoundTrip,
-                         ::testing::Values("GEN/0x1007",                      // the default: body and soft steps
-                                           "WEB/0x27002",                     // a web row with the AGC side-chain curve on
-                                           "US/0x27001",                      // FM US: the 75 us pre-emphasis written after the apply
-                                           "EUROPE/0x2011",                   // a BS412 row with its inline body and computed step
-                                           "AM/Soft AM Transmitter - North",  // engine writes only
-                                           "GEN/Constant"),                   // engine writes only, generic
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PresetRun, PresetRoundTrip,
+    ::testing::Values("GEN/0x1007",     // the default: body and soft steps
+                      "WEB/0x27002",    // a web row with the AGC side-chain curve on
+                      "US/0x27001",     // FM US: the 75 us pre-emphasis written after the apply
+                      "EUROPE/0x2011",  // a BS412 row with its inline body and computed step
+                      "AM/Soft AM Transmitter - North",  // engine writes only
+                      "GEN/Constant"),                   // engine writes only, generic
+    [](const ::testing::TestParamInfo<const char*>& info) {
+        std::string name = info.param;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        }
+        return name;
+    });
 
 TEST_F(PresetRun, TheDefaultPresetProcessesAProgrammeWithinTheOutputRange) {
     const std::vector<int16_t> input = samples_of(slurp(dir.file("in.wav")));
     run({"-q", "-s", "empty.kvs", "in.wav", "off.wav"});
-    EXPECT_TRUE(samples_of(slurp(dir.file("off.wav"))) == input) << "an empty settings file: every stage off";
+    EXPECT_TRUE(samples_of(slurp(dir.file("off.wav"))) == input)
+        << "an empty settings file: every stage off";
 
     run({"-q", "in.wav", "out.wav"});
     const std::vector<int16_t> output = samples_of(slurp(dir.file("out.wav")));
@@ -153,12 +157,15 @@ TEST_F(PresetRun, TheDefaultPresetProcessesAProgrammeWithinTheOutputRange) {
     std::vector<int16_t> difference(input.size());
     int16_t peak = 0;
     for (std::size_t i = 0; i < input.size(); ++i) {
-        difference[i] = static_cast<int16_t>(std::clamp(int(output[i]) - int(input[i]), -32768, 32767));
-        peak = std::max<int16_t>(peak, static_cast<int16_t>(std::min(32767, std::abs(int(output[i])))));
+        difference[i] =
+            static_cast<int16_t>(std::clamp(int(output[i]) - int(input[i]), -32768, 32767));
+        peak = std::max<int16_t>(peak,
+                                 static_cast<int16_t>(std::min(32767, std::abs(int(output[i])))));
     }
     const double in_db = rms_db(input), out_db = rms_db(output), diff_db = rms_db(difference);
-    std::printf("[ default preset ] programme %.2f dBFS RMS in, %.2f out, difference %.2f, peak %d\n", in_db,
-                out_db, diff_db, int(peak));
+    std::printf(
+        "[ default preset ] programme %.2f dBFS RMS in, %.2f out, difference %.2f, peak %d\n",
+        in_db, out_db, diff_db, int(peak));
     // The stages that run change the programme by far more than dither,
     EXPECT_GT(diff_db, in_db - 20.0);
     // the output is not silent,

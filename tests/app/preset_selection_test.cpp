@@ -35,8 +35,8 @@ TEST(PresetSelection, QueriesChooseOneRowOrNone) {
     struct Case {
         const char* value;
         bool proceed;
-        int category, row;   // -1, -1: nothing selected
-        const char* says;    // a line the report must hold (or null)
+        int category, row;  // -1, -1: nothing selected
+        const char* says;   // a line the report must hold (or null)
     };
     const Case cases[] = {
         {"GEN/0x1007", true, 0, 14, nullptr},
@@ -51,16 +51,20 @@ TEST(PresetSelection, QueriesChooseOneRowOrNone) {
         {"AM/AM TRANSMITTER - EUROPE - MORE BASS", true, 4, 1, nullptr},
         {"AM RADIO STATIONS/soft am transmitter - europe", true, 4, 6, nullptr},
         // Part of several names and equal to none: ambiguous.
-        {"AM/Transmitter - Europe", false, -1, -1, "Match: AM Transmitter - Europe - More bass - Aborting"},
-        {"AM/AM Transmitter - Europ", false, -1, -1, "Match: AM Transmitter - Europe - More bass - Aborting"},
+        {"AM/Transmitter - Europe", false, -1, -1,
+         "Match: AM Transmitter - Europe - More bass - Aborting"},
+        {"AM/AM Transmitter - Europ", false, -1, -1,
+         "Match: AM Transmitter - Europe - More bass - Aborting"},
         {"europe/bs412", false, -1, -1, "Match: FM Europe preset 0x2012 (BS412) - Aborting"},
-        {"STATIONS/0x1007", false, -1, -1, "Category name is ambiguous. Use -p without arguments to get a list of"},
+        {"STATIONS/0x1007", false, -1, -1,
+         "Category name is ambiguous. Use -p without arguments to get a list of"},
         // A whole category name counts as one category.
         {"FM RADIO STATIONS - US (75 \xB5s)/0x1007", true, 3, 14, nullptr},
         // Matches that find nothing leave the selection unset; the run goes on.
         {"GEN/no such row", true, -1, -1, nullptr},
         {"no such category/x", true, -1, -1, nullptr},
-        {"no such category", true, -1, -1, "Preset name not specified; listing all presets in category."},
+        {"no such category", true, -1, -1,
+         "Preset name not specified; listing all presets in category."},
         // Separators and sub-headings are never matched.
         {"GEN/@GENERIC", true, -1, -1, nullptr},
         {"AM/REDUCED CPU", true, -1, -1, nullptr},

@@ -22,7 +22,7 @@ namespace {
 
 class ModelChain : public StreamEngine {
 public:
-    static constexpr int32_t kDelay = 512;   // interleaved samples
+    static constexpr int32_t kDelay = 512;  // interleaved samples
 
     explicit ModelChain(float makeup) : makeup_(makeup), ring_(kDelay, 0.0f) {}
 
@@ -68,12 +68,16 @@ protected:
         ::setenv("TMPDIR", dir.path().c_str(), 1);
     }
     void TearDown() override {
-        if (had_tmpdir) ::setenv("TMPDIR", saved_tmpdir.c_str(), 1); else ::unsetenv("TMPDIR");
+        if (had_tmpdir)
+            ::setenv("TMPDIR", saved_tmpdir.c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
     }
 
     // Runs the passes on `input` (written as in.wav) and returns the outcome
     // and the console text.
-    R128Outcome run(const std::vector<int16_t>& input, ModelChain& chain, R128Options o, std::string& console) {
+    R128Outcome run(const std::vector<int16_t>& input, ModelChain& chain, R128Options o,
+                    std::string& console) {
         EXPECT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(input, 44100)));
         o.input_name = dir.file("in.wav");
         o.output_name = dir.file("out.wav");
@@ -108,10 +112,10 @@ int count_of(const std::string& text, const std::string& what) {
 TEST_F(R128Passes, ProgrammeMeetsTheTargetUnderTheTruePeakCeiling) {
     struct Case {
         const char* name;
-        double level;       // of the generated programme
-        float makeup;       // of the model chain
-        float target;       // LUFS
-        int min_passes;     // the final pass included
+        double level;    // of the generated programme
+        float makeup;    // of the model chain
+        float target;    // LUFS
+        int min_passes;  // the final pass included
     };
     const Case cases[] = {
         // Soft input: raised (by at most 18 dB a pass), then scaled.
@@ -138,8 +142,8 @@ TEST_F(R128Passes, ProgrammeMeetsTheTargetUnderTheTruePeakCeiling) {
         // The precision, plus what our meter and the reference may differ by.
         EXPECT_NEAR(m.lufs, c.target, 0.1 + 0.05) << console;
         EXPECT_LE(m.true_peak_db, -1.0) << console;
-        std::printf("[ model %-12s ] %d passes, loudness error %+.3f LU, true peak %.2f dBTP\n", c.name, r.passes,
-                    m.lufs - c.target, m.true_peak_db);
+        std::printf("[ model %-12s ] %d passes, loudness error %+.3f LU, true peak %.2f dBTP\n",
+                    c.name, r.passes, m.lufs - c.target, m.true_peak_db);
 
         // Run mode 1 in the first pass, 2 after; the gain the engine gets is
         // the found gain over the true-peak allowance.
@@ -150,17 +154,21 @@ TEST_F(R128Passes, ProgrammeMeetsTheTargetUnderTheTruePeakCeiling) {
         EXPECT_NEAR(chain.gains.back(), r.last_gain / std::pow(10.0, -2.0 / 20.0), 1e-5);
 
         for (int p = 1; p < r.passes; ++p) {
-            EXPECT_NE(console.find("R128 pass " + std::to_string(p) + "\n"), std::string::npos) << console;
+            EXPECT_NE(console.find("R128 pass " + std::to_string(p) + "\n"), std::string::npos)
+                << console;
         }
         EXPECT_EQ(count_of(console, "R128 pass "), r.passes - 1);
         EXPECT_EQ(count_of(console, "; level reduced to 79.4% for TruePeak\n"), 1);
         EXPECT_NE(console.find("R128 final pass: Writing output to " + dir.file("out.wav") + "\n"),
                   std::string::npos);
         if (c.min_passes > 2) {
-            EXPECT_NE(console.find("R128 output is too soft, needs to be increased to "), std::string::npos);
-            EXPECT_NE(console.find("R128 target level reached, writing output...\n\n"), std::string::npos);
+            EXPECT_NE(console.find("R128 output is too soft, needs to be increased to "),
+                      std::string::npos);
+            EXPECT_NE(console.find("R128 target level reached, writing output...\n\n"),
+                      std::string::npos);
         } else {
-            EXPECT_NE(console.find("R128 output is too loud, needs to be reduced to "), std::string::npos);
+            EXPECT_NE(console.find("R128 output is too loud, needs to be reduced to "),
+                      std::string::npos);
         }
         EXPECT_TRUE(temp_leftovers(dir.path()).empty());
     }
@@ -175,7 +183,8 @@ TEST_F(R128Passes, DecisionsFollowTheMeasuredGain) {
         std::string console;
         const R128Outcome r = run(programme, chain, {}, console);
         EXPECT_EQ(r.passes, 2) << console;
-        EXPECT_NE(console.find("R128 output is too loud, needs to be reduced to "), std::string::npos);
+        EXPECT_NE(console.find("R128 output is too loud, needs to be reduced to "),
+                  std::string::npos);
         EXPECT_LT(r.last_gain, std::pow(10.0, -1.0 / 20.0));
         EXPECT_EQ(chain.modes, (std::vector<int32_t>{1, 2}));
     }
@@ -189,7 +198,9 @@ TEST_F(R128Passes, DecisionsFollowTheMeasuredGain) {
         o.target = -30.0f;
         std::string console;
         const R128Outcome r = run(scaled(programme, level), chain, o, console);
-        EXPECT_NE(console.find("R128 output is too loud, needs to be reduced to 9"), std::string::npos) << console;
+        EXPECT_NE(console.find("R128 output is too loud, needs to be reduced to 9"),
+                  std::string::npos)
+            << console;
         EXPECT_NE(console.find("\nR128 pass 2\n"), std::string::npos) << console;
         EXPECT_EQ(r.passes, 3) << console;
         EXPECT_EQ(chain.modes, (std::vector<int32_t>{1, 2, 2}));
@@ -242,8 +253,10 @@ TEST_F(R128Passes, SilenceIsWrittenAfterTheFirstPass) {
         EXPECT_EQ(r.exit_code, 0) << console;
         EXPECT_EQ(r.passes, 2) << console;  // one processing pass, then the writing pass
         EXPECT_FALSE(r.target_reached);
-        EXPECT_NE(console.find("R128 no audio above the -70 LUFS gate, writing the output at its level...\n\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            console.find(
+                "R128 no audio above the -70 LUFS gate, writing the output at its level...\n\n"),
+            std::string::npos)
             << console;
         EXPECT_EQ(file_samples(dir.file("out.wav")), input);
         EXPECT_TRUE(temp_leftovers(dir.path()).empty());

@@ -19,12 +19,13 @@ namespace vantrel::testing {
 
 struct Measured {
     double lufs = -HUGE_VAL;
-    double true_peak_db = -HUGE_VAL;   // dBTP
+    double true_peak_db = -HUGE_VAL;  // dBTP
 };
 
 inline Measured reference_measure(const std::vector<int16_t>& samples, int rate) {
     Measured m;
-    ebur128_state* st = ebur128_init(2, static_cast<unsigned long>(rate), EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
+    ebur128_state* st =
+        ebur128_init(2, static_cast<unsigned long>(rate), EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
     if (st == nullptr) return m;
     std::vector<float> unit(samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i) unit[i] = samples[i] / 32768.0f;
@@ -52,7 +53,8 @@ inline std::vector<int16_t> file_samples(const std::string& path, std::size_t he
 }
 
 inline std::vector<int16_t> scaled(std::vector<int16_t> s, double g) {
-    for (int16_t& v : s) v = static_cast<int16_t>(std::lround(std::clamp(v * g, -32768.0, 32767.0)));
+    for (int16_t& v : s)
+        v = static_cast<int16_t>(std::lround(std::clamp(v * g, -32768.0, 32767.0)));
     return s;
 }
 

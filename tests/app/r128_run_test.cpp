@@ -71,18 +71,23 @@ TEST_F(R128Run, OutputMeetsTheTargetLoudness) {
         const Measured m = reference_measure(out, 44100);
         EXPECT_NEAR(m.lufs, c.target, 0.1 + 0.05) << r.err;
         const int passes = count_of(r.err, "R128 pass ") + count_of(r.err, "R128 final pass: ");
-        std::printf("[ run %-26s ] input %.1f LUFS: %d passes, loudness error %+.3f LU, true peak %.2f dBTP\n",
-                    c.name, in.lufs, passes, m.lufs - c.target, m.true_peak_db);
+        std::printf(
+            "[ run %-26s ] input %.1f LUFS: %d passes, loudness error %+.3f LU, true peak %.2f "
+            "dBTP\n",
+            c.name, in.lufs, passes, m.lufs - c.target, m.true_peak_db);
 
-        EXPECT_NE(r.err.find("R128: Using temporary file " + tmp_path() + "/_vantrel_"), std::string::npos)
+        EXPECT_NE(r.err.find("R128: Using temporary file " + tmp_path() + "/_vantrel_"),
+                  std::string::npos)
             << r.err;
         EXPECT_NE(r.err.find("\nR128 pass 1\n"), std::string::npos);
         EXPECT_NE(r.err.find("; level reduced to 79.4% for TruePeak\n"), std::string::npos);
         // The stand-in gives its output at the input's level, 128 times
         // what the chain will give in the first pass: always too loud, so
         // the scaling pass follows at once and the samples only get softer.
-        EXPECT_NE(r.err.find("R128 output is too loud, needs to be reduced to "), std::string::npos);
-        EXPECT_NE(r.err.find("\nR128 final pass: Writing output to out.wav\n"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("R128 output is too loud, needs to be reduced to "),
+                  std::string::npos);
+        EXPECT_NE(r.err.find("\nR128 final pass: Writing output to out.wav\n"), std::string::npos)
+            << r.err;
         EXPECT_NE(r.err.find("Done.\n"), std::string::npos);
         EXPECT_EQ(passes, 2);
         EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
@@ -101,14 +106,22 @@ TEST_F(R128Run, OtherStreamsAndCeilings) {
         std::vector<std::string> args;
         bool piped;
         std::size_t header_bytes;
-        const char* percent;   // the true-peak reduction of the first pass
+        const char* percent;  // the true-peak reduction of the first pass
     };
     const Case cases[] = {
         {"raw PCM", {"-1", "in.raw", "out.raw"}, false, 0, "79.4"},
         {"pipes", {"-1", "-", "-"}, true, 44, "79.4"},
-        {"--r128-true-peak 3", {"-1", "--r128-true-peak", "3", "in.wav", "out.wav"}, false, 44, "63.1"},
+        {"--r128-true-peak 3",
+         {"-1", "--r128-true-peak", "3", "in.wav", "out.wav"},
+         false,
+         44,
+         "63.1"},
         // An empty precision window: the reduction still ends the run.
-        {"--r128-precision 0", {"-1", "--r128-precision", "0", "in.wav", "out.wav"}, false, 44, "79.4"},
+        {"--r128-precision 0",
+         {"-1", "--r128-precision", "0", "in.wav", "out.wav"},
+         false,
+         44,
+         "79.4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,17 +136,20 @@ TEST_F(R128Run, OtherStreamsAndCeilings) {
         const auto out = file_samples(dir.file(out_name), c.header_bytes);
         ASSERT_EQ(out.size(), input.size());
         EXPECT_NEAR(reference_measure(out, 44100).lufs, -23.0, 0.15) << r.err;
-        EXPECT_NE(r.err.find(std::string("; level reduced to ") + c.percent + "% for TruePeak\n"), std::string::npos)
+        EXPECT_NE(r.err.find(std::string("; level reduced to ") + c.percent + "% for TruePeak\n"),
+                  std::string::npos)
             << r.err;
         if (c.header_bytes == 0) {
-            EXPECT_EQ(count_of(r.err, "No RIFF/WAVE header found, assuming raw PCM data.\n"), 2) << r.err;
+            EXPECT_EQ(count_of(r.err, "No RIFF/WAVE header found, assuming raw PCM data.\n"), 2)
+                << r.err;
         }
         EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
     }
 }
 
 TEST_F(R128Run, QuietRunShowsOnlyTheDecisions) {
-    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(siggen::programme(44100, 2.0, 2), 44100)));
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                   siggen::wav_bytes(siggen::programme(44100, 2.0, 2), 44100)));
     const RunResult r = run_vantrel(dir, {"-q", "-1", "in.wav", "out.wav"}, streams);
     EXPECT_EQ(r.exit_code, 0);
     const std::string shown = after_start(r.err);
@@ -142,20 +158,23 @@ TEST_F(R128Run, QuietRunShowsOnlyTheDecisions) {
 }
 
 TEST_F(R128Run, SilenceIsWrittenAfterOnePass) {
-    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(std::vector<int16_t>(44100, 0), 44100)));
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                   siggen::wav_bytes(std::vector<int16_t>(44100, 0), 44100)));
     const RunResult r = run_vantrel(dir, {"-1", "in.wav", "out.wav"}, streams);
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.err.find("R128 pass 2"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("R128 no audio above the -70 LUFS gate, writing the output at its level...\n\n"
-                         "R128 final pass: Writing output to out.wav\n"),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find("R128 no audio above the -70 LUFS gate, writing the output at its level...\n\n"
+                   "R128 final pass: Writing output to out.wav\n"),
+        std::string::npos)
         << r.err;
     EXPECT_EQ(file_samples(dir.file("out.wav")), std::vector<int16_t>(44100, 0));
     EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
 }
 
 TEST_F(R128Run, ErrorExitsLeaveNoTemporaryFile) {
-    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(siggen::programme(44100, 1.0, 4), 44100)));
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                   siggen::wav_bytes(siggen::programme(44100, 1.0, 4), 44100)));
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -163,17 +182,24 @@ TEST_F(R128Run, ErrorExitsLeaveNoTemporaryFile) {
         std::string message;
     };
     const Case cases[] = {
-        {"unwritable output", {"-1", "in.wav", "no/such/folder/out.wav"}, 2,
+        {"unwritable output",
+         {"-1", "in.wav", "no/such/folder/out.wav"},
+         2,
          "Error writing file no/such/folder/out.wav\n"},
         {"missing input", {"-1", "missing.wav", "out.wav"}, 1, "Error reading file missing.wav\n"},
         {"truncated header", {"-1", "cut.wav", "out.wav"}, 1, "Error reading file cut.wav"},
-        {"true peak not a number", {"-1", "--r128-true-peak", "nan", "in.wav", "out.wav"}, 1,
+        {"true peak not a number",
+         {"-1", "--r128-true-peak", "nan", "in.wav", "out.wav"},
+         1,
          "Error: --r128-true-peak: Invalid R128 True Peak level (-nan).\n"},
-        {"true peak infinite", {"-1", "--r128-true-peak", "inf", "in.wav", "out.wav"}, 1,
+        {"true peak infinite",
+         {"-1", "--r128-true-peak", "inf", "in.wav", "out.wav"},
+         1,
          "Error: --r128-true-peak: Invalid R128 True Peak level (-inf).\n"},
     };
     const auto whole = siggen::read_file(dir.file("in.wav"));
-    ASSERT_TRUE(siggen::write_file(dir.file("cut.wav"), std::vector<uint8_t>(whole.begin(), whole.begin() + 30)));
+    ASSERT_TRUE(siggen::write_file(dir.file("cut.wav"),
+                                   std::vector<uint8_t>(whole.begin(), whole.begin() + 30)));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const RunResult r = run_vantrel(dir, c.args, streams);

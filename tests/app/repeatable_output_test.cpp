@@ -60,7 +60,8 @@ TEST_F(RepeatableOutput, WholeOutputsAreTheSameForEveryChainCountAndEveryRun) {
     const std::size_t tail = 4 * 8192;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         double v = samples[i];
-        if (i + tail >= samples.size()) v += 12000.0 * std::sin(0.0713 * static_cast<double>(i / 2));
+        if (i + tail >= samples.size())
+            v += 12000.0 * std::sin(0.0713 * static_cast<double>(i / 2));
         samples[i] = static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0) / 256.0) * 256;
     }
     ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(samples, 44100)));
@@ -72,7 +73,8 @@ TEST_F(RepeatableOutput, WholeOutputsAreTheSameForEveryChainCountAndEveryRun) {
     };
     const Case cases[] = {
         {"every stage off", false, [](ProcessingEngine&) {}},
-        {"FM transmitter", true, [](ProcessingEngine& e) { e.chain_settings.fm_encoder.FmEnab = 1; }},
+        {"FM transmitter", true,
+         [](ProcessingEngine& e) { e.chain_settings.fm_encoder.FmEnab = 1; }},
         {"AGC, final stage, phase rotator, hard limiter, FM transmitter", true,
          [](ProcessingEngine& e) {
              auto& cs = e.chain_settings;
@@ -101,9 +103,10 @@ TEST_F(RepeatableOutput, WholeOutputsAreTheSameForEveryChainCountAndEveryRun) {
         SCOPED_TRACE(c.name);
         const std::string reference = output_of(c.setup, 1);
         ASSERT_EQ(reference.size(), 44 + 2 * samples.size());
-        const bool changed = reference.compare(44, std::string::npos,
-                                               std::string(reinterpret_cast<const char*>(samples.data()),
-                                                           2 * samples.size())) != 0;
+        const bool changed =
+            reference.compare(44, std::string::npos,
+                              std::string(reinterpret_cast<const char*>(samples.data()),
+                                          2 * samples.size())) != 0;
         EXPECT_EQ(changed, c.changes_audio);
         for (int chains = 2; chains <= 7; ++chains) {
             SCOPED_TRACE(chains);
@@ -120,7 +123,8 @@ TEST_F(RepeatableOutput, WholeOutputsAreTheSameForEveryChainCountAndEveryRun) {
 }
 
 TEST_F(RepeatableOutput, BandContainersGiveTheSameOutputWithAndWithoutWorkers) {
-    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(siggen::programme(44100, 1.5, 5), 44100)));
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                   siggen::wav_bytes(siggen::programme(44100, 1.5, 5), 44100)));
     auto containers = [](uint8_t workers) {
         return [workers](ProcessingEngine& e) {
             auto& cs = e.chain_settings;
@@ -146,7 +150,8 @@ TEST_F(RepeatableOutput, TheAntiDenormalOffsetStartsFromTheSameSeedInEveryEngine
     for (int engine_number = 0; engine_number < 2; ++engine_number) {
         EngineAdapter engine;
         Rand15 expected = fixed;
-        for (int i = 0; i < 8; ++i) ASSERT_EQ(engine.engine().offset_random.next(), expected.next()) << i;
+        for (int i = 0; i < 8; ++i)
+            ASSERT_EQ(engine.engine().offset_random.next(), expected.next()) << i;
     }
 }
 

@@ -37,7 +37,8 @@ std::vector<int16_t> pcm(const Channel& l, const Channel& r) {
 
 Channel left_of(const std::vector<uint8_t>& b) {
     Channel s;
-    for (std::size_t i = kHeader; i + 3 < b.size(); i += 4) s.push_back(static_cast<int16_t>(b[i] | (b[i + 1] << 8)) / 32768.0);
+    for (std::size_t i = kHeader; i + 3 < b.size(); i += 4)
+        s.push_back(static_cast<int16_t>(b[i] | (b[i + 1] << 8)) / 32768.0);
     return s;
 }
 
@@ -78,11 +79,13 @@ double band_energy(const Channel& x, std::size_t from, std::size_t to, double lo
     std::vector<float> b(N + 2);
     double e = 0.0;
     for (std::size_t t = from; t + N <= to; t += N) {
-        for (int i = 0; i < N; ++i) b[i] = static_cast<float>(x[t + i] * (0.5 - 0.5 * std::cos(kTwoPi * i / N)));
+        for (int i = 0; i < N; ++i)
+            b[i] = static_cast<float>(x[t + i] * (0.5 - 0.5 * std::cos(kTwoPi * i / N)));
         forward_in_place(b.data(), order);
         for (int k = 0; k <= N / 2; ++k) {
             const double f = k * double(kRate) / N;
-            if (f >= lo && f < hi) e += double(b[2 * k]) * b[2 * k] + double(b[2 * k + 1]) * b[2 * k + 1];
+            if (f >= lo && f < hi)
+                e += double(b[2 * k]) * b[2 * k] + double(b[2 * k + 1]) * b[2 * k + 1];
         }
     }
     return e;
@@ -113,8 +116,9 @@ TEST_F(RestoreRun, DovoDuzeAddsOddHarmonicsAndItsBandSwitchesLeaveTheOutputAlone
     for (std::size_t i = 0; i < n; ++i) x[i] = 0.25 * std::sin(kTwoPi * 55.0 * i / kRate);
     const std::vector<int16_t> in = pcm(x, x);
     const std::string dovo = "[Dovo Duze]\r\nAll bass/highs effects Enabled=1\r\nEnabled=1\r\n";
-    const Channel out = left_of(run(in, dovo + "Peak frequency 1=400\r\nLook at frequencies upto 1=2\r\n"
-                                               "Downward drop steepness 1=0\r\nEnabled 2=0\r\n"));
+    const Channel out =
+        left_of(run(in, dovo + "Peak frequency 1=400\r\nLook at frequencies upto 1=2\r\n"
+                               "Downward drop steepness 1=0\r\nEnabled 2=0\r\n"));
     ASSERT_GE(out.size(), n);
     // What the stage added: the output less the input (the program keeps
     // the programme's timing).
@@ -124,8 +128,9 @@ TEST_F(RestoreRun, DovoDuzeAddsOddHarmonicsAndItsBandSwitchesLeaveTheOutputAlone
     const double h2 = db(amplitude(added, from, to, 110.0) / 0.25);
     const double h3 = db(amplitude(added, from, to, 165.0) / 0.25);
     const double h5 = db(amplitude(added, from, to, 275.0) / 0.25);
-    std::printf("[ dovo duze run ] 55 Hz at -12 dBFS: added 2nd %.1f, 3rd %.1f, 5th %.1f dB re the tone\n", h2, h3,
-                h5);
+    std::printf(
+        "[ dovo duze run ] 55 Hz at -12 dBFS: added 2nd %.1f, 3rd %.1f, 5th %.1f dB re the tone\n",
+        h2, h3, h5);
     EXPECT_GT(h3, -70.0);
     EXPECT_LT(h3, -40.0);
     EXPECT_GT(h5, -75.0);
@@ -142,20 +147,23 @@ TEST_F(RestoreRun, DeravovuVorezFillsTheHighsUpToTheOutputLowpass) {
     const std::vector<int16_t> in = pcm(l, r);
     const std::size_t from = kRate, to = n - 8192;
     const double programme = band_energy(l, from, to, 100.0, 8000.0);
-    const std::string highs = "[Dovo Duze]\r\nAll bass/highs effects Enabled=1\r\n[Deravovu Vorez]\r\nHighs On=1\r\n";
+    const std::string highs =
+        "[Dovo Duze]\r\nAll bass/highs effects Enabled=1\r\n[Deravovu Vorez]\r\nHighs On=1\r\n";
     const Channel out = left_of(run(in, highs));
     ASSERT_GE(out.size(), n);
     const double before = band_energy(l, from, to, 9200.0, 22050.0);
     const double after = band_energy(out, from, to, 9200.0, 22050.0);
     // With an output lowpass at 12 kHz the chain keeps nothing above it.
-    const Channel cut = left_of(run(in, highs + "[Output Filter]\r\nEnabled=1\r\nLowpass filter=12000\r\n"));
+    const Channel cut =
+        left_of(run(in, highs + "[Output Filter]\r\nEnabled=1\r\nLowpass filter=12000\r\n"));
     ASSERT_GE(cut.size(), n);
     const double cut_band = band_energy(cut, from, to, 9200.0, 11800.0);
     const double cut_above = band_energy(cut, from, to, 12600.0, 22050.0);
-    std::printf("[ deravovu vorez run ] above 9.2 kHz %.1f dB before, %.1f dB after; with a 12 kHz lowpass "
-                "9.2-11.8 kHz %.1f dB, above 12.6 kHz %.1f dB (re the programme below 8 kHz)\n",
-                10 * std::log10(before / programme + 1e-30), 10 * std::log10(after / programme),
-                10 * std::log10(cut_band / programme), 10 * std::log10(cut_above / programme + 1e-30));
+    std::printf(
+        "[ deravovu vorez run ] above 9.2 kHz %.1f dB before, %.1f dB after; with a 12 kHz lowpass "
+        "9.2-11.8 kHz %.1f dB, above 12.6 kHz %.1f dB (re the programme below 8 kHz)\n",
+        10 * std::log10(before / programme + 1e-30), 10 * std::log10(after / programme),
+        10 * std::log10(cut_band / programme), 10 * std::log10(cut_above / programme + 1e-30));
     EXPECT_GT(after, 1e-3 * programme);
     EXPECT_GT(after, 1e5 * before);
     EXPECT_GT(cut_band, 1e-4 * programme);
@@ -173,7 +181,8 @@ TEST_F(RestoreRun, DelossifierDelayIsCompensatedSoImpulsesKeepTheirPlaces) {
     for (const char* killer : {"1", "0"}) {
         SCOPED_TRACE(killer);
         const Channel out = left_of(
-            run(in, std::string("[Delossifier]\r\nEnabled=1\r\nPre-ringing killer enabled=") + killer + "\r\n"));
+            run(in, std::string("[Delossifier]\r\nEnabled=1\r\nPre-ringing killer enabled=") +
+                        killer + "\r\n"));
         ASSERT_GE(out.size(), n);
         for (std::size_t p : at) {
             std::size_t peak = p - 4000;
@@ -190,14 +199,17 @@ TEST_F(RestoreRun, EveryRestorationStageGivesTheSameOutputFor1To4Chains) {
     Channel l = lowpassed_noise(n, 11000.0, 21), r = lowpassed_noise(n, 11000.0, 22);
     for (std::size_t i = 0; i < n; ++i) l[i] += 0.2 * std::sin(kTwoPi * 55.0 * i / kRate);
     const std::vector<int16_t> in = pcm(l, r);
-    const std::string all = "[Dovo Duze]\r\nAll bass/highs effects Enabled=1\r\nEnabled=1\r\n"
-                            "[Deravovu Vorez]\r\nHighs On=1\r\n[Delossifier]\r\nEnabled=1\r\n";
+    const std::string all =
+        "[Dovo Duze]\r\nAll bass/highs effects Enabled=1\r\nEnabled=1\r\n"
+        "[Deravovu Vorez]\r\nHighs On=1\r\n[Delossifier]\r\nEnabled=1\r\n";
     const std::vector<uint8_t> one = run(in, "[Vantrel Configuration]\r\nCPU threads=1\r\n" + all);
     ASSERT_GT(one.size(), 4 * n);
     EXPECT_NE(one, run(in, ""));
     for (int chains : {2, 4}) {
         SCOPED_TRACE(chains);
-        EXPECT_EQ(run(in, "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(chains) + "\r\n" + all), one);
+        EXPECT_EQ(run(in, "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(chains) +
+                              "\r\n" + all),
+                  one);
     }
 }
 

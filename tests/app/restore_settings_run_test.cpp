@@ -24,14 +24,16 @@ constexpr std::size_t kHeader = 44;  // the canonical header the generator write
 std::vector<int16_t> stereo(std::size_t frames, const std::function<double(std::size_t)>& f) {
     std::vector<int16_t> out(2 * frames);
     for (std::size_t i = 0; i < frames; ++i)
-        out[2 * i] = out[2 * i + 1] = static_cast<int16_t>(std::lround(std::clamp(f(i), -32768.0, 32767.0)));
+        out[2 * i] = out[2 * i + 1] =
+            static_cast<int16_t>(std::lround(std::clamp(f(i), -32768.0, 32767.0)));
     return out;
 }
 
 std::vector<int16_t> read_pcm(const std::string& path) {
     const std::vector<uint8_t> b = siggen::read_file(path);
     std::vector<int16_t> s;
-    for (std::size_t i = kHeader; i + 1 < b.size(); i += 2) s.push_back(static_cast<int16_t>(b[i] | (b[i + 1] << 8)));
+    for (std::size_t i = kHeader; i + 1 < b.size(); i += 2)
+        s.push_back(static_cast<int16_t>(b[i] | (b[i + 1] << 8)));
     return s;
 }
 
@@ -49,14 +51,17 @@ int flat_runs(const std::vector<int16_t>& x, int channel) {
 }
 
 // RMS difference of channel 0 over the frames [from, to).
-double rms_error(const std::vector<int16_t>& a, const std::vector<int16_t>& b, std::size_t from, std::size_t to) {
+double rms_error(const std::vector<int16_t>& a, const std::vector<int16_t>& b, std::size_t from,
+                 std::size_t to) {
     double e = 0.0;
-    for (std::size_t i = from; i < to; ++i) e += std::pow(static_cast<double>(a[2 * i]) - b[2 * i], 2.0);
+    for (std::size_t i = from; i < to; ++i)
+        e += std::pow(static_cast<double>(a[2 * i]) - b[2 * i], 2.0);
     return std::sqrt(e / static_cast<double>(to - from));
 }
 
 double two_tone(std::size_t i, double peak) {
-    return peak * (0.6 * std::sin(kTwoPi * 440.0 * i / kRate) + 0.4 * std::sin(kTwoPi * 1320.0 * i / kRate + 0.3));
+    return peak * (0.6 * std::sin(kTwoPi * 440.0 * i / kRate) +
+                   0.4 * std::sin(kTwoPi * 1320.0 * i / kRate + 0.3));
 }
 
 class RestoreSettingsRun : public ::testing::Test {
@@ -68,7 +73,8 @@ protected:
         spill(dir_.file("stage.kvs"), text);
         RunStreams streams;
         streams.extra_env = {"NUMBER_OF_PROCESSORS=4"};
-        const RunResult r = run_vantrel(dir_, {"-q", "-s", "stage.kvs", "in.wav", "out.wav"}, streams);
+        const RunResult r =
+            run_vantrel(dir_, {"-q", "-s", "stage.kvs", "in.wav", "out.wav"}, streams);
         EXPECT_EQ(r.exit_code, 0) << r.err;
         std::vector<int16_t> out = read_pcm(dir_.file("out.wav"));
         EXPECT_EQ(out.size(), in.size());
@@ -80,13 +86,15 @@ protected:
 TEST_F(RestoreSettingsRun, DeclipperRebuildsTheFlatTopsOfAClippedTwoTone) {
     const std::size_t n = 4 * kRate;
     const auto clean = stereo(n, [](std::size_t i) { return two_tone(i, 1.6 * 16384.0); });
-    const auto clipped = stereo(n, [](std::size_t i) { return std::clamp(two_tone(i, 1.6 * 16384.0), -16384.0, 16384.0); });
+    const auto clipped = stereo(
+        n, [](std::size_t i) { return std::clamp(two_tone(i, 1.6 * 16384.0), -16384.0, 16384.0); });
     const auto out = run(clipped, "[Declipper]\r\nEnabled=1\r\n");
     const std::size_t from = kRate / 2, to = n - kRate / 2;
     const double before = rms_error(clipped, clean, from, to);
     const double after = rms_error(out, clean, from, to);
-    std::printf("[ declipper ] flat-topped runs %d -> %d, RMS error against the original %.1f -> %.1f\n",
-                flat_runs(clipped, 0), flat_runs(out, 0), before, after);
+    std::printf(
+        "[ declipper ] flat-topped runs %d -> %d, RMS error against the original %.1f -> %.1f\n",
+        flat_runs(clipped, 0), flat_runs(out, 0), before, after);
     EXPECT_GT(flat_runs(clipped, 0), 5000);
     EXPECT_LT(flat_runs(out, 0), flat_runs(clipped, 0) / 100);
     EXPECT_LT(flat_runs(out, 1), flat_runs(clipped, 1) / 100);
@@ -101,7 +109,8 @@ TEST_F(RestoreSettingsRun, DeclipperPassesUnclippedInputUnchanged) {
 
 TEST_F(RestoreSettingsRun, DequantiserBringsAnEightBitSineCloserToTheOriginal) {
     const std::size_t n = 3 * kRate;
-    const auto clean = stereo(n, [](std::size_t i) { return 16384.0 * std::sin(kTwoPi * 1000.0 * i / kRate + 0.2); });
+    const auto clean = stereo(
+        n, [](std::size_t i) { return 16384.0 * std::sin(kTwoPi * 1000.0 * i / kRate + 0.2); });
     const auto coarse = stereo(n, [](std::size_t i) {
         return std::round(16384.0 * std::sin(kTwoPi * 1000.0 * i / kRate + 0.2) / 256.0) * 256.0;
     });
@@ -109,8 +118,8 @@ TEST_F(RestoreSettingsRun, DequantiserBringsAnEightBitSineCloserToTheOriginal) {
     const std::size_t from = kRate / 2, to = n - kRate / 2;
     const double before = rms_error(coarse, clean, from, to);
     const double after = rms_error(out, clean, from, to);
-    std::printf("[ dequantizer ] RMS error against the original %.2f -> %.2f (%.1f dB)\n", before, after,
-                20.0 * std::log10(before / after));
+    std::printf("[ dequantizer ] RMS error against the original %.2f -> %.2f (%.1f dB)\n", before,
+                after, 20.0 * std::log10(before / after));
     EXPECT_GT(20.0 * std::log10(before / after), 4.0);
 }
 
@@ -120,16 +129,18 @@ TEST_F(RestoreSettingsRun, WorkersAndChainCountsGiveTheSameBytes) {
     // Different clipped programmes on the two channels.
     for (std::size_t i = 0; i < n; ++i) {
         in[2 * i] = static_cast<int16_t>(std::clamp(two_tone(i, 1.7 * 16384.0), -16384.0, 16384.0));
-        in[2 * i + 1] =
-            static_cast<int16_t>(std::clamp(1.5 * 20000.0 * std::sin(kTwoPi * 700.0 * i / kRate), -20000.0, 20000.0));
+        in[2 * i + 1] = static_cast<int16_t>(
+            std::clamp(1.5 * 20000.0 * std::sin(kTwoPi * 700.0 * i / kRate), -20000.0, 20000.0));
     }
-    const std::string stages = "[Declipper]\r\nEnabled=1\r\n[Dequantizer]\r\nEnabled=1\r\nInput bits=12\r\n";
+    const std::string stages =
+        "[Declipper]\r\nEnabled=1\r\n[Dequantizer]\r\nEnabled=1\r\nInput bits=12\r\n";
     std::vector<int16_t> first;
     for (const char* multicore : {"0", "1"})
         for (int chains : {1, 2, 4}) {
             SCOPED_TRACE(std::string(multicore) + " " + std::to_string(chains));
-            const auto out = run(in, stages + "[Vantrel Configuration]\r\nAllow multicore processing (new)=" + multicore +
-                                         "\r\nCPU threads=" + std::to_string(chains) + "\r\n");
+            const auto out =
+                run(in, stages + "[Vantrel Configuration]\r\nAllow multicore processing (new)=" +
+                            multicore + "\r\nCPU threads=" + std::to_string(chains) + "\r\n");
             if (first.empty()) {
                 first = out;
                 EXPECT_NE(out, in);

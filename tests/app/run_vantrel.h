@@ -28,22 +28,23 @@ extern char** environ;
 namespace vantrel::testing {
 
 struct RunResult {
-    int exit_code = -1;      // -1: ended by a signal or not started
-    int signal = 0;          // the signal that ended it, or 0
-    std::string err;         // standard error
-    std::string out;         // standard output
+    int exit_code = -1;  // -1: ended by a signal or not started
+    int signal = 0;      // the signal that ended it, or 0
+    std::string err;     // standard error
+    std::string out;     // standard output
 };
 
 // What to connect to the program's standard streams, and its limits.
 struct RunStreams {
     std::string stdin_path = "/dev/null";
-    int stdin_fd = -1;         // when >= 0, used as standard input instead
-    std::string stdout_path;   // empty: a file in the scratch folder, read back into `out`;
-                               // otherwise this path, not read back
-    int stdout_fd = -1;        // when >= 0, used as standard output instead
-    bool home_set = true;      // HOME is the scratch folder; false: HOME unset
-    std::vector<std::string> extra_env;   // further "NAME=value" entries (they replace inherited ones)
-    int64_t file_size_limit = -1;         // >= 0: the bytes a file the program writes may reach
+    int stdin_fd = -1;        // when >= 0, used as standard input instead
+    std::string stdout_path;  // empty: a file in the scratch folder, read back into `out`;
+                              // otherwise this path, not read back
+    int stdout_fd = -1;       // when >= 0, used as standard output instead
+    bool home_set = true;     // HOME is the scratch folder; false: HOME unset
+    std::vector<std::string>
+        extra_env;                 // further "NAME=value" entries (they replace inherited ones)
+    int64_t file_size_limit = -1;  // >= 0: the bytes a file the program writes may reach
 };
 
 inline std::string slurp(const std::string& path) {
@@ -71,7 +72,8 @@ inline std::string kvs(std::initializer_list<std::string> lines) {
 class ScratchDir {
 public:
     ScratchDir() {
-        std::string templ = (std::filesystem::temp_directory_path() / "vantrel_app_XXXXXX").string();
+        std::string templ =
+            (std::filesystem::temp_directory_path() / "vantrel_app_XXXXXX").string();
         path_ = ::mkdtemp(templ.data()) ? templ : std::string();
     }
     ~ScratchDir() {
@@ -89,7 +91,7 @@ private:
 struct Started {
     pid_t pid = -1;
     std::string err_path;
-    std::string out_path;   // empty: standard output is not read back
+    std::string out_path;  // empty: standard output is not read back
 };
 
 // Starts the program with `args` (argv[1..]) in `dir`, with HOME set to
@@ -99,7 +101,8 @@ inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::strin
                              const RunStreams& streams = {}) {
     Started started;
     started.err_path = dir.file(".stderr");
-    const std::string out_path = streams.stdout_path.empty() ? dir.file(".stdout") : streams.stdout_path;
+    const std::string out_path =
+        streams.stdout_path.empty() ? dir.file(".stdout") : streams.stdout_path;
     if (streams.stdout_fd < 0 && streams.stdout_path.empty()) started.out_path = out_path;
 
     // The inherited environment without HOME and USERPROFILE, and without
@@ -129,12 +132,16 @@ inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::strin
 
     // Everything the child needs is made before the fork: the child only
     // makes calls that are safe between a fork and an exec.
-    const int in = streams.stdin_fd >= 0 ? streams.stdin_fd : ::open(streams.stdin_path.c_str(), O_RDONLY | O_CLOEXEC);
-    const int out = streams.stdout_fd >= 0 ? streams.stdout_fd
-                                           : ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const int err = ::open(started.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int in = streams.stdin_fd >= 0 ? streams.stdin_fd
+                                         : ::open(streams.stdin_path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int out = streams.stdout_fd >= 0
+                        ? streams.stdout_fd
+                        : ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int err =
+        ::open(started.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const rlimit no_core{0, 0};
-    const rlimit size_limit{static_cast<rlim_t>(streams.file_size_limit), static_cast<rlim_t>(streams.file_size_limit)};
+    const rlimit size_limit{static_cast<rlim_t>(streams.file_size_limit),
+                            static_cast<rlim_t>(streams.file_size_limit)};
     if (in >= 0 && out >= 0 && err >= 0) {
         started.pid = ::fork();
         if (started.pid == 0) {
@@ -165,8 +172,7 @@ inline RunResult finish_vantrel(const Started& started) {
     RunResult result;
     if (started.pid <= 0) return result;
     int status = 0;
-    while (::waitpid(started.pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(started.pid, &status, 0) < 0 && errno == EINTR) {}
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     result.err = slurp(started.err_path);
@@ -180,7 +186,8 @@ inline bool wait_while_running(const Started& started, const std::function<bool(
     for (;;) {
         if (ready()) return true;
         siginfo_t info{};
-        if (::waitid(P_PID, static_cast<id_t>(started.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        if (::waitid(P_PID, static_cast<id_t>(started.pid), &info, WEXITED | WNOHANG | WNOWAIT) ==
+                0 &&
             info.si_pid == started.pid)
             return false;
         std::this_thread::yield();

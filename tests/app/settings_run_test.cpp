@@ -20,8 +20,8 @@ class SettingsRun : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(dir.path().empty());
-        ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
-                                       siggen::wav_bytes(siggen::sine(44100, 0.05, 1000, 0.25), 44100)));
+        ASSERT_TRUE(siggen::write_file(
+            dir.file("in.wav"), siggen::wav_bytes(siggen::sine(44100, 0.05, 1000, 0.25), 44100)));
     }
     // The export of a run without settings file: the default preset.
     std::string defaults() {
@@ -56,9 +56,13 @@ TEST_F(SettingsRun, ExportWritesTheSettingsFile) {
     };
     const Case cases[] = {
         {{"-x", "out.kvs"}, "Saving current settings to out.kvs\n", false},
-        {{"--export", "out.kvs", "in.wav", "out.wav"}, "Saving current settings to out.kvs\n", true},
+        {{"--export", "out.kvs", "in.wav", "out.wav"},
+         "Saving current settings to out.kvs\n",
+         true},
         {{"-X", "out.kvs"}, "Saving current settings+configuration to out.kvs\n", false},
-        {{"in.wav", "--EXPORT", "out.kvs", "out.wav"}, "Saving current settings+configuration to out.kvs\n", true},
+        {{"in.wav", "--EXPORT", "out.kvs", "out.wav"},
+         "Saving current settings+configuration to out.kvs\n",
+         true},
     };
     std::string first;
     for (const Case& c : cases) {
@@ -89,7 +93,8 @@ TEST_F(SettingsRun, ReadSettingsReachTheExport) {
     // Every value comes back as it was written ("Preset active" keeps -1,
     // no preset).
     const std::string& base = exported;
-    const std::string changed = replaced(base, "\r\nExtra loudness - Enabled=0\r\n", "\r\nExtra loudness - Enabled=1\r\n");
+    const std::string changed =
+        replaced(base, "\r\nExtra loudness - Enabled=0\r\n", "\r\nExtra loudness - Enabled=1\r\n");
     spill(dir.file("changed.kvs"), changed);
     struct Case {
         const char* name;
@@ -99,10 +104,18 @@ TEST_F(SettingsRun, ReadSettingsReachTheExport) {
     };
     const Case cases[] = {
         // Read back, the export gives the same file.
-        {"round trip", {"-s", "same.kvs", "-x", "again.kvs"}, &base, "using settings from same.kvs"},
-        {"a changed value", {"--kvs", "changed.kvs", "-x", "again.kvs"}, &changed, "using settings from changed.kvs"},
+        {"round trip",
+         {"-s", "same.kvs", "-x", "again.kvs"},
+         &base,
+         "using settings from same.kvs"},
+        {"a changed value",
+         {"--kvs", "changed.kvs", "-x", "again.kvs"},
+         &changed,
+         "using settings from changed.kvs"},
         // A missing file is told and the run goes on with the default preset.
-        {"missing file", {"-s", "missing.kvs", "-x", "again.kvs"}, &base,
+        {"missing file",
+         {"-s", "missing.kvs", "-x", "again.kvs"},
+         &base,
          "Error: Could not open KVS file 'missing.kvs'\n\n"},
     };
     for (const Case& c : cases) {
@@ -126,21 +139,24 @@ TEST_F(SettingsRun, ReadSettingsReachTheExport) {
 
 TEST_F(SettingsRun, FailedExportEndsWithCodeTwo) {
     ASSERT_TRUE(std::filesystem::create_directory(dir.file("locked")));
-    std::filesystem::permissions(dir.file("locked"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const bool root = ::geteuid() == 0;   // root writes anywhere
+    std::filesystem::permissions(dir.file("locked"), std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_exec);
+    const bool root = ::geteuid() == 0;  // root writes anywhere
     for (const char* path : {"no/such/folder/out.kvs", "locked/out.kvs"}) {
         if (root && std::string(path).rfind("locked", 0) == 0) continue;
         SCOPED_TRACE(path);
         const RunResult r = run_vantrel(dir, {"-x", path, "in.wav", "out.wav"});
         EXPECT_EQ(r.exit_code, 2) << r.err;
-        EXPECT_NE(r.err.find(std::string("Error writing file ") + path + "\n"), std::string::npos) << r.err;
-        EXPECT_FALSE(std::filesystem::exists(dir.file("out.wav"))) << "no audio after a failed export";
+        EXPECT_NE(r.err.find(std::string("Error writing file ") + path + "\n"), std::string::npos)
+            << r.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out.wav")))
+            << "no audio after a failed export";
     }
 }
 
 TEST_F(SettingsRun, FullVerboseListsEveryReadValue) {
-    const std::string changed =
-        replaced(defaults(), "\r\nExtra loudness - Enabled=0\r\n", "\r\nExtra loudness - Enabled=1\r\n");
+    const std::string changed = replaced(defaults(), "\r\nExtra loudness - Enabled=0\r\n",
+                                         "\r\nExtra loudness - Enabled=1\r\n");
     spill(dir.file("changed.kvs"), changed);
     const RunResult r = run_vantrel(dir, {"-V", "-s", "changed.kvs", "in.wav", "out.wav"});
     EXPECT_EQ(r.exit_code, 0) << r.err;
@@ -155,9 +171,11 @@ TEST_F(SettingsRun, FullVerboseListsEveryReadValue) {
     for (const std::string& line : listed) {
         const std::size_t colon = line.find(':');
         const std::size_t equals = line.find(" = ");
-        EXPECT_TRUE(colon != std::string::npos && equals != std::string::npos && colon < equals) << line;
+        EXPECT_TRUE(colon != std::string::npos && equals != std::string::npos && colon < equals)
+            << line;
     }
-    EXPECT_NE(std::find(listed.begin(), listed.end(), "Common:Extra loudness - Enabled = 1"), listed.end());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "Common:Extra loudness - Enabled = 1"),
+              listed.end());
 }
 
 }  // namespace

@@ -56,58 +56,139 @@ TEST(HangsAndSilentFailures, BadSettingsSourcesAndOptionValuesAreToldNotFollowed
         std::function<void(const ScratchDir&)> prepare;
         std::vector<std::string> args;
         int exit_code;
-        std::string message;   // on standard error ("" with `quiet_err`: nothing at all)
+        std::string message;  // on standard error ("" with `quiet_err`: nothing at all)
         bool quiet_err;
         std::string exported;  // a line the export holds, when not empty
     };
     auto none = [](const ScratchDir&) {};
     auto input = [](const ScratchDir& d) {
-        ASSERT_TRUE(siggen::write_file(d.file("in.wav"), siggen::wav_bytes(siggen::sine(44100, 0.1, 440, 0.2), 44100)));
+        ASSERT_TRUE(siggen::write_file(
+            d.file("in.wav"), siggen::wav_bytes(siggen::sine(44100, 0.1, 440, 0.2), 44100)));
     };
     const std::string cannot_open = "Error: Could not open KVS file '";
     const Case cases[] = {
         // Settings sources: only a bounded regular file is read; the run goes
         // on with the defaults.
-        {"-s of /dev/zero never ended", none, {"-s", "/dev/zero", "-x", "out.kvs"}, 0, cannot_open + "/dev/zero'\n\n", false, ""},
-        {"-s of /dev/urandom grew without bound", none, {"-s", "/dev/urandom", "-x", "out.kvs"}, 0,
-         cannot_open + "/dev/urandom'\n\n", false, ""},
+        {"-s of /dev/zero never ended",
+         none,
+         {"-s", "/dev/zero", "-x", "out.kvs"},
+         0,
+         cannot_open + "/dev/zero'\n\n",
+         false,
+         ""},
+        {"-s of /dev/urandom grew without bound",
+         none,
+         {"-s", "/dev/urandom", "-x", "out.kvs"},
+         0,
+         cannot_open + "/dev/urandom'\n\n",
+         false,
+         ""},
         {"-s of a FIFO without a writer never ended",
          [](const ScratchDir& d) { ASSERT_EQ(::mkfifo(d.file("fifo.kvs").c_str(), 0600), 0); },
-         {"-s", "fifo.kvs", "-x", "out.kvs"}, 0, cannot_open + "fifo.kvs'\n\n", false, ""},
+         {"-s", "fifo.kvs", "-x", "out.kvs"},
+         0,
+         cannot_open + "fifo.kvs'\n\n",
+         false,
+         ""},
         {"-s of a folder was accepted silently",
          [](const ScratchDir& d) { ASSERT_EQ(::mkdir(d.file("folder.kvs").c_str(), 0700), 0); },
-         {"-s", "folder.kvs", "-x", "out.kvs"}, 0, cannot_open + "folder.kvs'\n\n", false, ""},
+         {"-s", "folder.kvs", "-x", "out.kvs"},
+         0,
+         cannot_open + "folder.kvs'\n\n",
+         false,
+         ""},
         {"-s of a huge file was read whole",
          [](const ScratchDir& d) { spill(d.file("huge.kvs"), std::string((4 << 20) + 1, '\n')); },
-         {"-s", "huge.kvs", "-x", "out.kvs"}, 0, cannot_open + "huge.kvs'\n\n", false, ""},
+         {"-s", "huge.kvs", "-x", "out.kvs"},
+         0,
+         cannot_open + "huge.kvs'\n\n",
+         false,
+         ""},
         {"a byte-order mark lost the first section",
          [](const ScratchDir& d) {
              spill(d.file("bom.kvs"), "\xEF\xBB\xBF[Vantrel Configuration]\r\nCPU threads=3\r\n");
          },
-         {"-q", "-s", "bom.kvs", "-X", "out.kvs"}, 0, "", true, "CPU threads=3\r\n"},
+         {"-q", "-s", "bom.kvs", "-X", "out.kvs"},
+         0,
+         "",
+         true,
+         "CPU threads=3\r\n"},
         // Loudness options outside the range their meaning allows.
-        {"a true-peak ceiling of -200 dB gave silence", none, {"-1", "--r128-true-peak", "200", "in.wav", "out.wav"},
-         1, "Error: --r128-true-peak: Invalid R128 True Peak level (-200.000000).\n       Try values like 1", false, ""},
-        {"a true-peak ceiling below the gate", none, {"--r128-true-peak", "70.5", "in.wav", "out.wav"}, 1,
-         "Invalid R128 True Peak level (-70.500000).", false, ""},
-        {"a true-peak value that is no number", none, {"--r128-true-peak", "loud", "in.wav", "out.wav"}, 1,
-         "Invalid R128 True Peak level (-0.000000).", false, ""},
-        {"a target below the gate", none, {"--r128-target", "71", "in.wav", "out.wav"}, 1,
-         "Error: --r128-target: Invalid R128 target value (-71.000000).", false, ""},
-        {"a target beyond any number", none, {"--r128-target", "1e999", "in.wav", "out.wav"}, 1,
-         "Invalid R128 target value (-inf).", false, ""},
-        {"a precision wider than the measurement", none, {"--r128-precision", "71", "in.wav", "out.wav"}, 1,
-         "Error: --r128-precision: Invalid R128 precision value (71.000000).\n       Try values like 0.1", false, ""},
-        {"a precision that is no number", none, {"--r128-precision", "tight", "in.wav", "out.wav"}, 1,
-         "Invalid R128 precision value (0.000000).", false, ""},
+        {"a true-peak ceiling of -200 dB gave silence",
+         none,
+         {"-1", "--r128-true-peak", "200", "in.wav", "out.wav"},
+         1,
+         "Error: --r128-true-peak: Invalid R128 True Peak level (-200.000000).\n       Try values "
+         "like 1",
+         false,
+         ""},
+        {"a true-peak ceiling below the gate",
+         none,
+         {"--r128-true-peak", "70.5", "in.wav", "out.wav"},
+         1,
+         "Invalid R128 True Peak level (-70.500000).",
+         false,
+         ""},
+        {"a true-peak value that is no number",
+         none,
+         {"--r128-true-peak", "loud", "in.wav", "out.wav"},
+         1,
+         "Invalid R128 True Peak level (-0.000000).",
+         false,
+         ""},
+        {"a target below the gate",
+         none,
+         {"--r128-target", "71", "in.wav", "out.wav"},
+         1,
+         "Error: --r128-target: Invalid R128 target value (-71.000000).",
+         false,
+         ""},
+        {"a target beyond any number",
+         none,
+         {"--r128-target", "1e999", "in.wav", "out.wav"},
+         1,
+         "Invalid R128 target value (-inf).",
+         false,
+         ""},
+        {"a precision wider than the measurement",
+         none,
+         {"--r128-precision", "71", "in.wav", "out.wav"},
+         1,
+         "Error: --r128-precision: Invalid R128 precision value (71.000000).\n       Try values "
+         "like 0.1",
+         false,
+         ""},
+        {"a precision that is no number",
+         none,
+         {"--r128-precision", "tight", "in.wav", "out.wav"},
+         1,
+         "Invalid R128 precision value (0.000000).",
+         false,
+         ""},
         // The edges of the ranges are values.
-        {"the widest values are accepted", input,
-         {"-q", "-1", "--r128-target", "70", "--r128-true-peak", "70", "--r128-precision", "70", "in.wav", "out.wav"},
-         0, "", false, ""},
+        {"the widest values are accepted",
+         input,
+         {"-q", "-1", "--r128-target", "70", "--r128-true-peak", "70", "--r128-precision", "70",
+          "in.wav", "out.wav"},
+         0,
+         "",
+         false,
+         ""},
         // A quiet run without -s: a missing default file is the normal case.
-        {"a quiet run told of a missing default settings file", input, {"-q", "in.wav", "out.wav"}, 0, "", true, ""},
-        {"a quiet run names a missing -s file", input, {"-q", "-s", "missing.kvs", "in.wav", "out.wav"}, 0,
-         cannot_open + "missing.kvs'\n\n", false, ""},
+        {"a quiet run told of a missing default settings file",
+         input,
+         {"-q", "in.wav", "out.wav"},
+         0,
+         "",
+         true,
+         ""},
+        {"a quiet run names a missing -s file",
+         input,
+         {"-q", "-s", "missing.kvs", "in.wav", "out.wav"},
+         0,
+         cannot_open + "missing.kvs'\n\n",
+         false,
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -174,7 +255,8 @@ protected:
         ::setenv("HOME", dir.path().c_str(), 1);
         std::fflush(stderr);
         const int saved = ::dup(2);
-        const int file = ::open(dir.file("err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int file =
+            ::open(dir.file("err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         ::dup2(file, 2);
         if (fail_after != nullptr) t_allocations_before_failure = *fail_after;
         const int code = run_program(static_cast<int>(argv.size()), argv.data());
@@ -184,7 +266,10 @@ protected:
         ::dup2(saved, 2);
         ::close(saved);
         ::close(file);
-        if (home != nullptr) ::setenv("HOME", old_home.c_str(), 1); else ::unsetenv("HOME");
+        if (home != nullptr)
+            ::setenv("HOME", old_home.c_str(), 1);
+        else
+            ::unsetenv("HOME");
         err = slurp(dir.file("err.txt"));
         return code;
     }
@@ -202,11 +287,20 @@ TEST_F(InProcessRun, AProcessingThreadFailureEndsTheRunWithCodeTwo) {
         const char* reason;
     };
     const Case cases[] = {
-        {"an allocation failure on a chain thread ended the program", &chain_thread_out_of_memory, nullptr, {},
+        {"an allocation failure on a chain thread ended the program",
+         &chain_thread_out_of_memory,
+         nullptr,
+         {},
          "ProcessingChain Thread: std::bad_alloc"},
-        {"an allocation failure in a loudness pass ended the program", &chain_thread_out_of_memory, nullptr, {"-1"},
+        {"an allocation failure in a loudness pass ended the program",
+         &chain_thread_out_of_memory,
+         nullptr,
+         {"-1"},
          "ProcessingChain Thread: std::bad_alloc"},
-        {"an exception on the collect thread ended the program", nullptr, &collect_thread_exception, {},
+        {"an exception on the collect thread ended the program",
+         nullptr,
+         &collect_thread_exception,
+         {},
          "Collect thread: the rings cannot grow"},
     };
     for (const Case& c : cases) {
@@ -223,7 +317,9 @@ TEST_F(InProcessRun, AProcessingThreadFailureEndsTheRunWithCodeTwo) {
         EXPECT_EQ(run(args, err), 2);
         chain_block_test_hook.store(nullptr);
         collect_test_hook.store(nullptr);
-        EXPECT_NE(err.find("Error: processing stopped, " + dir.file("out.wav") + " is incomplete: "), std::string::npos)
+        EXPECT_NE(
+            err.find("Error: processing stopped, " + dir.file("out.wav") + " is incomplete: "),
+            std::string::npos)
             << err;
         EXPECT_NE(err.find(c.reason), std::string::npos) << err;
         EXPECT_TRUE(temp_leftovers(std::filesystem::temp_directory_path().string()).empty());
@@ -247,9 +343,11 @@ TEST_F(InProcessRun, AnAllocationFailureAnywhereEndsTheRunWithAMessage) {
     // before the failure made the teardown wait for ever. The allocations
     // of a whole run are counted first, then failed one after another, in
     // about a hundred steps.
-    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(siggen::sine(44100, 0.1, 440, 0.2), 44100)));
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                   siggen::wav_bytes(siggen::sine(44100, 0.1, 440, 0.2), 44100)));
     spill(dir.file("dsp_vantrel.ini"), "[Vantrel Configuration]\r\nCPU threads=2\r\n");
-    const std::vector<std::string> args = {"-q", "-x", dir.file("out.kvs"), dir.file("in.wav"), dir.file("out.wav")};
+    const std::vector<std::string> args = {"-q", "-x", dir.file("out.kvs"), dir.file("in.wav"),
+                                           dir.file("out.wav")};
     std::string err;
     ASSERT_EQ(run(args, err), 0) << err;  // once, so what a process sets up once is there
     init_fft_specs();
@@ -264,8 +362,10 @@ TEST_F(InProcessRun, AnAllocationFailureAnywhereEndsTheRunWithAMessage) {
     // engine's construction, and a finer stretch over its last hundredth.
     std::vector<long> steps;
     for (long before = 0; before < all; before += std::max(1L, all / 100)) steps.push_back(before);
-    for (long before = all - all / 10; before < all; before += std::max(1L, all / 1000)) steps.push_back(before);
-    for (long before = all - all / 100; before < all; before += std::max(1L, all / 2000)) steps.push_back(before);
+    for (long before = all - all / 10; before < all; before += std::max(1L, all / 1000))
+        steps.push_back(before);
+    for (long before = all - all / 100; before < all; before += std::max(1L, all / 2000))
+        steps.push_back(before);
     std::sort(steps.begin(), steps.end());
     steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
     for (const long before : steps) {
@@ -286,12 +386,15 @@ TEST_F(InProcessRun, AnAllocationFailureAnywhereEndsTheRunWithAMessage) {
         }
         if (code == 2) {
             ++processing;
-            EXPECT_NE(err.find("Error: processing stopped, " + dir.file("out.wav") + " is incomplete: "),
-                      std::string::npos) << err;
+            EXPECT_NE(
+                err.find("Error: processing stopped, " + dir.file("out.wav") + " is incomplete: "),
+                std::string::npos)
+                << err;
         } else {
             EXPECT_EQ(code, 1) << err;
             EXPECT_NE(err.find("Error: "), std::string::npos) << err;
-            building += err.find("Error: cannot create the processing objects: std::bad_alloc\n") != std::string::npos;
+            building += err.find("Error: cannot create the processing objects: std::bad_alloc\n") !=
+                        std::string::npos;
         }
     }
     EXPECT_GT(building, 0) << "no failure fell into the engine's construction";
@@ -308,7 +411,9 @@ TEST_F(InProcessRun, ABlockWhoseScratchClaimFailedIsDropped) {
     // An empty settings file keeps every stage off.
     spill(dir.file("empty.kvs"), "");
     std::string err;
-    EXPECT_EQ(run({"-q", "-s", dir.file("empty.kvs"), dir.file("in.wav"), dir.file("out.wav")}, err), 0) << err;
+    EXPECT_EQ(
+        run({"-q", "-s", dir.file("empty.kvs"), dir.file("in.wav"), dir.file("out.wav")}, err), 0)
+        << err;
     const auto output = file_samples(dir.file("out.wav"));
     ASSERT_EQ(output.size(), input.size());
     // Every stage is off: away from the dropped block the output is the

@@ -26,8 +26,10 @@ Pcm tone_steps(double seconds, double hz, double db_first, double split, double 
     Pcm out(2 * n);
     for (std::size_t i = 0; i < n; ++i) {
         const double db = static_cast<double>(i) < split * kRate ? db_first : db_second;
-        const double v = kFullScale * std::pow(10.0, db / 20.0) * std::sin(2.0 * kPi * hz * static_cast<double>(i) / kRate);
-        out[2 * i] = out[2 * i + 1] = static_cast<int16_t>(std::lround(std::clamp(v, -32768.0, 32767.0)));
+        const double v = kFullScale * std::pow(10.0, db / 20.0) *
+                         std::sin(2.0 * kPi * hz * static_cast<double>(i) / kRate);
+        out[2 * i] = out[2 * i + 1] =
+            static_cast<int16_t>(std::lround(std::clamp(v, -32768.0, 32767.0)));
     }
     return out;
 }
@@ -38,7 +40,8 @@ double band_db(const Pcm& s, double hz) {
     const double w = 2.0 * kPi * hz / kRate;
     const double alpha = std::sin(w) / (2.0 * 1.4);
     const double a0 = 1.0 + alpha;
-    const double b0 = alpha / a0, b2 = -alpha / a0, a1 = -2.0 * std::cos(w) / a0, a2 = (1.0 - alpha) / a0;
+    const double b0 = alpha / a0, b2 = -alpha / a0, a1 = -2.0 * std::cos(w) / a0,
+                 a2 = (1.0 - alpha) / a0;
     double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0, e = 0.0;
     const std::size_t n = s.size() / 2;
     for (std::size_t i = 0; i < n; ++i) {
@@ -56,27 +59,32 @@ double band_db(const Pcm& s, double hz) {
 // "Post Agc Compressor" behind the AGC, on the spectral path ("Old"), with
 // a threshold of `relative` times the AGC's maximum volume; `on` false
 // keeps the AGC alone.
-std::string post_agc(bool on, const std::string& relative, const std::string& ratio, int threads = 0) {
-    return kvs({"[Vantrel Configuration]", "CPU threads=" + std::to_string(threads == 0 ? 1 : threads),
-                "[Pre Compressor]", "Enabled=1", "[Post Agc Compressor]", std::string("Enabled=") + (on ? "1" : "0"),
-                "Compressor Type=Old", "Relative threshold level=" + relative, "Ratio=" + ratio, "Knee=0",
-                "Detection type=Peak", "Feedback=0", "Channel separation=1"});
+std::string post_agc(bool on, const std::string& relative, const std::string& ratio,
+                     int threads = 0) {
+    return kvs({"[Vantrel Configuration]",
+                "CPU threads=" + std::to_string(threads == 0 ? 1 : threads), "[Pre Compressor]",
+                "Enabled=1", "[Post Agc Compressor]", std::string("Enabled=") + (on ? "1" : "0"),
+                "Compressor Type=Old", "Relative threshold level=" + relative, "Ratio=" + ratio,
+                "Knee=0", "Detection type=Peak", "Feedback=0", "Channel separation=1"});
 }
 
 std::string singleband2(const std::string& threshold, const std::string& ratio, int threads = 1) {
-    return kvs({"[Vantrel Configuration]", "CPU threads=" + std::to_string(threads), "[Singleband Compressor 2]",
-                "Enabled=1", "Compressor Type=Old", "Threshold level=" + threshold, "Ratio=" + ratio, "Knee=0",
-                "Detection type=Peak", "Feedback=0", "Channel separation=1"});
+    return kvs({"[Vantrel Configuration]", "CPU threads=" + std::to_string(threads),
+                "[Singleband Compressor 2]", "Enabled=1", "Compressor Type=Old",
+                "Threshold level=" + threshold, "Ratio=" + ratio, "Knee=0", "Detection type=Peak",
+                "Feedback=0", "Channel separation=1"});
 }
 
 class SpectralCompressorRun : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(dir_.path().empty()); }
 
-    std::vector<uint8_t> run_bytes(const Pcm& in, const std::string& settings, const std::string& name) {
+    std::vector<uint8_t> run_bytes(const Pcm& in, const std::string& settings,
+                                   const std::string& name) {
         EXPECT_TRUE(siggen::write_file(dir_.file(name + "_in.wav"), siggen::wav_bytes(in, kRate)));
         spill(dir_.file(name + ".kvs"), settings);
-        const RunResult r = run_vantrel(dir_, {"-q", "-s", name + ".kvs", name + "_in.wav", name + ".wav"}, {});
+        const RunResult r =
+            run_vantrel(dir_, {"-q", "-s", name + ".kvs", name + "_in.wav", name + ".wav"}, {});
         EXPECT_EQ(r.exit_code, 0) << r.err;
         return siggen::read_file(dir_.file(name + ".wav"));
     }
@@ -105,8 +113,10 @@ TEST_F(SpectralCompressorRun, PostAgcCompressorCompressesAToneByItsRatio) {
         const double in_quiet = tone_db(dry, 1000.0, 1.5, 3.0);
         const double out_quiet = tone_db(wet, 1000.0, 1.5, 3.0);
         const double measured = (in_loud - t_db) / (out_loud - t_db);
-        std::printf("[ AG-C ] ratio %s: T %.2f dBFS, loud %.2f -> %.2f dBFS (ratio %.2f), quiet %.2f -> %.2f dBFS\n",
-                    ratio, t_db, in_loud, out_loud, measured, in_quiet, out_quiet);
+        std::printf(
+            "[ AG-C ] ratio %s: T %.2f dBFS, loud %.2f -> %.2f dBFS (ratio %.2f), quiet %.2f -> "
+            "%.2f dBFS\n",
+            ratio, t_db, in_loud, out_loud, measured, in_quiet, out_quiet);
         ASSERT_GT(in_loud, t_db + 6.0) << "the loud part lies well above the threshold";
         EXPECT_NEAR(measured, std::stod(ratio), 0.05 * std::stod(ratio));
         if (in_quiet < t_db - 3.0) {
@@ -122,8 +132,9 @@ TEST_F(SpectralCompressorRun, Singleband2CompressesAToneByItsRatio) {
     const double in_loud = tone_db(in, 700.0, 3.5, 5.0);
     const double out_loud = tone_db(out, 700.0, 3.5, 5.0);
     const double measured = (in_loud - t_db) / (out_loud - t_db);
-    std::printf("[ SB2 ] ratio 3: loud %.2f -> %.2f dBFS (ratio %.2f); quiet %.2f -> %.2f dBFS\n", in_loud, out_loud,
-                measured, tone_db(in, 700.0, 0.5, 2.0), tone_db(out, 700.0, 0.5, 2.0));
+    std::printf("[ SB2 ] ratio 3: loud %.2f -> %.2f dBFS (ratio %.2f); quiet %.2f -> %.2f dBFS\n",
+                in_loud, out_loud, measured, tone_db(in, 700.0, 0.5, 2.0),
+                tone_db(out, 700.0, 0.5, 2.0));
     EXPECT_NEAR(measured, 3.0, 0.15);
     EXPECT_NEAR(tone_db(out, 700.0, 0.5, 2.0), tone_db(in, 700.0, 0.5, 2.0), 0.3);
 }
@@ -136,8 +147,9 @@ TEST_F(SpectralCompressorRun, SteadyNoiseKeepsItsSpectrum) {
     const double bands[] = {120.0, 1000.0, 7000.0};
     double change[3];
     for (int i = 0; i < 3; ++i) change[i] = band_db(wet, bands[i]) - band_db(dry, bands[i]);
-    std::printf("[ AG-C ] pink noise band changes: 120 Hz %+.2f dB, 1 kHz %+.2f dB, 7 kHz %+.2f dB\n", change[0],
-                change[1], change[2]);
+    std::printf(
+        "[ AG-C ] pink noise band changes: 120 Hz %+.2f dB, 1 kHz %+.2f dB, 7 kHz %+.2f dB\n",
+        change[0], change[1], change[2]);
     EXPECT_LT(change[1], -1.0) << "the noise is compressed";
     EXPECT_NEAR(change[0], change[1], 0.5);
     EXPECT_NEAR(change[2], change[1], 0.5);
@@ -155,7 +167,8 @@ TEST_F(SpectralCompressorRun, OutputDoesNotDependOnTheChainCount) {
     const Pcm in = siggen::programme(kRate, 5.0, 3);
     for (int stage = 0; stage < 2; ++stage) {
         auto settings = [&](int threads) {
-            return stage == 0 ? post_agc(true, "0.2", "4", threads) : singleband2("4096", "4", threads);
+            return stage == 0 ? post_agc(true, "0.2", "4", threads)
+                              : singleband2("4096", "4", threads);
         };
         const std::vector<uint8_t> one = run_bytes(in, settings(1), "chains1");
         ASSERT_GT(one.size(), kHeader);

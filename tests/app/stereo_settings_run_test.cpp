@@ -105,7 +105,8 @@ std::string curve_lines(const std::function<double(double)>& level) {
     std::string last;
     for (int i = 0; i < 256; ++i) {
         const double f = 10.0 * std::pow(2400.0, i / 256.0);
-        const std::string name = "PEQ " + std::to_string(static_cast<long>(std::floor(f + 0.5))) + " Hz";
+        const std::string name =
+            "PEQ " + std::to_string(static_cast<long>(std::floor(f + 0.5))) + " Hz";
         if (name == last) continue;
         last = name;
         char value[32];
@@ -135,12 +136,16 @@ TEST_F(StereoSettingsRun, OutputHighpassCutsTheRumbleAndKeepsTheProgramme) {
     // 1 kHz tone stays within the filter's 0.1 dB ripple.
     const std::size_t n = 3 * kRate;
     const Stereo in = make(n, [](std::size_t i, double& l, double& r) {
-        l = r = 0.3 * std::sin(kTwoPi * 30.0 * i / kRate) + 0.3 * std::sin(kTwoPi * 1000.0 * i / kRate);
+        l = r =
+            0.3 * std::sin(kTwoPi * 30.0 * i / kRate) + 0.3 * std::sin(kTwoPi * 1000.0 * i / kRate);
     });
-    const Stereo out = run(in, "[Output Filter]\r\nEnabled=1\r\nHighpass filter=100\r\n"
-                               "Highpass filter linearity=No\r\nNon-phase-linear highpass filter order=8\r\n");
+    const Stereo out =
+        run(in,
+            "[Output Filter]\r\nEnabled=1\r\nHighpass filter=100\r\n"
+            "Highpass filter linearity=No\r\nNon-phase-linear highpass filter order=8\r\n");
     const std::size_t from = kRate, to = n - 8192;
-    std::printf("[ output highpass ] 30 Hz %.1f dB, 1 kHz %.3f dB\n", db(amplitude(out.l, from, to, 30.0) / 0.3),
+    std::printf("[ output highpass ] 30 Hz %.1f dB, 1 kHz %.3f dB\n",
+                db(amplitude(out.l, from, to, 30.0) / 0.3),
                 db(amplitude(out.l, from, to, 1000.0) / 0.3));
     EXPECT_LT(db(amplitude(out.l, from, to, 30.0) / 0.3), -60.0);
     EXPECT_NEAR(db(amplitude(out.l, from, to, 1000.0) / 0.3), 0.0, 0.12);
@@ -177,8 +182,8 @@ TEST_F(StereoSettingsRun, PhaseRotationSpreadsAPulseAndKeepsThePower) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Stereo out = run(in, c.settings);
-        std::printf("[ %-12s ] pulse train peak/RMS %.3f -> %.3f, power %+.3f dB\n", c.what, crest(in.l), crest(out.l),
-                    db(rms(out.l, from, to) / rms(in.l, from, to)));
+        std::printf("[ %-12s ] pulse train peak/RMS %.3f -> %.3f, power %+.3f dB\n", c.what,
+                    crest(in.l), crest(out.l), db(rms(out.l, from, to) / rms(in.l, from, to)));
         EXPECT_LT(crest(out.l), 0.6 * crest(in.l));
         EXPECT_NEAR(db(rms(out.l, from, to) / rms(in.l, from, to)), 0.0, 0.5);
         EXPECT_NEAR(db(rms(out.r, from, to) / rms(in.r, from, to)), 0.0, 0.5);
@@ -190,7 +195,8 @@ TEST_F(StereoSettingsRun, ImageWidthScalesTheSideAndAzimuthLinesTheChannelsUp) {
     // 0 folds to mono; the mid stays.
     const std::size_t n = 3 * kRate;
     const Stereo narrow = make(n, [](std::size_t i, double& l, double& r) {
-        const double x = 0.2 * std::sin(kTwoPi * 440.0 * i / kRate) + 0.1 * std::sin(kTwoPi * 3100.0 * i / kRate);
+        const double x = 0.2 * std::sin(kTwoPi * 440.0 * i / kRate) +
+                         0.1 * std::sin(kTwoPi * 3100.0 * i / kRate);
         l = 2.0 * x;
         r = x;
     });
@@ -202,10 +208,11 @@ TEST_F(StereoSettingsRun, ImageWidthScalesTheSideAndAzimuthLinesTheChannelsUp) {
     const Case cases[] = {{"0.5", 0.5}, {"0", 0.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
-        const Stereo out =
-            run(narrow, std::string("[Stereo]\r\nStereo Image Enabled=1\r\nImage width amplifier=") + c.width + "\r\n");
-        std::printf("[ stereo image ] width %s: side/mid %.4f -> %.4f\n", c.width, width(narrow, from, to),
-                    width(out, from, to));
+        const Stereo out = run(
+            narrow, std::string("[Stereo]\r\nStereo Image Enabled=1\r\nImage width amplifier=") +
+                        c.width + "\r\n");
+        std::printf("[ stereo image ] width %s: side/mid %.4f -> %.4f\n", c.width,
+                    width(narrow, from, to), width(out, from, to));
         EXPECT_NEAR(width(out, from, to), c.side_factor * width(narrow, from, to), 0.003);
     }
 
@@ -247,7 +254,8 @@ TEST_F(StereoSettingsRun, DelaysPutTheirSamplesBetweenTheChannels) {
     Channel added(n);
     for (std::size_t i = 0; i < n; ++i) added[i] = acr.l[i] - in.l[i];
     EXPECT_EQ(best_lag(added, side, from, to, 0, 1200), 882);
-    std::printf("[ ACR stereo ] side/mid %.4f -> %.4f\n", width(in, from, to), width(acr, from, to));
+    std::printf("[ ACR stereo ] side/mid %.4f -> %.4f\n", width(in, from, to),
+                width(acr, from, to));
     EXPECT_GT(width(acr, from, to), 1.03 * width(in, from, to));
 }
 
@@ -258,11 +266,14 @@ TEST_F(StereoSettingsRun, EqualiserAndPhaseEqualiserFollowTheirCurves) {
     {
         const std::size_t n = 3 * kRate;
         const Stereo in = make(n, [](std::size_t i, double& l, double& r) {
-            l = r = 0.2 * std::sin(kTwoPi * 200.0 * i / kRate) + 0.1 * std::sin(kTwoPi * 5000.0 * i / kRate);
+            l = r = 0.2 * std::sin(kTwoPi * 200.0 * i / kRate) +
+                    0.1 * std::sin(kTwoPi * 5000.0 * i / kRate);
         });
-        const Stereo out = run(in, "[Equalizer]\r\nEnabled=1\r\n" +
-                                       curve_lines([](double f) { return f >= 1000.0 ? 6.0206 : 0.0; }));
-        std::printf("[ equaliser ] 200 Hz %+.3f dB, 5 kHz %+.3f dB\n", db(amplitude(out.l, from, n - 8192, 200.0) / 0.2),
+        const Stereo out = run(in, "[Equalizer]\r\nEnabled=1\r\n" + curve_lines([](double f) {
+                                       return f >= 1000.0 ? 6.0206 : 0.0;
+                                   }));
+        std::printf("[ equaliser ] 200 Hz %+.3f dB, 5 kHz %+.3f dB\n",
+                    db(amplitude(out.l, from, n - 8192, 200.0) / 0.2),
                     db(amplitude(out.l, from, n - 8192, 5000.0) / 0.1));
         EXPECT_NEAR(db(amplitude(out.l, from, n - 8192, 200.0) / 0.2), 0.0, 0.1);
         EXPECT_NEAR(db(amplitude(out.r, from, n - 8192, 5000.0) / 0.1), 6.02, 0.1);
@@ -279,14 +290,16 @@ TEST_F(StereoSettingsRun, EqualiserAndPhaseEqualiserFollowTheirCurves) {
             l = burst(300.0, i);
             r = burst(4000.0, i);
         });
-        const Stereo out = run(in, "[Phase Equalizer]\r\nEnabled=1\r\n" +
-                                       curve_lines([](double f) { return f >= 1000.0 ? 2.0 : 0.0; }));
+        const Stereo out = run(in, "[Phase Equalizer]\r\nEnabled=1\r\n" + curve_lines([](double f) {
+                                       return f >= 1000.0 ? 2.0 : 0.0;
+                                   }));
         auto centroid = [](const Channel& x) {
             double e = 0.0, m = 0.0;
             for (std::size_t i = 0; i < x.size(); ++i) e += x[i] * x[i], m += i * x[i] * x[i];
             return m / e;
         };
-        std::printf("[ phase equaliser ] 4 kHz after 300 Hz by %.1f samples\n", centroid(out.r) - centroid(out.l));
+        std::printf("[ phase equaliser ] 4 kHz after 300 Hz by %.1f samples\n",
+                    centroid(out.r) - centroid(out.l));
         EXPECT_NEAR(centroid(out.r) - centroid(out.l), 88.2, 2.0);
     }
 }
@@ -309,8 +322,10 @@ TEST_F(StereoSettingsRun, MonoFoldAndMultipathMoveThePhasesToTheMid) {
     // 6000 Hz.
     const std::size_t n = 3 * kRate;
     const Stereo in = make(n, [](std::size_t i, double& l, double& r) {
-        l = 0.1 * std::sin(kTwoPi * 1000.0 * i / kRate) + 0.05 * std::sin(kTwoPi * 8000.0 * i / kRate);
-        r = 0.1 * std::sin(kTwoPi * 1000.0 * i / kRate + 1.0) + 0.05 * std::sin(kTwoPi * 8000.0 * i / kRate + 1.0);
+        l = 0.1 * std::sin(kTwoPi * 1000.0 * i / kRate) +
+            0.05 * std::sin(kTwoPi * 8000.0 * i / kRate);
+        r = 0.1 * std::sin(kTwoPi * 1000.0 * i / kRate + 1.0) +
+            0.05 * std::sin(kTwoPi * 8000.0 * i / kRate + 1.0);
     });
     const std::size_t from = kRate, to = n - 8192;
     const Stereo mono = run(in, "[AM Transmitter]\r\nAM Enabled=1\r\nAM mono output=1\r\n");
@@ -319,10 +334,12 @@ TEST_F(StereoSettingsRun, MonoFoldAndMultipathMoveThePhasesToTheMid) {
     EXPECT_LE(side * 32768.0, 2.0);
     EXPECT_GT(amplitude(mono.l, from, to, 1000.0), 0.05);
 
-    const Stereo mp = run(in, "[FM Transmitter]\r\nEnabled=1\r\n[Common]\r\nExtra loudness - Enabled=1\r\n"
-                              "[BS412]\r\nMultipath Stereo Enabled=1\r\n");
-    std::printf("[ multipath ] R - L phase at 1 kHz %.3f, at 8 kHz %.3f rad\n", phase_between(mp, from, to, 1000.0),
-                phase_between(mp, from, to, 8000.0));
+    const Stereo mp =
+        run(in,
+            "[FM Transmitter]\r\nEnabled=1\r\n[Common]\r\nExtra loudness - Enabled=1\r\n"
+            "[BS412]\r\nMultipath Stereo Enabled=1\r\n");
+    std::printf("[ multipath ] R - L phase at 1 kHz %.3f, at 8 kHz %.3f rad\n",
+                phase_between(mp, from, to, 1000.0), phase_between(mp, from, to, 8000.0));
     EXPECT_NEAR(phase_between(mp, from, to, 1000.0), 1.0, 0.05);
     EXPECT_NEAR(phase_between(mp, from, to, 8000.0), 0.0, 0.05);
 }
@@ -342,13 +359,16 @@ TEST_F(StereoSettingsRun, StereoBoostWidensAndTheReverbProtectionHoldsItsLevel) 
     const Stereo free = run(in, boost);
     const Stereo held = run(in, boost + "Stereo Boost Excessive Reverb Protection Enabled=1\r\n");
     const std::size_t from = kRate, to = n - 8192;
-    const double w_in = width(in, from, to), w_free = width(free, from, to), w_held = width(held, from, to);
+    const double w_in = width(in, from, to), w_free = width(free, from, to),
+                 w_held = width(held, from, to);
     const double l_free = db(amplitude(free.l, from, to, 440.0) / 0.3);
     const double r_free = db(amplitude(free.r, from, to, 440.0) / 0.2);
     const double l_held = db(amplitude(held.l, from, to, 440.0) / 0.3);
     const double r_held = db(amplitude(held.r, from, to, 440.0) / 0.2);
-    std::printf("[ stereo boost ] width %.3f -> %.3f (protected %.3f); L %+.2f dB R %+.2f dB (protected %+.2f, %+.2f)\n",
-                w_in, w_free, w_held, l_free, r_free, l_held, r_held);
+    std::printf(
+        "[ stereo boost ] width %.3f -> %.3f (protected %.3f); L %+.2f dB R %+.2f dB (protected "
+        "%+.2f, %+.2f)\n",
+        w_in, w_free, w_held, l_free, r_free, l_held, r_held);
     EXPECT_GT(w_free, w_in + 0.05);
     EXPECT_GT(w_held, w_in + 0.05);
     EXPECT_LT(std::max(l_held, r_held), 2.3);
@@ -362,16 +382,20 @@ TEST_F(StereoSettingsRun, AllStereoStagesRunForAnyChainCount) {
     const std::string all =
         "[Output Filter]\r\nEnabled=1\r\nHighpass filter linearity=No\r\n"
         "[Phase Rotator]\r\nEnabled=1\r\n"
-        "[Stereo]\r\nStereo AZIMUTH Enabled=1\r\nStereo Image Enabled=1\r\nImage width amplifier=1.5\r\n"
+        "[Stereo]\r\nStereo AZIMUTH Enabled=1\r\nStereo Image Enabled=1\r\nImage width "
+        "amplifier=1.5\r\n"
         "Stereo Boost Enabled=1\r\nStereo Boost Excessive Reverb Protection Enabled=1\r\n"
         "[Stereo Delay]\r\nEnabled=1\r\n"
         "[Channel Delay]\r\nFake Stereo Enabled=1\r\nLeft Delay=0.001\r\n"
-        "[Phase Equalizer]\r\nEnabled=1\r\n" + curve_lines([](double f) { return f < 200.0 ? 1.0 : 0.0; }) +
-        "[Equalizer]\r\nEnabled=1\r\n" + curve_lines([](double f) { return f > 8000.0 ? -3.0 : 0.0; });
+        "[Phase Equalizer]\r\nEnabled=1\r\n" +
+        curve_lines([](double f) { return f < 200.0 ? 1.0 : 0.0; }) +
+        "[Equalizer]\r\nEnabled=1\r\n" +
+        curve_lines([](double f) { return f > 8000.0 ? -3.0 : 0.0; });
     Stereo first;
     for (int chains : {1, 2, 4}) {
         SCOPED_TRACE(chains);
-        spill(dir_.file("all.kvs"), all + "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(chains) + "\r\n");
+        spill(dir_.file("all.kvs"),
+              all + "[Vantrel Configuration]\r\nCPU threads=" + std::to_string(chains) + "\r\n");
         const RunResult r = run_vantrel(dir_, {"-q", "-s", "all.kvs", "prog.wav", "out.wav"}, {});
         ASSERT_EQ(r.exit_code, 0) << r.err;
         const Stereo out = read_wav(dir_.file("out.wav"));
@@ -415,7 +439,8 @@ std::vector<float> engine_output(int chains, const std::vector<int16_t>& pcm) {
     std::vector<float> out;
     int64_t index = 0;
     auto feed = [&](float v) {
-        engine->process_sample(v, static_cast<float>(kRate), index % 2048 == 0 ? 1 : 0, static_cast<int32_t>(index & 1));
+        engine->process_sample(v, static_cast<float>(kRate), index % 2048 == 0 ? 1 : 0,
+                               static_cast<int32_t>(index & 1));
         ++index;
         return v;
     };

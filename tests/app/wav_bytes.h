@@ -9,7 +9,9 @@
 
 namespace vantrel::testing {
 
-inline std::string le16(uint32_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; }
+inline std::string le16(uint32_t v) {
+    return std::string{static_cast<char>(v), static_cast<char>(v >> 8)};
+}
 
 inline std::string le32(uint32_t v) { return le16(v) + le16(v >> 16); }
 
@@ -28,11 +30,11 @@ inline std::string chunk(const std::string& id, const std::string& body) {
 
 // The body of a format chunk; `extensible` adds the 24 bytes of the
 // extensible form with sub-format `subformat` (the tag is then 0xFFFE).
-inline std::string fmt_body(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits, bool extensible = false,
-                            uint16_t subformat = 1) {
+inline std::string fmt_body(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits,
+                            bool extensible = false, uint16_t subformat = 1) {
     const uint16_t align = static_cast<uint16_t>(channels * bits / 8);
-    std::string body = le16(extensible ? 0xFFFE : tag) + le16(channels) + le32(rate) + le32(rate * align) +
-                       le16(align) + le16(bits);
+    std::string body = le16(extensible ? 0xFFFE : tag) + le16(channels) + le32(rate) +
+                       le32(rate * align) + le16(align) + le16(bits);
     if (extensible) {
         body += le16(22) + le16(bits) + le32(3) + le16(subformat);
         body += std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
@@ -41,7 +43,9 @@ inline std::string fmt_body(uint16_t tag, uint16_t channels, uint32_t rate, uint
 }
 
 // The format chunk of 16-bit PCM stereo at `rate`.
-inline std::string fmt_chunk(uint32_t rate = 44100) { return chunk("fmt ", fmt_body(1, 2, rate, 16)); }
+inline std::string fmt_chunk(uint32_t rate = 44100) {
+    return chunk("fmt ", fmt_body(1, 2, rate, 16));
+}
 
 // RIFF/WAVE bytes from chunks as they are, the RIFF size made right.
 inline std::string riff(const std::string& chunks) {
@@ -56,7 +60,8 @@ inline std::string wav_file(const std::vector<int16_t>& samples, uint32_t rate =
 // The size field at byte `offset` of a file.
 inline uint32_t size_field(const std::string& bytes, std::size_t offset) {
     uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes.at(offset + static_cast<std::size_t>(i)));
+    for (int i = 3; i >= 0; --i)
+        v = v << 8 | static_cast<uint8_t>(bytes.at(offset + static_cast<std::size_t>(i)));
     return v;
 }
 

@@ -20,7 +20,8 @@ WavHeader read_bytes(const std::string& bytes, bool known_length, std::size_t& t
     return read_wav_header(
         [&](uint16_t& w) {
             if (taken + 2 > bytes.size()) return false;
-            w = static_cast<uint16_t>(static_cast<uint8_t>(bytes[taken]) | static_cast<uint8_t>(bytes[taken + 1]) << 8);
+            w = static_cast<uint16_t>(static_cast<uint8_t>(bytes[taken]) |
+                                      static_cast<uint8_t>(bytes[taken + 1]) << 8);
             taken += 2;
             return true;
         },
@@ -34,59 +35,79 @@ TEST(WavHeaderReader, AcceptsOnlySixteenBitPcmStereoAndSaysWhyNot) {
         const char* name;
         std::string bytes;
         WavHeader::Kind kind;
-        std::string error;       // a part of the reason (Broken)
-        uint32_t data_size;      // Wave
-        uint32_t rate;           // Wave
+        std::string error;   // a part of the reason (Broken)
+        uint32_t data_size;  // Wave
+        uint32_t rate;       // Wave
     };
     using K = WavHeader::Kind;
     const Case cases[] = {
         {"canonical", riff(fmt_chunk() + chunk("data", pcm)), K::Wave, "", 400, 44100},
-        {"chunks before the data", riff(list + fmt_chunk(48000) + chunk("junk", "") + chunk("data", pcm)), K::Wave, "",
-         400, 48000},
-        {"extensible PCM", riff(chunk("fmt ", fmt_body(1, 2, 96000, 16, true, 1)) + chunk("data", pcm)), K::Wave, "",
+        {"chunks before the data",
+         riff(list + fmt_chunk(48000) + chunk("junk", "") + chunk("data", pcm)), K::Wave, "", 400,
+         48000},
+        {"extensible PCM",
+         riff(chunk("fmt ", fmt_body(1, 2, 96000, 16, true, 1)) + chunk("data", pcm)), K::Wave, "",
          400, 96000},
-        {"a data size larger than the input (a stream)", riff(fmt_chunk()) + "data" + le32(0xFFFFFFFFu) + pcm,
-         K::Wave, "", 0xFFFFFFFFu, 44100},
+        {"a data size larger than the input (a stream)",
+         riff(fmt_chunk()) + "data" + le32(0xFFFFFFFFu) + pcm, K::Wave, "", 0xFFFFFFFFu, 44100},
         {"a data size of 0", riff(fmt_chunk()) + "data" + le32(0) + pcm, K::Wave, "", 0, 44100},
         {"the lowest rate", riff(fmt_chunk(200) + chunk("data", pcm)), K::Wave, "", 400, 200},
-        {"the highest rate", riff(fmt_chunk(768000) + chunk("data", pcm)), K::Wave, "", 400, 768000},
+        {"the highest rate", riff(fmt_chunk(768000) + chunk("data", pcm)), K::Wave, "", 400,
+         768000},
         {"no signature", pcm, K::Raw, "", 0, 0},
         {"RIFF without WAVE", "RIFF" + le32(100) + "AVI " + pcm, K::Raw, "", 0, 0},
         {"fewer than twelve bytes", "RIFF\x04", K::Raw, "", 0, 0},
         {"nothing", "", K::Raw, "", 0, 0},
         {"no chunk", riff(""), K::Broken, "ends without a \"data\" chunk", 0, 0},
-        {"a chunk header cut short", riff(fmt_chunk()) + "da", K::Broken, "ends without a \"data\" chunk", 0, 0},
+        {"a chunk header cut short", riff(fmt_chunk()) + "da", K::Broken,
+         "ends without a \"data\" chunk", 0, 0},
         {"a chunk past the end", riff(fmt_chunk()) + "LIST" + le32(5000) + "abc", K::Broken,
          "the RIFF/WAVE chunk \"LIST\" runs past the end of the input", 0, 0},
-        {"a huge chunk size", riff("") + "junk" + le32(0xFFFFFFF0u) + chunk("data", pcm), K::Broken, "runs past the end", 0, 0},
-        {"an unprintable identifier", riff("\x01" "AB" + std::string(1, '\0') + le32(9000)), K::Broken,
-         "the RIFF/WAVE chunk \"?AB?\" runs past", 0, 0},
-        {"no format chunk", riff(chunk("data", pcm)), K::Broken, "has no \"fmt \" chunk before its \"data\" chunk", 0, 0},
-        {"the format after the data", riff(chunk("data", pcm) + fmt_chunk()), K::Broken, "has no \"fmt \" chunk", 0, 0},
-        {"a format chunk cut short", riff(chunk("fmt ", fmt_body(1, 2, 44100, 16).substr(0, 15)) + chunk("data", pcm)),
+        {"a huge chunk size", riff("") + "junk" + le32(0xFFFFFFF0u) + chunk("data", pcm), K::Broken,
+         "runs past the end", 0, 0},
+        {"an unprintable identifier",
+         riff("\x01"
+              "AB" +
+              std::string(1, '\0') + le32(9000)),
+         K::Broken, "the RIFF/WAVE chunk \"?AB?\" runs past", 0, 0},
+        {"no format chunk", riff(chunk("data", pcm)), K::Broken,
+         "has no \"fmt \" chunk before its \"data\" chunk", 0, 0},
+        {"the format after the data", riff(chunk("data", pcm) + fmt_chunk()), K::Broken,
+         "has no \"fmt \" chunk", 0, 0},
+        {"a format chunk cut short",
+         riff(chunk("fmt ", fmt_body(1, 2, 44100, 16).substr(0, 15)) + chunk("data", pcm)),
          K::Broken, "the \"fmt \" chunk is shorter than 16 bytes", 0, 0},
         {"mono", riff(chunk("fmt ", fmt_body(1, 1, 44100, 16)) + chunk("data", pcm)), K::Broken,
          "the audio is not 16-bit PCM stereo (format 0x0001, 1 channels, 16 bits)", 0, 0},
-        {"six channels", riff(chunk("fmt ", fmt_body(1, 6, 44100, 16)) + chunk("data", pcm)), K::Broken,
-         "(format 0x0001, 6 channels, 16 bits)", 0, 0},
-        {"8 bits", riff(chunk("fmt ", fmt_body(1, 2, 44100, 8)) + chunk("data", pcm)), K::Broken, "2 channels, 8 bits", 0, 0},
-        {"24 bits", riff(chunk("fmt ", fmt_body(1, 2, 44100, 24)) + chunk("data", pcm)), K::Broken, "24 bits", 0, 0},
-        {"float", riff(chunk("fmt ", fmt_body(3, 2, 44100, 32)) + chunk("data", pcm)), K::Broken, "format 0x0003", 0, 0},
+        {"six channels", riff(chunk("fmt ", fmt_body(1, 6, 44100, 16)) + chunk("data", pcm)),
+         K::Broken, "(format 0x0001, 6 channels, 16 bits)", 0, 0},
+        {"8 bits", riff(chunk("fmt ", fmt_body(1, 2, 44100, 8)) + chunk("data", pcm)), K::Broken,
+         "2 channels, 8 bits", 0, 0},
+        {"24 bits", riff(chunk("fmt ", fmt_body(1, 2, 44100, 24)) + chunk("data", pcm)), K::Broken,
+         "24 bits", 0, 0},
+        {"float", riff(chunk("fmt ", fmt_body(3, 2, 44100, 32)) + chunk("data", pcm)), K::Broken,
+         "format 0x0003", 0, 0},
         {"16-bit with a wrong block size",
-         riff(chunk("fmt ", le16(1) + le16(2) + le32(44100) + le32(176400) + le16(2) + le16(16)) + chunk("data", pcm)),
+         riff(chunk("fmt ", le16(1) + le16(2) + le32(44100) + le32(176400) + le16(2) + le16(16)) +
+              chunk("data", pcm)),
          K::Broken, "not 16-bit PCM stereo", 0, 0},
-        {"extensible float", riff(chunk("fmt ", fmt_body(3, 2, 44100, 32, true, 3)) + chunk("data", pcm)), K::Broken,
+        {"extensible float",
+         riff(chunk("fmt ", fmt_body(3, 2, 44100, 32, true, 3)) + chunk("data", pcm)), K::Broken,
          "format 0xfffe", 0, 0},
         {"extensible with an unknown sub-format",
-         riff(chunk("fmt ", fmt_body(1, 2, 44100, 16, true, 1).substr(0, 38) + "XX") + chunk("data", pcm)), K::Broken,
-         "format 0xfffe, 2 channels, 16 bits", 0, 0},
-        {"extensible cut short", riff(chunk("fmt ", fmt_body(1, 2, 44100, 16, true, 1).substr(0, 30)) + chunk("data", pcm)),
+         riff(chunk("fmt ", fmt_body(1, 2, 44100, 16, true, 1).substr(0, 38) + "XX") +
+              chunk("data", pcm)),
+         K::Broken, "format 0xfffe, 2 channels, 16 bits", 0, 0},
+        {"extensible cut short",
+         riff(chunk("fmt ", fmt_body(1, 2, 44100, 16, true, 1).substr(0, 30)) + chunk("data", pcm)),
          K::Broken, "format 0xfffe", 0, 0},
         {"a rate below the lowest", riff(fmt_chunk(199) + chunk("data", pcm)), K::Broken,
          "the sample rate of 199 Hz lies outside 200 to 768000 Hz", 0, 0},
-        {"a rate above the highest", riff(fmt_chunk(768001) + chunk("data", pcm)), K::Broken, "768001 Hz", 0, 0},
+        {"a rate above the highest", riff(fmt_chunk(768001) + chunk("data", pcm)), K::Broken,
+         "768001 Hz", 0, 0},
         {"a second format chunk that is not PCM",
-         riff(fmt_chunk() + chunk("fmt ", fmt_body(3, 2, 44100, 32)) + chunk("data", pcm)), K::Broken, "format 0x0003", 0, 0},
+         riff(fmt_chunk() + chunk("fmt ", fmt_body(3, 2, 44100, 32)) + chunk("data", pcm)),
+         K::Broken, "format 0x0003", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,7 +124,8 @@ TEST(WavHeaderReader, AcceptsOnlySixteenBitPcmStereoAndSaysWhyNot) {
                 case K::Wave:
                     EXPECT_EQ(h.data_size, c.data_size);
                     EXPECT_EQ(h.sample_rate, c.rate);
-                    EXPECT_EQ(2 * h.words.size(), taken) << "the header ends at the data chunk's size";
+                    EXPECT_EQ(2 * h.words.size(), taken)
+                        << "the header ends at the data chunk's size";
                     EXPECT_EQ(h.chunks.back().id, "data");
                     break;
                 case K::Broken:
@@ -117,7 +139,8 @@ TEST(WavHeaderReader, AcceptsOnlySixteenBitPcmStereoAndSaysWhyNot) {
 TEST(WavHeaderReader, AChunkPastAKnownEndIsRefusedBeforeItIsRead) {
     // As a file the reader stops at the chunk header; as a stream it reads
     // what there is.
-    const std::string bytes = riff(fmt_chunk()) + "LIST" + le32(0x7FFFFFF0u) + std::string(3000, 'x');
+    const std::string bytes =
+        riff(fmt_chunk()) + "LIST" + le32(0x7FFFFFF0u) + std::string(3000, 'x');
     std::size_t from_file = 0, from_stream = 0;
     EXPECT_EQ(read_bytes(bytes, true, from_file).kind, WavHeader::Kind::Broken);
     EXPECT_EQ(read_bytes(bytes, false, from_stream).kind, WavHeader::Kind::Broken);
@@ -129,7 +152,8 @@ TEST(WavHeaderReader, WordsBeforeTheAudioAreHeldToSixtyFourMegabytes) {
     // They are kept until the output opens: a stream whose chunks before
     // "data" would pass that is refused once it has.
     const uint32_t size = (66u << 20);
-    const std::string bytes = riff(fmt_chunk()) + "LIST" + le32(size) + std::string(size, 'x') + chunk("data", "ab");
+    const std::string bytes =
+        riff(fmt_chunk()) + "LIST" + le32(size) + std::string(size, 'x') + chunk("data", "ab");
     std::size_t taken = 0;
     const WavHeader h = read_bytes(bytes, false, taken);
     EXPECT_EQ(h.kind, WavHeader::Kind::Broken);

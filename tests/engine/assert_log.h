@@ -28,8 +28,10 @@ protected:
         error_slot().count = 0;
     }
     void TearDown() override {
-        if (old_tmpdir_) setenv("TMPDIR", old_tmpdir_->c_str(), 1);
-        else unsetenv("TMPDIR");
+        if (old_tmpdir_)
+            setenv("TMPDIR", old_tmpdir_->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
         error_slot_start();

@@ -125,7 +125,10 @@ TEST(BandContainerSettings, Multiband5GainBandsAreFastLimiters) {
         int band;
         float attack_ms, release_ms;
     };
-    const Case cases[] = {{0, 1.8f, 5.625f}, {1, 1.2f, 3.75f}, {2, 0.6f, 1.875f}, {6, 0.6f, 1.875f},
+    const Case cases[] = {{0, 1.8f, 5.625f},
+                          {1, 1.2f, 3.75f},
+                          {2, 0.6f, 1.875f},
+                          {6, 0.6f, 1.875f},
                           {8, 0.6f, 1.875f}};
     for (const Case& c : cases) {
         const BandDynamicsParams& p = s.band_params[c.band];
@@ -238,7 +241,7 @@ TEST(ClipperSettings, PartialResetKeepsCompositeAndFullResetFields) {
     c.LdDisCT = 9.0f;
     c.LdPreOn = 1;
     c.LdMQual = 7;
-    c.LdBsClStHighs = 9;        // second and third fields of a shared key
+    c.LdBsClStHighs = 9;  // second and third fields of a shared key
     c.LdGapBPThreshold = 9.0f;
 
     c.reset(false);

@@ -306,8 +306,8 @@ TEST_F(ChainModuleFft, InterleavedSpectrumRoundTripsAndLaysBinsOutPerChannel) {
     for (int i = 0; i < n; ++i) x[2 * i] += 0.125f;  // a DC part on the left
     std::vector<float> spectrum(4 * (n / 2 + 1));
     module.fft_forward_stereo_interleaved(spectrum.data(), order, x.data());
-    EXPECT_NEAR(spectrum[0], 0.125f * n, 1e-3f);           // L re of bin 0
-    EXPECT_NEAR(spectrum[4 * 7], 0.75f * n / 2, 1e-3f);    // L re of bin 7
+    EXPECT_NEAR(spectrum[0], 0.125f * n, 1e-3f);              // L re of bin 0
+    EXPECT_NEAR(spectrum[4 * 7], 0.75f * n / 2, 1e-3f);       // L re of bin 7
     EXPECT_NEAR(spectrum[4 * 30 + 3], -0.5f * n / 2, 1e-3f);  // R im of bin 30
     EXPECT_NEAR(spectrum[4 * 30 + 2], 0.0f, 1e-3f);
     std::vector<float> back(2 * n);
@@ -340,7 +340,7 @@ TEST(SmallModules, TiltFilterResetValues) {
     t.reset();
     EXPECT_EQ(t.state[2][1], 0.0);
     EXPECT_EQ(t.time_constant, 5.0f);
-    EXPECT_EQ(t.fft_order, 13);      // base geometry untouched
+    EXPECT_EQ(t.fft_order, 13);  // base geometry untouched
 }
 
 TEST(SmallModules, FrameworkParamModuleKeepsTheExtraContextWord) {

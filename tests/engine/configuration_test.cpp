@@ -45,9 +45,9 @@ TEST(ConfigurationGeometry, RatesBlocksAndDelayFollowTheRateAndSettings) {
         bool fm;
         int32_t latency;
         float quality;
-        uint8_t high_cut;        // Glob38K
-        uint8_t automatic_cut;   // Glob38KA
-        float cut_frequency;     // Glob38KF
+        uint8_t high_cut;       // Glob38K
+        uint8_t automatic_cut;  // Glob38KA
+        float cut_frequency;    // Glob38KF
         // expected
         int32_t oversampling;
         int32_t decimation;
@@ -62,37 +62,44 @@ TEST(ConfigurationGeometry, RatesBlocksAndDelayFollowTheRateAndSettings) {
         int32_t chain_delay;
     };
     const Case cases[] = {
-        {"44100 FM", 44100, true, 12, 0.5f, 0, 0, 19000, 4, 1, 4, 4, 176400, 44100, 4096, 1024, 1024, 3072, 8192},
-        {"48000 FM", 48000, true, 12, 0.5f, 0, 0, 19000, 4, 1, 4, 4, 192000, 48000, 4096, 1024, 1024, 3072, 8192},
-        {"96000 FM", 96000, true, 12, 0.5f, 0, 0, 19000, 2, 2, 4, 2, 192000, 48000, 4096, 1024, 1024, 3072, 16384},
-        {"192000 FM", 192000, true, 12, 0.5f, 0, 0, 19000, 1, 4, 4, 1, 192000, 48000, 4096, 1024, 1024, 3072, 32768},
-        {"120000 FM", 120000, true, 12, 0.5f, 0, 0, 19000, 1, 2, 2, 1, 120000, 60000, 4096, 1024, 1024, 3072, 16384},
-        {"22050 FM needs x8: none", 22050, true, 12, 0.5f, 0, 0, 19000, 1, 1, 1, 1, 22050, 22050, 4096, 1024, 1024,
-         3072, 8192},
-        {"44100 without FM", 44100, false, 12, 0.5f, 0, 0, 19000, 1, 1, 1, 1, 44100, 44100, 4096, 1024, 1024, 3072,
-         8192},
-        {"44100 high cut 16000", 44100, false, 12, 0.5f, 1, 0, 16000, 1, 1, 1, 1, 44100, 32256, 5600, 1024, 1400, 4200,
-         11200},
-        {"44100 high cut 19200", 44100, false, 12, 0.5f, 1, 0, 19200, 1, 1, 1, 1, 44100, 38400, 4704, 1024, 1176, 3528,
-         9408},
-        {"48000 high cut 16000", 48000, false, 12, 0.5f, 1, 0, 16000, 1, 1, 1, 1, 48000, 32000, 6144, 1024, 1536, 4608,
-         12288},
-        {"48000 high cut 24000: full rate", 48000, false, 12, 0.5f, 1, 0, 24000, 1, 1, 1, 1, 48000, 48000, 4096, 1024,
+        {"44100 FM", 44100, true, 12, 0.5f, 0, 0, 19000, 4, 1, 4, 4, 176400, 44100, 4096, 1024,
          1024, 3072, 8192},
-        {"96000 high cut 16000 decimated", 96000, false, 12, 0.5f, 1, 0, 16000, 1, 2, 2, 1, 96000, 32000, 6144, 1024,
-         1536, 4608, 24576},
-        {"44100 FM high cut 16000", 44100, true, 12, 0.5f, 1, 0, 16000, 4, 1, 4, 4, 176400, 32256, 5600, 1024, 1400,
-         4200, 11200},
-        {"automatic cut keeps the full rate", 44100, false, 12, 0.5f, 1, 1, 16000, 1, 1, 1, 1, 44100, 44100, 4096,
+        {"48000 FM", 48000, true, 12, 0.5f, 0, 0, 19000, 4, 1, 4, 4, 192000, 48000, 4096, 1024,
+         1024, 3072, 8192},
+        {"96000 FM", 96000, true, 12, 0.5f, 0, 0, 19000, 2, 2, 4, 2, 192000, 48000, 4096, 1024,
+         1024, 3072, 16384},
+        {"192000 FM", 192000, true, 12, 0.5f, 0, 0, 19000, 1, 4, 4, 1, 192000, 48000, 4096, 1024,
+         1024, 3072, 32768},
+        {"120000 FM", 120000, true, 12, 0.5f, 0, 0, 19000, 1, 2, 2, 1, 120000, 60000, 4096, 1024,
+         1024, 3072, 16384},
+        {"22050 FM needs x8: none", 22050, true, 12, 0.5f, 0, 0, 19000, 1, 1, 1, 1, 22050, 22050,
+         4096, 1024, 1024, 3072, 8192},
+        {"44100 without FM", 44100, false, 12, 0.5f, 0, 0, 19000, 1, 1, 1, 1, 44100, 44100, 4096,
          1024, 1024, 3072, 8192},
-        {"quality 1: half overlap", 44100, false, 12, 1.0f, 0, 0, 19000, 1, 1, 1, 1, 44100, 44100, 4096, 2048, 2048,
-         2048, 8192},
-        {"quality 0.2", 44100, false, 12, 0.2f, 0, 0, 19000, 1, 1, 1, 1, 44100, 44100, 4096, 400, 400, 3696, 8192},
-        {"quality 0.2, cut: overlap search rises", 44100, false, 12, 0.2f, 1, 0, 16000, 1, 1, 1, 1, 44100, 32256, 5600,
-         1024, 1400, 4200, 11200},
-        {"latency 9", 44100, false, 9, 1.0f, 0, 0, 19000, 1, 1, 1, 1, 44100, 44100, 512, 256, 256, 256, 1024},
-        {"latency 10, 48000 FM", 48000, true, 10, 0.5f, 0, 0, 19000, 4, 1, 4, 4, 192000, 48000, 1024, 256, 256, 768,
-         2048},
+        {"44100 high cut 16000", 44100, false, 12, 0.5f, 1, 0, 16000, 1, 1, 1, 1, 44100, 32256,
+         5600, 1024, 1400, 4200, 11200},
+        {"44100 high cut 19200", 44100, false, 12, 0.5f, 1, 0, 19200, 1, 1, 1, 1, 44100, 38400,
+         4704, 1024, 1176, 3528, 9408},
+        {"48000 high cut 16000", 48000, false, 12, 0.5f, 1, 0, 16000, 1, 1, 1, 1, 48000, 32000,
+         6144, 1024, 1536, 4608, 12288},
+        {"48000 high cut 24000: full rate", 48000, false, 12, 0.5f, 1, 0, 24000, 1, 1, 1, 1, 48000,
+         48000, 4096, 1024, 1024, 3072, 8192},
+        {"96000 high cut 16000 decimated", 96000, false, 12, 0.5f, 1, 0, 16000, 1, 2, 2, 1, 96000,
+         32000, 6144, 1024, 1536, 4608, 24576},
+        {"44100 FM high cut 16000", 44100, true, 12, 0.5f, 1, 0, 16000, 4, 1, 4, 4, 176400, 32256,
+         5600, 1024, 1400, 4200, 11200},
+        {"automatic cut keeps the full rate", 44100, false, 12, 0.5f, 1, 1, 16000, 1, 1, 1, 1,
+         44100, 44100, 4096, 1024, 1024, 3072, 8192},
+        {"quality 1: half overlap", 44100, false, 12, 1.0f, 0, 0, 19000, 1, 1, 1, 1, 44100, 44100,
+         4096, 2048, 2048, 2048, 8192},
+        {"quality 0.2", 44100, false, 12, 0.2f, 0, 0, 19000, 1, 1, 1, 1, 44100, 44100, 4096, 400,
+         400, 3696, 8192},
+        {"quality 0.2, cut: overlap search rises", 44100, false, 12, 0.2f, 1, 0, 16000, 1, 1, 1, 1,
+         44100, 32256, 5600, 1024, 1400, 4200, 11200},
+        {"latency 9", 44100, false, 9, 1.0f, 0, 0, 19000, 1, 1, 1, 1, 44100, 44100, 512, 256, 256,
+         256, 1024},
+        {"latency 10, 48000 FM", 48000, true, 10, 0.5f, 0, 0, 19000, 4, 1, 4, 4, 192000, 48000,
+         1024, 256, 256, 768, 2048},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -182,7 +189,8 @@ TEST(ConfigurationChange, UnchangedSettingsChangeNothingAndLeaveTheMarker) {
         uint8_t high_cut;
         bool fm;
     };
-    const Case cases[] = {{"full rate", 0, false}, {"high cut", 1, false}, {"high cut with FM", 1, true}};
+    const Case cases[] = {
+        {"full rate", 0, false}, {"high cut", 1, false}, {"high cut with FM", 1, true}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         ConfigFixture f;
@@ -262,7 +270,14 @@ TEST(ConfigurationChange, PendingRateChangeResetsTheCountersOnce) {
 TEST(ConfigurationClamps, HostileSettingsStillGiveAValidGeometry) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    const int32_t latencies[] = {-5, 0, 8, 9, 12, 13, 100, std::numeric_limits<int32_t>::max(),
+    const int32_t latencies[] = {-5,
+                                 0,
+                                 8,
+                                 9,
+                                 12,
+                                 13,
+                                 100,
+                                 std::numeric_limits<int32_t>::max(),
                                  std::numeric_limits<int32_t>::min()};
     const float qualities[] = {nan, inf, -inf, -1.0f, 0.0f, 0.2f, 1.0f, 1.5f, 1e9f};
     const float cuts[] = {nan, -1.0f, 0.0f, 16000.0f, 1e9f};
@@ -280,8 +295,9 @@ TEST(ConfigurationClamps, HostileSettingsStillGiveAValidGeometry) {
                         f.settings.Glob38KF = cut;
                         f.update(rate);
                         const EngineConfig& c = f.config;
-                        SCOPED_TRACE(::testing::Message() << "L " << latency << " Q " << quality << " B " << cut
-                                                          << " R " << rate << " cut " << int(high_cut));
+                        SCOPED_TRACE(::testing::Message()
+                                     << "L " << latency << " Q " << quality << " B " << cut << " R "
+                                     << rate << " cut " << int(high_cut));
                         EXPECT_GE(c.latency_index, 9);
                         EXPECT_LE(c.latency_index, 12);
                         EXPECT_GT(c.overlap_proc, 0);
@@ -290,7 +306,8 @@ TEST(ConfigurationClamps, HostileSettingsStillGiveAValidGeometry) {
                         EXPECT_GT(c.hop_proc, 0);
                         EXPECT_GT(c.overlap_base, 0);
                         EXPECT_LT(c.overlap_base, c.block_base);
-                        EXPECT_LE(c.block_base, 6144);  // 1.5 blocks at most: the rate is >= 2/3 of the base
+                        EXPECT_LE(c.block_base,
+                                  6144);  // 1.5 blocks at most: the rate is >= 2/3 of the base
                         EXPECT_GT(c.hop_base, 0);
                         EXPECT_GT(c.processing_rate, 0);
                         EXPECT_GE(c.chain_delay, 2);
@@ -343,8 +360,9 @@ TEST(DeriveSettings, InputBalanceGivesTheGainOfOneSide) {
         float right;
     };
     const Case cases[] = {
-        {1.0f, 4.0f, 0, 1.0f, 2.0f},  {1.0f, 0.25f, 0, 2.0f, 1.0f}, {1.0f, 1.41f, 0, 1.0f, 1.41f},
-        {1.0f, 0.71f, 0, 1.0f / 0.71f, 1.0f}, {2.0f, 1.0f, 0, 2.0f, 2.0f}, {2.0f, 1.0f, 1, 1.0f, 1.0f},
+        {1.0f, 4.0f, 0, 1.0f, 2.0f},   {1.0f, 0.25f, 0, 2.0f, 1.0f},
+        {1.0f, 1.41f, 0, 1.0f, 1.41f}, {1.0f, 0.71f, 0, 1.0f / 0.71f, 1.0f},
+        {2.0f, 1.0f, 0, 2.0f, 2.0f},   {2.0f, 1.0f, 1, 1.0f, 1.0f},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.gain << " " << k.balance << " " << int(k.lock));
@@ -355,7 +373,8 @@ TEST(DeriveSettings, InputBalanceGivesTheGainOfOneSide) {
         derive_settings(f.config, f.settings, f.chain);
         EXPECT_FLOAT_EQ(f.settings.input_gains[0], k.left);
         EXPECT_FLOAT_EQ(f.settings.input_gains[1], k.right);
-        for (int i = 2; i < 8; ++i) EXPECT_FLOAT_EQ(f.settings.input_gains[i], k.lock ? 1.0f : k.gain);
+        for (int i = 2; i < 8; ++i)
+            EXPECT_FLOAT_EQ(f.settings.input_gains[i], k.lock ? 1.0f : k.gain);
     }
 }
 
@@ -458,10 +477,10 @@ TEST(DeriveSettings, SwitchRules) {
          &EngineConfig::extra_loudness_on, 0},
         {"later R128 passes: extra loudness forced",
          [](ConfigFixture& f) { f.settings.run_mode = 2; }, &EngineConfig::extra_loudness_on, 1},
-        {"linear highpass automatic above latency 10", [](ConfigFixture& f) { f.config.latency_index = 11; },
-         &EngineConfig::linear_highpass, 1},
-        {"linear highpass automatic at latency 10", [](ConfigFixture& f) { f.config.latency_index = 10; },
-         &EngineConfig::linear_highpass, 0},
+        {"linear highpass automatic above latency 10",
+         [](ConfigFixture& f) { f.config.latency_index = 11; }, &EngineConfig::linear_highpass, 1},
+        {"linear highpass automatic at latency 10",
+         [](ConfigFixture& f) { f.config.latency_index = 10; }, &EngineConfig::linear_highpass, 0},
         {"linear highpass never",
          [](ConfigFixture& f) {
              f.settings.BpPlMode = 2;
@@ -592,7 +611,8 @@ TEST_F(ConfigurationTapSet, RecordersRunAtTheirStreamsRate) {
     OwnedModuleContext context;
     ChainSettings chain_for_taps;
     TapSet taps(context.context, &chain_for_taps.phase_rotator);
-    for (int slot = 1; slot <= TapSet::kRecorders; ++slot) taps.recorder(slot)->configured_count = 2;
+    for (int slot = 1; slot <= TapSet::kRecorders; ++slot)
+        taps.recorder(slot)->configured_count = 2;
     ConfigFixture f;
     f.fm_on();
     f.targets.tap_set = &taps;
@@ -603,8 +623,8 @@ TEST_F(ConfigurationTapSet, RecordersRunAtTheirStreamsRate) {
         int slot;
         float rate;
     };
-    const Case cases[] = {{1, 96000}, {10, 96000}, {11, 192000}, {12, 192000}, {16, 96000},
-                          {17, 192000}, {19, 192000}, {20, 32000}, {21, 96000}, {24, 96000}};
+    const Case cases[] = {{1, 96000},   {10, 96000},  {11, 192000}, {12, 192000}, {16, 96000},
+                          {17, 192000}, {19, 192000}, {20, 32000},  {21, 96000},  {24, 96000}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.slot);
         EXPECT_FLOAT_EQ(taps.recorder(k.slot)->sample_rate, k.rate);

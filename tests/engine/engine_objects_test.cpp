@@ -24,7 +24,10 @@ TEST(StreamSlots, FreshSlotsAreStoppedAtTheDefaultRate) {
             EXPECT_EQ(slots->slot_bytes[s], 1);
             EXPECT_EQ(slots->second_texts[s][0], '\0');
             const bool has_command = s == 0 || s == 4;
-            EXPECT_EQ(std::strcmp(slots->command_texts[s].data(), has_command ? StreamSlots::kDefaultStreamCommand : ""), 0) << s;
+            EXPECT_EQ(std::strcmp(slots->command_texts[s].data(),
+                                  has_command ? StreamSlots::kDefaultStreamCommand : ""),
+                      0)
+                << s;
         }
         EXPECT_EQ(slots->slot_words, (std::array<int32_t, 10>{-1, -1, -1, -1, 0, 1, -1, -1, 0, 1}));
         EXPECT_EQ(slots->count_word, 32);
@@ -145,9 +148,10 @@ TEST_F(TapSetTest, BuildsItsRecordersOnTheirContextsWithTheirRings) {
         int slot, context, values, factor;
     };
     const Case cases[] = {
-        {17, 4, 96000, 4}, {1, 4, 24000, 1}, {6, 4, 24000, 1},  {7, 4, 2400, 1},   {10, 4, 2400, 1},
-        {11, 4, 96000, 4}, {12, 4, 24000, 1}, {16, 4, 24000, 1}, {18, 4, 2400, 1}, {20, 4, 6000, 1},
-        {21, 5, 96000, 4}, {22, 5, 24000, 1}, {23, 5, 96000, 4}, {24, 5, 24000, 1},
+        {17, 4, 96000, 4}, {1, 4, 24000, 1},  {6, 4, 24000, 1},  {7, 4, 2400, 1},
+        {10, 4, 2400, 1},  {11, 4, 96000, 4}, {12, 4, 24000, 1}, {16, 4, 24000, 1},
+        {18, 4, 2400, 1},  {20, 4, 6000, 1},  {21, 5, 96000, 4}, {22, 5, 24000, 1},
+        {23, 5, 96000, 4}, {24, 5, 24000, 1},
     };
     for (int round = 0; round < 5; ++round) {
         auto taps = std::make_unique<TapSet>(ctx.context, nullptr);
@@ -215,7 +219,7 @@ TEST_F(TapSetTest, WindowedFftBlockHasASquareRootHannWindowThatOverlapsToOne) {
         EXPECT_EQ(b->upper_frequency, 0.0f);
         for (int j = 0; j < 4096; ++j) {
             const float a = b->block_window[j], c = b->block_window[j + 4096];
-            ASSERT_NEAR(a * a + c * c, 1.0f, 2e-6f) << j;             // halves overlap to 1
+            ASSERT_NEAR(a * a + c * c, 1.0f, 2e-6f) << j;  // halves overlap to 1
             ASSERT_NEAR(b->block_window[j], b->block_window[8191 - j], 1e-7f) << j;  // symmetric
         }
         EXPECT_GT(b->block_window[0], 0.0f);  // half-sample offset: no zero end

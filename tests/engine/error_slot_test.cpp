@@ -26,8 +26,10 @@ protected:
         error_slot().count = 0;
     }
     void TearDown() override {
-        if (old_) setenv("TMPDIR", old_->c_str(), 1);
-        else unsetenv("TMPDIR");
+        if (old_)
+            setenv("TMPDIR", old_->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
         std::system(("rm -rf '" + dir_ + "'").c_str());
         error_slot_start();
     }

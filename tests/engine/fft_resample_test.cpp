@@ -38,7 +38,8 @@ TEST_F(FftResample, RoundTripReturnsTheBlockWithTheOversampledSignalAtOneOverThe
         mean /= c.factor * n;
         EXPECT_NEAR(mean, 500.0 / c.factor, 1e-2);
         // Every factor-th value of the oversampled block is the original sample.
-        for (int i = 0; i < n; ++i) ASSERT_NEAR(x[c.factor * i] * c.factor, original[i], 0.05f) << i;
+        for (int i = 0; i < n; ++i)
+            ASSERT_NEAR(x[c.factor * i] * c.factor, original[i], 0.05f) << i;
         fft_decimate(x.data(), c.order, c.factor, false);
         for (int i = 0; i < n; ++i) ASSERT_NEAR(x[i], original[i], 0.05f) << i;
     }

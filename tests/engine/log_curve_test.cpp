@@ -27,7 +27,7 @@ TEST(LogCurveToBins, FlatCurvesAndFloor) {
         float expected;
     };
     const Case cases[] = {
-        {3.0f, 0.0f, 0, 4096, 3.0f}, {3.0f, 0.0f, 1, 1024, 3.0f}, {-2.0f, 0.0f, 1, 2048, 0.0f},
+        {3.0f, 0.0f, 0, 4096, 3.0f},    {3.0f, 0.0f, 1, 1024, 3.0f}, {-2.0f, 0.0f, 1, 2048, 0.0f},
         {-2.0f, -5.0f, 1, 2048, -2.0f}, {6.0f, 0.0f, 0, 1, 6.0f},
     };
     for (const Case& c : cases) {
@@ -62,7 +62,8 @@ TEST(LogCurveToBins, SlopeLimitPerSize) {
         std::vector<float> out(count + 1);
         log_curve_to_bins(curve, 44100.0f, c.size, out.data(), 0);
         float steepest = 0.0f;
-        for (int k = 1; k < count; ++k) steepest = std::max(steepest, std::fabs(out[k] - out[k - 1]));
+        for (int k = 1; k < count; ++k)
+            steepest = std::max(steepest, std::fabs(out[k] - out[k - 1]));
         EXPECT_NEAR(steepest, c.d, 1e-3f * c.d);
         EXPECT_NEAR(out[0], 0.0f, 1e-3f);
         EXPECT_NEAR(out[count], height, 1e-3f * height);
@@ -84,7 +85,8 @@ TEST(LogCurveToBins, FollowsTheLogGridAndCombineModes) {
     EqualizerCurve curve = flat(0.0f, 256);
     // The grid: point q at 10 x 2400^(q/256) Hz; value = octaves above 10 Hz.
     for (int q = 0; q < 256; ++q)
-        curve.points[static_cast<std::size_t>(q)] = static_cast<float>(q / 256.0 * std::log2(2400.0));
+        curve.points[static_cast<std::size_t>(q)] =
+            static_cast<float>(q / 256.0 * std::log2(2400.0));
     std::vector<float> out(2049);
     log_curve_to_bins(curve, 44100.0f, 4096, out.data(), 1);
     curve.level = -100.0f;

@@ -44,7 +44,7 @@ TEST(TiltFilter, SettlesAtTheWorkedGains) {
         float order;
         double gain_at_dc;
     };
-    const double A = 1.0 / (1.0 + 4.8);             // g = 2 x 50 us at 48 kHz
+    const double A = 1.0 / (1.0 + 4.8);               // g = 2 x 50 us at 48 kHz
     const double A1 = 1.0 / (1.0 + 0.00005 * 48000);  // g = 50 us (one stage)
     const double p1 = 1.0 - 0.5 * A1;
     const Case cases[] = {
@@ -113,7 +113,7 @@ TEST(TiltFilter, EveryChannelOfAnOutputHasItsOwnState) {
     t.update_coefficients();
     const float y0 = settle(t, 1.0f, 4000, 0);
     EXPECT_NEAR(settle(t, 1.0f, 4000, 5), y0, 1e-6);  // channel 5 as channel 0, state apart
-    EXPECT_EQ(t.process(7.0f, 8), 7.0f);                // no channel 8: unchanged
+    EXPECT_EQ(t.process(7.0f, 8), 7.0f);              // no channel 8: unchanged
 }
 
 // ------------------------------------------------------------ tap recorders
@@ -129,7 +129,8 @@ TEST_F(TapRecorderTest, SingleValuesAreScaledClampedAndTruncated) {
     const struct {
         float in;
         int16_t stored;
-    } cases[] = {{70000.0f, 32767}, {-70000.0f, -32768}, {3.9f, 1}, {-3.9f, -1}, {std::nanf(""), 0}};
+    } cases[] = {
+        {70000.0f, 32767}, {-70000.0f, -32768}, {3.9f, 1}, {-3.9f, -1}, {std::nanf(""), 0}};
     int32_t i = 0;
     for (const auto& c : cases) {
         r.push_value(c.in, 0.5f);
@@ -155,7 +156,8 @@ TEST_F(TapRecorderTest, FrozenRecordersKeepTheirValues) {
 // frozen the index advances over kept contents.
 TEST_F(TapRecorderTest, RunsOfValuesMatchSingleValues) {
     std::vector<float> run(3000);
-    for (std::size_t i = 0; i < run.size(); ++i) run[i] = static_cast<float>(i % 7) * 20000.0f - 60000.0f + 0.7f;
+    for (std::size_t i = 0; i < run.size(); ++i)
+        run[i] = static_cast<float>(i % 7) * 20000.0f - 60000.0f + 0.7f;
     run[5] = std::nanf("");
     for (const bool frozen : {false, true}) {
         SCOPED_TRACE(frozen ? "frozen" : "recording");
@@ -172,7 +174,8 @@ TEST_F(TapRecorderTest, RunsOfValuesMatchSingleValues) {
         EXPECT_EQ(batched.wrap_count.load(), single.wrap_count.load());
         ASSERT_EQ(single.wrap_count.load(), 1);
         int mismatches = 0;
-        for (int32_t i = 0; i < single.current_size(); ++i) mismatches += single.value(i) != batched.value(i);
+        for (int32_t i = 0; i < single.current_size(); ++i)
+            mismatches += single.value(i) != batched.value(i);
         EXPECT_EQ(mismatches, 0);
         // Index 601 holds value 600 of the run (the first lap's last): 40000.7 x 0.5.
         EXPECT_EQ(batched.value(601), frozen ? 0 : 20000);
@@ -207,7 +210,8 @@ TEST_F(TapRecorderTest, FourTimesPathInterpolatesFramesOf224Samples) {
     EXPECT_EQ(r.write_index.load(), 896 * 5);
     // Away from the frame edges a constant comes out at an eighth (a quarter
     // from the interpolation, a half from the scale).
-    for (int32_t i = 896 * 2; i < 896 * 4; i += 37) EXPECT_NEAR(r.value(i), c * 0.125f, 0.01f * c) << i;
+    for (int32_t i = 896 * 2; i < 896 * 4; i += 37)
+        EXPECT_NEAR(r.value(i), c * 0.125f, 0.01f * c) << i;
     EXPECT_EQ(r.unclipped_run.load(), 256 + 224 * 4);
     const float loud[2] = {40000.0f, 1.0f};
     r.push_block(loud, 2, 1);
@@ -291,9 +295,9 @@ TEST_F(SpectrumAnalyserTest, MaskWeightsStartWhereTheMaskAsksFor15Db) {
     a->analyse(2, 9.369141e-07f * 192000.0f);
     EXPECT_GT(a->bin_weights[100], 1e-7f);  // 108 kHz: 15.45 dB
     EXPECT_GT(a->bin_weights[28], 1e-7f);
-    EXPECT_LT(a->bin_weights[99], 1e-7f);   // 105 kHz: 13.9 dB counts as none
+    EXPECT_LT(a->bin_weights[99], 1e-7f);  // 105 kHz: 13.9 dB counts as none
     EXPECT_LT(a->bin_weights[29], 1e-7f);
-    EXPECT_LT(a->bin_weights[64], 1e-7f);   // the carrier
+    EXPECT_LT(a->bin_weights[64], 1e-7f);  // the carrier
     // Unchanged arguments rebuild nothing.
     a->analysis_window[0] = 123.0f;
     a->analyse(2, 9.369141e-07f * 192000.0f);

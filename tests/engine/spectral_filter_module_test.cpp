@@ -64,7 +64,8 @@ TEST_F(SpectralFilter, FlatBandReconstructsTheInputOneFrameAndOneBlockLater) {
         for (int i = 0; i < p; ++i) ASSERT_EQ(y[i], 0.0f) << i;
         // After the block lost to priming, the output is the input N pairs late.
         double worst = 0.0;
-        for (size_t i = delay + p; i < y.size(); ++i) worst = std::max(worst, std::fabs(double(y[i]) - x[i - delay]));
+        for (size_t i = delay + p; i < y.size(); ++i)
+            worst = std::max(worst, std::fabs(double(y[i]) - x[i - delay]));
         EXPECT_LT(worst, 2e-5);
         delete m;
     }
@@ -149,7 +150,7 @@ TEST_F(SpectralFilter, ConstructionAllocatesByOrderCode) {
         int working_order;
     };
     const Case cases[] = {
-        {14, 0, 0, true, true, false, 11},  // the engine's side-channel filters
+        {14, 0, 0, true, true, false, 11},    // the engine's side-channel filters
         {-14, 1, 1, false, false, true, 11},  // the chain converter's form
         {0, 1, 3, false, false, false, 11},
         {10, 2, 3, true, true, true, 10},  // working order held at the buffers' order
@@ -163,7 +164,8 @@ TEST_F(SpectralFilter, ConstructionAllocatesByOrderCode) {
             EXPECT_EQ(m->window != nullptr, c.overlap_buffers);
             EXPECT_EQ(m->ring != nullptr, c.overlap_buffers);
             EXPECT_EQ(m->side_spectrum != nullptr, c.side);
-            for (int i = 0; i < 3; ++i) EXPECT_EQ(m->extra_spectra[i] != nullptr, c.order != 0 && i < c.spectra);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(m->extra_spectra[i] != nullptr, c.order != 0 && i < c.spectra);
             EXPECT_EQ(m->big_buffer != nullptr, round % 2 == 1);
             EXPECT_EQ(m->fft_order, c.working_order);
             EXPECT_EQ(m->guard, 0);

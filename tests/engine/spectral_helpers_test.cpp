@@ -17,7 +17,8 @@ TEST(ApplyBinGains, ScalesOnlyTheBinsOfTheRangeInBothSpectra) {
     constexpr int kBins = 16;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << ".." << c.end);
-        std::vector<float> gains(kBins), a(2 * kBins), b(2 * kBins), ao(2 * kBins, -9.0f), bo(2 * kBins, -9.0f);
+        std::vector<float> gains(kBins), a(2 * kBins), b(2 * kBins), ao(2 * kBins, -9.0f),
+            bo(2 * kBins, -9.0f);
         for (int k = 0; k < kBins; ++k) {
             gains[k] = 0.5f + 0.1f * k;
             a[2 * k] = 1.0f + k;
@@ -179,7 +180,7 @@ TEST(AgSetLevel, EveryProcessorTakesTheLevelAndTheGainsReturnToUnity) {
     for (int p = 0; p < 7; ++p) levels[p] = {float(p), float(p) * 2, -1.0f, 100.0f + p};
     std::array<float, 4> gains = {0.2f, 0.3f, 4.0f, 0.0f};
     const std::array<std::span<float, 4>, 7> views = {levels[0], levels[1], levels[2], levels[3],
-                                                       levels[4], levels[5], levels[6]};
+                                                      levels[4], levels[5], levels[6]};
     ag_set_level(views, gains, 0.004f);
     for (const auto& l : levels)
         for (float v : l) EXPECT_EQ(v, 0.004f);

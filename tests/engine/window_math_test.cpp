@@ -30,9 +30,9 @@ TEST(HannPowerValue, FollowsTheHalfSampleHannShapeWithItsFloor) {
         {5, 8, 2.0f, hann_reference(5, 8, 2.0)},
         {1, 4, 1.71f, hann_reference(1, 4, 1.71f)},
         {100, 1000, 1.71f, hann_reference(100, 1000, 1.71f)},
-        {0, 0, 1.0f, 1e-13},         // n = 0
-        {0, 4000000, 1.0f, 1e-13},   // base rounds to 0 in single precision
-        {0, 64, 8.0f, 1e-13},        // tiny power
+        {0, 0, 1.0f, 1e-13},        // n = 0
+        {0, 4000000, 1.0f, 1e-13},  // base rounds to 0 in single precision
+        {0, 64, 8.0f, 1e-13},       // tiny power
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.i << "/" << c.n << "^" << c.p);
@@ -47,7 +47,8 @@ TEST(MakeWindow, PlainWindowIsFlatToppedAndItsShiftedCopyAddsToOne) {
     struct Case {
         int n, m;
     };
-    const Case cases[] = {{4096, 2048}, {4096, 1024}, {5600, 1400}, {4704, 1176}, {64, 16}, {10, 3}, {100, 7}};
+    const Case cases[] = {{4096, 2048}, {4096, 1024}, {5600, 1400}, {4704, 1176},
+                          {64, 16},     {10, 3},      {100, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.n << "," << c.m);
         std::vector<float> w(c.n);
@@ -112,8 +113,10 @@ TEST(BuildWindow, TapersAreRaisedCosinesAroundAFlatTop) {
         build_window(w.data(), c.n, c.m);
         for (int i = 0; i < c.n; ++i) {
             double expected = 1.0;
-            if (i >= c.n - c.m) expected = hann_reference(c.n - 1 - i, 2 * c.m, 1.0);
-            else if (i < c.m) expected = hann_reference(i, 2 * c.m, 1.0);
+            if (i >= c.n - c.m)
+                expected = hann_reference(c.n - 1 - i, 2 * c.m, 1.0);
+            else if (i < c.m)
+                expected = hann_reference(i, 2 * c.m, 1.0);
             ASSERT_NEAR(w[i], expected, 5e-7) << i;
         }
     }
@@ -127,8 +130,11 @@ TEST(MakeWindow, WorkedValues) {
         std::vector<double> expected;
     };
     const Case cases[] = {
-        {16, 8, 0, {0.00057, 0.02326, 0.12212, 0.33718, 0.66282, 0.87788, 0.97674, 0.99943,
-                    0.99943, 0.97674, 0.87788, 0.66282, 0.33718, 0.12212, 0.02326, 0.00057}},
+        {16,
+         8,
+         0,
+         {0.00057, 0.02326, 0.12212, 0.33718, 0.66282, 0.87788, 0.97674, 0.99943, 0.99943, 0.97674,
+          0.87788, 0.66282, 0.33718, 0.12212, 0.02326, 0.00057}},
         {4, 0, 1, {0.0214466, 0.7285534, 0.7285534, 0.0214466}},
     };
     for (const Case& c : cases) {
@@ -165,7 +171,8 @@ TEST(FrameWindowing, RootWindowedFramesOverlapAddBackToTheBlock) {
         for (int p = 0; p + c.n <= c.block; p += hop) {
             const bool not_first = p > 0, not_last = p + c.n < c.block;
             window_frame(frame.data(), x.data() + p, c.n, c.ov, not_first, not_last, root.data());
-            overlap_add_windowed(frame.data(), out.data() + p, c.n, c.ov, not_first, not_last, root.data());
+            overlap_add_windowed(frame.data(), out.data() + p, c.n, c.ov, not_first, not_last,
+                                 root.data());
         }
         for (int i = 0; i < c.block; ++i) ASSERT_NEAR(out[i], x[i], 2e-3f) << i;
     }

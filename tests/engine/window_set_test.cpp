@@ -24,8 +24,8 @@ struct Geometry {
 };
 
 std::string describe(const Geometry& g) {
-    return std::to_string(g.size) + "/" + std::to_string(g.overlap) + " order " + std::to_string(g.order) +
-           (g.ssb ? " ssb" : "");
+    return std::to_string(g.size) + "/" + std::to_string(g.overlap) + " order " +
+           std::to_string(g.order) + (g.ssb ? " ssb" : "");
 }
 
 // Every table of the set with its name, for checks that apply to all.
@@ -71,7 +71,8 @@ protected:
         const int frames = S / H + 4;
         std::vector<double> out(static_cast<size_t>(frames * H + S), 0.0);
         for (int f = 0; f < frames; ++f) {
-            for (int j = 0; j < S; ++j) out[f * H + j] += double(w.analysis[j] * w.synthesis_ratio[j]);
+            for (int j = 0; j < S; ++j)
+                out[f * H + j] += double(w.analysis[j] * w.synthesis_ratio[j]);
         }
         double worst = 0.0;
         for (int x = S; x <= (frames - 1) * H; ++x) worst = std::max(worst, std::abs(out[x] - 1.0));
@@ -90,7 +91,8 @@ TEST(WindowSetConstruction, CapacityAndAlignedTablesInFieldOrder) {
         int32_t capacity;
     };
     // The five sets of a chain, and the small third form.
-    const Case cases[] = {{1, 1, 0, 4096}, {0, 1, 0, 6144}, {0, 4, 0, 24576}, {1, 4, 0, 16384}, {0, 2, 1, 512}};
+    const Case cases[] = {
+        {1, 1, 0, 4096}, {0, 1, 0, 6144}, {0, 4, 0, 24576}, {1, 4, 0, 16384}, {0, 2, 1, 512}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.capacity);
         auto w = std::make_unique<WindowSet>(c.first, c.multiplier, c.third);
@@ -209,7 +211,8 @@ TEST_F(WindowSetTest, AnalysisFloorFollowsTheBlendWeight) {
 }
 
 TEST_F(WindowSetTest, TablesAreMirrorSymmetricButTheAsymmetricInverse) {
-    const Geometry cases[] = {{4096, 2048, 12, 0}, {4096, 3584, 12, 0}, {5600, 1400, 12, 1}, {512, 128, 9, 0}};
+    const Geometry cases[] = {
+        {4096, 2048, 12, 0}, {4096, 3584, 12, 0}, {5600, 1400, 12, 1}, {512, 128, 9, 0}};
     for (const Geometry& g : cases) {
         SCOPED_TRACE(describe(g));
         const WindowSet& w = build(g);
@@ -242,9 +245,9 @@ TEST_F(WindowSetTest, ReciprocalFloorsFollowTheOrder) {
         double order_floor;  // N
     };
     const Case cases[] = {
-        {{256, 64, 8, 0}, 0.2f, 0.5},           {{512, 128, 9, 0}, 0.1f, 0.35f},
-        {{1024, 256, 10, 0}, 0.05f, 0.15f},     {{2048, 512, 11, 0}, 0.0375f, 0.05f},
-        {{4096, 1024, 12, 0}, 0.025f, 0.033f},  {{16384, 4096, 14, 0}, 0.025f, 0.033f},
+        {{256, 64, 8, 0}, 0.2f, 0.5},          {{512, 128, 9, 0}, 0.1f, 0.35f},
+        {{1024, 256, 10, 0}, 0.05f, 0.15f},    {{2048, 512, 11, 0}, 0.0375f, 0.05f},
+        {{4096, 1024, 12, 0}, 0.025f, 0.033f}, {{16384, 4096, 14, 0}, 0.025f, 0.033f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(describe(c.g));
@@ -269,7 +272,8 @@ TEST_F(WindowSetTest, ReciprocalFloorsFollowTheOrder) {
 }
 
 TEST_F(WindowSetTest, TailNormalisersCompleteAPartialOverlapAdd) {
-    const Geometry cases[] = {{4096, 2048, 12, 0}, {4096, 1024, 12, 0}, {5600, 1400, 12, 0}, {4096, 3072, 12, 0}};
+    const Geometry cases[] = {
+        {4096, 2048, 12, 0}, {4096, 1024, 12, 0}, {5600, 1400, 12, 0}, {4096, 3072, 12, 0}};
     for (const Geometry& g : cases) {
         SCOPED_TRACE(describe(g));
         const WindowSet& w = build(g);
@@ -284,7 +288,8 @@ TEST_F(WindowSetTest, TailNormalisersCompleteAPartialOverlapAdd) {
         const int last = S / H + 2;
         std::vector<double> out(static_cast<size_t>(last * H + S), 0.0);
         for (int f = 0; f <= last; ++f) {
-            for (int j = 0; j < S; ++j) out[f * H + j] += double(w.analysis[j] * w.synthesis_ratio[j]);
+            for (int j = 0; j < S; ++j)
+                out[f * H + j] += double(w.analysis[j] * w.synthesis_ratio[j]);
         }
         for (int j = S - T; j < S; ++j) {
             ASSERT_NEAR(out[last * H + j] * w.tail_norm[j], 1.0, 1e-5) << j;
@@ -312,8 +317,8 @@ TEST_F(WindowSetTest, EdgeBlendTakesTheMiddleIntoTheEnds) {
         int32_t L, D;
     };
     const Case cases[] = {
-        {{4096, 2048, 12, 0}, 32, 8},  {{4096, 2048, 12, 1}, 64, 32}, {{2048, 1024, 11, 0}, 32, 8},
-        {{1024, 512, 10, 0}, 24, 6},   {{1024, 512, 10, 1}, 48, 24},  {{512, 256, 9, 1}, 32, 16},
+        {{4096, 2048, 12, 0}, 32, 8}, {{4096, 2048, 12, 1}, 64, 32}, {{2048, 1024, 11, 0}, 32, 8},
+        {{1024, 512, 10, 0}, 24, 6},  {{1024, 512, 10, 1}, 48, 24},  {{512, 256, 9, 1}, 32, 16},
         {{256, 128, 8, 0}, 16, 4},
     };
     for (const Case& c : cases) {
@@ -364,8 +369,8 @@ TEST_F(WindowSetTest, AnyChangeOfTheKeyRebuilds) {
         int32_t tail;  // -1: as the overlap
     };
     const Case cases[] = {
-        {"size", {2048, 1024, 12, 0}, -1}, {"overlap", {4096, 1024, 12, 0}, -1},
-        {"order", {4096, 2048, 13, 0}, -1}, {"ssb_mode", {4096, 2048, 12, 1}, -1},
+        {"size", {2048, 1024, 12, 0}, -1},   {"overlap", {4096, 1024, 12, 0}, -1},
+        {"order", {4096, 2048, 13, 0}, -1},  {"ssb_mode", {4096, 2048, 12, 1}, -1},
         {"tail", {4096, 2048, 12, 0}, 1024},
     };
     for (const Case& c : cases) {

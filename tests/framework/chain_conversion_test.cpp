@@ -31,9 +31,12 @@ protected:
         converter = std::make_unique<ChainConverter>();
         converter->attach(&context);
         pool = std::make_unique<ScratchPool>();
-        input = make_zeroed_array<float>(static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats);
-        processed = make_zeroed_array<float>(static_cast<std::size_t>(kFrameworkChannels) * kProcessedBlockFloats);
-        out = make_zeroed_array<float>(static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats);
+        input = make_zeroed_array<float>(static_cast<std::size_t>(kFrameworkChannels) *
+                                         kChainBufferFloats);
+        processed = make_zeroed_array<float>(static_cast<std::size_t>(kFrameworkChannels) *
+                                             kProcessedBlockFloats);
+        out = make_zeroed_array<float>(static_cast<std::size_t>(kFrameworkChannels) *
+                                       kChainBufferFloats);
     }
     void TearDown() override {
         converter.reset();
@@ -52,7 +55,9 @@ protected:
         return f;
     }
     float* in_ch(int k) { return input.get() + static_cast<std::size_t>(k) * kChainBufferFloats; }
-    float* proc_ch(int k) { return processed.get() + static_cast<std::size_t>(k) * kProcessedBlockFloats; }
+    float* proc_ch(int k) {
+        return processed.get() + static_cast<std::size_t>(k) * kProcessedBlockFloats;
+    }
     float* out_ch(int k) { return out.get() + static_cast<std::size_t>(k) * kChainBufferFloats; }
 
     ZeroedArray<float> block_memory;
@@ -77,9 +82,10 @@ TEST_F(ChainConversion, EqualFormatsGiveGainTimesInputTimesSynthesisWindow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int k = 0; k < 2; ++k)
-            for (int32_t i = 0; i < 4096; ++i) proc_ch(k)[i] = static_cast<float>(1000 * (k + 1)) + 0.25f * i;
-        convert_chain_output(*converter, a, a, a, processed.get(), out.get(), nullptr, false, nullptr, false, c.gain,
-                             false, 2);
+            for (int32_t i = 0; i < 4096; ++i)
+                proc_ch(k)[i] = static_cast<float>(1000 * (k + 1)) + 0.25f * i;
+        convert_chain_output(*converter, a, a, a, processed.get(), out.get(), nullptr, false,
+                             nullptr, false, c.gain, false, 2);
         for (int k = 0; k < 2; ++k)
             for (int32_t i = 0; i < 4096; i += 97) {
                 const float expected = c.gain * proc_ch(k)[i] * a.windows->synthesis_ratio[i];
@@ -98,12 +104,14 @@ TEST_F(ChainConversion, OversamplingByTwoInterpolatesAtUnityLevel) {
     StreamFormat& a = format(12, 4096, 1024, 48000.0f);
     StreamFormat& c = format(13, 8192, 2048, 96000.0f);
     const double f = 48000.0 * 100.0 / 4096.0;  // a whole number of periods in the block
-    for (int32_t i = 0; i < 4096; ++i) proc_ch(0)[i] = static_cast<float>(10000.0 * std::sin(kTwoPi * f * i / 48000.0));
-    convert_chain_output(*converter, a, a, c, processed.get(), out.get(), nullptr, false, nullptr, false, 1.0f, false,
-                         2);
+    for (int32_t i = 0; i < 4096; ++i)
+        proc_ch(0)[i] = static_cast<float>(10000.0 * std::sin(kTwoPi * f * i / 48000.0));
+    convert_chain_output(*converter, a, a, c, processed.get(), out.get(), nullptr, false, nullptr,
+                         false, 1.0f, false, 2);
     double worst = 0.0;
     for (int32_t i = 0; i < 8192; ++i) {
-        const double expected = 10000.0 * std::sin(kTwoPi * f * i / 96000.0) * c.windows->synthesis_ratio[i];
+        const double expected =
+            10000.0 * std::sin(kTwoPi * f * i / 96000.0) * c.windows->synthesis_ratio[i];
         worst = std::max(worst, std::fabs(out_ch(0)[i] - expected));
     }
     EXPECT_LT(worst, 0.05);
@@ -122,12 +130,14 @@ TEST_F(ChainConversion, TheFmOutputCarriesTheTestSignalsOfTheGenerator) {
     TestSignalSettings settings;
     TestSignalGenerator generator(&settings, context);
     auto convert = [&](bool multiplex, const StreamFormat& port) {
-        std::fill_n(out.get(), static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats, 0.0f);
-        convert_chain_output(*converter, a, a, port, processed.get(), out.get(), nullptr, multiplex, nullptr, false, 1.0f,
-                             false, 2, &generator);
+        std::fill_n(out.get(), static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats,
+                    0.0f);
+        convert_chain_output(*converter, a, a, port, processed.get(), out.get(), nullptr, multiplex,
+                             nullptr, false, 1.0f, false, 2, &generator);
         return std::vector<float>(out.get(), out.get() + 2 * kChainBufferFloats);
     };
-    std::fill_n(processed.get(), static_cast<std::size_t>(kFrameworkChannels) * kProcessedBlockFloats, 0.0f);
+    std::fill_n(processed.get(),
+                static_cast<std::size_t>(kFrameworkChannels) * kProcessedBlockFloats, 0.0f);
     // Tone mode 0: nothing added.
     const std::vector<float> silent = convert(true, c);
     for (float v : silent) ASSERT_EQ(v, 0.0f);
@@ -174,15 +184,17 @@ TEST_F(ChainConversion, SpectrumShapingWritesTheShapedCopyBeforeTheWindow) {
     StreamFormat& a = format(12, 4096, 1024, 48000.0f);
     TestSignalSettings settings;
     TestSignalGenerator generator(&settings, context);
-    auto second = make_zeroed_array<float>(static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats);
+    auto second =
+        make_zeroed_array<float>(static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats);
     const double f = 48000.0 * 37.0 / 4096.0;
     for (int k = 0; k < 2; ++k)
         for (int32_t i = 0; i < 4096; ++i)
-            proc_ch(k)[i] = static_cast<float>((k + 1) * 5000.0 * std::sin(kTwoPi * f * i / 48000.0));
+            proc_ch(k)[i] =
+                static_cast<float>((k + 1) * 5000.0 * std::sin(kTwoPi * f * i / 48000.0));
     for (bool shaping : {false, true}) {
         SCOPED_TRACE(shaping);
-        convert_chain_output(*converter, a, a, a, processed.get(), out.get(), second.get(), false, nullptr, false, 1.0f,
-                             shaping, 2, &generator);
+        convert_chain_output(*converter, a, a, a, processed.get(), out.get(), second.get(), false,
+                             nullptr, false, 1.0f, shaping, 2, &generator);
         double worst = 0.0;
         for (int k = 0; k < 2; ++k)
             for (int32_t i = 0; i < 4096; ++i) {
@@ -199,24 +211,27 @@ TEST_F(ChainConversion, RateChangeHoldsOneTransformPerPortLength) {
     StreamFormat& a = format(12, 4096, 1024, 32256.0f);
     StreamFormat& b = format(12, 5600, 1400, 44100.0f);
     const double f = 32256.0 * 60.0 / 4096.0;
-    for (int32_t i = 0; i < 4096; ++i) proc_ch(0)[i] = static_cast<float>(8000.0 * std::cos(kTwoPi * f * i / 32256.0));
-    convert_chain_output(*converter, a, b, b, processed.get(), out.get(), nullptr, false, nullptr, false, 1.0f, false,
-                         2);
+    for (int32_t i = 0; i < 4096; ++i)
+        proc_ch(0)[i] = static_cast<float>(8000.0 * std::cos(kTwoPi * f * i / 32256.0));
+    convert_chain_output(*converter, a, b, b, processed.get(), out.get(), nullptr, false, nullptr,
+                         false, 1.0f, false, 2);
     ASSERT_NE(converter->dft, nullptr);
     EXPECT_EQ(converter->dft_length, 5600);
     const RealFft* held = converter->dft.get();
     double worst = 0.0;
     for (int32_t i = 0; i < 5600; ++i) {
-        const double expected = 8000.0 * std::cos(kTwoPi * f * i / 44100.0) * b.windows->synthesis_ratio[i];
+        const double expected =
+            8000.0 * std::cos(kTwoPi * f * i / 44100.0) * b.windows->synthesis_ratio[i];
         worst = std::max(worst, std::fabs(out_ch(0)[i] - expected));
     }
     EXPECT_LT(worst, 0.05) << "same frequency and level at the port rate";
-    convert_chain_output(*converter, a, b, b, processed.get(), out.get(), nullptr, false, nullptr, false, 1.0f, false,
-                         2);
-    EXPECT_EQ(converter->dft.get(), held) << "a second block of the same length makes no new transform";
+    convert_chain_output(*converter, a, b, b, processed.get(), out.get(), nullptr, false, nullptr,
+                         false, 1.0f, false, 2);
+    EXPECT_EQ(converter->dft.get(), held)
+        << "a second block of the same length makes no new transform";
     StreamFormat& c = format(13, 11200, 2800, 88200.0f);
-    convert_chain_output(*converter, a, b, c, processed.get(), out.get(), nullptr, false, nullptr, false, 1.0f, false,
-                         2);
+    convert_chain_output(*converter, a, b, c, processed.get(), out.get(), nullptr, false, nullptr,
+                         false, 1.0f, false, 2);
     EXPECT_EQ(converter->dft_length, 11200);
 }
 
@@ -258,7 +273,8 @@ TEST_F(ChainConversion, InputResamplingCutsTheBandOnEveryBlock) {
             high = std::max(high, std::fabs(static_cast<double>(proc_ch(0)[j])));
             pass += static_cast<double>(proc_ch(1)[j]) * proc_ch(1)[j];
             const double t = (block * 6144 + 2 * j) / 96000.0;
-            const double e = 3000.0 * std::sin(kTwoPi * 5000.0 * t) * in_format.windows->analysis[2 * j];
+            const double e =
+                3000.0 * std::sin(kTwoPi * 5000.0 * t) * in_format.windows->analysis[2 * j];
             pass_expected += e * e;
         }
         EXPECT_LT(high, 30.0) << "the tone above the cut is at least 40 dB down";

@@ -48,21 +48,29 @@ TEST_F(WorkerTest, EachJobCodeRunsItsModulesOperationOnWorkersOneToSeven) {
         JobKind kind;
     };
     const Case cases[] = {
-        {10, s.declipper.get(), JobKind::ChannelJob},   {50, s.dequantizer.get(), JobKind::ChannelJob},
-        {21, s.nd.get(), JobKind::SplitChannel},        {22, s.nd.get(), JobKind::ProcessChannel},
-        {31, s.mb3.get(), JobKind::SplitChannel},       {32, s.mb3.get(), JobKind::ProcessChannel},
-        {61, s.hiyf1.get(), JobKind::SplitChannel},     {62, s.hiyf1.get(), JobKind::ProcessChannel},
-        {40, s.clip[0].get(), JobKind::ChannelJob},     {70, s.hiyf.get(), JobKind::ProcessChannel},
+        {10, s.declipper.get(), JobKind::ChannelJob},
+        {50, s.dequantizer.get(), JobKind::ChannelJob},
+        {21, s.nd.get(), JobKind::SplitChannel},
+        {22, s.nd.get(), JobKind::ProcessChannel},
+        {31, s.mb3.get(), JobKind::SplitChannel},
+        {32, s.mb3.get(), JobKind::ProcessChannel},
+        {61, s.hiyf1.get(), JobKind::SplitChannel},
+        {62, s.hiyf1.get(), JobKind::ProcessChannel},
+        {40, s.clip[0].get(), JobKind::ChannelJob},
+        {70, s.hiyf.get(), JobKind::ProcessChannel},
         {71, s.dl_hole_filler[0].get(), JobKind::ProcessChannel},
     };
     for (const Case& c : cases) {
         int32_t before[8];
         for (int ch = 0; ch < 8; ++ch) before[ch] = jobs().runs(c.module, ch);
         run_job(c.code, 8);
-        EXPECT_EQ(jobs().runs(c.module, 0), before[0]) << "code " << c.code << ": channel 0 is the poster's";
+        EXPECT_EQ(jobs().runs(c.module, 0), before[0])
+            << "code " << c.code << ": channel 0 is the poster's";
         for (int ch = 1; ch < 8; ++ch) {
-            EXPECT_EQ(jobs().runs(c.module, ch), before[ch] + 1) << "code " << c.code << " channel " << ch;
-            EXPECT_EQ(jobs().last_kind(c.module, ch), c.kind) << "code " << c.code << " channel " << ch;
+            EXPECT_EQ(jobs().runs(c.module, ch), before[ch] + 1)
+                << "code " << c.code << " channel " << ch;
+            EXPECT_EQ(jobs().last_kind(c.module, ch), c.kind)
+                << "code " << c.code << " channel " << ch;
         }
     }
     // The second stage's job takes no channel: each worker runs it once.
@@ -74,7 +82,9 @@ TEST_F(WorkerTest, EachJobCodeRunsItsModulesOperationOnWorkersOneToSeven) {
 TEST_F(WorkerTest, WorkerIRunsChannelIOnItsOwnThreadEveryTime) {
     std::array<std::atomic<pthread_t>, 8> ran_on{};
     jobs().hook = [&](const JobRun& run) {
-        const int32_t ch = run.channel; ran_on[static_cast<std::size_t>(ch)].store(pthread_self()); };
+        const int32_t ch = run.channel;
+        ran_on[static_cast<std::size_t>(ch)].store(pthread_self());
+    };
     run_job(kJobDeclip, 8);
     std::array<pthread_t, 8> first{};
     std::set<pthread_t> threads;
@@ -85,7 +95,8 @@ TEST_F(WorkerTest, WorkerIRunsChannelIOnItsOwnThreadEveryTime) {
     }
     EXPECT_EQ(threads.size(), 7u);
     run_job(kJobDeclip, 8);
-    for (int ch = 1; ch < 8; ++ch) EXPECT_TRUE(pthread_equal(ran_on[ch].load(), first[ch])) << "channel " << ch;
+    for (int ch = 1; ch < 8; ++ch)
+        EXPECT_TRUE(pthread_equal(ran_on[ch].load(), first[ch])) << "channel " << ch;
     // The workers named their chain's thread.
     EXPECT_STREQ(chain->thread_names[0].load(), "ProcessingChain Thread");
 }
@@ -95,8 +106,9 @@ TEST_F(WorkerTest, UnknownCodesSignalDoneWithoutRunningAnything) {
     // Each job returns: every worker signalled done.
     for (int32_t code : codes) run_job(code, 8);
     const ModuleSlots& s = chain->slots;
-    const void* modules[] = {s.declipper.get(), s.dequantizer.get(), s.nd.get(), s.mb3.get(), s.hiyf1.get(),
-                             s.clip[0].get(), s.hiyf.get(), s.dl_hole_filler[0].get()};
+    const void* modules[] = {
+        s.declipper.get(), s.dequantizer.get(), s.nd.get(),   s.mb3.get(),
+        s.hiyf1.get(),     s.clip[0].get(),     s.hiyf.get(), s.dl_hole_filler[0].get()};
     for (const void* m : modules)
         for (int ch = 0; ch < 8; ++ch) EXPECT_EQ(jobs().runs(m, ch), 0);
 }
@@ -109,10 +121,7 @@ TEST_F(WorkerTest, JobsWakeOnlyTheWorkersOfTheirChannels) {
     };
     const Case cases[] = {
         {1, 8, 0},  // one thread per chain: the chain thread does everything
-        {8, 1, 0},
-        {8, 3, 2},
-        {2, 8, 1},
-        {8, 8, 7},
+        {8, 1, 0}, {8, 3, 2}, {2, 8, 1}, {8, 8, 7},
     };
     for (const Case& c : cases) {
         chain->threads_per_chain.store(c.threads);
@@ -120,7 +129,8 @@ TEST_F(WorkerTest, JobsWakeOnlyTheWorkersOfTheirChannels) {
         for (int ch = 0; ch < 8; ++ch) before[ch] = jobs().runs(chain->slots.declipper.get(), ch);
         run_job(kJobDeclip, c.channels);
         for (int ch = 1; ch < 8; ++ch) {
-            EXPECT_EQ(jobs().runs(chain->slots.declipper.get(), ch) - before[ch], ch <= c.workers ? 1 : 0)
+            EXPECT_EQ(jobs().runs(chain->slots.declipper.get(), ch) - before[ch],
+                      ch <= c.workers ? 1 : 0)
                 << c.threads << " threads, " << c.channels << " channels, channel " << ch;
             EXPECT_FALSE(chain->workers[0][ch].wake.is_set());
         }
@@ -139,7 +149,8 @@ TEST_F(WorkerTest, WorkersTakeThePostersPriority) {
         run_job(kJobDeclip, 4);
     });
     poster.join();
-    for (int ch = 1; ch < 4; ++ch) EXPECT_EQ(seen[ch].load(), static_cast<int32_t>(ThreadPriority::BelowNormal));
+    for (int ch = 1; ch < 4; ++ch)
+        EXPECT_EQ(seen[ch].load(), static_cast<int32_t>(ThreadPriority::BelowNormal));
 }
 
 TEST_F(WorkerTest, PosterDoesNotWaitForAWorkerMarkedToBeSkipped) {
@@ -155,7 +166,7 @@ TEST_F(WorkerTest, PosterDoesNotWaitForAWorkerMarkedToBeSkipped) {
         finished.fetch_add(1);
     };
     chain->workers[0][3].skip_wait.store(1);  // as after a crash of worker 3
-    run_job(kJobDeclip, 8);                    // returns while worker 3 is still busy
+    run_job(kJobDeclip, 8);                   // returns while worker 3 is still busy
     EXPECT_EQ(jobs().runs(chain->slots.declipper.get(), 3), 0);
     // Worker 3 must have taken its job before the teardown asks it to stop,
     // or it would rightly leave without running it.
@@ -184,8 +195,10 @@ TEST_F(WorkerTest, ChainsPostToTheirOwnWorkersAtTheSameTime) {
     second.join();
     for (int c : {0, 2})
         for (int ch = 1; ch < 8; ++ch) {
-            EXPECT_EQ(jobs().runs(chain->slots.dl_hole_filler[c].get(), ch), kJobs / 2) << "chain " << c << " channel " << ch;
-            EXPECT_EQ(jobs().runs(chain->slots.clip[c].get(), ch), kJobs / 2) << "chain " << c << " channel " << ch;
+            EXPECT_EQ(jobs().runs(chain->slots.dl_hole_filler[c].get(), ch), kJobs / 2)
+                << "chain " << c << " channel " << ch;
+            EXPECT_EQ(jobs().runs(chain->slots.clip[c].get(), ch), kJobs / 2)
+                << "chain " << c << " channel " << ch;
         }
 }
 
@@ -210,13 +223,16 @@ TEST(WorkerAffinity, RestrictingPairsReachTheWorkerThreads) {
     const int b = usable[1];
     ChainSettings settings;
     AffinityTable table = default_affinity_table();
-    table[1] = AffinityPair{1023, static_cast<int32_t>(1u << b)};  // worker 1: the mask, processor b
-    table[2] = AffinityPair{a, -1};                                // worker 2: processor a
+    table[1] =
+        AffinityPair{1023, static_cast<int32_t>(1u << b)};  // worker 1: the mask, processor b
+    table[2] = AffinityPair{a, -1};                         // worker 2: processor a
     ProcessingChain chain(&table, 0, 0, &settings);
     chain.threads_per_chain.store(4);
     std::array<cpu_set_t, 8> seen{};
     JobRecorder jobs(chain);
-    jobs.hook = [&](const JobRun& run) { seen[static_cast<std::size_t>(run.channel)] = thread_cpus(); };
+    jobs.hook = [&](const JobRun& run) {
+        seen[static_cast<std::size_t>(run.channel)] = thread_cpus();
+    };
     chain.post_job(0, kJobDeclip, 4);
     chain.wait_job(0, 4);
     EXPECT_EQ(CPU_COUNT(&seen[1]), 1);

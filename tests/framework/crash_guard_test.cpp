@@ -58,15 +58,20 @@ TEST(CrashReport, AccessViolationsCarryTheAccessAndOtherFaultsTheShortForm) {
     bus.location = 0x20;
     const Case cases[] = {
         {"null read", read,
-         "ProcessingChain Thread (Exception 0xc0000005 at address 0x401a2b, read/write=0, r/w location=0x0). "
+         "ProcessingChain Thread (Exception 0xc0000005 at address 0x401a2b, read/write=0, r/w "
+         "location=0x0). "
          "Offset-info: 0x1234"},
         {"write", write,
          "ProcessingChain Thread (Exception 0xc0000005 at address 0x401a2b, read/write=1, "
          "r/w location=0x7ffe12345678). Offset-info: 0x1234"},
-        {"divide", divide, "ProcessingChain Thread (Exception 0xc0000094 at address 0x55550000beef). Offset-info: 0x1234"},
-        {"bus error", bus, "ProcessingChain Thread (Exception 0xc0000006 at address 0x10). Offset-info: 0x1234"},
+        {"divide", divide,
+         "ProcessingChain Thread (Exception 0xc0000094 at address 0x55550000beef). Offset-info: "
+         "0x1234"},
+        {"bus error", bus,
+         "ProcessingChain Thread (Exception 0xc0000006 at address 0x10). Offset-info: 0x1234"},
     };
-    for (const Case& c : cases) EXPECT_EQ(format_crash_report(kChainThreadName, c.info, 0x1234), c.text) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(format_crash_report(kChainThreadName, c.info, 0x1234), c.text) << c.name;
 }
 
 TEST(CrashReport, TheReportGoesToTheMessageWithoutTouchingTheFlags) {
@@ -77,7 +82,8 @@ TEST(CrashReport, TheReportGoesToTheMessageWithoutTouchingTheFlags) {
     EXPECT_EQ(report_crash(kCollectThreadName, info), 1);
     char expected[200];
     std::snprintf(expected, sizeof expected,
-                  "Framework<LQLL>::Collect thread (Exception 0xc000001d at address 0xabc). Offset-info: 0x%llx",
+                  "Framework<LQLL>::Collect thread (Exception 0xc000001d at address 0xabc). "
+                  "Offset-info: 0x%llx",
                   static_cast<unsigned long long>(crash_offset_base()));
     EXPECT_EQ(message(), expected);
     EXPECT_EQ(error_slot().error.load(), 0);
@@ -103,20 +109,30 @@ TEST(CrashRate, TenCrashesWithinTenMinutesAreFatal) {
     };
     const int32_t near_wrap = INT32_MAX - 1000;
     const Case cases[] = {
-        {"nine close crashes stay soft, the tenth is fatal", 0,
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
-        {"tenth 599,999 ms after the first is fatal", 0,
-         {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 600999}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
-        {"tenth 600,000 ms after the first is soft", 0,
-         {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 601000}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"after a fatal one, a further close crash is fatal again", 0,
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
-        {"eleven spread so the last ten span more than ten minutes stay soft", 0,
+        {"nine close crashes stay soft, the tenth is fatal",
+         0,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {"tenth 599,999 ms after the first is fatal",
+         0,
+         {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 600999},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {"tenth 600,000 ms after the first is soft",
+         0,
+         {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 601000},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"after a fatal one, a further close crash is fatal again",
+         0,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
+        {"eleven spread so the last ten span more than ten minutes stay soft",
+         0,
          {0, 70000, 140000, 210000, 280000, 350000, 420000, 490000, 560000, 630000, 700000},
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"a clock that wraps between crashes", near_wrap,
-         {near_wrap, near_wrap + 1, near_wrap + 2, near_wrap + 3, near_wrap + 4, INT32_MIN + 5, INT32_MIN + 6,
-          INT32_MIN + 7, INT32_MIN + 8, INT32_MIN + 9},
+        {"a clock that wraps between crashes",
+         near_wrap,
+         {near_wrap, near_wrap + 1, near_wrap + 2, near_wrap + 3, near_wrap + 4, INT32_MIN + 5,
+          INT32_MIN + 6, INT32_MIN + 7, INT32_MIN + 8, INT32_MIN + 9},
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
     };
     for (const Case& c : cases) {
@@ -176,11 +192,14 @@ TEST_F(WorkerCrash, AFaultingWorkerIsReportedCountedAndRunsAgainNextBlock) {
     // Block 2: worker 3 faults; the poster is released at once.
     block = 2;
     run_block_job();
-    EXPECT_EQ(jobs->runs(chain->slots.declipper.get(), 3), 1) << "the crashed job stays unprocessed";
+    EXPECT_EQ(jobs->runs(chain->slots.declipper.get(), 3), 1)
+        << "the crashed job stays unprocessed";
     EXPECT_EQ(jobs->runs(chain->slots.declipper.get(), 4), 2) << "the other workers ran";
     const std::string text = message();
-    EXPECT_EQ(text.rfind("ProcessingChain Thread (Exception 0xc0000005 at address 0x", 0), 0u) << text;
-    EXPECT_NE(text.find(", read/write=0, r/w location=0x0). Offset-info: 0x"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind("ProcessingChain Thread (Exception 0xc0000005 at address 0x", 0), 0u)
+        << text;
+    EXPECT_NE(text.find(", read/write=0, r/w location=0x0). Offset-info: 0x"), std::string::npos)
+        << text;
     EXPECT_EQ(error_slot().count.load(), 1);
     EXPECT_EQ(error_slot().error.load(), 1);
     EXPECT_EQ(error_slot().fatal.load(), 0);
@@ -259,7 +278,8 @@ BlockConfig small_geometry() {
 
 float tone(int32_t t, int k) {
     const double x = static_cast<double>(t) / 44100.0;
-    return static_cast<float>((k == 0 ? 8000.0 : 6000.0) * std::sin(6.283185307179586 * (k == 0 ? 440.0 : 1250.0) * x));
+    return static_cast<float>((k == 0 ? 8000.0 : 6000.0) *
+                              std::sin(6.283185307179586 * (k == 0 ? 440.0 : 1250.0) * x));
 }
 
 std::atomic<int> g_blocks{0};
@@ -278,7 +298,8 @@ void crash_on_block(int c, int point) {
     if (point == 1) g_blocks.fetch_add(1);
     const int n = std::max(1, g_chains.load());
     const int b = g_crash_block.load();
-    if (point == g_crash_point.load() && c == b % n && in_chain == b / n && !g_fired.exchange(true)) read_null();
+    if (point == g_crash_point.load() && c == b % n && in_chain == b / n && !g_fired.exchange(true))
+        read_null();
 }
 
 class ChainCrash : public ::testing::Test {
@@ -350,8 +371,9 @@ double residual(const std::vector<float>& out, int32_t delay, int32_t from, int3
     double worst = 0.0;
     for (int32_t t = std::max(from, delay); t < to; ++t)
         for (int k = 0; k < 2; ++k)
-            worst = std::max(worst, std::fabs(static_cast<double>(out[2 * static_cast<std::size_t>(t) + k]) -
-                                              tone(t - delay, k)));
+            worst = std::max(
+                worst, std::fabs(static_cast<double>(out[2 * static_cast<std::size_t>(t) + k]) -
+                                 tone(t - delay, k)));
     return worst;
 }
 
@@ -374,10 +396,14 @@ void expect_only_the_crashed_block_lost(int32_t chains, int point) {
         const int32_t crash_at = delay + (crash_block - 2) * H;
         EXPECT_LT(residual(out, delay, delay + H, crash_at - H), 0.02);
         EXPECT_LT(residual(out, delay, crash_at + 4 * H, frames), 0.02) << "later blocks come out";
-        EXPECT_GT(residual(out, delay, crash_at - H, crash_at + 4 * H), 100.0) << "the crashed block is lost";
+        EXPECT_GT(residual(out, delay, crash_at - H, crash_at + 4 * H), 100.0)
+            << "the crashed block is lost";
         const std::string text = message();
-        EXPECT_EQ(text.rfind("ProcessingChain Thread (Exception 0xc0000005 at address 0x", 0), 0u) << text;
-        EXPECT_NE(text.find(", read/write=0, r/w location=0x0). Offset-info: 0x"), std::string::npos) << text;
+        EXPECT_EQ(text.rfind("ProcessingChain Thread (Exception 0xc0000005 at address 0x", 0), 0u)
+            << text;
+        EXPECT_NE(text.find(", read/write=0, r/w location=0x0). Offset-info: 0x"),
+                  std::string::npos)
+            << text;
         EXPECT_EQ(error_slot().count.load(), 1);
         EXPECT_EQ(error_slot().fatal.load(), 0);
     }

@@ -108,9 +108,10 @@ TEST_F(Monitor, ASecondCaptureWhilePendingKeepsTheFirstCopy) {
     for (float& x : block) x *= 3.0f;
     monitor.capture(block.data(), true);  // ignored
     EXPECT_EQ(slots_in_use(pool), 1);
-    monitor.finish(block.data(), 3.0f);   // 3 x first - 3 x first
+    monitor.finish(block.data(), 3.0f);  // 3 x first - 3 x first
     double worst = 0.0;
-    for (std::size_t i = 0; i < block.size(); ++i) worst = std::max(worst, static_cast<double>(std::fabs(block[i])));
+    for (std::size_t i = 0; i < block.size(); ++i)
+        worst = std::max(worst, static_cast<double>(std::fabs(block[i])));
     EXPECT_LT(worst, 1e-2);
     (void)first;
 }
@@ -148,7 +149,8 @@ protected:
         for (int k = 0; k < kChannels; ++k)
             for (int32_t j = 0; j < kN; ++j) {
                 double v = 0.0;
-                for (int bin : bins) v += 1000.0 * std::cos(6.283185307179586 * bin * j / kN + 0.3 * k);
+                for (int bin : bins)
+                    v += 1000.0 * std::cos(6.283185307179586 * bin * j / kN + 0.3 * k);
                 b[static_cast<std::size_t>(k) * kMonitorChannelFloats + j] = static_cast<float>(v);
             }
         return b;
@@ -190,13 +192,34 @@ TEST_F(Lowpass, BinsFollowTheRampTheCutAndTheLowRollOff) {
     // 100 Hz is bin 9.29: weight 0.7 (capped) at bin 9, then x 0.025 per bin
     // further down.
     const Case cases[] = {
-        {"automatic ramp", 5000.0f, -1.0f, 0, 0, 20.0f,
+        {"automatic ramp",
+         5000.0f,
+         -1.0f,
+         0,
+         0,
+         20.0f,
          {{300, 1.0}, {444, 1.0}, {450, 0.7}, {463, 0.05}, {464, 0.0}, {470, 0.0}, {2000, 0.0}}},
-        {"ramp from 4 kHz (bin 371)", 5000.0f, 4000.0f, 0, 0, 20.0f,
+        {"ramp from 4 kHz (bin 371)",
+         5000.0f,
+         4000.0f,
+         0,
+         0,
+         20.0f,
          {{300, 1.0}, {371, 1.0}, {417, 1.0 - 46.0 / 93.0}, {464, 0.0}}},
         {"hard cutoff", 5000.0f, -1.0f, 1, 0, 20.0f, {{450, 1.0}, {463, 1.0}, {464, 0.0}}},
-        {"cutoff above half the rate", 30000.0f, -1.0f, 0, 0, 20.0f, {{10, 1.0}, {1500, 1.0}, {2040, 1.0}}},
-        {"low roll-off below 100 Hz", 5000.0f, -1.0f, 0, 1, 100.0f,
+        {"cutoff above half the rate",
+         30000.0f,
+         -1.0f,
+         0,
+         0,
+         20.0f,
+         {{10, 1.0}, {1500, 1.0}, {2040, 1.0}}},
+        {"low roll-off below 100 Hz",
+         5000.0f,
+         -1.0f,
+         0,
+         1,
+         100.0f,
          {{9, 0.7}, {8, 0.7 * 0.025}, {10, 1.0}, {40, 1.0}}},
     };
     for (const Case& c : cases) {
@@ -216,7 +239,8 @@ TEST_F(Lowpass, BinsFollowTheRampTheCutAndTheLowRollOff) {
             spectral_lowpass(*module, &context, block.data(), kChannels, &toggle);
             EXPECT_EQ(toggle, 1);
             for (int k = 0; k < kChannels; ++k)
-                EXPECT_NEAR(amplitude(block, k, p.bin) / 1000.0, p.gain, 1e-4) << "bin " << p.bin << " channel " << k;
+                EXPECT_NEAR(amplitude(block, k, p.bin) / 1000.0, p.gain, 1e-4)
+                    << "bin " << p.bin << " channel " << k;
         }
     }
 }
@@ -232,7 +256,8 @@ TEST_F(Lowpass, AVeryLowCutoffStartsTheRampBelowBinZeroAndScalesTheOutputGains) 
     EXPECT_EQ(toggle, 0);
     EXPECT_NEAR(gains[0], 0.45f, 1e-5);
     EXPECT_NEAR(gains[1], 0.9f, 1e-5);
-    for (int k = 0; k < kChannels; ++k) EXPECT_NEAR(amplitude(block, k, 5) / 1000.0, 0.45 - 5.0 / 20.0, 1e-4);
+    for (int k = 0; k < kChannels; ++k)
+        EXPECT_NEAR(amplitude(block, k, 5) / 1000.0, 0.45 - 5.0 / 20.0, 1e-4);
 }
 
 TEST_F(Lowpass, ChannelOrderDoesNotChangeTheResultAndSilenceStaysSilent) {

@@ -124,9 +124,10 @@ TEST(FrameworkConstruction, ChainContextHoldsFiveEmptyFormatsOnOnePool) {
         ASSERT_NE(f.windows, nullptr) << r;
         EXPECT_EQ(f.windows->capacity, capacities[r]) << r;
     }
-    const ChainConverter* converters[] = {fw.input_converter[0].get(), fw.output_converter[0][0].get(),
-                                          fw.output_converter[0][1].get(), fw.output_converter[0][2].get(),
-                                          fw.output_converter[0][3].get()};
+    const ChainConverter* converters[] = {
+        fw.input_converter[0].get(), fw.output_converter[0][0].get(),
+        fw.output_converter[0][1].get(), fw.output_converter[0][2].get(),
+        fw.output_converter[0][3].get()};
     for (const ChainConverter* c : converters) {
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->channel_count, 2);
@@ -208,7 +209,8 @@ TEST(FrameworkHandOff, BlockCopyWrapsAtTheRingEnd) {
     fw.chain_count = 2;
     const int32_t L = fw.ring_length;
     for (int32_t f = 0; f < L; ++f)
-        for (int k = 0; k < 8; ++k) fw.ring_frame(fw.input_ring.get(), f)[k] = static_cast<float>(f * 8 + k);
+        for (int k = 0; k < 8; ++k)
+            fw.ring_frame(fw.input_ring.get(), f)[k] = static_cast<float>(f * 8 + k);
     fw.block_start = L - 248;
     fw.feed_block();
     ASSERT_EQ(fw.context_made[0], 1);
@@ -217,7 +219,8 @@ TEST(FrameworkHandOff, BlockCopyWrapsAtTheRingEnd) {
     for (int k = 0; k < 2; ++k)
         for (int32_t j = 0; j < 1024; ++j) {
             const int32_t frame = (L - 248 + j) % L;
-            ASSERT_EQ(Framework::channel(in, k)[j], static_cast<float>(frame * 8 + k)) << "channel " << k << " j " << j;
+            ASSERT_EQ(Framework::channel(in, k)[j], static_cast<float>(frame * 8 + k))
+                << "channel " << k << " j " << j;
         }
     EXPECT_EQ(Framework::channel(in, 2)[0], 0.0f);  // channels beyond the count stay
     EXPECT_EQ(fw.chain_block_start[0], L - 248);

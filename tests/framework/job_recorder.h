@@ -18,7 +18,8 @@ namespace vantrel {
 
 class JobRecorder {
 public:
-    explicit JobRecorder(ProcessingChain& chain) : state_(std::make_shared<State>()), hook(state_->hook) {
+    explicit JobRecorder(ProcessingChain& chain)
+        : state_(std::make_shared<State>()), hook(state_->hook) {
         chain.job_observer = [state = state_](const JobRun& run) {
             if (state->hook) state->hook(run);
             std::lock_guard<std::mutex> lock(state->mutex);

@@ -62,10 +62,12 @@ float programme(int32_t t, int k, float rate) {
     const double x = static_cast<double>(t) / rate;
     const double two_pi = 6.283185307179586;
     if (k == 0)
-        return static_cast<float>(7000.0 * std::sin(two_pi * 440.0 * x) + 5000.0 * std::sin(two_pi * 2950.0 * x) +
+        return static_cast<float>(7000.0 * std::sin(two_pi * 440.0 * x) +
+                                  5000.0 * std::sin(two_pi * 2950.0 * x) +
                                   3000.0 * std::sin(two_pi * 9100.0 * x + 0.3));
     return static_cast<float>(6000.0 * std::sin(two_pi * 170.0 * x + 1.0) +
-                              5000.0 * std::sin(two_pi * 5300.0 * x) + 4000.0 * std::sin(two_pi * 12800.0 * x));
+                              5000.0 * std::sin(two_pi * 5300.0 * x) +
+                              4000.0 * std::sin(two_pi * 12800.0 * x));
 }
 
 struct RunResult {
@@ -126,8 +128,9 @@ double residual(const RunResult& r, int32_t delay, int32_t from, float rate) {
     const auto frames = static_cast<int32_t>(r.out.size() / 2);
     for (int32_t t = std::max(from, delay); t < frames; ++t)
         for (int k = 0; k < 2; ++k)
-            worst = std::max(worst, std::fabs(static_cast<double>(r.out[2 * static_cast<std::size_t>(t) + k]) -
-                                              programme(t - delay, k, rate)));
+            worst = std::max(
+                worst, std::fabs(static_cast<double>(r.out[2 * static_cast<std::size_t>(t) + k]) -
+                                 programme(t - delay, k, rate)));
     return worst;
 }
 
@@ -147,8 +150,8 @@ TEST_F(FrameworkPassThrough, OutputEqualsInputAfterTheBlockDelayForEveryChainCou
     struct Case {
         const char* name;
         float rate;
-        float high_cut;     // 0: none
-        double tolerance;   // 16-bit units
+        float high_cut;    // 0: none
+        double tolerance;  // 16-bit units
     };
     // With equal rates the road only windows and overlap-adds (float
     // rounding); the resampling roads add the band limit's and the block
@@ -173,12 +176,16 @@ TEST_F(FrameworkPassThrough, OutputEqualsInputAfterTheBlockDelayForEveryChainCou
             EXPECT_LT(res, c.tolerance) << "residual " << res;
             // One frame off is far worse: the delay is exact.
             EXPECT_GT(residual(r, delay - 1, delay + H, c.rate), 10.0);
-            ::testing::Test::RecordProperty(std::string(c.name) + " n" + std::to_string(n), std::to_string(res));
-            printf("[ residual ] %s (input block %d, overlap %d, processing %d at %.0f Hz), %d chains: delay %d "
-                   "frames, residual %.3g (16-bit units)\n",
-                   c.name, g.block_length, g.overlap, g.block_proc, g.processing_rate, n, delay, res);
+            ::testing::Test::RecordProperty(std::string(c.name) + " n" + std::to_string(n),
+                                            std::to_string(res));
+            printf(
+                "[ residual ] %s (input block %d, overlap %d, processing %d at %.0f Hz), %d "
+                "chains: delay %d "
+                "frames, residual %.3g (16-bit units)\n",
+                c.name, g.block_length, g.overlap, g.block_proc, g.processing_rate, n, delay, res);
             // The same input gives the same output whatever the chain count.
-            std::vector<float> aligned(r.out.begin() + 2 * static_cast<std::ptrdiff_t>(delay), r.out.end());
+            std::vector<float> aligned(r.out.begin() + 2 * static_cast<std::ptrdiff_t>(delay),
+                                       r.out.end());
             aligned.resize(static_cast<std::size_t>(6 * H) * 2);
             if (first.empty())
                 first = aligned;

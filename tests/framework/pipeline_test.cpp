@@ -25,7 +25,11 @@ struct Waiter {
     std::atomic<bool> finished{false};
     std::thread thread;
     template <typename F>
-    explicit Waiter(F body) : thread([this, body] { body(); finished.store(true); }) {}
+    explicit Waiter(F body)
+        : thread([this, body] {
+              body();
+              finished.store(true);
+          }) {}
     bool finished_within(int ms) {
         for (int i = 0; i < ms && !finished.load(); ++i) sleep_ms(1);
         return finished.load();
@@ -85,7 +89,8 @@ TEST_F(PipelineFixture, ReleasingThePipelineFreesAWaiterForGood) {
     place(0, 0);
     place(1, 1);
     chain.enter_section(0, 1);
-    Waiter second([&] { chain.main_chain(1, nullptr, nullptr, nullptr, nullptr, nullptr, "Framework"); });
+    Waiter second(
+        [&] { chain.main_chain(1, nullptr, nullptr, nullptr, nullptr, nullptr, "Framework"); });
     EXPECT_FALSE(second.finished_within(20));
     chain.release_pipeline();
     EXPECT_TRUE(second.finished_within(2000));

@@ -18,18 +18,17 @@ TEST(AffinityMask, CodesMapToThreadMasks) {
         int32_t expected;
     };
     const Case cases[] = {
-        {1022, -1, -1},                       // all processors
-        {1022, 0x5, -1},                      // the pair's mask is not read
-        {1023, 0x5, 0x5},                     // the pair's own mask
-        {1023, 0, 0},
-        {0, -1, 0x1},                         // a single core
-        {3, -1, 0x8},
-        {31, -1, static_cast<int32_t>(0x80000000u)},
-        {35, -1, 0x8},                        // beyond 32: the core number is taken modulo 32
+        {1022, -1, -1},                  // all processors
+        {1022, 0x5, -1},                 // the pair's mask is not read
+        {1023, 0x5, 0x5},                // the pair's own mask
+        {1023, 0, 0},     {0, -1, 0x1},  // a single core
+        {3, -1, 0x8},     {31, -1, static_cast<int32_t>(0x80000000u)},
+        {35, -1, 0x8},  // beyond 32: the core number is taken modulo 32
         {64, 0x5, 0x1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(affinity_mask_for(c.code, c.mask), c.expected) << "code " << c.code << " mask " << c.mask;
+        EXPECT_EQ(affinity_mask_for(c.code, c.mask), c.expected)
+            << "code " << c.code << " mask " << c.mask;
 }
 
 class ChainTest : public ::testing::Test {
@@ -50,8 +49,8 @@ TEST_F(ChainTest, DefaultTableRestrictsNoThread) {
 TEST_F(ChainTest, MasksComeFromTheTableAndOnlyRestrictingOnesAreApplied) {
     // Pair 0 of chain 0 would restrict the constructing thread itself; the
     // workers' pairs are applied to the workers when chain 0 is built.
-    table[1] = AffinityPair{1023, 0x1};                            // chain 0, worker 1
-    table[2] = AffinityPair{0, -1};                                // chain 0, worker 2: core 0
+    table[1] = AffinityPair{1023, 0x1};  // chain 0, worker 1
+    table[2] = AffinityPair{0, -1};      // chain 0, worker 2: core 0
     table[1 * EngineSettings::kPairsPerChain + 3] = AffinityPair{35, -1};  // chain 1, worker 3
     ProcessingChain chain(&table, 0, 0, &settings);
     EXPECT_EQ(chain.affinity_mask[0][1], 0x1);
@@ -187,27 +186,33 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
     struct Case {
         const char* slot;
         const void* module;
-        int32_t job_code;           // the module's job code (0: it keeps none)
+        int32_t job_code;  // the module's job code (0: it keeps none)
         int32_t expected_code;
         const void* settings_record;
         const void* expected_record;
     };
     const Case cases[] = {
-        {"13 declipper", s.declipper.get(), s.declipper->job_code, 10, s.declipper->declipper, &settings.declipper},
-        {"16 dequantizer", s.dequantizer.get(), s.dequantizer->job_code, 50, s.dequantizer->dequantizer,
-         &settings.dequantizer},
+        {"13 declipper", s.declipper.get(), s.declipper->job_code, 10, s.declipper->declipper,
+         &settings.declipper},
+        {"16 dequantizer", s.dequantizer.get(), s.dequantizer->job_code, 50,
+         s.dequantizer->dequantizer, &settings.dequantizer},
         {"21 hole filler", s.dl_hole_filler[0].get(), s.dl_hole_filler[0]->job_code, 71,
          s.dl_hole_filler[0]->delossifier, &settings.delossifier},
         {"71 ND", s.nd.get(), s.nd->job_code, 20, s.nd->settings, &settings.zadozer2},
-        {"88 hole filler", s.hiyf.get(), s.hiyf->job_code, 70, s.hiyf->highs, &settings.deravovu_vorez},
+        {"88 hole filler", s.hiyf.get(), s.hiyf->job_code, 70, s.hiyf->highs,
+         &settings.deravovu_vorez},
         {"93 MB3", s.mb3.get(), s.mb3->job_code, 30, s.mb3->settings, &settings.multiband3},
         {"95 HIYF1", s.hiyf1.get(), s.hiyf1->job_code, 60, s.hiyf1->settings, &settings.multiband5},
         {"115 multipath", s.multipath_stereo[0].get(), 0, 0, s.multipath_stereo[0]->settings,
          &settings.stereo_image[2]},
-        {"157 C/L stereo", s.cl_stereo[0].get(), 0, 0, s.cl_stereo[0]->settings, s.fixed_stereo.get()},
-        {"173 clip", s.clip[0].get(), s.clip[0]->job_code, 40, s.clip[0]->settings, &settings.clipper},
-        {"180 clip", s.pn_clip.get(), s.pn_clip->job_code, -1, s.pn_clip->settings, &settings.clipper},
-        {"181 clip", s.icn2_clip.get(), s.icn2_clip->job_code, -1, s.icn2_clip->settings, &settings.clipper},
+        {"157 C/L stereo", s.cl_stereo[0].get(), 0, 0, s.cl_stereo[0]->settings,
+         s.fixed_stereo.get()},
+        {"173 clip", s.clip[0].get(), s.clip[0]->job_code, 40, s.clip[0]->settings,
+         &settings.clipper},
+        {"180 clip", s.pn_clip.get(), s.pn_clip->job_code, -1, s.pn_clip->settings,
+         &settings.clipper},
+        {"181 clip", s.icn2_clip.get(), s.icn2_clip->job_code, -1, s.icn2_clip->settings,
+         &settings.clipper},
         {"73 AG", s.ag.get(), 0, 0, s.ag->settings, &settings.pre_compressor},
         {"154 FC", s.fc.get(), 0, 0, s.fc->settings, &settings.final_limiter},
     };

@@ -49,8 +49,8 @@ protected:
         out_b.assign(8 * kStride, 0.0f);
         for (int k = 0; k < 2; ++k)
             for (int i = 0; i < kFrames; ++i)
-                block[static_cast<std::size_t>(k * kStride + i)] = 1000.0f * static_cast<float>(k + 1) +
-                                                                   static_cast<float>(i);
+                block[static_cast<std::size_t>(k * kStride + i)] =
+                    1000.0f * static_cast<float>(k + 1) + static_cast<float>(i);
         input = block;
     }
     void TearDown() override {
@@ -119,7 +119,8 @@ protected:
         return out;
     }
     void expect_pool_balanced() {
-        for (int32_t i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool.in_use(i)) << "slot " << i;
+        for (int32_t i = 0; i < kScratchSlotCount; ++i)
+            EXPECT_FALSE(pool.in_use(i)) << "slot " << i;
         EXPECT_FALSE(pool.take_claim_failure());
         EXPECT_EQ(asserts(), Strings{});
     }
@@ -139,13 +140,15 @@ protected:
     uint8_t use_b = 9;
 };
 
-const Strings kMainLabelsAllOff = {
-    "Chain_HQ PC II",    "Chain_HQ PC PR ETC", "Chain_HQ PC ST",     "Chain_HQ PC DL",  "Chain_HQ PC ND",
-    "Chain_HQ PC PE",    "Chain_HQ PC ICN1",   "Chain_HQ PC AG2",    "Chain_HQ PC AG-C2", "Chain_HQ PC BIYF0", "Chain_HQ PC HIYF0",
-    "Chain_HQ PC MB3",   "Chain_HQ PC HIYF1",  "Chain_HQ PC LP ETC", "Chain_HQ PC SB1", "Chain_HQ PC ICN2",
-    "Chain_HQ PC ILDP",  "Chain_HQ PC LP2 ETC", "Chain_HQ PC ES",    "Chain_HQ PC C/L", "Chain_HQ PC END"};
-const Strings kPreLabelsAllOff = {"Chain_HQ PC IN", "Chain_HQ PC DC", "Chain_HQ PC DQ", "Chain_HQ PC PN2",
-                                  "Chain_HQ PC DL", "Chain_HQ PC NG ETC"};
+const Strings kMainLabelsAllOff = {"Chain_HQ PC II",    "Chain_HQ PC PR ETC", "Chain_HQ PC ST",
+                                   "Chain_HQ PC DL",    "Chain_HQ PC ND",     "Chain_HQ PC PE",
+                                   "Chain_HQ PC ICN1",  "Chain_HQ PC AG2",    "Chain_HQ PC AG-C2",
+                                   "Chain_HQ PC BIYF0", "Chain_HQ PC HIYF0",  "Chain_HQ PC MB3",
+                                   "Chain_HQ PC HIYF1", "Chain_HQ PC LP ETC", "Chain_HQ PC SB1",
+                                   "Chain_HQ PC ICN2",  "Chain_HQ PC ILDP",   "Chain_HQ PC LP2 ETC",
+                                   "Chain_HQ PC ES",    "Chain_HQ PC C/L",    "Chain_HQ PC END"};
+const Strings kPreLabelsAllOff = {"Chain_HQ PC IN",  "Chain_HQ PC DC", "Chain_HQ PC DQ",
+                                  "Chain_HQ PC PN2", "Chain_HQ PC DL", "Chain_HQ PC NG ETC"};
 
 TEST_F(StageDriverTest, EveryStageOffWalksAllSectionsAndOnlyAddsTheNoiseFloor) {
     config = ChainConfig{};
@@ -153,8 +156,8 @@ TEST_F(StageDriverTest, EveryStageOffWalksAllSectionsAndOnlyAddsTheNoiseFloor) {
     Strings expected = kPreLabelsAllOff;
     expected.insert(expected.end(), kMainLabelsAllOff.begin(), kMainLabelsAllOff.end());
     EXPECT_EQ(labels(), expected);
-    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                                                25, 26, 27, 28, 29}));
+    EXPECT_EQ(sections(), (std::vector<int32_t>{1,  5,  6,  7,  8,  9,  10, 11, 12, 15, 16, 17,
+                                                18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
     // The bass and highs stage routines are called at their placement (0)
     // and test their own switches.
     EXPECT_EQ(calls(), (Strings{"TrueBassStage", "AbsoluteHighsStage"}));
@@ -164,7 +167,8 @@ TEST_F(StageDriverTest, EveryStageOffWalksAllSectionsAndOnlyAddsTheNoiseFloor) {
     // The pre-gain of 1.0 adds only the noise floor, far below a step of
     // these samples.
     for (int k = 0; k < 2; ++k)
-        for (int i = 0; i < kFrames; ++i) EXPECT_NEAR(sample(block, k, i), sample(input, k, i), 1e-9f);
+        for (int i = 0; i < kFrames; ++i)
+            EXPECT_NEAR(sample(block, k, i), sample(input, k, i), 1e-9f);
     expect_pool_balanced();
     EXPECT_STREQ(chain->stage_label[0].load(), "Chain_HQ PC END");
 }
@@ -173,8 +177,8 @@ TEST_F(StageDriverTest, WithoutSwitchRecordAudioPassesUnchanged) {
     switches = nullptr;
     run_block();
     EXPECT_EQ(block, input);
-    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                                                25, 26, 27, 28, 29}));
+    EXPECT_EQ(sections(), (std::vector<int32_t>{1,  5,  6,  7,  8,  9,  10, 11, 12, 15, 16, 17,
+                                                18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
     expect_pool_balanced();
 }
 
@@ -216,18 +220,18 @@ const PrechainCase kPrechainCases[] = {
      {1, 5, 6, 7, 8, 9, 10, 11, 12}},
     {"PN with the PN2 switch runs after DQ",
      [](ChainConfig& k, ChainSettings&, ProcessingChain&) { k.pn_on = k.pn2_on = k.dq_on = 1; },
-     {"L:Chain_HQ PC IN", "L:Chain_HQ PC DC", "L:Chain_HQ PC DQ", "C:Declip", "L:Chain_HQ PC PN2", "C:NoiseReduce",
-      "C:SpectralClip", "L:Chain_HQ PC DL", "L:Chain_HQ PC NG ETC"},
+     {"L:Chain_HQ PC IN", "L:Chain_HQ PC DC", "L:Chain_HQ PC DQ", "C:Declip", "L:Chain_HQ PC PN2",
+      "C:NoiseReduce", "C:SpectralClip", "L:Chain_HQ PC DL", "L:Chain_HQ PC NG ETC"},
      {1, 5, 6, 7, 8, 9, 10, 11, 12}},
     {"every restoration stage on",
      [](ChainConfig& k, ChainSettings&, ProcessingChain&) {
          k.anal_fm_de_on = 3;
          k.pn_on = k.dc_on = k.dq_on = k.dl_on = k.dl_hole_on = k.fh_on = k.ng_on = 1;
      },
-     {"L:Chain_HQ PC IN", "L:Chain_HQ PC ANAL FM DE", "C:FilterChannels", "L:Chain_HQ PC PN", "C:NoiseReduce",
-      "C:SpectralClip", "L:Chain_HQ PC DC", "C:Declip", "L:Chain_HQ PC DQ", "C:Declip", "L:Chain_HQ PC PN2",
-      "L:Chain_HQ PC DL", "C:Delossify", "C:FillHoles", "L:Chain_HQ PC FH", "C:RemoveHiss", "L:Chain_HQ PC NG ETC",
-      "C:GateNoise"},
+     {"L:Chain_HQ PC IN", "L:Chain_HQ PC ANAL FM DE", "C:FilterChannels", "L:Chain_HQ PC PN",
+      "C:NoiseReduce", "C:SpectralClip", "L:Chain_HQ PC DC", "C:Declip", "L:Chain_HQ PC DQ",
+      "C:Declip", "L:Chain_HQ PC PN2", "L:Chain_HQ PC DL", "C:Delossify", "C:FillHoles",
+      "L:Chain_HQ PC FH", "C:RemoveHiss", "L:Chain_HQ PC NG ETC", "C:GateNoise"},
      // The declipper passes 2, enters 3, passes 4 and enters 5 itself, the
      // dequantiser passes 6 and enters 7; section 10 entered once (by the
      // hole filler itself when it runs).
@@ -289,16 +293,18 @@ struct HearCase {
 
 const HearCase kHearCases[] = {
     {99,
-     {"BiquadProcess", "ConvolverProcess", "StereoProcess", "StereoBoostProcess", "StereoDelayProcess",
-      "ChannelDelayProcess", "BandContainerProcess", "PhaseEqProcess", "AgProcessBands", "EqualizerProcess",
-      "Multiband2Process", "TrueBassStage", "AbsoluteHighsStage", "BassBoostProcess", "Bs412Stage1", "Sb1Spectrum",
-      "SpectralClip", "IldpProcess", "LevelStep"},
+     {"BiquadProcess", "ConvolverProcess", "StereoProcess", "StereoBoostProcess",
+      "StereoDelayProcess", "ChannelDelayProcess", "BandContainerProcess", "PhaseEqProcess",
+      "AgProcessBands", "EqualizerProcess", "Multiband2Process", "TrueBassStage",
+      "AbsoluteHighsStage", "BassBoostProcess", "Bs412Stage1", "Sb1Spectrum", "SpectralClip",
+      "IldpProcess", "LevelStep"},
      {}},
     {8,
      {"ConvolverProcess", "BandContainerProcess", "Bs412Stage1", "Bs412Stage2", "SpectralClip"},
-     {"BiquadProcess", "StereoProcess", "StereoBoostProcess", "StereoDelayProcess", "ChannelDelayProcess",
-      "PhaseEqProcess", "AgProcessBands", "EqualizerProcess", "Multiband2Process", "TrueBassStage", "BassBoostProcess",
-      "Sb1Spectrum", "IldpProcess", "LevelStep"}},
+     {"BiquadProcess", "StereoProcess", "StereoBoostProcess", "StereoDelayProcess",
+      "ChannelDelayProcess", "PhaseEqProcess", "AgProcessBands", "EqualizerProcess",
+      "Multiband2Process", "TrueBassStage", "BassBoostProcess", "Sb1Spectrum", "IldpProcess",
+      "LevelStep"}},
     {21,
      {"BiquadProcess", "StereoProcess", "EqualizerProcess", "Multiband2Process", "TrueBassStage",
       "AbsoluteHighsStage"},
@@ -310,8 +316,10 @@ TEST_F(StageDriverTest, HearSelectionRunsOnlyStepsUpToTheSelectedIndex) {
     for (const auto& c : kHearCases) {
         SCOPED_TRACE(c.selected);
         config = ChainConfig{};
-        config.output_hpf_on = config.ir_rotator_on = config.stereo_image_on = config.stereo_boost_on = 1;
-        config.stereo_delay_on = config.fake_stereo_on = config.nd_on = config.phase_eq_on = config.agc_on = 1;
+        config.output_hpf_on = config.ir_rotator_on = config.stereo_image_on =
+            config.stereo_boost_on = 1;
+        config.stereo_delay_on = config.fake_stereo_on = config.nd_on = config.phase_eq_on =
+            config.agc_on = 1;
         config.eq_on = config.mb2_on = config.bass_boost_on = config.bs412_on = config.sb1_on = 1;
         config.bass_protection_on = config.hard_limit_on = 1;
         config.block_order[0] = 12;
@@ -346,9 +354,10 @@ struct BudgetCase {
 
 const BudgetCase kBudgetCases[] = {
     {"every factor 1.0", [](ChainConfig& k, ChainSettings&) { k.mb2_on = 1; }, 1.0f, 1.125f},
-    {"AGC main gain 2", [](ChainConfig& k, ChainSettings&) { k.mb2_on = k.agc_on = 1; }, 2.0f, 2.25f},
-    {"bass boost strength 1",
-     [](ChainConfig& k, ChainSettings&) { k.bass_boost_on = 1; }, 1.0f, 1.125f * 1.799114883f},
+    {"AGC main gain 2", [](ChainConfig& k, ChainSettings&) { k.mb2_on = k.agc_on = 1; }, 2.0f,
+     2.25f},
+    {"bass boost strength 1", [](ChainConfig& k, ChainSettings&) { k.bass_boost_on = 1; }, 1.0f,
+     1.125f * 1.799114883f},
     {"multiband equaliser positions",
      [](ChainConfig& k, ChainSettings& s) {
          k.mb2_on = 1;
@@ -406,7 +415,8 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
         // far below the tolerance).
         for (int i = 0; i < kFrames; ++i)
             for (int k = 0; k < 2; ++k)
-                EXPECT_NEAR(reference[static_cast<std::size_t>(2 * i + k)], c.factor * sample(input, k, i),
+                EXPECT_NEAR(reference[static_cast<std::size_t>(2 * i + k)],
+                            c.factor * sample(input, k, i),
                             1e-3f * c.factor * std::fabs(sample(input, k, i)) + 1e-6f);
         const auto icn2 = calls_on(chain->slots.icn2_clip.get());
         ASSERT_EQ(icn2.size(), 1u);
@@ -467,7 +477,8 @@ TEST_F(StageDriverTest, AgNewStyleMeasuresIntoTheCombinedBufferAndReleasesEveryt
     run_block();
     EXPECT_EQ(calls(), (Strings{"AgMeasureInput", "AgProcessBands", "Ag2Process"}));
     const Strings cl = claims();
-    EXPECT_EQ(cl, (Strings{"incoming", "incoming", "incoming_dualband_out", "incoming_dualband_combined", "outgoing"}));
+    EXPECT_EQ(cl, (Strings{"incoming", "incoming", "incoming_dualband_out",
+                           "incoming_dualband_combined", "outgoing"}));
     expect_pool_balanced();
 }
 
@@ -479,17 +490,21 @@ struct PlaceCase {
 };
 
 const PlaceCase kPlaceCases[] = {
-    {0, {"C:Multiband2Process", "L:Chain_HQ PC BIYF0", "C:TrueBassStage", "L:Chain_HQ PC HIYF0",
-         "C:AbsoluteHighsStage", "L:Chain_HQ PC MB3", "C:BandContainerProcess", "L:Chain_HQ PC HIYF1",
-         "C:BandContainerProcess", "L:Chain_HQ PC LP ETC"}},
-    {1, {"C:Multiband2Process", "L:Chain_HQ PC HIYF0", "L:Chain_HQ PC MB3", "C:BandContainerProcess",
-         "L:Chain_HQ PC BIYF1", "C:TrueBassStage", "L:Chain_HQ PC HIYF1", "C:AbsoluteHighsStage",
-         "C:BandContainerProcess", "L:Chain_HQ PC LP ETC"}},
-    {2, {"C:Multiband2Process", "L:Chain_HQ PC HIYF0", "L:Chain_HQ PC MB3", "C:BandContainerProcess",
-         "L:Chain_HQ PC HIYF1", "C:BandContainerProcess", "L:Chain_HQ PC BIYF2", "C:TrueBassStage",
-         "L:Chain_HQ PC HIYF2", "C:AbsoluteHighsStage", "L:Chain_HQ PC LP ETC"}},
-    {3, {"C:Multiband2Process", "L:Chain_HQ PC HIYF0", "L:Chain_HQ PC MB3", "C:BandContainerProcess",
-         "L:Chain_HQ PC HIYF1", "C:BandContainerProcess", "L:Chain_HQ PC LP ETC"}},
+    {0,
+     {"C:Multiband2Process", "L:Chain_HQ PC BIYF0", "C:TrueBassStage", "L:Chain_HQ PC HIYF0",
+      "C:AbsoluteHighsStage", "L:Chain_HQ PC MB3", "C:BandContainerProcess", "L:Chain_HQ PC HIYF1",
+      "C:BandContainerProcess", "L:Chain_HQ PC LP ETC"}},
+    {1,
+     {"C:Multiband2Process", "L:Chain_HQ PC HIYF0", "L:Chain_HQ PC MB3", "C:BandContainerProcess",
+      "L:Chain_HQ PC BIYF1", "C:TrueBassStage", "L:Chain_HQ PC HIYF1", "C:AbsoluteHighsStage",
+      "C:BandContainerProcess", "L:Chain_HQ PC LP ETC"}},
+    {2,
+     {"C:Multiband2Process", "L:Chain_HQ PC HIYF0", "L:Chain_HQ PC MB3", "C:BandContainerProcess",
+      "L:Chain_HQ PC HIYF1", "C:BandContainerProcess", "L:Chain_HQ PC BIYF2", "C:TrueBassStage",
+      "L:Chain_HQ PC HIYF2", "C:AbsoluteHighsStage", "L:Chain_HQ PC LP ETC"}},
+    {3,
+     {"C:Multiband2Process", "L:Chain_HQ PC HIYF0", "L:Chain_HQ PC MB3", "C:BandContainerProcess",
+      "L:Chain_HQ PC HIYF1", "C:BandContainerProcess", "L:Chain_HQ PC LP ETC"}},
 };
 
 TEST_F(StageDriverTest, BassAndHighsStagesRunAtTheirPlacement) {
@@ -562,7 +577,8 @@ TEST_F(StageDriverTest, EveryDeemphasisFilterTakesThePreemphasisCurve) {
         settings.pre_emphasis[0].FmPreTm = curve;
         run_block();
         for (int32_t slot = 126; slot <= 130; ++slot)
-            EXPECT_EQ(chain->emphasis[static_cast<std::size_t>(slot - 123)].fm_curve, curve) << "slot " << slot;
+            EXPECT_EQ(chain->emphasis[static_cast<std::size_t>(slot - 123)].fm_curve, curve)
+                << "slot " << slot;
     }
 }
 
@@ -609,7 +625,8 @@ TEST_F(StageDriverTest, EndRoutesOutputsAndDeemphasisByOutputMode) {
             return "?";
         };
         for (const auto& e : calls_on(chain->slots.flat_filter[0].get()))
-            got.push_back(name(e.as<FilterCall>().source) + "->" + name(e.as<FilterCall>().destination));
+            got.push_back(name(e.as<FilterCall>().source) + "->" +
+                          name(e.as<FilterCall>().destination));
         EXPECT_EQ(got, c.deemphasised);
         expect_pool_balanced();
     }
@@ -690,7 +707,8 @@ TEST_F(StageDriverTest, LpEtcFilterSettingsFollowTheDifferenceSwitches) {
     run_block();
     const auto lp = calls_on(chain->slots.lp_etc_filter.get());
     ASSERT_EQ(lp.size(), 1u);
-    EXPECT_EQ(lp[0].as<LowpassCall>().setting.lowpass_hz, 100000.0f);  // only the highpass difference is wanted
+    EXPECT_EQ(lp[0].as<LowpassCall>().setting.lowpass_hz,
+              100000.0f);  // only the highpass difference is wanted
     EXPECT_EQ(lp[0].as<LowpassCall>().setting.highpass_on, 1);
     // No output filter: the lowpass cut is 100000 and the step is off.
     config.output_filter_on = 0;
@@ -722,7 +740,8 @@ const DiffCase kDiffCases[] = {
          s.post_agc_params.output_level = 2.0f;
      },
      2.0f},
-    {"Difference switch off: unchanged", [](ChainConfig& k, ChainSettings&) { k.stereo_delay_on = 1; }, 1.0f},
+    {"Difference switch off: unchanged",
+     [](ChainConfig& k, ChainSettings&) { k.stereo_delay_on = 1; }, 1.0f},
 };
 
 TEST_F(StageDriverTest, DifferenceBracketsLetTheListenerHearTheDifference) {
@@ -737,7 +756,8 @@ TEST_F(StageDriverTest, DifferenceBracketsLetTheListenerHearTheDifference) {
         run_block();
         for (int k = 0; k < 2; ++k)
             for (int i = 0; i < kFrames; i += 7)
-                EXPECT_NEAR(sample(block, k, i), c.factor * sample(input, k, i), 1e-3f) << k << " " << i;
+                EXPECT_NEAR(sample(block, k, i), c.factor * sample(input, k, i), 1e-3f)
+                    << k << " " << i;
         expect_pool_balanced();
     }
 }

@@ -107,7 +107,8 @@ TEST(BlockStatistics, HistogramMedianIsTheBinCountReachingHalfTheTotal) {
     bins[40] = 3;
     EXPECT_FLOAT_EQ(histogram_median_of(bins.data(), 6), 11.0f / 128.0f);  // bins 0..10 hold 3 of 6
     bins[10] = 2;
-    EXPECT_FLOAT_EQ(histogram_median_of(bins.data(), 5), 11.0f / 128.0f);  // half of 5 is 2: reached at bin 10
+    EXPECT_FLOAT_EQ(histogram_median_of(bins.data(), 5),
+                    11.0f / 128.0f);  // half of 5 is 2: reached at bin 10
     EXPECT_FLOAT_EQ(histogram_median_of(bins.data(), 7), 41.0f / 128.0f);  // 2 < 3: on to bin 40
     bins[127] = 1000;
     EXPECT_FLOAT_EQ(histogram_median_of(bins.data(), 1005), 1.0f);  // every bin
@@ -117,8 +118,9 @@ TEST(BlockStatistics, HistogramMedianRefreshesEveryNinthCall) {
     BandMeter band;
     MedianCache cache;
     band.median[0].set(0.25f);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(histogram_median(band, cache, 0), 0.0f) << i;  // the cached value
-    EXPECT_TRUE(band.refresh_median.pending());  // the band keeps it fresh
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(histogram_median(band, cache, 0), 0.0f) << i;  // the cached value
+    EXPECT_TRUE(band.refresh_median.pending());                  // the band keeps it fresh
     EXPECT_EQ(histogram_median(band, cache, 0), 0.25f);
     band.median[0].set(0.5f);
     EXPECT_EQ(histogram_median(band, cache, 0), 0.25f);
@@ -161,7 +163,8 @@ TEST(BlockStatistics, ModuleRowsComeFromThePublishedMetersAndRestartTheirHolds) 
     EXPECT_FLOAT_EQ(newest(s->ag_extra_histories[0], 0), -1.0f);
     EXPECT_FLOAT_EQ(newest(s->ag_level_histories[0], 0), 0.5f + 0.5f * 0.4f);
     EXPECT_FLOAT_EQ(newest(s->ag_level_histories[0], 1), 0.5f + 0.5f * 0.6f);
-    EXPECT_FLOAT_EQ(newest(s->ag_level_histories[5], 2), 0.25f);  // the first processor's gate, on every row
+    EXPECT_FLOAT_EQ(newest(s->ag_level_histories[5], 2),
+                    0.25f);  // the first processor's gate, on every row
     EXPECT_TRUE(ag_restart.pending());
     EXPECT_FLOAT_EQ(newest(s->ag2_histories[1], 0), 0.3f);
     EXPECT_FLOAT_EQ(newest(s->ag2_histories[1], 1), -1.0f);

@@ -21,7 +21,8 @@ TEST(OutputRmsMeter, WindowLengthIsSixtySecondsOfBlocks) {
         float rate;
         int32_t length;
     };
-    for (const Case c : {Case{48000.0f, 2813}, Case{192000.0f, 11250}, Case{44100.0f, 2584}, Case{-1.0f, 0}}) {
+    for (const Case c :
+         {Case{48000.0f, 2813}, Case{192000.0f, 11250}, Case{44100.0f, 2584}, Case{-1.0f, 0}}) {
         SCOPED_TRACE(c.rate);
         auto m = meter_at(c.rate);
         for (int i = 0; i < 1024; ++i) m->push_sample(100.0f);
@@ -55,7 +56,8 @@ TEST(OutputRmsMeter, TheReferenceSineReadsOne) {
     const double peak = 32768.0 * 19.0 / 75.0;  // the reference sine the meter reads as 1.0
     const int samples = 48000 * 60;
     for (int i = 0; i < samples; ++i)
-        m->push_sample(static_cast<float>(peak * std::sin(2.0 * 3.14159265358979 * 997.0 * i / 48000.0)));
+        m->push_sample(
+            static_cast<float>(peak * std::sin(2.0 * 3.14159265358979 * 997.0 * i / 48000.0)));
     float fill = 0.0f;
     EXPECT_NEAR(m->read_rms(fill), 1.0f, 0.001f);
     EXPECT_NEAR(fill, 1.0f, 0.001f);

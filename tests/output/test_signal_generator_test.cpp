@@ -28,7 +28,9 @@ protected:
         free_fft_work_buffer(work);
         release_fft_specs();
     }
-    float at(int ch, int i) const { return block[static_cast<std::size_t>(ch) * kStride + static_cast<std::size_t>(i)]; }
+    float at(int ch, int i) const {
+        return block[static_cast<std::size_t>(ch) * kStride + static_cast<std::size_t>(i)];
+    }
     // The frequency of channel `ch` from its zero crossings over n samples.
     double crossings_hz(int ch, int n, float rate) const {
         int count = 0;
@@ -45,8 +47,8 @@ TEST_F(TestSignals, ToneTable) {
     const struct {
         int32_t index;
         float hz;
-    } cases[] = {{0, 0.0f}, {1, 20.0f}, {10, 10240.0f}, {11, 19000.0f}, {15, 38000.0f}, {19, 57000.0f},
-                 {20, 192000.0f}, {-1, 192000.0f}};
+    } cases[] = {{0, 0.0f},      {1, 20.0f},     {10, 10240.0f},  {11, 19000.0f},
+                 {15, 38000.0f}, {19, 57000.0f}, {20, 192000.0f}, {-1, 192000.0f}};
     for (const auto& c : cases) EXPECT_EQ(test_tone_frequency(c.index), c.hz) << c.index;
 }
 
@@ -55,8 +57,8 @@ TEST_F(TestSignals, ToneModesAndFolding) {
     struct Case {
         const char* name;
         int32_t mode, index;
-        double hz0;      // 0: channel 0 keeps the programme
-        int ch1;         // 0 silent, 1 the tone, -1 its inverse, 2 the programme
+        double hz0;  // 0: channel 0 keeps the programme
+        int ch1;     // 0 silent, 1 the tone, -1 its inverse, 2 the programme
     };
     const Case cases[] = {
         {"mode 3, 23 kHz folds to 15 kHz, inverse on the right", 3, 12, 15000.0, -1},
@@ -78,7 +80,9 @@ TEST_F(TestSignals, ToneModesAndFolding) {
             EXPECT_EQ(at(0, 100), 1000.0f);
         }
         for (int i : {3, 500, 4000}) {
-            const float expected = c.ch1 == 0 ? 0.0f : c.ch1 == 2 ? 1000.0f : static_cast<float>(c.ch1) * at(0, i);
+            const float expected = c.ch1 == 0   ? 0.0f
+                                   : c.ch1 == 2 ? 1000.0f
+                                                : static_cast<float>(c.ch1) * at(0, i);
             EXPECT_EQ(at(1, i), expected) << i;
         }
     }
@@ -181,7 +185,8 @@ TEST_F(TestSignals, ShaperDefaultsAndTheUpperSidebandCut) {
     const float rate = 192000.0f;
     std::vector<float> src(N), dst(N + 2);
     auto cosine_at_bin = [&](int bin) {
-        for (int i = 0; i < N; ++i) src[i] = 1000.0f * static_cast<float>(std::cos(2 * M_PI * bin * i / N));
+        for (int i = 0; i < N; ++i)
+            src[i] = 1000.0f * static_cast<float>(std::cos(2 * M_PI * bin * i / N));
     };
     auto amplitude = [&]() {
         float a = 0.0f;

@@ -86,8 +86,9 @@ TEST(Affinity, AppliesToTheCallingThread) {
 TEST(Priority, IsRememberedPerThreadEvenWhenTheSystemRefuses) {
     Thread t;
     std::atomic<int> seen{-1};
-    ASSERT_TRUE(t.start("prio", 0, [&] { seen = static_cast<int>(current_thread_priority()); },
-                        ThreadPriority::AboveNormal));
+    ASSERT_TRUE(t.start(
+        "prio", 0, [&] { seen = static_cast<int>(current_thread_priority()); },
+        ThreadPriority::AboveNormal));
     t.join();
     EXPECT_EQ(seen.load(), static_cast<int>(ThreadPriority::AboveNormal));
     EXPECT_EQ(current_thread_priority(), ThreadPriority::Normal);

@@ -41,7 +41,8 @@ inline std::vector<float> material(double seconds) {
 
 // The output of `input` (aligned by the chain delay) with the stages that
 // `switch_on` sets, the configuration updated at every block.
-inline std::vector<float> process(const std::vector<float>& input, int chains, void (*switch_on)(ProcessingEngine&)) {
+inline std::vector<float> process(const std::vector<float>& input, int chains,
+                                  void (*switch_on)(ProcessingEngine&)) {
     init_fft_specs();
     return testing::feed_engine(input, switch_on, chains, kRate, 2048);
 }

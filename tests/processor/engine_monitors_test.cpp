@@ -36,8 +36,10 @@ protected:
         std::vector<float> out;
         out.reserve(static_cast<std::size_t>(2 * frames));
         for (int64_t i = 0; i < frames; ++i) {
-            float l = left * static_cast<float>(std::sin(2.0 * M_PI * 1000.0 * static_cast<double>(i) / kRate));
-            float r = right * static_cast<float>(std::sin(2.0 * M_PI * 1500.0 * static_cast<double>(i) / kRate));
+            float l = left * static_cast<float>(
+                                 std::sin(2.0 * M_PI * 1000.0 * static_cast<double>(i) / kRate));
+            float r = right * static_cast<float>(
+                                  std::sin(2.0 * M_PI * 1500.0 * static_cast<double>(i) / kRate));
             engine->process_sample(l, kRate, index_ % 2048 == 0 ? 1 : 0, 0);
             engine->process_sample(r, kRate, 0, 1);
             index_ += 2;
@@ -118,8 +120,10 @@ TEST_F(EngineMonitors, InputTiltRecordsChannel0BeforeAndAfterItsFilter) {
     const double A = 1.0 / (1.0 + 2.0 * 0.00005 * kRate);
     EXPECT_NEAR(after.value(last), 500.0 * (2.0 - A) * (2.0 - A), 2.0);
     // The gained input recorders take the filtered values of both channels.
-    EXPECT_NEAR(e.tap_set->recorder(TapSet::kGainedInputTapSlot)->value(last), after.value(last), 1);
-    EXPECT_NEAR(e.tap_set->recorder(TapSet::kGainedInputTapSlot + 1)->value(last), after.value(last), 2);
+    EXPECT_NEAR(e.tap_set->recorder(TapSet::kGainedInputTapSlot)->value(last), after.value(last),
+                1);
+    EXPECT_NEAR(e.tap_set->recorder(TapSet::kGainedInputTapSlot + 1)->value(last),
+                after.value(last), 2);
     // The engine defaults switch it off again.
     e.reset_to_defaults(false);
     EXPECT_EQ(e.input_tilt_on, 0);
@@ -130,7 +134,8 @@ TEST_F(EngineMonitors, SideChannelsAppendTheirSubcarriersPerSubStep) {
         const char* name;
         bool on;
     };
-    for (const Case c : {Case{"both off: zeros", false}, Case{"channel 1 on: its subcarrier", true}}) {
+    for (const Case c :
+         {Case{"both off: zeros", false}, Case{"channel 1 on: its subcarrier", true}}) {
         SCOPED_TRACE(c.name);
         index_ = 0;
         ProcessingEngine& e = make(1);
@@ -185,7 +190,8 @@ TEST_F(EngineMonitors, TheTestToneReachesTheFmOutputAndNotTheProgramme) {
         e.statistics.take_progress_peaks();
         programme[tone] = feed(44100, 6000.0f, 3000.0f);
         const auto p = e.statistics.take_progress_peaks();
-        const float share = (e.chain_settings.fm_encoder.FmRdsVol + e.chain_settings.fm_encoder.FmPilVol) * 0.01f;
+        const float share =
+            (e.chain_settings.fm_encoder.FmRdsVol + e.chain_settings.fm_encoder.FmPilVol) * 0.01f;
         if (tone != 0) {
             EXPECT_NEAR(p[2], 32767.0f * (1.0f - share), 32767.0f * 0.02f);
             EXPECT_NEAR(p[3], 32767.0f * (1.0f - share), 32767.0f * 0.02f);
@@ -199,7 +205,9 @@ TEST_F(EngineMonitors, TheTestToneReachesTheFmOutputAndNotTheProgramme) {
         engine.reset();
     }
     ASSERT_EQ(programme[0].size(), programme[1].size());
-    EXPECT_EQ(std::memcmp(programme[0].data(), programme[1].data(), programme[0].size() * sizeof(float)), 0);
+    EXPECT_EQ(
+        std::memcmp(programme[0].data(), programme[1].data(), programme[0].size() * sizeof(float)),
+        0);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ std::vector<float> run(const std::vector<float>& input, int chains,
     setup(*engine);
     int64_t index = 0;
     auto feed = [&](float v) {  // the sample goes in, the output comes back in its place
-        engine->process_sample(v, kRate, index % 2048 == 0 ? 1 : 0, static_cast<int32_t>(index & 1));
+        engine->process_sample(v, kRate, index % 2048 == 0 ? 1 : 0,
+                               static_cast<int32_t>(index & 1));
         ++index;
         return v;
     };
@@ -40,7 +41,8 @@ std::vector<float> run(const std::vector<float>& input, int chains,
     std::vector<float> out;
     out.reserve(input.size());
     for (int64_t n = 0; out.size() < input.size(); ++n) {
-        const float y = feed(n < static_cast<int64_t>(input.size()) ? input[static_cast<std::size_t>(n)] : 0.0f);
+        const float y = feed(
+            n < static_cast<int64_t>(input.size()) ? input[static_cast<std::size_t>(n)] : 0.0f);
         if (n >= delay) out.push_back(y);
     }
     return out;

@@ -30,14 +30,14 @@ float newest(const LevelHistory& h, int r) {
 
 struct EngineRun {
     AlignedObject<ProcessingEngine> engine;
-    std::vector<float> input;   // interleaved, aligned with the output
+    std::vector<float> input;  // interleaved, aligned with the output
     std::vector<float> output;
 };
 
 // Sines of `left` and `right` amplitude at `hz` for `seconds`, through an
 // engine on `chains` chain threads with the stages `setup` switches on.
-void run(EngineRun& r, const std::function<void(ProcessingEngine&)>& setup, double hz, float left, float right, double seconds,
-         int chains = 1) {
+void run(EngineRun& r, const std::function<void(ProcessingEngine&)>& setup, double hz, float left,
+         float right, double seconds, int chains = 1) {
     init_fft_specs();
     r.engine = make_processing_engine();
     ProcessingEngine& e = *r.engine;
@@ -121,7 +121,9 @@ TEST(ModuleStatistics, AnAgcRowReadsTheGainTheAudioShows) {
         for (int ch = 0; ch < 2; ++ch) {
             const double measured = tail_rms(r.output, ch, 0.5) / tail_rms(r.input, ch, 0.5);
             EXPECT_LT(measured, 0.9) << "the stage did not act on channel " << ch;
-            EXPECT_NEAR(newest(rows[static_cast<std::size_t>(ch)], 0), measured, c.tolerance * measured) << "channel " << ch;
+            EXPECT_NEAR(newest(rows[static_cast<std::size_t>(ch)], 0), measured,
+                        c.tolerance * measured)
+                << "channel " << ch;
             // 1 - the headroom hold (a ratio of ceiling to gain, never
             // negative).
             const float hold = newest(rows[static_cast<std::size_t>(ch)], 2);
@@ -137,7 +139,8 @@ TEST(ModuleStatistics, TheBassBoostRowReadsTheBandLevelsOfEachChannel) {
     // levels 4 : 1, and the boost only adds to what it measured.
     EngineRun r;
     run(
-        r, [](ProcessingEngine& e) { e.chain_settings.bass_boost.BbEnable = 1; }, 60.0, 20000.0f, 5000.0f, 3.0);
+        r, [](ProcessingEngine& e) { e.chain_settings.bass_boost.BbEnable = 1; }, 60.0, 20000.0f,
+        5000.0f, 3.0);
     const auto& rows = r.engine->statistics.bass_boost_histories;
     const float in_l = newest(rows[0], 0);
     const float in_r = newest(rows[1], 0);
@@ -171,7 +174,8 @@ TEST(ModuleStatistics, TheNoiseGateRowsShowWhatTheGateLetsThrough) {
         const double passed = tail_rms(r.output, ch, 0.5) / tail_rms(r.input, ch, 0.5);
         EXPECT_LT(passed, 0.2);
         EXPECT_NEAR(most, passed, 0.03 * passed);
-        EXPECT_LT(newest(rows[static_cast<std::size_t>(2 * (NoiseGate::kBands - 1) + ch)], 0), 0.01f);
+        EXPECT_LT(newest(rows[static_cast<std::size_t>(2 * (NoiseGate::kBands - 1) + ch)], 0),
+                  0.01f);
     }
 }
 

@@ -189,7 +189,7 @@ TEST_F(EngineTest, DefaultRdsTextsHaveTheirShape) {
 
 TEST_F(EngineTest, ProcessorCountDecidesTheCoreFlagsAndRefresh) {
     struct Case {
-        const char* text;  // null: unset
+        const char* text;   // null: unset
         int more_than_one;  // -1: from the online count
         int more_than_two;
     };
@@ -237,7 +237,8 @@ TEST_F(EngineTest, UserFolderGivesTheSettingsPaths) {
         {"home only", nullptr, "/home/bob", "/home/bob/dsp_vantrel.ini", "/home/bob"},
         {"neither", nullptr, nullptr, "dsp_vantrel.ini", ""},
         {"empty profile: no root folder", "", "/home/bob", "dsp_vantrel.ini", ""},
-        {"600 characters", long_folder.c_str(), nullptr, long_folder.substr(0, 511), long_folder.substr(0, 255)},
+        {"600 characters", long_folder.c_str(), nullptr, long_folder.substr(0, 511),
+         long_folder.substr(0, 255)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -493,7 +494,7 @@ TEST_F(EngineTest, TapsRecordTheRawAndConditionedInput) {
     EXPECT_EQ(taps.recorder(4)->value(0), 3000);  // conditioned right x 0.5
     EXPECT_EQ(taps.recorder(6)->value(0), 3000);
     EXPECT_EQ(taps.recorder(2)->value(0), 0);     // frozen keeps its contents
-    EXPECT_EQ(taps.recorder(2)->write_index, 1);   // but its index advances
+    EXPECT_EQ(taps.recorder(2)->write_index, 1);  // but its index advances
     pair(1e9f, -1e9f);
     e.flush_input_taps();
     EXPECT_EQ(taps.recorder(3)->value(1), 32767);
@@ -564,12 +565,14 @@ TEST_F(EngineEndToEnd, SwitchesChangedWhileSeveralChainsRunReachEachBlockWhole) 
     engine->chain_settings.final_limiter.FiLiPrOn = 1;
     engine->chain_settings.common.HaEnab = 1;
     prime();
-    const int32_t hop = engine->live_framework().live.block_length - engine->live_framework().live.overlap;
+    const int32_t hop =
+        engine->live_framework().live.block_length - engine->live_framework().live.overlap;
     float loudest = 0.0f;
     for (int round = 0; round < 8; ++round) {
         engine->set_r128(round % 2 == 0 ? 1 : 2, round % 2 == 0 ? 1.0f : 0.5f);
         for (int i = 0; i < 2 * hop + 17; ++i) {
-            const float x = static_cast<float>(20000.0 * std::sin(0.0623 * static_cast<double>(index_)));
+            const float x =
+                static_cast<float>(20000.0 * std::sin(0.0623 * static_cast<double>(index_)));
             const auto out = next(x, -x);
             ASSERT_TRUE(std::isfinite(out.first) && std::isfinite(out.second)) << round << " " << i;
             loudest = std::max(loudest, std::fabs(out.first));
@@ -617,7 +620,10 @@ TEST_F(EngineTest, AFaultInTheCollectThreadStopsTheEngineWithoutHanging) {
         EXPECT_TRUE(e.processing_stopped());
         EXPECT_EQ(error_slot().fatal.load(), 1);
         const std::string text = error_slot().message.load();
-        EXPECT_EQ(text.rfind("Framework<LQLL>::Collect thread (Exception 0xc0000005 at address 0x", 0), 0u) << text;
+        EXPECT_EQ(
+            text.rfind("Framework<LQLL>::Collect thread (Exception 0xc0000005 at address 0x", 0),
+            0u)
+            << text;
         collect_test_hook.store(nullptr);
         engine.reset();  // teardown joins what is left
     }

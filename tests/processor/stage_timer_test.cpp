@@ -24,8 +24,10 @@ void agc_and_gate(ProcessingEngine& e) {
     e.chain_settings.noise_gate.NoisEnab = 1;
 }
 
-const StageTimer::StageRow* row(const std::vector<StageTimer::StageRow>& rows, const std::string& name) {
-    const auto it = std::find_if(rows.begin(), rows.end(), [&](const StageTimer::StageRow& r) { return r.name == name; });
+const StageTimer::StageRow* row(const std::vector<StageTimer::StageRow>& rows,
+                                const std::string& name) {
+    const auto it = std::find_if(rows.begin(), rows.end(),
+                                 [&](const StageTimer::StageRow& r) { return r.name == name; });
     return it != rows.end() ? &*it : nullptr;
 }
 
@@ -63,18 +65,22 @@ TEST(StageTimer, NamesTheStagesThatRanAndLeavesTheOutputAlone) {
     // least as long as the stage that runs in it.
     const auto sections = timer.section_rows();
     auto hold = [&](int32_t s) {
-        const auto it = std::find_if(sections.begin(), sections.end(),
-                                     [&](const StageTimer::SectionRow& r) { return r.section == s; });
+        const auto it =
+            std::find_if(sections.begin(), sections.end(),
+                         [&](const StageTimer::SectionRow& r) { return r.section == s; });
         return it != sections.end() ? it->hold_us : -1.0;
     };
     EXPECT_GE(hold(pipeline_section::kAgc), row(rows, "AGC")->us_per_block);
     EXPECT_GE(hold(pipeline_section::kHissAndGate), row(rows, "noise gate")->us_per_block);
-    EXPECT_GE(hold(pipeline_section::kMainChainDone), 0.0) << "every section a block enters is listed";
+    EXPECT_GE(hold(pipeline_section::kMainChainDone), 0.0)
+        << "every section a block enters is listed";
 
     // The chain threads' and the collect thread's work outside the drivers.
     const auto work = timer.work_rows();
-    for (const char* name : {"chain thread: input conversion", "collect thread: overlap-add into the rings"}) {
-        const auto it = std::find_if(work.begin(), work.end(), [&](const StageTimer::WorkRow& r) { return r.name == name; });
+    for (const char* name :
+         {"chain thread: input conversion", "collect thread: overlap-add into the rings"}) {
+        const auto it = std::find_if(work.begin(), work.end(),
+                                     [&](const StageTimer::WorkRow& r) { return r.name == name; });
         ASSERT_NE(it, work.end()) << name << " missing from\n" << timer.table();
         EXPECT_GT(it->us_per_block, 0.0) << name;
     }

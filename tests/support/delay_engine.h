@@ -32,7 +32,7 @@ public:
 
 private:
     int32_t delay_;
-    std::vector<float> ring_;       // the last `delay_` samples, oldest at `index_`
+    std::vector<float> ring_;  // the last `delay_` samples, oldest at `index_`
     std::size_t index_ = 0;
     float progress_accumulator_ = 0.0f;
     int32_t run_mode_ = 3;

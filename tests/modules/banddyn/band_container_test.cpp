@@ -77,12 +77,14 @@ protected:
 
     // Block k of a stream of tones (Hz, amplitude), windowed as the chain
     // carries it, on `channels` channels (channel c scaled by 1 - 0.1 c).
-    void make_block(int64_t k, const std::vector<std::pair<double, double>>& tones, int32_t channels = 2) {
+    void make_block(int64_t k, const std::vector<std::pair<double, double>>& tones,
+                    int32_t channels = 2) {
         std::fill(block.begin(), block.end(), 0.0f);
         for (int32_t c = 0; c < channels; ++c)
             for (int32_t i = 0; i < kN; ++i) {
                 double v = 0.0;
-                for (const auto& [hz, amp] : tones) v += amp * std::sin(kTwoPi * hz * static_cast<double>(k * kHop + i) / kRate);
+                for (const auto& [hz, amp] : tones)
+                    v += amp * std::sin(kTwoPi * hz * static_cast<double>(k * kHop + i) / kRate);
                 block[static_cast<std::size_t>(c) * kBandChannelFloats + i] =
                     static_cast<float>(v * (1.0 - 0.1 * c)) * windows->analysis[i];
             }
@@ -90,7 +92,8 @@ protected:
     }
     // One block through `bc`; with `lane` >= 0 the call names that lane
     // (process() takes what split_ahead left there).
-    void run(BandContainer& bc, int32_t channels = 2, WorkerJobs* jobs = nullptr, int32_t lane = -1) {
+    void run(BandContainer& bc, int32_t channels = 2, WorkerJobs* jobs = nullptr,
+             int32_t lane = -1) {
         pool->reset();
         BandContainerCall call;
         call.block.format = &format;
@@ -138,7 +141,8 @@ TEST_F(Container, CentreBinsOnTheFineGrid) {
         format.set(12, kN, kN - kHop, 1.0f, c.rate, 0);
         make_block(0, {});
         run(*bc);
-        for (int b = 0; b < 9; ++b) EXPECT_EQ(bc->centre_bins[b], c.bins[b]) << c.rate << " band " << b;
+        for (int b = 0; b < 9; ++b)
+            EXPECT_EQ(bc->centre_bins[b], c.bins[b]) << c.rate << " band " << b;
     }
 }
 
@@ -148,7 +152,10 @@ TEST_F(Container, BandsAddUpToTheDriveAtEveryBin) {
         float flat, drive;
         uint8_t tops;
     };
-    const Case cases[] = {{1, 0.0f, 1.0f, 0}, {5, 0.0f, 1.0f, 0}, {5, 0.54f, 1.5f, 0}, {9, 0.44f, 1.0f, 0},
+    const Case cases[] = {{1, 0.0f, 1.0f, 0},
+                          {5, 0.0f, 1.0f, 0},
+                          {5, 0.54f, 1.5f, 0},
+                          {9, 0.44f, 1.0f, 0},
                           {7, 0.0f, 2.0f, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bands);
@@ -166,7 +173,8 @@ TEST_F(Container, BandsAddUpToTheDriveAtEveryBin) {
             for (int32_t b = 0; b < c.bands; ++b) sum += bc->split_row(b)[k] * bc->output_row(b)[k];
             if (c.tops != 0) {
                 sum *= bc->sum_correction[k];
-                for (int32_t b = 0; b < c.bands; ++b) ASSERT_LE(bc->split_row(b)[k], c.drive * 0.75f + 1e-6f);
+                for (int32_t b = 0; b < c.bands; ++b)
+                    ASSERT_LE(bc->split_row(b)[k], c.drive * 0.75f + 1e-6f);
             }
             worst = std::max(worst, std::fabs(sum - c.drive));
         }
@@ -223,14 +231,16 @@ TEST_F(Container, RatioOneIsTransparentAndWorkersGiveTheSameOutput) {
     auto serial = std::make_unique<BandContainer>(&settings, 30, 0);
     auto threaded = std::make_unique<BandContainer>(&settings, 30, 0);
     ThreadJobs jobs(*threaded);
-    const std::vector<std::pair<double, double>> tones = {{60.0, 8000.0}, {700.0, 6000.0}, {9000.0, 3000.0}};
+    const std::vector<std::pair<double, double>> tones = {
+        {60.0, 8000.0}, {700.0, 6000.0}, {9000.0, 3000.0}};
     for (int64_t k = 0; k < 4; ++k) {
         make_block(k, tones, 4);
         run(*serial, 4);
         const std::vector<float> a = block;
         make_block(k, tones, 4);
         run(*threaded, 4, &jobs);
-        ASSERT_EQ(0, std::memcmp(a.data(), block.data(), sizeof(float) * a.size())) << "block " << k;
+        ASSERT_EQ(0, std::memcmp(a.data(), block.data(), sizeof(float) * a.size()))
+            << "block " << k;
         double worst = 0.0;
         for (int32_t c = 0; c < 4; ++c)
             for (int32_t i = 0; i < kN; ++i) {
@@ -248,11 +258,13 @@ TEST_F(Container, RatioOneIsTransparentAndWorkersGiveTheSameOutput) {
 TEST_F(Container, ASplitAheadGivesTheBytesOfAFreshSplitAndIsDroppedWhenTheTablesChange) {
     settings.band_count = 5;
     settings.flat_response = 0.54f;
-    for (int32_t b = 0; b < 5; ++b) settings.band_params[static_cast<std::size_t>(b)].ratio = 1.0f + b;
+    for (int32_t b = 0; b < 5; ++b)
+        settings.band_params[static_cast<std::size_t>(b)].ratio = 1.0f + b;
     auto fresh = std::make_unique<BandContainer>(&settings, 30, 0);
     auto ahead = std::make_unique<BandContainer>(&settings, 30, 0);
     ThreadJobs jobs(*ahead);
-    const std::vector<std::pair<double, double>> tones = {{80.0, 12000.0}, {1500.0, 9000.0}, {7000.0, 5000.0}};
+    const std::vector<std::pair<double, double>> tones = {
+        {80.0, 12000.0}, {1500.0, 9000.0}, {7000.0, 5000.0}};
     auto split = [&](int32_t lane, int32_t channels, bool workers) {
         BandContainerCall call;
         call.block.format = &format;
@@ -283,7 +295,8 @@ TEST_F(Container, ASplitAheadGivesTheBytesOfAFreshSplitAndIsDroppedWhenTheTables
         make_block(k, tones, 3);
         run(*fresh, 3);
         const std::vector<float>& want = block;
-        ASSERT_EQ(0, std::memcmp(want.data(), got.data(), sizeof(float) * want.size())) << "block " << k;
+        ASSERT_EQ(0, std::memcmp(want.data(), got.data(), sizeof(float) * want.size()))
+            << "block " << k;
     }
 }
 
@@ -305,7 +318,8 @@ TEST_F(Container, HeldSpectralBandsGiveTheSameOutputWithWorkersAndReleaseTheirBu
                           {"MB3 pulled only", 0, 3, 0, 0.0f, 1.0f},
                           {"ND coupled", 1, 1, 1, 0.6f, 0.0f},
                           {"ND free", 1, 1, 1, 0.0f, 0.0f}};
-    const std::vector<std::pair<double, double>> tones = {{60.0, 12000.0}, {700.0, 9000.0}, {9000.0, 3000.0}};
+    const std::vector<std::pair<double, double>> tones = {
+        {60.0, 12000.0}, {700.0, 9000.0}, {9000.0, 3000.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BandContainerSettings cs{c.kind, 1, c.flags, c.variant};
@@ -324,7 +338,8 @@ TEST_F(Container, HeldSpectralBandsGiveTheSameOutputWithWorkersAndReleaseTheirBu
             const std::vector<float> a = block;
             make_block(k, tones, 4);
             run(*threaded, 4, &jobs);
-            ASSERT_EQ(0, std::memcmp(a.data(), block.data(), sizeof(float) * a.size())) << "block " << k;
+            ASSERT_EQ(0, std::memcmp(a.data(), block.data(), sizeof(float) * a.size()))
+                << "block " << k;
             for (int32_t ch = 0; ch < 4; ++ch)
                 for (int32_t i = 0; i < kN; ++i) {
                     const std::size_t at = static_cast<std::size_t>(ch) * kBandChannelFloats + i;
@@ -376,7 +391,8 @@ TEST_F(Container, CompressedBandsComeDownAndTheOthersStay) {
     float row = 0.0f;
     for (int j = 0; j < 5; ++j) row += coupled->coupling_matrix[2][j];
     EXPECT_NEAR(row, 1.0f, 1e-6f);
-    EXPECT_NEAR(coupled->coupling_matrix[2][3] / coupled->coupling_matrix[2][2], settings.coupling_matrix[2][3], 1e-5f);
+    EXPECT_NEAR(coupled->coupling_matrix[2][3] / coupled->coupling_matrix[2][2],
+                settings.coupling_matrix[2][3], 1e-5f);
 
     // Coupling off again: the settings' matrix becomes the identity once.
     settings.matrix_changed = 0;
@@ -438,10 +454,10 @@ TEST_F(Container, ReleaseGateCurve) {
     // Silence: back to 0 once the envelope is below the stop.
     std::vector<float> silent(block.size(), 0.0f);
     for (int i = 0; i < 30; ++i)
-        bc->compute_gate_curve(silent.data(), 1, gate.data(), ones.data(), halves.data(), kN - kHop);
+        bc->compute_gate_curve(silent.data(), 1, gate.data(), ones.data(), halves.data(),
+                               kN - kHop);
     EXPECT_EQ(gate[kN - 1], 0.0f);
 }
-
 
 TEST_F(Container, HandedOverBandsSumToTheFirstContainersOutputWhateverTheBandCounts) {
     // The first container runs 3 bands and hands them over; the second runs
@@ -456,7 +472,8 @@ TEST_F(Container, HandedOverBandsSumToTheFirstContainersOutputWhateverTheBandCou
     second.band_count = 5;
     auto a = std::make_unique<BandContainer>(&settings, 30, 0);
     auto b = std::make_unique<BandContainer>(&second, 60, 0);
-    std::vector<float> area(static_cast<std::size_t>(kContainerBands) * kPreSplitBandFloats, 1000.0f);
+    std::vector<float> area(static_cast<std::size_t>(kContainerBands) * kPreSplitBandFloats,
+                            1000.0f);
     const std::vector<std::pair<double, double>> tones = {{80.0, 5000.0}, {3000.0, 5000.0}};
     for (int64_t k = 0; k < 3; ++k) {
         make_block(k, tones);

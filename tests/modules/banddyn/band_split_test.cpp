@@ -39,18 +39,22 @@ protected:
         Rand15 r(11);
         for (int c = 0; c < kBandBlockChannels; ++c)
             for (int32_t j = 0; j < kN; ++j)
-                input[static_cast<std::size_t>(c) * kBandChannelFloats + j] =
-                    static_cast<float>(5000.0 * std::sin(0.013 * j * (c + 1)) + (r.next() - 16384) * 0.2);
+                input[static_cast<std::size_t>(c) * kBandChannelFloats + j] = static_cast<float>(
+                    5000.0 * std::sin(0.013 * j * (c + 1)) + (r.next() - 16384) * 0.2);
         job.fft = fft_spec(kOrder);
         job.fft_size = kN;
         job.input = input.data();
         job.spectrum = spectrum.data();
         job.weighted = weighted.data();
         job.weights = weights.data();
-        for (int b = 0; b < kBandSplitMaxBands; ++b) job.band_inputs[static_cast<std::size_t>(b)] = bands[static_cast<std::size_t>(b)].data();
+        for (int b = 0; b < kBandSplitMaxBands; ++b)
+            job.band_inputs[static_cast<std::size_t>(b)] =
+                bands[static_cast<std::size_t>(b)].data();
     }
     void TearDown() override { release_fft_specs(); }
-    float* weight(int band) { return weights.data() + static_cast<std::size_t>(band) * kBandWeightFloats; }
+    float* weight(int band) {
+        return weights.data() + static_cast<std::size_t>(band) * kBandWeightFloats;
+    }
     float sample(const std::vector<float>& v, int c, int32_t j) const {
         return v[static_cast<std::size_t>(c) * kBandChannelFloats + j];
     }
@@ -83,7 +87,8 @@ TEST_F(BandSplit, ComplementaryBandsSumBackToTheInputAndEachHoldsItsShare) {
     for (int32_t j = 0; j < kN; ++j) {
         const double sum = sample(bands[0], 2, j) + sample(bands[1], 2, j) + sample(bands[2], 2, j);
         worst = std::max(worst, std::fabs(sum - sample(input, 2, j)));
-        for (int b = 0; b < 3; ++b) energy[b] += static_cast<double>(sample(bands[b], 2, j)) * sample(bands[b], 2, j);
+        for (int b = 0; b < 3; ++b)
+            energy[b] += static_cast<double>(sample(bands[b], 2, j)) * sample(bands[b], 2, j);
     }
     EXPECT_LT(worst, 0.05) << "16-bit units, float FFT rounding";
     // The 5 kHz-scale tone of channel 2 (0.039 rad/sample, bin 25) is in the
@@ -103,7 +108,8 @@ TEST_F(BandSplit, APassAllCurveGivesTheInputAndTheOthersSilence) {
     split_channel(job, 0);
     double worst = 0.0;
     for (int32_t j = 0; j < kN; ++j) {
-        worst = std::max(worst, static_cast<double>(std::fabs(sample(bands[1], 0, j) - sample(input, 0, j))));
+        worst = std::max(
+            worst, static_cast<double>(std::fabs(sample(bands[1], 0, j) - sample(input, 0, j))));
         ASSERT_EQ(sample(bands[0], 0, j), 0.0f);
         ASSERT_EQ(sample(bands[2], 0, j), 0.0f);
     }
@@ -124,7 +130,9 @@ TEST_F(BandSplit, NoBandsStillTransformsAndPreSplitBandsAreCopiedWithoutOne) {
     split_channel(job, 4);
     for (int b = 0; b < 2; ++b)
         for (int32_t j = 0; j < kN; ++j)
-            ASSERT_EQ(sample(bands[b], 4, j), pre[b * static_cast<std::size_t>(kPreSplitBandFloats) + 4 * kBandChannelFloats + j]);
+            ASSERT_EQ(sample(bands[b], 4, j),
+                      pre[b * static_cast<std::size_t>(kPreSplitBandFloats) +
+                          4 * kBandChannelFloats + j]);
     EXPECT_EQ(sample(bands[0], 4, kN), -3.0f) << "N floats only";
     EXPECT_EQ(sample(bands[2], 4, 0), -3.0f) << "bands beyond the count untouched";
     for (int32_t j = 0; j < kN + 2; ++j) ASSERT_EQ(sample(spectrum, 4, j), -7.0f) << "no transform";
@@ -137,7 +145,8 @@ TEST_F(BandSplit, ChannelsRunAtTheSameTimeGiveTheSameBandsAsOneByOne) {
     const auto serial = bands;
     for (auto& b : bands) std::fill(b.begin(), b.end(), -3.0f);
     std::vector<std::thread> threads;
-    for (int c = 1; c < kBandBlockChannels; ++c) threads.emplace_back([this, c] { split_channel(job, c); });
+    for (int c = 1; c < kBandBlockChannels; ++c)
+        threads.emplace_back([this, c] { split_channel(job, c); });
     split_channel(job, 0);
     for (auto& t : threads) t.join();
     for (int b = 0; b < 3; ++b) EXPECT_EQ(bands[b], serial[b]) << "band " << b;

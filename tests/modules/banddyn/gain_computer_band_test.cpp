@@ -54,7 +54,8 @@ protected:
         Rand15 r(seed);
         for (int32_t j = 0; j < kGainRun; ++j) {
             const float env = (j / 700) % 2 == 0 ? level : level * 0.1f;
-            input[static_cast<std::size_t>(c) * kGainRun + j] = env * (0.5f + static_cast<float>(r.next()) / 32768.0f);
+            input[static_cast<std::size_t>(c) * kGainRun + j] =
+                env * (0.5f + static_cast<float>(r.next()) / 32768.0f);
         }
     }
     void start_block(GainComputerBand& b) {
@@ -128,13 +129,15 @@ TEST_F(GainBand, ShortCallsGiveTheWholeBlocksGainsAndStatesBitForBit) {
                 start_block(*whole);
                 start_block(*steps);
                 std::vector<float> weights(kGainRun);
-                for (int32_t j = 0; j < kGainRun; ++j) weights[j] = 0.5f + 0.5f * std::sin(0.001f * j);
+                for (int32_t j = 0; j < kGainRun; ++j)
+                    weights[j] = 0.5f + 0.5f * std::sin(0.001f * j);
                 for (int32_t c : {0, 3}) {
                     const float* w = c == 3 ? weights.data() : nullptr;
                     whole->compute_gain(input.data(), c, w, 0, kSize, 1.0f);
                     for (int32_t s = 0; s < kSize; s += 64)
                         steps->compute_gain(input.data(), c, w, s, std::min(s + 64, kSize), 1.0f);
-                    ASSERT_EQ(0, std::memcmp(whole->raw_run(c), steps->raw_run(c), sizeof(float) * kSize));
+                    ASSERT_EQ(0, std::memcmp(whole->raw_run(c), steps->raw_run(c),
+                                             sizeof(float) * kSize));
                     ASSERT_TRUE(same_state(whole->boundary_state[c], steps->boundary_state[c]));
                     ASSERT_TRUE(same_state(whole->resume_state[c], steps->resume_state[c]));
                     ASSERT_EQ(whole->boundary_release_weight[c], steps->boundary_release_weight[c]);
@@ -173,23 +176,30 @@ TEST_F(GainBand, TwoBandsRunSideBySideGiveEachBandsOwnGainsAndStatesBitForBit) {
                 programme(1, 40 + blk, 7000.0f);
                 std::memcpy(other.data(), input.data(), sizeof(float) * input.size());
                 programme(1, 90 + blk, 4000.0f);
-                for (GainComputerBand* b : {alone_a.get(), pair_a.get(), alone_b.get(), pair_b.get()}) start_block(*b);
+                for (GainComputerBand* b :
+                     {alone_a.get(), pair_a.get(), alone_b.get(), pair_b.get()})
+                    start_block(*b);
                 for (int32_t s = 0; s < kSize; s += 64) {
                     const int32_t e = std::min(s + 64, kSize);
                     const float speed_b = 1.0f + 0.01f * static_cast<float>(s / 64 % 7);
                     alone_a->compute_gain(input.data(), 1, weights.data(), s, e, 1.0f);
                     alone_b->compute_gain(other.data(), 1, weights.data(), s, e, speed_b);
-                    GainComputerBand::compute_gain_pair(*pair_a, input.data(), 1.0f, *pair_b, other.data(), speed_b,
-                                                        1, weights.data(), s, e);
+                    GainComputerBand::compute_gain_pair(*pair_a, input.data(), 1.0f, *pair_b,
+                                                        other.data(), speed_b, 1, weights.data(), s,
+                                                        e);
                 }
                 ASSERT_TRUE(hop % 64 != 0);
-                for (auto [alone, paired] : {std::pair{alone_a.get(), pair_a.get()}, std::pair{alone_b.get(), pair_b.get()}}) {
-                    ASSERT_EQ(0, std::memcmp(alone->raw_run(1), paired->raw_run(1), sizeof(float) * kSize));
+                for (auto [alone, paired] : {std::pair{alone_a.get(), pair_a.get()},
+                                             std::pair{alone_b.get(), pair_b.get()}}) {
+                    ASSERT_EQ(0, std::memcmp(alone->raw_run(1), paired->raw_run(1),
+                                             sizeof(float) * kSize));
                     ASSERT_TRUE(same_state(alone->boundary_state[1], paired->boundary_state[1]));
                     ASSERT_TRUE(same_state(alone->resume_state[1], paired->resume_state[1]));
-                    ASSERT_EQ(alone->boundary_release_weight[1], paired->boundary_release_weight[1]);
+                    ASSERT_EQ(alone->boundary_release_weight[1],
+                              paired->boundary_release_weight[1]);
                 }
-                ASSERT_NE(0, std::memcmp(alone_a->raw_run(1), alone_b->raw_run(1), sizeof(float) * kSize));
+                ASSERT_NE(0, std::memcmp(alone_a->raw_run(1), alone_b->raw_run(1),
+                                         sizeof(float) * kSize));
             }
         }
     }
@@ -201,7 +211,10 @@ TEST_F(GainBand, TwoCurvesSmoothedSideBySideAreEachCurveSmoothedAlone) {
     struct Case {
         float lowpass_a, lowpass_b, look_ahead_ms;
     };
-    const Case cases[] = {{200.0f, 200.0f, 1.5f}, {200.0f, 900.0f, 0.0f}, {0.0f, 300.0f, 2.0f}, {2756.25f, 2756.25f, 0.0f}};
+    const Case cases[] = {{200.0f, 200.0f, 1.5f},
+                          {200.0f, 900.0f, 0.0f},
+                          {0.0f, 300.0f, 2.0f},
+                          {2756.25f, 2756.25f, 0.0f}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.lowpass_a);
         GainComputerSettings sb = settings;
@@ -213,17 +226,23 @@ TEST_F(GainBand, TwoCurvesSmoothedSideBySideAreEachCurveSmoothedAlone) {
         auto alone_b = std::make_unique<GainComputerBand>(&sb, &params);
         auto pair_b = std::make_unique<GainComputerBand>(&sb, &params);
         Rand15 rng(7);
-        for (GainComputerBand* b : {alone_a.get(), pair_a.get(), alone_b.get(), pair_b.get()}) start_block(*b);
+        for (GainComputerBand* b : {alone_a.get(), pair_a.get(), alone_b.get(), pair_b.get()})
+            start_block(*b);
         for (int32_t j = 0; j < kSize; ++j) {
-            alone_a->raw_run(2)[j] = pair_a->raw_run(2)[j] = 0.2f + static_cast<float>(rng.next()) / 40000.0f;
-            alone_b->raw_run(2)[j] = pair_b->raw_run(2)[j] = 0.4f + static_cast<float>(rng.next()) / 60000.0f;
+            alone_a->raw_run(2)[j] = pair_a->raw_run(2)[j] =
+                0.2f + static_cast<float>(rng.next()) / 40000.0f;
+            alone_b->raw_run(2)[j] = pair_b->raw_run(2)[j] =
+                0.4f + static_cast<float>(rng.next()) / 60000.0f;
         }
         alone_a->smooth_gain_curve(2);
         alone_b->smooth_gain_curve(2);
         GainComputerBand::smooth_gain_curve_pair(*pair_a, *pair_b, 2);
-        ASSERT_EQ(0, std::memcmp(alone_a->curve_run(2), pair_a->curve_run(2), sizeof(float) * kSize));
-        ASSERT_EQ(0, std::memcmp(alone_b->curve_run(2), pair_b->curve_run(2), sizeof(float) * kSize));
-        ASSERT_NE(0, std::memcmp(alone_a->curve_run(2), alone_a->raw_run(2), sizeof(float) * kSize));
+        ASSERT_EQ(0,
+                  std::memcmp(alone_a->curve_run(2), pair_a->curve_run(2), sizeof(float) * kSize));
+        ASSERT_EQ(0,
+                  std::memcmp(alone_b->curve_run(2), pair_b->curve_run(2), sizeof(float) * kSize));
+        ASSERT_NE(0,
+                  std::memcmp(alone_a->curve_run(2), alone_a->raw_run(2), sizeof(float) * kSize));
     }
 }
 
@@ -245,10 +264,12 @@ TEST_F(GainBand, TheBoundaryStateIsTheStateAfterTheHopNotTheBlocksEnd) {
     // The next block starts from the hop: its first gains are the first
     // block's gains after the hop when the input is the same programme.
     std::vector<float> shifted(input.size(), 0.0f);
-    std::memcpy(shifted.data(), input.data() + (kSize - kOverlap), sizeof(float) * (kGainRun - (kSize - kOverlap)));
+    std::memcpy(shifted.data(), input.data() + (kSize - kOverlap),
+                sizeof(float) * (kGainRun - (kSize - kOverlap)));
     start_block(*a);
     a->compute_gain(shifted.data(), 0, nullptr, 0, kSize, 1.0f);
-    for (int32_t j = 0; j < kOverlap; ++j) ASSERT_EQ(a->raw_run(0)[j], gains[kSize - kOverlap + j]) << j;
+    for (int32_t j = 0; j < kOverlap; ++j)
+        ASSERT_EQ(a->raw_run(0)[j], gains[kSize - kOverlap + j]) << j;
     // An empty call at the hop stores the resumed state as the boundary.
     auto e = band();
     start_block(*e);
@@ -262,7 +283,8 @@ TEST_F(GainBand, TheBoundaryStateIsTheStateAfterTheHopNotTheBlocksEnd) {
 // release limit on, every other term off).
 struct StageBReference {
     float E, D, M, W, H;
-    void step(const GainCoefficients& k, const float* table, float x, float f, float g, float rg, float& out) {
+    void step(const GainCoefficients& k, const float* table, float x, float f, float g, float rg,
+              float& out) {
         auto mx = [](float a, float b) { return a > b ? a : b; };
         auto mn = [](float a, float b) { return a < b ? a : b; };
         const float re = 1.0f / E;
@@ -281,7 +303,8 @@ struct StageBReference {
         const int j = static_cast<int>(s);
         const float t = s - static_cast<float>(j);
         const float V = table[j] + t * (table[j + 1] - table[j]);
-        E = mx(E + (k.attack_coef * k.attack_gain) * mx(0.0f, d2) + k.release_coef * g * f * mn(0.0f, d2),
+        E = mx(E + (k.attack_coef * k.attack_gain) * mx(0.0f, d2) +
+                   k.release_coef * g * f * mn(0.0f, d2),
                k.envelope_floor);
         D = d2;
         W = V;
@@ -326,7 +349,8 @@ TEST_F(GainBand, VariantTestsUseTheirStrictBounds) {
     };
     const Bound cases[] = {
         {49.0f, 49.0f, 1.01f, 1.0f, 2000000.0f, true, true, false, true, false},
-        {std::nextafter(49.0f, 50.0f), 50.0f, 1.02f, 0.5f, 1999999.0f, false, false, true, false, true},
+        {std::nextafter(49.0f, 50.0f), 50.0f, 1.02f, 0.5f, 1999999.0f, false, false, true, false,
+         true},
         {NAN, NAN, NAN, NAN, NAN, true, true, false, false, false},
     };
     for (const Bound& c : cases) {
@@ -436,7 +460,8 @@ TEST_F(GainBand, AStandaloneBandCompressesASteadyToneToItsStaticCurve) {
     double settled = 0.0;
     for (int blk = 0; blk < 12; ++blk) {
         for (int32_t j = 0; j < kSize; ++j) {
-            const float v = amp * static_cast<float>(std::sin(0.05 * (blk * (kSize - kOverlap) + j)));
+            const float v =
+                amp * static_cast<float>(std::sin(0.05 * (blk * (kSize - kOverlap) + j)));
             block[j] = v * windows->analysis[j];
             block[kGainRun + j] = block[j];
         }

@@ -36,7 +36,8 @@ protected:
         for (int k = 0; k < format_.size; ++k) {
             const int64_t n = start + k;
             const double a = (n >= from && n < to) ? amp : bed;
-            ch(c)[k] = static_cast<float>(a * std::sin(level_test::kTwoPi * hz * static_cast<double>(n) / 44100.0));
+            ch(c)[k] = static_cast<float>(
+                a * std::sin(level_test::kTwoPi * hz * static_cast<double>(n) / 44100.0));
         }
     }
 

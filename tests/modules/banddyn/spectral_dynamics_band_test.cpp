@@ -24,13 +24,15 @@ TEST_F(SpectralBandTest, StaticCurveFollowsRatioAndKnee) {
     const Row rows[] = {
         // knee 0 dB, ratio 4: 10 T reads ratio_curve at 12.8, 0.2 (12/128)^0.75 + 0.8 (13/128)^0.75
         {4.0f, 0.0f, 10.0f,
-         static_cast<float>(0.2 * std::pow(12.0 / 128.0, 0.75) + 0.8 * std::pow(13.0 / 128.0, 0.75)), 2e-4f},
-        {4.0f, 0.0f, 10.0f, 0.1778f, 2e-3f},      // about 10^-0.75
-        {4.0f, 0.0f, 0.9f, 1.0f, 0.0f},           // below the threshold: unity
-        {2.0f, 0.0f, 4.0f, 0.5f, 3e-3f},          // (1/4)^0.5
+         static_cast<float>(0.2 * std::pow(12.0 / 128.0, 0.75) +
+                            0.8 * std::pow(13.0 / 128.0, 0.75)),
+         2e-4f},
+        {4.0f, 0.0f, 10.0f, 0.1778f, 2e-3f},  // about 10^-0.75
+        {4.0f, 0.0f, 0.9f, 1.0f, 0.0f},       // below the threshold: unity
+        {2.0f, 0.0f, 4.0f, 0.5f, 3e-3f},      // (1/4)^0.5
         {20.0f, 0.0f, 2.0f, static_cast<float>(std::pow(0.5, 0.95)), 3e-3f},
-        {1.0f, 0.0f, 10.0f, 1.0f, 0.0f},          // ratio 1: transparent
-        {4.0f, 6.0f, 0.4f, 1.0f, 0.0f},           // below the knee: unity
+        {1.0f, 0.0f, 10.0f, 1.0f, 0.0f},  // ratio 1: transparent
+        {4.0f, 6.0f, 0.4f, 1.0f, 0.0f},   // below the knee: unity
         {4.0f, 6.0f, 8.0f, static_cast<float>(std::pow(1.0 / 8.0, 0.75)), 4e-3f},  // above the knee
     };
     for (const Row& r : rows) {
@@ -42,9 +44,11 @@ TEST_F(SpectralBandTest, StaticCurveFollowsRatioAndKnee) {
         const KernelArgs a = band->kernel_args(0, 0);
         const float g = sdk::static_gain(*band, r.level_over_t * 1000.0f, a.knee_low, a.knee_high,
                                          a.effective_threshold);
-        EXPECT_NEAR(g, r.want, r.tol) << "ratio " << r.ratio << " knee " << r.knee_db << " level " << r.level_over_t;
+        EXPECT_NEAR(g, r.want, r.tol)
+            << "ratio " << r.ratio << " knee " << r.knee_db << " level " << r.level_over_t;
         if (r.knee_db == 0.0f) {
-            for (int i = 0; i <= 128; ++i) EXPECT_FLOAT_EQ(band->knee_curve[static_cast<std::size_t>(i)], 1.0f);
+            for (int i = 0; i <= 128; ++i)
+                EXPECT_FLOAT_EQ(band->knee_curve[static_cast<std::size_t>(i)], 1.0f);
         }
         band->release_frame();
     }
@@ -58,7 +62,8 @@ TEST_F(SpectralBandTest, DetectionTypeOneRaisesTheThresholdByOnePointThree) {
         params_.threshold = 2000.0f;
         auto band = make_band();
         OPEN_FRAME(*band);
-        EXPECT_FLOAT_EQ(band->kernel_args(0, 0).effective_threshold, 2000.0f * factor[i]) << "type " << types[i];
+        EXPECT_FLOAT_EQ(band->kernel_args(0, 0).effective_threshold, 2000.0f * factor[i])
+            << "type " << types[i];
         EXPECT_EQ(band->rms_detection, (types[i] == 1 || types[i] == 4) ? 1 : 0);
         EXPECT_EQ(band->max_linking, types[i] == 0 ? 1 : 0);
         band->release_frame();
@@ -89,9 +94,8 @@ TEST_F(SpectralBandTest, ChannelLinkingCases) {
     const Row rows[] = {
         {1, 0.5f, 0.8536f, 0.3536f},  // RMS linking, m = 0.7071
         {0, 0.5f, 1.0f, 0.5f},        // peak linking
-        {1, 0.0f, 0.7071f, 0.7071f},
-        {0, 0.0f, 1.0f, 1.0f},
-        {1, 1.0f, 1.0f, 0.0f},        // full separation
+        {1, 0.0f, 0.7071f, 0.7071f}, {0, 0.0f, 1.0f, 1.0f},
+        {1, 1.0f, 1.0f, 0.0f},  // full separation
     };
     for (const Row& r : rows) {
         params_.detection_type = r.detection;
@@ -148,11 +152,13 @@ TEST_F(SpectralBandTest, LookAheadSpreadingDipOfHalf) {
     EXPECT_NEAR(x[k0 - 10], 0.5f, 1e-3f);
     EXPECT_NEAR(x[k0], 0.5f, 1e-3f);
     for (int k = k0 - 10; k <= k0; ++k) {
-        const float want = 0.5f * std::pow(1.0075f, static_cast<float>(std::min(k - (k0 - 10), k0 - k)));
+        const float want =
+            0.5f * std::pow(1.0075f, static_cast<float>(std::min(k - (k0 - 10), k0 - k)));
         EXPECT_NEAR(x[k], want, 1e-3f) << k;
     }
     for (int k = k0 - 10 - 100; k < k0 - 10; ++k) {
-        const float want = std::min(1.0f, 0.5f * std::pow(1.0075f, static_cast<float>(k0 - 10 - k)));
+        const float want =
+            std::min(1.0f, 0.5f * std::pow(1.0075f, static_cast<float>(k0 - 10 - k)));
         EXPECT_NEAR(x[k], want, 1e-3f) << k;
     }
     for (int k = k0 + 1; k < k0 + 100; ++k) {
@@ -181,7 +187,8 @@ TEST_F(SpectralBandTest, DefaultSpreadLimitsTheGainSlope) {
         for (int f = 0; f < 3; ++f) {
             pool_->reset();
             for (int c = 0; c < 2; ++c)
-                for (int k = 0; k < format_.size; ++k) ch(c)[k] = (k >= 1500 && k < 1700) ? 30000.0f : 200.0f;
+                for (int k = 0; k < format_.size; ++k)
+                    ch(c)[k] = (k >= 1500 && k < 1700) ? 30000.0f : 200.0f;
             std::copy_n(ch(0), format_.size, in.begin());
             uint8_t toggle = 0;
             band->process_frame(&context_, format_, planar_.get(), 2, &toggle);
@@ -287,13 +294,15 @@ TEST_F(SpectralBandTest, BassBrakeHoldsAOneSidedSignal) {
         settings_.smoothing_bass_power = power;
         auto band = make_band();
         OPEN_FRAME(*band);
-        for (int k = 0; k < format_.size; ++k) ch(0)[k] = 1000.0f + 300.0f * std::sin(0.001f * static_cast<float>(k));
+        for (int k = 0; k < format_.size; ++k)
+            ch(0)[k] = 1000.0f + 300.0f * std::sin(0.001f * static_cast<float>(k));
         band->analyze_channel(0);
         const int G = format_.size / 8;
         const float top = *std::max_element(band->group_peak.begin(), band->group_peak.begin() + G);
         for (int j = 0; j < G; ++j) {
             ASSERT_LE(band->smooth_peak_per_sample[j], top) << "power " << power << " group " << j;
-            ASSERT_NEAR(band->smooth_peak_per_sample[j], top, top * 1e-3f) << "power " << power << " group " << j;
+            ASSERT_NEAR(band->smooth_peak_per_sample[j], top, top * 1e-3f)
+                << "power " << power << " group " << j;
         }
         band->release_frame();
     }
@@ -400,7 +409,8 @@ TEST_F(SpectralBandTest, AttackFarBeyondTheRatioTableKeepsGainsPositive) {
             band->process_frame(&context_, format_, planar_.get(), 2, &toggle);
             for (int k = 0; k < format_.size; ++k) {
                 ASSERT_TRUE(std::isfinite(ch(0)[k]));
-                ASSERT_GE(ch(0)[k] * in[static_cast<std::size_t>(k)], 0.0f) << "attack " << attack_ms << " frame " << f << " sample " << k;
+                ASSERT_GE(ch(0)[k] * in[static_cast<std::size_t>(k)], 0.0f)
+                    << "attack " << attack_ms << " frame " << f << " sample " << k;
             }
             EXPECT_GT(band->slow_gain[0], 0.0f);
             EXPECT_GT(band->fast_gain[0], 0.0f);

@@ -25,7 +25,9 @@ float plain_curve(const float* t, float j) {
 }
 
 float plain_static_gain(const SpectralDynamicsBand& b, const KernelArgs& a, float x) {
-    if (x >= a.knee_high) return plain_curve(b.ratio_curve.data(), 128.0f * a.effective_threshold * fast_reciprocal(x));
+    if (x >= a.knee_high)
+        return plain_curve(b.ratio_curve.data(),
+                           128.0f * a.effective_threshold * fast_reciprocal(x));
     if (x <= a.knee_low) return b.ratio_curve[128];
     return plain_curve(b.knee_curve.data(), 128.0f * x * fast_reciprocal(a.knee_high));
 }
@@ -38,9 +40,9 @@ float plain_ratio(const float* t, float rho) {
 }
 
 // One step of one compressor, as the step law reads with its switches.
-void plain_step(const SpectralDynamicsBand& b, const KernelArgs& a, const KernelSwitches& k, const float* atk,
-                const float* rel, float rate, float rise, float& G, float& y, float& z, float A, float B,
-                float q2) {
+void plain_step(const SpectralDynamicsBand& b, const KernelArgs& a, const KernelSwitches& k,
+                const float* atk, const float* rel, float rate, float rise, float& G, float& y,
+                float& z, float A, float B, float q2) {
     const float Ga = plain_static_gain(b, a, A);
     bool attacked = false;
     if (G > Ga) {
@@ -58,10 +60,12 @@ void plain_step(const SpectralDynamicsBand& b, const KernelArgs& a, const Kernel
             const float s0 = b.stored_release_to_0db;
             const float s1 = b.stored_release_speed;
             const float rho =
-                x ? fast_reciprocal(G) * fast_reciprocal((1.0f - s0) * fast_reciprocal(Gb) + s0) : Gb * fast_reciprocal(G);
+                x ? fast_reciprocal(G) * fast_reciprocal((1.0f - s0) * fast_reciprocal(Gb) + s0)
+                  : Gb * fast_reciprocal(G);
             const float tab = plain_ratio(rel, rho);
             const float inert = 1.0f + b.settings->inertia * z;
-            const float delta = x ? y * ((1.0f - s1) * rate + s1 * q2 * inert * tab) : y * q2 * inert * tab;
+            const float delta =
+                x ? y * ((1.0f - s1) * rate + s1 * q2 * inert * tab) : y * q2 * inert * tab;
             z = z + delta;
             G = std::min(G * (1.0f + delta), Gb);
         }
@@ -69,7 +73,9 @@ void plain_step(const SpectralDynamicsBand& b, const KernelArgs& a, const Kernel
     if (k.d != 0) G = std::min(1.0f, G * (1.0f + rise));
 }
 
-float plain_feed(int e, float fb, float G) { return e == 0 ? 1.0f : e == 1 ? G : 1.0f - fb + fb * G; }
+float plain_feed(int e, float fb, float G) {
+    return e == 0 ? 1.0f : e == 1 ? G : 1.0f - fb + fb * G;
+}
 
 float plain_limiter(float h, float J, float lim, float m, float v, float p) {
     h = std::min(1.0f, h * J);
@@ -94,14 +100,16 @@ void plain_kernel(SpectralDynamicsBand& b, const KernelArgs& a, const KernelSwit
     const float J = b.limiter_release_factor;
     const float laf = 0.001f * st.look_ahead_ms * b.rate + 0.5f;
     const int la = (k.s && laf >= 1.0f) ? static_cast<int>(laf) : 0;
-    const float pc = 1.0f - std::pow(1.0f - st.limiter_attack_distortion, 44100.0f / std::max(1.0f, b.rate));
+    const float pc =
+        1.0f - std::pow(1.0f - st.limiter_attack_distortion, 44100.0f / std::max(1.0f, b.rate));
     auto ok = [](float g) { return (g >= 1e-11f && g < 1e5f) ? g : 1.0f; };
     float g = ok(b.slow_gain[c]);
     float f = ok(b.fast_gain[c]);
     const float fp = ok(b.fast_gain_prev[c]);
     b.fast_gain_prev[c] = f;
     const float g0 = g;
-    float y = b.slow_ramp[c], z = b.slow_release_acc[c], yf = b.fast_ramp[c], zf = b.fast_release_acc[c];
+    float y = b.slow_ramp[c], z = b.slow_release_acc[c], yf = b.fast_ramp[c],
+          zf = b.fast_release_acc[c];
     float cb = b.burst_value[c], h = b.limiter_gain[c];
 
     float e = 0.0f;
@@ -126,10 +134,12 @@ void plain_kernel(SpectralDynamicsBand& b, const KernelArgs& a, const KernelSwit
             const float A = std::max(1.0f, r[i]) * m;
             const float B = std::max(1.0f, p[i]) * m;
             const float gq = std::min(1.0f, p[i] * a.gate_reciprocal);
-            plain_step(b, a, k, b.fast_attack_table.data(), b.fast_release_table.data(), a.fast_release_rate,
-                       b.fast_gass_rise, f, yf, zf, A, B, gq * gq);
+            plain_step(b, a, k, b.fast_attack_table.data(), b.fast_release_table.data(),
+                       a.fast_release_rate, b.fast_gass_rise, f, yf, zf, A, B, gq * gq);
             const float u =
-                2.0f * std::min(0.5f, std::max(0.0f, fp * fast_reciprocal(st.loud_burst_min_drop * f) - 1.0f));
+                2.0f *
+                std::min(0.5f,
+                         std::max(0.0f, fp * fast_reciprocal(st.loud_burst_min_drop * f) - 1.0f));
             cb = std::max(0.0f, std::min(g0 * fast_reciprocal(f) - 1.0f, std::max(u, cb)));
             q[i] = f;
             w[i] = std::max(0.0f, cb - 0.1f) * 1.1111112f;  // the float nearest 10/9
@@ -167,8 +177,8 @@ void plain_kernel(SpectralDynamicsBand& b, const KernelArgs& a, const KernelSwit
         A = A * m;
         const float B = std::max(1.0f, p[i]) * m;
         const float gq = std::min(1.0f, p[i] * a.gate_reciprocal);
-        plain_step(b, a, k, b.slow_attack_table.data(), b.slow_release_table.data(), a.release_rate, b.gass_rise, g,
-                   y, z, A, B, gq * gq);
+        plain_step(b, a, k, b.slow_attack_table.data(), b.slow_release_table.data(), a.release_rate,
+                   b.gass_rise, g, y, z, A, B, gq * gq);
         float out = g;
         if (k.c) out = std::min(g, w[i] * st.fast_attack_ratio * q[i] + (1.0f - w[i]) * g);
         if (k.s && la != 0) {
@@ -290,12 +300,15 @@ protected:
             for (int c = 0; c < 2; ++c) {
                 const std::size_t o = static_cast<std::size_t>(c) * kRun;
                 out.insert(out.end(), ch(c), ch(c) + format_.size);
-                out.insert(out.end(), band->gain.begin() + o, band->gain.begin() + o + format_.size);
-                out.insert(out.end(), band->burst_gain.begin() + o, band->burst_gain.begin() + o + format_.size);
-                for (const auto* s : {&band->slow_gain, &band->fast_gain, &band->fast_gain_prev, &band->slow_ramp,
-                                      &band->fast_ramp, &band->burst_value, &band->limiter_gain,
-                                      &band->slow_release_acc, &band->fast_release_acc, &band->min_limiter_gain,
-                                      &band->out_gain_readout})
+                out.insert(out.end(), band->gain.begin() + o,
+                           band->gain.begin() + o + format_.size);
+                out.insert(out.end(), band->burst_gain.begin() + o,
+                           band->burst_gain.begin() + o + format_.size);
+                for (const auto* s :
+                     {&band->slow_gain, &band->fast_gain, &band->fast_gain_prev, &band->slow_ramp,
+                      &band->fast_ramp, &band->burst_value, &band->limiter_gain,
+                      &band->slow_release_acc, &band->fast_release_acc, &band->min_limiter_gain,
+                      &band->out_gain_readout})
                     out.push_back((*s)[static_cast<std::size_t>(c)]);
                 for (uint64_t h : band->gain_histogram[static_cast<std::size_t>(c)])
                     out.push_back(static_cast<float>(h));
@@ -311,7 +324,8 @@ bool same_bits(const std::vector<float>& a, const std::vector<float>& b) {
 
 // Each case is a test of its own, so they run side by side.
 const Case kFamilyCases[] = {
-    {"compressing, limiter below the peaks, no look-ahead", 2000.0f, 6000.0f, 0.0f, 1, 0, 60.0f, 20000.0f},
+    {"compressing, limiter below the peaks, no look-ahead", 2000.0f, 6000.0f, 0.0f, 1, 0, 60.0f,
+     20000.0f},
     {"look-ahead 2 ms, spread", 2000.0f, 6000.0f, 2.0f, 1, 0, 40.0f, 20000.0f},
     {"look-ahead 1 ms, not spread", 3000.0f, 9000.0f, 1.0f, 0, 0, 80.0f, 25000.0f},
     {"stored, look-ahead 1.5 ms", 2000.0f, 6000.0f, 1.5f, 1, 1, 60.0f, 20000.0f},
@@ -334,14 +348,20 @@ TEST_P(KernelFamilyOnCase, EveryMemberEqualsThePlainFormOfItsSwitches) {
             plain.store = 0;
             plain.spread = 0;
             configure(k, plain);
-            const auto want = frames(plain, [&](SpectralDynamicsBand& b, const KernelArgs& a) { plain_kernel(b, a, k); });
-            const auto got = frames(plain, [&](SpectralDynamicsBand& b, const KernelArgs& a) { kernel_instance(n)(b, a); });
+            const auto want = frames(plain, [&](SpectralDynamicsBand& b, const KernelArgs& a) {
+                plain_kernel(b, a, k);
+            });
+            const auto got = frames(plain, [&](SpectralDynamicsBand& b, const KernelArgs& a) {
+                kernel_instance(n)(b, a);
+            });
             EXPECT_TRUE(same_bits(want, got)) << kernel_instance_name(n) << " on " << cs.what;
             continue;
         }
         configure(k, cs);
-        const auto want = frames(cs, [&](SpectralDynamicsBand& b, const KernelArgs& a) { plain_kernel(b, a, k); });
-        const auto got = frames(cs, [&](SpectralDynamicsBand& b, const KernelArgs& a) { kernel_instance(n)(b, a); });
+        const auto want = frames(
+            cs, [&](SpectralDynamicsBand& b, const KernelArgs& a) { plain_kernel(b, a, k); });
+        const auto got = frames(
+            cs, [&](SpectralDynamicsBand& b, const KernelArgs& a) { kernel_instance(n)(b, a); });
         EXPECT_TRUE(same_bits(want, got)) << kernel_instance_name(n) << " on " << cs.what;
     }
 }
@@ -355,7 +375,8 @@ TEST_F(KernelFamilyTest, EachSwitchChangesTheResult) {
     auto run = [&](KernelSwitches k) {
         configure(k, cs);
         const int n = k.number();
-        return frames(cs, [&](SpectralDynamicsBand& b, const KernelArgs& a) { kernel_instance(n)(b, a); });
+        return frames(
+            cs, [&](SpectralDynamicsBand& b, const KernelArgs& a) { kernel_instance(n)(b, a); });
     };
     KernelSwitches base;  // e0 d0 s1 c1 x1 r1
     base.e = 2;
@@ -389,8 +410,10 @@ TEST_F(KernelFamilyTest, TheDispatcherChoosesTheMemberItsSettingsName) {
         {0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 0, 0, 0, 0, "spectral_dynamics_kernel_e0_d1_s0_c0_x0_r0"},
         {1.0f, 0.5f, 0.0f, 0.98f, 0.02f, 1, 0, 1, 0, "spectral_dynamics_kernel_e1_dx_s1_c0_x0_r1"},
         {0.3f, 0.0f, 0.0f, 0.9799f, 0.0f, 0, 1, 0, 1, "spectral_dynamics_kernel_ex_d0_s1_c1_x1_r0"},
-        {0.3f, 0.999f, 0.0f, 1.0f, 0.0201f, 0, 0, 1, 0, "spectral_dynamics_kernel_ex_dx_s0_c0_x1_r1"},
-        {std::nanf(""), 2.0f, 0.0f, 1.0f, 0.0f, 0, 0, 0, 0, "spectral_dynamics_kernel_ex_dx_s0_c0_x0_r0"},
+        {0.3f, 0.999f, 0.0f, 1.0f, 0.0201f, 0, 0, 1, 0,
+         "spectral_dynamics_kernel_ex_dx_s0_c0_x1_r1"},
+        {std::nanf(""), 2.0f, 0.0f, 1.0f, 0.0f, 0, 0, 0, 0,
+         "spectral_dynamics_kernel_ex_dx_s0_c0_x0_r0"},
     };
     auto band = make_band();
     for (const Pick& p : picks) {

@@ -79,9 +79,11 @@ TEST_F(ChannelFixture, FrameGeometry) {
         uint8_t shortcuts;
         int32_t overlap;
     };
-    const OverlapCase overlaps[] = {{9, 1, 128}, {10, 1, 64}, {11, 1, 32}, {12, 1, 64}, {11, 0, 128}, {12, 0, 128}};
+    const OverlapCase overlaps[] = {{9, 1, 128}, {10, 1, 64},  {11, 1, 32},
+                                    {12, 1, 64}, {11, 0, 128}, {12, 0, 128}};
     for (const OverlapCase& c : overlaps) {
-        SCOPED_TRACE(testing::Message() << "order " << c.order << " shortcuts " << int(c.shortcuts));
+        SCOPED_TRACE(testing::Message()
+                     << "order " << c.order << " shortcuts " << int(c.shortcuts));
         geometry(c.order);
         ch->p.shortcuts = c.shortcuts;
         std::vector<float> x(static_cast<std::size_t>(n()), 0.0f);
@@ -90,7 +92,8 @@ TEST_F(ChannelFixture, FrameGeometry) {
     struct FrameCase {
         int32_t order, b, overlap, frames;
     };
-    const FrameCase frames[] = {{8, 256, 128, 31}, {8, 256, 64, 21}, {8, 256, 32, 18}, {10, 1024, 512, 7}};
+    const FrameCase frames[] = {
+        {8, 256, 128, 31}, {8, 256, 64, 21}, {8, 256, 32, 18}, {10, 1024, 512, 7}};
     geometry(12);
     std::vector<float> x(4096);
     for (int i = 0; i < 4096; ++i) x[static_cast<std::size_t>(i)] = tone(i, 1000.0, 10000.0);
@@ -99,8 +102,8 @@ TEST_F(ChannelFixture, FrameGeometry) {
     for (const FrameCase& c : frames) {
         SCOPED_TRACE(testing::Message() << c.b << " at overlap " << c.overlap);
         std::fill(table.begin(), table.end(), -1.0f);
-        ch->frame_ceilings(scratch.data(), c.order, c.b, c.overlap, window.data(), table.data(), 1028, weights.data(),
-                           weights.data(), 1.0f, false, 0.0f);
+        ch->frame_ceilings(scratch.data(), c.order, c.b, c.overlap, window.data(), table.data(),
+                           1028, weights.data(), weights.data(), 1.0f, false, 0.0f);
         int32_t rows = 0;
         while (rows < 40 && table[static_cast<std::size_t>(rows) * 1028] >= 0.0f) ++rows;
         EXPECT_EQ(rows, c.frames);
@@ -115,21 +118,33 @@ TEST_F(ChannelFixture, FrameGeometry) {
 TEST_F(ChannelFixture, BandGainsOnTheFrameCeilings) {
     struct Case {
         float rate;
-        int32_t pair;   // 256-point bin
-        float factor;   // with bass 2, mid 1, high 4
+        int32_t pair;  // 256-point bin
+        float factor;  // with bass 2, mid 1, high 4
     };
     auto law = [](double t) {
         if (t < 250) return 2.0;
-        if (t < 500) { const double b = (500 - t) * 0.004; return 2 * b + (1 - b); }
+        if (t < 500) {
+            const double b = (500 - t) * 0.004;
+            return 2 * b + (1 - b);
+        }
         if (t < 4000) return 1.0;
-        if (t < 6000) { const double m = (6000 - t) * 0.0005; return m + (1 - m) * 4; }
+        if (t < 6000) {
+            const double m = (6000 - t) * 0.0005;
+            return m + (1 - m) * 4;
+        }
         return 4.0;
     };
     const Case cases[] = {
-        {48000.0f, 1, 2.0f},  {48000.0f, 2, float(law(375.0))}, {48000.0f, 31, float(law(31 * 187.5))},
-        {48000.0f, 32, 4.0f}, {48000.0f, 128, 4.0f},
-        {44100.0f, 2, float(law(2 * 44100 / 256.0))}, {44100.0f, 34, float(law(34 * 44100 / 256.0))},
-        {44100.0f, 35, 4.0f}, {44100.0f, 39, 4.0f},     {44100.0f, 40, 4.0f},
+        {48000.0f, 1, 2.0f},
+        {48000.0f, 2, float(law(375.0))},
+        {48000.0f, 31, float(law(31 * 187.5))},
+        {48000.0f, 32, 4.0f},
+        {48000.0f, 128, 4.0f},
+        {44100.0f, 2, float(law(2 * 44100 / 256.0))},
+        {44100.0f, 34, float(law(34 * 44100 / 256.0))},
+        {44100.0f, 35, 4.0f},
+        {44100.0f, 39, 4.0f},
+        {44100.0f, 40, 4.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rate << " Hz, pair " << c.pair);
@@ -154,9 +169,11 @@ TEST(SpectralBins, BinOfFrequency) {
         float rate;
         int32_t bin;
     };
-    const Case cases[] = {{-1.0f, 4096, 44100.0f, 2048}, {0.0f, 4096, 44100.0f, 0},  {1000.0f, 4096, 44100.0f, 92},
-                          {30000.0f, 4096, 44100.0f, 2048}, {-1.0f, 256, 48000.0f, 128}, {0.0f, 64, 0.0f, 0}};
-    for (const Case& c : cases) EXPECT_EQ(bin_of_frequency(c.freq, c.n, c.rate), c.bin) << c.freq << " Hz";
+    const Case cases[] = {{-1.0f, 4096, 44100.0f, 2048}, {0.0f, 4096, 44100.0f, 0},
+                          {1000.0f, 4096, 44100.0f, 92}, {30000.0f, 4096, 44100.0f, 2048},
+                          {-1.0f, 256, 48000.0f, 128},   {0.0f, 64, 0.0f, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(bin_of_frequency(c.freq, c.n, c.rate), c.bin) << c.freq << " Hz";
 }
 
 // The band masks: low-pass, high-pass (the top bin cleared), the one-bin
@@ -185,10 +202,10 @@ TEST(SpectralBins, BandMaskShapes) {
     std::vector<float> dc(33, 0.0f);
     dc[0] = 1.0f;
     const Case cases[] = {
-        {0, 0, -1, -1, no_top, 0},      // only the top bin goes
-        {0, 0, 300, 600, low, 0},       // passes to 300 Hz, falls to 0 at 600 Hz
-        {200, 500, -1, -1, high, 0},    // rises from 200 to 500 Hz
-        {0, 100, 0, 100, dc, 1},        // a one-bin ramp at DC is dropped: DC alone
+        {0, 0, -1, -1, no_top, 0},    // only the top bin goes
+        {0, 0, 300, 600, low, 0},     // passes to 300 Hz, falls to 0 at 600 Hz
+        {200, 500, -1, -1, high, 0},  // rises from 200 to 500 Hz
+        {0, 100, 0, 100, dc, 1},      // a one-bin ramp at DC is dropped: DC alone
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.f1 << "/" << c.f2 << "/" << c.f3 << "/" << c.f4);
@@ -328,17 +345,21 @@ TEST_F(ChannelFixture, SegmentClamp) {
         int32_t order;
         std::vector<int32_t> clamped, kept;
     };
-    const Case cases[] = {{6, {0, 11}, {12, 36, 37, 63}}, {8, {0, 11, 37, 161, 211}, {12, 36, 212, 255}}};
+    const Case cases[] = {{6, {0, 11}, {12, 36, 37, 63}},
+                          {8, {0, 11, 37, 161, 211}, {12, 36, 212, 255}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.order);
         geometry(c.order);
         std::vector<float> x(static_cast<std::size_t>(n()));
-        for (int32_t i = 0; i < n(); ++i) x[static_cast<std::size_t>(i)] = (i % 2) ? 500.0f : -500.0f;
+        for (int32_t i = 0; i < n(); ++i)
+            x[static_cast<std::size_t>(i)] = (i % 2) ? 500.0f : -500.0f;
         // Equal levels make it a plain symmetric clamp.
         std::fill_n(ch->segment_levels(), 168, 100.0f);
         ch->clamp_to_segment_levels(x.data());
-        for (int32_t i : c.clamped) EXPECT_FLOAT_EQ(std::fabs(x[static_cast<std::size_t>(i)]), 100.0f) << i;
-        for (int32_t i : c.kept) EXPECT_FLOAT_EQ(std::fabs(x[static_cast<std::size_t>(i)]), 500.0f) << i;
+        for (int32_t i : c.clamped)
+            EXPECT_FLOAT_EQ(std::fabs(x[static_cast<std::size_t>(i)]), 100.0f) << i;
+        for (int32_t i : c.kept)
+            EXPECT_FLOAT_EQ(std::fabs(x[static_cast<std::size_t>(i)]), 500.0f) << i;
     }
 }
 
@@ -350,7 +371,7 @@ TEST_F(ChannelFixture, CeilingSpreading) {
         uint8_t early;
         bool changes;
     };
-    const Case cases[] = {{2, 0, false}, {2, 1, true}, {4, 1, true}, {3, 1, false},
+    const Case cases[] = {{2, 0, false}, {2, 1, true},  {4, 1, true},   {3, 1, false},
                           {11, 0, true}, {13, 0, true}, {14, 0, false}, {-1, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "step " << c.step << " early " << int(c.early));

@@ -27,7 +27,8 @@ class ThreadJobs : public WorkerJobs {
 public:
     explicit ThreadJobs(Clip* clip) : clip_(clip) {}
     void post(int32_t, int32_t channels) override {
-        for (int32_t c = 1; c < channels; ++c) threads_.emplace_back([this, c] { clip_->run_channel_job(c); });
+        for (int32_t c = 1; c < channels; ++c)
+            threads_.emplace_back([this, c] { clip_->run_channel_job(c); });
     }
     void wait(int32_t) override {
         for (auto& t : threads_) t.join();
@@ -58,11 +59,13 @@ protected:
         format.windows = windowed ? &windows : nullptr;
         format.set(order, 1 << order, 1 << (order - 1), 1.0f, rate, 0);
     }
-    std::vector<float> planar(int channels) const { return std::vector<float>(static_cast<std::size_t>(channels) * kClipRunFloats, 0.0f); }
+    std::vector<float> planar(int channels) const {
+        return std::vector<float>(static_cast<std::size_t>(channels) * kClipRunFloats, 0.0f);
+    }
 
     // One call of the clipper on `block` (in place).
-    void run(std::vector<float>& block, int channels, bool final_stage, bool workers, const ClipSetting* setting = nullptr,
-             bool oversample = false) {
+    void run(std::vector<float>& block, int channels, bool final_stage, bool workers,
+             const ClipSetting* setting = nullptr, bool oversample = false) {
         ClipCall call;
         call.block.format = &format;
         call.block.work_area = work.data();
@@ -95,7 +98,8 @@ inline std::vector<double> bin_magnitudes(const float* x, int n) {
     std::vector<float> s(static_cast<std::size_t>(n) + 2);
     f->forward(x, s.data());
     std::vector<double> m(static_cast<std::size_t>(n / 2 + 1));
-    for (int k = 0; k <= n / 2; ++k) m[static_cast<std::size_t>(k)] = std::hypot(s[2 * k], s[2 * k + 1]);
+    for (int k = 0; k <= n / 2; ++k)
+        m[static_cast<std::size_t>(k)] = std::hypot(s[2 * k], s[2 * k + 1]);
     return m;
 }
 

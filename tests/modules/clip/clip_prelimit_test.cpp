@@ -12,7 +12,8 @@ namespace {
 
 using ClipPrelimit = ClipFixture;
 
-ClipChannel& prepared_channel(Clip& clip, std::vector<float>& env, std::vector<float>& runs, int order) {
+ClipChannel& prepared_channel(Clip& clip, std::vector<float>& env, std::vector<float>& runs,
+                              int order) {
     ClipChannel& ch = clip.channels[0];
     ch.set_block_order(order);
     ch.rate = 44100.0f;
@@ -36,15 +37,16 @@ TEST_F(ClipPrelimit, CandidatesEqualToTheReferenceGiveTheReference) {
     ref[1] = ref[4097] = 0.0f;
     auto high = ref, low = ref, mid = ref, out = ref;
     ch.prelimit_spectrum(high.data(), low.data(), mid.data(), out.data(), 4096, 0.5f);
-    for (int i = 0; i < 4098; ++i) ASSERT_NEAR(out[i], ref[i], 1e-3f * std::fabs(ref[i]) + 1e-3f) << i;
+    for (int i = 0; i < 4098; ++i)
+        ASSERT_NEAR(out[i], ref[i], 1e-3f * std::fabs(ref[i]) + 1e-3f) << i;
     EXPECT_EQ(ch.prelimit_stats_updated, 1);
 
     std::vector<float> block(4096), frames(4096, 0.0f), window(256), scratch(kClipRunFloats);
     fill_noise(block.data(), 4096, 5000.0, 8);
     make_window(window.data(), 256, 128, 0);
     root_window(window.data(), 256);
-    ch.prelimit_frames(scratch.data(), 8, 128, block.data(), block.data(), block.data(), block.data(), frames.data(),
-                       1.0f, window.data());
+    ch.prelimit_frames(scratch.data(), 8, 128, block.data(), block.data(), block.data(),
+                       block.data(), frames.data(), 1.0f, window.data());
     for (int i = 0; i < 4096; ++i) ASSERT_NEAR(frames[i], block[i], 0.05f) << i;
 }
 
@@ -60,8 +62,9 @@ TEST_F(ClipPrelimit, BandComposition) {
         float low, mid;  // candidate magnitudes at the bin (real parts)
         char from;       // 'l', 'm' or 'h'
     };
-    const Case cases[] = {{0, 3, 2, 'l'},   {10, 3, 2, 'l'},  {75, 3, 2, 'l'},  {76, 3, 2, 'm'},  {76, 2, 3, 'l'},
-                          {200, 2, 2, 'm'}, {416, 2, 3, 'l'}, {417, 2, 3, 'h'}, {2048, 2, 3, 'h'}};
+    const Case cases[] = {{0, 3, 2, 'l'},   {10, 3, 2, 'l'},  {75, 3, 2, 'l'},
+                          {76, 3, 2, 'm'},  {76, 2, 3, 'l'},  {200, 2, 2, 'm'},
+                          {416, 2, 3, 'l'}, {417, 2, 3, 'h'}, {2048, 2, 3, 'h'}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "bin " << c.bin);
         // A loud flat reference over small candidates: every candidate is
@@ -114,8 +117,9 @@ TEST_F(ClipPrelimit, MonitorAndDifferenceOutputs) {
             clipped_peak = std::max(clipped_peak, std::fabs(double{clipped[i]}) / u[i]);
             worst = std::max(worst, std::fabs(double{monitor[i]} - loud[i] - difference[i]));
         }
-        std::printf("[ pre-limiter ] %d: peak of the monitor output %.0f, of the clipped output %.0f\n", bands,
-                    monitor_peak, clipped_peak);
+        std::printf(
+            "[ pre-limiter ] %d: peak of the monitor output %.0f, of the clipped output %.0f\n",
+            bands, monitor_peak, clipped_peak);
         EXPECT_GT(monitor_peak, 1.2 * 32768.0);  // no clip steps after the pre-limiter
         EXPECT_LT(clipped_peak, 1.15 * 32768.0);
         EXPECT_LT(worst, 0.05);
@@ -125,11 +129,13 @@ TEST_F(ClipPrelimit, MonitorAndDifferenceOutputs) {
     auto quiet = planar(2);
     for (int k = 0; k < 2; ++k)
         for (int i = 0; i < 4096; ++i)
-            quiet[k * kClipRunFloats + i] = u[i] * static_cast<float>(1000.0 * std::sin(2 * M_PI * 1000.0 * i / 44100.0));
+            quiet[k * kClipRunFloats + i] =
+                u[i] * static_cast<float>(1000.0 * std::sin(2 * M_PI * 1000.0 * i / 44100.0));
     settings.LdPreOn = 0;
     const auto bass_difference = with(0, 0, 1, quiet);
     double largest = 0.0;
-    for (int i = 0; i < 4096; ++i) largest = std::max(largest, std::fabs(double{bass_difference[i]}));
+    for (int i = 0; i < 4096; ++i)
+        largest = std::max(largest, std::fabs(double{bass_difference[i]}));
     EXPECT_LT(largest, 1.0);
 }
 

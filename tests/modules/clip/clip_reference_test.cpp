@@ -11,8 +11,8 @@ namespace {
 
 using ClipReference = ClipFixture;
 
-void clip_against(Clip& clip, StreamFormat& format, std::vector<float>& work, std::vector<float>& data,
-                  const std::vector<float>& reference, bool single_pass) {
+void clip_against(Clip& clip, StreamFormat& format, std::vector<float>& work,
+                  std::vector<float>& data, const std::vector<float>& reference, bool single_pass) {
     SpectralClipCall call;
     call.block.format = &format;
     call.block.work_area = work.data();
@@ -32,9 +32,14 @@ TEST_F(ClipReference, BlockEqualToItsReferenceComesBackAndShortBlocksPass) {
         int order;
         bool single_pass, untouched;
     };
-    const Case cases[] = {{12, true, false}, {12, false, false}, {10, true, false}, {9, true, true}, {9, false, true}};
+    const Case cases[] = {{12, true, false},
+                          {12, false, false},
+                          {10, true, false},
+                          {9, true, true},
+                          {9, false, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "order " << c.order << (c.single_pass ? " one pass" : " two passes"));
+        SCOPED_TRACE(::testing::Message()
+                     << "order " << c.order << (c.single_pass ? " one pass" : " two passes"));
         geometry(c.order);
         const int n = 1 << c.order;
         auto data = planar(2);
@@ -92,8 +97,9 @@ TEST_F(ClipReference, TwoPassFormHoldsTheBlockUnderItsReference) {
             const auto ref = bin_magnitudes(reference.data() + k * kClipRunFloats, n);
             double worst = 0.0;
             for (int b = 1; b < n / 2; ++b) worst = std::max(worst, out[b] / ref[b]);
-            std::printf("[ ICN2 ] second pass at %g: channel %d, largest bin over the reference %.4f\n",
-                        c.second_factor, k, worst);
+            std::printf(
+                "[ ICN2 ] second pass at %g: channel %d, largest bin over the reference %.4f\n",
+                c.second_factor, k, worst);
             EXPECT_LE(worst, c.bound);
         }
     }
@@ -132,8 +138,8 @@ TEST_F(ClipReference, SideLimiterReducesTheSideAndLeavesMonoAlone) {
             }
             return std::sqrt(e / 3584.0);
         };
-        std::printf("[ side limiter ] %s: side RMS %.0f without, %.0f with\n", c.name, side_rms(plain),
-                    side_rms(limited));
+        std::printf("[ side limiter ] %s: side RMS %.0f without, %.0f with\n", c.name,
+                    side_rms(plain), side_rms(limited));
         if (c.reduces) {
             EXPECT_LT(side_rms(limited), 0.9 * side_rms(plain));
         } else {

@@ -26,7 +26,8 @@ TEST_F(ClipEntry, DistortionStaysUnderTheCeilings) {
     const double a = 0.65 * 32768.0;
     std::vector<float> plain(4096);
     for (int i = 0; i < 4096; ++i) {
-        const double x = a * (std::sin(2 * M_PI * 1000.0 * i / 44100) + std::sin(2 * M_PI * 1300.0 * i / 44100));
+        const double x =
+            a * (std::sin(2 * M_PI * 1000.0 * i / 44100) + std::sin(2 * M_PI * 1300.0 * i / 44100));
         block[i] = block[kClipRunFloats + i] = static_cast<float>(x) * u[i];
         plain[i] = static_cast<float>(std::clamp(x, -0.98 * 32768, 0.98 * 32768)) * u[i];
     }
@@ -38,14 +39,18 @@ TEST_F(ClipEntry, DistortionStaysUnderTheCeilings) {
     const double top = *std::max_element(input.begin(), input.end());
     double worst_excess = 0.0;
     for (int k = 0; k <= 2048; ++k) worst_excess = std::max(worst_excess, output[k] - C[2 * k]);
-    std::printf("[ clip FC ] two tones 30 %% over: largest excess over a ceiling %.1f dB under the tones\n",
-                20 * std::log10(worst_excess / top + 1e-30));
+    std::printf(
+        "[ clip FC ] two tones 30 %% over: largest excess over a ceiling %.1f dB under the tones\n",
+        20 * std::log10(worst_excess / top + 1e-30));
     EXPECT_LT(worst_excess, 1e-5 * top);
     for (double hz : {700.0, 1600.0, 400.0, 1900.0}) {
         const int k = static_cast<int>(std::lround(hz * 4096 / 44100));
-        const double ours = 20 * std::log10(output[k] / top), plain_db = 20 * std::log10(clipped[k] / top);
-        std::printf("[ clip FC ] %4.0f Hz: %6.1f dB under the tones (plain clip %5.1f dB): margin %.1f dB\n", hz, -ours,
-                    -plain_db, plain_db - ours);
+        const double ours = 20 * std::log10(output[k] / top),
+                     plain_db = 20 * std::log10(clipped[k] / top);
+        std::printf(
+            "[ clip FC ] %4.0f Hz: %6.1f dB under the tones (plain clip %5.1f dB): margin %.1f "
+            "dB\n",
+            hz, -ours, -plain_db, plain_db - ours);
         EXPECT_GT(plain_db - ours, 40.0);
     }
     // The peak of the programme (the block over its window) with the last
@@ -105,16 +110,19 @@ TEST_F(ClipEntry, WorkersOnAndOffGiveTheSameOutput) {
         if (c.everything) everything_on(settings);
         geometry(12, 44100.0f, true);
         auto block = planar(c.channels);
-        for (int k = 0; k < c.channels; ++k) fill_noise(block.data() + k * kClipRunFloats, 4096, 20000.0, 11 + k);
+        for (int k = 0; k < c.channels; ++k)
+            fill_noise(block.data() + k * kClipRunFloats, 4096, 20000.0, 11 + k);
         for (int k = 0; k < c.channels; ++k)
             for (int i = 0; i < 4096; ++i)
-                block[k * kClipRunFloats + i] += static_cast<float>(40000.0 * std::sin(2 * M_PI * 50.0 * i / 44100.0));
+                block[k * kClipRunFloats + i] +=
+                    static_cast<float>(40000.0 * std::sin(2 * M_PI * 50.0 * i / 44100.0));
         // Two blocks each, so that the bass history has a block before.
         auto twice = [&](bool workers) {
             for (ClipChannel& ch : clip->channels) *ch.history = ClipBassHistory{};
             ClipSetting s;
             s.drive_a = s.drive_b = 1.0f;
-            s.fm_preemph_output = c.everything ? 1 : 0;  // high quality: the highs gap protection's three passes
+            s.fm_preemph_output =
+                c.everything ? 1 : 0;  // high quality: the highs gap protection's three passes
             s.multicore = workers ? 1 : 0;
             auto b = block;
             run(b, c.channels, c.final_stage, workers, &s, c.oversample);

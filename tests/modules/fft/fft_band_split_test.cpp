@@ -46,13 +46,14 @@ TEST(FftBandSplit, BandLimitRampsDownToTheCutoffAndKeepsTheTopBin) {
         std::vector<float> syn(static_cast<std::size_t>(n), 1.0f);
         split.split(0, syn.data());
         // Back to the spectrum of ring A's left channel.
-        std::vector<float> band(static_cast<std::size_t>(n)), spectrum(static_cast<std::size_t>(n) + 2);
+        std::vector<float> band(static_cast<std::size_t>(n)),
+            spectrum(static_cast<std::size_t>(n) + 2);
         for (int i = 0; i < n; ++i) band[static_cast<std::size_t>(i)] = split.ring_a(0)[2 * i];
         fft_spec(c.order)->forward(band.data(), spectrum.data());
         const float step = 1.0f / (static_cast<float>(c.cut - c.start) + 0.00001f);
         for (int k = 0; k <= n / 2; ++k) {
-            const float expected = k == n / 2 ? 1.0f
-                                   : k >= c.cut ? 0.0f
+            const float expected = k == n / 2     ? 1.0f
+                                   : k >= c.cut   ? 0.0f
                                    : k >= c.start ? 1.0f - static_cast<float>(k - c.start) * step
                                                   : 1.0f;
             ASSERT_NEAR(spectrum[2 * static_cast<std::size_t>(k)], expected, 1e-5) << "bin " << k;
@@ -67,12 +68,12 @@ TEST(FftBandSplit, RecombinationRampNarrowsWithTheClipsOfTheBlock) {
         int width;
     };
     const Case cases[] = {
-        {1, 4096, 100, 0.2f, 0.00015f, 3},     // the two lowest bands always 3
+        {1, 4096, 100, 0.2f, 0.00015f, 3},  // the two lowest bands always 3
         {2, 4096, 0, 0.0f, 0.0f, 3},
-        {3, 4096, 0, 0.2f, 0.00015f, 6},       // 16 - 600 < 0: N x 3 / 2048
-        {5, 2048, 0, 0.0004f, 0.00005f, 16},   // 16 - trunc(0.4)
-        {5, 2048, 10, 0.0004f, 0.00005f, 6},   // 16 - trunc(10.4)
-        {3, 512, 0, 0.0f, 0.0f, 4},            // min(16, max(3, 4))
+        {3, 4096, 0, 0.2f, 0.00015f, 6},      // 16 - 600 < 0: N x 3 / 2048
+        {5, 2048, 0, 0.0004f, 0.00005f, 16},  // 16 - trunc(0.4)
+        {5, 2048, 10, 0.0004f, 0.00005f, 6},  // 16 - trunc(10.4)
+        {3, 512, 0, 0.0f, 0.0f, 4},           // min(16, max(3, 4))
     };
     for (const Case& c : cases)
         EXPECT_EQ(recombination_ramp(c.number, c.n, c.clip_count, c.attack, c.recovery), c.width)

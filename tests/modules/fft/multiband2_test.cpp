@@ -80,7 +80,8 @@ TEST_F(Multiband2Test, BandsUnderTheirLimitsGiveTheInputBack) {
         const Stereo in = pink(1.0, -20.0, 7);
         const Stereo out = mb_stream(mb, in, c.difference);
         const auto count = static_cast<int64_t>(in.size() / 2);
-        const double worst = worst_difference(out, c.difference ? Stereo(in.size(), 0.0f) : in, 0, count);
+        const double worst =
+            worst_difference(out, c.difference ? Stereo(in.size(), 0.0f) : in, 0, count);
         std::printf("[ MB2 unity ] %s: largest difference %.2e of a 16-bit step\n", c.name, worst);
         // Float rounding of up to three transforms of a block whose peaks
         // reach 14000: a few millionths of the peak.
@@ -94,7 +95,9 @@ TEST_F(Multiband2Test, BandsUnderTheirLimitsGiveTheInputBack) {
 // the same law: under (1 - c) times its limit it keeps its level.
 TEST_F(Multiband2Test, ToneOverItsLimitSettlesAtTheLimitLaw) {
     constexpr double kLimit = 1000.0, kLoud = 4000.0, kQuietLimit = 10000.0, kQuiet = 2000.0;
-    const auto law = [](double a, double limit, double c) { return a * std::min(1.0, limit / (a + c * limit)); };
+    const auto law = [](double a, double limit, double c) {
+        return a * std::min(1.0, limit / (a + c * limit));
+    };
     for (const float above_top : {0.0f, 0.5f, 1.0f}) {
         SCOPED_TRACE(above_top);
         plain();
@@ -108,9 +111,11 @@ TEST_F(Multiband2Test, ToneOverItsLimitSettlesAtTheLimitLaw) {
         const int64_t from = to - static_cast<int64_t>(rate());
         const double loud = amplitude(out, 1378.125, 0, from, to);
         const double quiet = amplitude(out, 172.265625, 0, from, to);
-        const double loud_law = law(kLoud, kLimit, above_top), quiet_law = law(kQuiet, kQuietLimit, above_top);
-        std::printf("[ MB2 law ] MbComLim %.1f: loud tone %.1f (law %.1f), quiet tone %.1f (law %.1f)\n", above_top,
-                    loud, loud_law, quiet, quiet_law);
+        const double loud_law = law(kLoud, kLimit, above_top),
+                     quiet_law = law(kQuiet, kQuietLimit, above_top);
+        std::printf(
+            "[ MB2 law ] MbComLim %.1f: loud tone %.1f (law %.1f), quiet tone %.1f (law %.1f)\n",
+            above_top, loud, loud_law, quiet, quiet_law);
         // In the second half of each block, whose state the next block does
         // not take up, the gain sees only the block's tapered end and rises
         // a little: the tone comes out about 0.1 dB above the law.
@@ -124,7 +129,9 @@ TEST_F(Multiband2Test, LayoutFollowsItsSettingsInTheSameBlock) {
     mb_.MbMaxB.fill(1e6f);
     Multiband2 mb(&mb_);
     const Stereo in = pink(0.5, -20.0, 3);
-    const auto crossover = [&](int m) { return mb.band_edges(m + 1).x0; };  // bin where band m hands over
+    const auto crossover = [&](int m) {
+        return mb.band_edges(m + 1).x0;
+    };  // bin where band m hands over
     struct Step {
         const char* name;
         std::function<void()> change;
@@ -152,7 +159,8 @@ TEST_F(Multiband2Test, LayoutFollowsItsSettingsInTheSameBlock) {
         double worst = 0.0;
         for (int i = 0; i < frames(); ++i)
             for (int ch = 0; ch < 2; ++ch) {
-                const std::size_t k = static_cast<std::size_t>(ch) * kChannelStride + static_cast<std::size_t>(i);
+                const std::size_t k =
+                    static_cast<std::size_t>(ch) * kChannelStride + static_cast<std::size_t>(i);
                 worst = std::max(worst, std::fabs(double{planar_[k]} - before[k]));
             }
         EXPECT_LT(worst, 0.03);
@@ -171,7 +179,10 @@ TEST_F(Multiband2Test, SettingsOutOfRangeKeepTheBandsInsideTheSpectrum) {
     const Case cases[] = {
         {"descending", {15000, 10000, 5512, 2756, 1378, 689, 344, 172, 86, 43}, 4, 7},
         {"all equal", {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}, 1, 10},
-        {"negative and above half the rate", {-500, -100, 100, 300, 900, 3000, 9000, 30000, 60000, 90000}, -3, 40},
+        {"negative and above half the rate",
+         {-500, -100, 100, 300, 900, 3000, 9000, 30000, 60000, 90000},
+         -3,
+         40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,7 +197,9 @@ TEST_F(Multiband2Test, SettingsOutOfRangeKeepTheBandsInsideTheSpectrum) {
         const Stereo out = mb_stream(mb, in);
         for (int m = 1; m <= 10; ++m) {
             const BandEdges& e = mb.band_edges(m);
-            EXPECT_TRUE(0 <= e.x0 && e.x0 <= e.x1 && e.x1 <= e.x2 && e.x2 <= e.x3 && e.x3 <= frames() / 2 + 1) << m;
+            EXPECT_TRUE(0 <= e.x0 && e.x0 <= e.x1 && e.x1 <= e.x2 && e.x2 <= e.x3 &&
+                        e.x3 <= frames() / 2 + 1)
+                << m;
         }
         EXPECT_LT(worst_difference(out, in, 0, static_cast<int64_t>(in.size() / 2)), 0.03);
     }

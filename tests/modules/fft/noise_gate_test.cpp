@@ -79,9 +79,13 @@ TEST_F(NoiseGateTest, SteadyToneKeepsItsShareOverTheGateLevel) {
         uint8_t clip_on;
     };
     const Case cases[] = {
-        {10.0, 1}, {1.0, 1}, {0.1, 1},
+        {10.0, 1},
+        {1.0, 1},
+        {0.1, 1},
         // Without the clip of the removed part the same law holds.
-        {10.0, 0}, {1.0, 0}, {0.1, 0},
+        {10.0, 0},
+        {1.0, 0},
+        {0.1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amplitude);
@@ -93,10 +97,11 @@ TEST_F(NoiseGateTest, SteadyToneKeepsItsShareOverTheGateLevel) {
         // The last second, long after the gain has settled.
         const int64_t to = static_cast<int64_t>(in.size() / 2) - frames();
         const int64_t from = to - static_cast<int64_t>(rate());
-        const double change = db(amplitude(out, 1378.125, 0, from, to) / amplitude(in, 1378.125, 0, from, to));
+        const double change =
+            db(amplitude(out, 1378.125, 0, from, to) / amplitude(in, 1378.125, 0, from, to));
         const double expected = db(c.amplitude / (c.amplitude + 1.0));
-        std::printf("[ noise gate ] tone at %.1f T (clip %d): %+.2f dB (law %+.2f dB)\n", c.amplitude, c.clip_on,
-                    change, expected);
+        std::printf("[ noise gate ] tone at %.1f T (clip %d): %+.2f dB (law %+.2f dB)\n",
+                    c.amplitude, c.clip_on, change, expected);
         EXPECT_LT(change, expected + 0.02);
         EXPECT_GT(change, expected - 0.15);
     }

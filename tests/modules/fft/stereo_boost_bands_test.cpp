@@ -64,10 +64,10 @@ TEST_F(StereoBoostBandsTest, WeakSideIsRaisedUpToItsCap) {
     constexpr double kCap3 = 9.5424, kCap2 = 6.0206;  // 20 log10 of 3 and 2
     struct Case {
         const char* name;
-        float threshold;   // of band 2
-        float cap;         // negative: none
+        float threshold;  // of band 2
+        float cap;        // negative: none
         float multiplier;
-        uint8_t above;     // never below the band's own side
+        uint8_t above;           // never below the band's own side
         double low_db, high_db;  // change of the side
     };
     // The gains move a little within each cycle of the tone, so near the
@@ -97,8 +97,9 @@ TEST_F(StereoBoostBandsTest, WeakSideIsRaisedUpToItsCap) {
         const int64_t from = to - static_cast<int64_t>(rate());
         const double side = db(amplitude(out, 1000.0, 3, from, to) / 800.0);
         const double mid = db(amplitude(out, 1000.0, 2, from, to) / 8000.0);
-        std::printf("[ stereo boost ] %s: side %+.2f dB, mid %+.4f dB (gains: mid %.4f, side %.4f)\n", c.name, side,
-                    mid, p.mid_gain(2), p.side_gain(2));
+        std::printf(
+            "[ stereo boost ] %s: side %+.2f dB, mid %+.4f dB (gains: mid %.4f, side %.4f)\n",
+            c.name, side, mid, p.mid_gain(2), p.side_gain(2));
         EXPECT_GE(side, c.low_db);
         EXPECT_LE(side, c.high_db);
         EXPECT_NEAR(mid, 0.0, 0.01);
@@ -114,7 +115,8 @@ TEST_F(StereoBoostBandsTest, ContentBelowTheFirstCrossingIsUntouched) {
     const Stereo out = boost_stream(p, in);
     const auto count = static_cast<int64_t>(in.size() / 2);
     const double worst = worst_difference(out, in, frames(), count - frames());
-    std::printf("[ stereo boost ] 40 Hz with side: largest difference %.3f of a 16-bit step\n", worst);
+    std::printf("[ stereo boost ] 40 Hz with side: largest difference %.3f of a 16-bit step\n",
+                worst);
     // The tone's window leakage into band 1 is far below a step.
     EXPECT_LT(worst, 0.2);
 }

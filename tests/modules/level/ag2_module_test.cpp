@@ -89,8 +89,8 @@ TEST(BassProtectionLevelFactor, WorkedValues) {
         float expected;
     };
     const Case cases[] = {
-        {100.0f, 0.0f, 1.0f}, {100.0f, 100.0f, 1.7991f}, {100.0f, 25.0f, 1.1550f}, {140.0f, 100.0f, 1.7991f},
-        {5.0f, 50.0f, 1.3355f},  // s = 0.7071: y = 1.1107 / sin(1.1107)
+        {100.0f, 0.0f, 1.0f},      {100.0f, 100.0f, 1.7991f}, {100.0f, 25.0f, 1.1550f},
+        {140.0f, 100.0f, 1.7991f}, {5.0f, 50.0f, 1.3355f},  // s = 0.7071: y = 1.1107 / sin(1.1107)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);

@@ -49,12 +49,16 @@ protected:
         AlignedArray<float> combined;
         if (measure_first) {
             combined = buffer(2 * kN);
-            agc_->measure_input(&context_, format_, spec_.get(), in_.get(), in_.get(), combined.get());
+            agc_->measure_input(&context_, format_, spec_.get(), in_.get(), in_.get(),
+                                combined.get());
             signal = combined.get();
         }
-        agc_->process_bands(&context_, band_.get(), format_, spec_.get(), signal, signal, out_.get());
+        agc_->process_bands(&context_, band_.get(), format_, spec_.get(), signal, signal,
+                            out_.get());
         EXPECT_TRUE(all_finite(out_.get(), 2 * kN));
-        return 20.0 * std::log10(unwindowed_rms(format_, out_.get(), 1024, 2048, 0) / (s().AgTarget / 3.2998314) + 1e-30);
+        return 20.0 * std::log10(unwindowed_rms(format_, out_.get(), 1024, 2048, 0) /
+                                     (s().AgTarget / 3.2998314) +
+                                 1e-30);
     }
     static auto tones(double amp) {
         return [amp](float* x, int64_t start) {
@@ -85,22 +89,25 @@ TEST_F(AgcTest, BringsLoudAndQuietPassagesCloserTogether) {
         const double target_amp = s().AgTarget / 3.2998314 / 1.6;  // per tone, 2.5 tones
         double loud = 0.0;
         double quiet = 0.0;
-        for (int b = 0; b < 60; ++b) loud = block(b, tones(target_amp));          // +20 dB after drive
-        for (int b = 60; b < 160; ++b) quiet = block(b, tones(target_amp / 3.16));  // +10 dB after drive
+        for (int b = 0; b < 60; ++b) loud = block(b, tones(target_amp));  // +20 dB after drive
+        for (int b = 60; b < 160; ++b)
+            quiet = block(b, tones(target_amp / 3.16));  // +10 dB after drive
         // The band targets are 1.2 x AgTarget (+1.6 dB), the tonal reduction
         // lowers the measured level of these pure tones (up to +1.4 dB) and
         // the measurement lets the last frames of the block fade where the
         // window nears zero (a few tenths of a dB): about +3.5 dB re
         // AgTarget / 3.3.
-        std::printf("[ AG       ] tones, %d band(s): loud %.2f dB, quiet %.2f dB re AgTarget / 3.3\n", c.bands, loud,
-                    quiet);
+        std::printf(
+            "[ AG       ] tones, %d band(s): loud %.2f dB, quiet %.2f dB re AgTarget / 3.3\n",
+            c.bands, loud, quiet);
         EXPECT_LT(std::fabs(loud - quiet), 2.0) << loud << " " << quiet;
         EXPECT_NEAR(loud, 3.5, 1.0);
         EXPECT_NEAR(quiet, 3.5, 1.0);
         // Gains only reduce: per sample with one band; with several bands the
         // recombined bands have different gains, so per block level.
         if (c.bands == 1) {
-            for (int i = 0; i < 2 * kN; ++i) ASSERT_LE(std::fabs(out_[i]), std::fabs(in_[i]) * 1.0001f + 0.01f);
+            for (int i = 0; i < 2 * kN; ++i)
+                ASSERT_LE(std::fabs(out_[i]), std::fabs(in_[i]) * 1.0001f + 0.01f);
         }
         EXPECT_LE(rms(out_.get(), kN, 0), rms(in_.get(), kN, 0) * 1.01);
         EXPECT_LE(agc_->band_gain_meter[0], 1.0f);
@@ -135,7 +142,8 @@ TEST_F(AgcTest, SilenceStaysSilentAndFinite) {
     };
     for (int b = 0; b < 8; ++b) block(b, silence, true);
     for (int i = 0; i < 2 * kN; ++i) ASSERT_EQ(out_[i], 0.0f);
-    for (const auto& p : agc_->processors) EXPECT_TRUE(std::isfinite(p->gain[0]) && std::isfinite(p->jump_gain[1]));
+    for (const auto& p : agc_->processors)
+        EXPECT_TRUE(std::isfinite(p->gain[0]) && std::isfinite(p->jump_gain[1]));
 }
 
 TEST_F(AgcTest, ExtraBassAndHighsStayWithinTheirLimits) {
@@ -143,8 +151,11 @@ TEST_F(AgcTest, ExtraBassAndHighsStayWithinTheirLimits) {
         const char* name;
         uint8_t bass, highs, difference;
     };
-    const Case cases[] = {
-        {"both", 1, 1, 0}, {"bass", 1, 0, 0}, {"highs", 0, 1, 0}, {"off", 0, 0, 0}, {"off, difference", 0, 0, 1}};
+    const Case cases[] = {{"both", 1, 1, 0},
+                          {"bass", 1, 0, 0},
+                          {"highs", 0, 1, 0},
+                          {"off", 0, 0, 0},
+                          {"off, difference", 0, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
@@ -161,7 +172,8 @@ TEST_F(AgcTest, ExtraBassAndHighsStayWithinTheirLimits) {
         for (int b = 0; b < 12; ++b) {
             gen(in_.get(), b);
             pool_->reset();
-            agc_->measure_input(&context_, format_, spec_.get(), in_.get(), in_.get(), combined.get());
+            agc_->measure_input(&context_, format_, spec_.get(), in_.get(), in_.get(),
+                                combined.get());
             ASSERT_TRUE(all_finite(combined.get(), 2 * kN));
             for (int ch = 0; ch < 2; ++ch) {
                 const float gb = agc_->extra_bass_max[ch];

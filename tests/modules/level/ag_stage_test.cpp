@@ -66,7 +66,9 @@ double band_power(const RealFft& fft, const float* x, int ch, int lo, int hi) {
     for (int i = 0; i < kN; ++i) in[i] = x[2 * i + ch];
     fft.forward(in.data(), out.data());
     double p = 0.0;
-    for (int k = lo; k <= hi; ++k) p += static_cast<double>(out[2 * k]) * out[2 * k] + static_cast<double>(out[2 * k + 1]) * out[2 * k + 1];
+    for (int k = lo; k <= hi; ++k)
+        p += static_cast<double>(out[2 * k]) * out[2 * k] +
+             static_cast<double>(out[2 * k + 1]) * out[2 * k + 1];
     return p;
 }
 
@@ -148,7 +150,6 @@ protected:
     AlignedArray<float> work_, combined_, out_, band_, spec_;
 };
 
-
 TEST_F(AgStage, LoudAndQuietNoiseComeOutFarCloser) {
     // Noise at -10 dBFS and at -30 dBFS, driven by 20 dB: the loud passage is
     // 20 dB above the AGC's target (AgTarget / 3.3 as RMS, -9.8 dBFS), the
@@ -188,8 +189,10 @@ TEST_F(AgStage, LoudAndQuietNoiseComeOutFarCloser) {
         const float main_gain = agc_->main_gain();
         for (; b < 130; ++b) quiet = block(x, b, dbfs(-30.0), c.measure);
         const double spread = loud - quiet;
-        std::printf("[ AG       ] %s: -10 dBFS -> %.2f dBFS, -30 dBFS -> %.2f dBFS (driven +20 dB): spread %.2f dB\n",
-                    c.name, loud, quiet, spread);
+        std::printf(
+            "[ AG       ] %s: -10 dBFS -> %.2f dBFS, -30 dBFS -> %.2f dBFS (driven +20 dB): spread "
+            "%.2f dB\n",
+            c.name, loud, quiet, spread);
         RecordProperty(std::string("spread_db ") + c.name, std::to_string(spread));
         EXPECT_LT(std::fabs(spread), 5.0);
         EXPECT_NEAR(loud, -8.2, 1.5);
@@ -201,8 +204,7 @@ TEST_F(AgStage, LoudAndQuietNoiseComeOutFarCloser) {
         EXPECT_LT(main_gain, 0.25f);
         EXPECT_GT(main_gain, 0.02f);
         const AgModule& ag = *agc_;
-        EXPECT_EQ(agc_->main_gain(),
-                  std::max(ag.band_gain_meter[0], ag.band_gain_meter[1]));
+        EXPECT_EQ(agc_->main_gain(), std::max(ag.band_gain_meter[0], ag.band_gain_meter[1]));
         EXPECT_GT(agc_->main_gain(), 0.7f);
         EXPECT_LE(agc_->main_gain(), 1.0f);
     }
@@ -234,8 +236,8 @@ TEST_F(AgStage, OneBandKeepsTheSpectralBalanceOfNoise) {
     }
     double change[3];
     for (int i = 0; i < 3; ++i) change[i] = 10.0 * std::log10(out_p[i] / in_p[i]);
-    std::printf("[ AG       ] one band, pink noise: band changes %.2f / %.2f / %.2f dB\n", change[0], change[1],
-                change[2]);
+    std::printf("[ AG       ] one band, pink noise: band changes %.2f / %.2f / %.2f dB\n",
+                change[0], change[1], change[2]);
     EXPECT_LT(change[1], -12.0);
     EXPECT_NEAR(change[0], change[1], 0.5);
     EXPECT_NEAR(change[2], change[1], 0.5);
@@ -251,7 +253,8 @@ TEST_F(AgStage, SilenceStaysSilentAndFinite) {
     const std::vector<float> zero(2 * (kHop * 9 + kN), 0.0f);
     for (int b = 0; b < 8; ++b) block(zero, b, 1.0, true);
     for (int i = 0; i < 2 * kN; ++i) ASSERT_EQ(out_[i], 0.0f) << i;
-    for (float v : {agc_->main_gain(), agc_->bass_gain(), agc_->highs_gain()}) EXPECT_TRUE(std::isfinite(v));
+    for (float v : {agc_->main_gain(), agc_->bass_gain(), agc_->highs_gain()})
+        EXPECT_TRUE(std::isfinite(v));
 }
 
 TEST_F(AgStage, FollowsTheGeometryOfTheFormat) {
@@ -314,7 +317,8 @@ TEST_F(AgStage, WithoutARecordEveryStagePassesTheAudio) {
             a.output = out_.get();
             ag.process(a);
         }
-        for (int i = 0; i < 2 * kN; ++i) ASSERT_EQ(out_[i], work_[i]) << (op == 0 ? "measure " : "bands ") << i;
+        for (int i = 0; i < 2 * kN; ++i)
+            ASSERT_EQ(out_[i], work_[i]) << (op == 0 ? "measure " : "bands ") << i;
     }
     for (float v : {ag.main_gain(), ag.bass_gain(), ag.highs_gain()}) EXPECT_EQ(v, 1.0f);
     Ag2Call a2;
@@ -366,9 +370,11 @@ TEST_F(AgStage, LowBandAgcTakesTheSectionValues) {
     }
     EXPECT_EQ(m.target_scale, 8000.0f);
     EXPECT_EQ(m.processor->coupling, 0.5f);
-    EXPECT_EQ(m.processor->target_level[0], static_cast<int32_t>(8000.0f * settings_->pre_compressor_bass.AbRelMax));
+    EXPECT_EQ(m.processor->target_level[0],
+              static_cast<int32_t>(8000.0f * settings_->pre_compressor_bass.AbRelMax));
     EXPECT_LT(amplitude_at(work_.get(), kN, 0, 6 * kBin, kRate, int64_t{59} * kHop), 10000.0);
-    EXPECT_NEAR(amplitude_at(work_.get(), kN, 0, 279 * kBin, kRate, int64_t{59} * kHop), 3000.0, 3.0);
+    EXPECT_NEAR(amplitude_at(work_.get(), kN, 0, 279 * kBin, kRate, int64_t{59} * kHop), 3000.0,
+                3.0);
 }
 
 // The emphasis filters of the chain through FilterChannels.
@@ -449,7 +455,8 @@ TEST_F(EmphasisStage, SeventyFiveMicrosecondsGiveSeventeenDecibelsAtFifteenKiloh
     const Case cases[] = {
         {"flat slot, FM curve 75 us, pre", nullptr, nullptr, 1, fm75, 17.06},
         {"flat slot, FM curve 75 us, de", nullptr, nullptr, 0, fm75, -17.06},
-        {"custom 75 us on the pre-emphasis record", &settings.pre_emphasis[0], nullptr, 1, custom75, 17.06},
+        {"custom 75 us on the pre-emphasis record", &settings.pre_emphasis[0], nullptr, 1, custom75,
+         17.06},
         {"custom 75 us on the flat curve", nullptr, &flat, 1, custom75, 17.06},
         {"AM curve", &settings.pre_emphasis[0], nullptr, 1, am, 11.07},
         // The record's own choice wins over the handed FM curve: 50 us.
@@ -462,7 +469,8 @@ TEST_F(EmphasisStage, SeventyFiveMicrosecondsGiveSeventeenDecibelsAtFifteenKiloh
         std::unique_ptr<FftFilterModule> f =
             c.pre_emphasis != nullptr ? std::make_unique<FftFilterModule>(pre, c.pre_emphasis)
             : c.flat_curve != nullptr ? std::make_unique<FftFilterModule>(pre, c.flat_curve)
-                                      : std::make_unique<FftFilterModule>(pre, static_cast<const FftFilterSettings*>(nullptr));
+                                      : std::make_unique<FftFilterModule>(
+                                            pre, static_cast<const FftFilterSettings*>(nullptr));
         const double t = tilt(*f, &c.e);
         std::printf("[ EMPH     ] %s: %+.2f dB at 15 kHz re 100 Hz\n", c.name, t);
         EXPECT_NEAR(t, c.expect_db, 0.1);
@@ -473,7 +481,8 @@ TEST_F(EmphasisStage, SettingsOfTheChainReplaceEachOther) {
     // The driver rewrites the fields every block: switching the custom
     // constant off goes back to the FM curve, and with no setting handed
     // (the pre-chain's call) the filter keeps what it had.
-    auto f = std::make_unique<FftFilterModule>(uint8_t{1}, static_cast<const FftFilterSettings*>(nullptr));
+    auto f = std::make_unique<FftFilterModule>(uint8_t{1},
+                                               static_cast<const FftFilterSettings*>(nullptr));
     EXPECT_NEAR(tilt(*f, nullptr), 0.0, 0.02);  // nothing handed yet: flat
     EmphasisSetting e;
     e.custom_on = 1;
@@ -491,7 +500,8 @@ TEST_F(EmphasisStage, NonLinearDeEmphasisIsPhaseTrue) {
     // The non-linear switch on a de-emphasis filter uses the first-order
     // filter's complex response: the same -17 dB at 15 kHz, with its phase
     // lag (about -82 degrees) instead of a zero-phase response.
-    auto f = std::make_unique<FftFilterModule>(uint8_t{0}, static_cast<const FftFilterSettings*>(nullptr));
+    auto f = std::make_unique<FftFilterModule>(uint8_t{0},
+                                               static_cast<const FftFilterSettings*>(nullptr));
     EmphasisSetting e;
     e.fm_curve = 1;
     e.non_linear = 1;

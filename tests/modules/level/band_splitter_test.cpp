@@ -125,8 +125,10 @@ TEST_F(BandSplitter, BandPlusComplementIsTheInput) {
         auto spec = buffer(2 * n + 8);
         programme(x.get(), n, 44100.0);
         std::vector<float> orig(x.get(), x.get() + 2 * n);
-        split_bands(*m, &context_, bb.get(), spec.get(), x.get(), band.get(), nullptr, n, 0, 2, c.out2_mode);
-        split_bands(*m, &context_, bb.get(), spec.get(), x.get(), comp.get(), nullptr, n, 0, 3, c.out2_mode);
+        split_bands(*m, &context_, bb.get(), spec.get(), x.get(), band.get(), nullptr, n, 0, 2,
+                    c.out2_mode);
+        split_bands(*m, &context_, bb.get(), spec.get(), x.get(), comp.get(), nullptr, n, 0, 3,
+                    c.out2_mode);
         for (int i = 0; i < 2 * n; ++i) {
             ASSERT_EQ(x[i], orig[i]) << "block kept";
             ASSERT_NEAR(band[i] + comp[i], orig[i], 0.1f) << i;
@@ -158,8 +160,10 @@ TEST_F(BandSplitter, FastPathsAgreeWithTheGeneralPath) {
     auto gen_band = buffer(2 * n + 8);
     std::copy(x.get(), x.get() + 2 * n, fast_block.get());
     std::copy(x.get(), x.get() + 2 * n, gen_block.get());
-    split_bands(*m, &context_, bb.get(), spec.get(), fast_block.get(), fast_band.get(), nullptr, n, 3, 2, 1);
-    split_bands(*m, &context_, bb.get(), spec.get(), gen_block.get(), gen_band.get(), nullptr, n, 3, 2, 0);
+    split_bands(*m, &context_, bb.get(), spec.get(), fast_block.get(), fast_band.get(), nullptr, n,
+                3, 2, 1);
+    split_bands(*m, &context_, bb.get(), spec.get(), gen_block.get(), gen_band.get(), nullptr, n, 3,
+                2, 0);
     for (int i = 0; i < 2 * n; ++i) {
         ASSERT_NEAR(fast_band[i], gen_band[i], 0.1f) << i;
         ASSERT_NEAR(fast_block[i], gen_block[i], 0.1f) << i;

@@ -43,8 +43,8 @@ protected:
 };
 
 // Frequencies on whole cycles of the middle half of a 4096-frame block.
-constexpr double kLow = 3 * kRate / 2048;    // 64.6 Hz
-constexpr double kMid = 46 * kRate / 2048;   // 990.5 Hz
+constexpr double kLow = 3 * kRate / 2048;   // 64.6 Hz
+constexpr double kMid = 46 * kRate / 2048;  // 990.5 Hz
 
 // ------------------------------------------------------------------ bass boost
 
@@ -245,7 +245,8 @@ TEST(SpectralGuard, BinGainsFollowTheirReference) {
             EXPECT_EQ(guard.dominance(s.data()), 1.0f);
         }
         guard.correct_channel(s.data());
-        for (int k = 10; k < 128; ++k) ASSERT_NEAR(s[4 * k], c.processed * c.gain, 1e-3 * c.processed) << k;
+        for (int k = 10; k < 128; ++k)
+            ASSERT_NEAR(s[4 * k], c.processed * c.gain, 1e-3 * c.processed) << k;
         EXPECT_EQ(s[4 * 128], c.processed);  // N/2 is outside the law
     }
 }

@@ -15,7 +15,8 @@ TEST_F(BlockHelpers, OneChannelRoundTripIsBitExact) {
     auto planar = buffer(2 * kChannelStride);
     auto inter = buffer(2 * 4608);
     auto back = buffer(2 * kChannelStride);
-    for (int i = 0; i < 4607; ++i) planar[i] = 0.37f * static_cast<float>(i % 97) - 11.3f + 1e-7f * i;
+    for (int i = 0; i < 4607; ++i)
+        planar[i] = 0.37f * static_cast<float>(i % 97) - 11.3f + 1e-7f * i;
     interleave_block(planar.get(), inter.get(), 1, 4607);
     for (int i = 0; i < 4607; ++i) {
         ASSERT_EQ(inter[2 * i], planar[i]);

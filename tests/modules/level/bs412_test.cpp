@@ -21,8 +21,8 @@ constexpr float kReference = 5869.854f;  // L at a target of 0 dB
 
 // The energy the measurement publishes for one block of `frames` (left,
 // right) frames.
-double measured_energy(Bs412Module& m, int64_t sequence, const std::vector<std::pair<float, float>>& frames,
-                       bool mono = false) {
+double measured_energy(Bs412Module& m, int64_t sequence,
+                       const std::vector<std::pair<float, float>>& frames, bool mono = false) {
     double before = 0.0;
     int64_t total = 0;
     if (!m.read_feed(sequence - 1, before, total)) before = 0.0;
@@ -95,7 +95,8 @@ TEST(MultiplexPower, SixtySecondHistoryOf256SampleEnergies) {
         // Fill the window with 10000-power entries, then one of power 1e6:
         // the oldest drops out exactly when the window is full.
         m.begin_power_block(2, c.rate);
-        for (int64_t i = 0; i < 256 * int64_t{c.entries - 1}; ++i) m.push_stereo_power(100.0f, 100.0f);
+        for (int64_t i = 0; i < 256 * int64_t{c.entries - 1}; ++i)
+            m.push_stereo_power(100.0f, 100.0f);
         m.end_power_block(2);
         ASSERT_TRUE(m.read_feed(2, energy, total));
         EXPECT_EQ(total, int64_t{c.entries} * 256 * 10000);
@@ -271,7 +272,7 @@ TEST_F(Bs412Stage, DebasserTakesTheBassOrTheWholeProgrammeDown) {
     struct Case {
         const char* name;
         float mix;
-        uint8_t compatibility;  // the weighting by the band splitter (0 to 300 Hz)
+        uint8_t compatibility;      // the weighting by the band splitter (0 to 300 Hz)
         double bass_max, bass_min;  // bass gain relative to the mid's
         double mid_min, mid_max;
     };
@@ -311,8 +312,8 @@ TEST_F(Bs412Stage, DeesserTakesSibilanceDownBehindThePreEmphasis) {
     PreEmphasisRecord record;  // 50 us
     FftFilterModule pre(1, &record);
     FftFilterModule de(0, static_cast<const FftFilterSettings*>(nullptr));
-    EmphasisSetting fifty;  // the chain's setting: the 50 us curve
-    constexpr double kHigh = 372 * kRate / 4096;  // 4005 Hz
+    EmphasisSetting fifty;                         // the chain's setting: the 50 us curve
+    constexpr double kHigh = 372 * kRate / 4096;   // 4005 Hz
     constexpr double kLowMid = 46 * kRate / 4096;  // 495 Hz
     double high[2] = {}, low_mid[2] = {};
     for (int k = 0; k < 2; ++k) {
@@ -406,7 +407,8 @@ TEST_F(Bs412Stage, SpentBudgetTakesTheGainDownAndItRisesOnlySlowly) {
     float previous = 1.0f;
     for (int64_t b = 0; b < 2 * blocks_per_minute; ++b) {
         module_->begin_power_block(b, static_cast<float>(kRate));
-        for (int64_t i = 0; i < hop; ++i) module_->push_stereo_power(kReference * 1.4142136f, kReference * 1.4142136f);
+        for (int64_t i = 0; i < hop; ++i)
+            module_->push_stereo_power(kReference * 1.4142136f, kReference * 1.4142136f);
         module_->end_power_block(b);
         make_block(b, {{kMid, 2.0 * kReference}}, 1.0);
         const float o = module_->volume_state;

@@ -25,7 +25,8 @@ inline void window_block(const StreamFormat& format, float* x) {
 // RMS of one channel of a windowed block over `frames` frames from `from`,
 // with the analysis window divided out (use a stretch where the window is
 // well above zero, e.g. the middle half of a half-overlapping block).
-inline double unwindowed_rms(const StreamFormat& format, const float* y, int from, int frames, int ch) {
+inline double unwindowed_rms(const StreamFormat& format, const float* y, int from, int frames,
+                             int ch) {
     const float* u = format.windows->analysis;
     double s = 0.0;
     for (int i = from; i < from + frames; ++i) {

@@ -68,15 +68,14 @@ TEST(DeessMix, KneeAtOneLessTheSlope) {
         float r, slope, mix;
     };
     const Case cases[] = {
-        {0.4f, 0.0f, 0.4f},   // slope 0: the mix is the ratio
-        {0.9f, 0.0f, 0.9f},
-        {0.3f, 1.0f, 0.6f},   // slope 1: min(1, 2 r)
-        {0.7f, 1.0f, 1.0f},
-        {0.5f, 0.25f, 0.5f},  // below the knee 0.75
-        {0.8f, 0.25f, 0.85f}, // above: 0.75 + 2 x 0.05
+        {0.4f, 0.0f, 0.4f},                         // slope 0: the mix is the ratio
+        {0.9f, 0.0f, 0.9f},   {0.3f, 1.0f, 0.6f},   // slope 1: min(1, 2 r)
+        {0.7f, 1.0f, 1.0f},   {0.5f, 0.25f, 0.5f},  // below the knee 0.75
+        {0.8f, 0.25f, 0.85f},                       // above: 0.75 + 2 x 0.05
         {1.0f, 0.25f, 1.0f},
     };
-    for (const Case& c : cases) EXPECT_NEAR(deess_mix(c.r, c.slope), c.mix, 1e-6f) << c.r << " " << c.slope;
+    for (const Case& c : cases)
+        EXPECT_NEAR(deess_mix(c.r, c.slope), c.mix, 1e-6f) << c.r << " " << c.slope;
 }
 
 TEST_F(Deesser, PreEmphasisedFormFadesSibilanceTowardsTheFlatCopy) {

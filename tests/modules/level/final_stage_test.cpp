@@ -36,14 +36,17 @@ StreamFormat format_of(int32_t order) {
     return f;
 }
 
-void fill_sine(float* x, int32_t frames, double amplitude, double cycles_per_sample, double phase = 0.0) {
+void fill_sine(float* x, int32_t frames, double amplitude, double cycles_per_sample,
+               double phase = 0.0) {
     for (int32_t i = 0; i < frames; ++i)
-        x[i] = static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * cycles_per_sample * i + phase));
+        x[i] = static_cast<float>(amplitude *
+                                  std::sin(2.0 * std::numbers::pi * cycles_per_sample * i + phase));
 }
 
 void fill_noise(float* x, int32_t frames, double amplitude, uint32_t seed) {
     Rand15 rng(seed);
-    for (int32_t i = 0; i < frames; ++i) x[i] = static_cast<float>(amplitude * (rng.next() / 16383.5 - 1.0));
+    for (int32_t i = 0; i < frames; ++i)
+        x[i] = static_cast<float>(amplitude * (rng.next() / 16383.5 - 1.0));
 }
 
 float peak_of(const float* x, int32_t frames) {
@@ -73,17 +76,14 @@ TEST(FinalStageLimiter, HoldsEveryChannelUnderTheRelativeCeiling) {
         float relative_volume;  // FiLiPrAm
         float preamp;           // FiLiAmp
         uint8_t bs412;
-        double amplitude;       // of the test signals, 16-bit units
+        double amplitude;  // of the test signals, 16-bit units
     };
     // Ceiling: 32767 x FiLiPrAm, or 32767 x FiLiPrAm / FiLiAmp while the
     // BS.412 stage holds the output scale at 1.0.
     const Case cases[] = {
-        {"unity", 1.0f, 1.0f, 0, 65534.0},
-        {"half volume", 0.5f, 1.0f, 0, 32767.0},
-        {"pre-amp 2", 1.0f, 2.0f, 0, 40000.0},
-        {"bs412 scale", 1.0f, 2.0f, 1, 40000.0},
-        {"very loud", 1.75f, 1.0f, 0, 400000.0},
-        {"tiny pre-amp floored", 1.0f, 0.001f, 1, 1.0e7},
+        {"unity", 1.0f, 1.0f, 0, 65534.0},       {"half volume", 0.5f, 1.0f, 0, 32767.0},
+        {"pre-amp 2", 1.0f, 2.0f, 0, 40000.0},   {"bs412 scale", 1.0f, 2.0f, 1, 40000.0},
+        {"very loud", 1.75f, 1.0f, 0, 400000.0}, {"tiny pre-amp floored", 1.0f, 0.001f, 1, 1.0e7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,10 +98,12 @@ TEST(FinalStageLimiter, HoldsEveryChannelUnderTheRelativeCeiling) {
             Block b;
             fill_sine(b.channel(0), 4096, c.amplitude, 1000.0 / 44100.0);
             fill_noise(b.channel(1), 4096, c.amplitude * 1.5, 7 + run);
-            b.channel(1)[4090] = static_cast<float>(3.0 * c.amplitude);  // a peak near the block's end
+            b.channel(1)[4090] =
+                static_cast<float>(3.0 * c.amplitude);  // a peak near the block's end
             fc.final_stage_process(f, b.data.data(), 2, toggle);
             for (int ch = 0; ch < 2; ++ch) {
-                EXPECT_LE(peak_of(b.channel(ch), 4096), ceiling_with_tolerance(ceiling)) << "channel " << ch;
+                EXPECT_LE(peak_of(b.channel(ch), 4096), ceiling_with_tolerance(ceiling))
+                    << "channel " << ch;
                 // It limits, it does not mute: the loud signal stays close to the ceiling.
                 EXPECT_GT(peak_of(b.channel(ch), 4096), 0.7f * ceiling) << "channel " << ch;
             }
@@ -218,7 +220,8 @@ TEST(FinalStageLimiter, SwitchesDecideBetweenLimitingAndScaling) {
         if (c.limits) {
             EXPECT_LE(peak_of(b.channel(0), 4096), ceiling_with_tolerance(32767.0f));
         } else {
-            for (int32_t i = 0; i < 4096; ++i) ASSERT_FLOAT_EQ(b.channel(0)[i], c.expected_scale * in[i]) << i;
+            for (int32_t i = 0; i < 4096; ++i)
+                ASSERT_FLOAT_EQ(b.channel(0)[i], c.expected_scale * in[i]) << i;
         }
     }
 }
@@ -307,7 +310,7 @@ TEST(FinalStageLimiter, MetersTrackPeaksAndWrapTheirRing) {
     EXPECT_EQ(fc.meter_index, 3);
     EXPECT_EQ(fc.meter_count, 2047);
     EXPECT_NEAR(fc.peak_ring[0][0], 10000.0f, 1.0f);  // cleared, then the channel's real peak
-    EXPECT_EQ(fc.peak_ring[1][0], 0.0f);               // channel 1 fills entries 2 and 3
+    EXPECT_EQ(fc.peak_ring[1][0], 0.0f);              // channel 1 fills entries 2 and 3
     EXPECT_NEAR(fc.peak_ring[1][3], peak_of(b.channel(1), 4096), 1e-3f);
     EXPECT_NEAR(fc.peak[0], peak_of(b.channel(0), 4096), 1e-3f);
     EXPECT_NEAR(fc.peak[1], peak_of(b.channel(1), 4096), 1e-3f);
@@ -365,10 +368,11 @@ TEST(FinalStageSlot, PreAmpExampleHalvesFullScaleAndPassesQuietAudio) {
         uint8_t toggle = 0;
         stage->process(fc_args(b, f, 2, toggle, &chain));
         const double out_db = dbfs(peak_of(b.channel(0), 4096));
-        std::printf("[ FC       ] 1 kHz sine at %.1f dBFS peaks at %.3f dBFS after the final stage\n", c.level_db,
-                    out_db);
-        ::testing::Test::RecordProperty(c.level_db == 0.0 ? "full_scale_out_dbfs" : "minus20_out_dbfs",
-                                        std::to_string(out_db));
+        std::printf(
+            "[ FC       ] 1 kHz sine at %.1f dBFS peaks at %.3f dBFS after the final stage\n",
+            c.level_db, out_db);
+        ::testing::Test::RecordProperty(
+            c.level_db == 0.0 ? "full_scale_out_dbfs" : "minus20_out_dbfs", std::to_string(out_db));
         // 0.02 dB: the 16-bit rounding of the generated tone and the 1e-4
         // ramp tolerance of the gain divisor are far inside it.
         EXPECT_NEAR(out_db, c.expected_db, 0.02);
@@ -376,7 +380,9 @@ TEST(FinalStageSlot, PreAmpExampleHalvesFullScaleAndPassesQuietAudio) {
         if (c.level_db < -6.0) {
             // O x P = 1 and the gain stays exactly 1: sample for sample.
             for (int ch = 0; ch < 2; ++ch)
-                for (int i = 0; i < 4096; ++i) ASSERT_EQ(b.channel(ch)[i], in.data[static_cast<std::size_t>(ch * kStride + i)]) << i;
+                for (int i = 0; i < 4096; ++i)
+                    ASSERT_EQ(b.channel(ch)[i], in.data[static_cast<std::size_t>(ch * kStride + i)])
+                        << i;
         }
         EXPECT_EQ(toggle, 1);
         EXPECT_FLOAT_EQ(stage->output_gain(), 1.0f);  // the monitor's gain after FC
@@ -401,7 +407,8 @@ TEST(FinalStageSlot, ChainSwitchesReachTheStage) {
     };
     const StreamFormat f = format_of(12);
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << int(c.bs412) << int(c.extra_loudness) << int(c.monitor));
+        SCOPED_TRACE(::testing::Message()
+                     << int(c.bs412) << int(c.extra_loudness) << int(c.monitor));
         FcModule fc(&s);
         FinalStageSetting chain;
         chain.bs412_on = c.bs412;
@@ -473,7 +480,9 @@ TEST(FinalStageSlot, BlocksShorterThanTheLookAheadStayInTheirChannels) {
         fc.process(fc_args(b, f, 2, toggle, &chain));
         EXPECT_LE(peak_of(b.channel(0), frames), ceiling_with_tolerance(16383.5f));
         EXPECT_GT(peak_of(b.channel(0), frames), 0.9f * 16383.5f);
-        for (int i = 0; i < frames; ++i) ASSERT_NEAR(b.channel(1)[i], in.data[static_cast<std::size_t>(kStride + i)], 1e-2f) << i;
+        for (int i = 0; i < frames; ++i)
+            ASSERT_NEAR(b.channel(1)[i], in.data[static_cast<std::size_t>(kStride + i)], 1e-2f)
+                << i;
         for (int ch = 0; ch < 8; ++ch)
             for (int i = ch < 2 ? frames : 0; i < kStride; ++i)
                 ASSERT_EQ(b.channel(ch)[i], 12345.0f) << ch << " " << i;
@@ -497,8 +506,10 @@ TEST_F(LookaheadLimiterStream, DelaysByHalfItsSpan) {
     EXPECT_EQ(limiter.lookahead, 2);
     std::vector<float> out;
     float gain = 0.0f;
-    for (int t = 0; t < 3000; ++t) out.push_back(limiter.process_sample(t == 100 ? 1000.0f : 0.0f, gain));
-    for (int t = 0; t < 3000; ++t) ASSERT_EQ(out[static_cast<std::size_t>(t)], t == 1124 ? 1000.0f : 0.0f) << t;
+    for (int t = 0; t < 3000; ++t)
+        out.push_back(limiter.process_sample(t == 100 ? 1000.0f : 0.0f, gain));
+    for (int t = 0; t < 3000; ++t)
+        ASSERT_EQ(out[static_cast<std::size_t>(t)], t == 1124 ? 1000.0f : 0.0f) << t;
 }
 
 TEST_F(LookaheadLimiterStream, GainFallsBeforeAPeakAndRecoversOverSegments) {
@@ -517,16 +528,20 @@ TEST_F(LookaheadLimiterStream, GainFallsBeforeAPeakAndRecoversOverSegments) {
         gains.push_back(g);
     }
     const int first_out = burst_start + 1024, last_out = burst_start + burst_length + 1024 - 1;
-    for (int t = first_out; t <= last_out; ++t) ASSERT_LE(out[static_cast<std::size_t>(t)], ceiling_with_tolerance(32767.0f)) << t;
+    for (int t = first_out; t <= last_out; ++t)
+        ASSERT_LE(out[static_cast<std::size_t>(t)], ceiling_with_tolerance(32767.0f)) << t;
     EXPECT_NEAR(out[static_cast<std::size_t>(first_out)], 32767.0f, 2.0f);
     // Before: the gain starts falling at most two segments ahead of the burst.
-    for (int t = 0; t < first_out - 1024; ++t) ASSERT_EQ(gains[static_cast<std::size_t>(t)], 1.0f) << t;
+    for (int t = 0; t < first_out - 1024; ++t)
+        ASSERT_EQ(gains[static_cast<std::size_t>(t)], 1.0f) << t;
     // After: back to exactly 1 within two segments.
-    for (int t = last_out + 1024 + 1; t < 9000; ++t) ASSERT_EQ(gains[static_cast<std::size_t>(t)], 1.0f) << t;
+    for (int t = last_out + 1024 + 1; t < 9000; ++t)
+        ASSERT_EQ(gains[static_cast<std::size_t>(t)], 1.0f) << t;
     // The divisor's per-sample step never exceeds one segment's full ramp.
     const float max_step = (65534.0f - 32767.0f) / 512.0f + 0.01f;
     for (int t = 1; t < 9000; ++t) {
-        const float d = 32767.0f / gains[static_cast<std::size_t>(t)] - 32767.0f / gains[static_cast<std::size_t>(t - 1)];
+        const float d = 32767.0f / gains[static_cast<std::size_t>(t)] -
+                        32767.0f / gains[static_cast<std::size_t>(t - 1)];
         ASSERT_LE(std::fabs(d), max_step) << t;
     }
 }

@@ -58,8 +58,8 @@ protected:
     }
 
     // Interleaved stereo sine of `frames` frames starting at frame `start`.
-    static void sine(float* x, int frames, double hz, double amp_l, double amp_r, double rate, int64_t start = 0,
-                     bool add = false) {
+    static void sine(float* x, int frames, double hz, double amp_l, double amp_r, double rate,
+                     int64_t start = 0, bool add = false) {
         for (int i = 0; i < frames; ++i) {
             const double ph = kTwoPi * hz * static_cast<double>(start + i) / rate;
             const float l = static_cast<float>(amp_l * std::sin(ph));
@@ -78,7 +78,8 @@ protected:
 
     // Amplitude of the component at `hz` in one channel (correlation with a
     // sine and a cosine over whole frames).
-    static double amplitude_at(const float* x, int frames, int ch, double hz, double rate, int64_t start = 0) {
+    static double amplitude_at(const float* x, int frames, int ch, double hz, double rate,
+                               int64_t start = 0) {
         double c = 0.0;
         double s = 0.0;
         for (int i = 0; i < frames; ++i) {

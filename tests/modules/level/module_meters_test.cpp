@@ -27,10 +27,11 @@ TEST(ModuleMeters, DynamicsBandsPublishTheirHoldAndRestartItOnRequest) {
         std::function<void()> publish;
     };
     const Case cases[] = {
-        {"gain computer", &gain->meter, &gain->held_min_gain[0], gain->gain_histogram[0].data(), &gain->histogram_total[0],
-         [&] { gain->publish_meters(); }},
-        {"spectral", &spectral->meter, &spectral->min_limiter_gain[0], spectral->gain_histogram[0].data(),
-         &spectral->histogram_total[0], [&] { spectral->publish_meters(); }},
+        {"gain computer", &gain->meter, &gain->held_min_gain[0], gain->gain_histogram[0].data(),
+         &gain->histogram_total[0], [&] { gain->publish_meters(); }},
+        {"spectral", &spectral->meter, &spectral->min_limiter_gain[0],
+         spectral->gain_histogram[0].data(), &spectral->histogram_total[0],
+         [&] { spectral->publish_meters(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.band);
@@ -39,8 +40,8 @@ TEST(ModuleMeters, DynamicsBandsPublishTheirHoldAndRestartItOnRequest) {
         *c.total = 10;
         c.publish();
         EXPECT_FLOAT_EQ(c.meter->hold[0].get(), 0.3f);
-        EXPECT_FLOAT_EQ(*c.hold, 0.3f);               // held until asked
-        EXPECT_EQ(c.meter->median[0].get(), 0.0f);    // no median asked for
+        EXPECT_FLOAT_EQ(*c.hold, 0.3f);             // held until asked
+        EXPECT_EQ(c.meter->median[0].get(), 0.0f);  // no median asked for
         c.meter->restart_hold.ask();
         c.meter->refresh_median.ask();
         c.publish();

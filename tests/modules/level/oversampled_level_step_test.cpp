@@ -35,8 +35,8 @@ protected:
     }
     float* channel(int c) { return block.data() + c * kStride; }
     void run(uint8_t multiplex = 0, MpxEncoder* encoder = nullptr, int32_t channels = 2) {
-        compute_oversampled_levels(limiter, fields, context[0], format, block.data(), &upsampler, channels,
-                                   multiplex, encoder, order_flag);
+        compute_oversampled_levels(limiter, fields, context[0], format, block.data(), &upsampler,
+                                   channels, multiplex, encoder, order_flag);
     }
     // Largest magnitude of a channel's 4x oversampled copy, in sample units.
     float oversampled_peak(const float* x, int32_t order = 12) {
@@ -73,26 +73,31 @@ TEST_F(OversampledLevelStep, FftUpsampleInterpolatesBandLimitedSignals) {
         const int32_t factor = m / n;
         const double bins[3] = {3.0, n / 6.0 > 4 ? std::floor(n / 6.0) : 4.0, n / 2.0 - 2.0};
         auto analytic = [&](double t) {
-            return 1000.0 * std::cos(2 * kPi * bins[0] * t / n + 0.1) + 700.0 * std::sin(2 * kPi * bins[1] * t / n) +
+            return 1000.0 * std::cos(2 * kPi * bins[0] * t / n + 0.1) +
+                   700.0 * std::sin(2 * kPi * bins[1] * t / n) +
                    300.0 * std::cos(2 * kPi * bins[2] * t / n + 1.0);
         };
         std::vector<float> source(static_cast<std::size_t>(n));
-        for (int32_t i = 0; i < n; ++i) source[static_cast<std::size_t>(i)] = static_cast<float>(analytic(i));
+        for (int32_t i = 0; i < n; ++i)
+            source[static_cast<std::size_t>(i)] = static_cast<float>(analytic(i));
         std::vector<float> out(static_cast<std::size_t>(m), -1.0f);
         fft_upsample(upsampler, &context[0], source.data(), c.p, out.data(), c.q, 0);
         // Two single-precision transforms of up to 2^14 points: round-off
         // about 1e-6 x log2(N) of the 2000 peak, so 0.05 is ample.
         for (int32_t j = 0; j < m; ++j)
-            ASSERT_NEAR(factor * out[static_cast<std::size_t>(j)], analytic(static_cast<double>(j) / factor), 0.05) << j;
+            ASSERT_NEAR(factor * out[static_cast<std::size_t>(j)],
+                        analytic(static_cast<double>(j) / factor), 0.05)
+                << j;
     }
 }
 
 TEST_F(OversampledLevelStep, FftUpsampleWithoutRoomLeavesTheDestination) {
     std::vector<float> source(4096, 100.0f), out(1 << 14, -3.0f);
-    fft_upsample(upsampler, &context[0], source.data(), 12, out.data(), 14, 2);  // only buffers 0 and 1
-    SpectralFilterModule small(-10, 0, 1, 0, 0);                                  // holds order 12 at most
+    fft_upsample(upsampler, &context[0], source.data(), 12, out.data(), 14,
+                 2);                              // only buffers 0 and 1
+    SpectralFilterModule small(-10, 0, 1, 0, 0);  // holds order 12 at most
     fft_upsample(small, &context[0], source.data(), 12, out.data(), 14, 0);
-    fft_upsample(upsampler, &context[0], source.data(), 12, out.data(), 11, 0);   // not a raise
+    fft_upsample(upsampler, &context[0], source.data(), 12, out.data(), 11, 0);  // not a raise
     for (float v : out) ASSERT_EQ(v, -3.0f);
 }
 
@@ -102,13 +107,16 @@ TEST_F(OversampledLevelStep, PeaksInsideFullScalePassUnchanged) {
         fields.oversample = oversample;
         for (int i = 0; i < 4096; ++i) {
             channel(0)[i] = static_cast<float>(29000.0 * std::sin(2 * kPi * 37 * i / 4096.0));
-            channel(1)[i] = static_cast<float>(-32000.0 + 100.0 * std::sin(2 * kPi * 3 * i / 4096.0));
+            channel(1)[i] =
+                static_cast<float>(-32000.0 + 100.0 * std::sin(2 * kPi * 3 * i / 4096.0));
         }
         const std::vector<float> in = block;
         run();
         for (int c = 0; c < 2; ++c)
-            for (int i = 0; i < 4096; ++i) ASSERT_EQ(channel(c)[i], in[static_cast<std::size_t>(c * kStride + i)]) << i;
-        for (int s = 0; s < kScratchSlotCount; ++s) ASSERT_FALSE(pool->in_use(s));  // "levels_mus" given back
+            for (int i = 0; i < 4096; ++i)
+                ASSERT_EQ(channel(c)[i], in[static_cast<std::size_t>(c * kStride + i)]) << i;
+        for (int s = 0; s < kScratchSlotCount; ++s)
+            ASSERT_FALSE(pool->in_use(s));  // "levels_mus" given back
     }
 }
 
@@ -139,11 +147,11 @@ TEST_F(OversampledLevelStep, CeilingsDecideTheGain) {
     const Case cases[] = {
         {1.0f, 1.0f, 40000.0f, 32768.0f / 40000.0f},
         {1.0f, 1.0f, -40000.0f, 32768.0f / 40000.0f},
-        {0.5f, 1.0f, 20000.0f, 32768.0f / 40000.0f},   // 2 x 20000 against full scale
-        {0.2f, 1.0f, 20000.0f, 32768.0f / 40000.0f},   // below 0.5 counts as 0.5
+        {0.5f, 1.0f, 20000.0f, 32768.0f / 40000.0f},  // 2 x 20000 against full scale
+        {0.2f, 1.0f, 20000.0f, 32768.0f / 40000.0f},  // below 0.5 counts as 0.5
         {0.2f, 1.0f, 16384.0f, 1.0f},
         {1.0f, 0.1f, -20000.0f, 32768.0f / 40000.0f},
-        {1.0f, 0.1f, 20000.0f, 1.0f},                  // the negative ceiling spares positive peaks
+        {1.0f, 0.1f, 20000.0f, 1.0f},  // the negative ceiling spares positive peaks
         {2.0f, 1.0f, 60000.0f, 1.0f},
     };
     for (const Case& c : cases) {
@@ -152,7 +160,8 @@ TEST_F(OversampledLevelStep, CeilingsDecideTheGain) {
         fields.negative_ceiling = c.negative;
         std::fill(channel(0), channel(0) + 4096, c.sample);
         run(0, nullptr, 1);
-        for (int i = 0; i < 4096; i += 97) ASSERT_NEAR(channel(0)[i], c.sample * c.gain, 1e-5f * std::fabs(c.sample)) << i;
+        for (int i = 0; i < 4096; i += 97)
+            ASSERT_NEAR(channel(0)[i], c.sample * c.gain, 1e-5f * std::fabs(c.sample)) << i;
     }
 }
 
@@ -160,9 +169,11 @@ TEST_F(OversampledLevelStep, OversampledPeaksStayUnderFullScale) {
     // A tone at fs/4 sampled 45 degrees off its crests: every sample is at
     // 0.707 of the true peak. Sample peaks pass; with oversampling the
     // inter-sample peak is brought to full scale. Loud noise too.
-    for (int i = 0; i < 4096; ++i) channel(0)[i] = static_cast<float>(40000.0 * std::sin(2 * kPi * i / 4.0 + kPi / 4));
+    for (int i = 0; i < 4096; ++i)
+        channel(0)[i] = static_cast<float>(40000.0 * std::sin(2 * kPi * i / 4.0 + kPi / 4));
     Rand15 rng(3);
-    for (int i = 0; i < 4096; ++i) channel(1)[i] = static_cast<float>(60000.0 * (rng.next() / 16383.5 - 1.0));
+    for (int i = 0; i < 4096; ++i)
+        channel(1)[i] = static_cast<float>(60000.0 * (rng.next() / 16383.5 - 1.0));
     std::vector<float> in = block;
     fields.oversample = 0;
     run();
@@ -194,7 +205,8 @@ TEST_F(OversampledLevelStep, WindowedFormatsHoldTheWeightedPeakAndStayFinite) {
     format.set(12, 4096, 1024, 0.5f, 44100.0f, 0);
     ASSERT_EQ(windows.built_size, 4096);
     Rand15 rng(8);
-    for (int i = 0; i < 4096; ++i) channel(0)[i] = static_cast<float>(50000.0 * (rng.next() / 16383.5 - 1.0));
+    for (int i = 0; i < 4096; ++i)
+        channel(0)[i] = static_cast<float>(50000.0 * (rng.next() / 16383.5 - 1.0));
     run(0, nullptr, 2);
     for (int i = 0; i < 4096; ++i) {
         ASSERT_TRUE(std::isfinite(channel(0)[i]));
@@ -214,7 +226,8 @@ TEST_F(OversampledLevelStep, SilenceStaysSilentInEveryMode) {
 
 // A stand-in composite: the multiplex of a mono test block is its left
 // channel (the composite encoder itself belongs to the multiplex layer).
-void left_as_composite(MpxEncoder&, int32_t mode, float*, float*, int32_t frames, int32_t factor, uint8_t) {
+void left_as_composite(MpxEncoder&, int32_t mode, float*, float*, int32_t frames, int32_t factor,
+                       uint8_t) {
     EXPECT_EQ(mode, 3);
     EXPECT_EQ(frames, 4096);
     EXPECT_EQ(factor, 4);
@@ -243,7 +256,8 @@ TEST_F(OversampledLevelStep, MultiplexModeLimitsTheCompositeWithItsHeadroom) {
         }
         run(1, encoder);
         for (int i = 0; i < 4096; i += 31) {
-            ASSERT_NEAR(channel(0)[i], c.gain * 1000.0 * std::sin(2 * kPi * 11 * i / 4096.0), 1e-3) << i;
+            ASSERT_NEAR(channel(0)[i], c.gain * 1000.0 * std::sin(2 * kPi * 11 * i / 4096.0), 1e-3)
+                << i;
             ASSERT_NEAR(channel(1)[i], c.gain * 500.0f, 1e-3) << i;
         }
     }
@@ -332,8 +346,8 @@ TEST_F(HardLimiterSlot, PeaksStayUnderTheCeilingsOfTheSetting) {
             }
             const float hi = *std::max_element(measured.begin(), measured.end());
             const float lo = *std::min_element(measured.begin(), measured.end());
-            std::printf("[ LEVEL    ] %s, channel %d: peaks %.1f / %.1f against %.1f / %.1f\n", c.name, ch, hi, lo, top,
-                        bottom);
+            std::printf("[ LEVEL    ] %s, channel %d: peaks %.1f / %.1f against %.1f / %.1f\n",
+                        c.name, ch, hi, lo, top, bottom);
             EXPECT_LE(hi, top * tolerance);
             EXPECT_GE(lo, bottom * tolerance);
             EXPECT_LE(*std::max_element(x, x + 4096), top * tolerance);
@@ -350,7 +364,8 @@ TEST_F(HardLimiterSlot, ACompositeRequestLimitsTheOversampledPeaks) {
     // flag and no encoder in reach, the step holds the 4x oversampled peaks,
     // exactly as the oversampled switch does.
     LevelSetting setting;
-    for (int i = 0; i < 4096; ++i) channel(0)[i] = static_cast<float>(40000.0 * std::sin(2 * kPi * i / 4.0 + kPi / 4));
+    for (int i = 0; i < 4096; ++i)
+        channel(0)[i] = static_cast<float>(40000.0 * std::sin(2 * kPi * i / 4.0 + kPi / 4));
     const std::vector<float> in = block;
     stage->level_step(args(&setting, 0, 0, 1));
     EXPECT_EQ(block, in);
@@ -398,9 +413,8 @@ TEST_F(HardLimiterSlot, ShortBlocksAreLimitedInsideTheirChannels) {
             stage->level_step(args(&setting));
             for (int ch = 0; ch < 2; ++ch) {
                 const float* x = channel(ch);
-                const float peak = std::fabs(*std::max_element(x, x + c.frames, [](float a, float b) {
-                    return std::fabs(a) < std::fabs(b);
-                }));
+                const float peak = std::fabs(*std::max_element(
+                    x, x + c.frames, [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
                 if (c.limited) {
                     EXPECT_LE(peak, 32768.0f * (oversampled ? 1.01f : 1.0001f));  // as above
                     // Gains only lower: every sample keeps its sign, at most its size.
@@ -410,11 +424,13 @@ TEST_F(HardLimiterSlot, ShortBlocksAreLimitedInsideTheirChannels) {
                         ASSERT_GE(x[i] * v, 0.0f) << i;
                     }
                 } else {
-                    for (int i = 0; i < c.frames; ++i) ASSERT_EQ(x[i], in[static_cast<std::size_t>(ch * kStride + i)]);
+                    for (int i = 0; i < c.frames; ++i)
+                        ASSERT_EQ(x[i], in[static_cast<std::size_t>(ch * kStride + i)]);
                 }
             }
             for (int ch = 0; ch < 8; ++ch)
-                for (int i = ch < 2 ? c.frames : 0; i < kStride; ++i) ASSERT_EQ(channel(ch)[i], 7777.0f) << ch << " " << i;
+                for (int i = ch < 2 ? c.frames : 0; i < kStride; ++i)
+                    ASSERT_EQ(channel(ch)[i], 7777.0f) << ch << " " << i;
             for (int sl = 0; sl < kScratchSlotCount; ++sl) ASSERT_FALSE(pool->in_use(sl));
         }
     }

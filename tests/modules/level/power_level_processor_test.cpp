@@ -93,9 +93,10 @@ TEST_F(PowerLevel, SilenceStaysSilentAndTheGainGoesToUnity) {
         float blend;
         float expected_peak;
     };
-    const Case cases[] = {{"channel power", 0, 0.0f, 1.0f},
-                          {"multiplex limited", 1, 0.0f, 0.5f},
-                          {"multiplex limited, reciprocal blend 0.5", 1, 0.5f, 1.0f / (0.5f / 0.5f + 0.5f)}};
+    const Case cases[] = {
+        {"channel power", 0, 0.0f, 1.0f},
+        {"multiplex limited", 1, 0.0f, 0.5f},
+        {"multiplex limited, reciprocal blend 0.5", 1, 0.5f, 1.0f / (0.5f / 0.5f + 0.5f)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PowerLevelProcessor p;
@@ -111,7 +112,8 @@ TEST_F(PowerLevel, SilenceStaysSilentAndTheGainGoesToUnity) {
             for (int i = 0; i < 2 * kN; ++i) ASSERT_EQ(y[i], 0.0f);
         }
         EXPECT_FLOAT_EQ(p.peak_gain[0], c.expected_peak);
-        EXPECT_TRUE(std::isfinite(p.gain[0]) && std::isfinite(p.min_headroom[0]) && std::isfinite(p.hold_ratio[1]));
+        EXPECT_TRUE(std::isfinite(p.gain[0]) && std::isfinite(p.min_headroom[0]) &&
+                    std::isfinite(p.hold_ratio[1]));
     }
 }
 
@@ -156,7 +158,10 @@ TEST_F(PowerLevel, HoldKeepsTheAppliedGainWithinTheWindow) {
     const double hold = v * v;
     for (int block = 0; block < 6; ++block) {
         // Level steps up and down by 4 dB and 12 dB between blocks.
-        const double amp = 8000.0 * std::pow(10.0, (block % 3 == 1 ? 4.0 : block % 3 == 2 ? -8.0 : 0.0) / 20.0);
+        const double amp = 8000.0 * std::pow(10.0, (block % 3 == 1   ? 4.0
+                                                    : block % 3 == 2 ? -8.0
+                                                                     : 0.0) /
+                                                       20.0);
         sine(x.get(), kN, 441.0, amp, amp, 44100.0, int64_t{block} * kN);
         plain->process(x.get(), x.get(), a.get(), kN, 0.0f, 0);
         held->process(x.get(), x.get(), b.get(), kN, 0.0f, 0);
@@ -321,7 +326,8 @@ TEST_F(PowerLevel, ChainBlocksAreMeasuredAtTheLevelOfTheirStream) {
             const float* body;
         };
         const Mapping mappings[] = {
-            {"analysis / synthesis / floored inverse", w.analysis, w.synthesis_ratio, w.inv_window_order},
+            {"analysis / synthesis / floored inverse", w.analysis, w.synthesis_ratio,
+             w.inv_window_order},
             {"synthesis / analysis / analysis", w.synthesis_ratio, w.analysis, w.analysis},
         };
         double read_db[2] = {};
@@ -341,9 +347,10 @@ TEST_F(PowerLevel, ChainBlocksAreMeasuredAtTheLevelOfTheirStream) {
                 window_block(format_, x.get());
                 p.process(x.get(), x.get(), y.get(), g.size, 0.0f, 0);
             }
-            read_db[m] = 20.0 * std::log10(p.level_history[0][0] / 3.2998314 / (amp / std::sqrt(2.0)));
-            std::printf("[ PLP      ] %d/%d, %s: level reads %+.2f dB re the stream\n", g.size, g.overlap,
-                        mappings[m].name, read_db[m]);
+            read_db[m] =
+                20.0 * std::log10(p.level_history[0][0] / 3.2998314 / (amp / std::sqrt(2.0)));
+            std::printf("[ PLP      ] %d/%d, %s: level reads %+.2f dB re the stream\n", g.size,
+                        g.overlap, mappings[m].name, read_db[m]);
         }
         EXPECT_LT(read_db[0], 0.05);
         EXPECT_GT(read_db[0], -0.6);
@@ -372,8 +379,9 @@ TEST_F(PowerLevel, LoudProgrammeSettlesAtTheTargetLevel) {
     };
     const double T = 6000.0;
     const double target_rms = T / 3.2998314;
-    const Case cases[] = {
-        {target_rms * 3.16, target_rms}, {target_rms * 10.0, target_rms}, {target_rms * 0.3, target_rms * 0.3}};
+    const Case cases[] = {{target_rms * 3.16, target_rms},
+                          {target_rms * 10.0, target_rms},
+                          {target_rms * 0.3, target_rms * 0.3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input_rms);
         PowerLevelProcessor p;
@@ -391,8 +399,10 @@ TEST_F(PowerLevel, LoudProgrammeSettlesAtTheTargetLevel) {
             p.run(&context_, format_, x.get(), x.get(), y.get(), kN, 0.0f, 0);
             ASSERT_TRUE(all_finite(y.get(), 2 * kN));
         }
-        const double out_db = 20.0 * std::log10(unwindowed_rms(format_, y.get(), 1024, 2048, 0) / c.expected_rms);
-        std::printf("[ PLP      ] input %.0f RMS settles at %+.2f dB re the expected level\n", c.input_rms, out_db);
+        const double out_db =
+            20.0 * std::log10(unwindowed_rms(format_, y.get(), 1024, 2048, 0) / c.expected_rms);
+        std::printf("[ PLP      ] input %.0f RMS settles at %+.2f dB re the expected level\n",
+                    c.input_rms, out_db);
         EXPECT_GT(out_db, -1.0);
         EXPECT_LT(out_db, 1.5);
         EXPECT_LE(p.peak_gain[0], 1.0f);

@@ -155,25 +155,27 @@ TEST(SinglebandGain, PerSampleLimitHoldsTheSlowLevelWhileAnOnsetPassesUntilTheAt
     const std::vector<float> ones(kBlock, 1.0f);
     std::vector<float> pairs(2 * kBlock);
     const double limit = 32767.0;
-    double onset_peak = 0.0;   // the loud tone's first millisecond
+    double onset_peak = 0.0;    // the loud tone's first millisecond
     double settled_peak = 0.0;  // its last half second
     for (int b = 0; b < 32; ++b) {
         for (int i = 0; i < kBlock; ++i) {
             const int64_t t = int64_t{b} * kBlock + i;
             const double amp = b < 8 ? 1000.0 : 30000.0;
-            pairs[2 * i] = pairs[2 * i + 1] = static_cast<float>(amp * std::sin(kTwoPi * 1000.0 * t / kRate));
+            pairs[2 * i] = pairs[2 * i + 1] =
+                static_cast<float>(amp * std::sin(kTwoPi * 1000.0 * t / kRate));
         }
         core.process(ones.data(), ones.data(), pairs.data(), kBlock);
         for (int i = 0; i < kBlock; ++i) {
             const double v = std::fabs(pairs[2 * i]);
-            const double at_rest = 1.5 * 1000.0 * std::fabs(std::sin(kTwoPi * 1000.0 * (7 * kBlock + i) / kRate));
+            const double at_rest =
+                1.5 * 1000.0 * std::fabs(std::sin(kTwoPi * 1000.0 * (7 * kBlock + i) / kRate));
             if (b == 7) EXPECT_NEAR(v, at_rest, 1.0);
             if (b == 8 && i < 44) onset_peak = std::max(onset_peak, v);
             if (b >= 27) settled_peak = std::max(settled_peak, v);
         }
     }
-    std::printf("[ SB1 ] per-sample: onset peak %.3f x limit, settled %.5f x limit\n", onset_peak / limit,
-                settled_peak / limit);
+    std::printf("[ SB1 ] per-sample: onset peak %.3f x limit, settled %.5f x limit\n",
+                onset_peak / limit, settled_peak / limit);
     EXPECT_GT(onset_peak, 1.3 * limit);
     EXPECT_LE(onset_peak, 1.5 * 30000.0);
     EXPECT_NEAR(settled_peak / limit, 1.0095, 0.001);

@@ -37,7 +37,8 @@ protected:
     }
     // Block b (frames from b x hop on) of a stream of tones (Hz, amplitude),
     // the right channel at `right_scale`, windowed as the chain carries it.
-    void make_block(int64_t b, std::initializer_list<std::pair<double, double>> tones, double right_scale = 1.0) {
+    void make_block(int64_t b, std::initializer_list<std::pair<double, double>> tones,
+                    double right_scale = 1.0) {
         const int n = format_.size;
         for (int i = 0; i < 2 * n; ++i) x_[i] = 0.0f;
         for (const auto& [hz, amp] : tones)

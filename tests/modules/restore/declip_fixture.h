@@ -29,10 +29,12 @@ namespace vantrel::testing {
 // workers do.
 class EngineThreadJobs : public WorkerJobs {
 public:
-    explicit EngineThreadJobs(DeclipperEngine* engine, int32_t lane = 0) : engine_(engine), lane_(lane) {}
+    explicit EngineThreadJobs(DeclipperEngine* engine, int32_t lane = 0)
+        : engine_(engine), lane_(lane) {}
     void post(int32_t, int32_t channels) override {
         ++posts;
-        for (int32_t c = 1; c < channels; ++c) threads_.emplace_back([this, c] { engine_->run_lane_job(lane_, c); });
+        for (int32_t c = 1; c < channels; ++c)
+            threads_.emplace_back([this, c] { engine_->run_lane_job(lane_, c); });
     }
     void wait(int32_t) override {
         for (auto& t : threads_) t.join();
@@ -52,9 +54,11 @@ constexpr double kPi = 3.14159265358979323846;
 class DeclipStage {
 public:
     // `declip`: the DC stage, else the DQ stage.
-    explicit DeclipStage(bool declip, int32_t order = 12, int32_t overlap = 1024, float rate = 44100.0f) {
+    explicit DeclipStage(bool declip, int32_t order = 12, int32_t overlap = 1024,
+                         float rate = 44100.0f) {
         init_fft_specs();
-        engine = declip ? std::make_unique<DeclipperEngine>(&dc, 10) : std::make_unique<DeclipperEngine>(&dq, 50);
+        engine = declip ? std::make_unique<DeclipperEngine>(&dc, 10)
+                        : std::make_unique<DeclipperEngine>(&dq, 50);
         jobs = std::make_unique<EngineThreadJobs>(engine.get());
         restoration.assign(8 * kChannelStride, 0.0f);
         format.pool = &pool;
@@ -68,7 +72,8 @@ public:
     const float* output_window() const { return windows.analysis; }
 
     // One call of the stage on a planar block (in place).
-    void run(std::vector<float>& block, int32_t channels, bool workers, int32_t low_floor = 0, bool after = false) {
+    void run(std::vector<float>& block, int32_t channels, bool workers, int32_t low_floor = 0,
+             bool after = false) {
         DeclipCall call;
         call.block.format = &format;
         call.block.work_area = restoration.data();
@@ -88,8 +93,8 @@ public:
     // Cuts `signals` (one per channel, plain) into blocks, runs each and
     // returns the middle parts of every block from `first_measured_block`
     // on, joined (per channel). Block b covers the samples b H .. b H + N - 1.
-    std::vector<std::vector<float>> stream(const std::vector<std::vector<float>>& signals, bool workers,
-                                           int32_t first_measured_block = 0) {
+    std::vector<std::vector<float>> stream(const std::vector<std::vector<float>>& signals,
+                                           bool workers, int32_t first_measured_block = 0) {
         const int32_t N = size();
         const int32_t H = hop();
         const int32_t O = format.overlap;
@@ -101,25 +106,29 @@ public:
             for (int32_t c = 0; c < channels; ++c)
                 for (int32_t i = 0; i < N; ++i)
                     block[static_cast<std::size_t>(c * kChannelStride + i)] =
-                        signals[static_cast<std::size_t>(c)][static_cast<std::size_t>(b * H + i)] * windows.analysis[i];
+                        signals[static_cast<std::size_t>(c)][static_cast<std::size_t>(b * H + i)] *
+                        windows.analysis[i];
             run(block, channels, workers);
             if (b < first_measured_block) continue;
             for (int32_t c = 0; c < channels; ++c)
                 for (int32_t i = O; i < N - O; ++i)
-                    out[static_cast<std::size_t>(c)].push_back(block[static_cast<std::size_t>(c * kChannelStride + i)]);
+                    out[static_cast<std::size_t>(c)].push_back(
+                        block[static_cast<std::size_t>(c * kChannelStride + i)]);
         }
         return out;
     }
 
     // The same middle parts of a plain signal.
-    std::vector<float> middles(const std::vector<float>& s, int32_t first_measured_block = 0) const {
+    std::vector<float> middles(const std::vector<float>& s,
+                               int32_t first_measured_block = 0) const {
         const int32_t N = size();
         const int32_t H = hop();
         const int32_t O = format.overlap;
         const int32_t blocks = (static_cast<int32_t>(s.size()) - N) / H + 1;
         std::vector<float> out;
         for (int32_t b = first_measured_block; b < blocks; ++b)
-            for (int32_t i = O; i < N - O; ++i) out.push_back(s[static_cast<std::size_t>(b * H + i)]);
+            for (int32_t i = O; i < N - O; ++i)
+                out.push_back(s[static_cast<std::size_t>(b * H + i)]);
         return out;
     }
 
@@ -191,9 +200,10 @@ struct StageSections {
 // pool and restoration buffer, block b (planar, weighted) of format
 // formats[b] on thread b % lanes, the blocks handed on in the pipeline
 // above. Returns every block's output.
-inline std::vector<std::vector<float>> pipelined_run(DeclipStage& st, std::vector<std::vector<float>> blocks,
-                                                     const std::vector<const StreamFormat*>& formats, int32_t channels,
-                                                     int32_t lanes, const StageSections& sections_of_stage) {
+inline std::vector<std::vector<float>> pipelined_run(
+    DeclipStage& st, std::vector<std::vector<float>> blocks,
+    const std::vector<const StreamFormat*>& formats, int32_t channels, int32_t lanes,
+    const StageSections& sections_of_stage) {
     const auto count = static_cast<int32_t>(blocks.size());
     BlockPipeline pipeline(count);
     std::vector<std::thread> threads;
@@ -232,7 +242,8 @@ inline std::vector<std::vector<float>> pipelined_run(DeclipStage& st, std::vecto
 }
 
 // The blocks of plain `signals` (one per channel) as the stream cuts them.
-inline std::vector<std::vector<float>> stream_blocks(const DeclipStage& st, const std::vector<std::vector<float>>& signals) {
+inline std::vector<std::vector<float>> stream_blocks(
+    const DeclipStage& st, const std::vector<std::vector<float>>& signals) {
     const int32_t N = st.size();
     const int32_t H = st.hop();
     const int32_t blocks = (static_cast<int32_t>(signals[0].size()) - N) / H + 1;
@@ -248,18 +259,22 @@ inline std::vector<std::vector<float>> stream_blocks(const DeclipStage& st, cons
     return out;
 }
 
-inline std::vector<std::vector<float>> pipelined_blocks(DeclipStage& st, const std::vector<std::vector<float>>& signals,
-                                                        int32_t lanes, const StageSections& sections_of_stage) {
+inline std::vector<std::vector<float>> pipelined_blocks(
+    DeclipStage& st, const std::vector<std::vector<float>>& signals, int32_t lanes,
+    const StageSections& sections_of_stage) {
     auto blocks = stream_blocks(st, signals);
     const std::vector<const StreamFormat*> formats(blocks.size(), &st.format);
-    return pipelined_run(st, std::move(blocks), formats, static_cast<int32_t>(signals.size()), lanes, sections_of_stage);
+    return pipelined_run(st, std::move(blocks), formats, static_cast<int32_t>(signals.size()),
+                         lanes, sections_of_stage);
 }
 
 // A sine of `amplitude` sample units at `frequency` Hz.
-inline std::vector<float> sine(int32_t n, double amplitude, double frequency, double rate, double phase = 0.0) {
+inline std::vector<float> sine(int32_t n, double amplitude, double frequency, double rate,
+                               double phase = 0.0) {
     std::vector<float> x(static_cast<std::size_t>(n));
     for (int32_t i = 0; i < n; ++i)
-        x[static_cast<std::size_t>(i)] = static_cast<float>(amplitude * std::sin(2.0 * kPi * frequency * i / rate + phase));
+        x[static_cast<std::size_t>(i)] =
+            static_cast<float>(amplitude * std::sin(2.0 * kPi * frequency * i / rate + phase));
     return x;
 }
 
@@ -271,7 +286,8 @@ inline std::vector<float> hard_clip(std::vector<float> x, float level) {
 // RMS difference of two equal-length signals.
 inline double rms_error(const std::vector<float>& a, const std::vector<float>& b) {
     double s = 0.0;
-    for (std::size_t i = 0; i < a.size(); ++i) s += (static_cast<double>(a[i]) - b[i]) * (static_cast<double>(a[i]) - b[i]);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        s += (static_cast<double>(a[i]) - b[i]) * (static_cast<double>(a[i]) - b[i]);
     return std::sqrt(s / static_cast<double>(a.size()));
 }
 

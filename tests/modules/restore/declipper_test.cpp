@@ -49,7 +49,8 @@ TEST(DeclipperStage, ClippedTonesComeBackAboveTheClipLevelAndCloserToTheOriginal
         const auto in = st.middles(clipped, 4);
         const double before = testing::rms_error(in, ref);
         const double after = testing::rms_error(out[0], ref);
-        std::printf("%s: RMS error against the original %.1f before, %.1f after\n", c.name, before, after);
+        std::printf("%s: RMS error against the original %.1f before, %.1f after\n", c.name, before,
+                    after);
         EXPECT_LT(after, c.max_error_ratio * before);
         // Every clipped run is rebuilt above the clip level, and no sample
         // exceeds the restored-peak limit.
@@ -60,7 +61,8 @@ TEST(DeclipperStage, ClippedTonesComeBackAboveTheClipLevelAndCloserToTheOriginal
             if (std::fabs(in[i]) < kClip || (i > 0 && std::fabs(in[i - 1]) >= kClip)) continue;
             std::size_t e = i;
             float run_peak = 0.0f;
-            while (e < in.size() && std::fabs(in[e]) >= kClip) run_peak = std::max(run_peak, std::fabs(out[0][e++]));
+            while (e < in.size() && std::fabs(in[e]) >= kClip)
+                run_peak = std::max(run_peak, std::fabs(out[0][e++]));
             if (e - i < 3) continue;
             ++runs;
             if (run_peak > 1.05f * kClip) ++raised;
@@ -116,7 +118,8 @@ TEST(DeclipperStage, WorkerAndSingleThreadPathsGiveTheSameOutput) {
         EXPECT_EQ(a.jobs->posts, 0);
         for (std::size_t c = 0; c < x.size(); ++c) EXPECT_EQ(single[c], workers[c]) << c;
         for (int32_t c = 0; c < 3 && declip; ++c)
-            EXPECT_TRUE(std::equal(a.engine->reliable_flags(c), a.engine->reliable_flags(c) + a.size(),
+            EXPECT_TRUE(std::equal(a.engine->reliable_flags(c),
+                                   a.engine->reliable_flags(c) + a.size(),
                                    b.engine->reliable_flags(c)));
     }
 }
@@ -131,33 +134,40 @@ TEST(DeclipperStage, BlocksRebuiltInSeveralLanesAtOnceGiveTheBytesOfOneLane) {
         DeclipStage one(declip), lanes(declip);
         one.dq.DqBits = lanes.dq.DqBits = 8.0f;
         const int32_t n = one.hop() * 12 + one.size();
-        const std::vector<std::vector<float>> x = {testing::hard_clip(tone(n, true, 1.8 * kClip), kClip),
-                                                   testing::hard_clip(tone(n, false, 1.4 * kClip), kClip)};
+        const std::vector<std::vector<float>> x = {
+            testing::hard_clip(tone(n, true, 1.8 * kClip), kClip),
+            testing::hard_clip(tone(n, false, 1.4 * kClip), kClip)};
         std::vector<std::vector<float>> expected;
         for (int32_t b = 0; b * one.hop() + one.size() <= n; ++b) {
             std::vector<float> block(8 * kChannelStride, 0.0f);
             for (int32_t c = 0; c < 2; ++c)
                 for (int32_t i = 0; i < one.size(); ++i)
                     block[static_cast<std::size_t>(c * kChannelStride + i)] =
-                        x[static_cast<std::size_t>(c)][static_cast<std::size_t>(b * one.hop() + i)] * one.windows.analysis[i];
+                        x[static_cast<std::size_t>(c)]
+                         [static_cast<std::size_t>(b * one.hop() + i)] *
+                        one.windows.analysis[i];
             one.run(block, 2, true);
             expected.push_back(block);
         }
         // The sections of the pre-chain: the declipper sets up in 1, the
         // dequantiser in the declipper's hand-over section 5.
-        const testing::StageSections sections = declip ? testing::StageSections{1, 2, 3, 4, 5} : testing::StageSections{5, 0, 0, 6, 7};
+        const testing::StageSections sections =
+            declip ? testing::StageSections{1, 2, 3, 4, 5} : testing::StageSections{5, 0, 0, 6, 7};
         const auto got = testing::pipelined_blocks(lanes, x, 3, sections);
         ASSERT_EQ(got.size(), expected.size());
-        for (std::size_t b = 0; b < got.size(); ++b) EXPECT_EQ(got[b], expected[b]) << "block " << b;
+        for (std::size_t b = 0; b < got.size(); ++b)
+            EXPECT_EQ(got[b], expected[b]) << "block " << b;
         // The results the engine and the stage keep are the last block's.
         EXPECT_EQ(lanes.engine->iteration_count, one.engine->iteration_count);
         EXPECT_EQ(lanes.engine->declipped, one.engine->declipped);
         EXPECT_EQ(lanes.wrapper.level_statistics, one.wrapper.level_statistics);
         if (declip) {
             EXPECT_EQ(one.engine->declipped[0], 1);  // the test rebuilds something
-            EXPECT_EQ(lanes.engine->channel(0).ring_position(), one.engine->channel(0).ring_position());
+            EXPECT_EQ(lanes.engine->channel(0).ring_position(),
+                      one.engine->channel(0).ring_position());
             for (int32_t c = 0; c < 2; ++c)
-                EXPECT_TRUE(std::equal(one.engine->reliable_flags(c), one.engine->reliable_flags(c) + one.size(),
+                EXPECT_TRUE(std::equal(one.engine->reliable_flags(c),
+                                       one.engine->reliable_flags(c) + one.size(),
                                        lanes.engine->reliable_flags(c)));
         }
     }
@@ -188,7 +198,9 @@ TEST(DeclipperStage, DisplayCaptureIsTakenOnceUntilItsReaderAsksAgain) {
     auto fill = [&](double peak) {
         const auto x = testing::hard_clip(tone(N, false, peak), kClip);
         for (int32_t c = 0; c < 2; ++c)
-            for (int32_t i = 0; i < N; ++i) block[static_cast<std::size_t>(c * kChannelStride + i)] = x[i] * st.output_window()[i];
+            for (int32_t i = 0; i < N; ++i)
+                block[static_cast<std::size_t>(c * kChannelStride + i)] =
+                    x[i] * st.output_window()[i];
     };
     fill(1.6 * kClip);
     st.run(block, 2, false);
@@ -196,10 +208,13 @@ TEST(DeclipperStage, DisplayCaptureIsTakenOnceUntilItsReaderAsksAgain) {
     EXPECT_EQ(st.wrapper.capture_ready, 1);
     const int32_t m = (N - 2368) / 2;
     const float first = st.wrapper.capture(DeclipperWrapper::kInput0)[100];
-    const double expected = 1.6 * kClip * std::sin(2.0 * testing::kPi * 1000.0 * (m + 100) / 44100.0);
-    EXPECT_NEAR(first, std::clamp(expected, -16384.0, 16384.0), 1.0f);  // the block as it arrived, plain
+    const double expected =
+        1.6 * kClip * std::sin(2.0 * testing::kPi * 1000.0 * (m + 100) / 44100.0);
+    EXPECT_NEAR(first, std::clamp(expected, -16384.0, 16384.0),
+                1.0f);  // the block as it arrived, plain
     float unreliable = 0.0f;
-    for (int32_t j = 0; j < 2368; ++j) unreliable += st.wrapper.capture(DeclipperWrapper::kUnreliable0)[j];
+    for (int32_t j = 0; j < 2368; ++j)
+        unreliable += st.wrapper.capture(DeclipperWrapper::kUnreliable0)[j];
     EXPECT_GT(unreliable, 100.0f);
     // A second block does not overwrite it; after the reader clears the
     // ready byte the next one does.
@@ -232,11 +247,13 @@ TEST(DeclipperStage, LowFloorModeReweightsAroundTheEngine) {
     const int32_t N = st.size();
     std::vector<float> block(8 * kChannelStride, 0.0f);
     const auto x = tone(N, true, 1000.0);
-    for (int32_t i = 0; i < N; ++i) block[static_cast<std::size_t>(i)] = x[i] * st.output_window()[i];
+    for (int32_t i = 0; i < N; ++i)
+        block[static_cast<std::size_t>(i)] = x[i] * st.output_window()[i];
     const std::vector<float> in = block;
     st.run(block, 1, false, 1);
     EXPECT_EQ(st.wrapper.low_floor_mode, 1);
-    for (int32_t i = 0; i < N; ++i) EXPECT_NEAR(block[i], in[i], 1e-3f * (1.0f + std::fabs(in[i]))) << i;
+    for (int32_t i = 0; i < N; ++i)
+        EXPECT_NEAR(block[i], in[i], 1e-3f * (1.0f + std::fabs(in[i]))) << i;
     // Follow-on mode wins over the low-floor switch.
     st.run(block, 1, false, 1, true);
     EXPECT_EQ(st.wrapper.low_floor_mode, 0);
@@ -250,8 +267,9 @@ TEST(DeclipperStage, FollowOnWeightsRiseWithTheBlockEdges) {
     struct Case {
         float edge, peak, f;
     };
-    for (const Case c : {Case{0.0f, 20000.0f, 0.0f}, Case{1000.0f, 20000.0f, 0.2f}, Case{30000.0f, 30000.0f, 0.5f},
-                         Case{0.1f, 0.5f, 0.4f}}) {  // a peak below 1 counts as 1
+    for (const Case c :
+         {Case{0.0f, 20000.0f, 0.0f}, Case{1000.0f, 20000.0f, 0.2f}, Case{30000.0f, 30000.0f, 0.5f},
+          Case{0.1f, 0.5f, 0.4f}}) {  // a peak below 1 counts as 1
         SCOPED_TRACE(c.edge);
         DeclipStage st(true);
         const int32_t N = st.size();
@@ -330,7 +348,8 @@ TEST(DeclipperStage, OrderChangeInThePipelineStartsTheHistoryInBlockOrder) {
     EXPECT_GT(peak_of_fourth, 0.9f * kClip);
     // Four lanes: the fourth block is the last of lane 3, whose record keeps
     // its levels.
-    const auto got = testing::pipelined_run(lanes, blocks, formats, 1, 4, testing::StageSections{1, 2, 3, 4, 5});
+    const auto got =
+        testing::pipelined_run(lanes, blocks, formats, 1, 4, testing::StageSections{1, 2, 3, 4, 5});
     for (std::size_t b = 0; b < got.size(); ++b) EXPECT_EQ(got[b], expected[b]) << "block " << b;
     EXPECT_EQ(lanes.engine->channel(3, 0).levels().peak_pos, peak_of_fourth);
     EXPECT_EQ(one.engine->channel(0).ring_position(), 3);
@@ -358,12 +377,12 @@ struct DeclipCountCase {
 
 TEST(DeclipperEngine, IterationCounts) {
     const DeclipCountCase cases[] = {
-        {25.9f, 0.1f, 0.825f, 24},  // 0.1 leaves the quality; ln 0.825 / ln s = 1
-        {25.9f, 0.2f, 0.825f, 28},  // two factors of 0.680625 to reach 0.1: + 4
+        {25.9f, 0.1f, 0.825f, 24},   // 0.1 leaves the quality; ln 0.825 / ln s = 1
+        {25.9f, 0.2f, 0.825f, 28},   // two factors of 0.680625 to reach 0.1: + 4
         {25.9f, 0.05f, 0.825f, 20},  // two factors of 1.4692379 up: - 4
-        {7.9f, 0.1f, 0.825f, 8},    // 6, raised to the floor
-        {25.0f, 0.11f, 0.87f, 36},  // the defaults
-        {25.0f, 0.11f, 0.0f, 8},    // no logarithm: the floor
+        {7.9f, 0.1f, 0.825f, 8},     // 6, raised to the floor
+        {25.0f, 0.11f, 0.87f, 36},   // the defaults
+        {25.0f, 0.11f, 0.0f, 8},     // no logarithm: the floor
         {-3.0f, 0.1f, 0.5f, 8},
     };
     for (const auto& c : cases) {
@@ -371,7 +390,8 @@ TEST(DeclipperEngine, IterationCounts) {
         s.DcQual = c.quality;
         s.DcMaxDis = c.distortion;
         s.DcStepRd = c.step;
-        EXPECT_EQ(DeclipperEngine::declip_iterations(s), c.count) << c.quality << " " << c.distortion << " " << c.step;
+        EXPECT_EQ(DeclipperEngine::declip_iterations(s), c.count)
+            << c.quality << " " << c.distortion << " " << c.step;
     }
     struct DqCase {
         float quality, step;
@@ -408,8 +428,19 @@ TEST(DeclipperChannel, HistogramSpike) {
         // A cluster from bin 300 with its weight at 310: the symmetric start
         // mirrors the median (309) about the top (310).
         {"cluster with a spike at its top",
-         {{300, 5}, {301, 1}, {302, 1}, {303, 1}, {304, 1}, {305, 1}, {306, 1}, {307, 1}, {308, 1}, {309, 1}, {310, 100}},
-         300, 308},
+         {{300, 5},
+          {301, 1},
+          {302, 1},
+          {303, 1},
+          {304, 1},
+          {305, 1},
+          {306, 1},
+          {307, 1},
+          {308, 1},
+          {309, 1},
+          {310, 100}},
+         300,
+         308},
         // Equal excess at 200 and 201: the first is the spike; a gap of
         // three empty bins ends the cluster below it.
         {"first of equal peaks", {{190, 50}, {200, 80}, {201, 80}}, 200, 200},
@@ -454,10 +485,12 @@ protected:
         auto put = [&](int32_t from, std::vector<float> v) {
             for (std::size_t i = 0; i < v.size(); ++i) x[static_cast<std::size_t>(from) + i] = v[i];
         };
-        put(99, {50, 8008, 8008, 8008, 6000, 6000, 8008, 8008, 8008, 30});  // maybe samples between marks
-        put(150, {8008, 8008, 8008, -6000, 8008, 8008, 8008});            // the other side between them
-        put(200, {8008, 8008, 8008, 6000, 0, 6000, 8008, 8008, 8008});    // a neutral sample between them
-        put(300, {-8008, -8008, -8008, -6000, -8008, -8008, -8008});       // the negative side
+        put(99, {50, 8008, 8008, 8008, 6000, 6000, 8008, 8008, 8008,
+                 30});                                          // maybe samples between marks
+        put(150, {8008, 8008, 8008, -6000, 8008, 8008, 8008});  // the other side between them
+        put(200,
+            {8008, 8008, 8008, 6000, 0, 6000, 8008, 8008, 8008});  // a neutral sample between them
+        put(300, {-8008, -8008, -8008, -6000, -8008, -8008, -8008});  // the negative side
     }
     std::vector<int32_t> marked(int32_t mark) const {
         std::vector<int32_t> at;
@@ -490,7 +523,8 @@ TEST_F(DeclipDetection, MarksFillBetweenClippedSamplesOnlyWhileTheSignalStaysNea
     std::vector<int32_t> unreliable;
     for (int32_t i = 0; i < 512; ++i)
         if (!ch.reliable[i]) unreliable.push_back(i);
-    EXPECT_EQ(unreliable, span({{99, 108}, {150, 152}, {154, 156}, {200, 203}, {205, 208}, {300, 306}}));
+    EXPECT_EQ(unreliable,
+              span({{99, 108}, {150, 152}, {154, 156}, {200, 203}, {205, 208}, {300, 306}}));
 }
 
 TEST_F(DeclipDetection, RunsOffTheirStraightLineLoseTheirMarks) {
@@ -502,7 +536,9 @@ TEST_F(DeclipDetection, RunsOffTheirStraightLineLoseTheirMarks) {
     const float hill[] = {8008, 8020, 8100, 8200, 8300, 8300, 8200, 8100, 8020, 8008};
     std::copy(std::begin(hill), std::end(hill), x.begin() + 400);
     ch.declip(nullptr, x.data(), 8300);
-    EXPECT_EQ(marked(1), span({{100, 102}, {105, 107}, {150, 152}, {154, 156}, {200, 202}, {206, 208}, {404, 405}}));
+    EXPECT_EQ(
+        marked(1),
+        span({{100, 102}, {105, 107}, {150, 152}, {154, 156}, {200, 202}, {206, 208}, {404, 405}}));
     EXPECT_EQ(marked(2), span({{300, 302}, {304, 306}}));
 }
 
@@ -518,7 +554,8 @@ TEST_F(DeclipDetection, HigherPeaksOnBothSidesClearARun) {
     EXPECT_NE(std::find(m.begin(), m.end(), 415), m.end());
     EXPECT_NE(std::find(m.begin(), m.end(), 428), m.end());
     for (int32_t i = 420; i <= 424; ++i) EXPECT_EQ(std::find(m.begin(), m.end(), i), m.end()) << i;
-    EXPECT_NE(std::find(m.begin(), m.end(), 101), m.end());  // no higher peak near the first plateau
+    EXPECT_NE(std::find(m.begin(), m.end(), 101),
+              m.end());  // no higher peak near the first plateau
 }
 
 TEST_F(DeclipDetection, NothingBelowTheAbsoluteFloorIsMarked) {

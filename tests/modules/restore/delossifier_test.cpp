@@ -76,7 +76,8 @@ TEST_F(DelossifierTest, ImpulsesComeOut2880SamplesLaterAndSteadyNoisePasses) {
         diff += std::pow(double(z[i]) - w[i - kDelay], 2.0);
         ref += double(w[i - kDelay]) * w[i - kDelay];
     }
-    std::printf("[ delossifier ] steady noise: output less the delayed input %.1f dB\n", 10 * std::log10(diff / ref));
+    std::printf("[ delossifier ] steady noise: output less the delayed input %.1f dB\n",
+                10 * std::log10(diff / ref));
     EXPECT_LT(10 * std::log10(diff / ref), -30.0);
     // "Difference" hears what the repair removes: next to nothing here.
     settings_.DLPrDiff = 1;
@@ -118,8 +119,10 @@ TEST_F(DelossifierTest, PreEchoAheadOfAnAttackIsLoweredInTheUpperBands) {
         const Signal after = above(aligned, attack - 4096 + 64, 5200.0);
         const double e_out = rms(after, 4096 - 64 - echo + 128, echo - 256);
         const double hit = db(rms(aligned, attack + 1000, 4000) / rms(x, attack + 1000, 4000));
-        std::printf("[ delossifier ] maximum reduction %.1f: pre-echo above 5.2 kHz %+.1f dB, the attack %+.2f dB\n",
-                    eff, db(e_out / e_in), hit);
+        std::printf(
+            "[ delossifier ] maximum reduction %.1f: pre-echo above 5.2 kHz %+.1f dB, the attack "
+            "%+.2f dB\n",
+            eff, db(e_out / e_in), hit);
         EXPECT_LT(db(e_out / e_in), -4.0);
         if (eff > 1.5f) EXPECT_LT(db(e_out / e_in), last - 1.0);
         last = db(e_out / e_in);

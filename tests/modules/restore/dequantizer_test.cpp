@@ -46,8 +46,8 @@ TEST(DequantizerStage, EightBitSineComesCloserToTheOriginal) {
         const auto ref = st.middles(clean);
         const double before = snr_db(st.middles(coarse), ref);
         const double after = snr_db(out[0], ref);
-        std::printf("block sizes %d: SNR %.1f dB quantised, %.1f dB dequantised (gain %.1f dB)\n", c.sizes, before,
-                    after, after - before);
+        std::printf("block sizes %d: SNR %.1f dB quantised, %.1f dB dequantised (gain %.1f dB)\n",
+                    c.sizes, before, after, after - before);
         EXPECT_GT(after - before, c.min_gain_db);
     }
 }
@@ -59,7 +59,8 @@ TEST(DequantizerStage, WholeBlockPassKeepsEverySampleWithinHalfAStep) {
     const int32_t N = st.size();
     const auto x = quantise(testing::sine(N, 20000.0, 441.0, 44100.0), 6);
     std::vector<float> block(8 * kChannelStride, 0.0f);
-    for (int32_t i = 0; i < N; ++i) block[static_cast<std::size_t>(i)] = x[i] * st.output_window()[i];
+    for (int32_t i = 0; i < N; ++i)
+        block[static_cast<std::size_t>(i)] = x[i] * st.output_window()[i];
     const std::vector<float> in = block;
     st.run(block, 1, false);
     const float q = 32768.0f * (1.0f / 64.0f);
@@ -95,7 +96,8 @@ TEST(DequantizerStage, ZeroQualityStillShrinksOnce) {
     const int32_t N = st.size();
     const auto x = quantise(testing::sine(N, 16384.0, 1000.0, 44100.0), 8);
     std::vector<float> block(8 * kChannelStride, 0.0f);
-    for (int32_t i = 0; i < N; ++i) block[static_cast<std::size_t>(i)] = x[i] * st.output_window()[i];
+    for (int32_t i = 0; i < N; ++i)
+        block[static_cast<std::size_t>(i)] = x[i] * st.output_window()[i];
     const std::vector<float> in = block;
     st.run(block, 1, false);
     EXPECT_EQ(st.engine->iteration_count, 0);

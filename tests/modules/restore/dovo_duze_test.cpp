@@ -28,7 +28,8 @@ protected:
         module_ = std::make_unique<TrueBass>(&settings_);
     }
     // The stage over the signals with the given band switches.
-    std::vector<Signal> run(const std::vector<Signal>& in, std::array<uint8_t, 2> bands, float highpass = 0.0f) {
+    std::vector<Signal> run(const std::vector<Signal>& in, std::array<uint8_t, 2> bands,
+                            float highpass = 0.0f) {
         return stream(in, [&] {
             TrueBassCall a = block_call<TrueBassCall>(static_cast<int>(in.size()));
             a.band_on = bands;
@@ -57,10 +58,10 @@ TEST_F(DovoDuzeTest, ASineOf55HzGainsOddHarmonicsAtAControlledLevel) {
         double h3_min, h3_max;  // the added 3rd harmonic, dB re the input
     };
     const Case cases[] = {
-        {0.0f, 0.3f, -70.0, -45.0},      // harmonics free
-        {0.0f, 0.00002f, -200.0, -66.0}, // the limit lowers them
-        {0.0f, 0.0f, -200.0, -150.0},    // no deviation allowed: nothing added
-        {1.5f, 0.3f, -200.0, -66.0},     // the bin limiter on
+        {0.0f, 0.3f, -70.0, -45.0},       // harmonics free
+        {0.0f, 0.00002f, -200.0, -66.0},  // the limit lowers them
+        {0.0f, 0.0f, -200.0, -150.0},     // no deviation allowed: nothing added
+        {1.5f, 0.3f, -200.0, -66.0},      // the bin limiter on
     };
     const std::size_t n = 20 * 2048 + 4096;
     const double A = 8000.0;
@@ -79,8 +80,9 @@ TEST_F(DovoDuzeTest, ASineOf55HzGainsOddHarmonicsAtAControlledLevel) {
         const double h3 = db(amplitude_at(d, from, count, 165.0) / A);
         const double h4 = db(amplitude_at(d, from, count, 220.0) / A);
         const double h5 = db(amplitude_at(d, from, count, 275.0) / A);
-        std::printf("[ dovo duze ] drop %.1f, level %g: added 2nd %.1f, 3rd %.1f, 4th %.1f, 5th %.1f dB\n", c.drop,
-                    c.level, h2, h3, h4, h5);
+        std::printf(
+            "[ dovo duze ] drop %.1f, level %g: added 2nd %.1f, 3rd %.1f, 4th %.1f, 5th %.1f dB\n",
+            c.drop, c.level, h2, h3, h4, h5);
         EXPECT_GT(h3, c.h3_min);
         EXPECT_LT(h3, c.h3_max);
         if (&c == &cases[0]) {
@@ -89,7 +91,8 @@ TEST_F(DovoDuzeTest, ASineOf55HzGainsOddHarmonicsAtAControlledLevel) {
             EXPECT_LT(h4, h3 - 20.0);
         }
         // The second channel carries the same.
-        EXPECT_NEAR(amplitude_at(y[1], from, count, 165.0), amplitude_at(y[0], from, count, 165.0), 1e-3 * A);
+        EXPECT_NEAR(amplitude_at(y[1], from, count, 165.0), amplitude_at(y[0], from, count, 165.0),
+                    1e-3 * A);
     }
     EXPECT_FLOAT_EQ(record_, 0.0f);
 }
@@ -97,7 +100,8 @@ TEST_F(DovoDuzeTest, ASineOf55HzGainsOddHarmonicsAtAControlledLevel) {
 TEST_F(DovoDuzeTest, SilenceStaysSilentAndSwitchedOffBandsLeaveTheBlock) {
     const std::size_t n = 8 * 2048 + 4096;
     const Signal zero(n, 0.0f);
-    for (auto bands : {std::array<uint8_t, 2>{1, 1}, std::array<uint8_t, 2>{0, 1}, std::array<uint8_t, 2>{1, 0}}) {
+    for (auto bands : {std::array<uint8_t, 2>{1, 1}, std::array<uint8_t, 2>{0, 1},
+                       std::array<uint8_t, 2>{1, 0}}) {
         const std::vector<Signal> y = run({zero, zero}, bands, 100.0f);
         for (float v : y[0]) ASSERT_EQ(v, 0.0f);
     }

@@ -28,7 +28,8 @@ class ThreadJobs final : public WorkerJobs {
 public:
     explicit ThreadJobs(SpectralHoleFiller& filler) : filler_(filler) {}
     void post(int32_t, int32_t channels) override {
-        for (int32_t c = 1; c < channels; ++c) threads_.emplace_back([this, c] { filler_.process_channel(c); });
+        for (int32_t c = 1; c < channels; ++c)
+            threads_.emplace_back([this, c] { filler_.process_channel(c); });
         ++posts;
     }
     void wait(int32_t) override {
@@ -63,20 +64,23 @@ double band_energy(const Signal& x, std::size_t from, double lo, double hi) {
     const int order = 13;
     const int N = 1 << order;
     std::vector<float> b(N + 2);
-    for (int i = 0; i < N; ++i) b[i] = x[from + i] * static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / N));
+    for (int i = 0; i < N; ++i)
+        b[i] =
+            x[from + i] * static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / N));
     forward_in_place(b.data(), order);
     double e = 0.0;
     for (int k = 0; k <= N / 2; ++k) {
         const double f = k * 44100.0 / N;
-        if (f >= lo && f < hi) e += double(b[2 * k]) * b[2 * k] + double(b[2 * k + 1]) * b[2 * k + 1];
+        if (f >= lo && f < hi)
+            e += double(b[2 * k]) * b[2 * k] + double(b[2 * k + 1]) * b[2 * k + 1];
     }
     return e;
 }
 
 class HoleFillerTest : public stereo_test::StereoTest {
 protected:
-    std::vector<Signal> highs(const std::vector<Signal>& in, SpectralHoleFiller& f, WorkerJobs* jobs = nullptr,
-                              float lowpass = 100000.0f) {
+    std::vector<Signal> highs(const std::vector<Signal>& in, SpectralHoleFiller& f,
+                              WorkerJobs* jobs = nullptr, float lowpass = 100000.0f) {
         return stream(in, [&] {
             AbsoluteHighsCall a = block_call<AbsoluteHighsCall>(static_cast<int>(in.size()));
             a.block.jobs = jobs;
@@ -124,10 +128,13 @@ TEST_F(HoleFillerTest, HighsFillAboveTheLowpassedProgrammeWithTheDefaults) {
         Signal d(n);
         for (std::size_t i = 0; i < n; ++i) d[i] = y[0][i] - l[i];
         const double below_change = band_energy(d, from, 100.0, 8500.0);
-        std::printf("[ highs ] programme to %.0f Hz: above 9.2 kHz %.1f dB before, %.1f dB after; change below "
-                    "8.5 kHz %.1f dB (re the programme)\n",
-                    c.cut, 10 * std::log10(above_in / below_in + 1e-30), 10 * std::log10(above_out / below_in),
-                    10 * std::log10(below_change / below_in + 1e-30));
+        std::printf(
+            "[ highs ] programme to %.0f Hz: above 9.2 kHz %.1f dB before, %.1f dB after; change "
+            "below "
+            "8.5 kHz %.1f dB (re the programme)\n",
+            c.cut, 10 * std::log10(above_in / below_in + 1e-30),
+            10 * std::log10(above_out / below_in),
+            10 * std::log10(below_change / below_in + 1e-30));
         EXPECT_LT(above_in, 1e-8 * below_in);
         EXPECT_GT(10 * std::log10(above_out / below_in), c.min_db);
         EXPECT_GT(above_out, 1e4 * above_in);
@@ -176,9 +183,11 @@ TEST_F(HoleFillerTest, TheGateLetsTheHighsThroughOnlyAboveItsThreshold) {
         for (std::size_t k = 0; k < n; ++k) d[k] = y[0][k] - l[k];
         EXPECT_LT(band_energy(d, from, 100.0, 8500.0), 1e-6 * programme) << i;
     }
-    std::printf("[ highs gate ] above 9.2 kHz: no gate %.1f dB, threshold far under %.1f dB, far above %.1f dB\n",
-                10 * std::log10(energy[0] / programme), 10 * std::log10(energy[1] / programme),
-                10 * std::log10(energy[2] / programme + 1e-30));
+    std::printf(
+        "[ highs gate ] above 9.2 kHz: no gate %.1f dB, threshold far under %.1f dB, far above "
+        "%.1f dB\n",
+        10 * std::log10(energy[0] / programme), 10 * std::log10(energy[1] / programme),
+        10 * std::log10(energy[2] / programme + 1e-30));
     EXPECT_NEAR(10 * std::log10(energy[1] / energy[0]), 0.0, 1.0);
     EXPECT_LT(energy[2], 0.01 * energy[0]);
 }
@@ -227,7 +236,8 @@ TEST_F(HoleFillerTest, DelossifierFillStaysAbove600HzAndRisesTo750Hz) {
         std::copy_n(base.begin() + b * 2048, 4096, x.begin());
         forward_in_place(x.data(), 12);
         for (int k = 0; k <= 2048; ++k)
-            if (k * 44100.0 / 4096 >= 400.0 && k * 44100.0 / 4096 < 1000.0) x[2 * k] = x[2 * k + 1] = 0.0f;
+            if (k * 44100.0 / 4096 >= 400.0 && k * 44100.0 / 4096 < 1000.0)
+                x[2 * k] = x[2 * k + 1] = 0.0f;
         inverse_in_place(x.data(), 12);
         const float* u = format_.windows->analysis;
         for (int i = 0; i < 4096; ++i) channel(0)[i] = x[i] * u[i];
@@ -240,14 +250,20 @@ TEST_F(HoleFillerTest, DelossifierFillStaysAbove600HzAndRisesTo750Hz) {
         for (int k = 0; k <= 2048; ++k) {
             const double f = k * 44100.0 / 4096;
             const double e = double(x[2 * k]) * x[2 * k] + double(x[2 * k + 1]) * x[2 * k + 1];
-            if (f < 590.0) below += e;
-            else if (f >= 600.0 && f < 660.0) ramp_lo += e;
-            else if (f >= 700.0 && f < 745.0) ramp_hi += e;
-            else if (f >= 760.0 && f < 1000.0) above += e;
+            if (f < 590.0)
+                below += e;
+            else if (f >= 600.0 && f < 660.0)
+                ramp_lo += e;
+            else if (f >= 700.0 && f < 745.0)
+                ramp_hi += e;
+            else if (f >= 760.0 && f < 1000.0)
+                above += e;
         }
     }
-    std::printf("[ delossifier fill ] below 590 Hz %.3g, 600-660 Hz %.3g, 700-745 Hz %.3g, above 760 Hz %.3g\n", below,
-                ramp_lo, ramp_hi, above);
+    std::printf(
+        "[ delossifier fill ] below 590 Hz %.3g, 600-660 Hz %.3g, 700-745 Hz %.3g, above 760 Hz "
+        "%.3g\n",
+        below, ramp_lo, ramp_hi, above);
     EXPECT_GT(above, 0.0);
     EXPECT_LT(below, 1e-9 * above);
     EXPECT_LT(ramp_lo, ramp_hi);

@@ -19,12 +19,13 @@ protected:
 
     // The spectrum of a hard-clipped sine of whole periods in 2^order
     // samples, every bin turned by e^(i a pi).
-    std::vector<float> clipped_sine_spectrum(int32_t order, float tilt, double peak = 26000.0, double clip = 16384.0) {
+    std::vector<float> clipped_sine_spectrum(int32_t order, float tilt, double peak = 26000.0,
+                                             double clip = 16384.0) {
         const int32_t n = 1 << order;
         std::vector<float> x(static_cast<std::size_t>(n)), s(static_cast<std::size_t>(n) + 2);
         for (int32_t i = 0; i < n; ++i)
-            x[static_cast<std::size_t>(i)] =
-                static_cast<float>(std::clamp(peak * std::sin(2.0 * kPi * 8.0 * i / n), -clip, clip));
+            x[static_cast<std::size_t>(i)] = static_cast<float>(
+                std::clamp(peak * std::sin(2.0 * kPi * 8.0 * i / n), -clip, clip));
         fft_spec(order)->forward(x.data(), s.data());
         const double co = std::cos(tilt * kPi), si = std::sin(tilt * kPi);
         for (int32_t k = 1; k < n / 2; ++k) {
@@ -49,7 +50,8 @@ TEST_F(InputTilt, FindsTheRotationOfAClippedSineAndTakesTheFirstMeasurementAsItI
         EXPECT_FALSE(e.first());
         // 1 + 2 x 7 halvings (720 x 0.25 = 180) + 2 checks.
         EXPECT_EQ(e.table_size(), 17);
-        for (int32_t i = 1; i < e.table_size(); ++i) EXPECT_LE(e.table()[i - 1].angle, e.table()[i].angle);
+        for (int32_t i = 1; i < e.table_size(); ++i)
+            EXPECT_LE(e.table()[i - 1].angle, e.table()[i].angle);
         // The rotated-back block is flat-topped again at the clip level.
         const RotatedExtremes x = rotated_extremes(spec.data(), 12, scratch.data(), r.angle);
         EXPECT_NEAR(x.largest, 16384.0f, 300.0f);

@@ -28,7 +28,9 @@ protected:
         a.rotator = rotator_.get();
         convolver_->process(a);
     }
-    std::vector<Signal> run(const std::vector<Signal>& in) { return stream(in, [&] { run_block(); }); }
+    std::vector<Signal> run(const std::vector<Signal>& in) {
+        return stream(in, [&] { run_block(); });
+    }
 
     PhaseRotatorSettings settings_;
     std::unique_ptr<PhaseRotatorCore> rotator_;
@@ -51,10 +53,13 @@ TEST_F(ConvolverTest, ASingleTapAtTheLookBackIsADelayOfTheLookAhead) {
         fir.taps[static_cast<std::size_t>(c.back)] = 1.0f;
         const std::size_t length = 24 * 512;
         Signal x(length);
-        for (std::size_t i = 0; i < length; ++i) x[i] = static_cast<float>(9000.0 * std::sin(0.001 * i * i / 64.0));
-        const std::vector<Signal> out =
-            stream({x, x}, [&] { fir.process(overlap_windows(&format_, 1024), block_.data(), 2, toggle_); });
-        for (std::size_t i = 2048; i < length - 1024; ++i) ASSERT_NEAR(out[0][i], x[i - c.ahead], 0.01) << i;
+        for (std::size_t i = 0; i < length; ++i)
+            x[i] = static_cast<float>(9000.0 * std::sin(0.001 * i * i / 64.0));
+        const std::vector<Signal> out = stream({x, x}, [&] {
+            fir.process(overlap_windows(&format_, 1024), block_.data(), 2, toggle_);
+        });
+        for (std::size_t i = 2048; i < length - 1024; ++i)
+            ASSERT_NEAR(out[0][i], x[i - c.ahead], 0.01) << i;
         EXPECT_EQ(out[0], out[1]);
     }
 }
@@ -77,7 +82,8 @@ TEST_F(ConvolverTest, TurnsLikeTheRotatorWithinTheCorrection) {
     rotator_->update_curve();
     const std::vector<double> turns = [&] {
         std::vector<double> t(2048);
-        for (int k = 0; k < 2048; ++k) t[k] = std::atan2(rotator_->curve_sin[k], rotator_->curve_cos[k]);
+        for (int k = 0; k < 2048; ++k)
+            t[k] = std::atan2(rotator_->curve_sin[k], rotator_->curve_cos[k]);
         return t;
     }();
     const std::size_t length = 40 * 512;
@@ -91,7 +97,9 @@ TEST_F(ConvolverTest, TurnsLikeTheRotatorWithinTheCorrection) {
         // The cut filter's response at the tone: tap j acts on the input
         // D - j samples old.
         std::complex<double> h = 0.0;
-        for (int j = 0; j <= 160; ++j) h += double(convolver_->fir->taps[j]) * std::polar(1.0, -kTwoPi * hz * (160 - j) / 44100.0);
+        for (int j = 0; j <= 160; ++j)
+            h += double(convolver_->fir->taps[j]) *
+                 std::polar(1.0, -kTwoPi * hz * (160 - j) / 44100.0);
         const double level = db(amplitude_at(out[0], from, count, hz) / 8000.0);
         EXPECT_NEAR(level, db(std::abs(h) * convolver_->bin_corrections[bin]), 0.05);
         EXPECT_NEAR(level, 0.0, 1.0);
@@ -150,7 +158,8 @@ TEST_F(ConvolverTest, CorrectionsStayInTheirBounds) {
         int32_t ahead, back, order;
         float rotations;
     };
-    const Case cases[] = {{0, 0, 10, 4.0f}, {100, 400, 10, 8.0f}, {2, 2, 9, 8.0f}, {20, 112, 11, 4.0f}};
+    const Case cases[] = {
+        {0, 0, 10, 4.0f}, {100, 400, 10, 8.0f}, {2, 2, 9, 8.0f}, {20, 112, 11, 4.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ahead << "/" << c.back << " order " << c.order);
         settings_.MbIAhead = c.ahead;

@@ -14,7 +14,9 @@ using namespace stereo_test;
 
 // The point of a 256-point curve nearest to `hz` (points lie on a
 // logarithmic grid from 10 Hz to 24 kHz).
-int point_at(double hz) { return static_cast<int>(std::lround(255.0 * std::log(hz / 10.0) / std::log(2400.0))); }
+int point_at(double hz) {
+    return static_cast<int>(std::lround(255.0 * std::log(hz / 10.0) / std::log(2400.0)));
+}
 
 // Every point of the curve to `value`, counting the changes as the
 // parameter layer does.
@@ -81,9 +83,14 @@ TEST_F(EqualizerTest, RebuildsOnlyWhenTheCurveTheRateOrTheSizeChanges) {
     };
     const Case cases[] = {
         {"nothing", [](EqualizerSettings&, EqualizerTest&) {}, false},
-        {"one point", [](EqualizerSettings& s, EqualizerTest&) { set_curve(s.EqPeq, 3.0f, 100, 101); }, true},
-        {"the rate", [](EqualizerSettings&, EqualizerTest& t) { t.set_format(12, 4096, 2048, 48000.0f); }, true},
-        {"the order", [](EqualizerSettings&, EqualizerTest& t) { t.set_format(11, 2048, 1024, 44100.0f); }, true},
+        {"one point",
+         [](EqualizerSettings& s, EqualizerTest&) { set_curve(s.EqPeq, 3.0f, 100, 101); }, true},
+        {"the rate",
+         [](EqualizerSettings&, EqualizerTest& t) { t.set_format(12, 4096, 2048, 48000.0f); },
+         true},
+        {"the order",
+         [](EqualizerSettings&, EqualizerTest& t) { t.set_format(11, 2048, 1024, 44100.0f); },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,11 +124,12 @@ TEST_F(EqualizerTest, LevelFollowsEveryChangeOfCurveRateAndSize) {
     const float raised = eq.level(format_);
     EXPECT_NEAR(raised, 2.0f, 1e-4f);
     settings_.EqPeq.points[200] = 12.0412f;  // no counted change
-    EXPECT_GT(eq.level(format_), 3.5f);  // one point at +12 dB, smoothed with its neighbours
+    EXPECT_GT(eq.level(format_), 3.5f);      // one point at +12 dB, smoothed with its neighbours
     settings_.EqPeq.points[200] = 6.0206f;
     EXPECT_EQ(eq.level(format_), raised);
     // Each rate and size gives the value a fresh equaliser works out.
-    for (const auto& f : {std::pair{11, 48000.0f}, std::pair{12, 48000.0f}, std::pair{10, 44100.0f}}) {
+    for (const auto& f :
+         {std::pair{11, 48000.0f}, std::pair{12, 48000.0f}, std::pair{10, 44100.0f}}) {
         set_format(f.first, 1 << f.first, 1 << (f.first - 1), f.second);
         const Equalizer fresh(&settings_);
         const float expected = fresh.level(format_);
@@ -136,7 +144,8 @@ protected:
     }
     static Signal chirp(std::size_t length) {
         Signal x(length);
-        for (std::size_t i = 0; i < length; ++i) x[i] = static_cast<float>(9000.0 * std::sin(0.0005 * i * i / 64.0));
+        for (std::size_t i = 0; i < length; ++i)
+            x[i] = static_cast<float>(9000.0 * std::sin(0.0005 * i * i / 64.0));
         return x;
     }
     PhaseEqualizerSettings settings_;
@@ -152,9 +161,11 @@ TEST_F(PhaseEqualizerTest, FlatCurveIsAPureDelayOfTheLookAhead) {
         bool slow;
         int delay;
     };
-    const Case cases[] = {{1.0f, false, 17}, {1.0f, true, 17}, {0.0f, false, 1}, {0.5f, true, 9}, {2.0f, false, 33}};
+    const Case cases[] = {
+        {1.0f, false, 17}, {1.0f, true, 17}, {0.0f, false, 1}, {0.5f, true, 9}, {2.0f, false, 33}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "lookahead " << c.lookahead << (c.slow ? " slow" : " fast"));
+        SCOPED_TRACE(testing::Message()
+                     << "lookahead " << c.lookahead << (c.slow ? " slow" : " fast"));
         settings_.PhLookA = c.lookahead;
         settings_.PhSlow = c.slow ? 1 : 0;
         PhaseEqualizer pe(&settings_);
@@ -163,7 +174,8 @@ TEST_F(PhaseEqualizerTest, FlatCurveIsAPureDelayOfTheLookAhead) {
         const std::vector<Signal> out = run(pe, {x, x});
         EXPECT_EQ(pe.fir->tap_count, 16 + c.delay - 1);
         EXPECT_NEAR(pe.fir->taps[15], 1.0f, 1e-6f);
-        for (std::size_t i = 4096; i < length - 2048; ++i) ASSERT_NEAR(out[0][i], x[i - c.delay], 0.05) << i;
+        for (std::size_t i = 4096; i < length - 2048; ++i)
+            ASSERT_NEAR(out[0][i], x[i - c.delay], 0.05) << i;
         EXPECT_EQ(out[0], out[1]);
     }
 }
@@ -185,8 +197,9 @@ TEST_F(PhaseEqualizerTest, GroupDelayFollowsTheCurve) {
         Signal x(length, 0.0f);
         const double centre = 9000.0, sigma = 88.2;
         for (std::size_t i = 0; i < length; ++i)
-            x[i] = static_cast<float>(10000.0 * std::exp(-0.5 * std::pow((i - centre) / sigma, 2.0)) *
-                                      std::sin(kTwoPi * hz[k] * i / 44100.0));
+            x[i] =
+                static_cast<float>(10000.0 * std::exp(-0.5 * std::pow((i - centre) / sigma, 2.0)) *
+                                   std::sin(kTwoPi * hz[k] * i / 44100.0));
         const std::vector<Signal> out = run(pe, {x, x});
         double e_in = 0.0, e_out = 0.0, moment = 0.0;
         for (std::size_t i = 4096; i < length - 2048; ++i) {
@@ -214,7 +227,8 @@ TEST_F(PhaseEqualizerTest, FastAndSlowFormsAgree) {
         PhaseEqualizer pe(&settings_);
         out[slow] = run(pe, {x, x});
     }
-    for (std::size_t i = 4096; i < length - 2048; ++i) ASSERT_NEAR(out[0][0][i], out[1][0][i], 0.2) << i;
+    for (std::size_t i = 4096; i < length - 2048; ++i)
+        ASSERT_NEAR(out[0][0][i], out[1][0][i], 0.2) << i;
 }
 
 TEST_F(PhaseEqualizerTest, RebuildsOnlyOnAChange) {

@@ -38,21 +38,28 @@ TEST(OutputFilterTable, RowsAreTheChebyshevDesigns) {
     const Case cases[] = {
         {2, 5, 0.99969151494771902, {0.99938314196095768, -1.9993829178299189}},
         {2, 600, 0.969077323725682, {0.93927497379162528, -1.937034321111103}},
-        {4, 30, 0.99456274795163868,
+        {4,
+         30,
+         0.99456274795163868,
          {0.99823017868380937, -1.9982152395754129, 0.99091058544446542, -1.990878805328105}},
-        {8, 30, 0.98603851058945613,
-         {0.99946658394890386, -1.999447994036605, 0.99796796379357144, -1.9979430958736719, 0.99417377808295804,
-          -1.9941261363415561, 0.98049123837948038, -1.9803559991308379}},
-        {8, 600, 0.75808019054566678,
-         {0.98959977167412128, -1.982485105363496, 0.96094547050766432, -1.9515638074987109, 0.89199230687016573,
-          -1.874656035515194, 0.67947039581679425, -1.6358548215130591}},
+        {8,
+         30,
+         0.98603851058945613,
+         {0.99946658394890386, -1.999447994036605, 0.99796796379357144, -1.9979430958736719,
+          0.99417377808295804, -1.9941261363415561, 0.98049123837948038, -1.9803559991308379}},
+        {8,
+         600,
+         0.75808019054566678,
+         {0.98959977167412128, -1.982485105363496, 0.96094547050766432, -1.9515638074987109,
+          0.89199230687016573, -1.874656035515194, 0.67947039581679425, -1.6358548215130591}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "order " << c.n << ", " << c.g << " Hz");
         const BiquadRow* row = biquad_row(c.n, c.g);
         ASSERT_NE(row, nullptr);
         EXPECT_NEAR(row->gain, c.gain, 1e-13);
-        for (std::size_t i = 0; i < c.sections.size(); ++i) EXPECT_NEAR(row->sections[i], c.sections[i], 1e-13) << i;
+        for (std::size_t i = 0; i < c.sections.size(); ++i)
+            EXPECT_NEAR(row->sections[i], c.sections[i], 1e-13) << i;
     }
     EXPECT_EQ(biquad_row(3, 30), nullptr);
     EXPECT_EQ(biquad_row(8, 35 + 0.5), nullptr);
@@ -63,10 +70,10 @@ TEST(OutputFilterTable, CutoffsQuantiseToTheGrid) {
         double c, g;
     };
     const Case cases[] = {
-        {30.0, 30},     {27.5625, 30},  // 30 Hz at 48 kHz
-        {97.6, 100},    {100.0, 100},   {104.9, 100}, {105.0, 110}, {199.0, 200}, {205.0, 200},
-        {399.9, 400},   {580.0, 600},   {2000.0, 600}, {0.0, 5},    {-20.0, 5},   {2.4, 5},
-        {std::nan(""), 5},
+        {30.0, 30},   {27.5625, 30},  // 30 Hz at 48 kHz
+        {97.6, 100},  {100.0, 100},  {104.9, 100},      {105.0, 110},  {199.0, 200},
+        {205.0, 200}, {399.9, 400},  {580.0, 600},      {2000.0, 600}, {0.0, 5},
+        {-20.0, 5},   {2.4, 5},      {std::nan(""), 5},
     };
     for (const Case& c : cases) EXPECT_EQ(biquad_grid_frequency(c.c), c.g) << c.c;
 }
@@ -132,13 +139,15 @@ TEST_F(OutputFilterTest, EdgeStaysAtTheCutoffAtBothRates) {
         double below_db;  // at most this an octave below the edge
     };
     const Case cases[] = {
-        {44100.0f, 30.0f, 8, 31.3, -65.0},                        // row 30: 1.01 x 30 + 1
-        {48000.0f, 30.0f, 8, 31.3 * 48000.0 / 44100.0, -65.0},    // 27.56 Hz at 44.1 kHz: row 30 too
+        {44100.0f, 30.0f, 8, 31.3, -65.0},                      // row 30: 1.01 x 30 + 1
+        {48000.0f, 30.0f, 8, 31.3 * 48000.0 / 44100.0, -65.0},  // 27.56 Hz at 44.1 kHz: row 30 too
         {44100.0f, 100.0f, 4, 103.0, -22.0},
-        {48000.0f, 200.0f, 2, 184.4 * 48000.0 / 44100.0, -3.0},  // 183.75 Hz: row 180, edge 200.7 Hz
+        {48000.0f, 200.0f, 2, 184.4 * 48000.0 / 44100.0,
+         -3.0},  // 183.75 Hz: row 180, edge 200.7 Hz
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.rate << " Hz, cutoff " << c.cutoff << ", order " << c.order);
+        SCOPED_TRACE(testing::Message()
+                     << c.rate << " Hz, cutoff " << c.cutoff << ", order " << c.order);
         set_format(12, 4096, 2048, c.rate);
         settings_.BpPlOrd = c.order;
         struct Tone {
@@ -152,7 +161,9 @@ TEST_F(OutputFilterTest, EdgeStaysAtTheCutoffAtBothRates) {
         for (const Tone& t : tones) {
             TabulatedBiquad f(&settings_);
             const std::size_t length = 40 * 2048;
-            const std::vector<Signal> out = run(f, {sine(length, t.hz, 10000.0, c.rate), sine(length, t.hz, 5000.0, c.rate)}, c.cutoff);
+            const std::vector<Signal> out =
+                run(f, {sine(length, t.hz, 10000.0, c.rate), sine(length, t.hz, 5000.0, c.rate)},
+                    c.cutoff);
             // Settled: the last 16 blocks' worth, whole periods by least squares.
             const std::size_t from = length - 16 * 2048, count = 14 * 2048;
             const double gl = db(amplitude_at(out[0], from, count, t.hz, c.rate) / 10000.0);
@@ -174,7 +185,8 @@ TEST_F(OutputFilterTest, BlocksJoinIntoTheContinuousFilter) {
     const std::size_t length = 30 * 2048;
     Signal x(length);
     for (std::size_t i = 0; i < length; ++i)
-        x[i] = static_cast<float>(8000.0 * std::sin(kTwoPi * 37.0 * i / 44100.0) + 3000.0 * std::sin(kTwoPi * 1234.5 * i / 44100.0) +
+        x[i] = static_cast<float>(8000.0 * std::sin(kTwoPi * 37.0 * i / 44100.0) +
+                                  3000.0 * std::sin(kTwoPi * 1234.5 * i / 44100.0) +
                                   2000.0 * ((i * 7919) % 101 / 50.0 - 1.0));
     TabulatedBiquad blocks(&settings_);
     const std::vector<Signal> out = run(blocks, {x, x}, 60.0f);
@@ -206,7 +218,8 @@ TEST_F(OutputFilterTest, HalfTheRatePassesAtExactlyOneAndRunawayStateRestarts) {
     Signal x(length);
     for (std::size_t i = 0; i < length; ++i) x[i] = (i % 2 ? -1000.0f : 1000.0f);
     const std::vector<Signal> out = run(f, {x, x}, 300.0f);
-    for (std::size_t i = length - 6 * 2048; i < length - 2048; ++i) ASSERT_NEAR(std::fabs(out[0][i]), 1000.0, 0.01) << i;
+    for (std::size_t i = length - 6 * 2048; i < length - 2048; ++i)
+        ASSERT_NEAR(std::fabs(out[0][i]), 1000.0, 0.01) << i;
 
     // A state that has grown to 4e14 (or is not a number) is dropped at the
     // end of the block: the next block is finite and the filter goes on.

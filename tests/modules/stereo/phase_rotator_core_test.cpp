@@ -47,7 +47,8 @@ protected:
     void fill_noise(float* x, uint32_t seed) {
         Rand15 rng(seed);
         double mean = 0.0;
-        for (int i = 0; i < 4096; ++i) mean += (x[i] = static_cast<float>(10000.0 * (rng.next() / 16383.5 - 1.0)));
+        for (int i = 0; i < 4096; ++i)
+            mean += (x[i] = static_cast<float>(10000.0 * (rng.next() / 16383.5 - 1.0)));
         mean /= 4096.0;
         for (int i = 0; i < 4096; ++i) x[i] -= static_cast<float>(mean);  // no DC
     }
@@ -116,7 +117,8 @@ TEST_F(PhaseRotatorCoreTest, LinearPhaseCurveIsACircularDelay) {
     fill_noise(channel(3), 9);
     const std::vector<float> in(channel(3), channel(3) + 4096);
     rotator.process_channels(context[0], block.data(), 4, toggle);
-    for (int i = 0; i < 4096; ++i) ASSERT_NEAR(channel(3)[i], in[static_cast<std::size_t>((i - d + 4096) % 4096)], 0.05) << i;
+    for (int i = 0; i < 4096; ++i)
+        ASSERT_NEAR(channel(3)[i], in[static_cast<std::size_t>((i - d + 4096) % 4096)], 0.05) << i;
 }
 
 TEST_F(PhaseRotatorCoreTest, NoRotationAndTheNyquistBinPassUnchanged) {
@@ -126,11 +128,14 @@ TEST_F(PhaseRotatorCoreTest, NoRotationAndTheNyquistBinPassUnchanged) {
     const std::vector<float> in(channel(0), channel(0) + 4096);
     channel(0)[4096] = 77.0f;  // spare room after the block is given back
     rotator.process_channels(context[0], block.data(), 1, toggle);
-    for (int i = 0; i < 4096; ++i) ASSERT_NEAR(channel(0)[i], in[static_cast<std::size_t>(i)], 0.02) << i;
+    for (int i = 0; i < 4096; ++i)
+        ASSERT_NEAR(channel(0)[i], in[static_cast<std::size_t>(i)], 0.02) << i;
     EXPECT_EQ(channel(0)[4096], 77.0f);
 
     set_constant_phase(kPi / 2);
-    for (int i = 0; i < 4096; ++i) channel(0)[i] = static_cast<float>((i % 2 == 0 ? 500.0 : -500.0) + 2000.0 * std::sin(2 * kPi * 50 * i / 4096.0));
+    for (int i = 0; i < 4096; ++i)
+        channel(0)[i] = static_cast<float>((i % 2 == 0 ? 500.0 : -500.0) +
+                                           2000.0 * std::sin(2 * kPi * 50 * i / 4096.0));
     const std::vector<float> before = spectrum_of(channel(0));
     rotator.process_channels(context[0], block.data(), 1, toggle);
     const std::vector<float> after = spectrum_of(channel(0));
@@ -156,9 +161,12 @@ TEST_F(PhaseRotatorCoreTest, OrderIsHeldToTheCurveTables) {
     EXPECT_EQ(rotator.fft_size, 512);
     // A 512-sample block: a constant phase still turns a sine of bin 20.
     set_constant_phase(kPi / 3);
-    for (int i = 0; i < 512; ++i) channel(0)[i] = static_cast<float>(1000.0 * std::cos(2 * kPi * 20 * i / 512.0));
+    for (int i = 0; i < 512; ++i)
+        channel(0)[i] = static_cast<float>(1000.0 * std::cos(2 * kPi * 20 * i / 512.0));
     rotator.process_channels(context[0], block.data(), 1, toggle);
-    for (int i = 0; i < 512; ++i) ASSERT_NEAR(channel(0)[i], 1000.0 * std::cos(2 * kPi * 20 * i / 512.0 - kPi / 3), 0.05) << i;
+    for (int i = 0; i < 512; ++i)
+        ASSERT_NEAR(channel(0)[i], 1000.0 * std::cos(2 * kPi * 20 * i / 512.0 - kPi / 3), 0.05)
+            << i;
 }
 
 // ------------------------------------------------ in the chain's stage slot
@@ -200,8 +208,10 @@ protected:
     }
     void set_rotator_like_curve() {
         for (int k = 0; k < kRotatorMaxHalf; ++k) {
-            rotator->curve_cos[static_cast<std::size_t>(k)] = static_cast<float>(std::cos(rotator_like_phase(k)));
-            rotator->curve_sin[static_cast<std::size_t>(k)] = static_cast<float>(std::sin(rotator_like_phase(k)));
+            rotator->curve_cos[static_cast<std::size_t>(k)] =
+                static_cast<float>(std::cos(rotator_like_phase(k)));
+            rotator->curve_sin[static_cast<std::size_t>(k)] =
+                static_cast<float>(std::sin(rotator_like_phase(k)));
         }
     }
     static double crest_factor(const float* x, int n) {
@@ -226,7 +236,8 @@ TEST_F(PhaseRotatorSlotTest, KeepsTheNoiseSpectrumAndLowersTheSawtoothCrest) {
     // Channel 0: noise; channel 1: a band-limited 750 Hz sawtooth (its 31
     // harmonics on every 64th bin, all in sine phase: peak / RMS about 2.0).
     Rand15 rng(11);
-    for (int i = 0; i < 4096; ++i) channel(0)[i] = static_cast<float>(10000.0 * (rng.next() / 16383.5 - 1.0));
+    for (int i = 0; i < 4096; ++i)
+        channel(0)[i] = static_cast<float>(10000.0 * (rng.next() / 16383.5 - 1.0));
     for (int i = 0; i < 4096; ++i) {
         double x = 0.0;
         for (int n = 1; 64 * n < 2048; ++n) x += std::sin(2 * kPi * 64 * n * i / 4096.0) / n;
@@ -235,7 +246,8 @@ TEST_F(PhaseRotatorSlotTest, KeepsTheNoiseSpectrumAndLowersTheSawtoothCrest) {
     std::vector<float> noise_before(4096 + 2);
     fft_spec(12)->forward(channel(0), noise_before.data());
     const double crest_before = crest_factor(channel(1), 4096);
-    const double rms_before = std::sqrt(std::inner_product(channel(1), channel(1) + 4096, channel(1), 0.0) / 4096);
+    const double rms_before =
+        std::sqrt(std::inner_product(channel(1), channel(1) + 4096, channel(1), 0.0) / 4096);
 
     stage->rotate(args(2));
 
@@ -257,9 +269,11 @@ TEST_F(PhaseRotatorSlotTest, KeepsTheNoiseSpectrumAndLowersTheSawtoothCrest) {
     // The sawtooth keeps its power and loses its peaks: with its harmonics
     // turned apart its crest falls from 2.0 to about 1.6.
     const double crest_after = crest_factor(channel(1), 4096);
-    const double rms_after = std::sqrt(std::inner_product(channel(1), channel(1) + 4096, channel(1), 0.0) / 4096);
-    std::printf("[ PR       ] noise: largest bin magnitude change %.3g; sawtooth peak/RMS %.3f -> %.3f\n", worst,
-                crest_before, crest_after);
+    const double rms_after =
+        std::sqrt(std::inner_product(channel(1), channel(1) + 4096, channel(1), 0.0) / 4096);
+    std::printf(
+        "[ PR       ] noise: largest bin magnitude change %.3g; sawtooth peak/RMS %.3f -> %.3f\n",
+        worst, crest_before, crest_after);
     RecordProperty("sawtooth_crest_before", std::to_string(crest_before));
     RecordProperty("sawtooth_crest_after", std::to_string(crest_after));
     EXPECT_NEAR(rms_after, rms_before, 1e-4 * rms_before);
@@ -268,7 +282,8 @@ TEST_F(PhaseRotatorSlotTest, KeepsTheNoiseSpectrumAndLowersTheSawtoothCrest) {
     // (0.5 is 3e-5 of its peak: the rounding of two float transforms).
     for (int i = 0; i < 4096; ++i) {
         double x = 0.0;
-        for (int n = 1; 64 * n < 2048; ++n) x += std::sin(2 * kPi * 64 * n * i / 4096.0 - rotator_like_phase(64 * n)) / n;
+        for (int n = 1; 64 * n < 2048; ++n)
+            x += std::sin(2 * kPi * 64 * n * i / 4096.0 - rotator_like_phase(64 * n)) / n;
         ASSERT_NEAR(channel(1)[i], 10000.0 * x, 0.5) << i;
     }
 }
@@ -300,12 +315,14 @@ TEST_F(PhaseRotatorSlotTest, ShortBlocksRotateOnlyAtTheirFftSize) {
         stage->rotate(args(2));
         for (int ch = 0; ch < 2; ++ch) {
             for (int i = 0; i < c.frames; ++i) {
-                const double expected = c.rotated ? 1000.0 * std::sin(2 * kPi * 20 * i / 512.0) : in[ch * kStride + i];
+                const double expected =
+                    c.rotated ? 1000.0 * std::sin(2 * kPi * 20 * i / 512.0) : in[ch * kStride + i];
                 ASSERT_NEAR(channel(ch)[i], expected, 0.05) << ch << " " << i;
             }
         }
         for (int ch = 0; ch < 8; ++ch)
-            for (int i = ch < 2 ? c.frames : 0; i < kStride; ++i) ASSERT_EQ(channel(ch)[i], 4321.0f) << ch << " " << i;
+            for (int i = ch < 2 ? c.frames : 0; i < kStride; ++i)
+                ASSERT_EQ(channel(ch)[i], 4321.0f) << ch << " " << i;
     }
 }
 
@@ -322,7 +339,8 @@ TEST_F(PhaseRotatorSlotTest, MissingArgumentsLeaveTheBlock) {
     PlanarCall a = args(1);
     a.block.context = nullptr;  // the transforms need no lent memory
     bare.rotate(a);
-    for (int i = 0; i < 4096; ++i) ASSERT_NEAR(channel(0)[i], in[static_cast<std::size_t>(i)], 0.05) << i;
+    for (int i = 0; i < 4096; ++i)
+        ASSERT_NEAR(channel(0)[i], in[static_cast<std::size_t>(i)], 0.05) << i;
     EXPECT_EQ(toggle, 1);
 }
 
@@ -332,7 +350,9 @@ class PhaseRotatorCurveTest : public WithFftSpecs {
 protected:
     // The turn of bin k in half-turns, from the tables.
     double turn(const PhaseRotatorCore& r, int k) const {
-        return std::atan2(r.curve_sin[static_cast<std::size_t>(k)], r.curve_cos[static_cast<std::size_t>(k)]) / kPi;
+        return std::atan2(r.curve_sin[static_cast<std::size_t>(k)],
+                          r.curve_cos[static_cast<std::size_t>(k)]) /
+               kPi;
     }
     PhaseRotatorSettings settings;
 };
@@ -375,8 +395,10 @@ TEST_F(PhaseRotatorCurveTest, RebuildsOnlyOnAChange) {
     };
     const Case cases[] = {
         {"nothing", [](PhaseRotatorSettings&, PhaseRotatorCore&) {}, false},
-        {"start frequency", [](PhaseRotatorSettings& s, PhaseRotatorCore&) { s.PrFrq = 500.0f; }, true},
-        {"start speed below 1, still 1", [](PhaseRotatorSettings& s, PhaseRotatorCore&) { s.PrSpd = 0.5f; }, false},
+        {"start frequency", [](PhaseRotatorSettings& s, PhaseRotatorCore&) { s.PrFrq = 500.0f; },
+         true},
+        {"start speed below 1, still 1",
+         [](PhaseRotatorSettings& s, PhaseRotatorCore&) { s.PrSpd = 0.5f; }, false},
         {"rotations", [](PhaseRotatorSettings& s, PhaseRotatorCore&) { s.PrRot = 2.0f; }, true},
         {"smoothness", [](PhaseRotatorSettings& s, PhaseRotatorCore&) { s.PrSmoot = 0.9f; }, true},
         {"rate", [](PhaseRotatorSettings&, PhaseRotatorCore& r) { r.rate = 48000.0f; }, true},
@@ -387,7 +409,7 @@ TEST_F(PhaseRotatorCurveTest, RebuildsOnlyOnAChange) {
         PhaseRotatorSettings s;
         s.PrSpd = 0.25f;  // counts as 1 (so does the 0.5 of the case above)
         PhaseRotatorCore r(&s);
-        EXPECT_EQ(r.curve_changed, 1);  // built at construction, for 44.1 kHz
+        EXPECT_EQ(r.curve_changed, 1);     // built at construction, for 44.1 kHz
         EXPECT_EQ(r.bins_below_10k, 928);  // 10000 / 44100 x 4096 = 928.8
         r.curve_changed = 0;
         r.update_curve();
@@ -425,7 +447,8 @@ TEST_F(PhaseRotatorCurveTest, GroupDelayFollowsTheCurve) {
         double e_in = 0.0;
         for (int i = 0; i < 1024; ++i) {
             const double g = std::exp(-0.5 * std::pow((i - centre) / sigma, 2.0));
-            block[static_cast<std::size_t>(i)] = static_cast<float>(10000.0 * g * std::sin(kTwoPi * hz * i / 44100.0));
+            block[static_cast<std::size_t>(i)] =
+                static_cast<float>(10000.0 * g * std::sin(kTwoPi * hz * i / 44100.0));
             e_in += double(block[static_cast<std::size_t>(i)]) * block[static_cast<std::size_t>(i)];
         }
         r.process_channels(context[0], block.data(), 1, toggle);

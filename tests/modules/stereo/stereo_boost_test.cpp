@@ -42,7 +42,8 @@ protected:
     void fill_noise(uint32_t seed) {
         Rand15 rng(seed);
         for (int ch = 0; ch < 2; ++ch)
-            for (int i = 0; i < 4096; ++i) channel(ch)[i] = static_cast<float>(5000.0 * (rng.next() / 16383.5 - 1.0));
+            for (int i = 0; i < 4096; ++i)
+                channel(ch)[i] = static_cast<float>(5000.0 * (rng.next() / 16383.5 - 1.0));
     }
     uint8_t reverb_ = 0;
     MultibandCompressorSettings multiband_;
@@ -117,7 +118,8 @@ TEST_F(StereoBoostTest, ReverbProtectionHoldsTheBoostTo1175TimesTheInput) {
     boost.install_bands(std::make_unique<RecordingBands>(2.0f));
     for (int ch = 0; ch < 2; ++ch)
         for (int i = 0; i < 4096; ++i)
-            channel(ch)[i] = static_cast<float>((ch + 1) * 3000.0 * std::sin(kTwoPi * 40.0 * i / 256.0 + ch));
+            channel(ch)[i] =
+                static_cast<float>((ch + 1) * 3000.0 * std::sin(kTwoPi * 40.0 * i / 256.0 + ch));
     run_block(boost);
     for (int ch = 0; ch < 2; ++ch) {
         const Signal out(channel(ch) + 256, channel(ch) + 3840);

@@ -36,10 +36,10 @@ TEST_F(ChannelDelayTest, DelaysTheChosenChannelByTheSamplesOfLeftDelay) {
         int samples;
     };
     const Case cases[] = {
-        {44100.0f, 0.01f, 1, 441},      // positive: the right channel
-        {44100.0f, -0.01f, 0, 441},     // negative: the left channel
+        {44100.0f, 0.01f, 1, 441},   // positive: the right channel
+        {44100.0f, -0.01f, 0, 441},  // negative: the left channel
         {48000.0f, 0.0005f, 1, 24},
-        {192000.0f, 0.1f, 1, 16383},    // 19,200 samples held to the ring
+        {192000.0f, 0.1f, 1, 16383},  // 19,200 samples held to the ring
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.seconds << " s");
@@ -103,7 +103,8 @@ TEST_F(StereoDelayTest, NothingToAddLeavesTheProgramme) {
         if (c.mono) in[1] = in[0];
         const std::vector<Signal> out = run(d, in);
         for (int ch = 0; ch < 2; ++ch)
-            for (std::size_t i = 2048; i < length - 2048; ++i) ASSERT_NEAR(out[ch][i], in[ch][i], 0.02) << i;
+            for (std::size_t i = 2048; i < length - 2048; ++i)
+                ASSERT_NEAR(out[ch][i], in[ch][i], 0.02) << i;
     }
 }
 
@@ -133,7 +134,8 @@ TEST_F(StereoDelayTest, AddsTheSideDelayedByTheSetTime) {
         int best_lag = -1;
         for (int lag = 0; lag <= 1200; ++lag) {
             double s = 0.0;
-            for (std::size_t i = from; i < to; i += 3) s += double(out[0][i] - in[0][i]) * (in[0][i - lag] - in[1][i - lag]);
+            for (std::size_t i = from; i < to; i += 3)
+                s += double(out[0][i] - in[0][i]) * (in[0][i - lag] - in[1][i - lag]);
             if (s > best) best = s, best_lag = lag;
         }
         EXPECT_EQ(best_lag, c.lag);

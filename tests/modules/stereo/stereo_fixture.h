@@ -42,13 +42,15 @@ using Signal = std::vector<float>;
 // A sine (amplitude a, phase p at sample 0).
 inline Signal sine(std::size_t length, double hz, double a, double rate = 44100.0, double p = 0.0) {
     Signal x(length);
-    for (std::size_t i = 0; i < length; ++i) x[i] = static_cast<float>(a * std::sin(kTwoPi * hz * i / rate + p));
+    for (std::size_t i = 0; i < length; ++i)
+        x[i] = static_cast<float>(a * std::sin(kTwoPi * hz * i / rate + p));
     return x;
 }
 // Amplitude of the component at `hz` over samples [from, from + count): the
 // least-squares fit of a cosine and a sine (exact for a steady tone over any
 // stretch, whole periods or not).
-inline double amplitude_at(const Signal& x, std::size_t from, std::size_t count, double hz, double rate = 44100.0) {
+inline double amplitude_at(const Signal& x, std::size_t from, std::size_t count, double hz,
+                           double rate = 44100.0) {
     double cc = 0.0, ss = 0.0, cs = 0.0, xc = 0.0, xs = 0.0;
     for (std::size_t i = from; i < from + count; ++i) {
         const double c = std::cos(kTwoPi * hz * i / rate), s = std::sin(kTwoPi * hz * i / rate);
@@ -120,13 +122,16 @@ protected:
         const float* s = format_.windows->synthesis_ratio;
         const std::size_t length = in.front().size();
         std::vector<Signal> out(in.size(), Signal(length, 0.0f));
-        for (std::size_t start = 0; start + static_cast<std::size_t>(N) <= length; start += static_cast<std::size_t>(H)) {
+        for (std::size_t start = 0; start + static_cast<std::size_t>(N) <= length;
+             start += static_cast<std::size_t>(H)) {
             for (std::size_t k = 0; k < in.size(); ++k)
-                for (int i = 0; i < N; ++i) channel(static_cast<int>(k))[i] = in[k][start + i] * u[i];
+                for (int i = 0; i < N; ++i)
+                    channel(static_cast<int>(k))[i] = in[k][start + i] * u[i];
             pool_->reset();
             stage();
             for (std::size_t k = 0; k < in.size(); ++k)
-                for (int i = 0; i < N; ++i) out[k][start + i] += channel(static_cast<int>(k))[i] * s[i];
+                for (int i = 0; i < N; ++i)
+                    out[k][start + i] += channel(static_cast<int>(k))[i] * s[i];
         }
         return out;
     }

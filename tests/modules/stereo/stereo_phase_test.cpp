@@ -25,7 +25,8 @@ StereoImageRecord neutral() {
 
 class StereoPhaseTest : public StereoTest {
 protected:
-    void run_block(StereoPhaseProcessor& p, const StereoImageRecord& r, int compare = 0, int loose = 0) {
+    void run_block(StereoPhaseProcessor& p, const StereoImageRecord& r, int compare = 0,
+                   int loose = 0) {
         StereoCall a = block_call<StereoCall>();
         a.compare = compare;
         a.loose_limit = loose;
@@ -46,11 +47,14 @@ protected:
     // do.
     void fill_related(int lag, double gain, uint32_t seed) {
         Rand15 rng(seed);
-        for (int i = 0; i < 4096; ++i) channel(0)[i] = static_cast<float>(6000.0 * (rng.next() / 16383.5 - 1.0));
+        for (int i = 0; i < 4096; ++i)
+            channel(0)[i] = static_cast<float>(6000.0 * (rng.next() / 16383.5 - 1.0));
         double nyquist = 0.0;
         for (int i = 0; i < 4096; ++i) nyquist += (i % 2 ? -1.0 : 1.0) * channel(0)[i] / 4096.0;
-        for (int i = 0; i < 4096; ++i) channel(0)[i] -= static_cast<float>((i % 2 ? -1.0 : 1.0) * nyquist);
-        for (int i = 0; i < 4096; ++i) channel(1)[i] = static_cast<float>(gain * channel(0)[(i - lag + 4096) % 4096]);
+        for (int i = 0; i < 4096; ++i)
+            channel(0)[i] -= static_cast<float>((i % 2 ? -1.0 : 1.0) * nyquist);
+        for (int i = 0; i < 4096; ++i)
+            channel(1)[i] = static_cast<float>(gain * channel(0)[(i - lag + 4096) % 4096]);
     }
     static Signal noise(std::size_t length, double a, uint32_t seed) {
         Rand15 rng(seed);
@@ -69,7 +73,8 @@ TEST_F(StereoPhaseTest, NothingAskedChangesNothing) {
     const std::vector<float> in = block_;
     run_block(p, neutral());
     for (int ch = 0; ch < 2; ++ch)
-        for (int i = 0; i < 4096; ++i) ASSERT_NEAR(channel(ch)[i], in[ch * kStride + i], 0.02) << ch << " " << i;
+        for (int i = 0; i < 4096; ++i)
+            ASSERT_NEAR(channel(ch)[i], in[ch * kStride + i], 0.02) << ch << " " << i;
     EXPECT_GT(p.image_stats[0], 0.05f);
     EXPECT_FLOAT_EQ(p.image_stats[0], p.image_stats[1]);
     EXPECT_GT(p.image_stats[2], 0.1f);
@@ -218,7 +223,8 @@ TEST_F(StereoPhaseTest, AzimuthFindsAndCorrectsAChannelDelay) {
     EXPECT_NEAR(slopes.back(), target, 0.00075);
     auto correlation = [&](const std::vector<Signal>& y, int lag) {
         double c = 0.0;
-        for (std::size_t i = length - 20 * 2048; i < length - 4096; ++i) c += double(y[0][i]) * y[1][i + lag];
+        for (std::size_t i = length - 20 * 2048; i < length - 4096; ++i)
+            c += double(y[0][i]) * y[1][i + lag];
         return c;
     };
     int best = -9;
@@ -284,7 +290,8 @@ TEST_F(StereoPhaseTest, ComparisonHoldsTheLevelToTheBlockBefore) {
             for (int i = 0; i < 4096; ++i) power_in += double(channel(ch)[i]) * channel(ch)[i];
         run_block(p, r, compare);
         for (int ch = 0; ch < 2; ++ch)
-            for (int i = 0; i < 4096; ++i) power[compare] += double(channel(ch)[i]) * channel(ch)[i];
+            for (int i = 0; i < 4096; ++i)
+                power[compare] += double(channel(ch)[i]) * channel(ch)[i];
         for (int s = 0; s < kScratchSlotCount; ++s) ASSERT_FALSE(pool_->in_use(s));
     }
     EXPECT_NEAR(power[0] / power_in, 1.15, 0.01);

@@ -20,7 +20,8 @@ protected:
     // A tone on exact bin `bin` of a 256-point frame, amplitude a, in
     // channel k of `x` (planar), `length` samples.
     static void tone(float* x, int k, int length, int bin, double a) {
-        for (int i = 0; i < length; ++i) x[k * kStride + i] = static_cast<float>(a * std::cos(kTwoPi * bin * i / 256.0 + 0.3));
+        for (int i = 0; i < length; ++i)
+            x[k * kStride + i] = static_cast<float>(a * std::cos(kTwoPi * bin * i / 256.0 + 0.3));
     }
     SubBandBlock guard_;
     std::vector<float> reference_ = std::vector<float>(8 * kStride, 0.0f);
@@ -45,11 +46,14 @@ TEST_F(SubBandBlockTest, ABinAboveTheReferenceIsHeldToItsLimit) {
             tone(block_.data(), k, 256, c.bin, 2000.0 * (k + 1));
         }
         guard_.loose_limit = c.loose;
-        guard_.limit_to_reference(&(*context_)[0], *pool_, block_.data(), reference_.data(), 8, 0, 0);
+        guard_.limit_to_reference(&(*context_)[0], *pool_, block_.data(), reference_.data(), 8, 0,
+                                  0);
         for (int k = 0; k < 2; ++k)
             for (int i = 1; i < 255; ++i)
-                ASSERT_NEAR(channel(k)[i], c.factor * 2000.0 * (k + 1) * std::cos(kTwoPi * c.bin * i / 256.0 + 0.3),
-                            0.01 * (k + 1))
+                ASSERT_NEAR(
+                    channel(k)[i],
+                    c.factor * 2000.0 * (k + 1) * std::cos(kTwoPi * c.bin * i / 256.0 + 0.3),
+                    0.01 * (k + 1))
                     << k << " " << i;
         for (int s = 0; s < kScratchSlotCount; ++s) ASSERT_FALSE(pool_->in_use(s));
     }
@@ -65,20 +69,24 @@ TEST_F(SubBandBlockTest, ABlockWithinItsReferencePassesAndShortBlocksAreLeft) {
     for (int k = 0; k < 2; ++k)
         for (int i = 0; i < 4096; ++i)
             reference_[k * kStride + i] = channel(k)[i] =
-                static_cast<float>(3000.0 * std::sin(kTwoPi * 440.0 * i / 44100.0 + k) + 800.0 * std::sin(kTwoPi * 5100.0 * i / 44100.0));
+                static_cast<float>(3000.0 * std::sin(kTwoPi * 440.0 * i / 44100.0 + k) +
+                                   800.0 * std::sin(kTwoPi * 5100.0 * i / 44100.0));
     const std::vector<float> in = block_;
     auto expect_unchanged = [&](const char* what) {
         SCOPED_TRACE(what);
         for (int k = 0; k < 2; ++k)
             for (int i = 0; i < 4096; ++i)
-                ASSERT_NEAR(channel(k)[i], in[k * kStride + i], i >= 256 && i < 3840 ? 0.2 : 8.0) << k << " " << i;
+                ASSERT_NEAR(channel(k)[i], in[k * kStride + i], i >= 256 && i < 3840 ? 0.2 : 8.0)
+                    << k << " " << i;
     };
-    guard_.limit_to_reference(&(*context_)[0], *pool_, block_.data(), reference_.data(), 12, 2048, 2048);
+    guard_.limit_to_reference(&(*context_)[0], *pool_, block_.data(), reference_.data(), 12, 2048,
+                              2048);
     expect_unchanged("equal to the reference");
     // A reference that is louder everywhere changes nothing either.
     block_ = in;
     for (float& v : reference_) v *= 3.0f;
-    guard_.limit_to_reference(&(*context_)[0], *pool_, block_.data(), reference_.data(), 12, 2048, 2048);
+    guard_.limit_to_reference(&(*context_)[0], *pool_, block_.data(), reference_.data(), 12, 2048,
+                              2048);
     expect_unchanged("below the reference");
     // Below order 8 the block is left as it is.
     std::fill(reference_.begin(), reference_.end(), 0.0f);
