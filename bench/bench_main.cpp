@@ -46,7 +46,7 @@
 #include "app/options.h"
 #include "app/settings_seam.h"
 #include "engine/fft_specs.h"
-#include "framework/stage_timer.h"
+#include "chain/stage_timer.h"
 #include "platform/clock.h"
 #include "presets/preset_catalogue.h"
 #include "processor/processing_engine.h"

@@ -2,13 +2,45 @@
 // table and the posting protocol the modules follow.
 #include <algorithm>
 
+#include "chain/processing_chain.h"
+#include "engine/error_slot.h"
 #include "framework/crash_guards.h"
-#include "framework/processing_chain.h"
+#include "platform/crash_guard.h"
 
 namespace vantrel {
 
 static_assert(kChainCount <= kDeclipLanes,
               "every chain needs a lane of its own in the declipper engines");
+static_assert(kCrashRingSize == kCrashRingLength);
+
+namespace {
+
+// The worker's job loop under its crash guard: a fault is reported and
+// counted, an exception recorded; either way the worker is restarted at
+// the chain's next block and its poster no longer waits for it.
+void run_worker_guarded(ProcessingChain& chain, WorkerSlot& slot) {
+    const int c = slot.chain;
+    const int w = slot.worker;
+    CrashInfo info;
+    const char* const started = chain.thread_names[c].load();
+    const char* name = started != nullptr ? started : kChainThreadName;
+    try {
+        if (run_guarded([&] { chain.chain_worker_loop(c, w); }, info)) return;
+        report_crash(name, info);
+        decide_crash(chain.crash_ring[c][w].data(), chain.ring_position[c][w],
+                     chain.crash_count[c][w]);
+    } catch (...) {
+        // The run cannot go on whole; the poster is freed as after a fault.
+        note_processing_failure(exception_text(name));
+    }
+    // Restart first: a poster that no longer waits for this worker prepares
+    // the chain's next block with the restart in view.
+    chain.restart[c][w].store(1);
+    slot.skip_wait.store(1);
+    slot.done.set();
+}
+
+}  // namespace
 
 void ProcessingChain::chain_worker_main(WorkerSlot* slot) {
     ProcessingChain* chain = slot->owner;

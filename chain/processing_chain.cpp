@@ -1,4 +1,4 @@
-#include "framework/processing_chain.h"
+#include "chain/processing_chain.h"
 
 #include <algorithm>
 #include <new>
@@ -7,6 +7,7 @@
 #include "engine/scratch_pool.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
+#include "chain/stage_timer.h"
 #include "platform/clock.h"
 
 namespace vantrel {
@@ -15,12 +16,6 @@ AffinityTable default_affinity_table() {
     AffinityTable table;
     table.fill(AffinityPair{kAffinityAllCores, kAffinityMaskAll});
     return table;
-}
-
-int32_t affinity_mask_for(int32_t code, int32_t mask) {
-    if (code == kAffinityAllCores) return kAffinityMaskAll;
-    if (code == kAffinityExplicitMask) return mask;
-    return static_cast<int32_t>(uint32_t{1} << (static_cast<uint32_t>(code) & 31u));
 }
 
 ChainRecord::~ChainRecord() {
@@ -341,6 +336,53 @@ void ProcessingChain::enter_section_no_wait(int c, int32_t section) {
 void ProcessingChain::release_pipeline() {
     pipeline_released.store(1);
     for (auto& e : pipeline_event) e.set();
+}
+
+// ------------------------------------------------------- the framework's chain
+
+void ProcessingChain::prepare_block(int c, const ChainBlockStart& start) {
+    block_sequence[static_cast<std::size_t>(c)] = start.sequence;
+    prepare_chain(c, start.pipeline_slot, start.format, start.channels, start.switches);
+}
+
+void ProcessingChain::run_prechain(int c, float* block) { prechain(c, block, nullptr); }
+
+void ProcessingChain::run_main_chain(int c, MainChainBlock& block) {
+    main_chain(c, block.block, block.alternate_a, &block.used_a, block.alternate_b, &block.used_b,
+               nullptr);
+}
+
+bool ProcessingChain::take_claim_failure(int c) {
+    ScratchPool* const block_pool = pool[static_cast<std::size_t>(c)];
+    return block_pool != nullptr && block_pool->take_claim_failure();
+}
+
+void ProcessingChain::release_block(int c) { signal_stage(c, kPipelineFinished); }
+
+void ProcessingChain::release_faulted_block(int c, int32_t pipeline_slot) {
+    chain_slot[static_cast<std::size_t>(c)].store(pipeline_slot);
+    signal_stage(c, kPipelineFinished);
+}
+
+MpxEncoder* ProcessingChain::multiplex_encoder(int c) {
+    return mpx[static_cast<std::size_t>(c)].get();
+}
+
+WorkTimer* ProcessingChain::work_timer() const { return stage_timer; }
+
+bool ProcessingChain::measures_output_power() const { return slots.bs412 != nullptr; }
+
+void ProcessingChain::measure_output_power(const OutputPowerBlock& output) {
+    Bs412Module& bs412 = *slots.bs412;
+    bs412.begin_power_block(output.sequence, output.rate);
+    int32_t frame = output.first_frame;
+    for (int32_t j = 0; j < output.frames; ++j) {
+        const float* f = output.ring + static_cast<std::size_t>(frame) *
+                                           static_cast<std::size_t>(output.frame_floats);
+        bs412.push_stereo_power(f[0], f[output.second_channel]);
+        if (++frame >= output.ring_frames) frame = 0;
+    }
+    bs412.end_power_block(output.sequence);
 }
 
 // ------------------------------------------------------------------ teardown

@@ -31,7 +31,9 @@
 #include "engine/engine_settings.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stage_call.h"
+#include "framework/block_chain.h"
 #include "framework/difference_monitor.h"
+#include "framework/framework.h"
 #include "modules/banddyn/band_container.h"
 #include "modules/banddyn/dynamics_bands.h"
 #include "modules/clip/clip.h"
@@ -81,14 +83,12 @@ inline constexpr int kThreadPlaces = 8;  // place 0 = chain thread, 1..7 = worke
 inline constexpr int kPipelineSlots = 8;
 inline constexpr int kCrashRingLength = 10;
 inline constexpr int32_t kPipelineFinished = 99;
-inline constexpr int32_t kAffinityMaskAll = -1;
 inline constexpr std::size_t kWorkerStackBytes = 64 * 1024;  // the platform raises it to its floor
 inline constexpr int32_t kChainBlockMemoryFloats = 1052800 / 4;
 inline constexpr int32_t kMultiplexTableFloats = 16384;
 inline constexpr int32_t kChainWorkBufferFloats = 36864;
 inline constexpr float kChainWorkBufferGuard = 9029.0f;
 inline constexpr int32_t kChainBlockBufferFloats = 65536;
-inline constexpr const char* kChainThreadName = "ProcessingChain Thread";
 
 // Job codes of the worker job table. A band container posts its split job
 // at its base + 1 and its band job at its base + 2; a clipper its second
@@ -123,10 +123,6 @@ inline const AffinityPair& affinity_pair(const AffinityTable& table, int chain, 
 
 // The engine's default table: code 1022 and mask -1 for every pair.
 AffinityTable default_affinity_table();
-
-// The thread mask an affinity code stands for: 1022 all processors (-1),
-// 1023 the pair's own mask, any other n the single processor n & 31.
-int32_t affinity_mask_for(int32_t code, int32_t mask);
 
 // One worker thread of a chain; also the thread's start argument.
 struct WorkerSlot {
@@ -278,7 +274,10 @@ struct ModuleSlots {
     std::array<ZeroedArray<float>, kChainCount> band_handover;
 };
 
-class ProcessingChain {
+// The chain the framework's threads run their blocks through (the
+// framework's BlockChain): the modules, their workers and the pipeline that
+// keeps consecutive blocks of different chains in order.
+class ProcessingChain final : public BlockChain {
 public:
     // Builds the chain-wide modules and chain 0 (whose seven workers start
     // here). The two middle words are not read. The settings may be null
@@ -314,7 +313,22 @@ public:
     void enter_section_no_wait(int c, int32_t section);
     // Frees every waiter of the pipeline for good (teardown of the
     // Framework that drives the chain threads).
-    void release_pipeline();
+    void release_pipeline() override;
+
+    // The framework's chain (block_chain.h): prepare_block stores the
+    // block's number and runs prepare_chain; the two runs are prechain and
+    // main_chain; a released block reports its progress finished.
+    void prepare_block(int c, const ChainBlockStart& start) override;
+    void run_prechain(int c, float* block) override;
+    void run_main_chain(int c, MainChainBlock& block) override;
+    bool take_claim_failure(int c) override;
+    void release_block(int c) override;
+    void release_faulted_block(int c, int32_t pipeline_slot) override;
+    MpxEncoder* multiplex_encoder(int c) override;
+    WorkTimer* work_timer() const override;
+    // BS.412 measures the multiplex power of the finished output.
+    bool measures_output_power() const override;
+    void measure_output_power(const OutputPowerBlock& output) override;
 
     // The stage sequences of a block (stage_drivers.cpp). The pre-chain
     // restores the input (noise reduction, declipping, dequantising,

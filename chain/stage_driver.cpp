@@ -1,6 +1,6 @@
 // The stage driver's helpers, the main chain's order of stage groups and
 // the chain's two entries.
-#include "framework/stage_driver.h"
+#include "chain/stage_driver.h"
 
 #include <algorithm>
 

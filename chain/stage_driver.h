@@ -19,9 +19,9 @@
 #include "engine/configuration.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
-#include "framework/processing_chain.h"
-#include "framework/stage_timer.h"
-#include "framework/stage_trace.h"
+#include "chain/processing_chain.h"
+#include "chain/stage_timer.h"
+#include "chain/stage_trace.h"
 
 namespace vantrel {
 

@@ -1,11 +1,11 @@
 // The stage timer's reading: readable stage names, the rows summed over the
 // chain threads and the table the benchmark prints.
-#include "framework/stage_timer.h"
+#include "chain/stage_timer.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "framework/stage_driver.h"
+#include "chain/stage_driver.h"
 
 namespace vantrel {
 
@@ -225,16 +225,9 @@ std::vector<StageTimer::WorkRow> StageTimer::work_rows() const {
     std::vector<WorkRow> rows;
     const int64_t n = blocks();
     for (int w = 0; w < kEngineWorkCount; ++w) {
-        int64_t ns = collect_[0][static_cast<std::size_t>(w)].ns +
-                     collect_[1][static_cast<std::size_t>(w)].ns;
-        int64_t count = collect_[0][static_cast<std::size_t>(w)].count +
-                        collect_[1][static_cast<std::size_t>(w)].count;
-        for (const ChainTimes& t : chains_) {
-            ns += t.work[static_cast<std::size_t>(w)].ns;
-            count += t.work[static_cast<std::size_t>(w)].count;
-        }
-        if (count == 0) continue;
-        rows.push_back({work_name(w), per_block(ns, n)});
+        const Cell total = work_total(static_cast<EngineWork>(w));
+        if (total.count == 0) continue;
+        rows.push_back({work_name(w), per_block(total.ns, n)});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const WorkRow& a, const WorkRow& b) {
         return a.us_per_block > b.us_per_block;

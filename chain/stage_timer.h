@@ -19,38 +19,21 @@
 #include <string>
 #include <vector>
 
-#include "framework/stage_trace.h"
+#include "chain/stage_trace.h"
+#include "framework/work_timer.h"
 
 namespace vantrel {
 
-// The engine's per-block work outside the stage drivers.
-enum class EngineWork : int32_t {
-    PrepareChain,      // chain thread: the block's pool, format and switch record
-    InputConversion,   // chain thread: the input into the processing format
-    OutputConversion,  // chain thread: the processed block into the output ports
-    OverlapAdd,        // collect thread: the chains' ports into the output rings
-    PowerMeasurement,  // collect thread: the BS.412 multiplex power of the output
-    Monitors,          // collect thread: taps, meters and analyser
-};
-inline constexpr int32_t kEngineWorkCount = 6;
-
-class StageTimer {
+class StageTimer : public WorkTimer {
 public:
-    static constexpr int kChains = 8;
     static constexpr int kSections = 32;  // pipeline section numbers 0..31 (0: none entered yet)
     static constexpr int kOps = 48;       // module operations 0..47 (StageOp)
-
-    struct Cell {
-        int64_t ns = 0;
-        int64_t count = 0;
-    };
 
     // One chain thread's times.
     struct alignas(64) ChainTimes {
         std::array<std::array<Cell, kOps>, kSections> op{};
         std::array<Cell, kSections> wait{};
         std::array<Cell, kSections> hold{};
-        std::array<Cell, kEngineWorkCount> work{};
         Cell busy;  // the pre-chain and main chain of each block; count: blocks
         // Where the chain's current block is.
         int32_t held = 0;         // the section the block holds
@@ -67,12 +50,6 @@ public:
         int64_t waited = 0;
         int32_t held = 0;
     };
-
-    static int64_t now() {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
 
     // ------------------------------------------------ the counting (hot path)
     void begin_block(int c) {
@@ -111,13 +88,6 @@ public:
         end_hold(t, at);
         t.held = static_cast<int32_t>(k);
         t.held_since = at;
-    }
-    void add_work(int c, EngineWork w, int64_t since) {
-        add_cell(chain(c).work[work_index(w)], since);
-    }
-    // The collect thread of framework `place` (0: the live one, 1: the two-chain one).
-    void add_collect_work(int place, EngineWork w, int64_t since) {
-        add_cell(collect_[place == 0 ? 0 : 1][work_index(w)], since);
     }
 
     // ------------------------------------------------------- the reading
@@ -167,23 +137,14 @@ private:
     static std::size_t section_index(int32_t s) {
         return s > 0 && s < kSections ? static_cast<std::size_t>(s) : 0;
     }
-    static std::size_t work_index(EngineWork w) {
-        const auto i = static_cast<std::size_t>(w);
-        return i < kEngineWorkCount ? i : kEngineWorkCount - 1;
-    }
     static void end_hold(ChainTimes& t, int64_t at) {
         if (t.held == 0) return;
         Cell& h = t.hold[static_cast<std::size_t>(t.held)];
         h.ns += at - t.held_since;
         ++h.count;
     }
-    static void add_cell(Cell& cell, int64_t since) {
-        cell.ns += now() - since;
-        ++cell.count;
-    }
 
     std::array<ChainTimes, kChains> chains_{};
-    alignas(64) std::array<std::array<Cell, kEngineWorkCount>, 2> collect_{};
 };
 
 }  // namespace vantrel

@@ -2,7 +2,7 @@
 // compressor (MB2), the multiband compressors MB3 and MB5 with "Dovo Duze"
 // (true bass) and "Deravovu Vorez" (absolute highs) at their places, the
 // lowpass LP ETC, the bass boost and the post highpass.
-#include "framework/stage_driver.h"
+#include "chain/stage_driver.h"
 
 namespace vantrel {
 

@@ -2,7 +2,7 @@
 // stereo pairs, the level budget of the dynamics stages with the
 // level-matched reference copy (ICN1), the bass AGC and the post-AGC
 // compressor.
-#include "framework/stage_driver.h"
+#include "chain/stage_driver.h"
 
 namespace vantrel {
 

@@ -3,7 +3,7 @@
 // second gain step (ICN2), the bass protection (ILDP), the second post
 // highpass (LP2 ETC), the late phase rotator, the emphasis filters, the
 // de-esser, the final stage (FC) and BS.412 stage 2.
-#include "framework/stage_driver.h"
+#include "chain/stage_driver.h"
 
 namespace vantrel {
 

@@ -3,7 +3,7 @@
 // stereo, the spike filters, the multipath stereo, the loudness and BS.412
 // drive, the clipper, the level steps) and the end of the chain with the
 // de-emphasised outputs.
-#include "framework/stage_driver.h"
+#include "chain/stage_driver.h"
 
 namespace vantrel {
 

@@ -3,7 +3,7 @@
 // the dequantiser), declipping, dequantising, delossifying with its hole
 // filler, FM hiss removal and the noise gate.
 #include "engine/block_helpers.h"
-#include "framework/stage_driver.h"
+#include "chain/stage_driver.h"
 
 namespace vantrel {
 

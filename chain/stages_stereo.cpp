@@ -2,7 +2,7 @@
 // short-latency phase rotator, the pre-gain; the phase rotator, the stereo
 // image, stereo boost, stereo delay and fake stereo; and "Zadozer
 // Edovovuz" (ND).
-#include "framework/stage_driver.h"
+#include "chain/stage_driver.h"
 
 namespace vantrel {
 

@@ -1,6 +1,6 @@
-#include "framework/statistics_sources.h"
+#include "chain/statistics_sources.h"
 
-#include "framework/processing_chain.h"
+#include "chain/processing_chain.h"
 
 namespace vantrel {
 

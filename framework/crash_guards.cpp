@@ -9,7 +9,6 @@
 
 #include "engine/error_slot.h"
 #include "framework/framework.h"
-#include "framework/processing_chain.h"
 #include "platform/clock.h"
 
 namespace vantrel {
@@ -26,17 +25,6 @@ const char* name_or(const char* name, const char* fallback) {
     return name != nullptr ? name : fallback;
 }
 
-// The failure text for the exception being handled (call inside a catch).
-std::string exception_text(const char* thread_name) {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        return std::string(thread_name) + ": " + e.what();
-    } catch (...) {
-        return std::string(thread_name) + ": unknown exception";
-    }
-}
-
 // Nothing will run the framework's loop again: the framework stops
 // producing and frees whoever waits on it, and the engine reports the
 // failure instead of waiting for ever.
@@ -48,8 +36,6 @@ void stop_producing(Framework& fw) {
 }
 
 }  // namespace
-
-static_assert(kCrashRingSize == kCrashRingLength);
 
 std::string format_crash_report(const char* thread_name, const CrashInfo& info,
                                 uint64_t offset_info) {
@@ -69,6 +55,16 @@ std::string format_crash_report(const char* thread_name, const CrashInfo& info,
                       "%s (Exception 0x%x at address 0x%llx). Offset-info: 0x%llx", name,
                       static_cast<unsigned>(info.code), address, offset);
     return text;
+}
+
+std::string exception_text(const char* thread_name) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return std::string(thread_name) + ": " + e.what();
+    } catch (...) {
+        return std::string(thread_name) + ": unknown exception";
+    }
 }
 
 int report_crash(const char* thread_name, const CrashInfo& info) {
@@ -129,10 +125,8 @@ void run_chain_guarded(Framework& fw, int c, const std::function<void()>& loop) 
         t_input_pending = false;
         // The blocks behind this one pass every section; the pipeline slot is
         // this block's even when the fault came before the chain was prepared.
-        if (ProcessingChain* pc = fw.block_params[c].chain) {
-            pc->chain_slot[c].store(fw.chain_fed_slot[c]);
-            pc->signal_stage(c, kPipelineFinished);
-        }
+        if (BlockChain* pc = fw.block_params[c].chain)
+            pc->release_faulted_block(c, fw.chain_fed_slot[c]);
         ev.output_ready.set();
         if (fw.stop.load()) return;
         // The thread itself goes on with the next block. A new thread made at
@@ -141,27 +135,6 @@ void run_chain_guarded(Framework& fw, int c, const std::function<void()>& loop) 
         // still running: that block would wait for a thread that is gone,
         // and every later block of the chain would be collected out of turn.
     }
-}
-
-void run_worker_guarded(ProcessingChain& chain, WorkerSlot& slot) {
-    const int c = slot.chain;
-    const int w = slot.worker;
-    CrashInfo info;
-    const char* name = name_or(chain.thread_names[c].load(), kChainThreadName);
-    try {
-        if (run_guarded([&] { chain.chain_worker_loop(c, w); }, info)) return;
-        report_crash(name, info);
-        decide_crash(chain.crash_ring[c][w].data(), chain.ring_position[c][w],
-                     chain.crash_count[c][w]);
-    } catch (...) {
-        // The run cannot go on whole; the poster is freed as after a fault.
-        note_processing_failure(exception_text(name));
-    }
-    // Restart first: a poster that no longer waits for this worker prepares
-    // the chain's next block with the restart in view.
-    chain.restart[c][w].store(1);
-    slot.skip_wait.store(1);
-    slot.done.set();
 }
 
 void chain_guard_block_begins() { t_input_pending = true; }

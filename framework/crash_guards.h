@@ -23,8 +23,6 @@
 namespace vantrel {
 
 class Framework;
-class ProcessingChain;
-struct WorkerSlot;
 
 inline constexpr int kCrashRingSize = 10;
 inline constexpr int32_t kCrashWindowMs = 600000;  // ten minutes
@@ -34,6 +32,10 @@ inline constexpr int32_t kCrashWindowMs = 600000;  // ten minutes
 // otherwise.
 std::string format_crash_report(const char* thread_name, const CrashInfo& info,
                                 uint64_t offset_info);
+
+// The text for the exception being handled on `thread_name` (called in a
+// catch block): the thread's name with the exception's text.
+std::string exception_text(const char* thread_name);
 
 // Writes the crash report into the ErrorSlot's message (without touching
 // its flags) and returns 1: run the handler.
@@ -51,10 +53,9 @@ void decide_crash(int32_t* ring, int32_t& position, int32_t& count);
 // the handler has run for a fault. An exception that leaves a loop (an
 // allocation failure above all) is recorded with note_processing_failure;
 // a chain or collect thread's framework then stops producing and frees its
-// waiters, a worker frees its poster as after a fault.
+// waiters. (A chain worker's guard is the chain's, on the same pieces.)
 void run_collect_guarded(Framework& fw, const std::function<void()>& loop);
 void run_chain_guarded(Framework& fw, int c, const std::function<void()>& loop);
-void run_worker_guarded(ProcessingChain& chain, WorkerSlot& slot);
 
 // Marks of the chain thread's progress through its block, read by its guard:
 // a block whose input was not taken yet has its input-taken event signalled

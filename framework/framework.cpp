@@ -10,7 +10,6 @@
 #include "engine/engine_settings.h"
 #include "engine/error_slot.h"
 #include "engine/spectral_filter_module.h"
-#include "framework/processing_chain.h"
 #include "platform/clock.h"
 
 namespace vantrel {

@@ -42,6 +42,7 @@
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
+#include "framework/block_chain.h"
 #include "platform/event.h"
 #include "platform/memory.h"
 #include "platform/real_fft.h"
@@ -50,7 +51,6 @@
 
 namespace vantrel {
 
-class ProcessingChain;
 class ProcessingEngine;
 class MpxEncoder;
 class RdsEncoder;
@@ -72,6 +72,7 @@ inline constexpr int32_t kOutputRings = 4;
 inline constexpr int32_t kFrameworkPipelineSlots = 8;
 inline constexpr std::size_t kFrameworkThreadStack = 64 * 1024;  // raised to the platform floor
 inline constexpr const char* kCollectThreadName = "Framework<LQLL>::Collect thread";
+inline constexpr const char* kChainThreadName = "ProcessingChain Thread";
 
 // The instance parameters of a framework.
 struct FrameworkShape {
@@ -192,8 +193,15 @@ struct DeliveredBlock {
 // The per-block values the feed side hands a chain with its block, taken
 // on the main thread at the hand-off (the engine rewrites the Framework's
 // own fields while chains run).
+//
+// Chain c reads its record until it has handed its outputs over, long
+// after it set `input_taken[c]` (which feed_block waits for before writing
+// the record again). What keeps the record valid for the whole block is the
+// order of the hand-off alone: the main thread waits for `delivered[c]`
+// (the collect thread took chain c's outputs, after the chain's last read
+// of the record) before it feeds chain c again. Nothing else guards it.
 struct ChainBlockParams {
-    ProcessingChain* chain = nullptr;
+    BlockChain* chain = nullptr;
     // The chain's switch record for this block (a copy of the engine's);
     // without one every stage is off.
     ChainConfig switches;
@@ -257,7 +265,9 @@ public:
     const int32_t ring_length;     // L
 
     float cycle_level = 1.0f;
-    ProcessingChain* chain = nullptr;
+    // The chain that works on the blocks (set by the engine; null: the
+    // blocks pass unchanged).
+    BlockChain* chain = nullptr;
     // The engine's switch record, copied into each block at its hand-off
     // (read on the feeding thread only; null: every stage off).
     const ChainConfig* switches = nullptr;

@@ -1,7 +1,7 @@
 // The chain thread's and the collect thread's loops. A chain thread takes
 // one block at a time: it describes the block's five streams, converts the
 // input to the processing format, runs the pre-chain and the main chain on
-// the ProcessingChain (whose pipeline keeps consecutive blocks of different
+// the chain (whose pipeline keeps consecutive blocks of different
 // chains in order), and, once the collect thread has taken its previous
 // outputs, converts the result into the output ports. The collect thread
 // overlap-adds the ports of every chain, strictly in chain order, into the
@@ -13,15 +13,12 @@
 #include "framework/chain_conversion.h"
 #include "framework/crash_guards.h"
 #include "framework/framework.h"
-#include "framework/processing_chain.h"
-#include "framework/stage_timer.h"
+#include "framework/work_timer.h"
 #include "platform/fpu.h"
 
 namespace vantrel {
 
 namespace {
-
-constexpr const char* kStageLabel = "Framework";
 
 // FFT order step of a rate factor: 1 -> 0, 2 -> 1, 4 -> 2, else -1.
 int32_t order_step(int32_t factor) {
@@ -45,21 +42,24 @@ constexpr int kRingSource[kOutputRings] = {0, 1, 3, 2};
 // (channel 0 twice for one channel), published under the block's number.
 int measured_ring(PowerFeed feed) { return feed == PowerFeed::ThirdOutput ? 2 : 0; }
 
-void measure_power(Bs412Module& bs412, const DeliveredBlock& d, const float* ring, int32_t first,
-                   int32_t length) {
+// One hop of the measured ring as the chain measures it: from the block's
+// delivery frame, channel 0 with channel 1 (the transmitter ring) or with
+// the last channel (the third output; channel 0 twice for one channel).
+OutputPowerBlock power_block(const DeliveredBlock& d, const float* ring, int32_t first,
+                             int32_t length) {
     const int r = measured_ring(d.power_feed);
     const int32_t channels = std::clamp(d.channels, 1, kFrameworkChannels);
     const int32_t size = std::clamp(d.size[r], 0, kChainBufferFloats);
-    const int32_t hop = size - std::clamp(d.overlap[r], 0, size);
-    const int32_t second = r == 0 ? std::min(channels - 1, 1) : channels - 1;
-    bs412.begin_power_block(d.sequence, d.power_rate);
-    int32_t frame = floor_mod(first, length);
-    for (int32_t j = 0; j < hop; ++j) {
-        const float* f = ring + static_cast<std::size_t>(frame) * kRingFrameFloats;
-        bs412.push_stereo_power(f[0], f[second]);
-        if (++frame >= length) frame = 0;
-    }
-    bs412.end_power_block(d.sequence);
+    OutputPowerBlock out;
+    out.ring = ring;
+    out.ring_frames = length;
+    out.frame_floats = kRingFrameFloats;
+    out.first_frame = floor_mod(first, length);
+    out.frames = size - std::clamp(d.overlap[r], 0, size);
+    out.second_channel = r == 0 ? std::min(channels - 1, 1) : channels - 1;
+    out.sequence = d.sequence;
+    out.rate = d.power_rate;
+    return out;
 }
 
 // Frames j0 .. j1 - 1 of a planar block (channels of kChainBufferFloats)
@@ -138,10 +138,10 @@ void Framework::chain_loop(int c) {
             const int32_t started_at = chain_block_start[c];
             const BlockConfig& g = chain_config[c];
             const ChainBlockParams& bp = block_params[c];
-            ProcessingChain* const pc = bp.chain;
-            StageTimer* const stage_timer =
-                pc != nullptr ? pc->stage_timer : nullptr;  // null on the processing road
-            int64_t since = stage_timer != nullptr ? StageTimer::now() : 0;
+            BlockChain* const pc = bp.chain;
+            WorkTimer* const stage_timer =
+                pc != nullptr ? pc->work_timer() : nullptr;  // null on the processing road
+            int64_t since = stage_timer != nullptr ? WorkTimer::now() : 0;
             auto& f = stream_formats[c];
             // The five streams; the single-sideband window shape comes from
             // the shared multiplex encoder (none yet: double sideband).
@@ -171,35 +171,35 @@ void Framework::chain_loop(int c) {
                 stage_timer->add_work(c, EngineWork::InputConversion, since);
             ev.input_taken.set();
             chain_guard_input_taken();
-            uint8_t flag_a = 0;
-            uint8_t flag_b = 0;
+            MainChainBlock main{processed, alternate_a, alternate_b};
             timers[c].start();
             if (pc != nullptr) {
-                if (stage_timer != nullptr) since = StageTimer::now();
-                pc->prepare_chain(c, slot, f[0].get(), bp.channels,
-                                  bp.has_switches ? &bp.switches : nullptr);
+                if (stage_timer != nullptr) since = WorkTimer::now();
+                ChainBlockStart start;
+                start.pipeline_slot = slot;
+                start.format = f[0].get();
+                start.channels = bp.channels;
+                start.switches = bp.has_switches ? &bp.switches : nullptr;
+                start.sequence = bp.sequence;
+                pc->prepare_block(c, start);
                 if (stage_timer != nullptr)
                     stage_timer->add_work(c, EngineWork::PrepareChain, since);
                 chain_block_test_point(c, 1);
-                pc->prechain(c, processed, kStageLabel);
+                pc->run_prechain(c, processed);
             }
             // The chain's clipper status for the transmitter conversion (no
             // clipper state yet).
             const uint8_t clip_status = 0;
             // The multiplex step is a no-op while the encoder is a stand-in.
             side_count = 0;
-            if (pc != nullptr) {
-                pc->block_sequence[static_cast<std::size_t>(c)] = bp.sequence;
-                pc->main_chain(c, processed, alternate_a, &flag_a, alternate_b, &flag_b,
-                               kStageLabel);
-            }
+            if (pc != nullptr) pc->run_main_chain(c, main);
             // A scratch claim of this block that the pool could not serve got
             // the shared fallback area, whose contents are not to be trusted:
             // the block's output is dropped (it comes out silent).
-            if (pc != nullptr && pc->pool[c] != nullptr && pc->pool[c]->take_claim_failure()) {
+            if (pc != nullptr && pc->take_claim_failure(c)) {
                 std::fill(processed, processed + kChainBlockFloats, 0.0f);
-                flag_a = 0;
-                flag_b = 0;
+                main.used_a = 0;
+                main.used_b = 0;
             }
             done[c].store(1);
             last_done.store(c);
@@ -208,22 +208,22 @@ void Framework::chain_loop(int c) {
             // rewritten once the collect thread took the previous ones.
             ev.collected.wait();
             if (stop.load()) return;
-            if (stage_timer != nullptr) since = StageTimer::now();
+            if (stage_timer != nullptr) since = WorkTimer::now();
             const bool transmitter = bp.transmitter != 0;
             if (transmitter)
-                convert_chain_output(*output_converter[c][0], *f[0], *f[1], *f[4], processed,
-                                     chain_output[c][0].get(), chain_output[c][1].get(),
-                                     bp.multiplex != 0, pc != nullptr ? pc->mpx[c].get() : nullptr,
-                                     clip_status != 0, bp.mpx_audio_share, bp.output1_flag != 0,
-                                     bp.channels, test_signals.get());
-            if (pc != nullptr) pc->signal_stage(c, kPipelineFinished);
+                convert_chain_output(
+                    *output_converter[c][0], *f[0], *f[1], *f[4], processed,
+                    chain_output[c][0].get(), chain_output[c][1].get(), bp.multiplex != 0,
+                    pc != nullptr ? pc->multiplex_encoder(c) : nullptr, clip_status != 0,
+                    bp.mpx_audio_share, bp.output1_flag != 0, bp.channels, test_signals.get());
+            if (pc != nullptr) pc->release_block(c);
             // The second and third outputs, from the alternates where the
             // main chain made them.
             convert_chain_output(*output_converter[c][3], *f[0], *f[1], *f[2],
-                                 flag_a ? alternate_a : processed, chain_output[c][2].get(),
+                                 main.used_a ? alternate_a : processed, chain_output[c][2].get(),
                                  nullptr, false, nullptr, false, 1.0f, false, bp.channels);
             convert_chain_output(*output_converter[c][2], *f[0], *f[1], *f[2],
-                                 flag_b ? alternate_b : processed, chain_output[c][3].get(),
+                                 main.used_b ? alternate_b : processed, chain_output[c][3].get(),
                                  nullptr, false, nullptr, false, 1.0f, false, bp.channels);
             if (stage_timer != nullptr)
                 stage_timer->add_work(c, EngineWork::OutputConversion, since);
@@ -286,14 +286,14 @@ void Framework::collect_loop() {
             const int32_t n = std::min(cycle_chains_chain, chain_capacity);
             cycle_chains_collect = n;
             if (n <= 0) continue;
-            StageTimer* const stage_timer =
-                chain != nullptr ? chain->stage_timer : nullptr;  // null on the processing road
+            WorkTimer* const stage_timer =
+                chain != nullptr ? chain->work_timer() : nullptr;  // null on the processing road
             for (int i = 0; i < n; ++i) {
                 collect_test_point(i);
                 // A copy: the chain rewrites its record once it is released.
                 const DeliveredBlock d = delivered_block[i];
                 const int32_t channel_count = std::clamp(d.channels, 0, kFrameworkChannels);
-                int64_t since = stage_timer != nullptr ? StageTimer::now() : 0;
+                int64_t since = stage_timer != nullptr ? WorkTimer::now() : 0;
                 // overlap-add into the rings, wrapping at the ring end.
                 for (int r = 0; r < kOutputRings; ++r) {
                     if (!d.fed[r]) continue;
@@ -314,17 +314,17 @@ void Framework::collect_loop() {
                 }
                 if (stage_timer != nullptr) {
                     stage_timer->add_collect_work(timer_place, EngineWork::OverlapAdd, since);
-                    since = StageTimer::now();
+                    since = WorkTimer::now();
                 }
                 // BS.412 measures the finished output before the chain may
                 // take its next block, so the chain's block kFeedLag blocks
                 // later always finds it measured.
                 if (d.power_feed != PowerFeed::None && chain != nullptr &&
-                    chain->slots.bs412 != nullptr) {
+                    chain->measures_output_power()) {
                     const int r = measured_ring(d.power_feed);
                     if (d.fed[r])
-                        measure_power(*chain->slots.bs412, d, output_rings[r].get(), delivery[i][r],
-                                      L);
+                        chain->measure_output_power(
+                            power_block(d, output_rings[r].get(), delivery[i][r], L));
                     if (stage_timer != nullptr)
                         stage_timer->add_collect_work(timer_place, EngineWork::PowerMeasurement,
                                                       since);
@@ -332,7 +332,7 @@ void Framework::collect_loop() {
                 events[i].collected.set();
                 events[i].delivered.set();
                 cycle_level = d.base_size == d.processing_size ? 1.0f : 0.99f;
-                if (stage_timer != nullptr) since = StageTimer::now();
+                if (stage_timer != nullptr) since = WorkTimer::now();
                 run_monitors(i, d);
                 if (stage_timer != nullptr)
                     stage_timer->add_collect_work(timer_place, EngineWork::Monitors, since);

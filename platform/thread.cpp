@@ -54,6 +54,12 @@ struct StartRecord {
 
 }  // namespace
 
+int32_t affinity_mask_for(int32_t code, int32_t mask) {
+    if (code == kAffinityAllCores) return kAffinityMaskAll;
+    if (code == kAffinityExplicitMask) return mask;
+    return static_cast<int32_t>(uint32_t{1} << (static_cast<uint32_t>(code) & 31u));
+}
+
 bool affinity_cpu_set(int code, uint32_t mask, cpu_set_t& out) {
     CPU_ZERO(&out);
     const cpu_set_t& all = process_affinity();

@@ -20,6 +20,11 @@ namespace vantrel {
 
 inline constexpr int kAffinityAllCores = 1022;
 inline constexpr int kAffinityExplicitMask = 1023;
+inline constexpr int32_t kAffinityMaskAll = -1;
+
+// The thread mask an affinity code stands for: 1022 all processors (-1),
+// 1023 the pair's own mask, any other n the single processor n & 31.
+int32_t affinity_mask_for(int32_t code, int32_t mask);
 
 enum class ThreadPriority { Idle, Lowest, BelowNormal, Normal, AboveNormal, Highest, TimeCritical };
 

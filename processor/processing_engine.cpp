@@ -10,7 +10,7 @@
 #include "engine/block_helpers.h"
 #include "engine/fft_specs.h"
 #include "modules/restore/delossifier.h"
-#include "framework/statistics_sources.h"
+#include "chain/statistics_sources.h"
 #include "platform/clock.h"
 #include "output/test_signal_generator.h"
 #include "platform/env.h"
@@ -335,7 +335,7 @@ void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, i
     // values.
     in_frame[c] = x;
     side_frame[c] = 0.0f;
-    publish(fw.chain, chain.get());
+    publish(fw.chain, static_cast<BlockChain*>(chain.get()));
     sample = out_frame[c];
     if (c == 1) pair_hand_off(fw);
 }

@@ -29,7 +29,7 @@
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
 #include "framework/framework.h"
-#include "framework/processing_chain.h"
+#include "chain/processing_chain.h"
 #include "mpx/mpx_encoder.h"
 #include "mpx/rds_encoder.h"
 #include "mpx/rds_settings.h"

@@ -4,7 +4,7 @@
 #   asan     the address and undefined-behaviour sanitizer build of the
 #            program and every test program, and all their tests;
 #   tsan     the thread sanitizer build of the threaded layers' test
-#            programs (platform, framework, processor), and their tests;
+#            programs (platform, framework, chain, processor), and their tests;
 #   release  the Release build of everything (program, benchmark, signal
 #            generator, test programs), and all tests;
 #   fuzz     the clang fuzz build of the input readers' harnesses, and a
@@ -25,7 +25,7 @@ logs="$here/build/logs"
 rm -rf "$logs"
 mkdir -p "$logs"
 start=$(date +%s)
-threaded_layers=(platform framework processor)
+threaded_layers=(platform framework chain processor)
 
 # The sanitizers' reports need only line tables (-g1), which compile faster.
 # Further arguments go to cmake.

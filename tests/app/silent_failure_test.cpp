@@ -26,7 +26,7 @@
 #include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
 #include "framework/crash_guards.h"
-#include "framework/processing_chain.h"
+#include "chain/processing_chain.h"
 #include "processor/processing_engine.h"
 #include "tests/app/failing_allocations.h"
 #include "tests/app/r128_reference.h"

@@ -16,7 +16,7 @@
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
-#include "framework/processing_chain.h"
+#include "chain/processing_chain.h"
 #include "modules/level/ag2_module.h"
 #include "modules/level/ag_module.h"
 #include "modules/level/fft_filter_module.h"

@@ -11,9 +11,9 @@
 
 #include "engine/engine_settings.h"
 #include "engine/stream_format.h"
-#include "framework/processing_chain.h"
+#include "chain/processing_chain.h"
 #include "platform/clock.h"
-#include "tests/framework/job_recorder.h"
+#include "tests/chain/job_recorder.h"
 
 namespace vantrel {
 namespace {

@@ -19,8 +19,8 @@
 #include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "framework/framework.h"
-#include "framework/processing_chain.h"
-#include "tests/framework/job_recorder.h"
+#include "chain/processing_chain.h"
+#include "tests/chain/job_recorder.h"
 #include "platform/clock.h"
 
 namespace vantrel {

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <utility>
 
-#include "framework/processing_chain.h"
+#include "chain/processing_chain.h"
 
 namespace vantrel {
 

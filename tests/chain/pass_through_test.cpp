@@ -15,7 +15,7 @@
 #include "engine/fft_specs.h"
 #include "engine/stream_format.h"
 #include "framework/framework.h"
-#include "framework/processing_chain.h"
+#include "chain/processing_chain.h"
 #include "platform/clock.h"
 
 namespace vantrel {

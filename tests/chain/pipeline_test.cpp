@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/engine_settings.h"
-#include "framework/processing_chain.h"
+#include "chain/processing_chain.h"
 #include "platform/clock.h"
 
 namespace vantrel {

@@ -1,4 +1,4 @@
-#include "framework/processing_chain.h"
+#include "chain/processing_chain.h"
 
 #include <gtest/gtest.h>
 

@@ -17,8 +17,8 @@
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "framework/difference_monitor.h"
-#include "framework/processing_chain.h"
-#include "framework/stage_trace.h"
+#include "chain/processing_chain.h"
+#include "chain/stage_trace.h"
 #include "tests/engine/assert_log.h"
 
 namespace vantrel {

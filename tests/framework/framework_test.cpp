@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/engine_settings.h"
-#include "framework/processing_chain.h"
+#include "framework/block_chain.h"
 #include "platform/clock.h"
 
 namespace vantrel {
@@ -251,11 +253,96 @@ TEST(FrameworkHandOff, StopMakesAPendingHandOffReturnUntouched) {
     EXPECT_EQ(fw.chain_input[0][0], 0.0f);
 }
 
+// A chain that writes down what the framework asks of it, per chain thread,
+// and marks every block it runs (its first sample becomes the block's number
+// plus one), with claim failures on the blocks it is told.
+class RecordingChain final : public BlockChain {
+public:
+    void prepare_block(int c, const ChainBlockStart& start) override {
+        note(c, "prepare " + std::to_string(start.sequence));
+        std::lock_guard<std::mutex> lock(mutex_);
+        sequence_[static_cast<std::size_t>(c)] = start.sequence;
+    }
+    void run_prechain(int c, float*) override { note(c, "prechain"); }
+    void run_main_chain(int c, MainChainBlock& block) override {
+        note(c, "main");
+        std::lock_guard<std::mutex> lock(mutex_);
+        block.block[0] = static_cast<float>(sequence_[static_cast<std::size_t>(c)] + 1);
+    }
+    bool take_claim_failure(int c) override {
+        note(c, "claims");
+        std::lock_guard<std::mutex> lock(mutex_);
+        return sequence_[static_cast<std::size_t>(c)] == failing_block;
+    }
+    void release_block(int c) override { note(c, "release"); }
+    void release_faulted_block(int c, int32_t) override { note(c, "faulted"); }
+    void release_pipeline() override {}
+    MpxEncoder* multiplex_encoder(int) override { return nullptr; }
+    WorkTimer* work_timer() const override { return nullptr; }
+    bool measures_output_power() const override { return false; }
+    void measure_output_power(const OutputPowerBlock&) override {}
+
+    std::vector<std::string> calls(int c) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return calls_[static_cast<std::size_t>(c)];
+    }
+    int64_t failing_block = -1;
+
+private:
+    void note(int c, std::string what) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        calls_[static_cast<std::size_t>(c)].push_back(std::move(what));
+    }
+    std::mutex mutex_;
+    std::array<std::vector<std::string>, kMaxFrameworkChains> calls_;
+    std::array<int64_t, kMaxFrameworkChains> sequence_{};
+};
+
+TEST(FrameworkChain, EachBlockIsPreparedRunAndReleasedInOrderOnItsChain) {
+    RecordingChain chain;
+    {
+        Framework fw(kShortRingLive);
+        small_blocks(fw);
+        fw.chain = &chain;
+        fw.chain_count = 2;
+        for (int k = 0; k < 6; ++k) {
+            fw.block_start = 512 * k;
+            hand_off(fw);
+        }
+    }  // the threads have ended (the last block may have stopped half-way)
+    for (int c = 0; c < 2; ++c) {
+        const std::vector<std::string> calls = chain.calls(c);
+        // Each chain's first two blocks were collected before the last hand-off.
+        ASSERT_GE(calls.size(), 10u) << "chain " << c;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            // Chains take the blocks in turn: chain c gets blocks c, c + 2, ...
+            const std::size_t block = 2 * (i / 5) + static_cast<std::size_t>(c);
+            const std::string expected[] = {"prepare " + std::to_string(block), "prechain", "main",
+                                            "claims", "release"};
+            EXPECT_EQ(calls[i], expected[i % 5]) << "chain " << c << " block " << block;
+        }
+    }
+}
+
+TEST(FrameworkChain, ABlockWithAFailedScratchClaimComesOutSilent) {
+    RecordingChain chain;
+    chain.failing_block = 2;
+    Framework fw(kShortRingLive);
+    small_blocks(fw);
+    fw.chain = &chain;
+    for (int k = 0; k < 4; ++k) {
+        fw.block_start = 512 * k;
+        hand_off(fw);
+        // One chain: the block is collected before the next hand-off, and
+        // its processed block still holds what the chain left in it.
+        const float first = fw.out_block[0][0][0];
+        EXPECT_EQ(first, k == 2 ? 0.0f : static_cast<float>(k + 1)) << "block " << k;
+    }
+}
+
 TEST(FrameworkLifetime, ConstructAndDestroyManyTimes) {
-    ChainSettings settings;
-    const AffinityTable table = default_affinity_table();
     for (int i = 0; i < kRounds; ++i) {
-        ProcessingChain chain(&table, 0, 0, &settings);
+        RecordingChain chain;
         auto second = std::make_unique<Framework>(kTwoChainFramework);
         auto first = std::make_unique<Framework>(kLiveFramework);
         first->chain = &chain;

@@ -10,7 +10,7 @@
 #include "engine/fft_specs.h"
 #include "engine/error_slot.h"
 #include "framework/crash_guards.h"
-#include "framework/processing_chain.h"
+#include "chain/processing_chain.h"
 #include "mpx/rds_encoder.h"
 #include "platform/env.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/fft_specs.h"
-#include "framework/stage_driver.h"
-#include "framework/stage_timer.h"
+#include "chain/stage_driver.h"
+#include "chain/stage_timer.h"
 #include "tests/app/engine_feed.h"
 #include "tests/processor/chain_count_check.h"
 

@@ -1,0 +1,84 @@
+#pragma once
+// What the framework asks of the processing chain that works on its blocks.
+// The chain layer implements it; the framework knows no module behind it.
+// Per block, chain thread `chain` calls, in this order: prepare_block,
+// run_prechain, run_main_chain, take_claim_failure and release_block (or,
+// when the block faulted, release_faulted_block from its crash guard). The
+// collect thread measures the output power; release_pipeline is the
+// framework's teardown.
+
+#include <cstdint>
+
+namespace vantrel {
+
+struct ChainConfig;
+struct StreamFormat;
+class MpxEncoder;
+class WorkTimer;
+
+// What a chain needs to set up for one block.
+struct ChainBlockStart {
+    int32_t pipeline_slot = 0;              // the block's slot of the pipeline between the chains
+    StreamFormat* format = nullptr;         // the processing format of the block
+    int32_t channels = 2;                   // channels of the block (threads per chain)
+    const ChainConfig* switches = nullptr;  // the block's switch record (null: every stage off)
+    int64_t sequence = 0;                   // the block's number in the stream
+};
+
+// The main chain's block and its two alternate outputs; the chain marks
+// which alternate it filled.
+struct MainChainBlock {
+    float* block = nullptr;
+    float* alternate_a = nullptr;
+    float* alternate_b = nullptr;
+    uint8_t used_a = 0;
+    uint8_t used_b = 0;
+};
+
+// One hop of finished output in an output ring (frames of `frame_floats`
+// floats, wrapping at `ring_frames`), measured under the block's number.
+struct OutputPowerBlock {
+    const float* ring = nullptr;
+    int32_t ring_frames = 0;
+    int32_t frame_floats = 0;
+    int32_t first_frame = 0;
+    int32_t frames = 0;
+    int32_t second_channel = 1;  // the channel measured with channel 0
+    int64_t sequence = 0;
+    float rate = 0.0f;  // of the ring (Hz)
+};
+
+class BlockChain {
+public:
+    // Builds the chain on its first block, applies the thread set-up and
+    // stores the block's format, pool, channels and switch record.
+    virtual void prepare_block(int chain, const ChainBlockStart& start) = 0;
+    // The restoration stages ahead of the main chain, in place.
+    virtual void run_prechain(int chain, float* block) = 0;
+    // The processing stages, in place, with the alternate outputs.
+    virtual void run_main_chain(int chain, MainChainBlock& block) = 0;
+    // Whether a scratch claim of the block got no memory of its own (its
+    // output is not to be trusted); clears the mark.
+    virtual bool take_claim_failure(int chain) = 0;
+    // The block has left the chain: the blocks behind it pass every
+    // pipeline section.
+    virtual void release_block(int chain) = 0;
+    // The same for a block whose thread faulted, before or after its
+    // preparation: it held pipeline slot `pipeline_slot`.
+    virtual void release_faulted_block(int chain, int32_t pipeline_slot) = 0;
+    // Frees every waiter of the pipeline for good (teardown).
+    virtual void release_pipeline() = 0;
+    // The chain's own multiplex encoder (null: none).
+    virtual MpxEncoder* multiplex_encoder(int chain) = 0;
+    // Where the framework adds its work (null on the processing road).
+    virtual WorkTimer* work_timer() const = 0;
+    // Whether the chain measures the output's multiplex power, and the
+    // measurement of one hop of output (collect thread).
+    virtual bool measures_output_power() const = 0;
+    virtual void measure_output_power(const OutputPowerBlock& output) = 0;
+
+protected:
+    ~BlockChain() = default;
+};
+
+}  // namespace vantrel
