@@ -112,10 +112,6 @@ void scale_dc_pair(SpectralFilterModule& m, const BandWindowShape& s) {
     m.frame_mean[1] *= s.dc_factor;
 }
 
-void band_window_step(SpectralFilterModule& module, float* spectrum) {
-    apply_band_window(module, spectrum);
-}
-
 // Fast paths: the interleaved block as one real signal of 2N samples; bin k
 // and bin N - k of its spectrum lie at the frequency of bin k of the block's
 // N-point transform.
@@ -188,8 +184,6 @@ void apply_band_window(SpectralFilterModule& m, float* spectrum) {
     });
     scale_dc_pair(m, s);
 }
-
-void install_band_window_step() { spectral_filter_steps().apply_band_window = &band_window_step; }
 
 void split_bands(SpectralFilterModule& m, const ModuleContextPair* context, float* band_buffer,
                  float* spectrum_buffer, float* block, float* out1, float* out2, int32_t frames,

@@ -21,14 +21,10 @@ namespace vantrel {
 
 // Multiplies an interleaved stereo spectrum (bins 0 .. N/2, four floats per
 // bin) in place by the window of the module's band settings, at the module's
-// rate, order and hop. Bins 0 .. N/2 - 1 are shaped; bin N/2 only by a skirt
+// rate, order and hop (the band window of every SpectralFilterModule's
+// streaming block). Bins 0 .. N/2 - 1 are shaped; bin N/2 only by a skirt
 // at or above half the rate.
 void apply_band_window(SpectralFilterModule& module, float* spectrum);
-
-// Installs apply_band_window as the band-window step of every
-// SpectralFilterModule (its streaming mode). Call once at start-up, before
-// any processing thread runs.
-void install_band_window_step();
 
 // Block modes of split_bands.
 enum SplitMode : int32_t {

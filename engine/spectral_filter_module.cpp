@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/band_splitter.h"
 #include "platform/memory.h"
 
 namespace vantrel {
@@ -22,14 +23,7 @@ void free_floats(float*& p) {
 
 }  // namespace
 
-SpectralFilterSteps& spectral_filter_steps() {
-    static SpectralFilterSteps steps{&standin_apply_band_window, &standin_synthesise};
-    return steps;
-}
-
-void standin_apply_band_window(SpectralFilterModule&, float*) {}
-
-void standin_synthesise(SpectralFilterModule& m, float* spectrum, float* tail, int32_t, int32_t) {
+void synthesise_block(SpectralFilterModule& m, float* spectrum, float* tail) {
     if (spectrum == nullptr || tail == nullptr || m.block_memory == nullptr || m.ring == nullptr ||
         m.window == nullptr || m.ring_size <= 0)
         return;
@@ -158,12 +152,10 @@ void SpectralFilterModule::process_block() {
     if (spectrum == nullptr || previous_tail == nullptr || block_memory == nullptr) return;
     analyse(previous_tail, spectrum, decimation_shift);
     apply_band_window(spectrum);
-    spectral_filter_steps().synthesise(*this, spectrum, synthesis_tail, 1, synthesis_argument);
+    synthesise_block(*this, spectrum, synthesis_tail);
 }
 
-void SpectralFilterModule::apply_band_window(float* s) {
-    spectral_filter_steps().apply_band_window(*this, s);
-}
+void SpectralFilterModule::apply_band_window(float* s) { vantrel::apply_band_window(*this, s); }
 
 void SpectralFilterModule::analyse(float* tail, float* s, int32_t shift) {
     if (tail == nullptr || s == nullptr || block_memory == nullptr || window == nullptr ||

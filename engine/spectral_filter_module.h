@@ -44,26 +44,12 @@ struct SpectralFilterSetting {
 
 class SpectralFilterModule;
 
-// The two steps of the block that other parts of the system supply: the band
-// window (level stages) and the resynthesis into the ring (input
-// restoration). Install them before any processing thread starts; until then
-// the stand-ins below serve.
-struct SpectralFilterSteps {
-    void (*apply_band_window)(SpectralFilterModule& module, float* spectrum);
-    void (*synthesise)(SpectralFilterModule& module, float* spectrum, float* tail, int32_t flag,
-                       int32_t argument);
-};
-SpectralFilterSteps& spectral_filter_steps();
-
-// Stand-in band window: leaves the spectrum as it is (a flat pass band).
-void standin_apply_band_window(SpectralFilterModule& module, float* spectrum);
-// Stand-in resynthesis: inverse FFT of the stereo spectrum (sample-and-hold
-// with 1 / 2^shift scale under decimation), the frame means put back with the
-// fade weights, then the overlap-add of the previous tail and push_count
-// values into the ring at ring_pos. With a flat spectrum the module returns
-// its input N pairs later.
-void standin_synthesise(SpectralFilterModule& module, float* spectrum, float* tail, int32_t flag,
-                        int32_t argument);
+// The resynthesis of a filtered block into the module's ring: inverse FFT
+// of the stereo spectrum (sample-and-hold with 1 / 2^shift scale under
+// decimation), the frame means put back with the fade weights, then the
+// overlap-add of the previous tail and push_count values into the ring at
+// ring_pos. With a flat spectrum the module returns its input N pairs later.
+void synthesise_block(SpectralFilterModule& module, float* spectrum, float* tail);
 
 // An overlapping FFT band filter on stereo pairs (or a value and a constant):
 // it passes the band its BandWindowSettings describe and, through

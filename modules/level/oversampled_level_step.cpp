@@ -9,6 +9,7 @@
 #include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
 #include "engine/window_set.h"
+#include "mpx/composite_encoder.h"
 
 namespace vantrel {
 
@@ -114,15 +115,11 @@ void HardLimiter::level_step(const LevelStepCall& call) {
         call.signal, &upsampler, call.block.channels, call.composite != 0 ? 1 : 0, nullptr, toggle);
 }
 
-CompositeEncoderStep& composite_encoder_step() {
-    static CompositeEncoderStep step;
-    return step;
-}
-
 void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& fields,
                                 const ModuleContextPair& context, const StreamFormat& format,
                                 float* block, SpectralFilterModule* upsampler, int32_t channels,
-                                uint8_t multiplex_mode, MpxEncoder* encoder, uint8_t& order_flag) {
+                                uint8_t multiplex_mode, CompositeEncoder* encoder,
+                                uint8_t& order_flag) {
     module.attach_context(context);
     const int32_t o = format.order;
     const int32_t n = format.size;
@@ -150,11 +147,9 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
         return downward;
     };
 
-    const CompositeEncoderStep& step = composite_encoder_step();
     const bool can_oversample = upsampler != nullptr && holds_spectrum(*upsampler, 0, o + 2);
-    const bool composite = multiplex_mode != 0 && encoder != nullptr &&
-                           step.encode_composite != nullptr && channels >= 2 && can_oversample &&
-                           holds_spectrum(*upsampler, 1, o + 4);
+    const bool composite = multiplex_mode != 0 && encoder != nullptr && channels >= 2 &&
+                           can_oversample && holds_spectrum(*upsampler, 1, o + 4);
     // Without the multiplex encoder the multiplex mode limits the channels'
     // own inter-sample peaks.
     const bool oversample = (fields.oversample != 0 || multiplex_mode != 0) && can_oversample;
@@ -170,10 +165,9 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
             fft_upsample(*upsampler, &context, channel(c), o, c == 0 ? left : right, o + 2, 0);
         }
         // The composite over the left part.
-        const uint8_t switch_byte =
-            step.quadrature_switch != nullptr ? step.quadrature_switch(*encoder) : 0;
+        const uint8_t switch_byte = encoder->quadrature_switch();
         const uint8_t quadrature = (fields.quadrature_insert != 0 && switch_byte != 0) ? 1 : 0;
-        step.encode_composite(*encoder, 3, left, right, n, 4, quadrature);
+        encoder->encode_composite(3, left, right, n, 4, quadrature);
         // 16 values per frame.
         fft_upsample(*upsampler, &context, left, o + 2, area, o + 4, 1);
         const bool full = !(fields.composite_depth < 1.0f);

@@ -22,7 +22,7 @@
 
 namespace vantrel {
 
-class MpxEncoder;
+class CompositeEncoder;
 
 inline constexpr int32_t kOversampleRightOffset = 18432;
 inline constexpr int32_t kHardLimitTableFloats = 65568;
@@ -75,20 +75,6 @@ struct HardLimitFields {
     uint8_t quadrature_insert = 0;  // handed to the multiplex encoder with its own switch
 };
 
-// SEAM: the FM multiplex encoder belongs to the multiplex layer, which the
-// modules do not link. It installs its composite operation here before any
-// chain thread starts. Until then (or with no encoder passed) the multiplex
-// mode limits each channel on its own 4x oversampled peaks instead.
-struct CompositeEncoderStep {
-    // Turns the 4x oversampled pair into the multiplex composite over
-    // `left` (mode 3: whole block; `frames` frames, `factor` 4).
-    void (*encode_composite)(MpxEncoder& encoder, int32_t mode, float* left, float* right,
-                             int32_t frames, int32_t factor, uint8_t quadrature_insert) = nullptr;
-    // The encoder's own quadrature switch byte.
-    uint8_t (*quadrature_switch)(const MpxEncoder& encoder) = nullptr;
-};
-CompositeEncoderStep& composite_encoder_step();
-
 // Keeps every frame's peak (its sample, its 4x oversampled inter-sample
 // peak, or the peak of the FM multiplex built from channels 0 and 1) under
 // full scale: the gain falls at once to what each frame needs and moves by
@@ -97,11 +83,15 @@ CompositeEncoderStep& composite_encoder_step();
 // peak it already descends at it. Multiplies `channels` planar channels
 // (4608 floats apart, n frames each) in place; nothing carries over between
 // blocks but the order flag, which every channel loop inverts. Gains are
-// taken from the format's pool under "levels_mus" and given back.
+// taken from the format's pool under "levels_mus" and given back. The
+// multiplex mode limits the composite `encoder` builds; with no encoder
+// (none reaches the chain's stage calls yet) it limits each channel's own
+// oversampled peaks.
 void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& fields,
                                 const ModuleContextPair& context, const StreamFormat& format,
                                 float* block, SpectralFilterModule* upsampler, int32_t channels,
-                                uint8_t multiplex_mode, MpxEncoder* encoder, uint8_t& order_flag);
+                                uint8_t multiplex_mode, CompositeEncoder* encoder,
+                                uint8_t& order_flag);
 
 // A hard limiter of the chain output (the level module of an output, or the
 // hard-limit level of the chain): holds every frame's peak under full scale

@@ -14,10 +14,6 @@ constexpr double kTwoPi = 6.283185307179586476925286766559;
 
 class SpectralFilter : public WithFftSpecs {
 protected:
-    void TearDown() override {
-        spectral_filter_steps() = saved_;
-        WithFftSpecs::TearDown();
-    }
     // Streams interleaved `x` through `m`, one value at a time.
     static std::vector<float> stream(SpectralFilterModule& m, const std::vector<float>& x) {
         std::vector<float> out(x.size());
@@ -40,7 +36,6 @@ protected:
         return x;
     }
     OwnedModuleContext ctx;
-    SpectralFilterSteps saved_ = spectral_filter_steps();
 };
 
 TEST_F(SpectralFilter, FlatBandReconstructsTheInputOneFrameAndOneBlockLater) {
@@ -71,28 +66,19 @@ TEST_F(SpectralFilter, FlatBandReconstructsTheInputOneFrameAndOneBlockLater) {
     }
 }
 
-// A band window that keeps the bins below a cut and removes the rest, to see
-// that the spectrum the filter hands on has each channel's bins in place.
-int g_cut_bin = 0;
-int g_window_calls = 0;
-void lowpass_window(SpectralFilterModule& m, float* s) {
-    ++g_window_calls;
-    for (int k = g_cut_bin; k <= m.half_size; ++k)
-        for (int j = 0; j < 4; ++j) s[4 * k + j] = 0.0f;
-}
-
-TEST_F(SpectralFilter, BandWindowSeamShapesBothChannels) {
-    spectral_filter_steps().apply_band_window = &lowpass_window;
-    g_window_calls = 0;
+// The streaming block runs the module's band window: a low-pass at 2 kHz
+// keeps each channel's tones below it in place and removes the one above.
+TEST_F(SpectralFilter, TheBandWindowShapesBothChannels) {
     auto* m = new SpectralFilterModule(14, 0, 0, 0, 0);
     m->attach_context(ctx[0]);
     m->set_fft_order_subblocks(12);  // N = 4096, hop 2048
     const int n = m->fft_size;
     const double rate = 48000.0;
-    g_cut_bin = static_cast<int>(2000.0 * n / rate);  // cut at 2 kHz
+    m->rate = static_cast<float>(rate);
+    m->band_window->upper_ramp_start = 1900.0f;  // falls from 1.9 to 2 kHz
+    m->band_window->upper_edge = 2000.0f;
     auto x = programme(8 * n, rate);
     auto y = stream(*m, x);
-    EXPECT_GT(g_window_calls, 0);
     // Expected: left keeps its tone and DC, right keeps 97 Hz and loses 5 kHz.
     const int delay = 2 * n;
     double worst = 0.0;
@@ -106,6 +92,40 @@ TEST_F(SpectralFilter, BandWindowSeamShapesBothChannels) {
     // The 5 kHz tone (0.2) is gone except for the leakage of the fades.
     EXPECT_LT(worst, 0.01);
     delete m;
+}
+
+// The side channels' band filter as the configuration sets it: a pass band
+// 250 Hz either side of the subcarrier, with the steep lower skirt. The
+// subcarrier comes through in place; programme far below it does not.
+TEST_F(SpectralFilter, TheSideChannelBandKeepsTheSubcarrierAndDropsWhatLiesBelow) {
+    SpectralFilterModule m(14, 0, 0, 0, 0);
+    m.attach_context(ctx[0]);
+    m.set_fft_order_subblocks(12);  // N = 4096, hop 2048
+    const int n = m.fft_size;
+    const double rate = 48000.0;
+    const double carrier = 5000.0;
+    m.rate = static_cast<float>(rate);
+    m.band_window->upper_edge = static_cast<float>(carrier + 250.0);
+    m.band_window->lower_edge = static_cast<float>(carrier - 250.0);
+    m.band_window->lower_edge_on = 1;
+    // Left the subcarrier with a 440 Hz tone beside it; right the constant
+    // the engine streams as the second value of each pair.
+    std::vector<float> x(static_cast<std::size_t>(16 * n));
+    for (int i = 0; i < 8 * n; ++i) {
+        const double t = i / rate;
+        x[2 * i] = static_cast<float>(0.3 * std::sin(kTwoPi * carrier * t) +
+                                      0.3 * std::sin(kTwoPi * 440.0 * t));
+        x[2 * i + 1] = 1.0f;
+    }
+    auto y = stream(m, x);
+    const int delay = 2 * n;
+    double worst = 0.0;
+    for (size_t i = 4 * n + delay; i < y.size(); i += 2) {
+        const double t = ((i - delay) / 2) / rate;
+        worst = std::max(worst, std::fabs(y[i] - 0.3 * std::sin(kTwoPi * carrier * t)));
+    }
+    // The 440 Hz tone (0.3) is gone but for the leakage of the fades.
+    EXPECT_LT(worst, 0.01);
 }
 
 TEST_F(SpectralFilter, DecimatedAnalysisKeepsTheLevelOfALowTone) {

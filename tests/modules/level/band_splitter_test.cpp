@@ -202,9 +202,7 @@ TEST_F(BandSplitter, RawSpectrumModeWithComplement) {
     }
 }
 
-TEST_F(BandSplitter, InstalledStepShapesTheStreamingFilter) {
-    const SpectralFilterSteps saved = spectral_filter_steps();
-    install_band_window_step();
+TEST_F(BandSplitter, TheStreamingFilterRunsTheBandWindow) {
     auto m = make(12, 44100.0f);
     m->band_window->upper_ramp_start = 150.0f;
     m->band_window->upper_edge = 250.0f;
@@ -213,7 +211,6 @@ TEST_F(BandSplitter, InstalledStepShapesTheStreamingFilter) {
     m->apply_band_window(s.get());
     EXPECT_EQ(s[4 * 10], 1.0f);
     EXPECT_EQ(s[4 * 100], 0.0f);
-    spectral_filter_steps() = saved;
 }
 
 }  // namespace

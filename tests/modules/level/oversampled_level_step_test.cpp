@@ -3,6 +3,7 @@
 // scale, an instant fall and a bounded rise on both sides of every peak.
 
 #include "modules/level/oversampled_level_step.h"
+#include "mpx/composite_encoder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ protected:
         format.pool = pool.get();
     }
     float* channel(int c) { return block.data() + c * kStride; }
-    void run(uint8_t multiplex = 0, MpxEncoder* encoder = nullptr, int32_t channels = 2) {
+    void run(uint8_t multiplex = 0, CompositeEncoder* encoder = nullptr, int32_t channels = 2) {
         compute_oversampled_levels(limiter, fields, context[0], format, block.data(), &upsampler,
                                    channels, multiplex, encoder, order_flag);
     }
@@ -224,15 +225,20 @@ TEST_F(OversampledLevelStep, SilenceStaysSilentInEveryMode) {
         }
 }
 
-// A stand-in composite: the multiplex of a mono test block is its left
-// channel (the composite encoder itself belongs to the multiplex layer).
-void left_as_composite(MpxEncoder&, int32_t mode, float*, float*, int32_t frames, int32_t factor,
-                       uint8_t) {
-    EXPECT_EQ(mode, 3);
-    EXPECT_EQ(frames, 4096);
-    EXPECT_EQ(factor, 4);
-}
-uint8_t switch_on(const MpxEncoder&) { return 1; }
+// A test composite: the multiplex of a mono test block is its left channel
+// (the composite encoder itself belongs to the multiplex layer).
+class LeftAsComposite final : public CompositeEncoder {
+public:
+    void encode_composite(int32_t mode, float*, float*, int32_t frames, int32_t factor,
+                          uint8_t) override {
+        EXPECT_EQ(mode, 3);
+        EXPECT_EQ(frames, 4096);
+        EXPECT_EQ(factor, 4);
+        ++calls;
+    }
+    uint8_t quadrature_switch() const override { return 1; }
+    int calls = 0;
+};
 
 TEST_F(OversampledLevelStep, MultiplexModeLimitsTheCompositeWithItsHeadroom) {
     // Order 12: the composite ceiling is 32768 x 0.9993, so a composite well
@@ -242,11 +248,7 @@ TEST_F(OversampledLevelStep, MultiplexModeLimitsTheCompositeWithItsHeadroom) {
         float gain;
     };
     const Case cases[] = {{0.0f, 0.9993f}, {0.5f, 1.0f - 0.0007f * 2.0f}, {1.0f, 0.01f}};
-    CompositeEncoderStep& step = composite_encoder_step();
-    step.encode_composite = &left_as_composite;
-    step.quadrature_switch = &switch_on;
-    alignas(64) static int dummy_encoder = 0;
-    auto* encoder = reinterpret_cast<MpxEncoder*>(&dummy_encoder);
+    LeftAsComposite encoder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.depth);
         fields.composite_depth = c.depth;
@@ -254,20 +256,20 @@ TEST_F(OversampledLevelStep, MultiplexModeLimitsTheCompositeWithItsHeadroom) {
             channel(0)[i] = static_cast<float>(1000.0 * std::sin(2 * kPi * 11 * i / 4096.0));
             channel(1)[i] = 500.0f;
         }
-        run(1, encoder);
+        run(1, &encoder);
         for (int i = 0; i < 4096; i += 31) {
             ASSERT_NEAR(channel(0)[i], c.gain * 1000.0 * std::sin(2 * kPi * 11 * i / 4096.0), 1e-3)
                 << i;
             ASSERT_NEAR(channel(1)[i], c.gain * 500.0f, 1e-3) << i;
         }
     }
-    step = CompositeEncoderStep{};
+    EXPECT_EQ(encoder.calls, 3);
 
     // Without the encoder the multiplex mode holds each channel's own
     // inter-sample peaks: a quiet block passes.
     fields.composite_depth = 0.0f;
     std::fill(channel(0), channel(0) + 4096, 1000.0f);
-    run(1, encoder);
+    run(1, nullptr);
     EXPECT_EQ(channel(0)[100], 1000.0f);
 }
 
