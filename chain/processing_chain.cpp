@@ -25,15 +25,24 @@ ChainRecord::~ChainRecord() {
 
 namespace {
 
+// Zeroed memory for the chain's buffers, or null with the failure noted (a
+// chain built on its own thread goes on without the buffer; the noted
+// failure stops the run).
+void* zeroed_or_noted(std::size_t bytes) {
+    void* p = zeroed_alloc64(bytes);
+    if (p == nullptr) note_allocation_failure();
+    return p;
+}
+
 // A zeroed run of floats, or an empty array when it cannot be had.
 ZeroedArray<float> make_floats(std::size_t count) {
-    return ZeroedArray<float>(static_cast<float*>(zeroed_alloc64(count * sizeof(float))));
+    return ZeroedArray<float>(static_cast<float*>(zeroed_or_noted(count * sizeof(float))));
 }
 
 template <typename T>
 ZeroedObject<T> make_record() {
     static_assert(std::is_trivial_v<T>);
-    return ZeroedObject<T>(static_cast<T*>(zeroed_alloc64(sizeof(T))));
+    return ZeroedObject<T>(static_cast<T*>(zeroed_or_noted(sizeof(T))));
 }
 
 // The fixed stereo image of the C/L stage: every part off, no extra phase

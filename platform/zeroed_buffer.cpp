@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/error_slot.h"
-
 namespace vantrel {
 
 namespace {
@@ -18,10 +16,7 @@ void* zeroed_alloc64(std::size_t bytes) {
     const std::size_t total = bytes + kAlign + sizeof(void*);
     if (total < bytes) return nullptr;
     void* raw = std::calloc(total, 1);
-    if (raw == nullptr) {
-        note_allocation_failure();
-        return nullptr;
-    }
+    if (raw == nullptr) return nullptr;
     auto base = reinterpret_cast<std::uintptr_t>(raw) + sizeof(void*);
     auto aligned = (base + kAlign - 1) & ~static_cast<std::uintptr_t>(kAlign - 1);
     reinterpret_cast<void**>(aligned)[-1] = raw;

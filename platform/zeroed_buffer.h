@@ -10,7 +10,8 @@
 
 namespace vantrel {
 
-// Zero-filled, 64-byte aligned memory of at least `bytes` bytes, or null.
+// Zero-filled, 64-byte aligned memory of at least `bytes` bytes, or null
+// (the caller reports the failure: the makers below throw std::bad_alloc).
 void* zeroed_alloc64(std::size_t bytes);
 // Frees what zeroed_alloc64 returned; nothing for null.
 void zeroed_free64(void* p);
