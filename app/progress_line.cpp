@@ -2,7 +2,7 @@
 
 #include <cinttypes>
 
-#include "modules/fft/multiband2.h"
+#include "output/block_statistics.h"
 #include "processor/processing_engine.h"
 
 namespace vantrel {
@@ -42,10 +42,11 @@ std::string ConsoleProgress::build_line(int64_t bytes_read) {
     char head[32];
     std::snprintf(head, sizeof head, "%10" PRId64 "K", bytes_read / 1024);
     line_ += head;
-    const Multiband2* mb = engine_.chain != nullptr ? engine_.chain->slots.mb2.get() : nullptr;
-    for (int m = 1; m <= Multiband2::kBands; ++m) {
-        const double a = mb != nullptr ? mb->meter(m, 0) : -0.01;
-        const double b = mb != nullptr ? mb->meter(m, 1) : -0.01;
+    // The band meters as the block statistics found them in the chain.
+    const BlockStatistics& statistics = engine_.statistics;
+    for (int m = 1; m <= MeterSources::kMb2Bands; ++m) {
+        const double a = statistics.mb2_meter(m, 0);
+        const double b = statistics.mb2_meter(m, 1);
         line_.push_back(' ');
         append_band_cells(line_, (a + 0.01) * kBandRange, (b + 0.01) * kBandRange);
     }

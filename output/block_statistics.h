@@ -126,6 +126,15 @@ public:
     }
     // Reads the four peaks and zeroes them.
     std::array<float, 4> take_progress_peaks();
+    // The progress line's band meter: multiband 2's band `band` (1 ..
+    // MeterSources::kMb2Bands), value 0 or 1, as the chain publishes it;
+    // -0.01 while the sources hold none.
+    double mb2_meter(int band, int value) const {
+        if (band < 1 || band > MeterSources::kMb2Bands) return -0.01;
+        const std::atomic<float>* cell =
+            sources.mb2[static_cast<std::size_t>(band - 1)][static_cast<std::size_t>(value & 1)];
+        return cell != nullptr ? cell->load(std::memory_order_relaxed) : -0.01;
+    }
 
     // ---- inputs written before each update
     float internal_factor = 1.0f;
