@@ -249,21 +249,4 @@ void TiltFilter::reset() {
         for (double& v : stage) v = 0.0;
 }
 
-FrameworkParamModule::FrameworkParamModule(const ModuleContextPair& context, const void* extra) {
-    attach_context(context);
-    extra_context = extra;
-    overlap_shift = 0;
-    first_int = 0;
-    set_order(13);
-    gains[0] = gains[1] = gains[2] = 1.0f;
-    FrameworkParamModule::reset();
-}
-
-FrameworkParamModule::~FrameworkParamModule() = default;
-
-void FrameworkParamModule::reset() {
-    reset_double = 0.0;
-    reset_int = 0;
-}
-
 }  // namespace vantrel

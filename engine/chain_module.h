@@ -197,24 +197,4 @@ public:
     double second_gain = 0.0;
 };
 
-// The per-Framework gains the chain threads apply at output conversion (AM
-// asymmetry gains, 1.0 when the AM path is off), with the AM-path switch and
-// the subcarrier level share.
-class FrameworkParamModule : public ChainModule {
-public:
-    // `extra` is the third context word (a record of the chain settings for
-    // Framework 1, null for Framework 2).
-    FrameworkParamModule(const ModuleContextPair& context, const void* extra);
-    ~FrameworkParamModule() override;
-    void reset() override;
-
-    const void* extra_context = nullptr;
-    int32_t first_int = 0;
-    float gains[3] = {1.0f, 1.0f, 1.0f};
-    uint8_t am_path_on = 0;
-    float level = 0.0f;
-    double reset_double = 0.0;
-    int32_t reset_int = 0;
-};
-
 }  // namespace vantrel

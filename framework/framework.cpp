@@ -175,7 +175,6 @@ Framework::~Framework() {
     release_waiters();
     for (auto& t : chain_threads) t.join();
     collect_thread.join();
-    param_module.reset();
     // The contexts, converters, formats, window sets and pools go with
     // their owners.
     for (int c = 0; c < kMaxFrameworkChains; ++c) {

@@ -277,7 +277,6 @@ public:
     uint8_t composite_4x_flag = 0;
     float post_gain = 1.0f;
     uint8_t output1_flag = 0;
-    std::unique_ptr<FrameworkParamModule> param_module;  // set by the engine
     // The test signals of the FM output conversion (set by the engine; the
     // second framework's has no settings and is never called).
     std::unique_ptr<TestSignalGenerator> test_signals;

@@ -89,10 +89,6 @@ ProcessingEngine::ProcessingEngine() {
         // Refined by the processor count in apply_startup_defaults.
         settings.GlobRefA = more_than_two_cores != 0 ? 0 : 1;
         settings.GlobTHRD = 1;
-        framework1->param_module = std::make_unique<FrameworkParamModule>(
-            context.contexts[2], &chain_settings.am_transmitter);
-        framework2->param_module =
-            std::make_unique<FrameworkParamModule>(context.contexts[3], nullptr);
         framework1->test_signals = std::make_unique<TestSignalGenerator>(
             &chain_settings.test_signals, context.contexts[2]);
         framework2->test_signals =
@@ -430,20 +426,10 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
         chain->spike_any_on.store(settings.LoEnab != 0 && settings.LoTime > 0.0f ? 1 : 0,
                                   std::memory_order_relaxed);
 
-    if (fw.param_module != nullptr) {
-        // The asymmetry gains come with the chain's switches. The chains get
-        // the switch record as a copy with each block.
-        if (stream_formats[0] != nullptr)
-            fill_chain_config(config, settings, chain_settings, chain_config, *stream_formats[0]);
-        const bool am = k.am_path != 0;
-        FrameworkParamModule& m = *fw.param_module;
-        publish(m.gains[0], am ? chain_config.asym_gain_1 : 1.0f);
-        publish(m.gains[1], am ? chain_config.asym_gain_2 : 1.0f);
-        publish(m.gains[2], am ? chain_config.asym_gain_3 : 1.0f);
-        publish(m.am_path_on, k.am_path);
-        publish(m.level,
-                (chain_settings.fm_encoder.FmRdsVol + chain_settings.fm_encoder.FmPilVol) * 0.01f);
-    }
+    // The chain's switches; the chains get the switch record as a copy with
+    // each block.
+    if (stream_formats[0] != nullptr)
+        fill_chain_config(config, settings, chain_settings, chain_config, *stream_formats[0]);
     if (fw.test_signals != nullptr) {
         // The AM asymmetry's peak scales and headroom while the AM output
         // is active, and the share of the deviation RDS and pilot take.

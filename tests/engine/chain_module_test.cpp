@@ -343,27 +343,5 @@ TEST(SmallModules, TiltFilterResetValues) {
     EXPECT_EQ(t.fft_order, 13);  // base geometry untouched
 }
 
-TEST(SmallModules, FrameworkParamModuleKeepsTheExtraContextWord) {
-    init_fft_specs();
-    OwnedModuleContext ctx;
-    int record = 0;
-    auto* m = new FrameworkParamModule(ctx[2], &record);
-    EXPECT_EQ(m->extra_context, &record);
-    EXPECT_EQ(m->fft_work, ctx[2].fft_work);
-    EXPECT_EQ(m->block_memory, nullptr);
-    EXPECT_EQ(m->fft_order, 13);
-    EXPECT_EQ(m->fft_size, 8192);
-    EXPECT_EQ(m->overlap_shift, 0);
-    for (float g : m->gains) EXPECT_EQ(g, 1.0f);
-    m->reset_double = 2.0;
-    m->reset_int = 3;
-    m->reset();
-    EXPECT_EQ(m->reset_double, 0.0);
-    EXPECT_EQ(m->reset_int, 0);
-    ChainModule* base = m;
-    delete base;
-    release_fft_specs();
-}
-
 }  // namespace
 }  // namespace vantrel

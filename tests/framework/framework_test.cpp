@@ -73,7 +73,6 @@ TEST(FrameworkConstruction, FieldsTakeTheirInitialValues) {
         EXPECT_EQ(fw.output_state, 2);
         EXPECT_EQ(fw.mpx_audio_share, 1.0f);
         EXPECT_EQ(fw.cycle_level, 1.0f);
-        EXPECT_EQ(fw.param_module, nullptr);
         EXPECT_EQ(fw.collect_affinity.code, 1022);
         EXPECT_EQ(fw.collect_affinity.mask, -1);
         EXPECT_EQ(fw.feed_affinity.code, 1022);

@@ -142,14 +142,11 @@ TEST_F(EngineTest, ConstructionLeavesTheDefaultState) {
     EXPECT_EQ(live.mpx, e.mpx_encoder.get());
     EXPECT_EQ(live.rds, e.rds_encoder.get());
     EXPECT_EQ(live.settings, &e.chain_settings);
-    EXPECT_NE(live.param_module, nullptr);
     EXPECT_EQ(live.context_made[0], 1);
     Framework& second = e.second_framework();
     EXPECT_EQ(second.slots, &e.stream_slots);
     EXPECT_EQ(second.mpx, nullptr);
     EXPECT_EQ(second.rds, nullptr);
-    EXPECT_NE(second.param_module, nullptr);
-    EXPECT_EQ(second.param_module->extra_context, nullptr);
 }
 
 // Counts the "/"-separated parts of a dynamic text and the longest text of
