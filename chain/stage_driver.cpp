@@ -9,48 +9,9 @@
 namespace vantrel {
 
 const char* stage_op_name(StageOp op) {
-    static const char* const names[] = {"FilterChannels",
-                                        "NoiseReduce",
-                                        "SpectralClip",
-                                        "Declip",
-                                        "Delossify",
-                                        "FillHoles",
-                                        "RemoveHiss",
-                                        "GateNoise",
-                                        "DifferenceCapture",
-                                        "DifferenceFinish",
-                                        "BiquadProcess",
-                                        "ConvolverProcess",
-                                        "RotatorProcess",
-                                        "SpectralLowpass",
-                                        "StereoProcess",
-                                        "StereoBoostProcess",
-                                        "StereoDelayProcess",
-                                        "ChannelDelayProcess",
-                                        "BandContainerProcess",
-                                        "PhaseEqProcess",
-                                        "AgMeasureInput",
-                                        "AgProcessBands",
-                                        "Ag2Process",
-                                        "DynamicsFrame",
-                                        "GainComputerProcess",
-                                        "EqualizerProcess",
-                                        "Multiband2Process",
-                                        "TrueBassStage",
-                                        "AbsoluteHighsStage",
-                                        "BassBoostProcess",
-                                        "Bs412Stage1",
-                                        "Bs412Stage2",
-                                        "Sb1Power",
-                                        "Sb1Spectrum",
-                                        "IldpProcess",
-                                        "EsProcess",
-                                        "FinalStage",
-                                        "ClipProcess",
-                                        "LevelStep",
-                                        "BandContainerSplit"};
-    const auto i = static_cast<std::size_t>(op);
-    return i < sizeof(names) / sizeof(names[0]) ? names[i] : "?";
+    for (const SlotRow& row : kSlotRows)
+        if (row.op == op) return row.op_name;
+    return "?";
 }
 
 StageDriver::StageDriver(ProcessingChain& chain, int c, float* block)
@@ -213,10 +174,11 @@ void StageDriver::sum_difference(float a) {
 }
 
 FftFilterModule* StageDriver::emphasis_filter(int32_t slot) const {
-    if (slot >= 123 && slot <= 125)
-        return pc_.slots.fm_pre_filter[static_cast<std::size_t>(slot - 123)].get();
-    if (slot >= 126 && slot <= 130)
-        return pc_.slots.flat_filter[static_cast<std::size_t>(slot - 126)].get();
+    namespace ms = module_slot;
+    if (slot >= ms::kFirstEmphasis && slot < ms::kFirstDeemphasis)
+        return pc_.slots.fm_pre_filter[static_cast<std::size_t>(slot - ms::kFirstEmphasis)].get();
+    if (slot >= ms::kFirstDeemphasis && slot <= ms::kLastEmphasis)
+        return pc_.slots.flat_filter[static_cast<std::size_t>(slot - ms::kFirstDeemphasis)].get();
     return nullptr;
 }
 

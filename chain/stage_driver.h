@@ -21,46 +21,10 @@
 #include "engine/stream_format.h"
 #include "chain/processing_chain.h"
 #include "chain/stage_timer.h"
+#include "chain/slot_rows.h"
 #include "chain/stage_trace.h"
 
 namespace vantrel {
-
-// The pipeline sections of a block, in the order a block enters them; a
-// chain waits at each until the block before has moved past it.
-namespace pipeline_section {
-inline constexpr int32_t kPrechainStart = 1;
-// The declipper and the dequantiser walk theirs themselves when they run:
-// "passed" sections are recorded without waiting for the block before.
-inline constexpr int32_t kDeclipperMeasure = 2;  // passed: the declipper's tilt search
-inline constexpr int32_t kDeclipperHistory = 3;  // the declipper's level history and tilt estimate
-inline constexpr int32_t kDeclipperWork = 4;     // passed: the declipper rebuilds the block
-inline constexpr int32_t kDeclipperHandOver =
-    5;  // the declipper's results, then the dequantiser's set-up
-inline constexpr int32_t kDequantiser = 6;       // passed: the dequantiser rebuilds the block
-inline constexpr int32_t kLateNoiseReducer = 7;  // the dequantiser's results first
-inline constexpr int32_t kDelossifier = 8;
-inline constexpr int32_t kHoleFiller = 9;
-inline constexpr int32_t kHoleFillerWait = 10;  // entered by the hole filler itself when it runs
-inline constexpr int32_t kHissAndGate = 11;
-inline constexpr int32_t kPrechainEnd = 12;
-inline constexpr int32_t kRotatorAndStereo = 15;
-inline constexpr int32_t kZadozer = 16;
-inline constexpr int32_t kAgc = 17;
-inline constexpr int32_t kEqualiserAndMb2 = 18;
-// The band splits of MB3 and MB5 run on the chain's own lane after their
-// section was passed without waiting; the containers' dynamics keep order.
-inline constexpr int32_t kMb3Split = 19;  // passed: MB3's band split
-inline constexpr int32_t kMb3 = 20;
-inline constexpr int32_t kMb5Start = 21;  // true bass and absolute highs before MB5
-inline constexpr int32_t kMb5Split = 22;  // passed: MB5's band split
-inline constexpr int32_t kMb5 = 23;
-inline constexpr int32_t kLowpassAndBassBoost = 24;
-inline constexpr int32_t kSingleband = 25;
-inline constexpr int32_t kFinalStage = 26;
-inline constexpr int32_t kOutputs = 27;  // entered without waiting
-inline constexpr int32_t kEnd = 28;
-inline constexpr int32_t kMainChainDone = 29;
-}  // namespace pipeline_section
 
 // Hear indexes of the stages: a Hear switch on block n greys out the stages
 // after it.
@@ -202,10 +166,11 @@ private:
     // Channels 0 and 1 of the block become (a x (l + r), a x (l - r)).
     void sum_difference(float a);
 
-    // The pre- and de-emphasis filters of slots 123..130 and their settings.
+    // The pre- and de-emphasis filters of the emphasis slots
+    // (module_slot::kFirstEmphasis .. kLastEmphasis) and their settings.
     FftFilterModule* emphasis_filter(int32_t slot) const;
     EmphasisSetting& emphasis(int32_t slot) {
-        return pc_.emphasis[static_cast<std::size_t>(slot - 123)];
+        return pc_.emphasis[static_cast<std::size_t>(slot - module_slot::kFirstEmphasis)];
     }
     // An FFT filter call over the block's channels from `source` into
     // `destination`.

@@ -69,63 +69,8 @@ const char* StageTimer::section_name(int32_t s) {
 }
 
 const char* StageTimer::stage_name(int32_t s, StageOp op) {
-    switch (op) {
-        case StageOp::FilterChannels:
-            return s == ps::kPrechainStart ? "analysis FM de-emphasis" : "emphasis filters";
-        case StageOp::NoiseReduce: return "noise reducer";
-        case StageOp::SpectralClip:
-            return s <= ps::kPrechainEnd ? "noise reducer clip" : "ICN2 clip";
-        case StageOp::Declip: return s == ps::kDeclipperHandOver ? "dequantiser" : "declipper";
-        case StageOp::Delossify: return "delossifier";
-        case StageOp::FillHoles: return "hole filler";
-        case StageOp::RemoveHiss: return "FM hiss removal";
-        case StageOp::GateNoise: return "noise gate";
-        case StageOp::DifferenceCapture:
-        case StageOp::DifferenceFinish: return "difference monitor";
-        case StageOp::BiquadProcess: return "output highpass";
-        case StageOp::ConvolverProcess: return "short-latency phase rotator";
-        case StageOp::RotatorProcess:
-            return s == ps::kRotatorAndStereo ? "phase rotator" : "phase rotator (LP2 ETC)";
-        case StageOp::SpectralLowpass: return "spectral lowpass and highpass";
-        case StageOp::StereoProcess:
-            return s == ps::kRotatorAndStereo ? "stereo image" : "C/L and multipath stereo";
-        case StageOp::StereoBoostProcess: return "stereo boost";
-        case StageOp::StereoDelayProcess: return "stereo delay";
-        case StageOp::ChannelDelayProcess: return "fake stereo delay";
-        case StageOp::BandContainerProcess:
-            return s == ps::kZadozer ? "ND"
-                   : s == ps::kMb3   ? "MB3"
-                   : s == ps::kMb5   ? "MB5"
-                                     : "band container";
-        case StageOp::BandContainerSplit:
-            return s == ps::kMb3Split   ? "MB3 band split"
-                   : s == ps::kMb5Split ? "MB5 band split"
-                                        : "band split";
-        case StageOp::PhaseEqProcess: return "phase equaliser";
-        case StageOp::AgMeasureInput: return "AGC input measurement";
-        case StageOp::AgProcessBands: return "AGC";
-        case StageOp::Ag2Process: return "AG2";
-        case StageOp::DynamicsFrame: return s == ps::kAgc ? "post-AGC compressor" : "SB2";
-        case StageOp::GainComputerProcess:
-            return s == ps::kAgc ? "post-AGC compressor (gain computer)" : "ICN2";
-        case StageOp::EqualizerProcess: return "equaliser";
-        case StageOp::Multiband2Process: return "MB2";
-        case StageOp::TrueBassStage: return "Dovo Duze (true bass)";
-        case StageOp::AbsoluteHighsStage: return "Deravovu Vorez (absolute highs)";
-        case StageOp::BassBoostProcess: return "bass boost";
-        case StageOp::Bs412Stage1: return "BS.412 first stage";
-        case StageOp::Bs412Stage2: return "BS.412 second stage";
-        case StageOp::Sb1Power: return "SB1 power";
-        case StageOp::Sb1Spectrum: return "SB1 spectrum";
-        case StageOp::IldpProcess: return "bass protection (ILDP)";
-        case StageOp::EsProcess: return "de-esser";
-        case StageOp::FinalStage: return "final stage";
-        case StageOp::ClipProcess:
-            return s == ps::kFinalStage ? "final stage clipper" : "output clipper";
-        case StageOp::LevelStep: return "level steps";
-        default: break;  // an operation without a readable name yet
-    }
-    return stage_op_name(op);
+    const SlotRow* row = slot_row(op, s);
+    return row != nullptr ? row->timer_name : stage_op_name(op);
 }
 
 int64_t StageTimer::blocks() const {

@@ -7,6 +7,8 @@
 
 namespace vantrel {
 
+namespace ms = module_slot;
+
 void StageDriver::bs412_and_singleband() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
@@ -17,10 +19,10 @@ void StageDriver::bs412_and_singleband() {
         Bs412FirstCall a;
         a.pairs = work_;
         a.preemphasis = k.bs412_preemph;
-        a.emphasis = emphasis_filter(125);
-        a.deemphasis = emphasis_filter(130);
-        a.emphasis_setting = &emphasis(125);
-        a.deemphasis_setting = &emphasis(130);
+        a.emphasis = emphasis_filter(ms::kBs412PreEmphasis);
+        a.deemphasis = emphasis_filter(ms::kBs412Deemphasis);
+        a.emphasis_setting = &emphasis(ms::kBs412PreEmphasis);
+        a.deemphasis_setting = &emphasis(ms::kBs412Deemphasis);
         a.speeds = &cs_->singleband;
         a.levels = k.bs412_levels;
         a.sequence = pc_.block_sequence[static_cast<std::size_t>(c_)];
@@ -122,36 +124,38 @@ void StageDriver::emphasis_and_deesser() {
         call(sl.phase_rotator, StageOp::RotatorProcess, &PhaseRotatorCore::rotate, on_block());
     // The emphasis filters' settings, every block.
     if (!k.fm_preemph_on && !k.am_preemph_on) {
-        for (int32_t slot : {123, 126, 128, 129}) {
+        for (int32_t slot :
+             {ms::kPreEmphasis, ms::kOutputDeemphasis, ms::kDeesserDeemphasis, ms::kClDeemphasis}) {
             emphasis(slot).am_curve = 0;
             emphasis(slot).custom_on = k.spike_on;
             emphasis(slot).custom_time_us = k.spike_time;
         }
-        emphasis(130).am_curve = 0;
-        emphasis(130).custom_on = k.spike_on;
-        emphasis(126).non_linear = 0;
-        emphasis(127).non_linear = 0;
+        emphasis(ms::kBs412Deemphasis).am_curve = 0;
+        emphasis(ms::kBs412Deemphasis).custom_on = k.spike_on;
+        emphasis(ms::kOutputDeemphasis).non_linear = 0;
+        emphasis(ms::kSpikeDeemphasis).non_linear = 0;
     } else {
-        for (int32_t slot : {123, 125, 126, 128, 129, 130}) {
+        for (int32_t slot : {ms::kPreEmphasis, ms::kBs412PreEmphasis, ms::kOutputDeemphasis,
+                             ms::kDeesserDeemphasis, ms::kClDeemphasis, ms::kBs412Deemphasis}) {
             emphasis(slot).am_curve = k.am_preemph_on;
             emphasis(slot).custom_on = 0;
         }
-        // Every de-emphasis filter (126 to 130) takes the pre-emphasis curve:
-        // one left at 50 us under a 75 us pre-emphasis would undo it wrongly
-        // (the BS.412 stage pairs 125 with 130, C/L uses 129).
-        emphasis(123).fm_curve = cs_->pre_emphasis[0].FmPreTm;
-        for (int32_t slot = 126; slot <= 130; ++slot)
-            emphasis(slot).fm_curve = emphasis(123).fm_curve;
+        // Every de-emphasis filter takes the pre-emphasis curve: one left at
+        // 50 us under a 75 us pre-emphasis would undo it wrongly (the BS.412
+        // stage pairs its pre-emphasis with its de-emphasis, C/L uses its own).
+        emphasis(ms::kPreEmphasis).fm_curve = cs_->pre_emphasis[0].FmPreTm;
+        for (int32_t slot = ms::kOutputDeemphasis; slot <= ms::kBs412Deemphasis; ++slot)
+            emphasis(slot).fm_curve = emphasis(ms::kPreEmphasis).fm_curve;
         const uint8_t spike_any = pc_.spike_any_on.load(std::memory_order_relaxed);
-        for (int32_t slot : {124, 127}) {
+        for (int32_t slot : {ms::kSpikePreEmphasis, ms::kSpikeDeemphasis}) {
             emphasis(slot).custom_time_us = k.spike_time;
             emphasis(slot).custom_on = spike_any;
         }
         const uint8_t nl = k.fm_preemph_on ? k.deemph_nonlinear : 0;
-        emphasis(126).non_linear = nl;
-        emphasis(127).non_linear = nl;
+        emphasis(ms::kOutputDeemphasis).non_linear = nl;
+        emphasis(ms::kSpikeDeemphasis).non_linear = nl;
     }
-    if (k.preemph_filter_on) filter_slot(123, block_, block_);
+    if (k.preemph_filter_on) filter_slot(ms::kPreEmphasis, block_, block_);
     // ES: the de-esser on the output pairs.
     label("Chain_HQ PC ES");
     const float es_value = cs_->common.LdHiDees;
@@ -163,8 +167,8 @@ void StageDriver::emphasis_and_deesser() {
         if (k.fm_preemph_on) {
             a.fm_form = 1;
             a.limit = std::max(1.0f, es_value);
-            a.deemphasis = emphasis_filter(128);
-            a.deemphasis_setting = &emphasis(128);
+            a.deemphasis = emphasis_filter(ms::kDeesserDeemphasis);
+            a.deemphasis_setting = &emphasis(ms::kDeesserDeemphasis);
             call(sl.es, StageOp::EsProcess, &EsModule::process, a);
         } else {
             call(sl.es_high, StageOp::EsProcess, &EsHighModule::process, a);

@@ -7,6 +7,8 @@
 
 namespace vantrel {
 
+namespace ms = module_slot;
+
 void StageDriver::outputs(float* output_a) {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
@@ -18,8 +20,9 @@ void StageDriver::outputs(float* output_a) {
     if (outputs_ == 2 && output_a != nullptr) {
         copy_channels(block_, output_a);
         if (cl_preemph_) {
-            filter_slot(129, output_a, output_a);
-            if (emphasis(124).custom_on) filter_slot(124, output_a, output_a);
+            filter_slot(ms::kClDeemphasis, output_a, output_a);
+            if (emphasis(ms::kSpikePreEmphasis).custom_on)
+                filter_slot(ms::kSpikePreEmphasis, output_a, output_a);
             a_filtered_ = true;
         }
     }
@@ -243,9 +246,9 @@ void StageDriver::end(float* output_a, uint8_t* use_a, float* output_b, uint8_t*
     bool done = false;
     const bool have_a = output_a != nullptr;
     const bool have_b = output_b != nullptr;
-    // The de-emphasis filter of slot 126 from `source` into `destination`.
+    // The outputs' de-emphasis filter from `source` into `destination`.
     auto deemphasise = [&](float* source, float* destination) {
-        filter_slot(126, source, destination);
+        filter_slot(ms::kOutputDeemphasis, source, destination);
     };
     if (k.deemph_out && !two_outputs_ && have_a && have_b) {
         if (k.output_mode == 4) {
@@ -275,7 +278,7 @@ void StageDriver::end(float* output_a, uint8_t* use_a, float* output_b, uint8_t*
         deemphasise(block_, block_);
         done = true;
     }
-    if (a_filtered_ && have_a) filter_slot(127, output_a, output_a);
+    if (a_filtered_ && have_a) filter_slot(ms::kSpikeDeemphasis, output_a, output_a);
     if (filtered_a_ && have_a) {
         if (done) {
             if (ua) deemphasise(output_a, output_a);

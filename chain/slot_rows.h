@@ -1,0 +1,214 @@
+#pragma once
+// The chain's module slots and the operations the stage drivers call on
+// them, as one table: each row holds a slot, the operation, the sections
+// where the row applies, the operation's name in the drivers' trace and the
+// stage's readable name in the stage timer's table. The trace and the timer
+// read their names from here; a new module is its folder, its slot member
+// and its rows.
+//
+// Slot numbers are the numbers every stage and every report uses; per-chain
+// slots are numbered from their first chain's (slot + chain).
+
+#include <cstdint>
+
+#include "chain/stage_trace.h"
+
+namespace vantrel {
+
+// The pipeline sections of a block, in the order a block enters them; a
+// chain waits at each until the block before has moved past it.
+namespace pipeline_section {
+inline constexpr int32_t kPrechainStart = 1;
+// The declipper and the dequantiser walk theirs themselves when they run:
+// "passed" sections are recorded without waiting for the block before.
+inline constexpr int32_t kDeclipperMeasure = 2;  // passed: the declipper's tilt search
+inline constexpr int32_t kDeclipperHistory = 3;  // the declipper's level history and tilt estimate
+inline constexpr int32_t kDeclipperWork = 4;     // passed: the declipper rebuilds the block
+inline constexpr int32_t kDeclipperHandOver =
+    5;  // the declipper's results, then the dequantiser's set-up
+inline constexpr int32_t kDequantiser = 6;       // passed: the dequantiser rebuilds the block
+inline constexpr int32_t kLateNoiseReducer = 7;  // the dequantiser's results first
+inline constexpr int32_t kDelossifier = 8;
+inline constexpr int32_t kHoleFiller = 9;
+inline constexpr int32_t kHoleFillerWait = 10;  // entered by the hole filler itself when it runs
+inline constexpr int32_t kHissAndGate = 11;
+inline constexpr int32_t kPrechainEnd = 12;
+inline constexpr int32_t kRotatorAndStereo = 15;
+inline constexpr int32_t kZadozer = 16;
+inline constexpr int32_t kAgc = 17;
+inline constexpr int32_t kEqualiserAndMb2 = 18;
+// The band splits of MB3 and MB5 run on the chain's own lane after their
+// section was passed without waiting; the containers' dynamics keep order.
+inline constexpr int32_t kMb3Split = 19;  // passed: MB3's band split
+inline constexpr int32_t kMb3 = 20;
+inline constexpr int32_t kMb5Start = 21;  // true bass and absolute highs before MB5
+inline constexpr int32_t kMb5Split = 22;  // passed: MB5's band split
+inline constexpr int32_t kMb5 = 23;
+inline constexpr int32_t kLowpassAndBassBoost = 24;
+inline constexpr int32_t kSingleband = 25;
+inline constexpr int32_t kFinalStage = 26;
+inline constexpr int32_t kOutputs = 27;  // entered without waiting
+inline constexpr int32_t kEnd = 28;
+inline constexpr int32_t kMainChainDone = 29;
+}  // namespace pipeline_section
+
+namespace module_slot {
+inline constexpr int32_t kDifferenceMonitor = 0;  // + chain
+inline constexpr int32_t kAnalysisDeemphasis = 9;
+inline constexpr int32_t kNoiseReducer = 11;
+inline constexpr int32_t kDeclipper = 13;
+inline constexpr int32_t kDeclipperWrapper = 14;
+inline constexpr int32_t kDequantiser = 16;
+inline constexpr int32_t kDequantiserWrapper = 17;
+inline constexpr int32_t kDelossifier = 19;
+inline constexpr int32_t kDelossifierHoleFiller = 21;  // + chain
+inline constexpr int32_t kOutputFilter = 31;
+inline constexpr int32_t kConvolver = 34;
+inline constexpr int32_t kFmHiss = 36;
+inline constexpr int32_t kNoiseGate = 38;
+inline constexpr int32_t kPhaseRotator = 41;
+inline constexpr int32_t kChainFilter = 45;  // + chain: the spectral low- and highpass filters
+inline constexpr int32_t kStereo = 62;
+inline constexpr int32_t kStereoSecond = 63;
+inline constexpr int32_t kStereoBoost = 65;
+inline constexpr int32_t kStereoDelay = 67;
+inline constexpr int32_t kChannelDelay = 69;
+inline constexpr int32_t kNd = 71;
+inline constexpr int32_t kAg = 73;
+inline constexpr int32_t kPhaseEqualizer = 75;
+inline constexpr int32_t kAg2 = 77;
+inline constexpr int32_t kAgC = 79;
+inline constexpr int32_t kAgC2 = 80;
+inline constexpr int32_t kEqualizer = 82;
+inline constexpr int32_t kTrueBass = 85;
+inline constexpr int32_t kHiyf = 88;
+inline constexpr int32_t kMb2 = 91;
+inline constexpr int32_t kMb3 = 93;
+inline constexpr int32_t kHiyf1 = 95;
+inline constexpr int32_t kBassBoost = 97;
+inline constexpr int32_t kBs412 = 103;
+inline constexpr int32_t kSb1Power = 105;
+inline constexpr int32_t kSb1Spectrum = 106;
+inline constexpr int32_t kSb2 = 108;
+inline constexpr int32_t kIcn2 = 110;
+inline constexpr int32_t kIldp = 113;
+inline constexpr int32_t kMultipathStereo = 115;  // + chain
+// The emphasis filters: three of the pre-emphasis form, five of the
+// de-emphasis form, each with its setting.
+inline constexpr int32_t kPreEmphasis = 123;        // the main pre-emphasis
+inline constexpr int32_t kSpikePreEmphasis = 124;   // the lossy-output spike filter, early
+inline constexpr int32_t kBs412PreEmphasis = 125;   // BS.412's measurement
+inline constexpr int32_t kOutputDeemphasis = 126;   // the de-emphasised outputs
+inline constexpr int32_t kSpikeDeemphasis = 127;    // the lossy-output spike filter, late
+inline constexpr int32_t kDeesserDeemphasis = 128;  // the de-esser's
+inline constexpr int32_t kClDeemphasis = 129;       // the C/L output's
+inline constexpr int32_t kBs412Deemphasis = 130;    // BS.412's measurement
+inline constexpr int32_t kFirstEmphasis = kPreEmphasis;
+inline constexpr int32_t kFirstDeemphasis = kOutputDeemphasis;
+inline constexpr int32_t kLastEmphasis = kBs412Deemphasis;
+inline constexpr int32_t kEsHigh = 151;
+inline constexpr int32_t kEs = 152;
+inline constexpr int32_t kFinalStage = 154;
+inline constexpr int32_t kClStereo = 157;  // + chain
+inline constexpr int32_t kClip = 173;      // + chain
+inline constexpr int32_t kNoiseReducerClip = 180;
+inline constexpr int32_t kIcn2Clip = 181;
+inline constexpr int32_t kHardLimitPair = 185;  // + 2 x chain, two per chain
+inline constexpr int32_t kHardLimit = 199;      // + chain
+}  // namespace module_slot
+
+// One operation on one slot. The row applies to calls made while the block
+// holds a pipeline section from `first_section` to `last_section`; the first
+// row of an operation that applies names the call.
+struct SlotRow {
+    StageOp op;
+    int32_t slot;
+    int32_t first_section;
+    int32_t last_section;
+    const char* op_name;     // the trace's name of the operation
+    const char* timer_name;  // the stage timer's readable name of the stage
+};
+
+inline constexpr int32_t kAnySection = -1;  // as last_section: every section from first_section
+
+namespace ps = pipeline_section;
+
+// clang-format off
+inline constexpr SlotRow kSlotRows[] = {
+    // pre-chain
+    {StageOp::FilterChannels,      module_slot::kAnalysisDeemphasis,    ps::kPrechainStart, ps::kPrechainStart, "FilterChannels",      "analysis FM de-emphasis"},
+    {StageOp::FilterChannels,      module_slot::kPreEmphasis,           0, kAnySection, "FilterChannels", "emphasis filters"},
+    {StageOp::NoiseReduce,         module_slot::kNoiseReducer,          0, kAnySection, "NoiseReduce", "noise reducer"},
+    {StageOp::SpectralClip,        module_slot::kNoiseReducerClip,      0, ps::kPrechainEnd, "SpectralClip",        "noise reducer clip"},
+    {StageOp::SpectralClip,        module_slot::kIcn2Clip,             ps::kPrechainEnd + 1, kAnySection, "SpectralClip", "ICN2 clip"},
+    {StageOp::Declip,              module_slot::kDequantiserWrapper,    ps::kDeclipperHandOver, ps::kDeclipperHandOver, "Declip",              "dequantiser"},
+    {StageOp::Declip,              module_slot::kDeclipperWrapper,      0, kAnySection, "Declip",     "declipper"},
+    {StageOp::Delossify,           module_slot::kDelossifier,           0, kAnySection, "Delossify",  "delossifier"},
+    {StageOp::FillHoles,           module_slot::kDelossifierHoleFiller, 0, kAnySection, "FillHoles",  "hole filler"},
+    {StageOp::RemoveHiss,          module_slot::kFmHiss,                0, kAnySection, "RemoveHiss", "FM hiss removal"},
+    {StageOp::GateNoise,           module_slot::kNoiseGate,             0, kAnySection, "GateNoise",  "noise gate"},
+    {StageOp::DifferenceCapture,   module_slot::kDifferenceMonitor,     0, kAnySection, "DifferenceCapture", "difference monitor"},
+    {StageOp::DifferenceFinish,    module_slot::kDifferenceMonitor,     0, kAnySection, "DifferenceFinish",  "difference monitor"},
+    // main chain
+    {StageOp::BiquadProcess,       module_slot::kOutputFilter,          0, kAnySection, "BiquadProcess",    "output highpass"},
+    {StageOp::ConvolverProcess,    module_slot::kConvolver,             0, kAnySection, "ConvolverProcess", "short-latency phase rotator"},
+    {StageOp::RotatorProcess,      module_slot::kPhaseRotator,         ps::kRotatorAndStereo, ps::kRotatorAndStereo, "RotatorProcess",      "phase rotator"},
+    {StageOp::RotatorProcess,      module_slot::kPhaseRotator,          0, kAnySection, "RotatorProcess", "phase rotator (LP2 ETC)"},
+    {StageOp::SpectralLowpass,     module_slot::kChainFilter,           0, kAnySection, "SpectralLowpass", "spectral lowpass and highpass"},
+    {StageOp::StereoProcess,       module_slot::kStereo,               ps::kRotatorAndStereo, ps::kRotatorAndStereo, "StereoProcess",       "stereo image"},
+    {StageOp::StereoProcess,       module_slot::kClStereo,              0, kAnySection, "StereoProcess", "C/L and multipath stereo"},
+    {StageOp::StereoBoostProcess,  module_slot::kStereoBoost,           0, kAnySection, "StereoBoostProcess",  "stereo boost"},
+    {StageOp::StereoDelayProcess,  module_slot::kStereoDelay,           0, kAnySection, "StereoDelayProcess",  "stereo delay"},
+    {StageOp::ChannelDelayProcess, module_slot::kChannelDelay,          0, kAnySection, "ChannelDelayProcess", "fake stereo delay"},
+    {StageOp::BandContainerProcess, module_slot::kNd,                  ps::kZadozer, ps::kZadozer, "BandContainerProcess", "ND"},
+    {StageOp::BandContainerProcess, module_slot::kMb3,                 ps::kMb3, ps::kMb3, "BandContainerProcess", "MB3"},
+    {StageOp::BandContainerProcess, module_slot::kHiyf1,               ps::kMb5, ps::kMb5, "BandContainerProcess", "MB5"},
+    {StageOp::BandContainerProcess, module_slot::kNd,                   0, kAnySection, "BandContainerProcess", "band container"},
+    {StageOp::PhaseEqProcess,      module_slot::kPhaseEqualizer,        0, kAnySection, "PhaseEqProcess", "phase equaliser"},
+    {StageOp::AgMeasureInput,      module_slot::kAg,                    0, kAnySection, "AgMeasureInput", "AGC input measurement"},
+    {StageOp::AgProcessBands,      module_slot::kAg,                    0, kAnySection, "AgProcessBands", "AGC"},
+    {StageOp::Ag2Process,          module_slot::kAg2,                   0, kAnySection, "Ag2Process",     "AG2"},
+    {StageOp::DynamicsFrame,       module_slot::kAgC,                  ps::kAgc, ps::kAgc, "DynamicsFrame",       "post-AGC compressor"},
+    {StageOp::DynamicsFrame,       module_slot::kSb2,                   0, kAnySection, "DynamicsFrame", "SB2"},
+    {StageOp::GainComputerProcess, module_slot::kAgC2,                 ps::kAgc, ps::kAgc, "GainComputerProcess", "post-AGC compressor (gain computer)"},
+    {StageOp::GainComputerProcess, module_slot::kIcn2,                  0, kAnySection, "GainComputerProcess", "ICN2"},
+    {StageOp::EqualizerProcess,    module_slot::kEqualizer,             0, kAnySection, "EqualizerProcess",   "equaliser"},
+    {StageOp::Multiband2Process,   module_slot::kMb2,                   0, kAnySection, "Multiband2Process",  "MB2"},
+    {StageOp::TrueBassStage,       module_slot::kTrueBass,              0, kAnySection, "TrueBassStage",      "Dovo Duze (true bass)"},
+    {StageOp::AbsoluteHighsStage,  module_slot::kHiyf,                  0, kAnySection, "AbsoluteHighsStage", "Deravovu Vorez (absolute highs)"},
+    {StageOp::BassBoostProcess,    module_slot::kBassBoost,             0, kAnySection, "BassBoostProcess",   "bass boost"},
+    {StageOp::Bs412Stage1,         module_slot::kBs412,                 0, kAnySection, "Bs412Stage1",  "BS.412 first stage"},
+    {StageOp::Bs412Stage2,         module_slot::kBs412,                 0, kAnySection, "Bs412Stage2",  "BS.412 second stage"},
+    {StageOp::Sb1Power,            module_slot::kSb1Power,              0, kAnySection, "Sb1Power",     "SB1 power"},
+    {StageOp::Sb1Spectrum,         module_slot::kSb1Spectrum,           0, kAnySection, "Sb1Spectrum",  "SB1 spectrum"},
+    {StageOp::IldpProcess,         module_slot::kIldp,                  0, kAnySection, "IldpProcess",  "bass protection (ILDP)"},
+    {StageOp::EsProcess,           module_slot::kEs,                    0, kAnySection, "EsProcess",    "de-esser"},
+    {StageOp::FinalStage,          module_slot::kFinalStage,            0, kAnySection, "FinalStage",   "final stage"},
+    {StageOp::ClipProcess,         module_slot::kClip,                 ps::kFinalStage, ps::kFinalStage, "ClipProcess",         "final stage clipper"},
+    {StageOp::ClipProcess,         module_slot::kClip,                  0, kAnySection, "ClipProcess", "output clipper"},
+    {StageOp::LevelStep,           module_slot::kHardLimit,             0, kAnySection, "LevelStep",   "level steps"},
+    {StageOp::BandContainerSplit,  module_slot::kMb3,                  ps::kMb3Split, ps::kMb3Split, "BandContainerSplit",  "MB3 band split"},
+    {StageOp::BandContainerSplit,  module_slot::kHiyf1,                ps::kMb5Split, ps::kMb5Split, "BandContainerSplit",  "MB5 band split"},
+    {StageOp::BandContainerSplit,  module_slot::kMb3,                   0, kAnySection, "BandContainerSplit", "band split"},
+};
+// clang-format on
+
+// The first row of `op` that applies in `section`; null when none does.
+constexpr const SlotRow* slot_row(StageOp op, int32_t section) {
+    for (const SlotRow& row : kSlotRows)
+        if (row.op == op && section >= row.first_section &&
+            (row.last_section == kAnySection || section <= row.last_section))
+            return &row;
+    return nullptr;
+}
+
+// Every operation has a row for every section.
+constexpr bool every_op_has_rows() {
+    for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::BandContainerSplit); ++op)
+        for (int32_t section = 0; section < 32; ++section)
+            if (slot_row(static_cast<StageOp>(op), section) == nullptr) return false;
+    return true;
+}
+static_assert(every_op_has_rows(), "an operation without a row of its own");
+
+}  // namespace vantrel
