@@ -196,6 +196,40 @@ private:
     void emphasis_and_deesser();
     void final_stage();
     void outputs(float* output_a);
+    // What one processed output's C/L step does (output 0 is the block,
+    // output 1 the second output).
+    struct OutputPlan {
+        int32_t index = 0;
+        float* signal = nullptr;
+        bool bs412_drive = false;
+        bool divezo = false;
+        bool composite = false;
+        bool overdrive = false;
+        bool preemph_fm_out = false;
+        bool ms_mono = false;       // AM stereo folded to mono
+        bool ms_split = false;      // AM stereo clipped as sum and difference
+        float cutoff = kNoLowpass;  // the output's lowpass (Hz)
+        bool fm_am_cut = false;     // the cutoff is the FM or AM output's
+        float release_constant = 1.0007019f;
+        uint8_t limiter = 0;
+    };
+    // The copy of the block the second output starts from, C/L-filtered.
+    void second_output_copy(float* output_a);
+    OutputPlan plan_output(int32_t index, float* output_a) const;
+    void output_step(const OutputPlan& plan);
+    void am_mono_fold(float* signal);
+    // The early (0) or late (1) spike filter of the FM or AM output.
+    void spike_filter(int32_t late);
+    void multipath_stereo();
+    // The loudness or BS.412 drive of an output; returns the BS.412 drive
+    // gain the clipper's result is taken back by (1: none), and sets
+    // `scaled` for the loudness gain.
+    float output_drive(const OutputPlan& plan, bool& scaled);
+    ClipSetting& common_clip_setting(const OutputPlan& plan);
+    void clip_copy(const OutputPlan& plan, float* copy);
+    void clip_output(const OutputPlan& plan, float drive);
+    void output_level_step(const OutputPlan& plan);
+    void chain_hard_limit(const OutputPlan& plan);
     void end(float* output_a, uint8_t* use_a, float* output_b, uint8_t* use_b);
     // The placed stages: "Dovo Duze" (true bass) and "Deravovu Vorez"
     // (absolute highs) run at one of three places.

@@ -12,20 +12,10 @@ namespace ms = module_slot;
 void StageDriver::outputs(float* output_a) {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
-    const OutputFilterSettings& of = cs_->output_filter;
     // C/L, the first part before the outputs section.
     label("Chain_HQ PC C/L");
     pc_.two_outputs[c_] = outputs_ >= 2 ? 1 : 0;
-    a_filtered_ = false;
-    if (outputs_ == 2 && output_a != nullptr) {
-        copy_channels(block_, output_a);
-        if (cl_preemph_) {
-            filter_slot(ms::kClDeemphasis, output_a, output_a);
-            if (emphasis(ms::kSpikePreEmphasis).custom_on)
-                filter_slot(ms::kSpikePreEmphasis, output_a, output_a);
-            a_filtered_ = true;
-        }
-    }
+    second_output_copy(output_a);
     // The clipper's bass protection carries a history from block to block
     // that all chains share: the blocks then take the outputs in order.
     if (k.extra_loudness_on && cs_->clipper.LdBsEnab) {
@@ -36,204 +26,250 @@ void StageDriver::outputs(float* output_a) {
     gain_[0] = gain_[1] = 1.0f;
     int32_t outputs = outputs_;
     if (!hear(kHearOut) || output_a == nullptr) outputs = std::min(outputs, hear(kHearOut) ? 1 : 0);
-    const bool mpx_flag =
-        false;  // the encoder copy's clip request (none while the encoder is a stand-in)
-    for (int32_t h = 0; h < outputs; ++h) {
-        float* sig = h == 0 ? block_ : output_a;
-        const bool bs412_drive = k.bs412_on && h == 0;
-        const bool divezo = k.divezo_on && h == 0;
-        const bool composite = k.composite_clip_on && h == 0;
-        const bool overdrive = k.overdrive_on && h == 0;
-        const bool preemph_fm_out = k.preemph_out_on && k.fm_preemph_on && h == 0;
-        const bool ms_mono = k.am_cquam && h == 0 && channels_ == 2;
-        const bool ms_split = k.am_stereo_split && h == 0 && channels_ == 2;
-        float oc = k.output_filter_on ? of.BpLowFrq : kNoLowpass;
-        bool fm_am_cut = false;
-        if ((h == 0 || k.output_mode == 4 || k.output_mode == 5) && k.fm_on) {
-            oc = of.FmLowPEn ? of.FmLowP : kNoLowpass;
-            fm_am_cut = true;
-        } else if (h == 0 && k.am_only_on) {
-            oc = of.AmLowPEn ? of.AmLowP : kNoLowpass;
-            fm_am_cut = true;
-        }
-        // Band-limit to the output's lowpass where the chain ran wider.
-        if (lowpass_cut_ > oc) {
-            SpectralFilterSetting f;
-            f.lowpass_hz = oc;
-            f.highpass_hz = -1.0f;
-            lowpass(sl.chain_filter[c_], sig, &toggle_, f);
-        }
-        // The mono fold of AM stereo.
-        if (k.am_mono_cl && h == 0 && channels_ == 2) {
-            StereoCall a;
-            a.signal = sig;
-            a.toggle = &toggle_;
-            a.compare = k.stereo_image_flag && !k.stereo_boost_image_on;
-            a.image = pc_.slots.fixed_stereo.get();
-            call(sl.cl_stereo[c_], StageOp::StereoProcess, &StereoPhaseProcessor::process, a);
-        }
-        // The early spike filter of the FM or AM output.
-        if (fm_am_cut && k.spike_fm_on) {
-            EmphasisSetting& e = pc_.spike_emphasis[c_][0];
-            e.custom_time_us = k.spike_fm_time;
-            e.custom_on = 1;
-            filter(sl.cl_filter_v1[c_].get(), block_, block_, &e);
-        }
-        // The extra loudness: multipath stereo, the loudness or BS.412
-        // drive and the clipper.
-        bool scaled = false;
-        if (k.extra_loudness_on) {
-            label("Multipath Stereo");
-            if (k.multipath_on && k.fm_on && h == 0) {
-                capture(cs_->stereo_image[2].StImDiff);
-                StereoCall a;
-                a.signal = block_;
-                a.toggle = &toggle_;
-                a.compare = 1;
-                a.loose_limit = 1;
-                a.image = &cs_->stereo_image[2];
-                call(sl.multipath_stereo[c_], StageOp::StereoProcess,
-                     &StereoPhaseProcessor::process, a);
-                finish(1.0f);
-            }
-            float bs_gain = 1.0f;
-            if (bs412_drive) {
-                const float d = cs_->bs412.B412Dev;
-                bs_gain = 75.0f / std::max(75.0f - (75.0f - d) * k.inv_audio_share, 1e-4f);
-                if (bs_gain != 1.0f) scale(sig, bs_gain);
-            } else {
-                float g = (1.0f + (k.bs412_on ? 0.0f : k.loudness_offset)) *
-                          (fm_am_cut ? 1.0f : k.non_fm_loudness);
-                if (ms_split) g *= 0.5f;
-                scale(sig, g);
-                scaled = true;
-            }
-            ClipSetting& cl = pc_.clip_setting[c_];
-            auto clip = [&](float* j) {
-                ClipCall a;
-                a.signal = j;
-                a.source = sig;
-                a.destination = j;
-                a.oversampled = k.oversampled_clip_on;
-                a.mode = 0;
-                a.composite = (composite && k.oversampled_clip_on && mpx_flag) ? 1.0f : 0.0f;
-                a.setting = &cl;
-                call(sl.clip[c_], StageOp::ClipProcess, &Clip::process, a);
-                toggle_ = 1;
-            };
-            auto common = [&]() {
-                cl = ClipSetting{};
-                cl.multicore = k.multicore_on;
-                cl.ruriravuvo = divezo;
-                cl.preemph_output = k.preemph_out_on;
-                cl.dc_removal = k.dc_removal_on;
-                cl.fm_preemph_output = preemph_fm_out;
-                cl.carrier_level = k.carrier_level;
-                cl.audio_gain = k.audio_gain;
-                cl.main_output = h == 0;
-            };
-            bool split_done = false;
-            if (ms_split) {
-                float* j = claim("j_arr");
-                copy_channels(sig, j);
-                common();
-                cl.am_split = 0;
-                cl.drive_a = k.asym_gain_1 > k.asym_gain_2 ? 1.0f : 0.75f;
-                cl.drive_b = k.asym_gain_1 < k.asym_gain_2 ? 1.0f : 0.75f;
-                cl.cutoff_on = 0;
-                clip(j);
-                copy_channels(j, sig, true);
-                release(j, "j_arr", true);
-                sum_difference(1.0f);
-                split_done = true;
-            }
-            float* j = claim("j_arr");
-            copy_channels(sig, j);
-            common();
-            cl.am_split = k.am_stereo_split;
-            cl.drive_a = h == 0 ? k.asym_gain_1 : 1.0f;
-            cl.drive_b = h == 0 ? k.asym_gain_2 : 1.0f;
-            cl.cutoff = oc;
-            cl.cutoff_on = oc < 99999.0f;
-            clip(j);
-            copy_channels(j, sig, true);
-            release(j, "j_arr");
-            if (bs_gain != 1.0f) scale(sig, std::min(1.0f / bs_gain, 1.0f));
-            if (ms_split && !split_done) sum_difference(1.0f);
-        } else if (ms_split) {
-            sum_difference(1.0f);
-        }
-        // The output's band limit.
-        if (k.output_filter_on || (fm_am_cut && lowpass_cut_ >= oc)) {
-            SpectralFilterSetting f;
-            f.lowpass_hz = fm_am_cut ? oc : final_cut_;
-            lowpass(sl.band_splitter[c_], sig, &toggle_, f);
-        }
-        const float share = composite ? 1.0f : 1.0f - k.mpx_reserve;
-        // The level step of the output, on a level-adjusted copy under
-        // overdrive.
-        const float release_constant = k.level_slow ? 1.00131226f : 1.0007019f;
-        const uint8_t limiter = k.extra_loudness_on ? 1 : cs_->final_limiter.FiLiEnab;
-        if (k.hard_limit_on) {
-            float* la = nullptr;
-            if (overdrive && !composite && k.overdrive_volume != 1.0f) {
-                la = claim("leveladjusted");
-                gain_[h] = k.overdrive_volume;
-                const float g = k.overdrive_volume * (1.0f - k.mpx_reserve);
-                for (int32_t n = 0; n < channels_; ++n)
-                    for (int32_t i = 0; i < frames_; ++i) ch(la, n)[i] = ch(sig, n)[i] * g;
-            }
-            LevelSetting& ls = pc_.level_setting[c_][static_cast<std::size_t>(h)];
-            ls = LevelSetting{};
-            ls.oversampled = k.level_oversampled;
-            ls.release = release_constant;
-            ls.limiter = limiter;
-            ls.reserve = k.mpx_reserve;
-            ls.am_split = k.am_stereo_split;
-            ls.factor_a = h == 0 ? k.asym_gain_1 : 1.0f;
-            ls.factor_b = h == 0 ? k.asym_gain_2 : 1.0f;
-            LevelStepCall a;
-            a.signal = la != nullptr ? la : sig;
-            a.toggle = &toggle_;
-            a.composite = composite || overdrive;
-            a.with_encoder = h == 0 ? 1 : 0;
-            a.setting = &ls;
-            call(sl.hard_limit_pair[static_cast<std::size_t>(2 * c_ + h)], StageOp::LevelStep,
-                 &HardLimiter::level_step, a);
-            release(la, "leveladjusted", true);
-        }
-        pc_.audio_share_result[c_] = share;
-        if (ms_split) sum_difference(0.5f);
-        // The hard limit of the chain output.
-        if (k.hard_limit_on) {
-            LevelSetting& ls = pc_.hard_limit_setting[c_];
-            ls = LevelSetting{};
-            ls.release = release_constant;
-            ls.oversampled = k.level_oversampled;
-            ls.limiter = limiter;
-            ls.reserve = k.mpx_reserve;
-            ls.am_split = 0;
-            ls.factor_a = k.asym_gain_1 <= k.asym_gain_2 ? 0.75f : 1.0f;
-            ls.factor_b = k.asym_gain_1 >= k.asym_gain_2 ? 0.75f : 1.0f;
-            LevelStepCall a;
-            a.signal = block_;
-            a.toggle = &toggle_;
-            a.composite = 0;
-            a.with_encoder = 0;
-            a.setting = &ls;
-            call(sl.hard_limit[c_], StageOp::LevelStep, &HardLimiter::level_step, a);
-        }
-        if (scaled && ms_mono && !ms_split) scale(sig, 0.5f);
-        // The late spike filter.
-        if (fm_am_cut && k.spike_fm_on) {
-            EmphasisSetting& e = pc_.spike_emphasis[c_][1];
-            e.custom_time_us = k.spike_fm_time;
-            e.custom_on = 1;
-            filter(sl.cl_filter_v0[c_].get(), block_, block_, &e);
-        }
-    }
+    for (int32_t h = 0; h < outputs; ++h) output_step(plan_output(h, output_a));
     pc_.latest_hard_limit.store(sl.hard_limit_pair[static_cast<std::size_t>(2 * c_)].get());
     pc_.latest_clip.store(sl.clip[c_].get());
+}
+
+void StageDriver::second_output_copy(float* output_a) {
+    a_filtered_ = false;
+    if (outputs_ != 2 || output_a == nullptr) return;
+    copy_channels(block_, output_a);
+    if (!cl_preemph_) return;
+    filter_slot(ms::kClDeemphasis, output_a, output_a);
+    if (emphasis(ms::kSpikePreEmphasis).custom_on)
+        filter_slot(ms::kSpikePreEmphasis, output_a, output_a);
+    a_filtered_ = true;
+}
+
+StageDriver::OutputPlan StageDriver::plan_output(int32_t index, float* output_a) const {
+    const ChainConfig& k = *cfg_;
+    const OutputFilterSettings& of = cs_->output_filter;
+    const bool main = index == 0;
+    OutputPlan plan;
+    plan.index = index;
+    plan.signal = main ? block_ : output_a;
+    plan.bs412_drive = k.bs412_on && main;
+    plan.divezo = k.divezo_on && main;
+    plan.composite = k.composite_clip_on && main;
+    plan.overdrive = k.overdrive_on && main;
+    plan.preemph_fm_out = k.preemph_out_on && k.fm_preemph_on && main;
+    plan.ms_mono = k.am_cquam && main && channels_ == 2;
+    plan.ms_split = k.am_stereo_split && main && channels_ == 2;
+    plan.cutoff = k.output_filter_on ? of.BpLowFrq : kNoLowpass;
+    if ((main || k.output_mode == 4 || k.output_mode == 5) && k.fm_on) {
+        plan.cutoff = of.FmLowPEn ? of.FmLowP : kNoLowpass;
+        plan.fm_am_cut = true;
+    } else if (main && k.am_only_on) {
+        plan.cutoff = of.AmLowPEn ? of.AmLowP : kNoLowpass;
+        plan.fm_am_cut = true;
+    }
+    plan.release_constant = k.level_slow ? 1.00131226f : 1.0007019f;
+    plan.limiter = k.extra_loudness_on ? 1 : cs_->final_limiter.FiLiEnab;
+    return plan;
+}
+
+void StageDriver::output_step(const OutputPlan& plan) {
+    const ChainConfig& k = *cfg_;
+    auto& sl = pc_.slots;
+    // Band-limit to the output's lowpass where the chain ran wider.
+    if (lowpass_cut_ > plan.cutoff) {
+        SpectralFilterSetting f;
+        f.lowpass_hz = plan.cutoff;
+        f.highpass_hz = -1.0f;
+        lowpass(sl.chain_filter[c_], plan.signal, &toggle_, f);
+    }
+    if (k.am_mono_cl && plan.index == 0 && channels_ == 2) am_mono_fold(plan.signal);
+    if (plan.fm_am_cut && k.spike_fm_on) spike_filter(0);
+    // The extra loudness: multipath stereo, the loudness or BS.412 drive and
+    // the clipper.
+    bool scaled = false;
+    if (k.extra_loudness_on) {
+        label("Multipath Stereo");
+        if (k.multipath_on && k.fm_on && plan.index == 0) multipath_stereo();
+        const float drive = output_drive(plan, scaled);
+        clip_output(plan, drive);
+    } else if (plan.ms_split) {
+        sum_difference(1.0f);
+    }
+    // The output's band limit.
+    if (k.output_filter_on || (plan.fm_am_cut && lowpass_cut_ >= plan.cutoff)) {
+        SpectralFilterSetting f;
+        f.lowpass_hz = plan.fm_am_cut ? plan.cutoff : final_cut_;
+        lowpass(sl.band_splitter[c_], plan.signal, &toggle_, f);
+    }
+    const float share = plan.composite ? 1.0f : 1.0f - k.mpx_reserve;
+    if (k.hard_limit_on) output_level_step(plan);
+    pc_.audio_share_result[c_] = share;
+    if (plan.ms_split) sum_difference(0.5f);
+    if (k.hard_limit_on) chain_hard_limit(plan);
+    if (scaled && plan.ms_mono && !plan.ms_split) scale(plan.signal, 0.5f);
+    if (plan.fm_am_cut && k.spike_fm_on) spike_filter(1);
+}
+
+void StageDriver::am_mono_fold(float* signal) {
+    const ChainConfig& k = *cfg_;
+    StereoCall a;
+    a.signal = signal;
+    a.toggle = &toggle_;
+    a.compare = k.stereo_image_flag && !k.stereo_boost_image_on;
+    a.image = pc_.slots.fixed_stereo.get();
+    call(pc_.slots.cl_stereo[c_], StageOp::StereoProcess, &StereoPhaseProcessor::process, a);
+}
+
+void StageDriver::spike_filter(int32_t late) {
+    EmphasisSetting& e = pc_.spike_emphasis[c_][static_cast<std::size_t>(late)];
+    e.custom_time_us = cfg_->spike_fm_time;
+    e.custom_on = 1;
+    FftFilterModule* module =
+        late != 0 ? pc_.slots.cl_filter_v0[c_].get() : pc_.slots.cl_filter_v1[c_].get();
+    filter(module, block_, block_, &e);
+}
+
+void StageDriver::multipath_stereo() {
+    capture(cs_->stereo_image[2].StImDiff);
+    StereoCall a;
+    a.signal = block_;
+    a.toggle = &toggle_;
+    a.compare = 1;
+    a.loose_limit = 1;
+    a.image = &cs_->stereo_image[2];
+    call(pc_.slots.multipath_stereo[c_], StageOp::StereoProcess, &StereoPhaseProcessor::process, a);
+    finish(1.0f);
+}
+
+float StageDriver::output_drive(const OutputPlan& plan, bool& scaled) {
+    const ChainConfig& k = *cfg_;
+    if (plan.bs412_drive) {
+        const float deviation = cs_->bs412.B412Dev;
+        const float gain = 75.0f / std::max(75.0f - (75.0f - deviation) * k.inv_audio_share, 1e-4f);
+        if (gain != 1.0f) scale(plan.signal, gain);
+        return gain;
+    }
+    float gain = (1.0f + (k.bs412_on ? 0.0f : k.loudness_offset)) *
+                 (plan.fm_am_cut ? 1.0f : k.non_fm_loudness);
+    if (plan.ms_split) gain *= 0.5f;
+    scale(plan.signal, gain);
+    scaled = true;
+    return 1.0f;
+}
+
+void StageDriver::clip_copy(const OutputPlan& plan, float* copy) {
+    const ChainConfig& k = *cfg_;
+    // The encoder copy's clip request (none while the encoder is a stand-in).
+    const bool mpx_flag = false;
+    ClipCall a;
+    a.signal = copy;
+    a.source = plan.signal;
+    a.destination = copy;
+    a.oversampled = k.oversampled_clip_on;
+    a.mode = 0;
+    a.composite = (plan.composite && k.oversampled_clip_on && mpx_flag) ? 1.0f : 0.0f;
+    a.setting = &pc_.clip_setting[c_];
+    call(pc_.slots.clip[c_], StageOp::ClipProcess, &Clip::process, a);
+    toggle_ = 1;
+}
+
+ClipSetting& StageDriver::common_clip_setting(const OutputPlan& plan) {
+    const ChainConfig& k = *cfg_;
+    ClipSetting& cl = pc_.clip_setting[c_];
+    cl = ClipSetting{};
+    cl.multicore = k.multicore_on;
+    cl.ruriravuvo = plan.divezo;
+    cl.preemph_output = k.preemph_out_on;
+    cl.dc_removal = k.dc_removal_on;
+    cl.fm_preemph_output = plan.preemph_fm_out;
+    cl.carrier_level = k.carrier_level;
+    cl.audio_gain = k.audio_gain;
+    cl.main_output = plan.index == 0;
+    return cl;
+}
+
+void StageDriver::clip_output(const OutputPlan& plan, float drive) {
+    const ChainConfig& k = *cfg_;
+    float* const sig = plan.signal;
+    bool split_done = false;
+    if (plan.ms_split) {
+        // The AM stereo split: the sum and difference clipped apart first.
+        float* j = claim("j_arr");
+        copy_channels(sig, j);
+        ClipSetting& cl = common_clip_setting(plan);
+        cl.am_split = 0;
+        cl.drive_a = k.asym_gain_1 > k.asym_gain_2 ? 1.0f : 0.75f;
+        cl.drive_b = k.asym_gain_1 < k.asym_gain_2 ? 1.0f : 0.75f;
+        cl.cutoff_on = 0;
+        clip_copy(plan, j);
+        copy_channels(j, sig, true);
+        release(j, "j_arr", true);
+        sum_difference(1.0f);
+        split_done = true;
+    }
+    float* j = claim("j_arr");
+    copy_channels(sig, j);
+    ClipSetting& cl = common_clip_setting(plan);
+    cl.am_split = k.am_stereo_split;
+    cl.drive_a = plan.index == 0 ? k.asym_gain_1 : 1.0f;
+    cl.drive_b = plan.index == 0 ? k.asym_gain_2 : 1.0f;
+    cl.cutoff = plan.cutoff;
+    cl.cutoff_on = plan.cutoff < 99999.0f;
+    clip_copy(plan, j);
+    copy_channels(j, sig, true);
+    release(j, "j_arr");
+    if (drive != 1.0f) scale(sig, std::min(1.0f / drive, 1.0f));
+    if (plan.ms_split && !split_done) sum_difference(1.0f);
+}
+
+void StageDriver::output_level_step(const OutputPlan& plan) {
+    const ChainConfig& k = *cfg_;
+    const auto h = static_cast<std::size_t>(plan.index);
+    // The level step of the output, on a level-adjusted copy under
+    // overdrive.
+    float* adjusted = nullptr;
+    if (plan.overdrive && !plan.composite && k.overdrive_volume != 1.0f) {
+        adjusted = claim("leveladjusted");
+        gain_[h] = k.overdrive_volume;
+        const float g = k.overdrive_volume * (1.0f - k.mpx_reserve);
+        for (int32_t n = 0; n < channels_; ++n)
+            for (int32_t i = 0; i < frames_; ++i) ch(adjusted, n)[i] = ch(plan.signal, n)[i] * g;
+    }
+    LevelSetting& ls = pc_.level_setting[c_][h];
+    ls = LevelSetting{};
+    ls.oversampled = k.level_oversampled;
+    ls.release = plan.release_constant;
+    ls.limiter = plan.limiter;
+    ls.reserve = k.mpx_reserve;
+    ls.am_split = k.am_stereo_split;
+    ls.factor_a = plan.index == 0 ? k.asym_gain_1 : 1.0f;
+    ls.factor_b = plan.index == 0 ? k.asym_gain_2 : 1.0f;
+    LevelStepCall a;
+    a.signal = adjusted != nullptr ? adjusted : plan.signal;
+    a.toggle = &toggle_;
+    a.composite = plan.composite || plan.overdrive;
+    a.with_encoder = plan.index == 0 ? 1 : 0;
+    a.setting = &ls;
+    call(pc_.slots.hard_limit_pair[2 * static_cast<std::size_t>(c_) + h], StageOp::LevelStep,
+         &HardLimiter::level_step, a);
+    release(adjusted, "leveladjusted", true);
+}
+
+void StageDriver::chain_hard_limit(const OutputPlan& plan) {
+    const ChainConfig& k = *cfg_;
+    LevelSetting& ls = pc_.hard_limit_setting[c_];
+    ls = LevelSetting{};
+    ls.release = plan.release_constant;
+    ls.oversampled = k.level_oversampled;
+    ls.limiter = plan.limiter;
+    ls.reserve = k.mpx_reserve;
+    ls.am_split = 0;
+    ls.factor_a = k.asym_gain_1 <= k.asym_gain_2 ? 0.75f : 1.0f;
+    ls.factor_b = k.asym_gain_1 >= k.asym_gain_2 ? 0.75f : 1.0f;
+    LevelStepCall a;
+    a.signal = block_;
+    a.toggle = &toggle_;
+    a.composite = 0;
+    a.with_encoder = 0;
+    a.setting = &ls;
+    call(pc_.slots.hard_limit[c_], StageOp::LevelStep, &HardLimiter::level_step, a);
 }
 
 void StageDriver::end(float* output_a, uint8_t* use_a, float* output_b, uint8_t* use_b) {
