@@ -182,6 +182,23 @@ private:
 
     // ------------------------------------------------------------ stages
     // The main chain's groups, in block order.
+    // The pre-chain's steps, in block order.
+    void analysis_deemphasis();
+    void noise_reduce(const char* copy_label);
+    // The pipeline sections a declipping stage walks (0: none).
+    struct DeclipSections {
+        int32_t measure = 0;
+        int32_t history = 0;
+        int32_t work = 0;
+        int32_t hand_over = 0;
+    };
+    void declip(const std::unique_ptr<DeclipperWrapper>& wrapper, DeclipperEngine* engine,
+                const DeclipSections& sections, bool& restored);
+    // False when the block was given up.
+    bool declip_and_dequantise(bool& restored);
+    void delossify();
+    bool fill_holes();
+    void hiss_and_gate(float* incoming);
     void prepare_main_chain();
     void output_highpass_and_pre_gain();
     void rotator_and_stereo();

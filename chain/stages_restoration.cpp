@@ -25,91 +25,118 @@ void StageDriver::prechain() {
         m->set_enabled(pc_.diagnostic);
     }
     if ((pc_.mode_word & 1) == 0) return;  // the block passes unrestored
-    auto& sl = pc_.slots;
     const ChainConfig& k = *cfg_;
     float* incoming = claim("incoming");
 
-    if (k.anal_fm_de_on > 0) {
-        label("Chain_HQ PC ANAL FM DE");
-        FilterCall a;
-        a.source = block_;
-        a.destination = block_;
-        a.toggle = &toggle_;
-        a.band = k.anal_fm_de_on;
-        call(sl.anal_fm_de, StageOp::FilterChannels, &FftFilterModule::filter, a);
-    }
-    // The noise reducer with its copy of the input and the clip of its
-    // result against that copy.
-    auto noise_reduce = [&](const char* copy_label) {
-        float* copy = claim(copy_label);
-        copy_channels(block_, copy);
-        capture(cs_->hear.flags[kHearPn]);
-        call(sl.pn, StageOp::NoiseReduce, &PnModule::reduce, on_block());
-        if (sl.pn_clip != nullptr) {
-            SpectralClipCall a;
-            a.signal = block_;
-            a.reference = copy;
-            a.flag = 1;
-            call(sl.pn_clip, StageOp::SpectralClip, &Clip::clip_to_reference, a);
-        }
-        release(copy, copy_label);
-        finish(1.0f);
-    };
+    if (k.anal_fm_de_on > 0) analysis_deemphasis();
     bool restored = false;
     if (k.pn_on && !k.pn2_on && allowed(0)) {
         label("Chain_HQ PC PN");
         noise_reduce("incoming_copy_0");
         restored = true;
     }
-    // The declipper and the dequantiser keep block order themselves: each
-    // sets up in the section the driver is in, then walks the sections it is
-    // given, rebuilding the block where later blocks may go on (see
-    // DeclipCall). Where a stage does not run, the driver walks its
-    // sections, the declipper's hand-over section included, so that the
-    // dequantiser's set-up always follows the block before.
-    auto declip = [&](const std::unique_ptr<DeclipperWrapper>& wrapper, DeclipperEngine* engine,
-                      int32_t measure, int32_t history, int32_t work, int32_t hand_over) {
-        DeclipCall a;
-        a.signal = block_;
-        a.toggle = &toggle_;
-        a.low_floor = k.dc_low_floor;
-        a.after_restoration = restored;
-        a.use_workers = k.multicore_on;
-        a.engine = engine;
-        a.pipeline = &sections_;
-        a.measure_section = measure;
-        a.history_section = history;
-        a.work_section = work;
-        a.hand_over_section = hand_over;
-        a.lane = c_;
-        call(wrapper, StageOp::Declip, &DeclipperWrapper::process, a);
-        toggle_ = 0;
-        restored = true;  // a restoration stage has processed the block
-        if (wrapper == nullptr)
-            for (int32_t walked : {measure, history, work, hand_over})
-                if (walked != 0 && !section(walked)) break;
-    };
-    label("Chain_HQ PC DC");
-    if (k.dc_on && allowed(1))
-        declip(sl.declipper_wrapper, sl.declipper.get(), ps::kDeclipperMeasure,
-               ps::kDeclipperHistory, ps::kDeclipperWork, ps::kDeclipperHandOver);
-    else
-        section(ps::kDeclipperHandOver);
-    if (abandoned()) return;
-
-    label("Chain_HQ PC DQ");
-    if (k.dq_on && allowed(2)) {
-        declip(sl.dequantizer_wrapper, sl.dequantizer.get(), 0, 0, ps::kDequantiser,
-               ps::kLateNoiseReducer);
-        if (abandoned()) return;
-    } else if (!section(ps::kDequantiser) || !section(ps::kLateNoiseReducer)) {
-        return;
-    }
-
+    if (!declip_and_dequantise(restored)) return;
     label("Chain_HQ PC PN2");
     if (k.pn_on && k.pn2_on && allowed(0)) noise_reduce("incoming_copy_0_1");
 
     if (!section(ps::kDelossifier)) return;
+    delossify();
+    if (!section(ps::kHoleFiller)) return;
+    if (!fill_holes()) return;
+
+    if (!section(ps::kHissAndGate)) return;
+    pc_.latest_hole_filler.store(pc_.slots.dl_hole_filler[c_].get());
+    hiss_and_gate(incoming);
+    release(incoming, "incoming");
+    if (!section(ps::kPrechainEnd)) return;
+}
+
+void StageDriver::analysis_deemphasis() {
+    label("Chain_HQ PC ANAL FM DE");
+    FilterCall a;
+    a.source = block_;
+    a.destination = block_;
+    a.toggle = &toggle_;
+    a.band = cfg_->anal_fm_de_on;
+    call(pc_.slots.anal_fm_de, StageOp::FilterChannels, &FftFilterModule::filter, a);
+}
+
+void StageDriver::noise_reduce(const char* copy_label) {
+    // The noise reducer with its copy of the input and the clip of its
+    // result against that copy.
+    auto& sl = pc_.slots;
+    float* copy = claim(copy_label);
+    copy_channels(block_, copy);
+    capture(cs_->hear.flags[kHearPn]);
+    call(sl.pn, StageOp::NoiseReduce, &PnModule::reduce, on_block());
+    if (sl.pn_clip != nullptr) {
+        SpectralClipCall a;
+        a.signal = block_;
+        a.reference = copy;
+        a.flag = 1;
+        call(sl.pn_clip, StageOp::SpectralClip, &Clip::clip_to_reference, a);
+    }
+    release(copy, copy_label);
+    finish(1.0f);
+}
+
+// The declipper and the dequantiser keep block order themselves: each sets
+// up in the section the driver is in, then walks the sections it is given,
+// rebuilding the block where later blocks may go on (see DeclipCall). Where
+// a stage does not run, the driver walks its sections, the declipper's
+// hand-over section included, so that the dequantiser's set-up always
+// follows the block before.
+void StageDriver::declip(const std::unique_ptr<DeclipperWrapper>& wrapper, DeclipperEngine* engine,
+                         const DeclipSections& sections, bool& restored) {
+    const ChainConfig& k = *cfg_;
+    DeclipCall a;
+    a.signal = block_;
+    a.toggle = &toggle_;
+    a.low_floor = k.dc_low_floor;
+    a.after_restoration = restored;
+    a.use_workers = k.multicore_on;
+    a.engine = engine;
+    a.pipeline = &sections_;
+    a.measure_section = sections.measure;
+    a.history_section = sections.history;
+    a.work_section = sections.work;
+    a.hand_over_section = sections.hand_over;
+    a.lane = c_;
+    call(wrapper, StageOp::Declip, &DeclipperWrapper::process, a);
+    toggle_ = 0;
+    restored = true;  // a restoration stage has processed the block
+    if (wrapper == nullptr)
+        for (int32_t walked :
+             {sections.measure, sections.history, sections.work, sections.hand_over})
+            if (walked != 0 && !section(walked)) break;
+}
+
+bool StageDriver::declip_and_dequantise(bool& restored) {
+    namespace ps = pipeline_section;
+    const ChainConfig& k = *cfg_;
+    auto& sl = pc_.slots;
+    label("Chain_HQ PC DC");
+    if (k.dc_on && allowed(1))
+        declip(sl.declipper_wrapper, sl.declipper.get(),
+               {ps::kDeclipperMeasure, ps::kDeclipperHistory, ps::kDeclipperWork,
+                ps::kDeclipperHandOver},
+               restored);
+    else
+        section(ps::kDeclipperHandOver);
+    if (abandoned()) return false;
+
+    label("Chain_HQ PC DQ");
+    if (k.dq_on && allowed(2)) {
+        declip(sl.dequantizer_wrapper, sl.dequantizer.get(),
+               {0, 0, ps::kDequantiser, ps::kLateNoiseReducer}, restored);
+        return !abandoned();
+    }
+    return section(ps::kDequantiser) && section(ps::kLateNoiseReducer);
+}
+
+void StageDriver::delossify() {
+    const ChainConfig& k = *cfg_;
+    auto& sl = pc_.slots;
     label("Chain_HQ PC DL");
     pc_.hole_filler_level[c_] = -1.0f;
     if (k.dl_on && allowed(3)) {
@@ -122,32 +149,38 @@ void StageDriver::prechain() {
         // Switched on again later, the killer starts from silent rings.
         sl.delossifier->primed = 0;
     }
+}
 
-    if (!section(ps::kHoleFiller)) return;
+bool StageDriver::fill_holes() {
+    namespace ps = pipeline_section;
+    const ChainConfig& k = *cfg_;
+    auto& sl = pc_.slots;
     SpectralHoleFiller* filler = sl.dl_hole_filler[c_].get();
-    if (k.dl_on && k.dl_hole_on && cs_->delossifier.DLPrHole != 0 && allowed(3)) {
-        FillHolesCall a;
-        a.signal = block_;
-        a.destination = block_;
-        a.toggle = &toggle_;
-        a.hear = cs_->hear.flags[kHearHoles] != 0 && pc_.diagnostic != 0;
-        a.difference = cs_->delossifier.DLPrHoDf != 0 && pc_.diagnostic != 0;
-        a.use_workers = k.multicore_on != 0;
-        a.section = ps::kHoleFillerWait;  // the filler enters it itself
-        a.pipeline = &sections_;
-        call(filler, StageOp::FillHoles, &SpectralHoleFiller::fill, a);
-        if (filler == nullptr && !section(ps::kHoleFillerWait)) return;
-        if (abandoned()) return;
-        pc_.hole_filler_level[c_] = value(sl.dl_hole_filler[c_], StageValue::OutputGain,
-                                          &SpectralHoleFiller::published_top_frequency);
-    } else {
+    if (!(k.dl_on && k.dl_hole_on && cs_->delossifier.DLPrHole != 0 && allowed(3))) {
         // The filler walks its section itself when it runs; here the driver
         // keeps the order for the next block.
-        if (!section(ps::kHoleFillerWait)) return;
+        return section(ps::kHoleFillerWait);
     }
+    FillHolesCall a;
+    a.signal = block_;
+    a.destination = block_;
+    a.toggle = &toggle_;
+    a.hear = cs_->hear.flags[kHearHoles] != 0 && pc_.diagnostic != 0;
+    a.difference = cs_->delossifier.DLPrHoDf != 0 && pc_.diagnostic != 0;
+    a.use_workers = k.multicore_on != 0;
+    a.section = ps::kHoleFillerWait;  // the filler enters it itself
+    a.pipeline = &sections_;
+    call(filler, StageOp::FillHoles, &SpectralHoleFiller::fill, a);
+    if (filler == nullptr && !section(ps::kHoleFillerWait)) return false;
+    if (abandoned()) return false;
+    pc_.hole_filler_level[c_] = value(sl.dl_hole_filler[c_], StageValue::OutputGain,
+                                      &SpectralHoleFiller::published_top_frequency);
+    return true;
+}
 
-    if (!section(ps::kHissAndGate)) return;
-    pc_.latest_hole_filler.store(filler);
+void StageDriver::hiss_and_gate(float* incoming) {
+    const ChainConfig& k = *cfg_;
+    auto& sl = pc_.slots;
     if (k.fh_on && allowed(6)) {
         label("Chain_HQ PC FH");
         interleave_block(block_, incoming, channels_, frames_);
@@ -167,8 +200,6 @@ void StageDriver::prechain() {
         call(sl.noise_gate, StageOp::GateNoise, &NoiseGate::process, a);
         toggle_ = 0;
     }
-    release(incoming, "incoming");
-    if (!section(ps::kPrechainEnd)) return;
 }
 
 }  // namespace vantrel
