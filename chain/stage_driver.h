@@ -11,7 +11,7 @@
 //   stages_bands.cpp        equaliser, multiband compressors, bass and highs, bass boost
 //   stages_limiting.cpp     BS.412, singleband, ICN2, bass protection, emphasis, de-esser, final stage
 //   stages_output.cpp       the C/L outputs with clipper and level steps, and the end
-// Used by the chain only (framework/processing_chain.cpp and the group files).
+// Used by the chain only (chain/processing_chain.cpp and the group files).
 
 #include <algorithm>
 #include <cstdint>
