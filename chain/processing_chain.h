@@ -446,11 +446,9 @@ public:
     // section only, so the blocks draw from it in block order whatever the
     // thread count.
     Rand15 noise_random{1};
-    // The spectral low-pass the filter stages run (null: the filter stages
-    // pass the block unchanged).
-    SpectralLowpassFn spectral_lowpass = &spectral_filter_stage;
-    // The fields the main chain sets on the emphasis filters of slots 123 to
-    // 130 and on each chain's early and late spike filters.
+    // The fields the main chain sets on the emphasis filters
+    // (module_slot::kFirstEmphasis to kLastEmphasis) and on each chain's
+    // early and late spike filters.
     std::array<EmphasisSetting, 8> emphasis{};
     std::array<std::array<EmphasisSetting, 2>, kChainCount> spike_emphasis{};
     // The records the main chain fills for the final stage, each chain's

@@ -20,7 +20,7 @@ void StageDriver::true_bass() {
     a.diagnostic = pc_.diagnostic;
     a.highpass = pc_.slots.dovo_duze_filter.get();
     a.spectral = pc_.slots.dovo_duze_spectral.get();
-    a.spectral_lowpass = pc_.spectral_lowpass;
+    a.spectral_lowpass = &spectral_filter_stage;
     a.highpass_record = &pc_.true_bass_display;
     const bool any = a.band_on[0] != 0 || a.band_on[1] != 0;
     // "Difference" of a band hears only what the stage adds.

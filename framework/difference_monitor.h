@@ -77,9 +77,4 @@ void spectral_filter_stage(SpectralFilterModule& module, const ModuleContextPair
                            float* block, int32_t channel_count, uint8_t* toggle,
                            const SpectralFilterSetting& setting);
 
-// The spectral low-pass a chain's filter stages run (tests replace it).
-using SpectralLowpassFn = void (*)(SpectralFilterModule& module, const ModuleContextPair& context,
-                                   float* signal, int32_t channels, uint8_t* toggle,
-                                   const SpectralFilterSetting& setting);
-
 }  // namespace vantrel
