@@ -354,11 +354,10 @@ void ProcessingChain::prepare_block(int c, const ChainBlockStart& start) {
     prepare_chain(c, start.pipeline_slot, start.format, start.channels, start.switches);
 }
 
-void ProcessingChain::run_prechain(int c, float* block) { prechain(c, block, nullptr); }
+void ProcessingChain::run_prechain(int c, float* block) { prechain(c, block); }
 
 void ProcessingChain::run_main_chain(int c, MainChainBlock& block) {
-    main_chain(c, block.block, block.alternate_a, &block.used_a, block.alternate_b, &block.used_b,
-               nullptr);
+    main_chain(c, block.block, block.alternate_a, &block.used_a, block.alternate_b, &block.used_b);
 }
 
 bool ProcessingChain::take_claim_failure(int c) {

@@ -330,23 +330,24 @@ public:
     bool measures_output_power() const override;
     void measure_output_power(const OutputPowerBlock& output) override;
 
-    // The stage sequences of a block (stage_drivers.cpp). The pre-chain
-    // restores the input (noise reduction, declipping, dequantising,
-    // delossifying, hiss removal, noise gate) and walks sections 1 to 12
-    // (the declipper and the dequantiser pass some without waiting); the
-    // main chain runs the processing stages from "Chain_HQ PC II" to
-    // "Chain_HQ PC END" and walks sections 15 to 29 (the multiband band
-    // splits, 19 and 22, and the outputs, 27, without waiting).
+    // The stage sequences of a block (the stage driver, stage_driver.cpp
+    // and the stages_*.cpp group files). The pre-chain restores the input
+    // (noise reduction, declipping, dequantising, delossifying, hiss
+    // removal, noise gate) and walks the pipeline sections from
+    // kPrechainStart to kPrechainEnd (the declipper and the dequantiser pass
+    // some without waiting); the main chain runs the processing stages from
+    // "Chain_HQ PC II" to "Chain_HQ PC END" and walks the sections from
+    // kRotatorAndStereo to kMainChainDone (the multiband band splits and the
+    // outputs without waiting).
     // Both follow the block's switch record and the Hear
     // selection of the settings; without a switch record, or with every
     // stage off, the audio passes unchanged and only the sections are
-    // walked. The current stage label is written to stage_label[c] (the
-    // `label` argument is not used). The main chain tells the chain thread
+    // walked. The current stage label is written to stage_label[c]. The main chain tells the chain thread
     // through flag_a / flag_b whether its second and third outputs come
     // from alternate_a / alternate_b.
-    void prechain(int c, float* block, const char* label);
+    void prechain(int c, float* block);
     void main_chain(int c, float* block, float* alternate_a, uint8_t* flag_a, float* alternate_b,
-                    uint8_t* flag_b, const char* label);
+                    uint8_t* flag_b);
 
     // Posting protocol. post_job writes `code` into workers 1..n-1 of chain
     // c (n = min(channels, threads per chain)), hands each the calling

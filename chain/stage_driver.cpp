@@ -281,14 +281,14 @@ void StageDriver::prepare_main_chain() {
 
 // ------------------------------------------------------- ProcessingChain entry
 
-void ProcessingChain::prechain(int c, float* block, const char*) {
+void ProcessingChain::prechain(int c, float* block) {
     if (c < 0 || c >= kChainCount) return;
     if (stage_timer != nullptr) stage_timer->begin_block(c);
     StageDriver(*this, c, block).prechain();
 }
 
 void ProcessingChain::main_chain(int c, float* block, float* alternate_a, uint8_t* flag_a,
-                                 float* alternate_b, uint8_t* flag_b, const char*) {
+                                 float* alternate_b, uint8_t* flag_b) {
     if (c < 0 || c >= kChainCount) return;
     StageDriver(*this, c, block).main_chain(alternate_a, flag_a, alternate_b, flag_b);
     if (stage_timer != nullptr) stage_timer->end_block(c);

@@ -50,8 +50,8 @@ protected:
     void run_block() {
         chain_->prepare_chain(0, slot_, &format_, 2, &config_);
         slot_ = (slot_ + 1) % kPipelineSlots;
-        chain_->prechain(0, block_.data(), "");
-        chain_->main_chain(0, block_.data(), out_a_.data(), &use_a_, out_b_.data(), &use_b_, "");
+        chain_->prechain(0, block_.data());
+        chain_->main_chain(0, block_.data(), out_a_.data(), &use_a_, out_b_.data(), &use_b_);
         chain_->signal_stage(0, kPipelineFinished);
     }
     // Channels 0 and 1 of the block from an interleaved windowed block.

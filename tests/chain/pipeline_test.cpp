@@ -40,9 +40,9 @@ struct Waiter {
 TEST_F(PipelineFixture, TheFirstBlockFindsItsPredecessorFinished) {
     place(0, 0);
     Waiter w([&] {
-        chain.prechain(0, nullptr, "Framework");
+        chain.prechain(0, nullptr);
         uint8_t a = 1, b = 1;
-        chain.main_chain(0, nullptr, nullptr, &a, nullptr, &b, "Framework");
+        chain.main_chain(0, nullptr, nullptr, &a, nullptr, &b);
         EXPECT_EQ(a, 0);
         EXPECT_EQ(b, 0);
     });
@@ -66,8 +66,8 @@ TEST_F(PipelineFixture, AFinishedBlockReleasesEveryLaterSectionAndFreesItsPredec
     place(1, 1);
     chain.enter_section(0, 17);  // the first block stops in section 17 (a crash)
     Waiter second([&] {
-        chain.prechain(1, nullptr, "Framework");
-        chain.main_chain(1, nullptr, nullptr, nullptr, nullptr, nullptr, "Framework");
+        chain.prechain(1, nullptr);
+        chain.main_chain(1, nullptr, nullptr, nullptr, nullptr, nullptr);
     });
     EXPECT_FALSE(second.finished_within(30));
     EXPECT_EQ(chain.progress[1].load(), 16) << "waits to enter section 17 behind the crashed block";
@@ -89,8 +89,7 @@ TEST_F(PipelineFixture, ReleasingThePipelineFreesAWaiterForGood) {
     place(0, 0);
     place(1, 1);
     chain.enter_section(0, 1);
-    Waiter second(
-        [&] { chain.main_chain(1, nullptr, nullptr, nullptr, nullptr, nullptr, "Framework"); });
+    Waiter second([&] { chain.main_chain(1, nullptr, nullptr, nullptr, nullptr, nullptr); });
     EXPECT_FALSE(second.finished_within(20));
     chain.release_pipeline();
     EXPECT_TRUE(second.finished_within(2000));

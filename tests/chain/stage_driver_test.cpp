@@ -62,8 +62,8 @@ protected:
     void run_block(int32_t channels = 2) {
         trace.events.clear();
         chain->prepare_chain(0, next_slot(), &format, channels, switches);
-        chain->prechain(0, block.data(), "");
-        chain->main_chain(0, block.data(), out_a.data(), &use_a, out_b.data(), &use_b, "");
+        chain->prechain(0, block.data());
+        chain->main_chain(0, block.data(), out_a.data(), &use_a, out_b.data(), &use_b);
         chain->signal_stage(0, kPipelineFinished);
     }
     // Consecutive blocks take consecutive pipeline slots.
@@ -247,7 +247,7 @@ TEST_F(StageDriverTest, PrechainStagesFollowSwitchesStageLimitAndModeWord) {
         c.setup(config, settings, *chain);
         trace.events.clear();
         chain->prepare_chain(0, next_slot(), &format, 2, switches);
-        chain->prechain(0, block.data(), "");
+        chain->prechain(0, block.data());
         Strings pre;
         for (const auto& s : steps()) pre.push_back(s);
         EXPECT_EQ(pre, c.steps);
