@@ -36,8 +36,14 @@ SettingsSeam::SettingsSeam(ProcessingEngine& engine) : engine_(engine) {
     };
     // The start-up phase lasts until the first block goes to the chains.
     pe.startup_phase = [e] { return e->blocks_fed == 0; };
-    // The AGC module and the MB3 band container have no entry yet for a
-    // start level or for clearing their band states: those hooks stay unset.
+    // The start level goes to the AGC of the chain, the band clear to the
+    // MB3 band container (either may be missing when memory ran out).
+    pe.set_agc_start_level = [e](float level) {
+        if (e->chain && e->chain->slots.ag) e->chain->slots.ag->set_level(level);
+    };
+    pe.clear_band_states = [e] {
+        if (e->chain && e->chain->slots.mb3) e->chain->slots.mb3->clear_band_states();
+    };
 }
 
 SettingsSeam::~SettingsSeam() = default;

@@ -220,7 +220,7 @@ struct FmHissSettings {
 struct PreCompressorBassSettings {
     uint8_t AbEnab = 0;
     float AbRelMax = 1.2f;
-    float AbUp = 5.03039992f;
+    float AbUp = 5.03039992e-05f;
     float AbDn = 0.00214575999f;
     float AbRmPA = 1.0f;
 };

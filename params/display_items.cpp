@@ -1,5 +1,6 @@
 #include "params/display_items.h"
 
+#include "params/layout_items.h"
 #include "params/text_format.h"
 
 #include <algorithm>
@@ -331,6 +332,147 @@ bool ReadoutParameter27::take_changed(int consumer, double) {
         b = 0;
     }
     return fan_out_.poll(consumer, source);
+}
+
+// ---------------------------------------------------------------- module plot
+
+ModulePlotParameter::ModulePlotParameter(TextArea* area, int32_t id, uint8_t* module_change,
+                                         int32_t number, const std::array<const float*, 5>& data,
+                                         ModulePlotParameter* master, uint8_t byte_a,
+                                         uint8_t byte_b, uint8_t byte_c)
+    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}),
+      module_change_(module_change),
+      number_(number),
+      data_(data),
+      master_(master),
+      byte_a_(byte_a),
+      byte_b_(byte_b),
+      byte_c_(byte_c) {
+    kind_ = ParameterKind::ModulePlot;
+    saved_ = 0;
+}
+
+uint8_t ModulePlotParameter::kept(int consumer) const {
+    return valid_consumer(consumer) ? kept_[size_t(consumer)] : 0;
+}
+
+bool ModulePlotParameter::take_changed(int consumer, double) {
+    if (!valid_consumer(consumer)) return false;
+    if (master_ != nullptr) return master_->kept(consumer) != 0;
+    uint8_t b = 0;
+    if (module_change_ != nullptr) {
+        b = *module_change_;
+        *module_change_ = 0;
+    }
+    kept_[size_t(consumer)] = b;
+    return b != 0;
+}
+
+// ---------------------------------------------------------------- readouts
+
+ChangeByteReadout::ChangeByteReadout(TextArea* area, int32_t id, ParameterKind kind, int32_t height,
+                                     uint8_t* change_byte, ReadoutRefresh refresh)
+    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}),
+      change_byte_(change_byte),
+      refresh_(std::move(refresh)) {
+    kind_ = kind;
+    saved_ = 0;
+    height_ = height;
+}
+
+bool ChangeByteReadout::source_changed() {
+    if (change_byte_ == nullptr) return false;
+    const bool changed = *change_byte_ != 0;
+    *change_byte_ = 0;
+    return changed;
+}
+
+bool ChangeByteReadout::take_changed(int consumer, double) {
+    if (refresh_) refresh_();
+    return fan_out_.poll(consumer, source_changed());
+}
+
+ReadoutParameter24::ReadoutParameter24(TextArea* area, int32_t id, uint8_t* change_byte,
+                                       ReadoutRefresh update_curve)
+    : ChangeByteReadout(area, id, ParameterKind::Readout24, 200, change_byte,
+                        std::move(update_curve)) {}
+
+ReadoutParameter25::ReadoutParameter25(TextArea* area, int32_t id, uint8_t* change_byte)
+    : ChangeByteReadout(area, id, ParameterKind::Readout25, 250, change_byte, {}) {}
+
+ReadoutParameter26::ReadoutParameter26(TextArea* area, int32_t id, uint8_t* change_byte,
+                                       const uint8_t* band_states, int32_t band_count,
+                                       ReadoutRefresh update_weights, int32_t number_a,
+                                       int32_t number_b)
+    : ChangeByteReadout(area, id, ParameterKind::Readout26, 250, change_byte,
+                        std::move(update_weights)),
+      band_states_(band_states),
+      band_count_(std::clamp(band_count, 0, kBands)),
+      number_a_(number_a),
+      number_b_(number_b) {}
+
+bool ReadoutParameter26::source_changed() {
+    bool changed = ChangeByteReadout::source_changed();
+    if (band_states_ != nullptr) {
+        for (int32_t b = 0; b < band_count_; ++b) {
+            const auto i = size_t(b);
+            if (band_states_[i] != state_copy_[i]) {
+                state_copy_[i] = band_states_[i];
+                changed = true;
+            }
+        }
+    }
+    return changed;
+}
+
+ReadoutParameter31::ReadoutParameter31(TextArea* area, int32_t id, uint8_t* change_byte)
+    : ChangeByteReadout(area, id, ParameterKind::Readout31, 100, change_byte, {}) {}
+
+ReadoutParameter46::ReadoutParameter46(TextArea* area, int32_t id, uint8_t* change_byte)
+    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), change_byte_(change_byte) {
+    kind_ = ParameterKind::Readout46;
+    saved_ = 0;
+}
+
+bool ReadoutParameter46::take_changed(int, double) {
+    if (change_byte_ == nullptr) return false;
+    const bool changed = *change_byte_ != 0;
+    *change_byte_ = 0;
+    return changed;
+}
+
+void ReadoutParameter46::reset_value(int) {}
+
+ReadoutParameter47::ReadoutParameter47(TextArea* area, int32_t id, const int32_t* count)
+    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), count_(count) {
+    kind_ = ParameterKind::Readout47;
+    saved_ = 0;
+    seen_.fill(-1);  // no count seen: the first poll of each consumer reports
+}
+
+bool ReadoutParameter47::take_changed(int consumer, double) {
+    if (!valid_consumer(consumer) || count_ == nullptr) return false;
+    const int64_t now = *count_;
+    int64_t& seen = seen_[size_t(consumer)];
+    const bool changed = now != seen;
+    seen = now;
+    return changed;
+}
+
+Parameter* make_display_item(TextArea* area, int32_t id, ParameterKind kind,
+                             const LabelBlock& labels) {
+    switch (kind) {
+        case ParameterKind::ModulePlot:
+            return new ModulePlotParameter(area, id, nullptr, 0, {}, nullptr, 0, 0, 0);
+        case ParameterKind::Readout24: return new ReadoutParameter24(area, id, nullptr, {});
+        case ParameterKind::Readout25: return new ReadoutParameter25(area, id, nullptr);
+        case ParameterKind::Readout26:
+            return new ReadoutParameter26(area, id, nullptr, nullptr, 0, {}, 0, 0);
+        case ParameterKind::Readout31: return new ReadoutParameter31(area, id, nullptr);
+        case ParameterKind::Readout46: return new ReadoutParameter46(area, id, nullptr);
+        case ParameterKind::Readout47: return new ReadoutParameter47(area, id, nullptr);
+        default: return new DisplayItem(area, id, kind, labels);
+    }
 }
 
 ReadoutParameter28::ReadoutParameter28(TextArea* area, int32_t id, RdsEncoder* encoder,

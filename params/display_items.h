@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -179,6 +180,122 @@ private:
     float number_;
     ChangeFanOut fan_out_;
 };
+
+// A plot that a processing module draws from its own rows: it reports the
+// module's change byte (taken and cleared at the module), kept per consumer;
+// a display linked to a master reports the master's kept byte instead. The
+// five data rows are for a drawing front end.
+class ModulePlotParameter : public Parameter {
+public:
+    ModulePlotParameter(TextArea* area, int32_t id, uint8_t* module_change, int32_t number,
+                        const std::array<const float*, 5>& data, ModulePlotParameter* master,
+                        uint8_t byte_a, uint8_t byte_b, uint8_t byte_c);
+    bool take_changed(int consumer, double delay_seconds) override;
+    uint8_t second_byte() const { return byte_b_; }
+    uint8_t kept(int consumer) const;
+    const std::array<const float*, 5>& data() const { return data_; }
+
+private:
+    uint8_t* module_change_;
+    int32_t number_;
+    std::array<const float*, 5> data_;
+    ModulePlotParameter* master_;
+    uint8_t byte_a_, byte_b_, byte_c_;
+    ChangeFlags kept_{};
+};
+
+// Work a readout does on its source before it takes the source's change
+// byte (a curve or weight table brought up to date); may be empty.
+using ReadoutRefresh = std::function<void()>;
+
+// A readout of a processing object's display change byte, which the object
+// raises while it processes: every poll runs the refresh, takes the byte
+// (clearing it at the source) and fans it out, so each consumer sees each
+// change once. Without a source it never reports.
+class ChangeByteReadout : public Parameter {
+public:
+    bool take_changed(int consumer, double delay_seconds) override;
+
+protected:
+    ChangeByteReadout(TextArea* area, int32_t id, ParameterKind kind, int32_t height,
+                      uint8_t* change_byte, ReadoutRefresh refresh);
+    // The source's change indication of this poll (the byte, taken).
+    virtual bool source_changed();
+
+private:
+    uint8_t* change_byte_;
+    ReadoutRefresh refresh_;
+    ChangeFanOut fan_out_;
+};
+
+// The phase rotator's curve: the refresh recomputes the curve.
+class ReadoutParameter24 : public ChangeByteReadout {
+public:
+    ReadoutParameter24(TextArea* area, int32_t id, uint8_t* change_byte,
+                       ReadoutRefresh update_curve);
+};
+
+// The stereo phase processor's display.
+class ReadoutParameter25 : public ChangeByteReadout {
+public:
+    ReadoutParameter25(TextArea* area, int32_t id, uint8_t* change_byte);
+};
+
+// A band container's band curves: the refresh brings the band weights up to
+// date; a change is also reported when a band's state byte (up to nine)
+// differs from the copy the readout keeps.
+class ReadoutParameter26 : public ChangeByteReadout {
+public:
+    static constexpr int kBands = 9;
+    ReadoutParameter26(TextArea* area, int32_t id, uint8_t* change_byte, const uint8_t* band_states,
+                       int32_t band_count, ReadoutRefresh update_weights, int32_t number_a,
+                       int32_t number_b);
+
+protected:
+    bool source_changed() override;
+
+private:
+    const uint8_t* band_states_;
+    int32_t band_count_;
+    std::array<uint8_t, kBands> state_copy_{};
+    int32_t number_a_, number_b_;
+};
+
+// The spectral hole filler's display.
+class ReadoutParameter31 : public ChangeByteReadout {
+public:
+    ReadoutParameter31(TextArea* area, int32_t id, uint8_t* change_byte);
+};
+
+// A readout that returns its object's change byte and clears it, with no
+// per-consumer copy: the first consumer to poll takes the change. A reset
+// does nothing.
+class ReadoutParameter46 : public Parameter {
+public:
+    ReadoutParameter46(TextArea* area, int32_t id, uint8_t* change_byte);
+    bool take_changed(int consumer, double delay_seconds) override;
+    void reset_value(int mode) override;
+
+private:
+    uint8_t* change_byte_;
+};
+
+// A readout of an object's running count: per consumer, true when the count
+// differs from the one that consumer saw last (the first poll reports).
+class ReadoutParameter47 : public Parameter {
+public:
+    ReadoutParameter47(TextArea* area, int32_t id, const int32_t* count);
+    bool take_changed(int consumer, double delay_seconds) override;
+
+private:
+    const int32_t* count_;
+    std::array<int64_t, kConsumerCount> seen_;
+};
+
+// The display of class `kind` for a list row that names no source: the
+// readouts above without their source objects, a generic item otherwise.
+Parameter* make_display_item(TextArea* area, int32_t id, ParameterKind kind,
+                             const LabelBlock& labels);
 
 // Readout of the RDS texts on air.
 class ReadoutParameter28 : public Parameter {

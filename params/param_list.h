@@ -31,6 +31,7 @@
 // then behaves as a row without a field.
 
 #include "engine/band_settings.h"
+#include "params/display_items.h"
 #include "params/layout_items.h"
 #include "params/parameter_set.h"
 #include "params/value_parameters.h"
@@ -890,7 +891,7 @@ private:
                 return new LayoutRefParameter(area, id, uint8_t(row.n), uint8_t(row.n2), row.n3,
                                               row.n4, int32_t(row.imin));
             case RowKind::Action: return new ActionParameter(area, id, labels);
-            case RowKind::Display: return new DisplayItem(area, id, row.display_kind, labels);
+            case RowKind::Display: return make_display_item(area, id, row.display_kind, labels);
             default: return new BlankParameter(area);
         }
     }

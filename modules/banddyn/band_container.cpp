@@ -94,6 +94,17 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
 
 BandContainer::~BandContainer() = default;
 
+void BandContainer::clear_band_states() {
+    for (int32_t b = 0; b < kContainerBands; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        if (mode == 1) {
+            if (spectral_[i] != nullptr) spectral_[i]->clear_channel_states();
+        } else if (gain_[i] != nullptr) {
+            gain_[i]->clear_channel_states();
+        }
+    }
+}
+
 void BandContainer::reset() {
     difference_listen = 0;
     edge_hold.fill(0);

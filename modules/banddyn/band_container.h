@@ -67,6 +67,9 @@ public:
     ~BandContainer() override;
 
     void reset() override;
+    // Clears the gain histograms of all nine bands: the spectral bands' when
+    // the container runs them (mode 1), the gain computer bands' otherwise.
+    void clear_band_states();
     void process(const BandContainerCall& call);
     // The band split of the block of `call` into the lane `call.lane` of its
     // own, ahead of process() and outside block order: it reads only the

@@ -38,8 +38,10 @@ SpectralDynamicsBand::SpectralDynamicsBand(const SpectralDynamicsSettings* band_
     cached_rate = -1.0f;
     cached_size = -1;
     fade_cache = {-1, -1, -1};
-    rng_state.fill(0u);
-    for (auto& k : table_keys) k = {-1.0f, -1.0f};
+    for (GainTableSet* t : {&main_tables, &fast_tables}) {
+        t->attack_key = {-1.0f, -1.0f};
+        t->release_key = {-1.0f, -1.0f};
+    }
     SpectralDynamicsBand::reset();
 }
 
@@ -360,17 +362,20 @@ void SpectralDynamicsBand::build_ratio_tables(const KernelArgs& a) {
     const float gr = std::max(0.000001f, s.release_gamma);
     struct Build {
         std::array<float, kSdbRatioTable>* table;
+        std::array<float, 2>* key;
         float gamma_key;
         float coef;
         bool attack;
     };
-    const Build builds[4] = {{&slow_attack_table, s.attack_gamma, a.attack_coef, true},
-                             {&slow_release_table, s.release_gamma, a.release_rate, false},
-                             {&fast_attack_table, s.attack_gamma, a.fast_attack_coef, true},
-                             {&fast_release_table, s.release_gamma, a.fast_release_rate, false}};
+    const Build builds[4] = {
+        {&main_tables.attack, &main_tables.attack_key, s.attack_gamma, a.attack_coef, true},
+        {&main_tables.release, &main_tables.release_key, s.release_gamma, a.release_rate, false},
+        {&fast_tables.attack, &fast_tables.attack_key, s.attack_gamma, a.fast_attack_coef, true},
+        {&fast_tables.release, &fast_tables.release_key, s.release_gamma, a.fast_release_rate,
+         false}};
     for (int32_t i = 0; i < 4; ++i) {
         const Build& b = builds[i];
-        auto& key = table_keys[static_cast<std::size_t>(i)];
+        auto& key = *b.key;
         if (key[0] == b.gamma_key && key[1] == b.coef) continue;
         key = {b.gamma_key, b.coef};
         const float e = 1.0f / (b.attack ? ga : gr);

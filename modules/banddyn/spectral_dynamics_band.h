@@ -26,9 +26,11 @@
 // share (curve tables, bin weighting, ratio tables, kernel coefficients, the
 // fades of the alternative path) is built by `prepare_frame` on the caller's
 // thread before any channel work starts. The dither generator of the gain
-// histogram is kept per channel.
+// histogram is one for the band, advanced by one indivisible step per call.
 
 #include <array>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 #if defined(__SSE__) || defined(__x86_64__)
@@ -93,6 +95,20 @@ struct KernelSwitches {
     }
     static KernelSwitches of_number(int32_t n);
 };
+
+// One set of gain-law tables (attack and release, entry n for the ratio
+// n / 64) with the (gamma, coefficient) keys each was last built from. A set
+// and each of its tables start on a 64-byte boundary.
+struct GainTableSet {
+    alignas(64) std::array<float, kSdbRatioTable> attack{};
+    std::array<float, kSdbRatioTable> release{};
+    std::array<float, 2> attack_key{};
+    std::array<float, 2> release_key{};
+};
+static_assert(offsetof(GainTableSet, release) % 64 == 0);
+static_assert(offsetof(GainTableSet, attack_key) ==
+              offsetof(GainTableSet, release) + sizeof(float) * kSdbRatioTable);
+static_assert(offsetof(GainTableSet, release_key) == offsetof(GainTableSet, attack_key) + 8);
 
 class SpectralDynamicsBand;
 using KernelInstance = void (*)(SpectralDynamicsBand&, const KernelArgs&);
@@ -202,7 +218,18 @@ public:
     std::array<uint64_t, kSdbChannels> histogram_total{};
     std::array<int32_t, kSdbChannels> median_calls{};
     ChannelFloats gain_median{};
-    std::array<uint32_t, kSdbChannels> rng_state{};  // per channel (channels may run in parallel)
+    // The histogram's dither generator, shared by the channels: each call
+    // advances it by one step (also when channels run at the same time) and
+    // returns the new state.
+    std::atomic<uint32_t> random_state{0};
+    uint32_t advance_random_state() {
+        uint32_t s = random_state.load(std::memory_order_relaxed);
+        uint32_t n = 0;
+        do {
+            n = s * 214013u + 2531011u;
+        } while (!random_state.compare_exchange_weak(s, n, std::memory_order_relaxed));
+        return n;
+    }
 
     // ----- tables and their keys
     std::array<float, kSdbCurve> ratio_curve{};
@@ -216,11 +243,8 @@ public:
     int32_t cached_peq_version = 0;
     float cached_rate = -1.0f;
     int32_t cached_size = -1;
-    std::array<float, kSdbRatioTable> slow_attack_table{};
-    std::array<float, kSdbRatioTable> slow_release_table{};
-    std::array<float, kSdbRatioTable> fast_attack_table{};
-    std::array<float, kSdbRatioTable> fast_release_table{};
-    std::array<std::array<float, 2>, 4> table_keys{};  // (gamma, coefficient) per table
+    GainTableSet main_tables;  // the main compressor's
+    GainTableSet fast_tables;  // the fast compressor's
 
     // ----- coefficients the dispatcher stores for the kernel
     float stored_release_speed = 1.0f;

@@ -14,8 +14,11 @@
 //   R  level clamp      the main attack level capped at lim / g
 //
 // Each instance keeps only its own terms; the per-sample loops test none of
-// the six settings. Included only by the kernel's translation unit (and the
-// test that checks the instances against a plain form).
+// the six settings. The family (feedback and gass mode) also fixes how the
+// gain-law tables are read beyond their end and where a gain that is not a
+// number counts in the histogram (`FamilyRules`). Included only by the
+// kernel's translation unit (and the test that checks the instances against
+// a plain form).
 
 #include <algorithm>
 #include <cmath>
@@ -49,13 +52,36 @@ inline float curve_at(const float* table, float j) {
     return curve_at(b.knee_curve.data(), 128.0f * x * fast_reciprocal(kh));
 }
 
-// A ratio table at ratio rho: the last segment extends linearly.
-inline float ratio_at(const float* table, float rho) {
-    const float j = 64.0f * rho;
-    int32_t n = kRatioLast;
-    if (j >= 0.0f && j < static_cast<float>(kRatioLast)) n = static_cast<int32_t>(j);
-    const float t = j - static_cast<float>(n);
-    return table[n] + t * (table[n + 1] - table[n]);
+// What a member's family changes beyond its six switches. The members with
+// feedback 1 and gass mode 0 or 1 read a gain-law table no further than its
+// last law entry and count a gain that is not a number in histogram class 0;
+// all other members continue the table's last segment in a straight line
+// and count such a gain in class 127.
+template <int E, int D>
+struct FamilyRules {
+    static constexpr bool holds_last_entry = E == 1 && D != 2;
+    static constexpr bool nan_gain_in_class_zero = E == 1 && D != 2;
+};
+
+// A gain-law table at ratio q: position 64 q between neighbouring entries.
+// With `Hold` the position stops at entry 639, so every ratio from 9.984375
+// up reads that entry (which is above zero in an attack table for every
+// gamma and coefficient the settings allow); without it the last segment
+// (entries 638 and 639) extends linearly, also for a negative position.
+template <bool Hold>
+[[gnu::always_inline]] inline float gain_law_lookup(const float* table, float q) {
+    if constexpr (Hold) {
+        const float y = std::min(64.0f * q, 639.0f);
+        const int32_t n = y >= 1.0f ? std::min(static_cast<int32_t>(y), kRatioLast) : 0;
+        const float t = y - static_cast<float>(n);
+        return table[n] + t * (table[n + 1] - table[n]);
+    } else {
+        const float j = 64.0f * q;
+        int32_t n = kRatioLast;
+        if (j >= 0.0f && j < static_cast<float>(kRatioLast)) n = static_cast<int32_t>(j);
+        const float t = j - static_cast<float>(n);
+        return table[n] + t * (table[n + 1] - table[n]);
+    }
 }
 
 // What one compressor's step reads.
@@ -68,19 +94,22 @@ struct StepTables {
 
 // One sample of one compressor: gain G with its ramp y and release sum z,
 // attack level A, release level B, gate term q2.
-template <int D, bool X>
+template <int D, bool X, bool Hold>
 [[gnu::always_inline]] inline void step(const SpectralDynamicsBand& b, const KernelArgs& a,
                                         const StepTables& t, float& G, float& y, float& z, float A,
                                         float B, float q2) {
     const float Ga = static_gain(b, A, a.knee_low, a.knee_high, a.effective_threshold);
     if (G > Ga) {
         const float rho = G * fast_reciprocal(Ga);
-        G = G * ratio_at(t.attack, rho);
-        // Beyond the table the straight extension of its last segment can
-        // fall below the target, to zero and below (a sign-inverted gain that
-        // the slope limit then grows without bound): there the step stops at
-        // the target, as the attack law itself never passes it.
-        if (!(64.0f * rho < 639.0f)) G = std::max(G, Ga);
+        G = G * gain_law_lookup<Hold>(t.attack, rho);
+        if constexpr (!Hold) {
+            // Beyond the table the straight extension of its last segment
+            // can fall below the target, to zero and below (a sign-inverted
+            // gain that the slope limit then grows without bound): there the
+            // step stops at the target, as the attack law itself never
+            // passes it.
+            if (!(64.0f * rho < 639.0f)) G = std::max(G, Ga);
+        }
         y = 0.0f;
         z = 0.0f;
     } else if constexpr (D != 1) {
@@ -93,13 +122,14 @@ template <int D, bool X>
             } else {
                 rho = Gb * fast_reciprocal(G);
             }
+            const float law = gain_law_lookup<Hold>(t.release, rho);
             float delta;
             if constexpr (X) {
                 const float s1 = b.stored_release_speed;
                 delta = y * ((1.0f - s1) * t.release_rate +
-                             s1 * q2 * (1.0f + b.settings->inertia * z) * ratio_at(t.release, rho));
+                             s1 * q2 * (1.0f + b.settings->inertia * z) * law);
             } else {
-                delta = y * q2 * (1.0f + b.settings->inertia * z) * ratio_at(t.release, rho);
+                delta = y * q2 * (1.0f + b.settings->inertia * z) * law;
             }
             z = z + delta;
             G = std::min(G * (1.0f + delta), Gb);
@@ -140,204 +170,309 @@ inline float limit_step(float h, float J, float lim, float m, float v, float p) 
     return h;
 }
 
-// The gain class of the histogram for gain g and dither bits d.
+// The gain class of the histogram for gain g and dither bits d: 128 g
+// dithered by d / 32768, truncated; 127 and above, and below 0, count in
+// 127; a gain that is not a number in 0 or 127 as the family says.
+template <bool NanInClassZero>
 inline int32_t gain_class(float g, uint32_t d) {
     const float v = 128.0f * g + static_cast<float>(d) / 32768.0f;
+    if constexpr (NanInClassZero) {
+        if (v != v) return 0;
+    }
     if (!(v >= 0.0f) || v >= 127.0f) return 127;
     return static_cast<int32_t>(v);
 }
 
-template <int E, int D, bool S, bool C, bool X, bool R>
-void kernel(SpectralDynamicsBand& b, const KernelArgs& a) {
-    const int32_t c = a.channel;
-    const int32_t N = b.fft_size;
-    const int32_t L = std::clamp(b.frame_overlap, 0, N);
-    const int32_t hop = N - L;
-    const std::size_t run = static_cast<std::size_t>(c) * kSdbRun;
-    const float* r = b.raw_peak_per_sample + run;
-    float* p = b.smooth_peak_per_sample + run;
-    float* v = b.smoothed_raw_peak_per_sample_limiter + run;
-    float* x = b.out_block + run;
-    float* w = b.burst_gain.data() + run;
-    float* q = b.gain.data() + run;
+// One count of gain g in channel c's histogram, dithered by the next draw
+// of the band's generator.
+template <bool NanInClassZero>
+inline void count_gain(SpectralDynamicsBand& b, int32_t c, float g) {
+    const uint32_t s = b.advance_random_state();
+    const int32_t cls = gain_class<NanInClassZero>(g, (s >> 16) & 0x7FFFu);
+    ++b.gain_histogram[static_cast<std::size_t>(c)][static_cast<std::size_t>(cls)];
+    ++b.histogram_total[static_cast<std::size_t>(c)];
+}
+
+// One channel's frame as every step of a call sees it: the rows of the
+// channel, the frame geometry (N samples, the next frame starts at `hop`)
+// and the constants formed once per call.
+struct Frame {
+    int32_t c = 0;
+    int32_t N = 0;
+    int32_t L = 0;
+    int32_t hop = 0;
+    const float* r = nullptr;  // raw peak
+    float* p = nullptr;        // smooth peak, raised by the envelopes
+    float* v = nullptr;        // look-ahead envelope of the limiter
+    float* x = nullptr;        // the band signal
+    float* w = nullptr;        // burst weight, or the gain before the look-ahead limiter
+    float* q = nullptr;        // fast gain, or the gain left in the band
+    float fb = 0.0f;           // feedback
+    float lim = 1.0f;          // limiter ceiling on the band's scale
+    float J = 1.0f;            // limiter rise per sample
+    float pc = 0.0f;           // envelope closing factor per sample
+    int32_t la = 0;            // look-ahead in samples (members with the tail)
+};
+
+template <bool S>
+inline Frame frame_of(SpectralDynamicsBand& b, const KernelArgs& a) {
+    Frame f;
+    f.c = a.channel;
+    f.N = b.fft_size;
+    f.L = std::clamp(b.frame_overlap, 0, f.N);
+    f.hop = f.N - f.L;
+    const std::size_t run = static_cast<std::size_t>(f.c) * kSdbRun;
+    f.r = b.raw_peak_per_sample + run;
+    f.p = b.smooth_peak_per_sample + run;
+    f.v = b.smoothed_raw_peak_per_sample_limiter + run;
+    f.x = b.out_block + run;
+    f.w = b.burst_gain.data() + run;
+    f.q = b.gain.data() + run;
     const SpectralDynamicsSettings& st = *b.settings;
-    const BandDynamicsParams& pr = *b.params;
-    const float fb = pr.feedback;
-    const float lim = pr.limit_level / std::max(0.01f, b.makeup_gain);
-    const float J = b.limiter_release_factor;
-    int32_t la = 0;
+    f.fb = b.params->feedback;
+    f.lim = b.params->limit_level / std::max(0.01f, b.makeup_gain);
+    f.J = b.limiter_release_factor;
     if constexpr (S) {
-        const float f = 0.001f * st.look_ahead_ms * b.rate + 0.5f;
-        la = f >= 1.0f ? static_cast<int32_t>(std::min(f, 1.0e6f)) : 0;
+        const float n = 0.001f * st.look_ahead_ms * b.rate + 0.5f;
+        f.la = n >= 1.0f ? static_cast<int32_t>(std::min(n, 1.0e6f)) : 0;
     }
-    const float pc =
-        1.0f - std::pow(1.0f - st.limiter_attack_distortion, 44100.0f / std::max(1.0f, b.rate));
+    f.pc = 1.0f - std::pow(1.0f - st.limiter_attack_distortion, 44100.0f / std::max(1.0f, b.rate));
+    return f;
+}
 
-    // Entry: gains outside [1e-11, 1e5) restart at 1.0.
-    float g = valid_gain(b.slow_gain[c]);
-    float f = valid_gain(b.fast_gain[c]);
-    const float fp = valid_gain(b.fast_gain_prev[c]);
-    b.fast_gain_prev[c] = f;
-    const float g0 = g;
-    float y = b.slow_ramp[c];
-    float z = b.slow_release_acc[c];
-    float yf = b.fast_ramp[c];
-    float zf = b.fast_release_acc[c];
-    float cb = b.burst_value[c];
-    float h = b.limiter_gain[c];
+// The channel's state carried from the previous frame, gains outside
+// [1e-11, 1e5) restarted at 1.0. The fast gain as taken over becomes the
+// previous fast gain of the next call.
+struct Carried {
+    float g, f, fp, g0;  // main gain, fast gain, previous fast gain, main gain at entry
+    float y, z;          // main ramp and release sum
+    float yf, zf;        // fast ramp and release sum
+    float cb;            // burst value
+    float h;             // limiter gain
+};
 
-    // Pre-pass: the raw peak released backward (limiter envelope) and forward
-    // (raising the smoothed level).
-    {
-        float e = 0.0f;
-        for (int32_t k = N - 1; k >= 0; --k) {
-            e = std::max(r[k], e - pc * std::max(0.0f, e - r[k]));
-            v[k] = e;
-            p[k] = std::max(p[k], r[k]);
+inline Carried take_over(SpectralDynamicsBand& b, int32_t c) {
+    Carried s;
+    s.g = valid_gain(b.slow_gain[c]);
+    s.f = valid_gain(b.fast_gain[c]);
+    s.fp = valid_gain(b.fast_gain_prev[c]);
+    b.fast_gain_prev[c] = s.f;
+    s.g0 = s.g;
+    s.y = b.slow_ramp[c];
+    s.z = b.slow_release_acc[c];
+    s.yf = b.fast_ramp[c];
+    s.zf = b.fast_release_acc[c];
+    s.cb = b.burst_value[c];
+    s.h = b.limiter_gain[c];
+    return s;
+}
+
+// The raw peak released backward (the limiter's look-ahead envelope, which
+// rises ahead of every peak) and then forward from where the backward pass
+// ended (raising the smooth peak so that it also holds after every peak; a
+// smooth peak that is not a number takes the envelope).
+inline void build_peak_envelopes(const Frame& f) {
+    float e = 0.0f;
+    for (int32_t k = f.N - 1; k >= 0; --k) {
+        e = std::max(f.r[k], e - f.pc * std::max(0.0f, e - f.r[k]));
+        f.v[k] = e;
+    }
+    for (int32_t k = 0; k < f.N; ++k) {
+        e = std::max(f.r[k], e - f.pc * std::max(0.0f, e - f.r[k]));
+        f.p[k] = f.p[k] > e ? f.p[k] : e;
+    }
+}
+
+// The fast compressor over the frame: its gain per sample into q, and the
+// burst weight (how far the fast gain has dropped below the main gain and
+// its own previous frame) into w. Its state is stored at the hop.
+template <int E, int D, bool X, bool Hold>
+[[gnu::always_inline]] inline void fast_attack_loop(SpectralDynamicsBand& b, const KernelArgs& a,
+                                                    const Frame& fr, Carried& s) {
+    const StepTables t{b.fast_tables.attack.data(), b.fast_tables.release.data(),
+                       a.fast_release_rate, b.fast_gass_rise};
+    const float drop = b.settings->loud_burst_min_drop;
+    const float* r = fr.r;
+    const float* p = fr.p;
+    float* w = fr.w;
+    float* q = fr.q;
+    auto sample = [&](int32_t k) __attribute__((always_inline)) {
+        const float m = feed<E>(fr.fb, s.f);
+        const float A = fed<E>(std::max(1.0f, r[k]), m);
+        float B = 0.0f;
+        float q2 = 0.0f;
+        if constexpr (D != 1) {
+            B = fed<E>(std::max(1.0f, p[k]), m);
+            const float gq = std::min(1.0f, p[k] * a.gate_reciprocal);
+            q2 = gq * gq;
         }
-        for (int32_t k = 0; k < N; ++k) {
-            e = std::max(r[k], e - pc * std::max(0.0f, e - r[k]));
-            p[k] = std::max(p[k], e);
+        step<D, X, Hold>(b, a, t, s.f, s.yf, s.zf, A, B, q2);
+        const float u =
+            2.0f * std::min(0.5f, std::max(0.0f, s.fp * fast_reciprocal(drop * s.f) - 1.0f));
+        s.cb = std::max(0.0f, std::min(s.g0 * fast_reciprocal(s.f) - 1.0f, std::max(u, s.cb)));
+        q[k] = s.f;
+        w[k] = std::max(0.0f, s.cb - 0.1f) * kBurstScale;
+        s.yf = std::min(1.0f, s.yf + a.soft_release_step);
+    };
+    const int32_t c = fr.c;
+    for (int32_t k = 0; k < fr.hop; ++k) sample(k);
+    b.fast_gain[c] = s.f;
+    b.fast_ramp[c] = s.yf;
+    b.burst_value[c] = s.cb;
+    b.fast_release_acc[c] = s.zf;
+    for (int32_t k = fr.hop; k < fr.N; ++k) sample(k);
+}
+
+// A burst weight reaches back in time, falling by 0.9996 per sample, up to
+// one hundredth of the overlap before the frame's end.
+inline void hold_burst_weight(const Frame& fr) {
+    const int32_t n = fr.N - fr.L / 100;
+    for (int32_t k = n - 2; k >= 0; --k) fr.w[k] = std::max(fr.w[k], 0.9996f * fr.w[k + 1]);
+}
+
+// The main compressor over the frame, blended with the fast one where a
+// burst weighs, then (without a look-ahead) the limiter: the gain goes into
+// the signal, or into q for the tail; with a look-ahead the blended gain
+// waits in w for the tail's limiter. The state, the readouts and one
+// histogram count are taken at the hop.
+template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInClassZero>
+[[gnu::always_inline]] inline void main_gain_loop(SpectralDynamicsBand& b, const KernelArgs& a,
+                                                  const Frame& fr, Carried& s) {
+    const StepTables t{b.main_tables.attack.data(), b.main_tables.release.data(), a.release_rate,
+                       b.gass_rise};
+    const float ratio = b.settings->fast_attack_ratio;
+    const bool in_loop_limiter = !S || fr.la == 0;
+    const float* r = fr.r;
+    const float* p = fr.p;
+    const float* v = fr.v;
+    float* x = fr.x;
+    float* w = fr.w;
+    float* q = fr.q;
+    const float lim = fr.lim;
+    float last_o = 1.0f;
+    const int32_t c = fr.c;
+    float mlg = b.min_limiter_gain[c];
+    auto sample = [&](int32_t k) __attribute__((always_inline)) {
+        const float m = feed<E>(fr.fb, s.g);
+        float A = std::max(1.0f, r[k]);
+        if constexpr (R) {
+            const float ga = s.g * A;
+            A = A * std::min(ga, lim) * fast_reciprocal(ga);
         }
-    }
-
-    // Fast loop.
-    if constexpr (C) {
-        const StepTables t{b.fast_attack_table.data(), b.fast_release_table.data(),
-                           a.fast_release_rate, b.fast_gass_rise};
-        const float drop = st.loud_burst_min_drop;
-        auto sample = [&](int32_t k) __attribute__((always_inline)) {
-            const float m = feed<E>(fb, f);
-            const float A = fed<E>(std::max(1.0f, r[k]), m);
-            float B = 0.0f;
-            float q2 = 0.0f;
-            if constexpr (D != 1) {
-                B = fed<E>(std::max(1.0f, p[k]), m);
-                const float gq = std::min(1.0f, p[k] * a.gate_reciprocal);
-                q2 = gq * gq;
-            }
-            step<D, X>(b, a, t, f, yf, zf, A, B, q2);
-            const float u =
-                2.0f * std::min(0.5f, std::max(0.0f, fp * fast_reciprocal(drop * f) - 1.0f));
-            cb = std::max(0.0f, std::min(g0 * fast_reciprocal(f) - 1.0f, std::max(u, cb)));
-            q[k] = f;
-            w[k] = std::max(0.0f, cb - 0.1f) * kBurstScale;
-            yf = std::min(1.0f, yf + a.soft_release_step);
-        };
-        for (int32_t k = 0; k < hop; ++k) sample(k);
-        b.fast_gain[c] = f;
-        b.fast_ramp[c] = yf;
-        b.burst_value[c] = cb;
-        b.fast_release_acc[c] = zf;
-        for (int32_t k = hop; k < N; ++k) sample(k);
-
-        // Burst hold: a burst weight reaches back in time.
-        const int32_t n = N - L / 100;
-        for (int32_t k = n - 2; k >= 0; --k) w[k] = std::max(w[k], 0.9996f * w[k + 1]);
-    }
-
-    // Main loop.
-    {
-        const StepTables t{b.slow_attack_table.data(), b.slow_release_table.data(), a.release_rate,
-                           b.gass_rise};
-        const float ratio = st.fast_attack_ratio;
-        const bool in_loop_limiter = !S || la == 0;
-        float last_o = 1.0f;
-        float mlg = b.min_limiter_gain[c];
-        auto sample = [&](int32_t k) __attribute__((always_inline)) {
-            const float m = feed<E>(fb, g);
-            float A = std::max(1.0f, r[k]);
-            if constexpr (R) {
-                const float ga = g * A;
-                A = A * std::min(ga, lim) * fast_reciprocal(ga);
-            }
-            A = fed<E>(A, m);
-            float B = 0.0f;
-            float q2 = 0.0f;
-            if constexpr (D != 1) {
-                B = fed<E>(std::max(1.0f, p[k]), m);
-                const float gq = std::min(1.0f, p[k] * a.gate_reciprocal);
-                q2 = gq * gq;
-            }
-            step<D, X>(b, a, t, g, y, z, A, B, q2);
-            float o = g;
-            if constexpr (C) o = std::min(g, w[k] * ratio * q[k] + (1.0f - w[k]) * g);
-            if (in_loop_limiter) {
-                h = limit_step(h, J, lim, o, v[k], p[k]);
-                mlg = std::min(mlg, h);
-                if constexpr (S) {
-                    q[k] = o * h;
-                } else {
-                    x[k] = x[k] * a.output_gain * o * h;
-                }
+        A = fed<E>(A, m);
+        float B = 0.0f;
+        float q2 = 0.0f;
+        if constexpr (D != 1) {
+            B = fed<E>(std::max(1.0f, p[k]), m);
+            const float gq = std::min(1.0f, p[k] * a.gate_reciprocal);
+            q2 = gq * gq;
+        }
+        step<D, X, Hold>(b, a, t, s.g, s.y, s.z, A, B, q2);
+        float o = s.g;
+        if constexpr (C) o = std::min(s.g, w[k] * ratio * q[k] + (1.0f - w[k]) * s.g);
+        if (in_loop_limiter) {
+            s.h = limit_step(s.h, fr.J, lim, o, v[k], p[k]);
+            mlg = std::min(mlg, s.h);
+            if constexpr (S) {
+                q[k] = o * s.h;
             } else {
-                w[k] = o;
-            }
-            y = std::min(1.0f, y + a.soft_release_step);
-            last_o = o;
-        };
-        for (int32_t k = 0; k < hop; ++k) sample(k);
-        b.slow_gain[c] = g;
-        b.slow_gain_readout[c] = g;
-        b.out_gain_readout[c] = hop > 0 ? last_o : 1.0f;
-        b.slow_ramp[c] = y;
-        b.limiter_gain[c] = h;
-        b.slow_release_acc[c] = z;
-        uint32_t& rs = b.rng_state[static_cast<std::size_t>(c)];
-        rs = rs * 214013u + 2531011u;
-        const int32_t cls = gain_class(g, (rs >> 16) & 0x7FFFu);
-        ++b.gain_histogram[static_cast<std::size_t>(c)][static_cast<std::size_t>(cls)];
-        ++b.histogram_total[static_cast<std::size_t>(c)];
-        for (int32_t k = hop; k < N; ++k) sample(k);
-        b.min_limiter_gain[c] = mlg;
-    }
-
-    // Tail.
-    if constexpr (S) {
-        const bool store = a.store_mode != 0;
-        const bool spread = st.spread_gain != 0;
-        if (store && la > 0) {
-            float hl = b.limiter_gain[c];
-            float mlg = b.min_limiter_gain[c];
-            auto sample = [&](int32_t k) __attribute__((always_inline)) {
-                const int32_t j = std::min(N - 1, k + la);
-                const float o = std::min(w[k], w[j]);
-                hl = limit_step(hl, J, lim, o, v[k], p[k]);
-                q[k] = o * hl;
-                mlg = std::min(mlg, hl);
-            };
-            for (int32_t k = 0; k < hop; ++k) sample(k);
-            b.limiter_gain[c] = hl;
-            for (int32_t k = hop; k < N; ++k) sample(k);
-            b.min_limiter_gain[c] = mlg;
-        } else if (store && spread) {
-            float s = q[N - 1];
-            for (int32_t k = N - 1; k >= 0; --k) {
-                s = std::min(s * kSlope, q[k]);
-                q[k] = s;
-            }
-            for (int32_t k = 0; k < N; ++k) {
-                s = std::min(s * kSlope, q[k]);
-                q[k] = s;
-            }
-        } else if (store) {
-            // the gain stays in the band for the caller
-        } else if (la > 0) {
-            b.spread_and_apply_gain(c, a.output_gain, la);
-        } else if (spread) {
-            float s = q[N - 1];
-            for (int32_t k = N - 1; k >= 0; --k) {
-                s = std::min(s * kSlope, q[k]);
-                q[k] = s;
-            }
-            for (int32_t k = 0; k < N; ++k) {
-                s = std::min(s * kSlope, q[k]);
-                x[k] = x[k] * a.output_gain * s;
+                x[k] = x[k] * a.output_gain * o * s.h;
             }
         } else {
-            for (int32_t k = 0; k < N; ++k) x[k] = x[k] * a.output_gain * q[k];
+            w[k] = o;
+        }
+        s.y = std::min(1.0f, s.y + a.soft_release_step);
+        last_o = o;
+    };
+    for (int32_t k = 0; k < fr.hop; ++k) sample(k);
+    b.slow_gain[c] = s.g;
+    b.slow_gain_readout[c] = s.g;
+    b.out_gain_readout[c] = fr.hop > 0 ? last_o : 1.0f;
+    b.slow_ramp[c] = s.y;
+    b.limiter_gain[c] = s.h;
+    b.slow_release_acc[c] = s.z;
+    count_gain<NanInClassZero>(b, c, s.g);
+    for (int32_t k = fr.hop; k < fr.N; ++k) sample(k);
+    b.min_limiter_gain[c] = mlg;
+}
+
+// The look-ahead limiter over the blended gains in w, each the lower of its
+// own and the one `la` samples ahead; the limited gain is left in q. Its
+// state is stored at the hop.
+inline void lookahead_limit(SpectralDynamicsBand& b, const Frame& fr) {
+    const int32_t c = fr.c;
+    const int32_t N = fr.N;
+    float hl = b.limiter_gain[c];
+    float mlg = b.min_limiter_gain[c];
+    auto sample = [&](int32_t k) __attribute__((always_inline)) {
+        const int32_t j = std::min(N - 1, k + fr.la);
+        const float o = std::min(fr.w[k], fr.w[j]);
+        hl = limit_step(hl, fr.J, fr.lim, o, fr.v[k], fr.p[k]);
+        fr.q[k] = o * hl;
+        mlg = std::min(mlg, hl);
+    };
+    for (int32_t k = 0; k < fr.hop; ++k) sample(k);
+    b.limiter_gain[c] = hl;
+    for (int32_t k = fr.hop; k < N; ++k) sample(k);
+    b.min_limiter_gain[c] = mlg;
+}
+
+// The gain row q slope-limited: no step of more than 1.0075 (0.065 dB) per
+// sample, backward then forward. Left in q, or (with `Apply`) multiplied
+// into the signal with the output gain on the forward pass.
+template <bool Apply>
+inline void slope_limit(const Frame& fr, float output_gain) {
+    float* q = fr.q;
+    float s = q[fr.N - 1];
+    for (int32_t k = fr.N - 1; k >= 0; --k) {
+        s = std::min(s * kSlope, q[k]);
+        q[k] = s;
+    }
+    for (int32_t k = 0; k < fr.N; ++k) {
+        s = std::min(s * kSlope, q[k]);
+        if constexpr (Apply) {
+            fr.x[k] = fr.x[k] * output_gain * s;
+        } else {
+            q[k] = s;
         }
     }
+}
+
+// What the members with the tail do with the gain of the main loop: store
+// it in the band for the caller (look-ahead limited or slope-limited as the
+// settings ask), or apply it to the signal through the look-ahead spreading,
+// the slope limit or as it stands.
+inline void finish_gain(SpectralDynamicsBand& b, const KernelArgs& a, const Frame& fr) {
+    const bool store = a.store_mode != 0;
+    const bool spread = b.settings->spread_gain != 0;
+    if (store && fr.la > 0) {
+        lookahead_limit(b, fr);
+    } else if (store && spread) {
+        slope_limit<false>(fr, a.output_gain);
+    } else if (store) {
+        // the gain stays in the band for the caller
+    } else if (fr.la > 0) {
+        b.spread_and_apply_gain(fr.c, a.output_gain, fr.la);
+    } else if (spread) {
+        slope_limit<true>(fr, a.output_gain);
+    } else {
+        for (int32_t k = 0; k < fr.N; ++k) fr.x[k] = fr.x[k] * a.output_gain * fr.q[k];
+    }
+}
+
+template <int E, int D, bool S, bool C, bool X, bool R>
+void kernel(SpectralDynamicsBand& b, const KernelArgs& a) {
+    using Rules = FamilyRules<E, D>;
+    const Frame fr = frame_of<S>(b, a);
+    Carried s = take_over(b, fr.c);
+    build_peak_envelopes(fr);
+    if constexpr (C) {
+        fast_attack_loop<E, D, X, Rules::holds_last_entry>(b, a, fr, s);
+        hold_burst_weight(fr);
+    }
+    main_gain_loop<E, D, S, C, X, R, Rules::holds_last_entry, Rules::nan_gain_in_class_zero>(b, a,
+                                                                                             fr, s);
+    if constexpr (S) finish_gain(b, a, fr);
 }
 
 }  // namespace vantrel::sdk

@@ -63,6 +63,17 @@ void AgModule::reset() {
     for (auto& g : extra_gain) g = 1.0f;
 }
 
+void AgModule::set_level(float level) {
+    for (auto& p : processors) {
+        if (p == nullptr) continue;
+        for (int32_t ch = 0; ch < 2; ++ch) {
+            p->gain[ch] = level;
+            p->jump_gain[ch] = level;
+        }
+    }
+    for (auto& g : extra_gain) g = 1.0f;
+}
+
 void AgModule::set_fft_order(int32_t n) {
     set_order(n);
     for (auto& sp : splitters) {

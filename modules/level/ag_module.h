@@ -59,6 +59,11 @@ public:
     explicit AgModule(const PreCompressorSettings* settings);
     ~AgModule() override;
     void reset() override;
+    // Starts the AGC from `level` (on the level processors' scaled gain
+    // scale, where 0.01 is unity): both gain stages of both channels of all
+    // seven processors take it, and the four extra bass and highs gains go
+    // back to 1.0.
+    void set_level(float level);
 
     // Module order n; the splitters (8 sub-blocks) and the filter follow.
     void set_fft_order(int32_t n);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace vantrel {
 namespace {
 
@@ -96,6 +98,115 @@ TEST(Waveform, ZoomSkipsFiveSecondsAndStopsAtTheLimits) {
     EXPECT_FLOAT_EQ(master.interval(), 0.00625f);
     EXPECT_EQ(follower.value_text(0), nullptr);  // an unnamed display keeps nothing
     EXPECT_STREQ(master.value_text(0), "0.006250");
+}
+
+}  // namespace
+}  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// Every change of a source byte reaches each consumer once, whoever polls
+// first, and the byte is cleared at the source; a readout's refresh runs on
+// every poll.
+TEST(ChangeByteReadouts, FanOutEachSourceChangeToEveryConsumerOnce) {
+    TextArea area;
+    uint8_t byte = 0;
+    int refreshes = 0;
+    ReadoutParameter24 rotator(&area, 1, &byte, [&refreshes] { ++refreshes; });
+    ReadoutParameter25 stereo(&area, 2, &byte);
+    ReadoutParameter31 filler(&area, 3, &byte);
+    struct Case {
+        const char* what;
+        ChangeByteReadout* readout;
+        ParameterKind kind;
+        int height;
+    };
+    const Case cases[] = {{"24", &rotator, ParameterKind::Readout24, 200},
+                          {"25", &stereo, ParameterKind::Readout25, 250},
+                          {"31", &filler, ParameterKind::Readout31, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.readout->kind(), c.kind);
+        EXPECT_EQ(c.readout->height(), c.height);
+        EXPECT_FALSE(c.readout->take_changed(0, 0.0));
+        byte = 1;
+        EXPECT_TRUE(c.readout->take_changed(4, 0.0));
+        EXPECT_EQ(byte, 0);  // taken at the source
+        EXPECT_FALSE(c.readout->take_changed(4, 0.0));
+        for (int consumer : {0, 1, 18}) EXPECT_TRUE(c.readout->take_changed(consumer, 0.0));
+        EXPECT_FALSE(c.readout->take_changed(18, 0.0));
+        EXPECT_FALSE(c.readout->take_changed(19, 0.0));  // no such consumer
+    }
+    EXPECT_EQ(refreshes, 8);  // one per poll of the rotator
+}
+
+TEST(ChangeByteReadouts, TheBandReadoutAlsoReportsAChangedBandState) {
+    TextArea area;
+    uint8_t byte = 0;
+    uint8_t states[9] = {};
+    int refreshes = 0;
+    ReadoutParameter26 bands(&area, 1, &byte, states, 3, [&refreshes] { ++refreshes; }, 0, 0);
+    EXPECT_EQ(bands.height(), 250);
+    EXPECT_FALSE(bands.take_changed(2, 0.0));
+    states[2] = 1;
+    EXPECT_TRUE(bands.take_changed(2, 0.0));
+    EXPECT_FALSE(bands.take_changed(2, 0.0));  // the copy follows
+    states[5] = 1;                             // beyond the band count
+    EXPECT_FALSE(bands.take_changed(2, 0.0));
+    byte = 1;
+    EXPECT_TRUE(bands.take_changed(2, 0.0));
+    EXPECT_EQ(refreshes, 5);
+}
+
+TEST(ModulePlot, KeepsTheModulesByteAndALinkedPlotReadsItsMaster) {
+    TextArea area;
+    uint8_t module = 0;
+    ModulePlotParameter master(&area, 1, &module, 0, {}, nullptr, 0, 7, 0);
+    ModulePlotParameter linked(&area, 2, nullptr, 0, {}, &master, 0, 0, 0);
+    EXPECT_EQ(master.second_byte(), 7);
+    module = 1;
+    EXPECT_TRUE(master.take_changed(3, 0.0));
+    EXPECT_EQ(module, 0);
+    EXPECT_TRUE(linked.take_changed(3, 0.0));   // the master's kept byte of consumer 3
+    EXPECT_FALSE(linked.take_changed(4, 0.0));  // consumer 4 has not polled the master
+    EXPECT_FALSE(master.take_changed(3, 0.0));
+    EXPECT_FALSE(linked.take_changed(3, 0.0));
+}
+
+TEST(Readouts, TheChangeByteReadoutHasNoCopyAndTheCountReadoutOneCountPerConsumer) {
+    TextArea area;
+    uint8_t byte = 1;
+    ReadoutParameter46 plain(&area, 1, &byte);
+    EXPECT_TRUE(plain.take_changed(5, 0.0));
+    EXPECT_FALSE(plain.take_changed(6, 0.0));  // the first poll took it
+    byte = 1;
+    plain.reset_value(0);  // does nothing
+    EXPECT_EQ(byte, 1);
+
+    int32_t count = 4;
+    ReadoutParameter47 counter(&area, 2, &count);
+    EXPECT_TRUE(counter.take_changed(0, 0.0));  // nothing seen yet
+    EXPECT_FALSE(counter.take_changed(0, 0.0));
+    EXPECT_TRUE(counter.take_changed(1, 0.0));
+    ++count;
+    EXPECT_TRUE(counter.take_changed(0, 0.0));
+    EXPECT_TRUE(counter.take_changed(1, 0.0));
+    EXPECT_FALSE(counter.take_changed(1, 0.0));
+}
+
+TEST(Readouts, WithoutASourceNoReadoutReports) {
+    TextArea area;
+    const ParameterKind kinds[] = {ParameterKind::ModulePlot, ParameterKind::Readout24,
+                                   ParameterKind::Readout25,  ParameterKind::Readout26,
+                                   ParameterKind::Readout31,  ParameterKind::Readout46,
+                                   ParameterKind::Readout47};
+    for (ParameterKind k : kinds) {
+        std::unique_ptr<Parameter> p(make_display_item(&area, 9, k, build_label_block("")));
+        EXPECT_EQ(p->kind(), k);
+        EXPECT_FALSE(p->is_saved());
+        for (int consumer : {0, 7}) EXPECT_FALSE(p->take_changed(consumer, 0.0));
+    }
 }
 
 }  // namespace

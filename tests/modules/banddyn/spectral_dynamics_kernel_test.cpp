@@ -7,10 +7,13 @@
 #include <cmath>
 #include <cstring>
 #include <ostream>
+#include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "modules/banddyn/spectral_dynamics_band.h"
+#include "modules/banddyn/spectral_dynamics_kernel.h"
 #include "tests/modules/banddyn/spectral_band_fixture.h"
 
 namespace vantrel::banddyn_test {
@@ -32,9 +35,14 @@ float plain_static_gain(const SpectralDynamicsBand& b, const KernelArgs& a, floa
     return plain_curve(b.knee_curve.data(), 128.0f * x * fast_reciprocal(a.knee_high));
 }
 
-float plain_ratio(const float* t, float rho) {
-    const float j = 64.0f * rho;
-    const int n = (j >= 0.0f && j < 638.0f) ? static_cast<int>(j) : 638;
+// A gain-law table at ratio rho: feedback 1 with gass mode 0 or 1 reads no
+// further than entry 639, the others continue the last segment.
+float plain_ratio(const KernelSwitches& k, const float* t, float rho) {
+    float j = 64.0f * rho;
+    const bool hold = k.e == 1 && k.d != 2;
+    if (hold && j > 639.0f) j = 639.0f;
+    int n = (j >= 0.0f && j < 638.0f) ? static_cast<int>(j) : 638;
+    if (hold && !(j >= 1.0f)) n = 0;
     const float f = j - static_cast<float>(n);
     return t[n] + f * (t[n + 1] - t[n]);
 }
@@ -47,8 +55,10 @@ void plain_step(const SpectralDynamicsBand& b, const KernelArgs& a, const Kernel
     bool attacked = false;
     if (G > Ga) {
         const float rho = G * fast_reciprocal(Ga);
-        G = G * plain_ratio(atk, rho);
-        if (!(64.0f * rho < 639.0f)) G = std::max(G, Ga);  // beyond the table: not below the target
+        G = G * plain_ratio(k, atk, rho);
+        const bool hold = k.e == 1 && k.d != 2;
+        if (!hold && !(64.0f * rho < 639.0f))
+            G = std::max(G, Ga);  // beyond the table: not below the target
         y = 0.0f;
         z = 0.0f;
         attacked = true;
@@ -62,7 +72,7 @@ void plain_step(const SpectralDynamicsBand& b, const KernelArgs& a, const Kernel
             const float rho =
                 x ? fast_reciprocal(G) * fast_reciprocal((1.0f - s0) * fast_reciprocal(Gb) + s0)
                   : Gb * fast_reciprocal(G);
-            const float tab = plain_ratio(rel, rho);
+            const float tab = plain_ratio(k, rel, rho);
             const float inert = 1.0f + b.settings->inertia * z;
             const float delta =
                 x ? y * ((1.0f - s1) * rate + s1 * q2 * inert * tab) : y * q2 * inert * tab;
@@ -116,11 +126,10 @@ void plain_kernel(SpectralDynamicsBand& b, const KernelArgs& a, const KernelSwit
     for (int i = N - 1; i >= 0; --i) {
         e = std::max(r[i], e - pc * std::max(0.0f, e - r[i]));
         v[i] = e;
-        p[i] = std::max(p[i], r[i]);
     }
     for (int i = 0; i < N; ++i) {
         e = std::max(r[i], e - pc * std::max(0.0f, e - r[i]));
-        p[i] = std::max(p[i], e);
+        if (!(p[i] > e)) p[i] = e;
     }
     if (k.c) {
         for (int i = 0; i < N; ++i) {
@@ -134,7 +143,7 @@ void plain_kernel(SpectralDynamicsBand& b, const KernelArgs& a, const KernelSwit
             const float A = std::max(1.0f, r[i]) * m;
             const float B = std::max(1.0f, p[i]) * m;
             const float gq = std::min(1.0f, p[i] * a.gate_reciprocal);
-            plain_step(b, a, k, b.fast_attack_table.data(), b.fast_release_table.data(),
+            plain_step(b, a, k, b.fast_tables.attack.data(), b.fast_tables.release.data(),
                        a.fast_release_rate, b.fast_gass_rise, f, yf, zf, A, B, gq * gq);
             const float u =
                 2.0f *
@@ -162,10 +171,11 @@ void plain_kernel(SpectralDynamicsBand& b, const KernelArgs& a, const KernelSwit
         b.slow_ramp[c] = y;
         b.limiter_gain[c] = h;
         b.slow_release_acc[c] = z;
-        uint32_t& rs = b.rng_state[static_cast<std::size_t>(c)];
-        rs = rs * 214013u + 2531011u;
+        const uint32_t rs = b.random_state * 214013u + 2531011u;
+        b.random_state = rs;
         const float cv = 128.0f * g + static_cast<float>((rs >> 16) & 0x7FFFu) / 32768.0f;
-        const int cls = (cv >= 0.0f && cv < 127.0f) ? static_cast<int>(cv) : 127;
+        int cls = (cv >= 0.0f && cv < 127.0f) ? static_cast<int>(cv) : 127;
+        if (std::isnan(cv) && k.e == 1 && k.d != 2) cls = 0;
         ++b.gain_histogram[static_cast<std::size_t>(c)][static_cast<std::size_t>(cls)];
         ++b.histogram_total[static_cast<std::size_t>(c)];
     };
@@ -177,8 +187,8 @@ void plain_kernel(SpectralDynamicsBand& b, const KernelArgs& a, const KernelSwit
         A = A * m;
         const float B = std::max(1.0f, p[i]) * m;
         const float gq = std::min(1.0f, p[i] * a.gate_reciprocal);
-        plain_step(b, a, k, b.slow_attack_table.data(), b.slow_release_table.data(), a.release_rate,
-                   b.gass_rise, g, y, z, A, B, gq * gq);
+        plain_step(b, a, k, b.main_tables.attack.data(), b.main_tables.release.data(),
+                   a.release_rate, b.gass_rise, g, y, z, A, B, gq * gq);
         float out = g;
         if (k.c) out = std::min(g, w[i] * st.fast_attack_ratio * q[i] + (1.0f - w[i]) * g);
         if (k.s && la != 0) {
@@ -443,6 +453,222 @@ TEST(KernelFamily, NamesAndNumbersFollowTheSwitches) {
     EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end());
     EXPECT_EQ(kernel_instance(144), nullptr);
     EXPECT_EQ(kernel_instance(-1), nullptr);
+}
+
+// ------------------------------------------------------------ gain-law look-up
+
+// A gain-law table as the law defines it: entries below 64 hold the value at
+// ratio 1, entry 64 + j the law at excess j / 64 (gamma 1, coefficient 0.5).
+std::vector<float> law_table(bool attack) {
+    std::vector<float> t(kSdbRatioTable);
+    for (int n = 0; n < kSdbRatioTable; ++n) {
+        const double x = n < 64 ? 0.0 : (n - 64) / 64.0;
+        t[static_cast<std::size_t>(n)] =
+            static_cast<float>(attack ? 1.0 / (1.0 + 0.5 * x) : 0.5 * x);
+    }
+    return t;
+}
+
+double attack_law(int n) { return n < 64 ? 1.0 : 1.0 / (1.0 + 0.5 * (n - 64) / 64.0); }
+double release_law(int n) { return n < 64 ? 0.0 : 0.5 * (n - 64) / 64.0; }
+
+template <int E, int D>
+float family_lookup(const float* t, float q) {
+    return sdk::gain_law_lookup<sdk::FamilyRules<E, D>::holds_last_entry>(t, q);
+}
+using Lookup = float (*)(const float*, float);
+// [feedback class][gass mode class], 0, 1 and other as in the member names
+const Lookup kFamilyLookup[3][3] = {
+    {&family_lookup<0, 0>, &family_lookup<0, 1>, &family_lookup<0, 2>},
+    {&family_lookup<1, 0>, &family_lookup<1, 1>, &family_lookup<1, 2>},
+    {&family_lookup<2, 0>, &family_lookup<2, 1>, &family_lookup<2, 2>},
+};
+
+TEST(GainLawLookup, EachFamilyReadsItsTablesAsItsLawSays) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        int e, d;
+        bool attack;
+        double q;
+        double want;
+    };
+    const double a638 = attack_law(638), a639 = attack_law(639);
+    const Case cases[] = {
+        // feedback 1, gass mode 0 or 1: the position stops at entry 639
+        {"below ratio 1", 1, 0, true, 0.5, 1.0},
+        {"below ratio 1, release", 1, 1, false, 0.75, 0.0},
+        {"ratio 1.5 reads entry 96", 1, 0, true, 1.5, 0.8},
+        {"ratio 2 reads entry 128", 1, 1, true, 2.0, 2.0 / 3.0},
+        {"position 100.5: mean of 100 and 101", 1, 0, true, 1.5703125,
+         (attack_law(100) + attack_law(101)) / 2},
+        {"position 638.5: mean of 638 and 639", 1, 0, true, 638.5 / 64, (a638 + a639) / 2},
+        {"ratio 9.984375 reads entry 639", 1, 0, true, 9.984375, a639},
+        {"ratio 12 holds entry 639", 1, 0, true, 12.0, a639},
+        {"ratio 1e30 holds entry 639", 1, 1, true, 1e30, a639},
+        {"infinite ratio holds entry 639", 1, 1, true, inf, a639},
+        {"release, ratio 12 holds entry 639", 1, 0, false, 12.0, release_law(639)},
+        // every other family continues the segment through 638 and 639
+        {"general: ratio 9.984375 reads entry 639", 2, 2, true, 9.984375, a639},
+        {"general: position 638.5", 2, 2, true, 638.5 / 64, (a638 + a639) / 2},
+        {"general: ratio 12 extends the last segment", 2, 2, true, 12.0,
+         a638 + 130 * (a639 - a638)},
+        {"feedback 0: ratio 12 extends", 0, 2, true, 12.0, a638 + 130 * (a639 - a638)},
+        {"feedback 0, gass 0: ratio 12 extends", 0, 0, true, 12.0, a638 + 130 * (a639 - a638)},
+        {"feedback 0, gass 1: ratio 12 extends", 0, 1, true, 12.0, a638 + 130 * (a639 - a638)},
+        {"feedback 1, gass other: ratio 12 extends", 1, 2, true, 12.0, a638 + 130 * (a639 - a638)},
+        {"blended, gass 0: release ratio 12 extends", 2, 0, false, 12.0, 0.5 * 704 / 64},
+        {"blended, gass 1: ratio 20 extends", 2, 1, true, 20.0, a638 + 642 * (a639 - a638)},
+        {"general: below ratio 1", 2, 2, true, 0.25, 1.0},
+    };
+    const std::vector<float> attack = law_table(true), release = law_table(false);
+    for (const Case& c : cases) {
+        const float got =
+            kFamilyLookup[c.e][c.d]((c.attack ? attack : release).data(), static_cast<float>(c.q));
+        EXPECT_NEAR(got, c.want, 2e-6 * std::max(1.0, std::fabs(c.want))) << c.what;
+    }
+}
+
+// The last law entry of an attack table, the one every large ratio of the
+// holding families reads, is a positive factor for every attack gamma the
+// settings allow (0.5 to 5) and every attack time: the band builds it as
+// 1 / (1 + c (575 / 64)^(1 / gamma)).
+TEST_F(SpectralBandTest, TheLastAttackEntryIsPositiveForEveryAllowedSetting) {
+    for (const float gamma : {0.5f, 1.0f, 5.0f}) {
+        for (const float attack_ms : {0.0f, 0.01f, 5.0f, 1000.0f}) {
+            settings_.attack_gamma = gamma;
+            params_.attack_ms = attack_ms;
+            auto band = make_band();
+            ASSERT_TRUE(band->prepare_frame(&context_, format_, planar_.get(), 2));
+            const double c = band->kernel_args(0, 0).attack_coef;
+            band->release_frame();
+            ASSERT_GE(c, 0.0);
+            ASSERT_LE(c, 1.0);
+            const double want = 1.0 / (1.0 + c * std::pow(575.0 / 64.0, 1.0 / gamma));
+            const float last = band->main_tables.attack[639];
+            EXPECT_GT(last, 0.0f) << "gamma " << gamma << " attack " << attack_ms;
+            EXPECT_NEAR(last, want, 1e-5 * want) << "gamma " << gamma << " attack " << attack_ms;
+            EXPECT_NEAR(band->main_tables.attack[128], 1.0 / (1.0 + c), 1e-6);
+            EXPECT_EQ(band->main_tables.attack[64], 1.0f);
+        }
+    }
+}
+
+// Both table sets and their four tables start on 64-byte boundaries, each
+// set with its keys after its two tables.
+TEST_F(SpectralBandTest, GainTablesStartOn64ByteBoundaries) {
+    auto band = make_band();
+    for (const GainTableSet* t : {&band->main_tables, &band->fast_tables}) {
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(t) % 64, 0u);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(t->attack.data()) % 64, 0u);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(t->release.data()) % 64, 0u);
+        EXPECT_EQ(t->attack_key.data(), t->release.data() + kSdbRatioTable);
+        EXPECT_EQ(t->release_key.data(), t->attack_key.data() + 2);
+        EXPECT_EQ(t->attack_key[0], -1.0f);  // nothing built yet
+    }
+    EXPECT_LT(reinterpret_cast<std::uintptr_t>(&band->main_tables),
+              reinterpret_cast<std::uintptr_t>(&band->fast_tables));
+}
+
+// ------------------------------------------------------------ envelopes
+
+TEST(PeakEnvelopes, BackwardThenForwardWithTheWorkedNumbers) {
+    struct Case {
+        const char* what;
+        std::vector<float> raw, smooth_in, lookahead, smooth_out;
+    };
+    const float nan = std::nanf("");
+    const Case cases[] = {
+        {"a peak of 8 at sample 2", {0, 0, 8, 0}, {0, 0, 0, 0}, {2, 4, 8, 0}, {1, 0.5f, 8, 4}},
+        {"a higher smooth peak stays", {0, 0, 8, 0}, {3, 0, 9, 0}, {2, 4, 8, 0}, {3, 0.5f, 9, 4}},
+        {"a smooth peak that is not a number takes the envelope",
+         {0, 0, 8, 0},
+         {nan, 0, nan, 0},
+         {2, 4, 8, 0},
+         {1, 0.5f, 8, 4}},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> raw = c.raw, smooth = c.smooth_in, look(4, -1.0f);
+        sdk::Frame f;
+        f.N = 4;
+        f.r = raw.data();
+        f.p = smooth.data();
+        f.v = look.data();
+        f.pc = 0.5f;
+        sdk::build_peak_envelopes(f);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_FLOAT_EQ(look[static_cast<std::size_t>(k)],
+                            c.lookahead[static_cast<std::size_t>(k)])
+                << c.what << " sample " << k;
+            EXPECT_FLOAT_EQ(smooth[static_cast<std::size_t>(k)],
+                            c.smooth_out[static_cast<std::size_t>(k)])
+                << c.what << " sample " << k;
+        }
+    }
+}
+
+// ------------------------------------------------------------ histogram
+
+TEST_F(SpectralBandTest, OneDitherGeneratorPerBandGivesTheKnownDraws) {
+    auto band = make_band();
+    const uint32_t want[] = {38, 7719, 21238, 2437, 8855, 11797};
+    for (const uint32_t w : want) EXPECT_EQ((band->advance_random_state() >> 16) & 0x7FFFu, w);
+    band->reset();  // the sequence goes on across a reset
+    auto fresh = make_band();
+    for (int i = 0; i < 6; ++i) fresh->advance_random_state();
+    EXPECT_EQ(band->advance_random_state(), fresh->advance_random_state());
+}
+
+TEST_F(SpectralBandTest, ChannelsRunningTogetherLoseNoAdvanceOfTheGenerator) {
+    auto band = make_band();
+    constexpr int kThreads = 8, kSteps = 2000;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&band] {
+            for (int i = 0; i < kSteps; ++i) band->advance_random_state();
+        });
+    for (auto& t : threads) t.join();
+    uint32_t s = 0;
+    for (int i = 0; i < kThreads * kSteps; ++i) s = s * 214013u + 2531011u;
+    EXPECT_EQ(band->random_state.load(), s);
+}
+
+TEST_F(SpectralBandTest, GainHistogramClassesFollowTheFamilyRules) {
+    struct Case {
+        const char* what;
+        bool nan_in_zero;  // feedback 1 with gass mode 0 or 1
+        int channel;
+        std::vector<float> gains;
+        std::vector<int> bins;  // the bin of each call, in order
+    };
+    const float nan = std::nanf("");
+    const Case cases[] = {
+        {"0.99 three times after construction", true, 0, {0.99f, 0.99f, 0.99f}, {126, 126, 127}},
+        {"the same in the general form", false, 0, {0.99f, 0.99f, 0.99f}, {126, 126, 127}},
+        {"1.0 and above count in 127", true, 3, {1.0f, 2.0f, 1e9f}, {127, 127, 127}},
+        {"0.5 counts in 64 for every draw", false, 5, {0.5f, 0.5f, 0.5f}, {64, 64, 64}},
+        {"not a number counts in 0", true, 1, {nan}, {0}},
+        {"not a number in the general form counts in 127", false, 1, {nan}, {127}},
+        {"a negative gain counts in 127", true, 2, {-0.5f}, {127}},
+    };
+    for (const Case& c : cases) {
+        auto band = make_band();
+        const auto ch = static_cast<std::size_t>(c.channel);
+        for (std::size_t i = 0; i < c.gains.size(); ++i) {
+            auto before = band->gain_histogram[ch];
+            if (c.nan_in_zero)
+                sdk::count_gain<true>(*band, c.channel, c.gains[i]);
+            else
+                sdk::count_gain<false>(*band, c.channel, c.gains[i]);
+            const auto bin = static_cast<std::size_t>(c.bins[i]);
+            EXPECT_EQ(band->gain_histogram[ch][bin], before[bin] + 1) << c.what << " call " << i;
+        }
+        EXPECT_EQ(band->histogram_total[ch], c.gains.size()) << c.what;
+        for (std::size_t other = 0; other < 8; ++other) {
+            if (other == ch) continue;
+            EXPECT_EQ(band->histogram_total[other], 0u) << c.what;
+        }
+    }
 }
 
 }  // namespace

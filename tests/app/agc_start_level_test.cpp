@@ -1,0 +1,96 @@
+// The AGC start level of a preset: applied before the first block, a preset
+// starts the chain's AGC from AgTarget x 0.01 / max(1, 32768 x AgStart x
+// MainPreA), held between 0 and 0.01, in both gain stages of both channels
+// of all seven level processors, with the extra bass and highs gains at 1.0;
+// and applying a preset by its row clears the MB3 bands' gain histograms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "app/settings_seam.h"
+#include "engine/fft_specs.h"
+#include "presets/preset_catalogue.h"
+#include "processor/processing_engine.h"
+
+namespace vantrel::testing {
+namespace {
+
+struct Case {
+    const char* what;
+    int category;     // -1: the default preset
+    const char* row;  // the row's name starts so
+};
+
+// The row of `category` whose name starts with `prefix`, or -1.
+int row_named(const PresetCatalogue& catalogue, int category, const char* prefix) {
+    for (int r = 0; r < catalogue.row_count(category); ++r) {
+        if (catalogue.row(category, r).name.rfind(prefix, 0) == 0) return r;
+    }
+    return -1;
+}
+
+TEST(AgcStartLevel, APresetAppliedAtStartUpStartsTheAgcFromItsLevel) {
+    const Case cases[] = {
+        {"the default preset", -1, ""},
+        {"FM Europe 0x2017", 2, "FM Europe preset 0x2017"},
+        {"FM US 0x1007", 3, "FM US preset 0x1007"},
+    };
+    init_fft_specs();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto engine = make_processing_engine();
+        ASSERT_TRUE(engine.get() != nullptr);
+        ASSERT_TRUE(engine->chain->slots.ag != nullptr);
+        SettingsSeam seam(*engine);
+        PresetCatalogue catalogue;
+        if (c.category < 0) {
+            seam.apply_default_preset(catalogue);
+        } else {
+            const int row = row_named(catalogue, c.category, c.row);
+            ASSERT_GE(row, 0);
+            seam.apply_preset_by_index(catalogue, c.category, row);
+        }
+        seam.read_from_state();
+        const PreCompressorSettings& agc = engine->chain_settings.pre_compressor;
+        const double d = std::max(1.0, 32768.0 * agc.AgStart * engine->settings.MainPreA);
+        const double want = std::clamp(agc.AgTarget * 0.01 / d, 0.0, 0.01);
+        // (a fresh processor holds 1.0, a hundred times unity)
+        const AgModule& ag = *engine->chain->slots.ag;
+        for (const auto& p : ag.processors) {
+            ASSERT_TRUE(p != nullptr);
+            for (int ch = 0; ch < 2; ++ch) {
+                EXPECT_NEAR(p->gain[ch], want, 1e-6 * want);
+                EXPECT_NEAR(p->jump_gain[ch], want, 1e-6 * want);
+            }
+        }
+        for (float g : ag.extra_gain) EXPECT_EQ(g, 1.0f);
+        if (c.category < 0) {
+            // the figure of the default preset
+            EXPECT_NEAR(want, 0.001493, 0.000001);
+        }
+    }
+}
+
+TEST(AgcStartLevel, APresetByRowClearsTheMb3GainHistograms) {
+    init_fft_specs();
+    auto engine = make_processing_engine();
+    BandContainer* mb3 = engine->chain->slots.mb3.get();
+    ASSERT_TRUE(mb3 != nullptr);
+    for (int b = 0; b < 9; ++b) {
+        if (GainComputerBand* g = mb3->gain_band(b)) g->histogram_total[0] = 5;
+        if (SpectralDynamicsBand* s = mb3->spectral_band(b)) s->histogram_total[0] = 5;
+    }
+    SettingsSeam seam(*engine);
+    PresetCatalogue catalogue;
+    seam.apply_preset_by_index(catalogue, 2, row_named(catalogue, 2, "FM Europe preset 0x2017"));
+    // No block has run, so the container's band kind is not the spectral
+    // one: its gain computer bands are the ones cleared.
+    for (int b = 0; b < 9; ++b) {
+        if (GainComputerBand* g = mb3->gain_band(b)) EXPECT_EQ(g->histogram_total[0], 0u) << b;
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::testing
