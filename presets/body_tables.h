@@ -13,11 +13,12 @@ extern const PresetSegment body_27001[97];
 extern const PresetSegment body_27002[100];
 extern const PresetSegment body_27003[100];
 
-// FM 0x20001, 0x8005, 0x1e002 and 0x1e003, each in both FM categories.
+// FM 0x20001, 0x8005 and 0x1e002 to 0x1e004, each in both FM categories.
 extern const PresetSegment body_20001_fm[40];
 extern const PresetSegment body_8005[36];
 extern const PresetSegment body_1e002_fm[40];
 extern const PresetSegment body_1e003_fm[40];
+extern const PresetSegment body_1e004_fm[40];
 
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).

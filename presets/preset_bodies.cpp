@@ -24,7 +24,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_8005", body_8005, 0},
     {"preset_body_1e002_fm", body_1e002_fm, 0},
     {"preset_body_1e003_fm", body_1e003_fm, 0},
-    {"preset_body_1e004_fm", {}, 0},
+    {"preset_body_1e004_fm", body_1e004_fm, 0},
     {"preset_body_12001", {}, kUpgradeDetectorModes | kTableCrossovers},
     {"preset_body_3001_fm", {}, 0},
     {"preset_body_300a_fm", {}, 0},

@@ -1,4 +1,4 @@
-// The FM presets 0x20001, 0x8005, 0x1e002 and 0x1e003 through the program:
+// The FM presets 0x20001, 0x8005 and 0x1e002 to 0x1e004 through the program:
 // the settings that -p exports are the presets' own (a few per section, the
 // first and last point of every curve, and what the dispatcher writes after
 // the body), and each preset processes a loud and a quiet programme without
@@ -155,6 +155,27 @@ const Setting kSettings[] = {
     {"US/0x1e003", "Singleband Compressor 2", "PEQ 23281 Hz", "-11.67347"},
     {"US/0x1e003", "Common", "PER 10 Hz", "0"},
     {"US/0x1e003", "Common", "PER 21252 Hz", "0"},
+    // 0x1e004
+    {"EUROPE/0x1e004", "BS412", "Input amplification", "0.76"},
+    {"EUROPE/0x1e004", "Common", "Post amplifier", "0.95"},
+    {"EUROPE/0x1e004", "Declipper", "Quality", "25"},
+    {"EUROPE/0x1e004", "Multiband Compressor 3", "Release multiplier", "1.4978214"},
+    {"EUROPE/0x1e004", "Multiband Compressor 5", "Enabled", "1"},
+    {"EUROPE/0x1e004", "Multiband Compressor 5", "Spectral Balance Compensation on", "1"},
+    {"EUROPE/0x1e004", "Multiband Compressor 5", "Band 9 SBC slope", "3.3"},
+    {"EUROPE/0x1e004", "Dovo Duze", "Enabled", "0"},
+    {"EUROPE/0x1e004", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x1e004", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x1e004", "Pre Compressor", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x1e004", "Pre Compressor", "PEQ 23281 Hz", "-11.918367"},
+    {"EUROPE/0x1e004", "Post Agc Compressor", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x1e004", "Post Agc Compressor", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x1e004", "Equalizer", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x1e004", "Equalizer", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x1e004", "Singleband Compressor 2", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x1e004", "Singleband Compressor 2", "PEQ 23281 Hz", "-11.67347"},
+    {"EUROPE/0x1e004", "Common", "PER 10 Hz", "0"},
+    {"EUROPE/0x1e004", "Common", "PER 21252 Hz", "0"},
 };
 
 class FmPresetRun : public ::testing::Test {
@@ -248,7 +269,8 @@ TEST_P(FmPresetAudio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport)
 }
 
 INSTANTIATE_TEST_SUITE_P(FmPresetRun, FmPresetAudio,
-                         ::testing::Values("EUROPE/0x20001", "US/0x8005", "EUROPE/0x1e002", "US/0x1e003"),
+                         ::testing::Values("EUROPE/0x20001", "US/0x8005", "EUROPE/0x1e002", "US/0x1e003",
+                                           "US/0x1e004"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              for (char& c : name) {

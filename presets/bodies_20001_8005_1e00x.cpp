@@ -1,6 +1,6 @@
-// The FM preset bodies of 0x20001, 0x8005, 0x1e002 and 0x1e003 (each serves
+// The FM preset bodies of 0x20001, 0x8005 and 0x1e002 to 0x1e004 (each serves
 // its row in both FM categories): every setting, curve points included, in
-// body order. The four share one order of sections; a section that several
+// body order. The five share one order of sections; a section that several
 // bodies set alike is one segment, named by the section and, where not all
 // bodies that have the section share it, by the bodies that use it. Curve
 // points run from 10 Hz (point 0) upwards on the logarithmic scale of the
@@ -189,7 +189,7 @@ constexpr float kAgcSideChain_8005[] = {
     2.6938777f, 2.6938777f, 2.6938777f, 2.6938777f, 2.6938777f, 2.6938777f, 2.6530614f, 2.612245f,
 };
 
-constexpr float kAgcSideChain_1e002_1e003[] = {
+constexpr float kAgcSideChain_1e002_1e003_1e004[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
@@ -364,7 +364,7 @@ constexpr float kSinglebandSideChain_8005[] = {
     -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
 };
 
-constexpr float kSinglebandSideChain_1e002_1e003[] = {
+constexpr float kSinglebandSideChain_1e002_1e003_1e004[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
@@ -439,7 +439,7 @@ constexpr PresetStep kFmTransmitter_8005[] = {
     text(111, "75"),                    // FmPreTm Pre-emphasis time
 };
 
-constexpr PresetStep kFmTransmitter_1e002_1e003[] = {
+constexpr PresetStep kFmTransmitter_1e002_1e003_1e004[] = {
     flag(109, 1),                       // FmEnab Enabled
     flag(2860, 1),                      // FmLowPEn FM lowpass enabled
     number(2861, 16400.0f),             // FmLowP FM lowpass frequency
@@ -538,6 +538,36 @@ constexpr PresetStep kBs412_1e002[] = {
 constexpr PresetStep kBs412_1e003[] = {
     flag(422, 0),                       // B412On Enabled
     number(424, 0.82f),                 // B412Amp Input amplification
+    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
+    number(454, 75.0f),                 // B412Dev Max MPX deviation
+    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
+    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
+    number(451, 0.000252777f),          // 412Down BS412 Decay speed
+    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
+    number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
+    number(427, 1.0f),                  // B412DeE De-esser threshold (dB)
+    number(428, 1.0f),                  // B412DeB De-basser threshold (dB)
+    number(429, 0.0f),                  // B412DeBP De-basser pumping vs. bass reduction
+    number(453, 0.15f),                 // B412Head Headroom
+    flag(2151, 1),                      // COMPOS Use composite clipping
+    number(2160, 1.0f),                 // LdValCom Compposite clipping - Extra loudness
+    flag(3822, 1),                      // LdMQTarv Extra loudness - Tarvo's CPU load trick
+    number(3823, 8.0f),                 // LdQualCo Composite clipping - Extra loudness - Tarvo's cl
+    number(3825, 3.0f),                 // LdQualUp Composite clipping - Extra loudness - Tarvo's cl
+    number(2161, 8.0f),                 // LdQualCo Composite clipping - Extra loudness - Clipping s
+    flag(2169, 0),                      // COMPLimP Composite clipper - Clip demodulated peaks
+    number(2170, 1.2f),                 // COMPLimV Compposite clipping - Clip demodulated peaks at
+    flag(2152, 0),                      // COMPOST Composite clipping - Not for low frequencies
+    flag(2158, 0),                      // COMPMpPO Composite clipping - Use oversampling during pre
+    flag(2153, 0),                      // COMPOSSB Composite clipping - Single Side Band mode
+    text(2156, "Steep Optimal"),        // COMPSSBT Composite clipper - Single sideband type
+    flag(2154, 1),                      // COMPMpOn Composite clipping - Multipath clipper
+    number(2155, 1.0f),                 // COMPMp Multipath clipper - level
+};
+
+constexpr PresetStep kBs412_1e004[] = {
+    flag(422, 0),                       // B412On Enabled
+    number(424, 0.76f),                 // B412Amp Input amplification
     number(425, 0.0f),                  // B412Tar Target maximum level (dB)
     number(454, 75.0f),                 // B412Dev Max MPX deviation
     number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
@@ -686,7 +716,46 @@ constexpr PresetStep kDeclipper_1e002_1e003[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kDequantizer_20001_1e002_1e003[] = {
+constexpr PresetStep kDeclipper_1e004[] = {
+    flag(351, 1),                       // DcEnable Enabled
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 0.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 1.0f),                  // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 0),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.01666665f),           // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 25.0f),                 // DcQual Quality
+    number(355, 0.89f),                 // DcStepRd Reduction precision
+    number(358, 0.25f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clip
+    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 0.9f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
+    number(387, 0.9f),                  // DcIncTxt Do not reconstruct if reconstructed signal resem
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4095.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.91999996f),           // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
+    number(385, 0.9f),                  // DcVeiMar Veil margin
+};
+
+constexpr PresetStep kDequantizer_20001_1e002_1e003_1e004[] = {
     flag(3030, 1),                      // DqEnable Enabled
     number(3031, 16.0f),                // DqBits Input bits
     number(3034, 2.0f),                 // DqMxRed Maximum reduction
@@ -713,7 +782,7 @@ constexpr PresetStep kDelossifier_20001_8005[] = {
     flag(2785, 0),                      // DLPrTEST Left channel only (testing)
 };
 
-constexpr PresetStep kDelossifier_1e002_1e003[] = {
+constexpr PresetStep kDelossifier_1e002_1e003_1e004[] = {
     flag(2782, 1),                      // DLPrEnab Enabled
     flag(2783, 0),                      // DLPrDiff Difference
     number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
@@ -759,7 +828,7 @@ constexpr PresetStep kNoiseGate_1e002[] = {
     number(224, 1.0f),                  // NoisLvl%d Relative noise gate level - Band 7
 };
 
-constexpr PresetStep kNoiseGate_1e003[] = {
+constexpr PresetStep kNoiseGate_1e003_1e004[] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
     number(13, 0.031502675f),           // NoisLevl Noise level
@@ -782,7 +851,7 @@ constexpr PresetStep kFmHiss_20001_8005[] = {
     number(319, 7.5f),                  // FmHiHiMe FM delay median
 };
 
-constexpr PresetStep kFmHiss_1e002_1e003[] = {
+constexpr PresetStep kFmHiss_1e002_1e003_1e004[] = {
     flag(313, 0),                       // FmHiEnab Enabled
     flag(314, 0),                       // FmHiDiff Difference
     number(315, 25.0f),                 // FmHiMed FM median pos
@@ -804,7 +873,7 @@ constexpr PresetStep kCommonLevels_8005[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kCommonLevels_1e002_1e003[] = {
+constexpr PresetStep kCommonLevels_1e002_1e003_1e004[] = {
     number(6, 1.0f),                    // MainPreA Pre amplifier
     number(7, 0.95f),                   // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
@@ -1280,7 +1349,7 @@ constexpr PresetStep kZadozer_8005[] = {
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kZadozer_1e002_1e003[] = {
+constexpr PresetStep kZadozer_1e002_1e003_1e004[] = {
     flag(2176, 1),                      // Mb3Enab Enabled
     flag(2177, 0),                      // NDDiff Difference
     number(2517, 1.0f),                 // XpMultTt Global multiplier
@@ -1537,7 +1606,7 @@ constexpr PresetStep kPhaseRotator_8005[] = {
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kPhaseRotator_1e002_1e003[] = {
+constexpr PresetStep kPhaseRotator_1e002_1e003_1e004[] = {
     flag(257, 0),                       // PrEnable Enabled
     flag(2455, 0),                      // PrEarly As early as possible
     number(258, 700.00006f),            // PrFrq Start frequency
@@ -1562,7 +1631,7 @@ constexpr PresetStep kPhaseEqualizer_8005[] = {
     curve(1895, kPhaseDelay_8005),      // PhEqPeq PEQ
 };
 
-constexpr PresetStep kPhaseEqualizer_1e002_1e003[] = {
+constexpr PresetStep kPhaseEqualizer_1e002_1e003_1e004[] = {
     flag(1894, 0),                      // PhEqOn Enabled
     number(3016, 1.0f),                 // PhLookA Lookahead
     number(3018, 0.5f),                 // PhLookA Lookahead Slope
@@ -1700,7 +1769,7 @@ constexpr PresetStep kPreCompressor_1e002[] = {
     number(291, 0.01f),                 // AgBasLcS Lock bass to band 2 strength
     number(271, 1.0f),                  // AgReVHi Relative maximum volume of very highs
     flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain_1e002_1e003),// AgPEQ PEQ
+    curve(1548, kAgcSideChain_1e002_1e003_1e004),// AgPEQ PEQ
     flag(2728, 0),                      // AgSepBOn New style bass AGC
     flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
     number(2747, 1.0f),                 // AgSepOff New style bass AGC - extra bass offset
@@ -1716,7 +1785,7 @@ constexpr PresetStep kPreCompressor_1e002[] = {
     number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressor_1e003[] = {
+constexpr PresetStep kPreCompressor_1e003_1e004[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 6167.7363f),             // AgTarget Maximum volume - Band 1
     flag(2608, 0),                      // AgMatrix Matrix mode
@@ -1749,7 +1818,7 @@ constexpr PresetStep kPreCompressor_1e003[] = {
     number(291, 0.01f),                 // AgBasLcS Lock bass to band 2 strength
     number(271, 1.0f),                  // AgReVHi Relative maximum volume of very highs
     flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain_1e002_1e003),// AgPEQ PEQ
+    curve(1548, kAgcSideChain_1e002_1e003_1e004),// AgPEQ PEQ
     flag(2728, 0),                      // AgSepBOn New style bass AGC
     flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
     number(2747, 1.0f),                 // AgSepOff New style bass AGC - extra bass offset
@@ -1781,7 +1850,7 @@ constexpr PresetStep kPreCompressorBass_8005[] = {
     number(344, 5.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
 };
 
-constexpr PresetStep kPreCompressorBass_1e002_1e003[] = {
+constexpr PresetStep kPreCompressorBass_1e002_1e003_1e004[] = {
     flag(340, 0),                       // AbEnab Enabled
     number(341, 1.2f),                  // AbRelMax Maximum relative volume
     number(342, 5.0304e-05f),           // AbUp Attack speed
@@ -1905,7 +1974,7 @@ constexpr PresetStep kPostAgcCompressor_8005[] = {
     curve(1275, kFlat256),              // PACPEQ PEQ
 };
 
-constexpr PresetStep kPostAgcCompressor_1e002_1e003[] = {
+constexpr PresetStep kPostAgcCompressor_1e002_1e003_1e004[] = {
     flag(1260, 0),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
     text(3709, "Old"),                  // PA12 Compressor Type
@@ -2005,7 +2074,7 @@ constexpr PresetStep kStereo_8005[] = {
     number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
-constexpr PresetStep kStereo_1e002_1e003[] = {
+constexpr PresetStep kStereo_1e002_1e003_1e004[] = {
     flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
     number(17, 20.0f),                  // StAzLim AZIMUTH limit
     number(18, 0.099999994f),           // StAzSpd AZIMUTH change speed
@@ -2088,7 +2157,7 @@ constexpr PresetStep kStereoDelay_8005[] = {
     number(2820, 2.0f),                 // StDlLook Lookahead time
 };
 
-constexpr PresetStep kStereoDelay_1e002_1e003[] = {
+constexpr PresetStep kStereoDelay_1e002_1e003_1e004[] = {
     flag(2800, 1),                      // StDlOn Enabled
     flag(2801, 0),                      // StDlDiff Difference
     number(2803, 1.0f),                 // StDlLvl Boost
@@ -2124,7 +2193,7 @@ constexpr PresetStep kChannelDelay[] = {
     number(97, 0.0f),                   // StAzChan Left Delay
 };
 
-constexpr PresetStep kEqualizer_20001_1e002_1e003[] = {
+constexpr PresetStep kEqualizer_20001_1e002_1e003_1e004[] = {
     flag(1003, 0),                      // EqOn Enabled
     curve(1004, kFlat256),              // EqPeq PEQ
 };
@@ -2224,7 +2293,7 @@ constexpr PresetStep kMb3Main_1e002[] = {
     number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
 };
 
-constexpr PresetStep kMb3Main_1e003[] = {
+constexpr PresetStep kMb3Main_1e003_1e004[] = {
     flag(828, 1),                       // Mb3Enab Enabled
     text(3181, "Old"),                  // Mb34 Compressor Type
     number(1890, 3.9839678f),           // Mb3Dens Density
@@ -3418,7 +3487,7 @@ constexpr PresetStep kMb3Bands_1e002[] = {
     number(2779, 0.83f),                // Mb3FlatV Flat band tops value band 9
 };
 
-constexpr PresetStep kMb3Bands_1e003[] = {
+constexpr PresetStep kMb3Bands_1e003_1e004[] = {
     number(833, 25.828262f),            // Mb3Frq01 Center frequency band 1
     number(903, 1000.0f),               // Si2Rat Ratio band 1
     number(913, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 1
@@ -3806,7 +3875,7 @@ constexpr PresetStep kMb3Bands_1e003[] = {
     number(2779, 0.83f),                // Mb3FlatV Flat band tops value band 9
 };
 
-constexpr PresetStep kMb3SpectralBalance_20001_1e003[] = {
+constexpr PresetStep kMb3SpectralBalance_20001_1e003_1e004[] = {
     flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
     number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
     number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
@@ -3870,7 +3939,7 @@ constexpr PresetStep kMb3SpectralBalance_1e002[] = {
     number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
 };
 
-constexpr PresetStep kMb3Coupling_20001_1e002_1e003[] = {
+constexpr PresetStep kMb3Coupling_20001_1e002_1e003_1e004[] = {
     number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
     number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
@@ -4218,7 +4287,7 @@ constexpr PresetStep kMb3Detection_1e002[] = {
     number(2515, 0.04f),                // Mb3LimD Limiter attack distortion band 9
 };
 
-constexpr PresetStep kMb3Detection_1e003[] = {
+constexpr PresetStep kMb3Detection_1e003_1e004[] = {
     number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
     text(873, "RMS (improved)"),        // Mb3Dete Detection type band 1
     number(883, 0.0f),                  // Mb3FB Feedback band 1
@@ -4383,7 +4452,7 @@ constexpr PresetStep kMb3Tweaks_1e002[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMb3Tweaks_1e003[] = {
+constexpr PresetStep kMb3Tweaks_1e003_1e004[] = {
     number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
     number(2671, 1.5677999f),           // MB3PkBV Peak smoothing band 1
     number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
@@ -4601,6 +4670,34 @@ constexpr PresetStep kMb5Main_1e003[] = {
     number(3194, 0.01f),                // Mb5Flat Flat frequency response
     flag(3195, 1),                      // Mb5FlatTp Flat band tops
     number(3196, 0.07f),                // Mb5Flat Flat frequency response new
+    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
+    number(3794, 3.2028036f),           // M5GStpW Release Gate Stop
+    number(3795, 512.0f),               // Mb5GatW Gate level
+    number(3198, 0.0f),                 // Mb5Coup Band coupling
+    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
+    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
+    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
+    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
+    number(3203, 0.0f),                 // Mb5L1_0 Band coupling - 2 -> 1
+    number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
+    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
+};
+
+constexpr PresetStep kMb5Main_1e004[] = {
+    flag(3182, 1),                      // Mb5Enab Enabled
+    number(3183, 0.6307312f),           // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 3.998234f),            // Mb5Drive Drive
+    number(3186, 0.5f),                 // Mb5Amp Output level
+    number(3187, 10.0f),                // Mb5AttM Attack multiplier
+    number(3188, 6.4040074f),           // Mb5RelM Release multiplier
+    flag(3191, 1),                      // Mb5HiMed Hide median
+    number(3193, 9.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.50484765f),          // Mb5Flat Flat frequency response
+    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    number(3196, 0.54f),                // Mb5Flat Flat frequency response new
     flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
     number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
     number(3794, 3.2028036f),           // M5GStpW Release Gate Stop
@@ -5564,7 +5661,7 @@ constexpr PresetStep kMb5Bands_1e002[] = {
     number(3465, 0.83f),                // Mb5FlatV Flat band tops value band 9
 };
 
-constexpr PresetStep kMb5Bands_1e003[] = {
+constexpr PresetStep kMb5Bands_1e003_1e004[] = {
     number(3207, 26.19939f),            // Mb5Frq01 Center frequency band 1
     number(3217, 485.29025f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
     number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
@@ -5944,6 +6041,38 @@ constexpr PresetStep kMb5SpectralBalance_1e002[] = {
     number(3910, 0.6f),                 // Mb5SBCPw Band 9 SBC power
 };
 
+constexpr PresetStep kMb5SpectralBalance_1e004[] = {
+    flag(3880, 1),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3882, 1.0f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3892, 3.3f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3902, 0.5f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3881, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3883, 1.0f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3893, 3.3f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3903, 0.5f),                 // Mb5SBCPw Band 2 SBC power
+    number(3884, 1.0f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3894, 3.3f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3904, 0.5f),                 // Mb5SBCPw Band 3 SBC power
+    number(3885, 1.0f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3895, 3.3f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3905, 0.5f),                 // Mb5SBCPw Band 4 SBC power
+    number(3886, 1.0f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3896, 3.3f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3906, 0.5f),                 // Mb5SBCPw Band 5 SBC power
+    number(3887, 1.0f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3897, 3.3f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3907, 0.5f),                 // Mb5SBCPw Band 6 SBC power
+    number(3888, 1.0f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3898, 3.3f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3908, 0.5f),                 // Mb5SBCPw Band 7 SBC power
+    number(3889, 1.0f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3899, 3.3f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3909, 0.5f),                 // Mb5SBCPw Band 8 SBC power
+    number(3890, 1.0f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3900, 3.3f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3910, 0.5f),                 // Mb5SBCPw Band 9 SBC power
+};
+
 constexpr PresetStep kMb5Coupling_20001[] = {
     number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
     number(3468, 0.1628853f),           // Mb5Coup Band 1 coupling to band 2
@@ -6148,7 +6277,7 @@ constexpr PresetStep kMb5Coupling_8005[] = {
     flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
-constexpr PresetStep kMb5Coupling_1e002_1e003[] = {
+constexpr PresetStep kMb5Coupling_1e002_1e003_1e004[] = {
     number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
     number(3468, 0.0f),                 // Mb5Coup Band 1 coupling to band 2
     number(3469, 0.0f),                 // Mb5Coup Band 1 coupling to band 3
@@ -6294,7 +6423,7 @@ constexpr PresetStep kOutputFilter_8005[] = {
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
-constexpr PresetStep kOutputFilter_1e002_1e003[] = {
+constexpr PresetStep kOutputFilter_1e002_1e003_1e004[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 15.0f),                 // BpHigFrq Highpass filter
     text(243, "Yes"),                   // BpPlMode Highpass filter linearity
@@ -6333,7 +6462,7 @@ constexpr PresetStep kBassBoost_8005[] = {
     flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
-constexpr PresetStep kBassBoost_1e002_1e003[] = {
+constexpr PresetStep kBassBoost_1e002_1e003_1e004[] = {
     flag(244, 0),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
     number(2857, 0.5f),                 // BbDrive Drive
@@ -6469,7 +6598,7 @@ constexpr PresetStep kSingleband2_8005[] = {
     curve(565, kSinglebandSideChain_8005),// Si2PEQ PEQ
 };
 
-constexpr PresetStep kSingleband2_1e002_1e003[] = {
+constexpr PresetStep kSingleband2_1e002_1e003_1e004[] = {
     flag(549, 1),                       // Si2Enab Enabled
     flag(550, 0),                       // Si2Diff Difference
     text(3699, "Old"),                  // Sb12 Compressor Type
@@ -6527,7 +6656,7 @@ constexpr PresetStep kSingleband2_1e002_1e003[] = {
     number(2619, 160.0f),               // Si2PkBS Peak bass detection
     number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
     flag(564, 1),                       // Si2PeqOn Peq On
-    curve(565, kSinglebandSideChain_1e002_1e003),// Si2PEQ PEQ
+    curve(565, kSinglebandSideChain_1e002_1e003_1e004),// Si2PEQ PEQ
 };
 
 constexpr PresetStep kClassicSingleband_20001_8005[] = {
@@ -6544,7 +6673,7 @@ constexpr PresetStep kClassicSingleband_20001_8005[] = {
     number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
-constexpr PresetStep kClassicSingleband_1e002_1e003[] = {
+constexpr PresetStep kClassicSingleband_1e002_1e003_1e004[] = {
     flag(281, 0),                       // SiEnab Enabled
     flag(282, 0),                       // SiDiff Difference
     flag(287, 0),                       // SiAgc AGC RMS style Enabled
@@ -6567,7 +6696,7 @@ constexpr PresetStep kLimitingLossy_20001_8005[] = {
     number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
 };
 
-constexpr PresetStep kLimitingLossy_1e002_1e003[] = {
+constexpr PresetStep kLimitingLossy_1e002_1e003_1e004[] = {
     flag(278, 0),                       // LoEnab Enabled
     number(279, 15.000001f),            // LoTime Spike Protation pre-emphasis time
 };
@@ -6590,7 +6719,7 @@ constexpr PresetStep kSimpleClipper_8005[] = {
     number(205, 1.5f),                  // FiLiPrAm Pre-limiter relative volume
 };
 
-constexpr PresetStep kSimpleClipper_1e002_1e003[] = {
+constexpr PresetStep kSimpleClipper_1e002_1e003_1e004[] = {
     flag(105, 0),                       // FiLiEnab Enabled
     flag(106, 0),                       // FiLiDiff Difference
     number(107, 1.0f),                  // FiLiAmp Pre-amp
@@ -6770,7 +6899,7 @@ constexpr PresetStep kAdvancedClipper_8005[] = {
     curve(2520, kControlledDistortion_8005),// ClPEQ PER
 };
 
-constexpr PresetStep kAdvancedClipper_1e002_1e003[] = {
+constexpr PresetStep kAdvancedClipper_1e002_1e003_1e004[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 1.0f),                    // LdVal Extra loudness
     number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
@@ -6871,23 +7000,24 @@ constexpr PresetStep kRuriravuvo_8005[] = {
     number(3813, 0.75f),                // LdStokUA Extra loudness - Ruriravuvo - CPU - use area
 };
 
-constexpr PresetStep kRuriravuvo_1e002_1e003[] = {
+constexpr PresetStep kRuriravuvo_1e002_1e003_1e004[] = {
     flag(434, 0),                       // LdDivezo Extra loudness - Ruriravuvo enabled
 };
 
 }  // namespace
 
 const PresetSegment body_20001_fm[] = {
-    kFmTransmitter_20001, kBs412_20001, kPnr, kDeclipper_20001, kDequantizer_20001_1e002_1e003,
-    kDelossifier_20001_8005, kNoiseGate_20001, kFmHiss_20001_8005, kCommonLevels_20001,
-    kZadozer_20001, kPhaseRotator_20001, kPhaseEqualizer_20001, kPreCompressor_20001,
-    kPreCompressorBass_20001, kPostAgcCompressor_20001, kStereo_20001, kStereoDelay_20001,
-    kChannelDelay, kEqualizer_20001_1e002_1e003, kMb3Main_20001, kMb3Bands_20001,
-    kMb3SpectralBalance_20001_1e003, kMb3Coupling_20001_1e002_1e003, kMb3Detection_20001,
-    kMb3Tweaks_20001, kOldMultiband, kMb5Main_20001, kMb5Bands_20001,
-    kMb5SpectralBalance_20001_1e003, kMb5Coupling_20001, kDovoDuze, kOutputFilter_20001,
-    kBassBoost_20001, kSingleband2_20001, kClassicSingleband_20001_8005, kHardLimit,
-    kLimitingLossy_20001_8005, kSimpleClipper_20001, kAdvancedClipper_20001, kRuriravuvo_20001,
+    kFmTransmitter_20001, kBs412_20001, kPnr, kDeclipper_20001,
+    kDequantizer_20001_1e002_1e003_1e004, kDelossifier_20001_8005, kNoiseGate_20001,
+    kFmHiss_20001_8005, kCommonLevels_20001, kZadozer_20001, kPhaseRotator_20001,
+    kPhaseEqualizer_20001, kPreCompressor_20001, kPreCompressorBass_20001, kPostAgcCompressor_20001,
+    kStereo_20001, kStereoDelay_20001, kChannelDelay, kEqualizer_20001_1e002_1e003_1e004,
+    kMb3Main_20001, kMb3Bands_20001, kMb3SpectralBalance_20001_1e003_1e004,
+    kMb3Coupling_20001_1e002_1e003_1e004, kMb3Detection_20001, kMb3Tweaks_20001, kOldMultiband,
+    kMb5Main_20001, kMb5Bands_20001, kMb5SpectralBalance_20001_1e003, kMb5Coupling_20001, kDovoDuze,
+    kOutputFilter_20001, kBassBoost_20001, kSingleband2_20001, kClassicSingleband_20001_8005,
+    kHardLimit, kLimitingLossy_20001_8005, kSimpleClipper_20001, kAdvancedClipper_20001,
+    kRuriravuvo_20001,
 };
 
 const PresetSegment body_8005[] = {
@@ -6902,31 +7032,53 @@ const PresetSegment body_8005[] = {
 };
 
 const PresetSegment body_1e002_fm[] = {
-    kFmTransmitter_1e002_1e003, kBs412_1e002, kPnr, kDeclipper_1e002_1e003,
-    kDequantizer_20001_1e002_1e003, kDelossifier_1e002_1e003, kNoiseGate_1e002, kFmHiss_1e002_1e003,
-    kCommonLevels_1e002_1e003, kZadozer_1e002_1e003, kPhaseRotator_1e002_1e003,
-    kPhaseEqualizer_1e002_1e003, kPreCompressor_1e002, kPreCompressorBass_1e002_1e003,
-    kPostAgcCompressor_1e002_1e003, kStereo_1e002_1e003, kStereoDelay_1e002_1e003, kChannelDelay,
-    kEqualizer_20001_1e002_1e003, kMb3Main_1e002, kMb3Bands_1e002, kMb3SpectralBalance_1e002,
-    kMb3Coupling_20001_1e002_1e003, kMb3Detection_1e002, kMb3Tweaks_1e002, kOldMultiband,
-    kMb5Main_1e002, kMb5Bands_1e002, kMb5SpectralBalance_1e002, kMb5Coupling_1e002_1e003, kDovoDuze,
-    kOutputFilter_1e002_1e003, kBassBoost_1e002_1e003, kSingleband2_1e002_1e003,
-    kClassicSingleband_1e002_1e003, kHardLimit, kLimitingLossy_1e002_1e003,
-    kSimpleClipper_1e002_1e003, kAdvancedClipper_1e002_1e003, kRuriravuvo_1e002_1e003,
+    kFmTransmitter_1e002_1e003_1e004, kBs412_1e002, kPnr, kDeclipper_1e002_1e003,
+    kDequantizer_20001_1e002_1e003_1e004, kDelossifier_1e002_1e003_1e004, kNoiseGate_1e002,
+    kFmHiss_1e002_1e003_1e004, kCommonLevels_1e002_1e003_1e004, kZadozer_1e002_1e003_1e004,
+    kPhaseRotator_1e002_1e003_1e004, kPhaseEqualizer_1e002_1e003_1e004, kPreCompressor_1e002,
+    kPreCompressorBass_1e002_1e003_1e004, kPostAgcCompressor_1e002_1e003_1e004,
+    kStereo_1e002_1e003_1e004, kStereoDelay_1e002_1e003_1e004, kChannelDelay,
+    kEqualizer_20001_1e002_1e003_1e004, kMb3Main_1e002, kMb3Bands_1e002, kMb3SpectralBalance_1e002,
+    kMb3Coupling_20001_1e002_1e003_1e004, kMb3Detection_1e002, kMb3Tweaks_1e002, kOldMultiband,
+    kMb5Main_1e002, kMb5Bands_1e002, kMb5SpectralBalance_1e002, kMb5Coupling_1e002_1e003_1e004,
+    kDovoDuze, kOutputFilter_1e002_1e003_1e004, kBassBoost_1e002_1e003_1e004,
+    kSingleband2_1e002_1e003_1e004, kClassicSingleband_1e002_1e003_1e004, kHardLimit,
+    kLimitingLossy_1e002_1e003_1e004, kSimpleClipper_1e002_1e003_1e004,
+    kAdvancedClipper_1e002_1e003_1e004, kRuriravuvo_1e002_1e003_1e004,
 };
 
 const PresetSegment body_1e003_fm[] = {
-    kFmTransmitter_1e002_1e003, kBs412_1e003, kPnr, kDeclipper_1e002_1e003,
-    kDequantizer_20001_1e002_1e003, kDelossifier_1e002_1e003, kNoiseGate_1e003, kFmHiss_1e002_1e003,
-    kCommonLevels_1e002_1e003, kZadozer_1e002_1e003, kPhaseRotator_1e002_1e003,
-    kPhaseEqualizer_1e002_1e003, kPreCompressor_1e003, kPreCompressorBass_1e002_1e003,
-    kPostAgcCompressor_1e002_1e003, kStereo_1e002_1e003, kStereoDelay_1e002_1e003, kChannelDelay,
-    kEqualizer_20001_1e002_1e003, kMb3Main_1e003, kMb3Bands_1e003, kMb3SpectralBalance_20001_1e003,
-    kMb3Coupling_20001_1e002_1e003, kMb3Detection_1e003, kMb3Tweaks_1e003, kOldMultiband,
-    kMb5Main_1e003, kMb5Bands_1e003, kMb5SpectralBalance_20001_1e003, kMb5Coupling_1e002_1e003,
-    kDovoDuze, kOutputFilter_1e002_1e003, kBassBoost_1e002_1e003, kSingleband2_1e002_1e003,
-    kClassicSingleband_1e002_1e003, kHardLimit, kLimitingLossy_1e002_1e003,
-    kSimpleClipper_1e002_1e003, kAdvancedClipper_1e002_1e003, kRuriravuvo_1e002_1e003,
+    kFmTransmitter_1e002_1e003_1e004, kBs412_1e003, kPnr, kDeclipper_1e002_1e003,
+    kDequantizer_20001_1e002_1e003_1e004, kDelossifier_1e002_1e003_1e004, kNoiseGate_1e003_1e004,
+    kFmHiss_1e002_1e003_1e004, kCommonLevels_1e002_1e003_1e004, kZadozer_1e002_1e003_1e004,
+    kPhaseRotator_1e002_1e003_1e004, kPhaseEqualizer_1e002_1e003_1e004, kPreCompressor_1e003_1e004,
+    kPreCompressorBass_1e002_1e003_1e004, kPostAgcCompressor_1e002_1e003_1e004,
+    kStereo_1e002_1e003_1e004, kStereoDelay_1e002_1e003_1e004, kChannelDelay,
+    kEqualizer_20001_1e002_1e003_1e004, kMb3Main_1e003_1e004, kMb3Bands_1e003_1e004,
+    kMb3SpectralBalance_20001_1e003_1e004, kMb3Coupling_20001_1e002_1e003_1e004,
+    kMb3Detection_1e003_1e004, kMb3Tweaks_1e003_1e004, kOldMultiband, kMb5Main_1e003,
+    kMb5Bands_1e003_1e004, kMb5SpectralBalance_20001_1e003, kMb5Coupling_1e002_1e003_1e004,
+    kDovoDuze, kOutputFilter_1e002_1e003_1e004, kBassBoost_1e002_1e003_1e004,
+    kSingleband2_1e002_1e003_1e004, kClassicSingleband_1e002_1e003_1e004, kHardLimit,
+    kLimitingLossy_1e002_1e003_1e004, kSimpleClipper_1e002_1e003_1e004,
+    kAdvancedClipper_1e002_1e003_1e004, kRuriravuvo_1e002_1e003_1e004,
+};
+
+const PresetSegment body_1e004_fm[] = {
+    kFmTransmitter_1e002_1e003_1e004, kBs412_1e004, kPnr, kDeclipper_1e004,
+    kDequantizer_20001_1e002_1e003_1e004, kDelossifier_1e002_1e003_1e004, kNoiseGate_1e003_1e004,
+    kFmHiss_1e002_1e003_1e004, kCommonLevels_1e002_1e003_1e004, kZadozer_1e002_1e003_1e004,
+    kPhaseRotator_1e002_1e003_1e004, kPhaseEqualizer_1e002_1e003_1e004, kPreCompressor_1e003_1e004,
+    kPreCompressorBass_1e002_1e003_1e004, kPostAgcCompressor_1e002_1e003_1e004,
+    kStereo_1e002_1e003_1e004, kStereoDelay_1e002_1e003_1e004, kChannelDelay,
+    kEqualizer_20001_1e002_1e003_1e004, kMb3Main_1e003_1e004, kMb3Bands_1e003_1e004,
+    kMb3SpectralBalance_20001_1e003_1e004, kMb3Coupling_20001_1e002_1e003_1e004,
+    kMb3Detection_1e003_1e004, kMb3Tweaks_1e003_1e004, kOldMultiband, kMb5Main_1e004,
+    kMb5Bands_1e003_1e004, kMb5SpectralBalance_1e004, kMb5Coupling_1e002_1e003_1e004, kDovoDuze,
+    kOutputFilter_1e002_1e003_1e004, kBassBoost_1e002_1e003_1e004, kSingleband2_1e002_1e003_1e004,
+    kClassicSingleband_1e002_1e003_1e004, kHardLimit, kLimitingLossy_1e002_1e003_1e004,
+    kSimpleClipper_1e002_1e003_1e004, kAdvancedClipper_1e002_1e003_1e004,
+    kRuriravuvo_1e002_1e003_1e004,
 };
 
 }  // namespace vantrel::body_tables
