@@ -1,4 +1,4 @@
-// The FM presets 0x20001, 0x8005 and 0x1e002 to 0x1e004 through the program:
+// The FM presets 0x20001, 0x8005, 0x1e002 to 0x1e004 and 0x3005 through the program:
 // the settings that -p exports are the presets' own (a few per section, the
 // first and last point of every curve, and what the dispatcher writes after
 // the body), and each preset processes a loud and a quiet programme without
@@ -176,6 +176,26 @@ const Setting kSettings[] = {
     {"EUROPE/0x1e004", "Singleband Compressor 2", "PEQ 23281 Hz", "-11.67347"},
     {"EUROPE/0x1e004", "Common", "PER 10 Hz", "0"},
     {"EUROPE/0x1e004", "Common", "PER 21252 Hz", "0"},
+    // 0x3005
+    {"EUROPE/0x3005", "BS412", "Input amplification", "0.63"},
+    {"EUROPE/0x3005", "Common", "Pre amplifier", "12.588"},
+    {"EUROPE/0x3005", "Common", "Extra loudness", "1.7"},
+    {"EUROPE/0x3005", "Declipper", "Not clipped if below (absolute)", "4090"},
+    {"EUROPE/0x3005", "Noise Gate", "Relative noise gate level - Band 7", "1.1078262"},
+    {"EUROPE/0x3005", "Pre Compressor", "Maximum volume - Band 1", "43650.63"},
+    {"EUROPE/0x3005", "Phase Rotator", "Start frequency", "60"},
+    {"EUROPE/0x3005", "Multiband Compressor 3", "Number of bands", "6"},
+    {"EUROPE/0x3005", "Multiband Compressor 3", "Center frequency band 6", "16930.48"},
+    {"EUROPE/0x3005", "Multiband Compressor", "Enabled", "1"},
+    {"EUROPE/0x3005", "Final Limiter", "Pre-amp", "0.6"},
+    {"EUROPE/0x3005", "Pre Compressor", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x3005", "Pre Compressor", "PEQ 23281 Hz", "-11.183673"},
+    {"EUROPE/0x3005", "Post Agc Compressor", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x3005", "Post Agc Compressor", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x3005", "Equalizer", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x3005", "Equalizer", "PEQ 23281 Hz", "3.795918"},
+    {"EUROPE/0x3005", "Singleband Compressor 2", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x3005", "Singleband Compressor 2", "PEQ 23281 Hz", "0"},
 };
 
 class FmPresetRun : public ::testing::Test {
@@ -270,7 +290,7 @@ TEST_P(FmPresetAudio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport)
 
 INSTANTIATE_TEST_SUITE_P(FmPresetRun, FmPresetAudio,
                          ::testing::Values("EUROPE/0x20001", "US/0x8005", "EUROPE/0x1e002", "US/0x1e003",
-                                           "US/0x1e004"),
+                                           "US/0x1e004", "EUROPE/0x3005"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              for (char& c : name) {
