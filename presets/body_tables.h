@@ -23,6 +23,9 @@ extern const PresetSegment body_1e004_fm[40];
 // FM 0x3005 in both FM categories.
 extern const PresetSegment body_3005[21];
 
+// FM 0x15002 in both FM categories.
+extern const PresetSegment body_15002[30];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];

@@ -29,7 +29,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_3001_fm", {}, 0},
     {"preset_body_300a_fm", {}, 0},
     {"preset_body_3005", body_3005, kTableCrossovers},
-    {"preset_body_15002", {}, 0},
+    {"preset_body_15002", body_15002, 0},
     {"preset_body_24001", {}, 0},
     {"preset_body_1c001", {}, 0},
     {"preset_body_13001", {}, kTableCrossovers},

@@ -1,8 +1,9 @@
-// The FM presets 0x20001, 0x8005, 0x1e002 to 0x1e004 and 0x3005 through the program:
-// the settings that -p exports are the presets' own (a few per section, the
-// first and last point of every curve, and what the dispatcher writes after
-// the body), and each preset processes a loud and a quiet programme without
-// cutting at full scale, the same as the import of its own export.
+// The FM presets 0x20001, 0x8005, 0x1e002 to 0x1e004, 0x3005 and 0x15002
+// through the program: the settings that -p exports are the presets' own (a
+// few per section, the first and last point of every curve, and what the
+// dispatcher writes after the body), and each preset processes a loud and a
+// quiet programme without cutting at full scale, the same as the import of
+// its own export.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -196,6 +197,33 @@ const Setting kSettings[] = {
     {"EUROPE/0x3005", "Equalizer", "PEQ 23281 Hz", "3.795918"},
     {"EUROPE/0x3005", "Singleband Compressor 2", "PEQ 10 Hz", "0"},
     {"EUROPE/0x3005", "Singleband Compressor 2", "PEQ 23281 Hz", "0"},
+    // 0x15002; on the US row the 75 us adaptation scales the clipper drive
+    {"EUROPE/0x15002", "FM Transmitter", "FM lowpass frequency", "16000"},
+    {"EUROPE/0x15002", "FM Transmitter", "Pre-emphasis time", "50"},
+    {"US/0x15002", "FM Transmitter", "Pre-emphasis time", "75"},
+    {"EUROPE/0x15002", "BS412", "Input amplification", "0.75"},
+    {"EUROPE/0x15002", "Common", "Pre amplifier", "10"},
+    {"EUROPE/0x15002", "Common", "Extra loudness", "1"},
+    {"US/0x15002", "Common", "Extra loudness", "0.86956525"},
+    {"EUROPE/0x15002", "Zadozer Edovovuz 2", "Global multiplier", "0.500481"},
+    {"EUROPE/0x15002", "Pre Compressor", "Maximum volume - Band 1", "35000"},
+    {"EUROPE/0x15002", "Pre Compressor", "Prepare for BS412", "1"},
+    {"EUROPE/0x15002", "Multiband Compressor 3", "Number of bands", "4"},
+    {"EUROPE/0x15002", "Multiband Compressor 3", "Center frequency band 1", "60.066444"},
+    {"EUROPE/0x15002", "Stereo Delay", "Delay", "10"},
+    {"EUROPE/0x15002", "Common", "Extra loudness - Ruriravuvo - CPU - audio quality", "2"},
+    {"EUROPE/0x15002", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x15002", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x15002", "Pre Compressor", "PEQ 10 Hz", "-11.755102"},
+    {"EUROPE/0x15002", "Pre Compressor", "PEQ 23281 Hz", "-6.367347"},
+    {"EUROPE/0x15002", "Post Agc Compressor", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x15002", "Post Agc Compressor", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x15002", "Equalizer", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x15002", "Equalizer", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x15002", "Singleband Compressor 2", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x15002", "Singleband Compressor 2", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x15002", "Common", "PER 10 Hz", "0"},
+    {"EUROPE/0x15002", "Common", "PER 21252 Hz", "0"},
 };
 
 class FmPresetRun : public ::testing::Test {
@@ -290,7 +318,7 @@ TEST_P(FmPresetAudio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport)
 
 INSTANTIATE_TEST_SUITE_P(FmPresetRun, FmPresetAudio,
                          ::testing::Values("EUROPE/0x20001", "US/0x8005", "EUROPE/0x1e002", "US/0x1e003",
-                                           "US/0x1e004", "EUROPE/0x3005"),
+                                           "US/0x1e004", "EUROPE/0x3005", "US/0x15002"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              for (char& c : name) {
