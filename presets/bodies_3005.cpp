@@ -165,13 +165,13 @@ constexpr PresetStep kNoiseGate[] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
     number(13, 0.93084276f),            // NoisLevl Noise level
-    number(218, 1.0f),                  // NoisLvl%d Relative noise gate level - Band 1
-    number(219, 1.0f),                  // NoisLvl%d Relative noise gate level - Band 2
-    number(220, 1.0f),                  // NoisLvl%d Relative noise gate level - Band 3
-    number(221, 1.0f),                  // NoisLvl%d Relative noise gate level - Band 4
-    number(222, 1.0f),                  // NoisLvl%d Relative noise gate level - Band 5
-    number(223, 1.0f),                  // NoisLvl%d Relative noise gate level - Band 6
-    number(224, 1.1078262f),            // NoisLvl%d Relative noise gate level - Band 7
+    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 1.1078262f),            // NoisLvl7 Relative noise gate level - Band 7
 };
 
 constexpr PresetStep kFmHiss[] = {
@@ -506,66 +506,66 @@ constexpr PresetStep kOldMultiband[] = {
     number(93, 1.0f),                   // MbFiMax Final limiter value
     number(94, 0.0007f),                // MbFiDow Final limiter decay speed
     number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band 1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band 1
-    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band 1
-    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band 1
-    number(55, 0.0001f),                // MbDowB01 Decay speed - Band 1
-    number(65, 2.75f),                  // MbClpB01 Relative clip position - Band 1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 2
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 2
-    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 2
-    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 2
-    number(56, 0.0002f),                // MbDowB02 Decay speed - Band 2
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 2
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 3
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 3
-    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 3
-    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 3
-    number(57, 0.0003f),                // MbDowB03 Decay speed - Band 3
-    number(67, 2.75f),                  // MbClpB03 Relative clip position - Band 3
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 4
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 4
-    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 4
-    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 4
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 4
-    number(68, 2.5f),                   // MbClpB04 Relative clip position - Band 4
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 5
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 5
-    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 5
-    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 5
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 5
-    number(69, 2.25f),                  // MbClpB05 Relative clip position - Band 5
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 6
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 6
-    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 6
-    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 6
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 6
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 6
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 7
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 7
-    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 7
-    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 7
-    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 7
-    number(71, 1.8f),                   // MbClpB07 Relative clip position - Band 7
-    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 8
-    number(82, 1.22f),                  // MbEquB08 Equalizer position - Band 8
-    number(42, 7012.0f),                // MbMaxB08 Maximum volume - Band 8
-    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 8
-    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 8
-    number(72, 1.6f),                   // MbClpB08 Relative clip position - Band 8
-    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 9
-    number(83, 1.32f),                  // MbEquB09 Equalizer position - Band 9
-    number(43, 8391.0f),                // MbMaxB09 Maximum volume - Band 9
-    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 9
-    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 9
-    number(73, 1.5f),                   // MbClpB09 Relative clip position - Band 9
-    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 10
-    number(84, 1.29f),                  // MbEquB10 Equalizer position - Band 10
-    number(44, 10000.0f),               // MbMaxB10 Maximum volume - Band 10
-    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 10
-    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 10
-    number(74, 1.4f),                   // MbClpB10 Relative clip position - Band 10
+    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
+    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
+    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
+    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
+    number(55, 0.0001f),                // MbDowB01 Decay speed - Band -1
+    number(65, 2.75f),                  // MbClpB01 Relative clip position - Band -1
+    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
+    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
+    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
+    number(56, 0.0002f),                // MbDowB02 Decay speed - Band 0
+    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
+    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
+    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
+    number(57, 0.0003f),                // MbDowB03 Decay speed - Band 1
+    number(67, 2.75f),                  // MbClpB03 Relative clip position - Band 1
+    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
+    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
+    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
+    number(68, 2.5f),                   // MbClpB04 Relative clip position - Band 2
+    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
+    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
+    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
+    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
+    number(69, 2.25f),                  // MbClpB05 Relative clip position - Band 3
+    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
+    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
+    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
+    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
+    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
+    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
+    number(71, 1.8f),                   // MbClpB07 Relative clip position - Band 5
+    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
+    number(82, 1.22f),                  // MbEquB08 Equalizer position - Band 6
+    number(42, 7012.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
+    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
+    number(72, 1.6f),                   // MbClpB08 Relative clip position - Band 6
+    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
+    number(83, 1.32f),                  // MbEquB09 Equalizer position - Band 7
+    number(43, 8391.0f),                // MbMaxB09 Maximum volume - Band 7
+    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
+    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
+    number(73, 1.5f),                   // MbClpB09 Relative clip position - Band 7
+    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
+    number(84, 1.29f),                  // MbEquB10 Equalizer position - Band 8
+    number(44, 10000.0f),               // MbMaxB10 Maximum volume - Band 8
+    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
+    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
+    number(74, 1.4f),                   // MbClpB10 Relative clip position - Band 8
 };
 
 constexpr PresetStep kOutputFilter[] = {
