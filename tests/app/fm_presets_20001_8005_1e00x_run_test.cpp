@@ -1,8 +1,8 @@
-// The FM presets 0x20001, 0x8005, 0x1e002 to 0x1e004, 0x3005 and 0x15002
-// through the program: the settings that -p exports are the presets' own (a
-// few per section, the first and last point of every curve, and what the
-// dispatcher writes after the body), and each preset processes a loud and a
-// quiet programme without cutting at full scale, the same as the import of
+// The FM presets 0x20001, 0x8005, 0x1e002 to 0x1e004, 0x3001, 0x3005 and
+// 0x15002 through the program: the settings that -p exports are the presets'
+// own (a few per section, the first and last point of every curve, and what
+// the dispatcher writes after the body), and each preset processes a loud and
+// a quiet programme without cutting at full scale, the same as the import of
 // its own export.
 #include <gtest/gtest.h>
 
@@ -224,6 +224,32 @@ const Setting kSettings[] = {
     {"EUROPE/0x15002", "Singleband Compressor 2", "PEQ 23281 Hz", "0"},
     {"EUROPE/0x15002", "Common", "PER 10 Hz", "0"},
     {"EUROPE/0x15002", "Common", "PER 21252 Hz", "0"},
+    // 0x3001, with its BS412 row 0x3007, where the dispatcher switches the stage on
+    {"EUROPE/0x3001", "BS412", "Input amplification", "0.53"},
+    {"EUROPE/0x3001", "BS412", "Enabled", "0"},
+    {"EUROPE/0x3007", "BS412", "Enabled", "1"},
+    {"US/0x3001", "FM Transmitter", "Pre-emphasis time", "75"},
+    {"EUROPE/0x3001", "Common", "Pre amplifier", "12.91"},
+    {"EUROPE/0x3001", "Declipper", "Quality", "30"},
+    {"EUROPE/0x3001", "Zadozer Edovovuz 2", "Number of bands", "7"},
+    {"EUROPE/0x3001", "Pre Compressor", "Maximum volume - Band 1", "43696.414"},
+    {"EUROPE/0x3001", "Post Agc Compressor", "Ratio", "1000"},
+    {"EUROPE/0x3001", "Stereo", "Stereo Boost strength", "1.85"},
+    {"EUROPE/0x3001", "Multiband Compressor 3", "Center frequency band 1", "46.91486"},
+    {"EUROPE/0x3001", "Multiband Compressor 3", "Threshold level band 9", "1"},  // below its lower limit, kept
+    {"EUROPE/0x3001", "Multiband Compressor", "Maximum volume - Band 8", "4902"},
+    {"EUROPE/0x3001", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x3001", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x3001", "Pre Compressor", "PEQ 10 Hz", "-12"},
+    {"EUROPE/0x3001", "Pre Compressor", "PEQ 23281 Hz", "0.0816332"},
+    {"EUROPE/0x3001", "Post Agc Compressor", "PEQ 10 Hz", "2.7755103"},
+    {"EUROPE/0x3001", "Post Agc Compressor", "PEQ 23281 Hz", "-12"},
+    {"EUROPE/0x3001", "Equalizer", "PEQ 10 Hz", "-9"},
+    {"EUROPE/0x3001", "Equalizer", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x3001", "Singleband Compressor 2", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x3001", "Singleband Compressor 2", "PEQ 23281 Hz", "-0.4081635"},
+    {"EUROPE/0x3001", "Common", "PER 10 Hz", "0.9473684"},
+    {"EUROPE/0x3001", "Common", "PER 21252 Hz", "0"},
 };
 
 class FmPresetRun : public ::testing::Test {
@@ -318,7 +344,8 @@ TEST_P(FmPresetAudio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport)
 
 INSTANTIATE_TEST_SUITE_P(FmPresetRun, FmPresetAudio,
                          ::testing::Values("EUROPE/0x20001", "US/0x8005", "EUROPE/0x1e002", "US/0x1e003",
-                                           "US/0x1e004", "EUROPE/0x3005", "US/0x15002"),
+                                           "US/0x1e004", "EUROPE/0x3005", "US/0x15002",
+                                           "EUROPE/0x3007"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              for (char& c : name) {
