@@ -13,6 +13,22 @@ extern const PresetSegment body_27001[97];
 extern const PresetSegment body_27002[100];
 extern const PresetSegment body_27003[100];
 
+// FM 0x20001, 0x8005 and 0x1e002 to 0x1e004, each in both FM categories.
+extern const PresetSegment body_20001_fm[40];
+extern const PresetSegment body_8005[36];
+extern const PresetSegment body_1e002_fm[40];
+extern const PresetSegment body_1e003_fm[40];
+extern const PresetSegment body_1e004_fm[40];
+
+// FM 0x3005 in both FM categories.
+extern const PresetSegment body_3005[21];
+
+// FM 0x15002 in both FM categories.
+extern const PresetSegment body_15002[30];
+
+// FM 0x3001 in both FM categories, and the BS412 row 0x3007 of FM Europe.
+extern const PresetSegment body_3001_fm[26];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];

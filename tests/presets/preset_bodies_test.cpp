@@ -1,13 +1,15 @@
 // Every preset body against what the dispatcher relies on: its setter calls
 // by kind, its first and last call and its post-steps; the built bodies also
 // name only registered parameters of the class their step kind needs, set
-// each (parameter, element) once, set curves whole and pass numbers that come
-// back unchanged from their "%.9f" text. A body of the registry that is not
+// each (parameter, element) once, set curves whole (with points that come
+// back from a settings file's text) and pass numbers that come back unchanged
+// from their "%.9f" text. A body of the registry that is not
 // built yet is empty.
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -472,6 +474,15 @@ TEST(PresetBodies, EveryBodyKeepsItsContract) {
                 const CallSpec& point = calls[i + e];
                 EXPECT_TRUE(point.kind == Call::FloatAt && point.id == calls[i].id && point.element == e)
                     << "curve " << calls[i].id << " point " << e;
+                // The point also comes back from the text that a settings
+                // file holds for it, so that the export reproduces the body.
+                char text[64];
+                std::snprintf(text, sizeof text, "%.9f", double(point.value));
+                p->set_value_text(e, text);
+                const char* exported = p->value_text(e);
+                ASSERT_NE(exported, nullptr);
+                EXPECT_EQ(std::strtof(exported, nullptr), point.value)
+                    << "curve " << calls[i].id << " point " << e << " exported as " << exported;
                 const std::string name = p->value_name(e);
                 if (e > 0 && name == previous_name) {
                     EXPECT_EQ(point.value, calls[i + e - 1].value) << name << " of curve " << calls[i].id;
