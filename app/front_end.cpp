@@ -270,8 +270,8 @@ int run_program(int argc, char** argv) {
     // Before anything opens a file: a closed standard descriptor would
     // otherwise be taken by the program's own pipes and files.
     const int closed_streams = reopen_closed_standard_descriptors();
-    // First of all, so that no temporary file is ever made before a stop
-    // signal would remove it.
+    // Before any file is made, so that a stop signal always finds its
+    // handler.
     install_stop_handlers();
     // A closed pipe on the output must show as a write error, not end the
     // program silently.
