@@ -296,6 +296,14 @@ int Pass::fail(const char* what) { return processing_failure(what); }
 
 void Pass::end_early() {
     if (out_.stream == nullptr) return;
+    // A stream cannot be cut back afterwards: it gets the whole frames
+    // only. Samples go out in pairs (a stop is taken at a frame's start),
+    // so at most one word is left over.
+    if (!out_.seekable && trailer_words_ == 0) {
+        const int32_t frame_words = s_.float_output ? 4 : 2;
+        const int64_t words = samples_out_ * (s_.float_output ? 2 : 1);
+        writer_.drop_last(static_cast<int32_t>(words % frame_words));
+    }
     // Samples handed over are written out, unless the sink never got
     // anything (an existing file then stays as it was).
     if ((samples_out_ > 0 || writer_.wrote_anything()) && !writer_.failed())
@@ -349,8 +357,12 @@ int Pass::finish() {
     // A seekable output whose samples differ from what its header declares
     // (a short input, a stream of unknown length): the sizes are made to
     // match. The sizes are those of 16-bit samples, as in the input.
-    if (out_.seekable && samples_out_ != header_.data_size / 2 &&
-        !patch_sizes(samples_out_, trailer_words_)) {
+    // An odd data size counts its last byte only when the word holding it
+    // (with the pad byte) was copied after the samples.
+    const bool sizes_hold =
+        2 * samples_out_ == header_.data_size ||
+        (header_.data_size % 2 == 1 && samples_out_ == header_.data_size / 2 && trailer_words_ > 0);
+    if (out_.seekable && !sizes_hold && !patch_sizes(samples_out_, trailer_words_)) {
         return output_failure();
     }
     if (!close_files()) return output_failure();
@@ -405,7 +417,7 @@ int Pass::run() {
     int64_t n = 0;
     for (;; ++n) {
         if (bounded_ && n >= expected_) break;
-        if (stop_signal() != 0) return stopped();
+        if (n % 2 == 0 && stop_signal() != 0) return stopped();
         float x;
         if (!read_sample(x)) {
             if (stop_signal() != 0) return stopped();
@@ -447,7 +459,7 @@ int Pass::run() {
     }
     // The chain's tail.
     for (const int64_t end = n + std::min(delay, expected_); n < end; ++n) {
-        if (stop_signal() != 0) return stopped();
+        if (n % 2 == 0 && stop_signal() != 0) return stopped();
         float y = 0.0f;
         if (!s_.scaling_only) engine_.process_sample(y, rate, 0, static_cast<int32_t>(n % 2));
         write_value(y * s_.output_factor, n);
@@ -539,10 +551,9 @@ void OutputBuffer::write_block(AudioFile& sink, int32_t words) {
     const int64_t size = 2 * static_cast<int64_t>(words);
     int64_t done = 0;
     while (done < size) {
-        if (!sink.seekable && !wait_ready_or_stop(fd, true)) {
-            failed_ = true;  // a stop signal
-            return;
-        }
+        // After a stop a stream still takes what the pass hands it (whole
+        // frames); a second stop signal ends the program at once.
+        if (!sink.seekable && !wait_ready_or_stop(fd, true)) wait_ready(fd, true);
         const ssize_t w = sink.seekable
                               ? ::pwrite(fd, bytes + done, static_cast<std::size_t>(size - done),
                                          static_cast<off_t>(file_offset_ + done))
@@ -551,10 +562,10 @@ void OutputBuffer::write_block(AudioFile& sink, int32_t words) {
             done += w;
             wrote_ = true;
             written_end_ = std::max(written_end_, file_offset_ + done);
-        } else if (w < 0 && errno == EINTR && stop_signal() == 0) {
+        } else if (w < 0 && errno == EINTR && (stop_signal() == 0 || !sink.seekable)) {
             continue;
         } else {
-            failed_ = true;  // a full disk, a closed pipe, or a stop signal
+            failed_ = true;  // a full disk or a file-size limit, a closed pipe, or a stop signal
             return;
         }
     }

@@ -24,6 +24,7 @@
 // Words in files and streams are 16-bit little-endian; audio words alternate
 // left, right. A float sample is stored as two words, bits 16-31 first.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -83,6 +84,8 @@ public:
     void write_sample_word(uint16_t word, AudioFile& sink);
     // Writes the words collected so far; false when the write failed.
     bool flush_output(AudioFile& sink);
+    // Drops the last `words` collected words (at most what is collected).
+    void drop_last(int32_t words) { fill_index_ -= std::min(words, fill_index_); }
     bool failed() const { return failed_; }
     // Whether anything reached the sink, and the end of what did (bytes
     // from the start of the sink; for a stream, bytes written in all).

@@ -67,7 +67,8 @@ struct Run {
 // The output or the export must not name the input, nor the export the
 // output: refused before anything is written (exit code 2, as for any file
 // that cannot be written).
-int refuse_overwrites(const CommandLineOptions& o, std::FILE* con) {
+int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_path,
+                      std::FILE* con) {
     const std::string input = o.input_name != nullptr ? o.input_name : "";
     const std::string output = o.output_name != nullptr ? o.output_name : "";
     auto names_input = [&](const std::string& name) {
@@ -87,6 +88,13 @@ int refuse_overwrites(const CommandLineOptions& o, std::FILE* con) {
                                     : names_input(output))) {
         return refuse(output, "The output file is the input file; it is left unchanged.");
     }
+    // The settings file read for this run is kept as the input is.
+    if (two_files && !o.preset_selected() && !settings_path.empty() &&
+        settings_file_exists(settings_path) &&
+        (output == "-" ? same_regular_file(STDOUT_FILENO, settings_path)
+                       : same_regular_file(output, settings_path))) {
+        return refuse(output, "The output file is the settings file; it is left unchanged.");
+    }
     if (o.export_path != nullptr && two_files) {
         if (names_input(o.export_path)) {
             return refuse(o.export_path,
@@ -100,17 +108,46 @@ int refuse_overwrites(const CommandLineOptions& o, std::FILE* con) {
     return 0;
 }
 
-int run(int argc, char** argv, Run& run) {
+// A standard stream that was closed when the program started cannot carry
+// the audio: "-" for it is refused (exit code 1 for the input, 2 for the
+// output).
+int refuse_closed_streams(const CommandLineOptions& o, int closed, std::FILE* con) {
+    if (o.file_name_count != 2) return 0;
+    if ((closed & 1) != 0 && std::string(o.input_name) == "-") {
+        std::fputs("Error reading file <stdin>\nThe standard input is closed.\n", con);
+        return 1;
+    }
+    if ((closed & 2) != 0 && std::string(o.output_name) == "-") {
+        std::fputs("Error writing file <stdout>\nThe standard output is closed.\n", con);
+        return 2;
+    }
+    return 0;
+}
+
+// Whether -q (or a spelling of it) is on the command line: options are
+// known only after the start-up message, which a quiet run must not write
+// either. No option takes a value that begins with "-", so every such
+// argument is the flag.
+bool quiet_anywhere(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-q" || arg == "--quiet" || arg == "--silent") return true;
+    }
+    return false;
+}
+
+int run(int argc, char** argv, Run& run, int closed_streams) {
     std::FILE* const con = stderr;
     const char* program = argc > 0 ? argv[0] : "vantrel";
+    const bool quiet_start = quiet_anywhere(argc, argv);
 
-    std::fputs("Creating processing objects...", con);
+    if (!quiet_start) std::fputs("Creating processing objects...", con);
     run.catalogue = std::make_unique<PresetCatalogue>();
     init_fft_specs();
     run.engine = std::make_unique<EngineAdapter>();
     ProcessingEngine& engine = run.engine->engine();
     run.settings = std::make_unique<SettingsSeam>(engine);
-    erase(con, 30, 31, 31);
+    if (!quiet_start) erase(con, 30, 31, 31);
     if (argc <= 1) return report_missing_file_names(con, program).exit_code;
 
     CommandLineOptions options;
@@ -121,9 +158,10 @@ int run(int argc, char** argv, Run& run) {
     if (!two_files && !(options.file_name_count == 0 && options.export_path != nullptr)) {
         return report_missing_file_names(con, program).exit_code;
     }
-    if (int code = refuse_overwrites(options, con); code != 0) return code;
     const std::string settings_path =
         options.settings_path != nullptr ? options.settings_path : default_settings_path();
+    if (int code = refuse_closed_streams(options, closed_streams, con); code != 0) return code;
+    if (int code = refuse_overwrites(options, settings_path, con); code != 0) return code;
 
     if (!options.quiet) {
         print_banner(con);
@@ -141,6 +179,9 @@ int run(int argc, char** argv, Run& run) {
         } else {
             std::fputs("Skipping processing;\n", con);
         }
+        if (options.unmatched_preset != nullptr) {
+            std::fprintf(con, "\nNo preset matches %s", options.unmatched_preset);
+        }
         if (!options.preset_selected()) {
             if (!settings_path.empty()) {
                 std::fprintf(con, "\nusing settings from %s", settings_path.c_str());
@@ -149,8 +190,10 @@ int run(int argc, char** argv, Run& run) {
             }
         } else {
             std::fprintf(
-                con, "\nusing preset %s/%s", run.catalogue->category(options.preset_category).name,
-                run.catalogue->row(options.preset_category, options.preset_row).name.c_str());
+                con, "\nusing preset %s/%s",
+                console_text(run.catalogue->category(options.preset_category).name).c_str(),
+                console_text(run.catalogue->row(options.preset_category, options.preset_row).name)
+                    .c_str());
         }
         std::fputs("\n\n", con);
     }
@@ -224,12 +267,17 @@ int run(int argc, char** argv, Run& run) {
 }  // namespace
 
 int run_program(int argc, char** argv) {
-    // First of all, so that no temporary file is ever made before a stop
-    // signal would remove it.
+    // Before anything opens a file: a closed standard descriptor would
+    // otherwise be taken by the program's own pipes and files.
+    const int closed_streams = reopen_closed_standard_descriptors();
+    // Before any file is made, so that a stop signal always finds its
+    // handler.
     install_stop_handlers();
     // A closed pipe on the output must show as a write error, not end the
     // program silently.
     std::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit must show as a write error, as a full disk does.
+    std::signal(SIGXFSZ, SIG_IGN);
     enable_flush_to_zero();
     error_slot_start();
     int code = 0;
@@ -246,7 +294,7 @@ int run_program(int argc, char** argv) {
         };
         try {
             owned = std::make_unique<Run>();
-            code = run(argc, argv, *owned);
+            code = run(argc, argv, *owned, closed_streams);
         } catch (const std::exception& e) {
             code = failed(e.what());
         } catch (...) {

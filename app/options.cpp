@@ -38,6 +38,35 @@ std::string upper_copy(const std::string& text) {
     return out;
 }
 
+constexpr char kMicroSign = '\xB5';  // the catalogue's single-byte micro sign
+
+// A query as the catalogue spells it: the UTF-8 micro sign (and the Greek
+// small mu that looks the same) typed on a UTF-8 console becomes the
+// catalogue's single byte; other bytes stay.
+std::string catalogue_query(const std::string& typed) {
+    std::string out;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const auto b = static_cast<unsigned char>(typed[i]);
+        const auto next = i + 1 < typed.size() ? static_cast<unsigned char>(typed[i + 1]) : 0u;
+        if ((b == 0xC2 && next == 0xB5) || (b == 0xCE && next == 0xBC)) {
+            out += kMicroSign;
+            ++i;
+        } else {
+            out += typed[i];
+        }
+    }
+    return out;
+}
+
+// A name with its micro signs read as the letter u, for queries typed
+// without one ("50 us").
+std::string micro_as_u(const std::string& name) {
+    std::string out = name;
+    for (char& c : out)
+        if (c == kMicroSign) c = 'u';
+    return out;
+}
+
 bool is_file_name(const char* arg) { return arg[0] != '-' || std::strcmp(arg, "-") == 0; }
 
 bool is(const char* arg, const char* a, const char* b = nullptr, const char* c = nullptr) {
@@ -110,7 +139,7 @@ bool read_level(const LevelOption& o, const char* text, CommandLineOptions& opti
 
 void list_categories(std::FILE* out, const PresetCatalogue& catalogue) {
     for (int c = 0; c < catalogue.category_count(); ++c) {
-        std::fprintf(out, "  %s/\n", catalogue.category(c).name);
+        std::fprintf(out, "  %s/\n", console_text(catalogue.category(c).name).c_str());
     }
 }
 
@@ -215,9 +244,9 @@ ParseOutcome select_preset(const char* option, const char* value, const PresetCa
 
     const std::string text = value;
     const std::size_t slash = text.find('/');
-    const std::string category_query = text.substr(0, slash);
+    const std::string category_query = catalogue_query(text.substr(0, slash));
     const std::string name_query =
-        slash == std::string::npos ? std::string() : text.substr(slash + 1);
+        slash == std::string::npos ? std::string() : catalogue_query(text.substr(slash + 1));
 
     if (name_query.empty()) {
         print_banner(out);
@@ -225,20 +254,43 @@ ParseOutcome select_preset(const char* option, const char* value, const PresetCa
         std::fputs("Preset name not specified; listing all presets in category.\n", out);
     }
 
+    // A query is matched against the names as they are; one that matches
+    // none of them is tried again with their micro signs read as u, so that
+    // "50 us" finds "50 \xB5s" without making other queries ambiguous.
+    auto fold_needed = [](auto&& names, const std::string& query) {
+        bool plain = false;
+        bool folded = false;
+        names([&](const std::string& name) {
+            plain = plain || name_matches(name, query);
+            folded = folded || name_matches(micro_as_u(name), query);
+        });
+        return !plain && folded;
+    };
+    const bool fold_categories = fold_needed(
+        [&](auto&& each) {
+            for (int c = 0; c < catalogue.category_count(); ++c) each(catalogue.category(c).name);
+        },
+        category_query);
+    auto as_matched = [](const std::string& name, bool fold) {
+        return fold ? micro_as_u(name) : name;
+    };
+
     // A query that names a category or a row exactly (ASCII case ignored)
     // chooses it, even when it is also part of other names; otherwise the
     // query must occur in exactly one name.
     bool exact_category = false;
     for (int c = 0; c < catalogue.category_count(); ++c) {
-        if (name_equals(catalogue.category(c).name, category_query)) exact_category = true;
+        if (name_equals(as_matched(catalogue.category(c).name, fold_categories), category_query))
+            exact_category = true;
     }
 
     int chosen_category = -1;
     int chosen_row = -1;
     for (int c = 0; c < catalogue.category_count(); ++c) {
         const std::string category_name = catalogue.category(c).name;
-        const bool matches = exact_category ? name_equals(category_name, category_query)
-                                            : name_matches(category_name, category_query);
+        const std::string matched_name = as_matched(category_name, fold_categories);
+        const bool matches = exact_category ? name_equals(matched_name, category_query)
+                                            : name_matches(matched_name, category_query);
         if (!matches) continue;
         if (chosen_category != -1) {
             print_banner(out);
@@ -246,28 +298,40 @@ ParseOutcome select_preset(const char* option, const char* value, const PresetCa
             std::fputs("Category name is ambiguous. Use -p without arguments to get a list of\n",
                        out);
             std::fputs("available presets.\n", out);
-            std::fprintf(out, "Match: %s\n", catalogue.category(chosen_category).name);
-            std::fprintf(out, "Match: %s - Aborting\n", category_name.c_str());
+            std::fprintf(out, "Match: %s\n",
+                         console_text(catalogue.category(chosen_category).name).c_str());
+            std::fprintf(out, "Match: %s - Aborting\n", console_text(category_name).c_str());
             return end_with(1);
         }
         chosen_category = c;
 
+        const bool fold_rows = fold_needed(
+            [&](auto&& each) {
+                for (int r = 0; r < catalogue.row_count(c); ++r) {
+                    const PresetEntry& entry = catalogue.row(c, r);
+                    if (entry.is_preset()) each(entry.name);
+                }
+            },
+            name_query);
         bool exact_row = false;
         if (!name_query.empty()) {
             for (int r = 0; r < catalogue.row_count(c); ++r) {
                 const PresetEntry& entry = catalogue.row(c, r);
-                if (entry.is_preset() && name_equals(entry.name, name_query)) exact_row = true;
+                if (entry.is_preset() && name_equals(as_matched(entry.name, fold_rows), name_query))
+                    exact_row = true;
             }
         }
         for (int r = 0; r < catalogue.row_count(c); ++r) {
             const PresetEntry& entry = catalogue.row(c, r);
             if (!entry.is_preset()) continue;
             if (name_query.empty()) {
-                std::fprintf(out, "  %s/%s\n", category_name.c_str(), entry.name.c_str());
+                std::fprintf(out, "  %s/%s\n", console_text(category_name).c_str(),
+                             console_text(entry.name).c_str());
                 continue;
             }
-            const bool row_matches = exact_row ? name_equals(entry.name, name_query)
-                                               : name_matches(entry.name, name_query);
+            const std::string matched_row = as_matched(entry.name, fold_rows);
+            const bool row_matches = exact_row ? name_equals(matched_row, name_query)
+                                               : name_matches(matched_row, name_query);
             if (!row_matches) continue;
             if (chosen_row == -1) {
                 chosen_row = r;
@@ -275,13 +339,13 @@ ParseOutcome select_preset(const char* option, const char* value, const PresetCa
             }
             print_banner(out);
             std::fputs("\n", out);
-            std::fprintf(out, "Category %s:\n", category_name.c_str());
+            std::fprintf(out, "Category %s:\n", console_text(category_name).c_str());
             std::fputs(
                 "Preset name is ambiguous. Use -p without arguments to get a list of allowed\n",
                 out);
             std::fputs("presets.\n", out);
-            std::fprintf(out, "Match: %s\n", catalogue.row(c, chosen_row).name.c_str());
-            std::fprintf(out, "Match: %s - Aborting\n", entry.name.c_str());
+            std::fprintf(out, "Match: %s\n", console_text(catalogue.row(c, chosen_row).name).c_str());
+            std::fprintf(out, "Match: %s - Aborting\n", console_text(entry.name).c_str());
             return end_with(1);
         }
         if (name_query.empty()) return end_with(1);
@@ -290,8 +354,27 @@ ParseOutcome select_preset(const char* option, const char* value, const PresetCa
     if (chosen_category != -1 && chosen_row != -1) {
         options.preset_category = chosen_category;
         options.preset_row = chosen_row;
+        options.unmatched_preset = nullptr;
+    } else {
+        options.unmatched_preset = value;
     }
     return ParseOutcome{};
+}
+
+std::string console_text(const std::string& name) {
+    // The catalogue's single-byte text is Latin-1 in its printable range;
+    // the console reads UTF-8.
+    std::string out;
+    for (char ch : name) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80) {
+            out += ch;
+        } else {
+            out += static_cast<char>(0xC0 | b >> 6);
+            out += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    return out;
 }
 
 ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalogue,

@@ -34,6 +34,7 @@ struct CommandLineOptions {
     bool quiet = false;
     int32_t preset_category = -1;
     int32_t preset_row = -1;
+    const char* unmatched_preset = nullptr;  // the -p value when it matched no preset
 
     bool preset_selected() const { return preset_category != -1 && preset_row != -1; }
 };
@@ -56,11 +57,17 @@ void print_help(std::FILE* out, const char* program);
 
 // True when `query` occurs anywhere in `name`, ASCII letters compared
 // without case; every other byte (the micro sign 0xB5 among them) compares
-// as it is.
+// as it is. The -p selection turns a UTF-8 micro sign of its query into
+// that byte first, and reads the names' micro signs as u for a query that
+// matches no name as it is.
 bool name_matches(const std::string& name, const std::string& query);
 
 // True when `query` equals `name` with ASCII letters compared without case.
 bool name_equals(const std::string& name, const std::string& query);
+
+// A catalogue name (single-byte text, the micro sign as the byte 0xB5) as
+// the console shows it: in UTF-8.
+std::string console_text(const std::string& name);
 
 // Reads argv[1..argc-1] into `options`. Errors, help and the -p listings
 // write their texts to `out` and end parsing with the exit code to use.

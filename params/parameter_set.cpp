@@ -27,10 +27,22 @@ ParameterSet::~ParameterSet() = default;
 void ParameterSet::add(int32_t id, Parameter* parameter, int32_t position) {
     std::unique_ptr<Parameter> owned(parameter);  // freed should the registry fail to grow
     parameters_.push_back(std::move(owned));
-    if (id != -1 && parameter->kind() != ParameterKind::LayoutRef) id_map_[id] = position;
+    if (id == -1 || parameter->kind() == ParameterKind::LayoutRef) return;
+    if (id >= 0 && id < kDirectIds) {
+        if (static_cast<std::size_t>(id) >= id_positions_.size())
+            id_positions_.resize(static_cast<std::size_t>(id) + 1, -1);
+        id_positions_[static_cast<std::size_t>(id)] = position;
+    } else {
+        id_map_[id] = position;
+    }
 }
 
 int32_t ParameterSet::position_of(int32_t id) const {
+    if (id >= 0 && id < kDirectIds) {
+        return static_cast<std::size_t>(id) < id_positions_.size()
+                   ? id_positions_[static_cast<std::size_t>(id)]
+                   : -1;
+    }
     auto it = id_map_.find(id);
     return it == id_map_.end() ? -1 : it->second;
 }

@@ -177,6 +177,11 @@ private:
 
     // The text area outlives the parameters that point into it.
     std::unique_ptr<TextArea> text_area_;
+    // Position by identifier: identifiers are small numbers, so a table
+    // indexed by them (-1: none) answers every look-up at once; the rare
+    // identifier beyond it goes to the map.
+    static constexpr int32_t kDirectIds = 1 << 16;
+    std::vector<int32_t> id_positions_;
     std::map<int32_t, int32_t> id_map_;
     std::vector<std::unique_ptr<Parameter>> parameters_;
     std::vector<std::unique_ptr<ParameterList>> lists_;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <fcntl.h>
@@ -17,6 +18,23 @@
 namespace vantrel {
 
 namespace {
+
+// Whether a settings text reads as a number the row cannot hold: "nan",
+// "inf" or a number beyond the range of the row's type (a float for the
+// float and curve rows, a double for the integer rows).
+bool non_finite_number(const Parameter& p, const char* text) {
+    const ParameterKind kind = p.kind();
+    const bool float_row = kind == ParameterKind::Float || kind == ParameterKind::Gain ||
+                           kind == ParameterKind::InverseFloat ||
+                           kind == ParameterKind::Equalizer;
+    const bool int_row = kind == ParameterKind::Int || kind == ParameterKind::HexMask ||
+                         kind == ParameterKind::Digits;
+    if ((!float_row && !int_row) || text == nullptr) return false;
+    char* end = nullptr;
+    const double v = std::strtod(text, &end);
+    if (end == text) return false;  // no number at all: the row's own reading ignores it
+    return float_row ? !std::isfinite(static_cast<float>(v)) : !std::isfinite(v);
+}
 
 // Splits a byte stream into lines at CR or LF, at most 65,535 characters
 // each, and enters them into a document.
@@ -409,6 +427,12 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
             std::string fallback = current;
             std::string key = p->value_name(i);
             std::string text = settings_lookup(doc, p->section_name(), key, fallback);
+            if (non_finite_number(*p, text.c_str())) {
+                // Refused: the row keeps the value it has.
+                std::fprintf(stderr, "Settings: [%s] %s=%s is not a finite number; ignored\n",
+                             p->section_name(), key.c_str(), text.c_str());
+                continue;
+            }
             p->set_value_text(i, text.c_str());
             if (verbose) {
                 if (i == 0) std::fprintf(stderr, "%s:%s = ", p->section_name(), p->value_name(0));

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,11 +9,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <mutex>
-#include <set>
 
 #include "platform/env.h"
-#include "platform/signals.h"
 
 namespace vantrel {
 
@@ -28,27 +26,6 @@ bool ends_with_ignoring_case(const std::string& name, const std::string& suffix)
         if (a != b) return false;
     }
     return true;
-}
-
-// Paths of live temporary files, removed at exit() should their owners not
-// get the chance.
-struct TempRegistry {
-    std::mutex mutex;
-    std::set<std::string> paths;
-};
-
-TempRegistry& registry() {
-    static TempRegistry* r = [] {
-        auto* reg = new TempRegistry;
-        std::atexit([] {
-            TempRegistry& rr = registry();
-            std::lock_guard<std::mutex> lock(rr.mutex);
-            for (const auto& p : rr.paths) ::unlink(p.c_str());
-            rr.paths.clear();
-        });
-        return reg;
-    }();
-    return *r;
 }
 
 // What a name stands for: an existing regular file (device and inode), or
@@ -138,26 +115,43 @@ TempFile& TempFile::operator=(TempFile&& other) noexcept {
     return *this;
 }
 
-bool TempFile::create(const std::string& prefix) {
-    remove();
-    std::string pattern = join_path(temp_folder(), prefix + "XXXXXX");
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    int fd = ::mkstemp(buf.data());  // O_EXCL, mode 0600
-    if (fd < 0) return false;
-    std::FILE* f = ::fdopen(fd, "w+b");
+bool TempFile::adopt(int fd, const std::string& shown) {
+    std::FILE* f = fd >= 0 ? ::fdopen(fd, "w+b") : nullptr;
     if (f == nullptr) {
-        ::close(fd);
-        ::unlink(buf.data());
+        const int kept = errno;
+        if (fd >= 0) ::close(fd);
+        errno = kept;
         return false;
     }
     stream_ = f;
-    path_ = buf.data();
-    register_stop_path(path_);
-    TempRegistry& r = registry();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    r.paths.insert(path_);
+    path_ = shown;
     return true;
+}
+
+bool TempFile::create(const std::string& prefix) {
+    remove();
+#ifdef O_TMPFILE
+    const std::string folder = temp_folder();
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return adopt(fd, join_path(folder, prefix) + " (unnamed)");
+    // Folders on file systems without unnamed files say so in one of these
+    // ways; any other error is the folder's own and is kept.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
+#endif
+    return create_unlinked(prefix);
+}
+
+bool TempFile::create_unlinked(const std::string& prefix) {
+    remove();
+    const std::string folder = temp_folder();
+    std::string pattern = join_path(folder, prefix + "XXXXXX");
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    const int fd = ::mkostemp(buf.data(), O_CLOEXEC);  // O_EXCL, mode 0600
+    if (fd < 0) return false;
+    // The name goes at once: the file lives on through its descriptor only.
+    ::unlink(buf.data());
+    return adopt(fd, join_path(folder, prefix) + " (unnamed)");
 }
 
 void TempFile::remove() {
@@ -165,14 +159,22 @@ void TempFile::remove() {
         std::fclose(stream_);
         stream_ = nullptr;
     }
-    if (!path_.empty()) {
-        unregister_stop_path(path_);
-        ::unlink(path_.c_str());
-        TempRegistry& r = registry();
-        std::lock_guard<std::mutex> lock(r.mutex);
-        r.paths.erase(path_);
-        path_.clear();
+    path_.clear();
+}
+
+int reopen_closed_standard_descriptors() {
+    int closed = 0;
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free descriptor is this one.
+        const int got = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (got == fd) {
+            closed |= 1 << fd;
+        } else if (got >= 0) {
+            ::close(got);
+        }
     }
+    return closed;
 }
 
 }  // namespace vantrel

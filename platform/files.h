@@ -21,11 +21,11 @@ std::vector<std::string> find_files(const std::string& folder, const std::string
 bool same_regular_file(const std::string& a, const std::string& b);
 bool same_regular_file(int fd, const std::string& name);
 
-// A temporary file created safely (exclusive create, mode 0600) in the
-// temporary folder with a given name prefix. It is removed when the object is
-// destroyed, when a second stop signal ends the program at once
-// (platform/signals.h) and, as a last resort, when the program exits through
-// exit().
+// A temporary file that never outlives the program, not even a kill: it has
+// no name in the temporary folder (an unnamed file where the file system
+// offers them, else one whose name is removed right after its exclusive
+// creation, mode 0600) and lives on its open stream only. It is closed, and
+// so gone, when the object is destroyed or the program ends.
 class TempFile {
 public:
     TempFile() = default;
@@ -35,17 +35,29 @@ public:
     TempFile(TempFile&& other) noexcept;
     TempFile& operator=(TempFile&& other) noexcept;
 
-    // Creates the file; false (with errno kept) when it cannot be created.
+    // Creates the file in the temporary folder; false (with errno kept)
+    // when it cannot be created.
     bool create(const std::string& prefix);
+    // The same with a name removed at once, whatever the file system offers
+    // (what `create` falls back to).
+    bool create_unlinked(const std::string& prefix);
     // The open stream for reading and writing, or null.
     std::FILE* stream() const { return stream_; }
+    // What messages call the file: its folder and prefix, marked unnamed.
     const std::string& path() const { return path_; }
-    // Closes and removes the file now.
+    // Closes the file now.
     void remove();
 
 private:
+    bool adopt(int fd, const std::string& shown);
+
     std::FILE* stream_ = nullptr;
     std::string path_;
 };
+
+// Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
+// closed, so that no file the program opens later takes its place. Returns
+// the closed ones as bits (1 << fd).
+int reopen_closed_standard_descriptors();
 
 }  // namespace vantrel

@@ -88,6 +88,11 @@ bool wait_ready_or_stop(int fd, bool for_writing) {
     }
 }
 
+void wait_ready(int fd, bool for_writing) {
+    pollfd one{fd, static_cast<short>(for_writing ? POLLOUT : POLLIN), 0};
+    while (::poll(&one, 1, -1) < 0 && errno == EINTR) {}
+}
+
 void clear_stop_signal() { g_stop_signal = 0; }
 
 void end_by_stop_signal() {

@@ -29,6 +29,10 @@ int stop_signal();
 // signal. For streams: a file never blocks.
 bool wait_ready_or_stop(int fd, bool for_writing);
 
+// Waits until `fd` can be read (or written) without blocking, stop signals
+// or not (a second one ends the program, see above).
+void wait_ready(int fd, bool for_writing);
+
 // Ends the program by the recorded stop signal, with its default action.
 // Returns only when no stop signal was recorded.
 void end_by_stop_signal();

@@ -73,7 +73,7 @@ void DeclipperEngine::set_fft_order(int32_t n) {
 }
 
 int32_t DeclipperEngine::declip_iterations(const DeclipperSettings& s) {
-    int32_t q = truncate_to_range(s.DcQual, -1000000, 1000000);
+    int32_t q = truncate_to_range(std::min(s.DcQual, kMaxDeclipQuality), -1000000, 1000000);
     q -= q % 2;  // even, toward zero
     float d = std::max(0.01f, s.DcMaxDis);
     const float step = std::min(0.99f, s.DcStepRd);

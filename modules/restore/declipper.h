@@ -78,7 +78,10 @@ public:
     void run_lane_job(int32_t lane, int32_t channel);
     void run_channel_job(int32_t channel) { run_lane_job(0, channel); }
 
-    // The iteration counts of the two passes.
+    // The iteration counts of the two passes. The declip count follows
+    // `DcQual`, taken at most at its settings row's maximum
+    // (kMaxDeclipQuality), so no setting makes a block's work unbounded.
+    static constexpr float kMaxDeclipQuality = 40.0f;
     static int32_t declip_iterations(const DeclipperSettings& s);
     static int32_t dequantize_iterations(const DequantizerSettings& s, float* sum);
 

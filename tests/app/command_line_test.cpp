@@ -184,9 +184,10 @@ TEST_F(CommandLine, HelpIsWrittenWhole) {
 }
 
 TEST_F(CommandLine, PresetCategoryListWithAndWithoutGuide) {
+    // The console shows the catalogue's micro sign in UTF-8.
     const std::string categories =
         "\n  GENERIC PRESETS/\n  WEB/DAB/HD RADIO STATIONS/\n"
-        "  FM RADIO STATIONS - EUROPE (50 \xB5s)/\n  FM RADIO STATIONS - US (75 \xB5s)/\n"
+        "  FM RADIO STATIONS - EUROPE (50 \xC2\xB5s)/\n  FM RADIO STATIONS - US (75 \xC2\xB5s)/\n"
         "  AM RADIO STATIONS/\n\n";
     const std::string guide =
         "To select a preset, specify the category name and the preset name, separated\n"
@@ -216,10 +217,10 @@ TEST_F(CommandLine, PresetRowListingsSkipSeparatorsAndHeadings) {
          "  GENERIC PRESETS/Generic preset 0x11001 (soft)"},
         {"web/", 66, "  WEB/DAB/HD RADIO STATIONS/Web/DAB/HD preset 0x2017",
          "  WEB/DAB/HD RADIO STATIONS/Web/DAB/HD preset 0x11001"},
-        {"EUROPE", 58, "  FM RADIO STATIONS - EUROPE (50 \xB5s)/FM Europe preset 0x2017 (50 \xB5s)",
-         "  FM RADIO STATIONS - EUROPE (50 \xB5s)/FM Europe preset 0x2011 (BS412)"},
-        {"75", 48, "  FM RADIO STATIONS - US (75 \xB5s)/FM US preset 0x2017 (75 \xB5s)",
-         "  FM RADIO STATIONS - US (75 \xB5s)/FM US preset 0xb0002 (75 \xB5s)"},
+        {"EUROPE", 58, "  FM RADIO STATIONS - EUROPE (50 \xC2\xB5s)/FM Europe preset 0x2017 (50 \xC2\xB5s)",
+         "  FM RADIO STATIONS - EUROPE (50 \xC2\xB5s)/FM Europe preset 0x2011 (BS412)"},
+        {"75", 48, "  FM RADIO STATIONS - US (75 \xC2\xB5s)/FM US preset 0x2017 (75 \xC2\xB5s)",
+         "  FM RADIO STATIONS - US (75 \xC2\xB5s)/FM US preset 0xb0002 (75 \xC2\xB5s)"},
         {"am radio stations", 6, "  AM RADIO STATIONS/AM Transmitter - Europe",
          "  AM RADIO STATIONS/Soft AM Transmitter - North America"},
     };
@@ -243,7 +244,7 @@ TEST_F(CommandLine, AmbiguityReportsNameBothMatches) {
     ASSERT_EQ(lines.size(), 6u) << cat.err;
     EXPECT_EQ(lines[3], "available presets.");
     EXPECT_EQ(lines[4], "Match: WEB/DAB/HD RADIO STATIONS");
-    EXPECT_EQ(lines[5], "Match: FM RADIO STATIONS - EUROPE (50 \xB5s) - Aborting");
+    EXPECT_EQ(lines[5], "Match: FM RADIO STATIONS - EUROPE (50 \xC2\xB5s) - Aborting");
 
     const RunResult row = run_vantrel(dir, {"-p", "GEN/0x200"});
     lines = lines_of(after_start(row.err));
@@ -267,7 +268,7 @@ TEST_F(CommandLine, SelectedPresetIsNamedAndTheRunGoesOn) {
         {"AM/AM Transmitter - North America - More bass",
          "using preset AM RADIO STATIONS/AM Transmitter - North America - More bass"},
         {"us/0xb0002",
-         "using preset FM RADIO STATIONS - US (75 \xB5s)/FM US preset 0xb0002 (75 \xB5s)"},
+         "using preset FM RADIO STATIONS - US (75 \xC2\xB5s)/FM US preset 0xb0002 (75 \xC2\xB5s)"},
     };
     for (const Selection& s : selections) {
         SCOPED_TRACE(s.query);

@@ -227,7 +227,11 @@ TEST_F(R128Run, SignalsRemoveTheTemporaryFile) {
         waiting.stdin_fd = feed[0];  // nothing is ever written: the run waits for its header
         const Started run = start_vantrel(dir, {"-1", "-", "out.wav"}, waiting);
         ::close(feed[0]);
-        EXPECT_TRUE(wait_while_running(run, [&] { return !temp_leftovers(tmp_path()).empty(); }));
+        // The temporary file has no name to wait for: it is made before
+        // the run says so.
+        EXPECT_TRUE(wait_while_running(run, [&] {
+            return slurp(run.err_path).find("R128: Using temporary file") != std::string::npos;
+        }));
         ::kill(run.pid, sig);
         const RunResult r = finish_vantrel(run);
         ::close(feed[1]);

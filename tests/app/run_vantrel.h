@@ -6,7 +6,9 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +47,8 @@ struct RunStreams {
     std::vector<std::string>
         extra_env;                 // further "NAME=value" entries (they replace inherited ones)
     int64_t file_size_limit = -1;  // >= 0: the bytes a file the program writes may reach
+    bool close_stdin = false;      // the program starts with descriptor 0 closed
+    bool close_stdout = false;     // ... descriptor 1
 };
 
 inline std::string slurp(const std::string& path) {
@@ -147,16 +151,17 @@ inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::strin
         if (started.pid == 0) {
             ::setrlimit(RLIMIT_CORE, &no_core);
             for (int sig = 1; sig < NSIG; ++sig) ::signal(sig, SIG_DFL);
-            if (streams.file_size_limit >= 0) {
-                ::setrlimit(RLIMIT_FSIZE, &size_limit);
-                ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails, as on a full disk
-            }
+            // A write past the limit raises SIGXFSZ: the program itself must
+            // take it as the write error it is.
+            if (streams.file_size_limit >= 0) ::setrlimit(RLIMIT_FSIZE, &size_limit);
             sigset_t none;
             sigemptyset(&none);
             ::sigprocmask(SIG_SETMASK, &none, nullptr);
             ::dup2(in, 0);
             ::dup2(out, 1);
             ::dup2(err, 2);
+            if (streams.close_stdin) ::close(0);
+            if (streams.close_stdout) ::close(1);
             if (::chdir(dir.path().c_str()) == 0) ::execve(argv[0], argv.data(), envp.data());
             ::_exit(127);
         }
@@ -178,6 +183,26 @@ inline RunResult finish_vantrel(const Started& started) {
     result.err = slurp(started.err_path);
     if (!started.out_path.empty()) result.out = slurp(started.out_path);
     return result;
+}
+
+// Waits for a started program to end, but at most `seconds`: a program
+// still running then is killed (and `hung` set). The limit only guards
+// against a hang; the run's result is what the program did.
+inline RunResult finish_vantrel_within(const Started& started, int seconds, bool& hung) {
+    hung = false;
+    const int pidfd = started.pid > 0 ? static_cast<int>(::syscall(SYS_pidfd_open, started.pid, 0))
+                                      : -1;
+    if (pidfd >= 0) {
+        pollfd ended{pidfd, POLLIN, 0};
+        int n;
+        while ((n = ::poll(&ended, 1, seconds * 1000)) < 0 && errno == EINTR) {}
+        if (n == 0) {
+            hung = true;
+            ::kill(started.pid, SIGKILL);
+        }
+        ::close(pidfd);
+    }
+    return finish_vantrel(started);
 }
 
 // Waits until `ready` holds or the program has ended; true when `ready`

@@ -60,23 +60,34 @@ protected:
     std::optional<std::string> old_tmpdir_;
 };
 
-TEST_F(TempDir, TempFileIsPrivateAndGoneAfterwards) {
-    std::string path;
-    {
+TEST_F(TempDir, TempFileHasNoNameAndIsPrivate) {
+    // However the file is made, the temporary folder never holds a name of
+    // it, so not even a killed program leaves it behind.
+    struct Case {
+        const char* how;
+        bool (TempFile::*create)(const std::string&);
+    };
+    const Case cases[] = {
+        {"unnamed where the file system can", &TempFile::create},
+        {"named, the name removed at once", &TempFile::create_unlinked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
         TempFile f;
-        ASSERT_TRUE(f.create("_vantrel_"));
-        path = f.path();
-        EXPECT_EQ(path.rfind(dir_ + "/_vantrel_", 0), 0u) << path;
+        ASSERT_TRUE((f.*c.create)("_vantrel_"));
+        EXPECT_EQ(f.path().rfind(dir_ + "/_vantrel_", 0), 0u) << f.path();
+        EXPECT_TRUE(find_files(dir_, "").empty()) << "a name is left in the folder";
         struct stat st {};
-        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        ASSERT_EQ(fstat(fileno(f.stream()), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
         EXPECT_EQ(st.st_mode & 0777, 0600u);
+        EXPECT_EQ(fcntl(fileno(f.stream()), F_GETFD) & FD_CLOEXEC, FD_CLOEXEC);
         ASSERT_EQ(std::fputs("abc", f.stream()), 1);
         std::rewind(f.stream());
         char buf[4] = {};
         ASSERT_EQ(std::fread(buf, 1, 3, f.stream()), 3u);
         EXPECT_STREQ(buf, "abc");
     }
-    EXPECT_NE(access(path.c_str(), F_OK), 0);
 }
 
 TEST_F(TempDir, FindFilesMatchesSuffixIgnoringCaseAndOnlyRegularFiles) {

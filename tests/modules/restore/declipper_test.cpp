@@ -384,6 +384,11 @@ TEST(DeclipperEngine, IterationCounts) {
         {25.0f, 0.11f, 0.87f, 36},   // the defaults
         {25.0f, 0.11f, 0.0f, 8},     // no logarithm: the floor
         {-3.0f, 0.1f, 0.5f, 8},
+        // Above the "Quality" row's maximum of 40 the quality counts as 40,
+        // so no setting makes a block's work endless.
+        {41.9f, 0.1f, 0.825f, 40},
+        {1e30f, 0.1f, 0.825f, 40},
+        {1e30f, 0.25f, 0.99f, 880},  // the most the bounds allow: 46 ln 0.825 / ln 0.99
     };
     for (const auto& c : cases) {
         DeclipperSettings s;

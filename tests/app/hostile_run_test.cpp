@@ -1,0 +1,420 @@
+// Runs as a careless user or an attacker would start them: settings that ask
+// for endless work or hold no number, a file-size limit, a kill during a
+// loudness run, closed standard streams, data chunks of odd size, a stop
+// signal in a pipe run, an output that names the settings file, preset
+// queries that match nothing or are typed in UTF-8, and quiet runs.
+// Each run is guarded by a generous time limit that only ends a hang; what
+// is checked is what the program did.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/app/run_vantrel.h"
+#include "tests/app/wav_bytes.h"
+#include "tools/signal_gen.h"
+
+namespace vantrel::testing {
+namespace {
+
+constexpr int kHangGuardSeconds = 120;  // a normal run here takes a few seconds
+constexpr int kClosedStreamGuardSeconds = 10;
+
+// A scratch folder with its own temporary folder for the program.
+struct Scene {
+    ScratchDir dir;
+    RunStreams streams;
+
+    Scene() {
+        std::filesystem::create_directory(tmp());
+        streams.extra_env = {"TMPDIR=" + tmp()};
+    }
+    std::string tmp() const { return dir.file("tmp"); }
+    std::string file(const std::string& name) const { return dir.file(name); }
+    std::string read(const std::string& name) const { return slurp(file(name)); }
+    void write(const std::string& name, const std::string& bytes) const {
+        spill(file(name), bytes);
+    }
+    bool tmp_is_empty() const { return std::filesystem::is_empty(tmp()); }
+    RunResult run(const std::vector<std::string>& args, bool& hung,
+                  int guard = kHangGuardSeconds) const {
+        return finish_vantrel_within(start_vantrel(dir, args, streams), guard, hung);
+    }
+};
+
+std::string tone_wav(double seconds) {
+    return wav_file(siggen::sine(44100, seconds, 997.0, 0.25));
+}
+
+// The header sizes say what the file holds: the RIFF size is the file less
+// 8 bytes and the data chunk (after a 44-byte header) runs to the end, less
+// `after_data` bytes that follow it.
+void expect_sizes_match(const std::string& out, std::size_t after_data = 0) {
+    ASSERT_GE(out.size(), 44u);
+    EXPECT_EQ(size_field(out, 4) + 8, out.size());
+    EXPECT_EQ(size_field(out, 40), out.size() - 44 - after_data);
+}
+
+// ------------------------------------------------------------ runaway work
+
+TEST(HostileRun, SettingsThatAskForEndlessWorkStillEndTheRun) {
+    struct Case {
+        const char* what;
+        std::string settings;
+    };
+    const Case cases[] = {
+        {"declipper quality far above its range",
+         kvs({"[Declipper]", "Enabled=1", "Quality=1e30"})},
+        {"declipper quality above its range, reduction precision at its top",
+         kvs({"[Declipper]", "Enabled=1", "Quality=1e9", "Reduction precision=0.99",
+              "Maximum expected distortion level=0.01"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        s.write("in.wav", tone_wav(0.5));
+        s.write("s.kvs", c.settings);
+        bool hung = false;
+        const RunResult r = s.run({"-q", "-s", "s.kvs", "in.wav", "out.wav"}, hung);
+        EXPECT_FALSE(hung) << "the run did not end";
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(s.read("out.wav").size(), s.read("in.wav").size());
+    }
+}
+
+// ------------------------------------------------------------ non-finite values
+
+TEST(HostileRun, NonFiniteSettingsAreRefusedByName) {
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"Equalizer", "PEQ 644 Hz", "nan"},
+        {"Equalizer", "PEQ 644 Hz", "-inf"},
+        {"Declipper", "Quality", "inf"},
+        {"Declipper", "Maximum expected distortion level", "1e39"},  // beyond a float
+        {"Vantrel Configuration", "CPU threads", "1e400"},          // beyond a double
+    };
+    for (const Case& c : cases) {
+        const std::string line = std::string(c.key) + "=" + c.value;
+        SCOPED_TRACE(line);
+        Scene s;
+        s.write("in.wav", tone_wav(0.25));
+        s.write("with.kvs", kvs({std::string("[") + c.section + "]", "Enabled=1", line}));
+        s.write("without.kvs", kvs({std::string("[") + c.section + "]", "Enabled=1"}));
+        bool hung = false;
+        const RunResult with = s.run({"-q", "-s", "with.kvs", "in.wav", "with.wav"}, hung);
+        const RunResult without = s.run({"-q", "-s", "without.kvs", "in.wav", "without.wav"}, hung);
+        EXPECT_EQ(with.exit_code, 0) << with.err;
+        EXPECT_NE(with.err.find(std::string("[") + c.section + "] " + line), std::string::npos)
+            << "one line names the row: " << with.err;
+        EXPECT_EQ(lines_of(with.err).size(), 1u) << with.err;
+        EXPECT_TRUE(s.read("with.wav") == s.read("without.wav")) << "the row keeps its value";
+    }
+}
+
+// ------------------------------------------------------------ file-size limit
+
+TEST(HostileRun, AFileSizeLimitIsAFullDisk) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"a plain run", {"-q", "in.wav", "out.wav"}},
+        {"a loudness run", {"-q", "-1", "in.wav", "out.wav"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        s.write("in.wav", tone_wav(2.0));
+        s.write("dsp_vantrel.ini", "");
+        s.streams.file_size_limit = 100000;
+        bool hung = false;
+        const RunResult r = s.run(c.args, hung);
+        EXPECT_EQ(r.signal, 0) << "ended by signal " << r.signal;
+        EXPECT_EQ(r.exit_code, 2) << r.err;
+        EXPECT_NE(r.err.find("Error writing file out.wav"), std::string::npos) << r.err;
+        if (std::filesystem::exists(s.file("out.wav"))) {
+            const std::string out = s.read("out.wav");
+            expect_sizes_match(out);
+            EXPECT_EQ((out.size() - 44) % 4, 0u) << "whole frames";
+        }
+        EXPECT_TRUE(s.tmp_is_empty()) << "no temporary file is left";
+    }
+}
+
+// ------------------------------------------------------------ killed loudness run
+
+TEST(HostileRun, AKilledLoudnessRunLeavesNoTemporaryFile) {
+    Scene s;
+    s.write("dsp_vantrel.ini", "");
+    int fds[2];
+    ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+    s.streams.stdin_fd = fds[0];
+    const Started run = start_vantrel(s.dir, {"-1", "-", "out.wav"}, s.streams);
+    ::close(fds[0]);
+    // Half of the input; the pipe stays open, so the first pass waits for
+    // the rest with its temporary file made and written to.
+    const std::string input = tone_wav(2.0);
+    const std::string half = input.substr(0, input.size() / 2);
+    for (std::size_t done = 0; done < half.size();) {
+        const ssize_t w = ::write(fds[1], half.data() + done, half.size() - done);
+        ASSERT_GT(w, 0);
+        done += static_cast<std::size_t>(w);
+    }
+    EXPECT_TRUE(wait_while_running(run, [&] {
+        return slurp(run.err_path).find("Determining delay") != std::string::npos;
+    }));
+    ::kill(run.pid, SIGKILL);
+    const RunResult r = finish_vantrel(run);
+    ::close(fds[1]);
+    EXPECT_EQ(r.signal, SIGKILL);
+    EXPECT_NE(r.err.find("R128: Using temporary file"), std::string::npos) << r.err;
+    EXPECT_TRUE(s.tmp_is_empty()) << "the temporary file outlived the program";
+}
+
+// ------------------------------------------------------------ closed streams
+
+TEST(HostileRun, ClosedStandardStreamsAreRefusedNotReadForever) {
+    struct Case {
+        const char* what;
+        bool close_in, close_out;
+        std::vector<std::string> args;
+        int exit_code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"input from a closed stdin", true, false, {"-q", "-", "out.wav"}, 1,
+         "Error reading file <stdin>"},
+        {"output to a closed stdout", false, true, {"-q", "in.wav", "-"}, 2,
+         "Error writing file <stdout>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        s.write("in.wav", tone_wav(0.25));
+        s.write("dsp_vantrel.ini", "");
+        s.streams.close_stdin = c.close_in;
+        s.streams.close_stdout = c.close_out;
+        bool hung = false;
+        const RunResult r = s.run(c.args, hung, kClosedStreamGuardSeconds);
+        EXPECT_FALSE(hung) << "the run did not end";
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+// ------------------------------------------------------------ odd data sizes
+
+TEST(HostileRun, TheHeaderSaysWhatTheOutputHolds) {
+    struct Case {
+        uint32_t data_size;
+        bool pad_byte;           // the odd chunk is followed by its pad byte
+        std::size_t out_size;    // the output's length
+        uint32_t out_data_size;  // what its data chunk says
+    };
+    const Case cases[] = {
+        {1001, false, 1044, 1000},  // the last byte is half a sample: not written
+        {1003, false, 1046, 1002},
+        // These two were right before; they keep the sizes from being
+        // "corrected" where they hold.
+        {1002, false, 1046, 1002},
+        {1001, true, 1046, 1001},  // the pad byte comes along, so the size holds
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.data_size << (c.pad_byte ? " with pad" : ""));
+        Scene s;
+        std::string body(c.data_size, '\0');
+        for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 7);
+        std::string chunks = fmt_chunk() + "data" + le32(c.data_size) + body;
+        if (c.pad_byte) chunks += '\0';
+        s.write("in.wav", riff(chunks));
+        s.write("dsp_vantrel.ini", "");
+        bool hung = false;
+        const RunResult r = s.run({"-q", "in.wav", "out.wav"}, hung);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        const std::string out = s.read("out.wav");
+        EXPECT_EQ(out.size(), c.out_size);
+        EXPECT_EQ(size_field(out, 4) + 8, out.size()) << "output = RIFF size + 8";
+        EXPECT_EQ(size_field(out, 40), c.out_data_size);
+    }
+}
+
+// ------------------------------------------------------------ stop in a pipe run
+
+// The main thread of a running program is waiting in poll().
+bool waiting_in_poll(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/syscall");
+    long number = -1;
+    in >> number;
+    return number == SYS_poll || number == SYS_ppoll;
+}
+
+TEST(HostileRun, AStopSignalInAPipeRunWritesEveryWholeProcessedFrame) {
+    Scene s;
+    s.write("dsp_vantrel.ini", "");
+    // A header of 54 bytes (a 2-byte chunk before the data), so that the
+    // first 64 KiB block ends in the middle of a frame.
+    const std::vector<int16_t> samples = siggen::sine(44100, 4.0, 440.0, 0.2);
+    std::string input = riff(fmt_chunk() + chunk("xtra", "ab") + "data" +
+                             le32(static_cast<uint32_t>(2 * samples.size())) +
+                             pcm_bytes(samples));
+    constexpr std::size_t kHeader = 54;
+    ASSERT_EQ(input.substr(kHeader - 8, 4), "data");
+    // Two whole input blocks: every sample in them is processed, then the
+    // program waits for the third block.
+    input.resize(2 * 65536);
+    const std::size_t samples_fed = (input.size() - kHeader) / 2;
+
+    int in_pipe[2], out_pipe[2];
+    ASSERT_EQ(::pipe2(in_pipe, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(out_pipe, O_CLOEXEC), 0);
+    // Room for all the output, so the program never waits to write.
+    ASSERT_GE(::fcntl(out_pipe[1], F_SETPIPE_SZ, 1 << 20), static_cast<int>(input.size()));
+    s.streams.stdin_fd = in_pipe[0];
+    s.streams.stdout_fd = out_pipe[1];
+    const Started run = start_vantrel(s.dir, {"-", "-"}, s.streams);
+    ::close(in_pipe[0]);
+    ::close(out_pipe[1]);
+    std::string out;
+    std::thread drain([&] {
+        char buf[65536];
+        for (ssize_t n; (n = ::read(out_pipe[0], buf, sizeof buf)) != 0;) {
+            if (n > 0) out.append(buf, static_cast<std::size_t>(n));
+            else if (errno != EINTR) break;
+        }
+    });
+    for (std::size_t done = 0; done < input.size();) {
+        const ssize_t w = ::write(in_pipe[1], input.data() + done, input.size() - done);
+        ASSERT_GT(w, 0);
+        done += static_cast<std::size_t>(w);
+    }
+    // All of it read, and the program waiting for more.
+    EXPECT_TRUE(wait_while_running(run, [&] {
+        int unread = -1;
+        return ::ioctl(in_pipe[1], FIONREAD, &unread) == 0 && unread == 0 &&
+               waiting_in_poll(run.pid);
+    }));
+    ::kill(run.pid, SIGTERM);
+    const RunResult r = finish_vantrel(run);
+    drain.join();
+    ::close(in_pipe[1]);
+    ::close(out_pipe[0]);
+    EXPECT_EQ(r.signal, SIGTERM);
+
+    const std::size_t at = r.err.find("DELAY: ");
+    ASSERT_NE(at, std::string::npos) << r.err;
+    const std::size_t delay = std::stoul(r.err.substr(at + 7));
+    ASSERT_LT(delay, samples_fed);
+    std::size_t processed = samples_fed - delay;
+    processed -= processed % 2;  // whole frames only
+    EXPECT_EQ((out.size() - kHeader) % 4, 0u) << "the output ends on a frame boundary";
+    EXPECT_EQ(out.size(), kHeader + 2 * processed) << "every whole processed frame is written";
+}
+
+// ------------------------------------------------------------ settings file as output
+
+TEST(HostileRun, AnOutputNamingTheSettingsFileIsRefused) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        const char* settings_file;
+    };
+    const Case cases[] = {
+        {"the -s file", {"-s", "s.kvs", "in.wav", "s.kvs"}, "s.kvs"},
+        {"the -s file by another name", {"-s", "./s.kvs", "in.wav", "sub/../s.kvs"}, "s.kvs"},
+        {"the default settings file", {"in.wav", "dsp_vantrel.ini"}, "dsp_vantrel.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        std::filesystem::create_directory(s.file("sub"));
+        s.write("in.wav", tone_wav(0.25));
+        const std::string settings = kvs({"[Declipper]", "Enabled=0"});
+        s.write(c.settings_file, settings);
+        bool hung = false;
+        const RunResult r = s.run(c.args, hung);
+        EXPECT_EQ(r.exit_code, 2) << r.err;
+        EXPECT_NE(r.err.find("The output file is the settings file"), std::string::npos) << r.err;
+        EXPECT_TRUE(s.read(c.settings_file) == settings) << "the settings file is untouched";
+    }
+}
+
+// ------------------------------------------------------------ preset queries
+
+TEST(HostileRun, PresetQueriesSayWhatTheyMatchedInUtf8) {
+    const std::string europe = "FM RADIO STATIONS - EUROPE (50 \xC2\xB5s)";
+    const std::string row = "FM Europe preset 0x2017 (50 \xC2\xB5s)";
+    struct Case {
+        const char* query;
+        std::string expected;  // a line of the console
+        int exit_code;
+    };
+    const Case cases[] = {
+        {"gen/no such preset", "No preset matches gen/no such preset", 0},
+        {"no such category/x", "No preset matches no such category/x", 0},
+        {"50 \xC2\xB5s/0x2017", "using preset " + europe + "/" + row, 0},  // typed in UTF-8
+        {"50 us/0x2017", "using preset " + europe + "/" + row, 0},          // typed with u
+        {"50 \xC2\xB5s", "  " + europe + "/" + row, 1},                     // the listing
+        // Matched as it is, so the micro signs read as u do not make it ambiguous.
+        {"us", "  FM RADIO STATIONS - US (75 \xC2\xB5s)/", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        Scene s;
+        s.write("in.wav", tone_wav(0.1));
+        s.write("dsp_vantrel.ini", "");
+        bool hung = false;
+        const RunResult r = s.run({"-p", c.query, "in.wav", "out.wav"}, hung);
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+        bool found = false;
+        for (const std::string& line : lines_of(r.err))
+            found = found || line.rfind(c.expected, 0) == 0;
+        EXPECT_TRUE(found) << r.err;
+        for (std::size_t at = r.err.find('\xB5'); at != std::string::npos;
+             at = r.err.find('\xB5', at + 1)) {
+            EXPECT_TRUE(at > 0 && r.err[at - 1] == '\xC2')
+                << "a single-byte micro sign reached the console at " << at;
+        }
+    }
+}
+
+// ------------------------------------------------------------ quiet runs
+
+TEST(HostileRun, AQuietRunSaysNothing) {
+    struct Case {
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {{"-q", "in.wav", "out.wav"}},
+        {{"in.wav", "out.wav", "--quiet"}},
+        {{"in.wav", "--silent", "out.wav", "-s", "dsp_vantrel.ini"}},
+        {{"-q", "-x", "export.kvs"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        Scene s;
+        s.write("in.wav", tone_wav(0.1));
+        s.write("dsp_vantrel.ini", "");
+        bool hung = false;
+        const RunResult r = s.run(c.args, hung);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::testing
