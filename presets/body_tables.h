@@ -13,6 +13,13 @@ extern const PresetSegment body_27001[97];
 extern const PresetSegment body_27002[100];
 extern const PresetSegment body_27003[100];
 
+// FM 0x2017, 0x4001, 0x4008, 0x4009 and 0x400a.
+extern const PresetSegment body_4009[204];
+extern const PresetSegment body_4008[189];
+extern const PresetSegment body_400a[192];
+extern const PresetSegment body_2017[108];
+extern const PresetSegment body_4001[58];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];

@@ -10,11 +10,11 @@ using namespace body_tables;
 
 // In BodyId order. A body with no segments is not built yet.
 constexpr PresetBody kBodies[] = {
-    {"preset_body_2017_fm", {}, 0},
-    {"preset_body_4001_fm", {}, 0},
-    {"preset_body_4009", {}, 0},
-    {"preset_body_400a", {}, 0},
-    {"preset_body_4008", {}, 0},
+    {"preset_body_2017_fm", body_2017, 0},
+    {"preset_body_4001_fm", body_4001, 0},
+    {"preset_body_4009", body_4009, 0},
+    {"preset_body_400a", body_400a, 0},
+    {"preset_body_4008", body_4008, 0},
     {"preset_body_5003", {}, 0},
     {"preset_body_1007_fm", {}, 0},
     {"preset_body_1008", {}, 0},
