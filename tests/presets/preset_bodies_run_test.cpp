@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -80,13 +81,20 @@ std::map<std::pair<std::string, std::string>, std::string> settings_of(const std
 
 // A value of the export against the value the body gives: numbers as
 // numbers (the export prints curve points with fewer digits than a float
-// carries, so within a part in a million), texts as they stand.
-bool same_value(const std::string& exported, const std::string& given) {
+// carries, so within a part in a million, or at the significant digits
+// given where a value is known only to those), texts as they stand.
+bool same_value(const std::string& exported, const std::string& given, int digits) {
     char* end = nullptr;
     const double want = std::strtod(given.c_str(), &end);
     if (given.empty() || *end != '\0') return exported == given;
     const double got = std::strtod(exported.c_str(), &end);
     if (exported.empty() || *end != '\0') return false;
+    if (digits > 0) {
+        char a[32], b[32];
+        std::snprintf(a, sizeof a, "%.*g", digits, got);
+        std::snprintf(b, sizeof b, "%.*g", digits, want);
+        return std::string(a) == b;
+    }
     return std::fabs(got - want) <= 1e-6 * std::max(1.0, std::fabs(want));
 }
 
@@ -94,6 +102,7 @@ struct Expect {
     const char* section;
     const char* name;
     const char* value;
+    int digits = 0;  // significant digits the value is known to; 0: all
 };
 
 struct RowCase {
@@ -210,6 +219,30 @@ const RowCase kRows[] = {
       {"Singleband Compressor 2", "PEQ 23281 Hz", "0"},
       {"Common", "PER 10 Hz", "0"},
       {"Common", "PER 21252 Hz", "0"}}},
+    {"EUROPE/0x1007",
+     {{"Common", "Pre amplifier", "10"},
+      {"BS412", "Input amplification", "0.31"},
+      {"Post Agc Compressor", "Detection type", "RMS"},
+      {"Multiband Compressor 3", "Number of bands", "7"},
+      {"Multiband Compressor 3", "Center frequency band 7", "15145.609"},
+      {"Multiband Compressor 3", "Band 1 coupling to band 1", "1"},
+      {"Multiband Compressor", "Relative clip position - Band 1", "2.0671854"},
+      {"Multiband Compressor 5", "Release Gate Slowdown band 8", "4060.0046"},
+      {"Multiband Compressor 5", "Band 1 coupling to band 2", "0.06106", 4},
+      {"Dovo Duze", "Enabled 2", "0"},
+      {"Common", "Latency (samples)", "4096"},
+      {"Phase Equalizer", "PEQ 10 Hz", "12.45", 4},
+      {"Phase Equalizer", "PEQ 23281 Hz", "0"},
+      {"Pre Compressor", "PEQ 10 Hz", "-12"},
+      {"Pre Compressor", "PEQ 23281 Hz", "2.694", 4},
+      {"Post Agc Compressor", "PEQ 10 Hz", "2.776", 4},
+      {"Post Agc Compressor", "PEQ 23281 Hz", "-12"},
+      {"Equalizer", "PEQ 10 Hz", "-0.2449", 4},
+      {"Equalizer", "PEQ 23281 Hz", "0.06122", 4},
+      {"Singleband Compressor 2", "PEQ 10 Hz", "-11.76", 4},
+      {"Singleband Compressor 2", "PEQ 23281 Hz", "-12"},
+      {"Common", "PER 10 Hz", "0"},
+      {"Common", "PER 21252 Hz", "0"}}},
 };
 
 void PrintTo(const RowCase& c, std::ostream* os) { *os << c.row; }
@@ -250,7 +283,7 @@ TEST_P(FmPresetRun, TheRowProcessesAndExportsItsBody) {
     for (const Expect& e : c.values) {
         const auto it = settings.find({e.section, e.name});
         ASSERT_NE(it, settings.end()) << e.section << ":" << e.name;
-        EXPECT_TRUE(same_value(it->second, e.value))
+        EXPECT_TRUE(same_value(it->second, e.value, e.digits))
             << e.section << ":" << e.name << " is " << it->second << ", the body gives " << e.value;
     }
 }
@@ -269,7 +302,7 @@ TEST(FmPresetRoundTrip, TheRowAndTheImportOfItsExportSoundAlike) {
     ScratchDir dir;
     ASSERT_FALSE(dir.path().empty());
     spill(dir.file("in.wav"), programme_wav(1.5));
-    for (const char* row : {"US/0x4008"}) {
+    for (const char* row : {"US/0x4008", "US/0x1007"}) {
         SCOPED_TRACE(row);
         EXPECT_EQ(run_vantrel(dir, {"-q", "-p", row, "-x", "row.kvs", "in.wav", "row.wav"}, {}).exit_code, 0);
         EXPECT_EQ(run_vantrel(dir, {"-q", "-s", "row.kvs", "in.wav", "imported.wav"}, {}).exit_code, 0);
