@@ -1,9 +1,9 @@
-// The preset body of FM preset 0x1007 (both FM categories): every setting,
-// curve points included, in body order. Stretches that several bodies set
-// alike are one segment, named by its section (A, B, ... where a body sets a
-// section in more than one stretch) and by the bodies that use it where not
-// all do. Curve points run from 10 Hz (point 0) upwards on the logarithmic
-// scale of the equaliser curves.
+// The preset bodies of FM presets 0x1007 and 0x1008, the same for both FM
+// categories: every setting, curve points included, in body order.
+// Stretches that several bodies set alike are one segment, named by its
+// section (A, B, ... where a body sets a section in more than one stretch)
+// and by the bodies that use it where not all do. Curve points run from
+// 10 Hz (point 0) upwards on the logarithmic scale of the equaliser curves.
 
 #include "presets/body_tables.h"
 
@@ -83,7 +83,7 @@ constexpr float kAgcSideChain_1007_fm[] = {
     3.4693878f, 3.3265307f, 3.2040815f, 3.0816326f, 2.9591837f, 2.8163266f, 2.6938777f, 2.6938777f,
 };
 
-constexpr float kPostAgcSideChain_1007_fm[] = {
+constexpr float kPostAgcSideChain_1007_fm_1008[] = {
     2.7755103f, 2.7755103f, 2.5510204f, 2.5510204f, 2.5510204f, 2.2244897f, 2.2244897f, 2.2244897f,
     1.877551f, 1.877551f, 1.6530612f, 1.6530612f, 1.6530612f, 1.3061224f, 1.3061224f, 0.9795917f,
     0.9795917f, 0.8163265f, 0.8163265f, 0.4897959f, 0.4897959f, 0.1632653f, 0.0f, 0.0f,
@@ -199,7 +199,158 @@ constexpr float kControlledDistortion_1007_fm[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
 };
 
-constexpr PresetStep kFMTransmitter[] = {
+constexpr float kPhaseDelay_1008[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kAgcSideChain_1008[] = {
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -11.816326f, -11.632653f, -11.632653f, -11.244898f, -11.061225f, -10.693877f,
+    -10.693877f, -10.530612f, -10.367347f, -10.204082f, -10.040816f, -9.877551f, -9.714286f, -9.551021f,
+    -9.387755f, -9.22449f, -9.061225f, -8.897959f, -8.734694f, -8.571428f, -8.408163f, -8.244898f,
+    -8.081633f, -7.8163266f, -7.571429f, -7.3061223f, -7.0408163f, -6.7755103f, -6.530612f, -6.265306f,
+    -6.0f, -5.734694f, -5.469388f, -5.2244897f, -4.9591837f, -4.6938777f, -4.428571f, -4.1836734f,
+    -3.918367f, -3.6122448f, -3.3061223f, -3.0204082f, -2.7142856f, -2.4081633f, -2.1020408f, -1.8163265f,
+    -1.5102041f, -1.2040817f, -0.8979592f, -0.6122449f, -0.3061224f, 0.0f, 0.244898f, 0.4897959f,
+    0.7346935f, 0.9387755f, 1.122449f, 1.3265306f, 1.5306122f, 1.7346939f, 1.9183673f, 2.122449f,
+    2.3265307f, 2.5306122f, 2.734694f, 2.9183674f, 3.122449f, 3.3265307f, 3.5306122f, 3.7142856f,
+    3.9183679f, 4.020408f, 4.122449f, 4.2244897f, 4.3265305f, 4.428571f, 4.530612f, 4.6530614f,
+    4.755102f, 4.857143f, 4.9591837f, 5.0612245f, 5.163265f, 5.265306f, 5.265306f, 5.265306f,
+    5.265306f, 5.285714f, 5.3265305f, 5.3469386f, 5.4897957f, 5.632653f, 5.632653f, 5.632653f,
+    5.632653f, 5.632653f, 5.632653f, 5.632653f, 5.632653f, 5.632653f, 5.632653f, 5.632653f,
+    5.5510206f, 5.4693875f, 5.387755f, 5.285714f, 5.2040815f, 5.122449f, 5.0408163f, 4.9387755f,
+    4.857143f, 4.7755103f, 4.6938777f, 4.591837f, 4.5102043f, 4.428571f, 4.3265305f, 4.244898f,
+    4.163265f, 4.020408f, 3.877551f, 3.7346938f, 3.6122448f, 3.4693878f, 3.3265307f, 3.1836734f,
+    3.1836734f, 3.1836734f, 3.1836734f, 3.1836734f, 3.1836734f, 3.3469388f, 3.510204f, 3.6734693f,
+    3.8367348f, 4.0f, 4.142857f, 4.3061223f, 4.4489794f, 4.612245f, 4.755102f, 4.9183674f,
+    5.0612245f, 5.2244897f, 5.367347f, 5.5306125f, 5.6734695f, 5.836735f, 5.979592f, 6.142857f,
+    6.2857146f, 6.387755f, 6.5102043f, 6.612245f, 6.714286f, 6.8163266f, 6.9387755f, 7.0408163f,
+    7.142857f, 7.244898f, 7.3469386f, 7.469388f, 7.571429f, 7.6734695f, 7.7755103f, 7.897959f,
+    7.9999995f, 8.081633f, 8.081633f, 8.081633f, 8.081633f, 8.081633f, 8.040816f, 8.0f,
+    7.9387755f, 7.897959f, 7.857143f, 7.8163266f, 7.7755103f, 7.734694f, 7.6734695f, 7.632653f,
+    7.591836f, 7.530612f, 7.4897957f, 7.4285717f, 0.0f, 7.265306f, 7.1836734f, 7.102041f,
+    7.020408f, 6.9387755f, 6.857143f, 6.7755103f, 6.6938777f, 6.612245f, 6.530612f, 6.4489794f,
+    6.367347f, 6.244898f, 6.142857f, 6.020408f, 5.897959f, 5.7755103f, 5.6734695f, 5.5510206f,
+    5.428571f, 5.3061223f, 5.2040815f, 5.0816326f, 4.9591837f, 4.836735f, 4.734694f, 4.612245f,
+    4.489796f, 4.367347f, 4.2244897f, 4.102041f, 3.9795918f, 3.857143f, 3.7142856f, 3.5918367f,
+    3.4693878f, 3.3265307f, 3.2040815f, 3.0816326f, 2.9591837f, 2.8163266f, 2.6938777f, 2.6938777f,
+};
+
+constexpr float kEqualizer_1008[] = {
+    -0.06122449f, -0.06122449f, -0.06122449f, -0.06122449f, -0.06122449f, -0.040816326f, -0.040816326f, -0.040816326f,
+    -0.040816326f, -0.040816326f, -0.020408163f, -0.020408163f, -0.020408163f, -0.020408163f, -0.020408163f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.020408163f, 0.020408163f, 0.020408163f, 0.020408163f, 0.020408163f,
+    0.040816326f, 0.040816326f, 0.040816326f, 0.040816326f, 0.040816326f, 0.040816326f, 0.06122449f, 0.06122449f,
+    0.06122449f, 0.6122449f, 1.1428572f, 1.6938776f, 2.2448978f, 2.7755103f, 3.3265307f, 3.877551f,
+    4.428571f, 4.9591837f, 5.5102034f, 5.612245f, 5.714286f, 5.8163266f, 5.9183674f, 6.020408f,
+    6.122449f, 6.1836734f, 6.2244897f, 6.285714f, 6.3469386f, 6.408163f, 6.4693875f, 6.5102043f,
+    6.571429f, 6.632653f, 6.6938777f, 6.734694f, 6.7959185f, 6.7959185f, 6.7959185f, 6.7959185f,
+    6.7959185f, 6.6530614f, 6.5306125f, 6.387755f, 6.244898f, 6.102041f, 5.979592f, 5.836735f,
+    5.6938777f, 5.5510206f, 5.428571f, 5.285714f, 5.142857f, 5.0f, 4.877551f, 4.734694f,
+    4.591837f, 4.387755f, 4.163265f, 3.9591837f, 3.7346938f, 3.5306122f, 3.3061225f, 3.1020408f,
+    2.877551f, 2.6734693f, 2.4489796f, 2.2448978f, 2.0204082f, 1.8163265f, 1.5918367f, 1.3877552f,
+    1.1632653f, 1.0816326f, 1.0f, 0.9183673f, 0.85714287f, 0.7755102f, 0.6938776f, 0.6122449f,
+    0.53061223f, 0.4489796f, 0.36734694f, 0.30612245f, 0.2244898f, 0.14285715f, 0.0612249f, 0.0612249f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.08163265f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0612249f, 0.12244898f, 0.1632653f, 0.2244898f, 0.26530612f, 0.3265306f,
+    0.36734694f, 0.42857143f, 0.48979592f, 0.53061223f, 0.59183675f, 0.63265306f, 0.6938776f, 0.7346939f,
+    0.79591835f, 0.8367347f, 0.8979592f, 0.93877554f, 1.0f, 1.0408163f, 1.1020408f, 1.1428572f,
+    1.1836735f, 1.244898f, 1.2857143f, 1.3469387f, 1.3877552f, 1.4489796f, 1.4897959f, 1.5510204f,
+    1.5918367f, 1.6122448f, 1.6326531f, 1.6530607f, 0.0f, 1.6530607f, 1.6734694f, 1.6938776f,
+    1.7142857f, 1.7346939f, 1.7346939f, 1.755102f, 1.7755102f, 1.7959183f, 1.8163265f, 1.8367349f,
+    1.8367349f, 1.8367349f, 1.8367349f, 1.8367349f, 1.8367349f, 1.8367349f, 1.8367349f, 1.8367349f,
+    1.8367349f, 1.7346939f, 1.6326531f, 1.5510204f, 1.4489796f, 1.3469388f, 1.2040817f, 1.0612245f,
+    0.9183673f, 0.75510204f, 0.6122449f, 0.4489796f, 0.30612245f, 0.14285715f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kSinglebandSideChain_1008[] = {
+    -11.755102f, -11.755102f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -11.918367f, -11.918367f, -11.918367f, -12.0f, -12.0f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.836735f, -11.836735f, -11.836735f, -11.836735f, -11.836735f,
+    -11.836735f, -11.755102f, -11.755102f, -11.755102f, -11.755102f, -11.755102f, -11.67347f, -11.67347f,
+    -11.67347f, -11.67347f, -11.67347f, -11.67347f, -11.67347f, -11.67347f, -11.67347f, -11.591837f,
+    -11.591837f, -11.591837f, -11.591837f, -11.591837f, -11.591837f, -11.591837f, -11.428572f, -11.183674f,
+    -11.020409f, -10.77551f, -10.448979f, -10.204082f, -9.959184f, -9.632653f, -9.387755f, -9.142858f,
+    -8.897959f, -8.571428f, -8.32653f, -8.081633f, -7.755102f, -7.5102043f, -7.265306f, -6.9387755f,
+    -6.693878f, -6.4489794f, -6.2040815f, -6.0408163f, -5.7959185f, -5.5510206f, -5.3061223f, -5.0612245f,
+    -4.8163266f, -4.6530614f, -4.408163f, -4.163265f, -3.9183674f, -3.6734693f, -3.510204f, -3.265306f,
+    -3.0204077f, -2.9387755f, -2.7755103f, -2.6938777f, -2.5306122f, -2.4489796f, -2.2857144f, -2.2040815f,
+    -2.0408163f, -1.9591837f, -1.877551f, -1.7142857f, -1.6326531f, -1.4693878f, -1.3877552f, -1.2244898f,
+    -1.1428571f, -1.0612245f, -0.8979592f, -0.8163265f, -0.6530612f, -0.5714286f, -0.4081633f, -0.3265306f,
+    -0.1632653f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f,
+    -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.1632653f, -0.3265306f, -0.4081633f, -0.5714286f,
+    -0.6530612f, -0.8163265f, -0.8979592f, -1.0612245f, -1.1428571f, -1.3061224f, -1.3877552f, -1.5510204f,
+    -1.6326528f, -1.7142857f, -1.877551f, -1.9591837f, -2.0408163f, -2.2040815f, -2.2857144f, -2.367347f,
+    -2.4489796f, -2.6122448f, -2.6938777f, -2.7755103f, -2.9387755f, -3.0204082f, -3.1020408f, -3.265306f,
+    -3.346939f, -3.4285715f, -3.5918367f, -3.6734693f, -3.755102f, -3.8367348f, -4.0f, -4.0816326f,
+    -4.163265f, -4.244898f, -4.408163f, -4.4897957f, -4.571429f, -4.6530614f, -4.8163266f, -4.897959f,
+    -4.979592f, -5.0612245f, -5.2244897f, -5.3061223f, -5.469388f, -5.5510206f, -5.714286f, -5.7959185f,
+    -5.877551f, -6.0408163f, -6.122449f, -6.285714f, -6.367347f, -6.530612f, -6.612245f, -6.7755103f,
+    -6.8571424f, -6.9387755f, -7.102041f, -7.183674f, 0.0f, -7.4285717f, -7.5102043f, -7.591837f,
+    -7.6734695f, -7.755102f, -7.836735f, -8.0f, -8.081633f, -8.163265f, -8.244898f, -8.32653f,
+    -8.408163f, -8.408163f, -8.408163f, -8.489796f, -8.571428f, -8.653061f, -8.734694f, -8.816326f,
+    -8.979591f, -9.061225f, -9.142858f, -9.22449f, -9.306123f, -9.469388f, -9.551021f, -9.632653f,
+    -9.714286f, -9.877551f, -10.040816f, -10.204082f, -10.285714f, -10.448979f, -10.612245f, -10.77551f,
+    -10.938775f, -11.102041f, -11.265306f, -11.428572f, -11.510204f, -11.67347f, -11.836735f, -12.0f,
+};
+
+constexpr float kControlledDistortion_1008[] = {
+    11.729323f, 11.729323f, 11.684211f, 11.684211f, 11.639098f, 11.639098f, 11.593985f, 11.548872f,
+    11.548872f, 11.503759f, 11.458647f, 11.413534f, 11.368421f, 11.278195f, 11.233083f, 11.142858f,
+    11.097744f, 11.007519f, 10.87218f, 10.781955f, 10.69173f, 10.601503f, 10.466166f, 10.37594f,
+    10.240602f, 10.105263f, 9.969925f, 9.789474f, 9.654136f, 9.428572f, 9.157895f, 8.932331f,
+    8.661654f, 8.390978f, 8.1203f, 7.849624f, 7.5789475f, 7.263158f, 6.992481f, 6.6766915f,
+    6.3609023f, 5.9097743f, 5.458647f, 5.007519f, 4.556391f, 3.8796992f, 3.2030075f, 2.5263157f,
+    1.849624f, 1.443609f, 1.0375943f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr PresetStep kFMTransmitterA_1007_fm[] = {
     flag(109, 1),                       // FmEnab
     flag(2860, 1),                      // FmLowPEn
     number(2861, 1.55e4f),              // FmLowP
@@ -207,9 +358,12 @@ constexpr PresetStep kFMTransmitter[] = {
     text(111, "50"),                    // FmPreTm
 };
 
-constexpr PresetStep kBS412A[] = {
+constexpr PresetStep kBS412A_1007_fm[] = {
     flag(422, 0),                       // B412On
     number(424, 1.0f),                  // B412Amp
+};
+
+constexpr PresetStep kBS412B[] = {
     number(425, 0.0f),                  // B412Tar
     number(454, 75.0f),                 // B412Dev
     number(426, 2.75f),                 // B412Dyn
@@ -221,14 +375,20 @@ constexpr PresetStep kSinglebandCompressorA[] = {
     number(452, 1.5f),                  // 412RPA
 };
 
-constexpr PresetStep kBS412B[] = {
+constexpr PresetStep kBS412C[] = {
     number(430, 3.0f),                  // B412Dow
     number(427, 1.0f),                  // B412DeE
     number(428, 1.0f),                  // B412DeB
     number(429, 0.0f),                  // B412DeBP
     number(453, 0.15f),                 // B412Head
     flag(2151, 1),                      // COMPOS
+};
+
+constexpr PresetStep kBS412D_1007_fm[] = {
     number(2160, 1.0f),                 // LdValCom
+};
+
+constexpr PresetStep kBS412E[] = {
     number(2161, 15.0f),                // LdQualCo
     flag(2169, 0),                      // COMPLimP
     number(2170, 1.2f),                 // COMPLimV
@@ -293,17 +453,20 @@ constexpr PresetStep kDequantizer[] = {
     text(3802, "All"),                  // DqSizes
 };
 
-constexpr PresetStep kDelossifier[] = {
+constexpr PresetStep kDelossifierA_1007_fm[] = {
     flag(2782, 0),                      // DLPrEnab
     flag(2783, 0),                      // DLPrDiff
     number(2784, 2.0f),                 // DLPrEff
     flag(2785, 0),                      // DLPrTEST
 };
 
-constexpr PresetStep kNoiseGate[] = {
+constexpr PresetStep kNoiseGateA_1007_fm[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
     number(13, 0.072215624f),           // NoisLevl
+};
+
+constexpr PresetStep kNoiseGateB[] = {
     number(218, 1.0870092f),            // NoisLvl%d
     number(219, 1.3624573f),            // NoisLvl%d
     number(220, 1.6113403f),            // NoisLvl%d
@@ -325,14 +488,20 @@ constexpr PresetStep kFMHiss[] = {
 
 constexpr PresetStep kCommonA[] = {
     number(6, 1e1f),                    // MainPreA
+};
+
+constexpr PresetStep kCommonB_1007_fm[] = {
     number(7, 0.95f),                   // MainPosA
     flag(540, 1),                       // MainPosL
 };
 
-constexpr PresetStep kZadozerEdovovuz2[] = {
+constexpr PresetStep kZadozerEdovovuz2A_1007_fm[] = {
     flag(2176, 0),                      // Mb3Enab
     flag(2177, 0),                      // NDDiff
     number(2517, 0.49990827f),          // XpMultTt
+};
+
+constexpr PresetStep kZadozerEdovovuz2B[] = {
     number(2178, 7.0f),                 // Mb3Bands
     number(2179, 0.0f),                 // Mb3Coup
     number(2180, 0.6f),                 // Mb3LoLo
@@ -564,8 +733,11 @@ constexpr PresetStep kZadozerEdovovuz2[] = {
     number(2659, 3.0f),                 // NDPkBP
 };
 
-constexpr PresetStep kPhaseRotator[] = {
+constexpr PresetStep kPhaseRotatorA[] = {
     flag(257, 1),                       // PrEnable
+};
+
+constexpr PresetStep kPhaseRotatorB_1007_fm[] = {
     flag(2455, 0),                      // PrEarly
     number(258, 7e2f),                  // PrFrq
     number(259, 1.4e3f),                // PrSpd
@@ -575,14 +747,14 @@ constexpr PresetStep kPhaseRotator[] = {
     number(333, 32.0f),                 // MbIAhead
 };
 
-constexpr PresetStep kPhaseEqualizer[] = {
+constexpr PresetStep kPhaseEqualizerA_1007_fm[] = {
     flag(1894, 1),                      // PhEqOn
     number(3016, 1.0f),                 // PhLookA
     number(3018, 0.5f),                 // PhLookA
     curve(1895, kPhaseDelay_1007_fm),   // PhEqPeq
 };
 
-constexpr PresetStep kPreCompressor[] = {
+constexpr PresetStep kPreCompressorA[] = {
     flag(25, 1),                        // AgEnable
     number(27, 29354.4f),               // AgTarget
     flag(2608, 0),                      // AgMatrix
@@ -600,7 +772,13 @@ constexpr PresetStep kPreCompressor[] = {
     number(350, 0.6f),                  // AgStart
     number(338, 0.0f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
+};
+
+constexpr PresetStep kPreCompressorB_1007_fm[] = {
     number(29, 6.907e-6f),              // AgUp_B%02d
+};
+
+constexpr PresetStep kPreCompressorC[] = {
     number(31, 0.00018241f),            // AgDn_B%02d
     number(256, 5.0f),                  // AgRmPA1
     number(30, 1.5783e-5f),             // AgUp_B%02d
@@ -615,6 +793,9 @@ constexpr PresetStep kPreCompressor[] = {
     number(291, 0.5f),                  // AgBasLcS
     number(271, 0.33f),                 // AgReVHi
     flag(1547, 1),                      // AgPeqOn
+};
+
+constexpr PresetStep kPreCompressorD_1007_fm[] = {
     curve(1548, kAgcSideChain_1007_fm), // AgPEQ
     flag(2728, 0),                      // AgSepBOn
     flag(2745, 0),                      // AgSepBDf
@@ -694,10 +875,10 @@ constexpr PresetStep kPostAgcCompressor[] = {
     number(2615, 1.6e2f),               // PACPkBS
     number(2616, 3.0f),                 // PACPkBP
     flag(1274, 1),                      // PACPeqOn
-    curve(1275, kPostAgcSideChain_1007_fm),  // PACPEQ
+    curve(1275, kPostAgcSideChain_1007_fm_1008),  // PACPEQ
 };
 
-constexpr PresetStep kStereo[] = {
+constexpr PresetStep kStereoA[] = {
     flag(14, 1),                        // StEnable
     flag(225, 1),                       // StAzimEn
     number(17, 66.0f),                  // StAzLim
@@ -705,8 +886,14 @@ constexpr PresetStep kStereo[] = {
     flag(227, 1),                       // StBoosEn
     flag(242, 0),                       // StBoRevb
     flag(231, 0),                       // StBoAbov
+};
+
+constexpr PresetStep kStereoB_1007_fm[] = {
     number(228, 1.2f),                  // StBoStr
     number(229, 1.3f),                  // StBoMxIn
+};
+
+constexpr PresetStep kStereoC[] = {
     number(230, 1.0f),                  // StBoMxIn
     flag(226, 0),                       // StImagEn
     flag(15, 0),                        // StImDiff
@@ -719,13 +906,19 @@ constexpr PresetStep kStereo[] = {
     number(24, 0.0f),                   // StImStSt
 };
 
-constexpr PresetStep kStereoDelay[] = {
+constexpr PresetStep kStereoDelayA[] = {
     flag(2800, 1),                      // StDlOn
     flag(2801, 0),                      // StDlDiff
     number(2803, 1.0f),                 // StDlLvl
     number(2802, 1e1f),                 // StDlChan
+};
+
+constexpr PresetStep kStereoDelayB_1007_fm[] = {
     number(2804, 0.33f),                // StDlMax
     number(2805, 0.66f),                // StDlMaxZ
+};
+
+constexpr PresetStep kStereoDelayC[] = {
     number(2806, 0.02f),                // StDlMinZ
     number(2813, 36.0f),                // StDlHipS
     number(2814, 2.5e2f),               // StDlHipE
@@ -755,12 +948,15 @@ constexpr PresetStep kChannelDelay[] = {
     number(97, 0.0f),                   // StAzChan
 };
 
-constexpr PresetStep kEqualizer[] = {
+constexpr PresetStep kEqualizerA[] = {
     flag(1003, 1),                      // EqOn
+};
+
+constexpr PresetStep kEqualizerB_1007_fm[] = {
     curve(1004, kEqualizer_1007_fm),    // EqPeq
 };
 
-constexpr PresetStep kMultibandCompressor3[] = {
+constexpr PresetStep kMultibandCompressor3A_1007_fm[] = {
     flag(828, 1),                       // Mb3Enab
     text(3181, "New"),                  // Mb34
     number(1890, 1.0f),                 // Mb3Dens
@@ -769,6 +965,9 @@ constexpr PresetStep kMultibandCompressor3[] = {
     number(831, 0.14f),                 // Mb3Amp
     number(1804, 1.0f),                 // Mb3AttM
     number(1805, 2.4989555f),           // Mb3RelM
+};
+
+constexpr PresetStep kMultibandCompressor3B[] = {
     number(1882, 2.1657064f),           // Mb3ReHM
     flag(1893, 0),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
@@ -780,6 +979,9 @@ constexpr PresetStep kMultibandCompressor3[] = {
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 512.0f),               // Mb4GatW
     number(1879, 0.0f),                 // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3C_1007_fm[] = {
     flag(3015, 1),                      // Mb3CoDo
     number(1880, 0.71f),                // Mb3LoLo
     number(1881, 0.71f),                // Mb3LoHi
@@ -826,6 +1028,9 @@ constexpr PresetStep kMultibandCompressor3[] = {
     number(840, 1.8e4f),                // Mb3Frq%02d
     number(910, 1e3f),                  // Si2Rat
     number(920, 1.4956e-5f),            // Si2Dwn
+};
+
+constexpr PresetStep kMultibandCompressor3D[] = {
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
     number(841, 2.1e4f),                // Mb3Frq%02d
@@ -833,6 +1038,9 @@ constexpr PresetStep kMultibandCompressor3[] = {
     number(921, 8.1278e-5f),            // Si2Dwn
     number(931, 0.001f),                // Si2Ups
     number(941, 0.0f),                  // Si2Brak
+};
+
+constexpr PresetStep kMultibandCompressor3E_1007_fm[] = {
     number(893, 20509.332f),            // Mb3Thre
     number(943, 0.0f),                  // Si2Knee
     number(953, 512.0f),                // Mb3Gat
@@ -882,18 +1090,27 @@ constexpr PresetStep kMultibandCompressor3[] = {
     flag(3653, 0),                      // M4LBC
     number(2709, 0.001f),               // Mb3LimRl
     number(869, 1.14f),                 // Mb3AmpO
+};
+
+constexpr PresetStep kMultibandCompressor3F[] = {
     number(950, 0.0f),                  // Si2Knee
     number(960, 3.8565624f),            // Mb3Gat
     number(970, 8192.0f),               // Mb3Lim
     flag(3654, 0),                      // M4LBC
     number(2710, 7e1f),                 // Mb3LimRl
     number(870, 0.99f),                 // Mb3AmpO
+};
+
+constexpr PresetStep kMultibandCompressor3G[] = {
     number(951, 0.0f),                  // Si2Knee
     number(961, 0.52177197f),           // Mb3Gat
     number(971, 8192.0f),               // Mb3Lim
     flag(3655, 0),                      // M4LBC
     number(2711, 7e1f),                 // Mb3LimRl
     number(871, 1.0f),                  // Mb3AmpO
+};
+
+constexpr PresetStep kMultibandCompressor3H_1007_fm[] = {
     number(2460, 3.5f),                 // MbAtGa
     number(2470, 0.85f),                // MbRlGa
     number(2495, 2.0f),                 // Si2UpTr
@@ -922,6 +1139,9 @@ constexpr PresetStep kMultibandCompressor3[] = {
     number(2476, 0.6f),                 // MbRlGa
     number(2501, 1.45f),                // Si2UpTr
     number(2724, 0.24f),                // MB3Spri
+};
+
+constexpr PresetStep kMultibandCompressor3I[] = {
     number(2467, 4.0f),                 // MbAtGa
     number(2477, 1.0f),                 // MbRlGa
     number(2502, 0.0f),                 // Si2UpTr
@@ -1092,6 +1312,9 @@ constexpr PresetStep kMultibandCompressor3[] = {
     number(3644, 0.0f),                 // M4GStp
     number(3635, 4.0f),                 // M4GSpd
     number(3645, 0.0f),                 // M4GStp
+};
+
+constexpr PresetStep kMultibandCompressor3J_1007_fm[] = {
     number(3726, 1.0f),                 // Mb4Dens
     number(3727, 1.0f),                 // Mb4Dens
     number(3728, 1.0f),                 // Mb4Dens
@@ -1099,6 +1322,9 @@ constexpr PresetStep kMultibandCompressor3[] = {
     number(3730, 1.0f),                 // Mb4Dens
     number(3731, 1.0f),                 // Mb4Dens
     number(3732, 1.0f),                 // Mb4Dens
+};
+
+constexpr PresetStep kMultibandCompressor3K[] = {
     number(3733, 1.0f),                 // Mb4Dens
     number(3734, 1.0f),                 // Mb4Dens
     number(3597, 4.0f),                 // M4LTIME
@@ -1147,6 +1373,9 @@ constexpr PresetStep kMultibandCompressor3[] = {
     number(3179, 0.0f),                 // M4Ahead
     number(3169, 2e2f),                 // M4LPFS
     number(993, 5.0f),                  // Mb3Steep
+};
+
+constexpr PresetStep kMultibandCompressor3L_1007_fm[] = {
     number(2771, 0.65f),                // Mb3FlatV
     number(984, 3.0f),                  // Mb3Steep
     number(994, 19.0f),                 // Mb3Steep
@@ -1164,6 +1393,9 @@ constexpr PresetStep kMultibandCompressor3[] = {
     number(998, 38.0f),                 // Mb3Steep
     number(2776, 0.75f),                // Mb3FlatV
     number(989, 18.0f),                 // Mb3Steep
+};
+
+constexpr PresetStep kMultibandCompressor3M[] = {
     number(999, 23.0f),                 // Mb3Steep
     number(2777, 1.0f),                 // Mb3FlatV
     number(990, 27.0f),                 // Mb3Steep
@@ -1282,6 +1514,9 @@ constexpr PresetStep kMultibandCompressor3[] = {
     number(2508, 0.01f),                // Mb3LimD
     number(855, 0.3f),                  // Mb3ChSe
     text(875, "Peak"),                  // Mb3Dete
+};
+
+constexpr PresetStep kMultibandCompressor3N_1007_fm[] = {
     number(885, 0.65f),                 // Mb3FB
     number(1869, 0.9f),                 // Mb3Look
     number(2509, 0.026f),               // Mb3LimD
@@ -1293,6 +1528,9 @@ constexpr PresetStep kMultibandCompressor3[] = {
     number(857, 0.3f),                  // Mb3ChSe
     text(877, "Peak"),                  // Mb3Dete
     number(887, 0.64f),                 // Mb3FB
+};
+
+constexpr PresetStep kMultibandCompressor3O[] = {
     number(1871, 1.5f),                 // Mb3Look
     number(2511, 0.04f),                // Mb3LimD
     number(858, 0.3f),                  // Mb3ChSe
@@ -1435,12 +1673,18 @@ constexpr PresetStep kMultibandCompressor[] = {
     number(74, 1.7173886f),             // MbClpB%02d
 };
 
-constexpr PresetStep kMultibandCompressor5[] = {
+constexpr PresetStep kMultibandCompressor5A[] = {
     flag(3182, 1),                      // Mb5Enab
+};
+
+constexpr PresetStep kMultibandCompressor5B_1007_fm[] = {
     number(3183, 1.0f),                 // Mb5Dens
     number(3184, 1.0f),                 // Mb5Aggr
     number(3185, 1.0f),                 // Mb5Drive
     number(3186, 1.0f),                 // Mb5Amp
+};
+
+constexpr PresetStep kMultibandCompressor5C[] = {
     number(3187, 1.0f),                 // Mb5AttM
     number(3188, 1.0f),                 // Mb5RelM
     flag(3191, 0),                      // Mb5HiMed
@@ -1610,10 +1854,16 @@ constexpr PresetStep kMultibandCompressor5[] = {
     number(3683, 0.0f),                 // M4GSlw
     number(3664, 4.0f),                 // M4GSpd
     number(3674, 0.0f),                 // M4GStp
+};
+
+constexpr PresetStep kMultibandCompressor5D_1007_fm[] = {
     number(3684, 4060.0046f),           // M4GSlw
     number(3665, 4.0f),                 // M4GSpd
     number(3675, 0.0f),                 // M4GStp
     number(3685, 3199.6797f),           // M4GSlw
+};
+
+constexpr PresetStep kMultibandCompressor5E[] = {
     number(3736, 1.0f),                 // Mb5Dens
     number(3327, 8192.0f),              // Mb5Thre
     number(3337, 1.0f),                 // Si2Knee
@@ -1775,6 +2025,9 @@ constexpr PresetStep kMultibandCompressor5[] = {
     number(3445, 32.0f),                // Mb5Steep
     number(3465, 0.75f),                // Mb5FlatV
     number(3467, 1.0f),                 // Mb5Coup
+};
+
+constexpr PresetStep kMultibandCompressor5F_1007_fm[] = {
     number(3468, 0.061055545f),         // Mb5Coup
     number(3469, 0.017820166f),         // Mb5Coup
     number(3470, 0.005023544f),         // Mb5Coup
@@ -1846,6 +2099,9 @@ constexpr PresetStep kMultibandCompressor5[] = {
     number(3530, 0.006623714f),         // Mb5Coup
     number(3531, 0.023479704f),         // Mb5Coup
     number(3532, 0.08258228f),          // Mb5Coup
+};
+
+constexpr PresetStep kMultibandCompressor5G[] = {
     number(3533, 1.0f),                 // Mb5Coup
     number(3534, 0.0f),                 // Mb5Coup
     number(3535, 0.0f),                 // Mb5Coup
@@ -1875,8 +2131,11 @@ constexpr PresetStep kMultibandCompressor5[] = {
     flag(3585, 1),                      // Mb5CoupN
 };
 
-constexpr PresetStep kOutputFilter[] = {
+constexpr PresetStep kOutputFilterA[] = {
     flag(98, 1),                        // BpEnable
+};
+
+constexpr PresetStep kOutputFilterB_1007_fm[] = {
     number(100, 21.0f),                 // BpHigFrq
     text(243, "Yes"),                   // BpPlMode
     text(379, "6"),                     // BpPlOrd
@@ -1886,7 +2145,7 @@ constexpr PresetStep kOutputFilter[] = {
     flag(1884, 1),                      // BbLowPre
 };
 
-constexpr PresetStep kBassBoost[] = {
+constexpr PresetStep kBassBoostA_1007_fm[] = {
     flag(244, 0),                       // BbEnable
     flag(245, 0),                       // BbDiff
     number(2857, 0.5f),                 // BbDrive
@@ -1900,7 +2159,7 @@ constexpr PresetStep kBassBoost[] = {
     flag(253, 0),                       // BbPreLou
 };
 
-constexpr PresetStep kSinglebandCompressor2[] = {
+constexpr PresetStep kSinglebandCompressor2A_1007_fm[] = {
     flag(549, 0),                       // Si2Enab
     flag(550, 0),                       // Si2Diff
     text(3699, "New"),                  // Sb12
@@ -1909,6 +2168,9 @@ constexpr PresetStep kSinglebandCompressor2[] = {
     number(551, 1.0f),                  // Si2Amp
     number(823, 1.0f),                  // Si2AmpO
     number(552, 18575.922f),            // Si2Thre
+};
+
+constexpr PresetStep kSinglebandCompressor2B[] = {
     number(557, 0.0f),                  // Si2Knee
     number(555, 4.0f),                  // Si2Dwn
     number(3022, 5e1f),                 // S3AThres
@@ -1916,6 +2178,9 @@ constexpr PresetStep kSinglebandCompressor2[] = {
     number(3020, 1.0f),                 // S3NSlowA
     number(3021, 0.1f),                 // S3ASlow
     number(3037, 0.05f),                // S3ATSpd
+};
+
+constexpr PresetStep kSinglebandCompressor2C_1007_fm[] = {
     number(2458, 1.4f),                 // Si2AtGa
     number(558, 2097152.0f),            // Si2Lim
     number(3698, 4.0f),                 // S3LTIME
@@ -1923,16 +2188,25 @@ constexpr PresetStep kSinglebandCompressor2[] = {
     number(2702, 7e1f),                 // Si2LimRl
     flag(3706, 0),                      // S3LBC
     number(554, 198.7589f),             // Si2Ups
+};
+
+constexpr PresetStep kSinglebandCompressor2D[] = {
     number(3025, 5e1f),                 // S3RThres
     flag(3789, 1),                      // S3NSlAuR
     number(3023, 1.0f),                 // S3NSlowR
     number(3024, 0.0f),                 // S3RSlow
     number(3038, 0.025f),               // S3RTSpd
     number(3026, 0.0f),                 // S3RNonL
+};
+
+constexpr PresetStep kSinglebandCompressor2E_1007_fm[] = {
     number(824, 0.0f),                  // Si2Brak
     number(2459, 0.8f),                 // Si2RlGa
     number(2494, 0.0f),                 // Si2UpTr
     number(2717, 0.14f),                // Si2Spri
+};
+
+constexpr PresetStep kSinglebandCompressor2F[] = {
     number(3703, 4.0f),                 // Si2GSpd
     number(3704, 0.0f),                 // Si2GStp
     number(556, 0.1f),                  // Si2Gat
@@ -1958,6 +2232,9 @@ constexpr PresetStep kSinglebandCompressor2[] = {
     number(2619, 1.6e2f),               // Si2PkBS
     number(2620, 3.0f),                 // Si2PkBP
     flag(564, 1),                       // Si2PeqOn
+};
+
+constexpr PresetStep kSinglebandCompressor2G_1007_fm[] = {
     curve(565, kSinglebandSideChain_1007_fm),  // Si2PEQ
 };
 
@@ -1975,12 +2252,15 @@ constexpr PresetStep kSinglebandCompressorB[] = {
     number(289, 1.5f),                  // SiRmPA1
 };
 
-constexpr PresetStep kCommonB[] = {
+constexpr PresetStep kCommonC[] = {
     flag(10, 1),                        // HaEnab
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimization[] = {
+constexpr PresetStep kLossyCompressionOutputOptimizationA[] = {
     flag(278, 1),                       // LoEnab
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationB_1007_fm[] = {
     number(279, 15.0f),                 // LoTime
 };
 
@@ -1993,8 +2273,11 @@ constexpr PresetStep kFinalLimiter[] = {
     number(205, 1.75f),                 // FiLiPrAm
 };
 
-constexpr PresetStep kCommonC[] = {
+constexpr PresetStep kCommonD[] = {
     flag(539, 1),                       // LdEnab
+};
+
+constexpr PresetStep kCommonE_1007_fm[] = {
     number(8, 0.8f),                    // LdVal
     flag(349, 1),                       // OvEnab
     flag(2833, 1),                      // LdPreOn
@@ -2009,13 +2292,22 @@ constexpr PresetStep kCommonC[] = {
     flag(2839, 0),                      // LdPreAB
     number(441, 0.51f),                 // LdBsShSt
     number(442, 1.6e2f),                // LdBsShFr
+};
+
+constexpr PresetStep kCommonF[] = {
     number(2845, 1.0f),                 // LdBsShBa
     flag(262, 0),                       // LdBsDc
     flag(212, 0),                       // LdBsPrEn
     flag(213, 0),                       // LdBsPr2S
     number(214, 2e2f),                  // LdBsFilt
     number(215, 1e2f),                  // LdBsShap
+};
+
+constexpr PresetStep kCommonG_1007_fm[] = {
     number(419, 131072.0f),             // LdHiDees
+};
+
+constexpr PresetStep kCommonH[] = {
     number(468, 0.25f),                 // LdHiDeSl
     flag(3036, 1),                      // LdSmallF
     flag(436, 1),                       // LdGapAlw
@@ -2028,6 +2320,9 @@ constexpr PresetStep kCommonC[] = {
     number(280, 0.1f),                  // LdRefl
     flag(420, 1),                       // LdBsEnab
     flag(2858, 0),                      // LdProDIF
+};
+
+constexpr PresetStep kCommonI_1007_fm[] = {
     number(3001, 1.2f),                 // LdBsSlop
     flag(3002, 1),                      // LdVoice
     number(545, 0.005f),                // LdBsDely
@@ -2050,6 +2345,9 @@ constexpr PresetStep kCommonC[] = {
     number(410, 4.0f),                  // LdBsClSt
     number(443, 0.05f),                 // LdHiPrio
     number(465, 1.0f),                  // LdAirSho
+};
+
+constexpr PresetStep kCommonJ[] = {
     number(466, 0.0f),                  // LdAirLon
     number(467, 0.5f),                  // LdAirSen
     number(445, 0.2f),                  // LdTimeSh
@@ -2057,6 +2355,9 @@ constexpr PresetStep kCommonC[] = {
     number(312, 0.0f),                  // LdDisBs
     number(292, 0.0f),                  // LdDisMi
     number(411, 0.0f),                  // LdDisHi
+};
+
+constexpr PresetStep kCommonK_1007_fm[] = {
     flag(548, 1),                       // LdDisPr
     flag(2518, 0),                      // LdDisHi
     flag(2584, 0),                      // LdDisCo
@@ -2064,6 +2365,9 @@ constexpr PresetStep kCommonC[] = {
     number(2586, 15.0f),                // LdDisCS
     number(2587, 3.5f),                 // LdDisCT
     curve(2520, kControlledDistortion_1007_fm),  // ClPEQ
+};
+
+constexpr PresetStep kCommonL[] = {
     flag(434, 1),                       // LdDivezo
     number(435, 0.91f),                 // LdStokLv
     number(2164, 1.0f),                 // StokLoos
@@ -2072,12 +2376,18 @@ constexpr PresetStep kCommonC[] = {
     number(2590, 2.0f),                 // LdStokAQ
 };
 
-constexpr PresetStep kDovoDuze[] = {
+constexpr PresetStep kDovoDuzeA[] = {
     flag(3915, 1),                      // BiyfOn12
     text(3940, "Before Multibands"),    // BiyfBefM
     number(3950, 0.75f),                // BiyfHPF
     flag(3916, 1),                      // BiyfOn
+};
+
+constexpr PresetStep kDovoDuzeB_1007_fm[] = {
     number(3918, 0.88f),                // BiyfVol
+};
+
+constexpr PresetStep kDovoDuzeC[] = {
     number(3920, 56.0f),                // BiyfLPF
     number(3922, 6.0f),                 // BiyfLPPF
     number(3921, 42.0f),                // BiyfLPDP
@@ -2088,15 +2398,542 @@ constexpr PresetStep kDovoDuze[] = {
     flag(3926, 0),                      // Biy2On
 };
 
+constexpr PresetStep kFMTransmitterB_1008[] = {
+    flag(109, 1),                       // FmEnab
+    flag(2860, 1),                      // FmLowPEn
+    number(2861, 1.56e4f),              // FmLowP
+    flag(110, 1),                       // FmPreOn
+    text(111, "50"),                    // FmPreTm
+};
+
+constexpr PresetStep kBS412F_1008[] = {
+    flag(422, 0),                       // B412On
+    number(424, 0.47f),                 // B412Amp
+};
+
+constexpr PresetStep kBS412G_1008[] = {
+    number(2160, 1.2f),                 // LdValCom
+};
+
+constexpr PresetStep kDelossifierB_1008[] = {
+    flag(2782, 1),                      // DLPrEnab
+    flag(2783, 0),                      // DLPrDiff
+    number(2784, 2.0f),                 // DLPrEff
+    flag(2785, 0),                      // DLPrTEST
+};
+
+constexpr PresetStep kNoiseGateC_1008[] = {
+    flag(11, 1),                        // NoisEnab
+    flag(12, 0),                        // NoisDiff
+    number(13, 0.018053332f),           // NoisLevl
+};
+
+constexpr PresetStep kCommonM_1008[] = {
+    number(7, 1.0f),                    // MainPosA
+    flag(540, 1),                       // MainPosL
+};
+
+constexpr PresetStep kZadozerEdovovuz2C_1008[] = {
+    flag(2176, 1),                      // Mb3Enab
+    flag(2177, 0),                      // NDDiff
+    number(2517, 0.50190914f),          // XpMultTt
+};
+
+constexpr PresetStep kPhaseRotatorC_1008[] = {
+    flag(2455, 1),                      // PrEarly
+    number(258, 1.7e2f),                // PrFrq
+    number(259, 4e2f),                  // PrSpd
+    number(260, 1.6f),                  // PrRot
+    number(261, 0.991f),                // PrSmoot
+    number(332, 128.0f),                // MbIBack
+    number(333, 32.0f),                 // MbIAhead
+};
+
+constexpr PresetStep kPhaseEqualizerB_1008[] = {
+    flag(1894, 0),                      // PhEqOn
+    number(3016, 1.0f),                 // PhLookA
+    number(3018, 0.5f),                 // PhLookA
+    curve(1895, kPhaseDelay_1008),      // PhEqPeq
+};
+
+constexpr PresetStep kPreCompressorE_1008[] = {
+    number(29, 6.229e-6f),              // AgUp_B%02d
+};
+
+constexpr PresetStep kPreCompressorF_1008[] = {
+    curve(1548, kAgcSideChain_1008),    // AgPEQ
+    flag(2728, 1),                      // AgSepBOn
+    flag(2745, 0),                      // AgSepBDf
+    number(2747, 0.59f),                // AgSepOff
+    number(2731, 1.5f),                 // AgSepBXL
+    number(2729, 75.0f),                // AgSepBFr
+    number(2730, 4.0f),                 // AgSepBFS
+    number(2754, 1e1f),                 // AgSepBIR
+    flag(2748, 1),                      // AHSepHOn
+    number(2749, 2.78f),                // AHSepOff
+    number(2750, 1.2f),                 // AHSepHXL
+    number(2751, 8121.0f),              // AHSepHFr
+    number(2752, 2e1f),                 // AHSepHFS
+    number(2753, 1e1f),                 // AgSepHIR
+};
+
+constexpr PresetStep kStereoD_1008[] = {
+    number(228, 1.0f),                  // StBoStr
+    number(229, 1.25f),                 // StBoMxIn
+};
+
+constexpr PresetStep kStereoDelayD_1008[] = {
+    number(2804, 0.4f),                 // StDlMax
+    number(2805, 0.8f),                 // StDlMaxZ
+};
+
+constexpr PresetStep kEqualizerC_1008[] = {
+    curve(1004, kEqualizer_1008),       // EqPeq
+};
+
+constexpr PresetStep kMultibandCompressor3P_1008[] = {
+    flag(828, 1),                       // Mb3Enab
+    text(3181, "New"),                  // Mb34
+    number(1890, 0.89154035f),          // Mb3Dens
+    number(1891, 1.0f),                 // Mb3Aggr
+    number(830, 20.547932f),            // Mb3Drive
+    number(831, 0.1f),                  // Mb3Amp
+    number(1804, 1.2987648f),           // Mb3AttM
+    number(1805, 2.598417f),            // Mb3RelM
+};
+
+constexpr PresetStep kMultibandCompressor3Q_1008[] = {
+    flag(3015, 0),                      // Mb3CoDo
+    number(1880, 0.71f),                // Mb3LoLo
+    number(1881, 0.71f),                // Mb3LoHi
+    flag(3019, 0),                      // Mb3NonLi
+    number(3011, 0.0f),                 // Mb3L1_0
+    number(3012, 0.0f),                 // Mb3L2_1
+    number(3013, 0.0f),                 // Mb3LN2N1
+    number(3014, 0.0f),                 // Mb3LN1N
+    number(833, 64.69634f),             // Mb3Frq%02d
+    number(903, 18.035458f),            // Si2Rat
+    number(913, 335.87912f),            // Si2Dwn
+    number(923, 490.50894f),            // Si2Ups
+    number(933, 0.0f),                  // Si2Brak
+    number(834, 82.505356f),            // Mb3Frq%02d
+    number(904, 8.499523f),             // Si2Rat
+    number(914, 95.01531f),             // Si2Dwn
+    number(924, 304.99405f),            // Si2Ups
+    number(934, 0.0f),                  // Si2Brak
+    number(835, 218.6714f),             // Mb3Frq%02d
+    number(905, 8.487795f),             // Si2Rat
+    number(915, 111.458244f),           // Si2Dwn
+    number(925, 333.79514f),            // Si2Ups
+    number(935, 0.0f),                  // Si2Brak
+    number(836, 634.7252f),             // Mb3Frq%02d
+    number(906, 8.495279f),             // Si2Rat
+    number(916, 76.76563f),             // Si2Dwn
+    number(926, 369.75934f),            // Si2Ups
+    number(936, 0.0f),                  // Si2Brak
+    number(837, 1885.8168f),            // Mb3Frq%02d
+    number(907, 8.053961f),             // Si2Rat
+    number(917, 51.043705f),            // Si2Dwn
+    number(927, 314.17474f),            // Si2Ups
+    number(937, 0.0f),                  // Si2Brak
+    number(838, 4875.0957f),            // Mb3Frq%02d
+    number(908, 8.045982f),             // Si2Rat
+    number(918, 99.29673f),             // Si2Dwn
+    number(928, 569.8862f),             // Si2Ups
+    number(938, 0.0f),                  // Si2Brak
+    number(839, 15145.609f),            // Mb3Frq%02d
+    number(909, 7.998614f),             // Si2Rat
+    number(919, 95.17543f),             // Si2Dwn
+    number(929, 587.7994f),             // Si2Ups
+    number(939, 0.0f),                  // Si2Brak
+    number(840, 1.8e4f),                // Mb3Frq%02d
+    number(910, 1e3f),                  // Si2Rat
+    number(920, 4.1558e-5f),            // Si2Dwn
+};
+
+constexpr PresetStep kMultibandCompressor3R_1008[] = {
+    number(893, 20375.99f),             // Mb3Thre
+    number(943, 0.0f),                  // Si2Knee
+    number(953, 512.0f),                // Mb3Gat
+    number(963, 60201.1f),              // Mb3Lim
+    flag(3647, 0),                      // M4LBC
+    number(2703, 7e1f),                 // Mb3LimRl
+    number(863, 1.0f),                  // Mb3AmpO
+    number(894, 31153.836f),            // Mb3Thre
+    number(944, 0.0f),                  // Si2Knee
+    number(954, 512.0f),                // Mb3Gat
+    number(964, 125440.09f),            // Mb3Lim
+    flag(3648, 0),                      // M4LBC
+    number(2704, 7e1f),                 // Mb3LimRl
+    number(864, 1.28f),                 // Mb3AmpO
+    number(895, 19160.07f),             // Mb3Thre
+    number(945, 0.0f),                  // Si2Knee
+    number(955, 190.61671f),            // Mb3Gat
+    number(965, 93428.89f),             // Mb3Lim
+    flag(3649, 0),                      // M4LBC
+    number(2705, 7e1f),                 // Mb3LimRl
+    number(865, 1.2f),                  // Mb3AmpO
+    number(896, 17746.924f),            // Mb3Thre
+    number(946, 0.0f),                  // Si2Knee
+    number(956, 512.0f),                // Mb3Gat
+    number(966, 135214.84f),            // Mb3Lim
+    flag(3650, 0),                      // M4LBC
+    number(2706, 7e1f),                 // Mb3LimRl
+    number(866, 1.22f),                 // Mb3AmpO
+    number(897, 16096.726f),            // Mb3Thre
+    number(947, 0.0f),                  // Si2Knee
+    number(957, 512.0f),                // Mb3Gat
+    number(967, 157931.06f),            // Mb3Lim
+    flag(3651, 0),                      // M4LBC
+    number(2707, 34.129654f),           // Mb3LimRl
+    number(867, 1.26f),                 // Mb3AmpO
+    number(898, 16533.16f),             // Mb3Thre
+    number(948, 0.0f),                  // Si2Knee
+    number(958, 6.3113527f),            // Mb3Gat
+    number(968, 128191.336f),           // Mb3Lim
+    flag(3652, 0),                      // M4LBC
+    number(2708, 0.7229985f),           // Mb3LimRl
+    number(868, 1.02f),                 // Mb3AmpO
+    number(899, 14704.105f),            // Mb3Thre
+    number(949, 0.0f),                  // Si2Knee
+    number(959, 2.596203f),             // Mb3Gat
+    number(969, 53660.08f),             // Mb3Lim
+    flag(3653, 0),                      // M4LBC
+    number(2709, 0.001f),               // Mb3LimRl
+    number(869, 1.28f),                 // Mb3AmpO
+    number(900, 1.0f),                  // Mb3Thre
+};
+
+constexpr PresetStep kMultibandCompressor3S_1008[] = {
+    number(901, 1.0f),                  // Mb3Thre
+};
+
+constexpr PresetStep kMultibandCompressor3T_1008[] = {
+    number(2460, 1.8f),                 // MbAtGa
+    number(2470, 0.85f),                // MbRlGa
+    number(2495, 2.0f),                 // Si2UpTr
+    number(2718, 1.0f),                 // MB3Spri
+    number(2461, 1.8f),                 // MbAtGa
+    number(2471, 0.55f),                // MbRlGa
+    number(2496, 1.35f),                // Si2UpTr
+    number(2719, 0.85f),                // MB3Spri
+    number(2462, 1.81f),                // MbAtGa
+    number(2472, 0.6f),                 // MbRlGa
+    number(2497, 1.35f),                // Si2UpTr
+    number(2720, 0.6f),                 // MB3Spri
+    number(2463, 1.55f),                // MbAtGa
+    number(2473, 0.6f),                 // MbRlGa
+    number(2498, 1.1f),                 // Si2UpTr
+    number(2721, 0.48f),                // MB3Spri
+    number(2464, 1.5f),                 // MbAtGa
+    number(2474, 0.6f),                 // MbRlGa
+    number(2499, 1.2f),                 // Si2UpTr
+    number(2722, 0.38f),                // MB3Spri
+    number(2465, 1.3f),                 // MbAtGa
+    number(2475, 0.8f),                 // MbRlGa
+    number(2500, 1.36f),                // Si2UpTr
+    number(2723, 0.28f),                // MB3Spri
+    number(2466, 1.2f),                 // MbAtGa
+    number(2476, 0.6f),                 // MbRlGa
+    number(2501, 1.45f),                // Si2UpTr
+    number(2724, 0.14f),                // MB3Spri
+};
+
+constexpr PresetStep kMultibandCompressor3U_1008[] = {
+    number(3726, 1.1234635f),           // Mb4Dens
+    number(3727, 1.0f),                 // Mb4Dens
+    number(3728, 1.1707647f),           // Mb4Dens
+    number(3729, 1.4146495f),           // Mb4Dens
+    number(3730, 1.7835662f),           // Mb4Dens
+    number(3731, 2.1158714f),           // Mb4Dens
+    number(3732, 2.3737233f),           // Mb4Dens
+};
+
+constexpr PresetStep kMultibandCompressor3V_1008[] = {
+    number(2771, 0.55f),                // Mb3FlatV
+    number(984, 3.0f),                  // Mb3Steep
+    number(994, 18.0f),                 // Mb3Steep
+    number(2772, 0.85f),                // Mb3FlatV
+    number(985, 16.0f),                 // Mb3Steep
+    number(995, 23.0f),                 // Mb3Steep
+    number(2773, 0.8f),                 // Mb3FlatV
+    number(986, 17.0f),                 // Mb3Steep
+    number(996, 24.0f),                 // Mb3Steep
+    number(2774, 0.83f),                // Mb3FlatV
+    number(987, 19.0f),                 // Mb3Steep
+    number(997, 24.0f),                 // Mb3Steep
+    number(2775, 0.82f),                // Mb3FlatV
+    number(988, 18.0f),                 // Mb3Steep
+    number(998, 43.0f),                 // Mb3Steep
+    number(2776, 0.75f),                // Mb3FlatV
+    number(989, 19.0f),                 // Mb3Steep
+};
+
+constexpr PresetStep kMultibandCompressor3W_1008[] = {
+    number(885, 0.55f),                 // Mb3FB
+    number(1869, 3.5f),                 // Mb3Look
+    number(2509, 0.036f),               // Mb3LimD
+    number(856, 0.3f),                  // Mb3ChSe
+    text(876, "Peak"),                  // Mb3Dete
+    number(886, 0.61f),                 // Mb3FB
+    number(1870, 2.5f),                 // Mb3Look
+    number(2510, 0.04f),                // Mb3LimD
+    number(857, 0.3f),                  // Mb3ChSe
+    text(877, "Peak"),                  // Mb3Dete
+    number(887, 0.62f),                 // Mb3FB
+};
+
+constexpr PresetStep kMultibandCompressor5H_1008[] = {
+    number(3183, 1.3028911f),           // Mb5Dens
+    number(3184, 1.0f),                 // Mb5Aggr
+    number(3185, 1.0f),                 // Mb5Drive
+    number(3186, 0.85f),                // Mb5Amp
+};
+
+constexpr PresetStep kMultibandCompressor5I_1008[] = {
+    number(3684, 512.0f),               // M4GSlw
+    number(3665, 4.0f),                 // M4GSpd
+    number(3675, 0.0f),                 // M4GStp
+    number(3685, 512.0f),               // M4GSlw
+};
+
+constexpr PresetStep kMultibandCompressor5J_1008[] = {
+    number(3468, 0.0f),                 // Mb5Coup
+    number(3469, 0.0f),                 // Mb5Coup
+    number(3470, 0.0f),                 // Mb5Coup
+    number(3471, 0.0f),                 // Mb5Coup
+    number(3472, 0.0f),                 // Mb5Coup
+    number(3473, 0.0f),                 // Mb5Coup
+    number(3474, 0.0f),                 // Mb5Coup
+    number(3475, 0.0f),                 // Mb5Coup
+    flag(3567, 1),                      // Mb5CoupA
+    flag(3577, 1),                      // Mb5CoupN
+    number(3477, 0.0f),                 // Mb5Coup
+    number(3478, 1.0f),                 // Mb5Coup
+    number(3479, 0.0f),                 // Mb5Coup
+    number(3480, 0.0f),                 // Mb5Coup
+    number(3481, 0.0f),                 // Mb5Coup
+    number(3482, 0.0f),                 // Mb5Coup
+    number(3483, 0.0f),                 // Mb5Coup
+    number(3484, 0.0f),                 // Mb5Coup
+    number(3485, 0.0f),                 // Mb5Coup
+    flag(3568, 1),                      // Mb5CoupA
+    flag(3578, 1),                      // Mb5CoupN
+    number(3487, 0.0f),                 // Mb5Coup
+    number(3488, 0.0f),                 // Mb5Coup
+    number(3489, 1.0f),                 // Mb5Coup
+    number(3490, 0.0f),                 // Mb5Coup
+    number(3491, 0.0f),                 // Mb5Coup
+    number(3492, 0.0f),                 // Mb5Coup
+    number(3493, 0.0f),                 // Mb5Coup
+    number(3494, 0.0f),                 // Mb5Coup
+    number(3495, 0.0f),                 // Mb5Coup
+    flag(3569, 1),                      // Mb5CoupA
+    flag(3579, 1),                      // Mb5CoupN
+    number(3497, 0.0f),                 // Mb5Coup
+    number(3498, 0.0f),                 // Mb5Coup
+    number(3499, 0.0f),                 // Mb5Coup
+    number(3500, 1.0f),                 // Mb5Coup
+    number(3501, 0.0f),                 // Mb5Coup
+    number(3502, 0.0f),                 // Mb5Coup
+    number(3503, 0.0f),                 // Mb5Coup
+    number(3504, 0.0f),                 // Mb5Coup
+    number(3505, 0.0f),                 // Mb5Coup
+    flag(3570, 1),                      // Mb5CoupA
+    flag(3580, 1),                      // Mb5CoupN
+    number(3507, 0.0f),                 // Mb5Coup
+    number(3508, 0.0f),                 // Mb5Coup
+    number(3509, 0.0f),                 // Mb5Coup
+    number(3510, 0.0f),                 // Mb5Coup
+    number(3511, 1.0f),                 // Mb5Coup
+    number(3512, 0.0f),                 // Mb5Coup
+    number(3513, 0.0f),                 // Mb5Coup
+    number(3514, 0.0f),                 // Mb5Coup
+    number(3515, 0.0f),                 // Mb5Coup
+    flag(3571, 1),                      // Mb5CoupA
+    flag(3581, 1),                      // Mb5CoupN
+    number(3517, 0.0f),                 // Mb5Coup
+    number(3518, 0.0f),                 // Mb5Coup
+    number(3519, 0.0f),                 // Mb5Coup
+    number(3520, 0.0f),                 // Mb5Coup
+    number(3521, 0.0f),                 // Mb5Coup
+    number(3522, 1.0f),                 // Mb5Coup
+    number(3523, 0.0f),                 // Mb5Coup
+    number(3524, 0.0f),                 // Mb5Coup
+    number(3525, 0.0f),                 // Mb5Coup
+    flag(3572, 1),                      // Mb5CoupA
+    flag(3582, 1),                      // Mb5CoupN
+    number(3527, 0.0f),                 // Mb5Coup
+    number(3528, 0.0f),                 // Mb5Coup
+    number(3529, 0.0f),                 // Mb5Coup
+    number(3530, 0.0f),                 // Mb5Coup
+    number(3531, 0.0f),                 // Mb5Coup
+    number(3532, 0.0f),                 // Mb5Coup
+};
+
+constexpr PresetStep kOutputFilterC_1008[] = {
+    number(100, 28.0f),                 // BpHigFrq
+    text(243, "No"),                    // BpPlMode
+    text(379, "6"),                     // BpPlOrd
+    flag(407, 1),                       // BpPost
+    flag(408, 1),                       // BpPost
+    number(99, 1.85e4f),                // BpLowFrq
+    flag(1884, 1),                      // BbLowPre
+};
+
+constexpr PresetStep kBassBoostB_1008[] = {
+    flag(244, 0),                       // BbEnable
+    flag(245, 0),                       // BbDiff
+    number(2857, 1.28f),                // BbDrive
+    number(529, 0.46f),                 // BbStren
+    number(247, 63.0f),                 // BbFrq1
+    number(248, 2e2f),                  // BbFrq2
+    number(249, 2.3e2f),                // BbHFrq1
+    number(250, 2.8e2f),                // BbHFrq2
+    flag(252, 1),                       // BbClpRel
+    number(251, 1.06f),                 // BbClp
+    flag(253, 0),                       // BbPreLou
+};
+
+constexpr PresetStep kSinglebandCompressor2H_1008[] = {
+    flag(549, 0),                       // Si2Enab
+    flag(550, 0),                       // Si2Diff
+    text(3699, "New"),                  // Sb12
+    number(1887, 1.0f),                 // Si2Dens
+    number(1888, 1.0f),                 // Si2Aggr
+    number(551, 1.0f),                  // Si2Amp
+    number(823, 1.0f),                  // Si2AmpO
+    number(552, 16384.0f),              // Si2Thre
+};
+
+constexpr PresetStep kSinglebandCompressor2I_1008[] = {
+    number(2458, 1.0f),                 // Si2AtGa
+    number(558, 31221.832f),            // Si2Lim
+    number(3698, 4.0f),                 // S3LTIME
+    number(2506, 0.03f),                // Si2LimD
+    number(2702, 7e1f),                 // Si2LimRl
+    flag(3706, 0),                      // S3LBC
+    number(554, 2.5e2f),                // Si2Ups
+};
+
+constexpr PresetStep kSinglebandCompressor2J_1008[] = {
+    number(824, 25.0f),                 // Si2Brak
+    number(2459, 1.0f),                 // Si2RlGa
+    number(2494, 0.0f),                 // Si2UpTr
+    number(2717, 1.0f),                 // Si2Spri
+};
+
+constexpr PresetStep kSinglebandCompressor2K_1008[] = {
+    curve(565, kSinglebandSideChain_1008),  // Si2PEQ
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationC_1008[] = {
+    number(279, 9.84f),                 // LoTime
+};
+
+constexpr PresetStep kCommonN_1008[] = {
+    number(8, 1.3f),                    // LdVal
+    flag(349, 1),                       // OvEnab
+    flag(2833, 1),                      // LdPreOn
+    flag(2834, 0),                      // LdPreDIF
+    flag(2840, 0),                      // LdPreHea
+    text(2835, "32"),                   // LdPreBnd
+    number(2836, 0.94f),                // LdPreLvC
+    number(2856, 0.95f),                // LdPreLvT
+    number(2838, 1.0f),                 // LdPreSmo
+    number(2842, 0.0f),                 // LdPreTon
+    number(2843, 0.5f),                 // LdPreToT
+    flag(2839, 0),                      // LdPreAB
+    number(441, 0.16f),                 // LdBsShSt
+    number(442, 4e2f),                  // LdBsShFr
+};
+
+constexpr PresetStep kCommonO_1008[] = {
+    number(419, 100072.0f),             // LdHiDees
+};
+
+constexpr PresetStep kCommonP_1008[] = {
+    number(3001, 1.34f),                // LdBsSlop
+    flag(3002, 1),                      // LdVoice
+    number(545, 0.01f),                 // LdBsDely
+    number(546, 1.41f),                 // LdBsDeMx
+    number(826, 0.5f),                  // LdBsDeSt
+    number(547, 25.0f),                 // LdBsDeRs
+    flag(440, 1),                       // LdAsymBs
+    flag(2880, 1),                      // LdBsSlop
+    number(409, 4.0f),                  // LdBsClSt
+    number(395, 7e1f),                  // LdBsClF1
+    number(396, 1.9e2f),                // LdBsClF2
+    number(311, 0.8f),                  // LdBsClSt
+    number(294, 0.59f),                 // LdBsClDy
+    number(394, 1.75f),                 // LdSensMi
+    number(398, 5.0f),                  // LdSmooW
+    number(399, 0.56f),                 // LdSmooSt
+    number(2844, 1.34f),                // LdHiClip
+    number(449, 0.37f),                 // LdSensHi
+    number(400, 0.01f),                 // LdHiDiAl
+    number(410, 3.0f),                  // LdBsClSt
+    number(443, 0.09f),                 // LdHiPrio
+    number(465, 0.0f),                  // LdAirSho
+};
+
+constexpr PresetStep kCommonQ_1008[] = {
+    flag(548, 0),                       // LdDisPr
+    flag(2518, 0),                      // LdDisHi
+    flag(2584, 0),                      // LdDisCo
+    number(2585, 0.1f),                 // LdDisCB
+    number(2586, 15.0f),                // LdDisCS
+    number(2587, 3.5f),                 // LdDisCT
+    curve(2520, kControlledDistortion_1008),  // ClPEQ
+};
+
+constexpr PresetStep kDovoDuzeD_1008[] = {
+    number(3918, 1.0f),                 // BiyfVol
+};
+
 }  // namespace
 
 const PresetSegment body_1007_fm[] = {
-    kFMTransmitter, kBS412A, kSinglebandCompressorA, kBS412B, kPNR, kDeclipper, kDequantizer, kDelossifier,
-    kNoiseGate, kFMHiss, kCommonA, kZadozerEdovovuz2, kPhaseRotator, kPhaseEqualizer, kPreCompressor,
-    kPreCompressorBass, kPostAgcCompressor, kStereo, kStereoDelay, kChannelDelay, kEqualizer,
-    kMultibandCompressor3, kMultibandCompressor, kMultibandCompressor5, kOutputFilter, kBassBoost,
-    kSinglebandCompressor2, kSinglebandCompressorB, kCommonB, kLossyCompressionOutputOptimization,
-    kFinalLimiter, kCommonC, kDovoDuze,
+    kFMTransmitterA_1007_fm, kBS412A_1007_fm, kBS412B, kSinglebandCompressorA, kBS412C, kBS412D_1007_fm,
+    kBS412E, kPNR, kDeclipper, kDequantizer, kDelossifierA_1007_fm, kNoiseGateA_1007_fm, kNoiseGateB, kFMHiss,
+    kCommonA, kCommonB_1007_fm, kZadozerEdovovuz2A_1007_fm, kZadozerEdovovuz2B, kPhaseRotatorA,
+    kPhaseRotatorB_1007_fm, kPhaseEqualizerA_1007_fm, kPreCompressorA, kPreCompressorB_1007_fm, kPreCompressorC,
+    kPreCompressorD_1007_fm, kPreCompressorBass, kPostAgcCompressor, kStereoA, kStereoB_1007_fm, kStereoC,
+    kStereoDelayA, kStereoDelayB_1007_fm, kStereoDelayC, kChannelDelay, kEqualizerA, kEqualizerB_1007_fm,
+    kMultibandCompressor3A_1007_fm, kMultibandCompressor3B, kMultibandCompressor3C_1007_fm,
+    kMultibandCompressor3D, kMultibandCompressor3E_1007_fm, kMultibandCompressor3F, kMultibandCompressor3G,
+    kMultibandCompressor3H_1007_fm, kMultibandCompressor3I, kMultibandCompressor3J_1007_fm,
+    kMultibandCompressor3K, kMultibandCompressor3L_1007_fm, kMultibandCompressor3M,
+    kMultibandCompressor3N_1007_fm, kMultibandCompressor3O, kMultibandCompressor, kMultibandCompressor5A,
+    kMultibandCompressor5B_1007_fm, kMultibandCompressor5C, kMultibandCompressor5D_1007_fm,
+    kMultibandCompressor5E, kMultibandCompressor5F_1007_fm, kMultibandCompressor5G, kOutputFilterA,
+    kOutputFilterB_1007_fm, kBassBoostA_1007_fm, kSinglebandCompressor2A_1007_fm, kSinglebandCompressor2B,
+    kSinglebandCompressor2C_1007_fm, kSinglebandCompressor2D, kSinglebandCompressor2E_1007_fm,
+    kSinglebandCompressor2F, kSinglebandCompressor2G_1007_fm, kSinglebandCompressorB, kCommonC,
+    kLossyCompressionOutputOptimizationA, kLossyCompressionOutputOptimizationB_1007_fm, kFinalLimiter, kCommonD,
+    kCommonE_1007_fm, kCommonF, kCommonG_1007_fm, kCommonH, kCommonI_1007_fm, kCommonJ, kCommonK_1007_fm,
+    kCommonL, kDovoDuzeA, kDovoDuzeB_1007_fm, kDovoDuzeC,
+};
+
+const PresetSegment body_1008[] = {
+    kFMTransmitterB_1008, kBS412F_1008, kBS412B, kSinglebandCompressorA, kBS412C, kBS412G_1008, kBS412E, kPNR,
+    kDeclipper, kDequantizer, kDelossifierB_1008, kNoiseGateC_1008, kNoiseGateB, kFMHiss, kCommonA,
+    kCommonM_1008, kZadozerEdovovuz2C_1008, kZadozerEdovovuz2B, kPhaseRotatorA, kPhaseRotatorC_1008,
+    kPhaseEqualizerB_1008, kPreCompressorA, kPreCompressorE_1008, kPreCompressorC, kPreCompressorF_1008,
+    kPreCompressorBass, kPostAgcCompressor, kStereoA, kStereoD_1008, kStereoC, kStereoDelayA,
+    kStereoDelayD_1008, kStereoDelayC, kChannelDelay, kEqualizerA, kEqualizerC_1008,
+    kMultibandCompressor3P_1008, kMultibandCompressor3B, kMultibandCompressor3Q_1008, kMultibandCompressor3D,
+    kMultibandCompressor3R_1008, kMultibandCompressor3F, kMultibandCompressor3S_1008, kMultibandCompressor3G,
+    kMultibandCompressor3T_1008, kMultibandCompressor3I, kMultibandCompressor3U_1008, kMultibandCompressor3K,
+    kMultibandCompressor3V_1008, kMultibandCompressor3M, kMultibandCompressor3W_1008, kMultibandCompressor3O,
+    kMultibandCompressor, kMultibandCompressor5A, kMultibandCompressor5H_1008, kMultibandCompressor5C,
+    kMultibandCompressor5I_1008, kMultibandCompressor5E, kMultibandCompressor5J_1008, kMultibandCompressor5G,
+    kOutputFilterA, kOutputFilterC_1008, kBassBoostB_1008, kSinglebandCompressor2H_1008,
+    kSinglebandCompressor2B, kSinglebandCompressor2I_1008, kSinglebandCompressor2D,
+    kSinglebandCompressor2J_1008, kSinglebandCompressor2F, kSinglebandCompressor2K_1008, kSinglebandCompressorB,
+    kCommonC, kLossyCompressionOutputOptimizationA, kLossyCompressionOutputOptimizationC_1008, kFinalLimiter,
+    kCommonD, kCommonN_1008, kCommonF, kCommonO_1008, kCommonH, kCommonP_1008, kCommonJ, kCommonQ_1008,
+    kCommonL, kDovoDuzeA, kDovoDuzeD_1008, kDovoDuzeC,
 };
 
 }  // namespace vantrel::body_tables
