@@ -185,7 +185,7 @@ constexpr float kSinglebandSideChain_4009_4008_400a[] = {
     -7.714286f, -7.836735f, -7.9183674f, -8.0f, -8.122449f, -8.204082f, -8.32653f, -8.408163f,
     -8.408163f, -8.408163f, -8.408163f, 0.0f, -8.571428f, -8.653061f, -8.77551f, -8.857142f,
     -8.938775f, -9.061225f, -9.142858f, -9.22449f, -9.346939f, -9.428572f, -9.510204f, -9.632653f,
-    -9.714286f, -9.877551f, -1e1f, -10.163265f, -10.32653f, -10.448979f, -10.612245f, -10.77551f,
+    -9.714286f, -9.877551f, -10.0f, -10.163265f, -10.32653f, -10.448979f, -10.612245f, -10.77551f,
     -10.938775f, -11.061225f, -11.22449f, -11.387755f, -11.510204f, -11.67347f, -11.67347f, -12.0f,
 };
 
@@ -308,7 +308,7 @@ constexpr float kPhaseDelay_2017[] = {
 constexpr float kAgcSideChain_2017[] = {
     -11.591837f, -11.591837f, -11.510204f, -11.510204f, -11.510204f, -11.306123f, -11.306123f, -11.306123f,
     -11.102041f, -11.102041f, -10.938775f, -10.938775f, -10.938775f, -10.734694f, -10.734694f, -10.530613f,
-    -10.530613f, -10.448979f, -10.448979f, -10.244898f, -10.244898f, -10.081633f, -1e1f, -1e1f,
+    -10.530613f, -10.448979f, -10.448979f, -10.244898f, -10.244898f, -10.081633f, -10.0f, -10.0f,
     -9.795918f, -9.795918f, -9.591837f, -9.510204f, -9.510204f, -9.346939f, -9.22449f, -9.061224f,
     -9.061224f, -8.857142f, -8.693877f, -8.489796f, -8.32653f, -8.122449f, -7.9591837f, -7.755102f,
     -7.591837f, -7.387755f, -7.2244897f, -7.020408f, -6.857143f, -6.6530614f, -6.4897957f, -6.285714f,
@@ -551,9 +551,9 @@ constexpr float kEqualizer_4001[] = {
 };
 
 constexpr float kPhaseDelay_4001[] = {
-    1e1f, 1e1f, 1e1f, 1e1f, 1e1f, 1e1f, 1e1f, 1e1f,
-    1e1f, 1e1f, 1e1f, 1e1f, 1e1f, 1e1f, 1e1f, 1e1f,
-    1e1f, 1e1f, 1e1f, 1e1f, 1e1f, 9.959184f, 9.959184f, 9.959184f,
+    10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f,
+    10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f,
+    10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 9.959184f, 9.959184f, 9.959184f,
     9.959184f, 9.959184f, 9.918367f, 9.918367f, 9.918367f, 9.918367f, 9.918367f, 9.877551f,
     9.877551f, 9.877551f, 9.877551f, 9.877551f, 9.877551f, 9.836735f, 9.836735f, 9.836735f,
     9.836735f, 9.836735f, 9.795918f, 9.795918f, 9.795918f, 9.795918f, 9.795918f, 9.755102f,
@@ -623,7 +623,7 @@ constexpr float kSinglebandSideChain_4001[] = {
 constexpr PresetStep kFMTransmitterA_4009_4008_2017[] = {
     flag(109, 1),                       // FmEnab
     flag(2860, 1),                      // FmLowPEn
-    number(2861, 1.55e4f),              // FmLowP
+    number(2861, 15500.0f),             // FmLowP
     flag(110, 1),                       // FmPreOn
 };
 
@@ -666,9 +666,9 @@ constexpr PresetStep kBS412F_4009_4008_2017_4001[] = {
 constexpr PresetStep kBS412G_4009_4008[] = {
     number(2160, 1.06f),                // LdValCom
     flag(3822, 1),                      // LdMQTarv
-    number(3823, 1e1f),                 // LdQualCo
+    number(3823, 10.0f),                // LdQualCo
     number(3825, 12.0f),                // LdQualUp
-    number(2161, 2e1f),                 // LdQualCo
+    number(2161, 20.0f),                // LdQualCo
     flag(2169, 0),                      // COMPLimP
     number(2170, 1.2f),                 // COMPLimV
     flag(2152, 0),                      // COMPOST
@@ -685,8 +685,8 @@ constexpr PresetStep kBS412H_4009[] = {
     number(4017, 0.1f),                 // COMPQLvl
     flag(4001, 0),                      // MPImagEn
     flag(4002, 0),                      // MPImDiff
-    number(4003, 3.5e3f),               // MpImagF1
-    number(4004, 6e3f),                 // MpImagF1
+    number(4003, 3500.0f),              // MpImagF1
+    number(4004, 6000.0f),              // MpImagF1
 };
 
 constexpr PresetStep kCommonA_4009_4008_400a_2017[] = {
@@ -721,7 +721,7 @@ constexpr PresetStep kDeclipperD_4009_4008_400a_2017[] = {
 };
 
 constexpr PresetStep kDeclipperE_4009_4008_400a[] = {
-    number(354, 3e1f),                  // DcQual
+    number(354, 30.0f),                 // DcQual
     number(355, 0.9f),                  // DcStepRd
     number(358, 0.165f),                // DcMaxDis
     flag(365, 0),                       // DcForHi
@@ -736,7 +736,7 @@ constexpr PresetStep kDeclipperF_4009_4008_400a_2017[] = {
     flag(376, 1),                       // DcDynLik
     number(361, 0.67f),                 // DcMarMay
     flag(377, 1),                       // DcDynMay
-    number(362, 2.04e3f),               // DcNotBel
+    number(362, 2040.0f),               // DcNotBel
     number(364, 0.45f),                 // DcStrMar
     flag(381, 1),                       // DcShoMOn
     number(380, 0.27f),                 // DcShoMar
@@ -781,7 +781,7 @@ constexpr PresetStep kDelossifierC_4009_400a[] = {
     number(3971, 1.41f),                // DLPrHoVo
     number(3972, 5.0f),                 // DLPrHoTh
     flag(4000, 1),                      // DLPrDMP3
-    number(3980, 6e2f),                 // DLHF
+    number(3980, 600.0f),               // DLHF
     flag(3974, 1),                      // DLPrHoTN
     flag(3975, 1),                      // DLPrHoTS
     flag(3976, 1),                      // DLPrHoTF
@@ -811,7 +811,7 @@ constexpr PresetStep kFMHiss[] = {
     flag(314, 0),                       // FmHiDiff
     number(315, 25.0f),                 // FmHiMed
     number(316, 2.0f),                  // FmHiMMul
-    number(317, 1.5e2f),                // FmHiRed
+    number(317, 150.0f),                // FmHiRed
     number(318, 2.5f),                  // FmHiHist
     number(319, 7.5021214f),            // FmHiHiMe
 };
@@ -1024,11 +1024,11 @@ constexpr PresetStep kZadozerEdovovuz2N_4009_4008_400a[] = {
     number(2220, 17.0f),                // Mb3Steep
     number(2230, 23.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 1.8e4f),               // Mb3Frq%02d
+    number(2211, 18000.0f),             // Mb3Frq%02d
     number(2221, 27.0f),                // Mb3Steep
     number(2231, 21.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 2.1e4f),               // Mb3Frq%02d
+    number(2212, 21000.0f),             // Mb3Frq%02d
     number(2222, 23.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -1061,41 +1061,41 @@ constexpr PresetStep kZadozerEdovovuz2N_4009_4008_400a[] = {
 };
 
 constexpr PresetStep kZadozerEdovovuz2O_4009_4008_400a_4001[] = {
-    number(2621, 1e1f),                 // NDRmsBS
+    number(2621, 10.0f),                // NDRmsBS
     number(2631, 1.5678f),              // NDPkBV
-    number(2641, 1.6e2f),               // NDPkBS
+    number(2641, 160.0f),               // NDPkBS
     number(2651, 3.0f),                 // NDPkBP
-    number(2622, 1e1f),                 // NDRmsBS
+    number(2622, 10.0f),                // NDRmsBS
     number(2632, 1.5678f),              // NDPkBV
-    number(2642, 1.6e2f),               // NDPkBS
+    number(2642, 160.0f),               // NDPkBS
     number(2652, 3.0f),                 // NDPkBP
-    number(2623, 1e1f),                 // NDRmsBS
+    number(2623, 10.0f),                // NDRmsBS
     number(2633, 1.5678f),              // NDPkBV
-    number(2643, 1.6e2f),               // NDPkBS
+    number(2643, 160.0f),               // NDPkBS
     number(2653, 3.0f),                 // NDPkBP
-    number(2624, 1e1f),                 // NDRmsBS
+    number(2624, 10.0f),                // NDRmsBS
     number(2634, 1.5678f),              // NDPkBV
-    number(2644, 1.6e2f),               // NDPkBS
+    number(2644, 160.0f),               // NDPkBS
     number(2654, 3.0f),                 // NDPkBP
-    number(2625, 1e1f),                 // NDRmsBS
+    number(2625, 10.0f),                // NDRmsBS
     number(2635, 1.5678f),              // NDPkBV
-    number(2645, 1.6e2f),               // NDPkBS
+    number(2645, 160.0f),               // NDPkBS
     number(2655, 3.0f),                 // NDPkBP
-    number(2626, 1e1f),                 // NDRmsBS
+    number(2626, 10.0f),                // NDRmsBS
     number(2636, 1.5678f),              // NDPkBV
-    number(2646, 1.6e2f),               // NDPkBS
+    number(2646, 160.0f),               // NDPkBS
     number(2656, 3.0f),                 // NDPkBP
-    number(2627, 1e1f),                 // NDRmsBS
+    number(2627, 10.0f),                // NDRmsBS
     number(2637, 1.5678f),              // NDPkBV
-    number(2647, 1.6e2f),               // NDPkBS
+    number(2647, 160.0f),               // NDPkBS
     number(2657, 3.0f),                 // NDPkBP
-    number(2628, 1e1f),                 // NDRmsBS
+    number(2628, 10.0f),                // NDRmsBS
     number(2638, 1.5678f),              // NDPkBV
-    number(2648, 1.6e2f),               // NDPkBS
+    number(2648, 160.0f),               // NDPkBS
     number(2658, 3.0f),                 // NDPkBP
-    number(2629, 1e1f),                 // NDRmsBS
+    number(2629, 10.0f),                // NDRmsBS
     number(2639, 1.5678f),              // NDPkBV
-    number(2649, 1.6e2f),               // NDPkBS
+    number(2649, 160.0f),               // NDPkBS
     number(2659, 3.0f),                 // NDPkBP
 };
 
@@ -1108,8 +1108,8 @@ constexpr PresetStep kPhaseRotatorB_4009_4008_400a[] = {
 };
 
 constexpr PresetStep kPhaseRotatorC_4009_4008_400a_2017[] = {
-    number(258, 7e2f),                  // PrFrq
-    number(259, 1.4e3f),                // PrSpd
+    number(258, 700.0f),                // PrFrq
+    number(259, 1400.0f),               // PrSpd
     number(260, 4.0f),                  // PrRot
     number(261, 0.98f),                 // PrSmoot
     number(332, 128.0f),                // MbIBack
@@ -1132,7 +1132,7 @@ constexpr PresetStep kPreCompressorA_4009_4008[] = {
 };
 
 constexpr PresetStep kPreCompressorB_4009[] = {
-    number(4005, 1e3f),                 // AgRat
+    number(4005, 1000.0f),              // AgRat
     flag(4006, 0),                      // AgRatDb
 };
 
@@ -1211,7 +1211,7 @@ constexpr PresetStep kPostAgcCompressorB_4009_4008_400a[] = {
     number(1262, 0.50147253f),          // PACThre
     number(1267, 0.0f),                 // PACKnee
     number(1265, 27.161764f),           // PACDwn
-    number(3710, 5e1f),                 // S3AThres
+    number(3710, 50.0f),                // S3AThres
     flag(3786, 1),                      // PACSlAuA
     number(3711, 1.0f),                 // S3NSlowA
     number(3712, 0.1f),                 // S3ASlow
@@ -1220,10 +1220,10 @@ constexpr PresetStep kPostAgcCompressorB_4009_4008_400a[] = {
     number(1268, 250926.67f),           // PACLim
     number(3714, 4.0f),                 // S3LTIME
     number(2505, 0.01f),                // Si1LimD
-    number(2701, 7e1f),                 // PACLimRl
+    number(2701, 70.0f),                // PACLimRl
     flag(3715, 0),                      // S3LBC
     number(1264, 6250.005f),            // PACUps
-    number(3716, 5e1f),                 // S3RThres
+    number(3716, 50.0f),                // S3RThres
     flag(3787, 1),                      // PACSlAuR
 };
 
@@ -1255,7 +1255,7 @@ constexpr PresetStep kPostAgcCompressorE_4009_4008[] = {
 
 constexpr PresetStep kPostAgcCompressorF_4009_4008_400a[] = {
     number(1269, 0.0f),                 // PACChSe
-    number(3724, 2e2f),                 // S3LPFS
+    number(3724, 200.0f),               // S3LPFS
     number(3725, 0.0f),                 // S3Ahead
     number(1877, 0.2f),                 // PACLook
     flag(1808, 1),                      // PACFAOn
@@ -1271,9 +1271,9 @@ constexpr PresetStep kPostAgcCompressorH[] = {
     number(1851, 1.0f),                 // PACFRelF
     number(1272, 1.0f),                 // PACDyRi
     number(1273, 0.0f),                 // PACDyRi
-    number(2613, 1e1f),                 // PACRmsBS
+    number(2613, 10.0f),                // PACRmsBS
     number(2614, 1.5678f),              // PACPkBV
-    number(2615, 1.6e2f),               // PACPkBS
+    number(2615, 160.0f),               // PACPkBS
     number(2616, 3.0f),                 // PACPkBP
     flag(1274, 1),                      // PACPeqOn
 };
@@ -1321,9 +1321,9 @@ constexpr PresetStep kStereoDelayB_4009_4008[] = {
     number(2805, 1.0f),                 // StDlMaxZ
     number(2806, 0.0f),                 // StDlMinZ
     number(2813, 36.0f),                // StDlHipS
-    number(2814, 2.5e2f),               // StDlHipE
-    number(2815, 2.5e3f),               // StDlLopS
-    number(2816, 1.5e4f),               // StDlLopE
+    number(2814, 250.0f),               // StDlHipE
+    number(2815, 2500.0f),              // StDlLopS
+    number(2816, 15000.0f),             // StDlLopE
     number(2817, 0.43f),                // StDlLopL
     number(2826, 0.02f),                // StDlPVES
     number(2828, 4e-5f),                // StDlMETH
@@ -1365,12 +1365,12 @@ constexpr PresetStep kDovoDuzeA_4009_4008_400a[] = {
     number(3950, 0.67f),                // BiyfHPF
     flag(3916, 1),                      // BiyfOn
     number(3918, 1.25f),                // BiyfVol
-    number(3920, 5e1f),                 // BiyfLPF
+    number(3920, 50.0f),                // BiyfLPF
     number(3922, 6.0f),                 // BiyfLPPF
     number(3921, 48.0f),                // BiyfLPDP
     number(3919, 1.5f),                 // BiyfDStp
     number(3923, 0.3f),                 // BiyfPCL
-    number(3924, 1.6e2f),               // BiyfVSF
+    number(3924, 160.0f),               // BiyfVSF
     number(3925, 1.0f),                 // BiyfLVM
     flag(3926, 1),                      // Biy2On
     number(3928, 1.0f),                 // Biy2Vol
@@ -1382,7 +1382,7 @@ constexpr PresetStep kDovoDuzeB_4009_4008_400a_2017[] = {
     number(3931, 96.0f),                // Biy2LPDP
     number(3929, 1.5f),                 // Biy2DStp
     number(3933, 0.3f),                 // Biy2PCL
-    number(3934, 1.6e2f),               // BiyfVSF
+    number(3934, 160.0f),               // BiyfVSF
     number(3935, 1.0f),                 // BiyfLVM
 };
 
@@ -1481,8 +1481,8 @@ constexpr PresetStep kMultibandCompressor3J_4009_4008[] = {
     number(920, 1.4956e-5f),            // Si2Dwn
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 2.1e4f),                // Mb3Frq%02d
-    number(911, 1e3f),                  // Si2Rat
+    number(841, 21000.0f),              // Mb3Frq%02d
+    number(911, 1000.0f),               // Si2Rat
 };
 
 constexpr PresetStep kMultibandCompressor3K_4009_4008_400a[] = {
@@ -1497,7 +1497,7 @@ constexpr PresetStep kMultibandCompressor3L_4009_400a[] = {
     number(953, 512.0f),                // Mb3Gat
     number(963, 72945.27f),             // Mb3Lim
     flag(3647, 0),                      // M4LBC
-    number(2703, 7e1f),                 // Mb3LimRl
+    number(2703, 70.0f),                // Mb3LimRl
 };
 
 constexpr PresetStep kMultibandCompressor3M_4009[] = {
@@ -1507,7 +1507,7 @@ constexpr PresetStep kMultibandCompressor3M_4009[] = {
     number(954, 512.0f),                // Mb3Gat
     number(964, 66528.0f),              // Mb3Lim
     flag(3648, 0),                      // M4LBC
-    number(2704, 7e1f),                 // Mb3LimRl
+    number(2704, 70.0f),                // Mb3LimRl
     number(864, 2.47f),                 // Mb3AmpO
 };
 
@@ -1517,7 +1517,7 @@ constexpr PresetStep kMultibandCompressor3N_4009_400a[] = {
     number(955, 190.61671f),            // Mb3Gat
     number(965, 79855.875f),            // Mb3Lim
     flag(3649, 0),                      // M4LBC
-    number(2705, 7e1f),                 // Mb3LimRl
+    number(2705, 70.0f),                // Mb3LimRl
 };
 
 constexpr PresetStep kMultibandCompressor3O_4009[] = {
@@ -1530,7 +1530,7 @@ constexpr PresetStep kMultibandCompressor3P_4009_4008_400a[] = {
     number(956, 512.0f),                // Mb3Gat
     number(966, 104297.96f),            // Mb3Lim
     flag(3650, 0),                      // M4LBC
-    number(2706, 7e1f),                 // Mb3LimRl
+    number(2706, 70.0f),                // Mb3LimRl
 };
 
 constexpr PresetStep kMultibandCompressor3Q_4009[] = {
@@ -1585,7 +1585,7 @@ constexpr PresetStep kMultibandCompressor3Y_4009[] = {
     number(960, 3.8565624f),            // Mb3Gat
     number(970, 25263.424f),            // Mb3Lim
     flag(3654, 0),                      // M4LBC
-    number(2710, 7e1f),                 // Mb3LimRl
+    number(2710, 70.0f),                // Mb3LimRl
     number(870, 1.07f),                 // Mb3AmpO
 };
 
@@ -1595,7 +1595,7 @@ constexpr PresetStep kMultibandCompressor3Z_4009_4008_400a[] = {
     number(961, 0.52177197f),           // Mb3Gat
     number(971, 8192.0f),               // Mb3Lim
     flag(3655, 0),                      // M4LBC
-    number(2711, 7e1f),                 // Mb3LimRl
+    number(2711, 70.0f),                // Mb3LimRl
     number(871, 1.0f),                  // Mb3AmpO
     number(2460, 3.5f),                 // MbAtGa
     number(2470, 0.85f),                // MbRlGa
@@ -1678,100 +1678,100 @@ constexpr PresetStep kMultibandCompressor3Z_4009_4008_400a[] = {
     number(1838, 0.0f),                 // Mb3FAttF
     number(1848, 1.0f),                 // Mb3FRelF
     number(1864, 1.0f),                 // Mb3FMin
-    number(3041, 5e1f),                 // M4AThres
+    number(3041, 50.0f),                // M4AThres
     flag(3746, 1),                      // M4NSlAuA
     number(3051, 1.0f),                 // M4NSlowA
     number(3061, 0.1f),                 // M4ASlow
     number(3071, 0.05f),                // M4ATSpd
-    number(3042, 5e1f),                 // M4AThres
+    number(3042, 50.0f),                // M4AThres
     flag(3747, 1),                      // M4NSlAuA
     number(3052, 1.0f),                 // M4NSlowA
     number(3062, 0.1f),                 // M4ASlow
     number(3072, 0.05f),                // M4ATSpd
-    number(3043, 5e1f),                 // M4AThres
+    number(3043, 50.0f),                // M4AThres
     flag(3748, 1),                      // M4NSlAuA
     number(3053, 1.0f),                 // M4NSlowA
     number(3063, 0.1f),                 // M4ASlow
     number(3073, 0.05f),                // M4ATSpd
-    number(3044, 5e1f),                 // M4AThres
+    number(3044, 50.0f),                // M4AThres
     flag(3749, 1),                      // M4NSlAuA
     number(3054, 1.0f),                 // M4NSlowA
     number(3064, 0.1f),                 // M4ASlow
     number(3074, 0.05f),                // M4ATSpd
-    number(3045, 5e1f),                 // M4AThres
+    number(3045, 50.0f),                // M4AThres
     flag(3750, 1),                      // M4NSlAuA
     number(3055, 1.0f),                 // M4NSlowA
     number(3065, 0.1f),                 // M4ASlow
     number(3075, 0.05f),                // M4ATSpd
-    number(3046, 5e1f),                 // M4AThres
+    number(3046, 50.0f),                // M4AThres
     flag(3751, 1),                      // M4NSlAuA
     number(3056, 1.0f),                 // M4NSlowA
     number(3066, 0.1f),                 // M4ASlow
     number(3076, 0.05f),                // M4ATSpd
-    number(3047, 5e1f),                 // M4AThres
+    number(3047, 50.0f),                // M4AThres
     flag(3752, 1),                      // M4NSlAuA
     number(3057, 1.0f),                 // M4NSlowA
     number(3067, 0.1f),                 // M4ASlow
     number(3077, 0.05f),                // M4ATSpd
-    number(3048, 5e1f),                 // M4AThres
+    number(3048, 50.0f),                // M4AThres
     flag(3753, 1),                      // M4NSlAuA
     number(3058, 1.0f),                 // M4NSlowA
     number(3068, 0.1f),                 // M4ASlow
     number(3078, 0.05f),                // M4ATSpd
-    number(3049, 5e1f),                 // M4AThres
+    number(3049, 50.0f),                // M4AThres
     flag(3754, 1),                      // M4NSlAuA
     number(3059, 1.0f),                 // M4NSlowA
     number(3069, 0.1f),                 // M4ASlow
     number(3079, 0.05f),                // M4ATSpd
-    number(3081, 5e1f),                 // M4RThres
+    number(3081, 50.0f),                // M4RThres
     flag(3756, 1),                      // M4NSlAuR
     number(3091, 1.0f),                 // M4NSlowR
     number(3101, 0.0f),                 // M4RSlow
     number(3111, 0.025f),               // M4RTSpd
     number(3121, 0.0f),                 // M4RNonL
-    number(3082, 5e1f),                 // M4RThres
+    number(3082, 50.0f),                // M4RThres
     flag(3757, 1),                      // M4NSlAuR
     number(3092, 1.0f),                 // M4NSlowR
     number(3102, 0.0f),                 // M4RSlow
     number(3112, 0.025f),               // M4RTSpd
     number(3122, 0.0f),                 // M4RNonL
-    number(3083, 5e1f),                 // M4RThres
+    number(3083, 50.0f),                // M4RThres
     flag(3758, 1),                      // M4NSlAuR
     number(3093, 1.0f),                 // M4NSlowR
     number(3103, 0.0f),                 // M4RSlow
     number(3113, 0.025f),               // M4RTSpd
     number(3123, 0.0f),                 // M4RNonL
-    number(3084, 5e1f),                 // M4RThres
+    number(3084, 50.0f),                // M4RThres
     flag(3759, 1),                      // M4NSlAuR
     number(3094, 1.0f),                 // M4NSlowR
     number(3104, 0.0f),                 // M4RSlow
     number(3114, 0.025f),               // M4RTSpd
     number(3124, 0.0f),                 // M4RNonL
-    number(3085, 5e1f),                 // M4RThres
+    number(3085, 50.0f),                // M4RThres
     flag(3760, 1),                      // M4NSlAuR
     number(3095, 1.0f),                 // M4NSlowR
     number(3105, 0.0f),                 // M4RSlow
     number(3115, 0.025f),               // M4RTSpd
     number(3125, 0.0f),                 // M4RNonL
-    number(3086, 5e1f),                 // M4RThres
+    number(3086, 50.0f),                // M4RThres
     flag(3761, 1),                      // M4NSlAuR
     number(3096, 1.0f),                 // M4NSlowR
     number(3106, 0.0f),                 // M4RSlow
     number(3116, 0.025f),               // M4RTSpd
     number(3126, 0.0f),                 // M4RNonL
-    number(3087, 5e1f),                 // M4RThres
+    number(3087, 50.0f),                // M4RThres
     flag(3762, 1),                      // M4NSlAuR
     number(3097, 1.0f),                 // M4NSlowR
     number(3107, 0.0f),                 // M4RSlow
     number(3117, 0.025f),               // M4RTSpd
     number(3127, 0.0f),                 // M4RNonL
-    number(3088, 5e1f),                 // M4RThres
+    number(3088, 50.0f),                // M4RThres
     flag(3763, 1),                      // M4NSlAuR
     number(3098, 1.0f),                 // M4NSlowR
     number(3108, 0.0f),                 // M4RSlow
     number(3118, 0.025f),               // M4RTSpd
     number(3128, 0.0f),                 // M4RNonL
-    number(3089, 5e1f),                 // M4RThres
+    number(3089, 50.0f),                // M4RThres
 };
 
 constexpr PresetStep kMultibandCompressor3Z26_4009_4008_400a_2017[] = {
@@ -1828,48 +1828,48 @@ constexpr PresetStep kMultibandCompressor3Z29_4009[] = {
     number(3151, 1.0f),                 // M4Peak
     flag(3131, 0),                      // M4B1770
     number(3171, 5.0f),                 // M4Ahead
-    number(3161, 2e2f),                 // M4LPFS
+    number(3161, 200.0f),               // M4LPFS
     number(3152, 1.0f),                 // M4Peak
     flag(3132, 0),                      // M4B1770
     number(3172, 2.61f),                // M4Ahead
 };
 
 constexpr PresetStep kMultibandCompressor3Z30_4009_4008[] = {
-    number(3162, 2e2f),                 // M4LPFS
+    number(3162, 200.0f),               // M4LPFS
     number(3153, 1.0f),                 // M4Peak
     flag(3133, 0),                      // M4B1770
     number(3173, 0.0f),                 // M4Ahead
-    number(3163, 2e2f),                 // M4LPFS
+    number(3163, 200.0f),               // M4LPFS
     number(3154, 1.0f),                 // M4Peak
     flag(3134, 0),                      // M4B1770
     number(3174, 0.0f),                 // M4Ahead
-    number(3164, 2e2f),                 // M4LPFS
+    number(3164, 200.0f),               // M4LPFS
     number(3155, 1.0f),                 // M4Peak
     flag(3135, 0),                      // M4B1770
     number(3175, 0.0f),                 // M4Ahead
-    number(3165, 2e2f),                 // M4LPFS
+    number(3165, 200.0f),               // M4LPFS
     number(3156, 1.0f),                 // M4Peak
     flag(3136, 0),                      // M4B1770
     number(3176, 0.0f),                 // M4Ahead
-    number(3166, 2e2f),                 // M4LPFS
+    number(3166, 200.0f),               // M4LPFS
     number(3157, 1.0f),                 // M4Peak
     flag(3137, 0),                      // M4B1770
     number(3177, 0.0f),                 // M4Ahead
 };
 
 constexpr PresetStep kMultibandCompressor3Z31_4009_4008_2017[] = {
-    number(3167, 2e2f),                 // M4LPFS
+    number(3167, 200.0f),               // M4LPFS
     number(3158, 1.0f),                 // M4Peak
     flag(3138, 0),                      // M4B1770
     number(3178, 0.0f),                 // M4Ahead
-    number(3168, 2e2f),                 // M4LPFS
+    number(3168, 200.0f),               // M4LPFS
 };
 
 constexpr PresetStep kMultibandCompressor3Z32_4009_4008_400a_2017[] = {
     number(3159, 1.0f),                 // M4Peak
     flag(3139, 0),                      // M4B1770
     number(3179, 0.0f),                 // M4Ahead
-    number(3169, 2e2f),                 // M4LPFS
+    number(3169, 200.0f),               // M4LPFS
 };
 
 constexpr PresetStep kMultibandCompressor3Z33_4009_4008_400a[] = {
@@ -2128,47 +2128,47 @@ constexpr PresetStep kMultibandCompressor3Z52_4009_4008_400a_2017[] = {
     number(891, 1.0f),                  // Mb3FB
     number(1875, 0.0f),                 // Mb3Look
     number(2515, 0.03f),                // Mb3LimD
-    number(2661, 4e1f),                 // MB3RmsBS
+    number(2661, 40.0f),                // MB3RmsBS
     number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 1.6e2f),               // MB3PkBS
+    number(2681, 160.0f),               // MB3PkBS
     number(2691, 3.0f),                 // MB3PkBP
 };
 
 constexpr PresetStep kMultibandCompressor3Z53_4009_4008_400a[] = {
     number(2662, 21.902617f),           // MB3RmsBS
     number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 1.6e2f),               // MB3PkBS
+    number(2682, 160.0f),               // MB3PkBS
     number(2692, 3.0f),                 // MB3PkBP
     number(2663, 9.8404255f),           // MB3RmsBS
     number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 1.6e2f),               // MB3PkBS
+    number(2683, 160.0f),               // MB3PkBS
     number(2693, 3.0f),                 // MB3PkBP
     number(2664, 5.0085354f),           // MB3RmsBS
     number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 1.6e2f),               // MB3PkBS
+    number(2684, 160.0f),               // MB3PkBS
     number(2694, 3.0f),                 // MB3PkBP
     number(2665, 3.1550627f),           // MB3RmsBS
     number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 1.6e2f),               // MB3PkBS
+    number(2685, 160.0f),               // MB3PkBS
     number(2695, 3.0f),                 // MB3PkBP
     number(2666, 2.446093f),            // MB3RmsBS
     number(2676, 0.1f),                 // MB3PkBV
-    number(2686, 1.6e2f),               // MB3PkBS
+    number(2686, 160.0f),               // MB3PkBS
     number(2696, 5.0f),                 // MB3PkBP
     number(2667, 21.0f),                // MB3RmsBS
     number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 1.6e2f),               // MB3PkBS
+    number(2687, 160.0f),               // MB3PkBS
     number(2697, 3.0f),                 // MB3PkBP
     number(2668, 2.1437411f),           // MB3RmsBS
     number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 1.6e2f),               // MB3PkBS
+    number(2688, 160.0f),               // MB3PkBS
     number(2698, 3.0f),                 // MB3PkBP
     number(2669, 2.1232066f),           // MB3RmsBS
 };
 
 constexpr PresetStep kMultibandCompressor3Z54_4009_4008_400a_4001[] = {
     number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 1.6e2f),               // MB3PkBS
+    number(2689, 160.0f),               // MB3PkBS
     number(2699, 3.0f),                 // MB3PkBP
 };
 
@@ -2191,7 +2191,7 @@ constexpr PresetStep kMultibandCompressorA_4009_4008_400a_4001[] = {
     flag(89, 0),                        // MbLinkDc
     number(93, 1.0f),                   // MbFiMax
     number(94, 0.23633708f),            // MbFiDow
-    number(95, 2e1f),                   // MbFiClp
+    number(95, 20.0f),                  // MbFiClp
     number(320, 54.701233f),            // MbFrqB%02d
     number(75, 1.3562274f),             // MbEquB%02d
     number(35, 5149.0f),                // MbMaxB%02d
@@ -2224,7 +2224,7 @@ constexpr PresetStep kMultibandCompressorA_4009_4008_400a_4001[] = {
     number(69, 2.0671854f),             // MbClpB%02d
     number(325, 1398.768f),             // MbFrqB%02d
     number(80, 1.2556977f),             // MbEquB%02d
-    number(40, 6.59e3f),                // MbMaxB%02d
+    number(40, 6590.0f),                // MbMaxB%02d
     number(50, 5.9459e-5f),             // MbUp_B%02d
     number(60, 0.000806134f),           // MbDowB%02d
     number(70, 1.9757946f),             // MbClpB%02d
@@ -2301,12 +2301,12 @@ constexpr PresetStep kMultibandCompressor5F_4009_4008[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5G_4009_4008_400a[] = {
-    number(3227, 5e1f),                 // M4AThres
+    number(3227, 50.0f),                // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 1.3e2f),               // Mb5Frq%02d
+    number(3208, 130.0f),               // Mb5Frq%02d
 };
 
 constexpr PresetStep kMultibandCompressor5H_4009_4008[] = {
@@ -2314,118 +2314,118 @@ constexpr PresetStep kMultibandCompressor5H_4009_4008[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5I_4009_4008_400a[] = {
-    number(3228, 5e1f),                 // M4AThres
+    number(3228, 50.0f),                // M4AThres
     flag(3767, 1),                      // M5NSlAuA
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 3.3e2f),               // Mb5Frq%02d
+    number(3209, 330.0f),               // Mb5Frq%02d
     number(3219, 0.6f),                 // Si2Dwn
-    number(3229, 5e1f),                 // M4AThres
+    number(3229, 50.0f),                // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 8.6e2f),               // Mb5Frq%02d
+    number(3210, 860.0f),               // Mb5Frq%02d
     number(3220, 0.6f),                 // Si2Dwn
-    number(3230, 5e1f),                 // M4AThres
+    number(3230, 50.0f),                // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2.24e3f),              // Mb5Frq%02d
+    number(3211, 2240.0f),              // Mb5Frq%02d
     number(3221, 0.6f),                 // Si2Dwn
-    number(3231, 5e1f),                 // M4AThres
+    number(3231, 50.0f),                // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
     number(3212, 5841.9995f),           // Mb5Frq%02d
     number(3222, 0.6f),                 // Si2Dwn
-    number(3232, 5e1f),                 // M4AThres
+    number(3232, 50.0f),                // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
     number(3213, 12418.262f),           // Mb5Frq%02d
     number(3223, 0.6f),                 // Si2Dwn
-    number(3233, 5e1f),                 // M4AThres
+    number(3233, 50.0f),                // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),                 // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.05f),                // M4ATSpd
-    number(3214, 2e4f),                 // Mb5Frq%02d
+    number(3214, 20000.0f),             // Mb5Frq%02d
     number(3224, 0.6f),                 // Si2Dwn
-    number(3234, 5e1f),                 // M4AThres
+    number(3234, 50.0f),                // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),                 // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 2.2e4f),               // Mb5Frq%02d
+    number(3215, 22000.0f),             // Mb5Frq%02d
     number(3225, 0.6f),                 // Si2Dwn
-    number(3235, 5e1f),                 // M4AThres
+    number(3235, 50.0f),                // M4AThres
     flag(3774, 1),                      // M5NSlAuA
     number(3245, 1.0f),                 // M4NSlowA
     number(3255, 0.1f),                 // M4ASlow
     number(3265, 0.05f),                // M4ATSpd
     number(3267, 5.625f),               // M5Ups
-    number(3277, 5e1f),                 // M5RThres
+    number(3277, 50.0f),                // M5RThres
     flag(3776, 1),                      // M5NSlAuR
     number(3287, 1.0f),                 // M5NSlowR
     number(3297, 0.0f),                 // M5RSlow
     number(3307, 0.025f),               // M5RTSpd
     number(3317, 0.0f),                 // M5RNonL
     number(3268, 3.75f),                // M5Ups
-    number(3278, 5e1f),                 // M5RThres
+    number(3278, 50.0f),                // M5RThres
     flag(3777, 1),                      // M5NSlAuR
     number(3288, 1.0f),                 // M5NSlowR
     number(3298, 0.0f),                 // M5RSlow
     number(3308, 0.025f),               // M5RTSpd
     number(3318, 0.0f),                 // M5RNonL
     number(3269, 1.875f),               // M5Ups
-    number(3279, 5e1f),                 // M5RThres
+    number(3279, 50.0f),                // M5RThres
     flag(3778, 1),                      // M5NSlAuR
     number(3289, 1.0f),                 // M5NSlowR
     number(3299, 0.0f),                 // M5RSlow
     number(3309, 0.025f),               // M5RTSpd
     number(3319, 0.0f),                 // M5RNonL
     number(3270, 1.875f),               // M5Ups
-    number(3280, 5e1f),                 // M5RThres
+    number(3280, 50.0f),                // M5RThres
     flag(3779, 1),                      // M5NSlAuR
     number(3290, 1.0f),                 // M5NSlowR
     number(3300, 0.0f),                 // M5RSlow
     number(3310, 0.025f),               // M5RTSpd
     number(3320, 0.0f),                 // M5RNonL
     number(3271, 1.875f),               // M5Ups
-    number(3281, 5e1f),                 // M5RThres
+    number(3281, 50.0f),                // M5RThres
     flag(3780, 1),                      // M5NSlAuR
     number(3291, 1.0f),                 // M5NSlowR
     number(3301, 0.0f),                 // M5RSlow
     number(3311, 0.025f),               // M5RTSpd
     number(3321, 0.0f),                 // M5RNonL
     number(3272, 1.875f),               // M5Ups
-    number(3282, 5e1f),                 // M5RThres
+    number(3282, 50.0f),                // M5RThres
     flag(3781, 1),                      // M5NSlAuR
     number(3292, 1.0f),                 // M5NSlowR
     number(3302, 0.0f),                 // M5RSlow
     number(3312, 0.025f),               // M5RTSpd
     number(3322, 0.0f),                 // M5RNonL
     number(3273, 1.875f),               // M5Ups
-    number(3283, 5e1f),                 // M5RThres
+    number(3283, 50.0f),                // M5RThres
     flag(3782, 1),                      // M5NSlAuR
     number(3293, 1.0f),                 // M5NSlowR
     number(3303, 0.0f),                 // M5RSlow
     number(3313, 0.025f),               // M5RTSpd
     number(3323, 0.0f),                 // M5RNonL
     number(3274, 1.875f),               // M5Ups
-    number(3284, 5e1f),                 // M5RThres
+    number(3284, 50.0f),                // M5RThres
     flag(3783, 1),                      // M5NSlAuR
     number(3294, 1.0f),                 // M5NSlowR
     number(3304, 0.0f),                 // M5RSlow
     number(3314, 0.025f),               // M5RTSpd
     number(3324, 0.0f),                 // M5RNonL
     number(3275, 1.875f),               // M5Ups
-    number(3285, 5e1f),                 // M5RThres
+    number(3285, 50.0f),                // M5RThres
     flag(3784, 1),                      // M5NSlAuR
     number(3295, 1.0f),                 // M5NSlowR
     number(3305, 0.0f),                 // M5RSlow
@@ -2546,7 +2546,7 @@ constexpr PresetStep kMultibandCompressor5P_4009_4008_400a[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5Q_4009_4008[] = {
-    number(3407, 1e3f),                 // Mb5Rat
+    number(3407, 1000.0f),              // Mb5Rat
 };
 
 constexpr PresetStep kMultibandCompressor5R_4009_4008_400a[] = {
@@ -2555,12 +2555,12 @@ constexpr PresetStep kMultibandCompressor5R_4009_4008_400a[] = {
     number(3367, 1.0f),                 // M4Peak
     flag(3377, 0),                      // M4B1770
     number(3427, 0.0f),                 // M4Ahead
-    number(3417, 2e2f),                 // M4LPFS
+    number(3417, 200.0f),               // M4LPFS
     number(3398, 1.0f),                 // Mb5FB
 };
 
 constexpr PresetStep kMultibandCompressor5S_4009_4008[] = {
-    number(3408, 1e3f),                 // Mb5Rat
+    number(3408, 1000.0f),              // Mb5Rat
 };
 
 constexpr PresetStep kMultibandCompressor5T_4009_4008_400a[] = {
@@ -2569,12 +2569,12 @@ constexpr PresetStep kMultibandCompressor5T_4009_4008_400a[] = {
     number(3368, 1.0f),                 // M4Peak
     flag(3378, 0),                      // M4B1770
     number(3428, 0.0f),                 // M4Ahead
-    number(3418, 2e2f),                 // M4LPFS
+    number(3418, 200.0f),               // M4LPFS
     number(3399, 1.0f),                 // Mb5FB
 };
 
 constexpr PresetStep kMultibandCompressor5U_4009_4008[] = {
-    number(3409, 1e3f),                 // Mb5Rat
+    number(3409, 1000.0f),              // Mb5Rat
 };
 
 constexpr PresetStep kMultibandCompressor5V_4009_4008_400a[] = {
@@ -2586,12 +2586,12 @@ constexpr PresetStep kMultibandCompressor5W_4009_4008_400a_2017[] = {
     number(3369, 1.0f),                 // M4Peak
     flag(3379, 0),                      // M4B1770
     number(3429, 0.0f),                 // M4Ahead
-    number(3419, 2e2f),                 // M4LPFS
+    number(3419, 200.0f),               // M4LPFS
     number(3400, 1.0f),                 // Mb5FB
 };
 
 constexpr PresetStep kMultibandCompressor5X_4009_4008[] = {
-    number(3410, 1e3f),                 // Mb5Rat
+    number(3410, 1000.0f),              // Mb5Rat
 };
 
 constexpr PresetStep kMultibandCompressor5Y_4009_4008_400a[] = {
@@ -2603,12 +2603,12 @@ constexpr PresetStep kMultibandCompressor5Z_4009_4008_400a_2017[] = {
     number(3370, 1.0f),                 // M4Peak
     flag(3380, 0),                      // M4B1770
     number(3430, 0.0f),                 // M4Ahead
-    number(3420, 2e2f),                 // M4LPFS
+    number(3420, 200.0f),               // M4LPFS
     number(3401, 1.0f),                 // Mb5FB
 };
 
 constexpr PresetStep kMultibandCompressor5Z26_4009_4008[] = {
-    number(3411, 1e3f),                 // Mb5Rat
+    number(3411, 1000.0f),              // Mb5Rat
 };
 
 constexpr PresetStep kMultibandCompressor5Z27_4009_4008_400a[] = {
@@ -2620,12 +2620,12 @@ constexpr PresetStep kMultibandCompressor5Z28_4009_4008_400a_2017[] = {
     number(3371, 1.0f),                 // M4Peak
     flag(3381, 0),                      // M4B1770
     number(3431, 0.0f),                 // M4Ahead
-    number(3421, 2e2f),                 // M4LPFS
+    number(3421, 200.0f),               // M4LPFS
     number(3402, 1.0f),                 // Mb5FB
 };
 
 constexpr PresetStep kMultibandCompressor5Z29_4009_4008[] = {
-    number(3412, 1e3f),                 // Mb5Rat
+    number(3412, 1000.0f),              // Mb5Rat
 };
 
 constexpr PresetStep kMultibandCompressor5Z30_4009_4008_400a[] = {
@@ -2637,12 +2637,12 @@ constexpr PresetStep kMultibandCompressor5Z31_4009_4008_400a_2017[] = {
     number(3372, 1.0f),                 // M4Peak
     flag(3382, 0),                      // M4B1770
     number(3432, 0.0f),                 // M4Ahead
-    number(3422, 2e2f),                 // M4LPFS
+    number(3422, 200.0f),               // M4LPFS
     number(3403, 1.0f),                 // Mb5FB
 };
 
 constexpr PresetStep kMultibandCompressor5Z32_4009_4008[] = {
-    number(3413, 1e3f),                 // Mb5Rat
+    number(3413, 1000.0f),              // Mb5Rat
 };
 
 constexpr PresetStep kMultibandCompressor5Z33_4009_4008_400a[] = {
@@ -2654,12 +2654,12 @@ constexpr PresetStep kMultibandCompressor5Z34_4009_4008_400a_2017[] = {
     number(3373, 1.0f),                 // M4Peak
     flag(3383, 0),                      // M4B1770
     number(3433, 0.0f),                 // M4Ahead
-    number(3423, 2e2f),                 // M4LPFS
+    number(3423, 200.0f),               // M4LPFS
     number(3404, 1.0f),                 // Mb5FB
 };
 
 constexpr PresetStep kMultibandCompressor5Z35_4009_4008[] = {
-    number(3414, 1e3f),                 // Mb5Rat
+    number(3414, 1000.0f),              // Mb5Rat
 };
 
 constexpr PresetStep kMultibandCompressor5Z36_4009_4008_400a[] = {
@@ -2671,12 +2671,12 @@ constexpr PresetStep kMultibandCompressor5Z37_4009_4008_400a_2017[] = {
     number(3374, 1.0f),                 // M4Peak
     flag(3384, 0),                      // M4B1770
     number(3434, 0.0f),                 // M4Ahead
-    number(3424, 2e2f),                 // M4LPFS
+    number(3424, 200.0f),               // M4LPFS
     number(3405, 1.0f),                 // Mb5FB
 };
 
 constexpr PresetStep kMultibandCompressor5Z38_4009_4008[] = {
-    number(3415, 1e3f),                 // Mb5Rat
+    number(3415, 1000.0f),              // Mb5Rat
 };
 
 constexpr PresetStep kMultibandCompressor5Z39_4009_4008_400a[] = {
@@ -2685,7 +2685,7 @@ constexpr PresetStep kMultibandCompressor5Z39_4009_4008_400a[] = {
     number(3375, 1.0f),                 // M4Peak
     flag(3385, 0),                      // M4B1770
     number(3435, 0.0f),                 // M4Ahead
-    number(3425, 2e2f),                 // M4LPFS
+    number(3425, 200.0f),               // M4LPFS
     number(3447, 32.0f),                // Mb5Steep
     number(3457, 0.75f),                // Mb5FlatV
     number(3438, 32.0f),                // Mb5Steep
@@ -2863,7 +2863,7 @@ constexpr PresetStep kDeravovuVorezA_4009[] = {
     text(3969, "After Multibands"),     // HiyfBefM
     flag(3994, 0),                      // HiyfHpAu
     number(3966, 1.0f),                 // HiyfVol
-    number(3956, 2.3e2f),               // HiyfSW
+    number(3956, 230.0f),               // HiyfSW
     number(3957, 0.0f),                 // HiyfSD
     number(3965, 3549.2f),              // HiyfEF
     number(3964, 11025.0f),             // HiyfSF
@@ -2871,7 +2871,7 @@ constexpr PresetStep kDeravovuVorezA_4009[] = {
 
 constexpr PresetStep kDeravovuVorezB_4009_400a[] = {
     number(3968, 2.5f),                 // HiyfPDM
-    number(4019, 1e3f),                 // HiyfPDX
+    number(4019, 1000.0f),              // HiyfPDX
     flag(3958, 0),                      // HiyfBLOC
     flag(3959, 1),                      // HiyfX4
     flag(3954, 0),                      // Hiyf008
@@ -2904,9 +2904,9 @@ constexpr PresetStep kBassBoostB_4009_4008_400a[] = {
     number(2857, 0.5f),                 // BbDrive
     number(529, 0.2f),                  // BbStren
     number(247, 63.0f),                 // BbFrq1
-    number(248, 2e2f),                  // BbFrq2
-    number(249, 2.3e2f),                // BbHFrq1
-    number(250, 2.8e2f),                // BbHFrq2
+    number(248, 200.0f),                // BbFrq2
+    number(249, 230.0f),                // BbHFrq1
+    number(250, 280.0f),                // BbHFrq2
     flag(252, 1),                       // BbClpRel
     number(251, 0.8f),                  // BbClp
     flag(253, 0),                       // BbPreLou
@@ -2926,7 +2926,7 @@ constexpr PresetStep kSinglebandCompressor2B_4009_4008_400a[] = {
     number(552, 18575.922f),            // Si2Thre
     number(557, 0.0f),                  // Si2Knee
     number(555, 4.0f),                  // Si2Dwn
-    number(3022, 5e1f),                 // S3AThres
+    number(3022, 50.0f),                // S3AThres
     flag(3788, 1),                      // S3NSlAuA
     number(3020, 1.0f),                 // S3NSlowA
     number(3021, 0.1f),                 // S3ASlow
@@ -2935,10 +2935,10 @@ constexpr PresetStep kSinglebandCompressor2B_4009_4008_400a[] = {
     number(558, 2097152.0f),            // Si2Lim
     number(3698, 4.0f),                 // S3LTIME
     number(2506, 0.03f),                // Si2LimD
-    number(2702, 7e1f),                 // Si2LimRl
+    number(2702, 70.0f),                // Si2LimRl
     flag(3706, 0),                      // S3LBC
     number(554, 198.7589f),             // Si2Ups
-    number(3025, 5e1f),                 // S3RThres
+    number(3025, 50.0f),                // S3RThres
     flag(3789, 1),                      // S3NSlAuR
     number(3023, 1.0f),                 // S3NSlowR
     number(3024, 0.0f),                 // S3RSlow
@@ -2959,12 +2959,12 @@ constexpr PresetStep kSinglebandCompressor2B_4009_4008_400a[] = {
 };
 
 constexpr PresetStep kSinglebandCompressor2C_4009_4008[] = {
-    number(553, 1e3f),                  // Si2Rat
+    number(553, 1000.0f),               // Si2Rat
 };
 
 constexpr PresetStep kSinglebandCompressor2D_4009_4008_400a[] = {
     number(559, 0.33f),                 // Si2ChSe
-    number(3039, 2e2f),                 // S3LPFS
+    number(3039, 200.0f),               // S3LPFS
     number(3040, 0.0f),                 // S3Ahead
     number(1878, 2.0f),                 // Si2Look
 };
@@ -2977,12 +2977,12 @@ constexpr PresetStep kSinglebandCompressor2E_4009_4008_400a_2017[] = {
     number(1853, 1.0f),                 // Si2FRelF
     number(562, 0.0f),                  // Si2DyRi
     number(563, 0.0f),                  // Si2DyRi
-    number(2617, 1e1f),                 // Si2RmsBS
+    number(2617, 10.0f),                // Si2RmsBS
 };
 
 constexpr PresetStep kSinglebandCompressor2F_4009_4008_400a[] = {
     number(2618, 1.5678f),              // Si2PkBV
-    number(2619, 1.6e2f),               // Si2PkBS
+    number(2619, 160.0f),               // Si2PkBS
     number(2620, 3.0f),                 // Si2PkBP
     flag(564, 1),                       // Si2PeqOn
     curve(565, kSinglebandSideChain_4009_4008_400a),  // Si2PEQ
@@ -2996,7 +2996,7 @@ constexpr PresetStep kSinglebandCompressorB_4009_4008_400a_2017[] = {
     number(284, 0.004095f),             // SiUpSp
     number(285, 0.000539601f),          // SiDownSp
     number(286, 0.0f),                  // SiCoLi
-    number(288, 2.5e4f),                // SiAgMaxV
+    number(288, 25000.0f),              // SiAgMaxV
     number(447, 7e-6f),                 // SiAgUpSp
     number(448, 0.000241506f),          // SiAgDnSp
     number(289, 1.5f),                  // SiRmPA1
@@ -3059,15 +3059,15 @@ constexpr PresetStep kCommonH_4009_4008_400a[] = {
 };
 
 constexpr PresetStep kCommonI_4009_4008_400a_2017[] = {
-    number(442, 1.6e2f),                // LdBsShFr
+    number(442, 160.0f),                // LdBsShFr
     number(2845, 1.0f),                 // LdBsShBa
 };
 
 constexpr PresetStep kCommonJ_4009_4008_2017[] = {
     flag(212, 0),                       // LdBsPrEn
     flag(213, 0),                       // LdBsPr2S
-    number(214, 2e2f),                  // LdBsFilt
-    number(215, 1e2f),                  // LdBsShap
+    number(214, 200.0f),                // LdBsFilt
+    number(215, 100.0f),                // LdBsShap
 };
 
 constexpr PresetStep kCommonK_4009_4008[] = {
@@ -3085,11 +3085,11 @@ constexpr PresetStep kCommonL_4009_4008_400a[] = {
     flag(438, 1),                       // LdGapPre
     flag(439, 1),                       // LdGapPHq
     flag(3815, 0),                      // LdGapSE
-    number(397, 2e1f),                  // LdQual
+    number(397, 20.0f),                 // LdQual
     flag(389, 0),                       // LdOverLq
     flag(404, 1),                       // LdOverLq
     number(280, 0.1f),                  // LdRefl
-    number(3820, 2e1f),                 // LdMQual
+    number(3820, 20.0f),                // LdMQual
     flag(420, 1),                       // LdBsEnab
     flag(2858, 0),                      // LdProDIF
     number(3001, 1.2f),                 // LdBsSlop
@@ -3097,12 +3097,12 @@ constexpr PresetStep kCommonL_4009_4008_400a[] = {
     number(545, 0.005f),                // LdBsDely
     number(546, 2.0f),                  // LdBsDeMx
     number(826, 0.5f),                  // LdBsDeSt
-    number(547, 2e1f),                  // LdBsDeRs
+    number(547, 20.0f),                 // LdBsDeRs
     flag(440, 0),                       // LdAsymBs
     flag(2880, 1),                      // LdBsSlop
     number(409, 4.0f),                  // LdBsClSt
-    number(395, 1e2f),                  // LdBsClF1
-    number(396, 1.6e2f),                // LdBsClF2
+    number(395, 100.0f),                // LdBsClF1
+    number(396, 160.0f),                // LdBsClF2
     number(311, 0.9f),                  // LdBsClSt
     number(294, 0.8f),                  // LdBsClDy
     number(3828, 1.19f),                // LdMdClip
@@ -3129,7 +3129,7 @@ constexpr PresetStep kCommonL_4009_4008_400a[] = {
     number(3833, 1.0f),                 // LdDisSpM
     number(3831, 0.0f),                 // LdDisSmS
     number(3829, 0.25f),                // LdDisPur
-    number(3830, 5e1f),                 // LdDisBig
+    number(3830, 50.0f),                // LdDisBig
     flag(2584, 0),                      // LdDisCo
 };
 
@@ -3198,8 +3198,8 @@ constexpr PresetStep kMultibandCompressor3Z57_4008[] = {
     number(919, 90.80405f),             // Si2Dwn
     number(929, 383.29922f),            // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 1.8e4f),                // Mb3Frq%02d
-    number(910, 1e3f),                  // Si2Rat
+    number(840, 18000.0f),              // Mb3Frq%02d
+    number(910, 1000.0f),               // Si2Rat
 };
 
 constexpr PresetStep kMultibandCompressor3Z58_4008[] = {
@@ -3208,21 +3208,21 @@ constexpr PresetStep kMultibandCompressor3Z58_4008[] = {
     number(953, 512.0f),                // Mb3Gat
     number(963, 40935.19f),             // Mb3Lim
     flag(3647, 0),                      // M4LBC
-    number(2703, 7e1f),                 // Mb3LimRl
+    number(2703, 70.0f),                // Mb3LimRl
     number(863, 1.06f),                 // Mb3AmpO
     number(894, 17378.01f),             // Mb3Thre
     number(944, 0.0f),                  // Si2Knee
     number(954, 512.0f),                // Mb3Gat
     number(964, 49949.08f),             // Mb3Lim
     flag(3648, 0),                      // M4LBC
-    number(2704, 7e1f),                 // Mb3LimRl
+    number(2704, 70.0f),                // Mb3LimRl
     number(864, 1.27f),                 // Mb3AmpO
     number(895, 18639.162f),            // Mb3Thre
     number(945, 0.0f),                  // Si2Knee
     number(955, 190.61671f),            // Mb3Gat
     number(965, 79855.875f),            // Mb3Lim
     flag(3649, 0),                      // M4LBC
-    number(2705, 7e1f),                 // Mb3LimRl
+    number(2705, 70.0f),                // Mb3LimRl
     number(865, 1.27f),                 // Mb3AmpO
 };
 
@@ -3248,7 +3248,7 @@ constexpr PresetStep kMultibandCompressor3Z61_4008[] = {
     number(960, 3.8565624f),            // Mb3Gat
     number(970, 8192.0f),               // Mb3Lim
     flag(3654, 0),                      // M4LBC
-    number(2710, 7e1f),                 // Mb3LimRl
+    number(2710, 70.0f),                // Mb3LimRl
     number(870, 0.99f),                 // Mb3AmpO
 };
 
@@ -3265,7 +3265,7 @@ constexpr PresetStep kMultibandCompressor3Z62_4008[] = {
     number(3151, 1.0f),                 // M4Peak
     flag(3131, 0),                      // M4B1770
     number(3171, 0.0f),                 // M4Ahead
-    number(3161, 2e2f),                 // M4LPFS
+    number(3161, 200.0f),               // M4LPFS
     number(3152, 1.0f),                 // M4Peak
     flag(3132, 0),                      // M4B1770
     number(3172, 0.0f),                 // M4Ahead
@@ -3324,7 +3324,7 @@ constexpr PresetStep kCommonN_4008[] = {
 constexpr PresetStep kFMTransmitterB_400a[] = {
     flag(109, 1),                       // FmEnab
     flag(2860, 1),                      // FmLowPEn
-    number(2861, 1.6e4f),               // FmLowP
+    number(2861, 16000.0f),             // FmLowP
     flag(110, 1),                       // FmPreOn
 };
 
@@ -3349,7 +3349,7 @@ constexpr PresetStep kBS412J_400a[] = {
     flag(3822, 1),                      // LdMQTarv
     number(3823, 8.0f),                 // LdQualCo
     number(3825, 9.0f),                 // LdQualUp
-    number(2161, 2e1f),                 // LdQualCo
+    number(2161, 20.0f),                // LdQualCo
     flag(2169, 0),                      // COMPLimP
     number(2170, 1.2f),                 // COMPLimV
     flag(2152, 0),                      // COMPOST
@@ -3363,8 +3363,8 @@ constexpr PresetStep kBS412J_400a[] = {
     number(4017, 0.89f),                // COMPQLvl
     flag(4001, 1),                      // MPImagEn
     flag(4002, 0),                      // MPImDiff
-    number(4003, 8e3f),                 // MpImagF1
-    number(4004, 1.2e4f),               // MpImagF1
+    number(4003, 8000.0f),              // MpImagF1
+    number(4004, 12000.0f),             // MpImagF1
 };
 
 constexpr PresetStep kDeclipperG_400a[] = {
@@ -3440,7 +3440,7 @@ constexpr PresetStep kPreCompressorG_400a[] = {
     flag(4050, 0),                      // AgHear
     number(4120, 1.0f),                 // AgDrive
     number(27, 23863.21f),              // AgTarget
-    number(4005, 1e3f),                 // AgRat
+    number(4005, 1000.0f),              // AgRat
     flag(4006, 0),                      // AgRatDb
     number(4116, 3.4f),                 // AgWin
 };
@@ -3476,8 +3476,8 @@ constexpr PresetStep kStereoDelayD_400a[] = {
     number(2806, 0.0f),                 // StDlMinZ
     number(2813, 36.0f),                // StDlHipS
     number(2814, 286.0f),               // StDlHipE
-    number(2815, 2.5e3f),               // StDlLopS
-    number(2816, 1.6e4f),               // StDlLopE
+    number(2815, 2500.0f),              // StDlLopS
+    number(2816, 16000.0f),             // StDlLopE
     number(2817, 0.43f),                // StDlLopL
     number(2826, 0.1f),                 // StDlPVES
     number(2828, 1.4266e-5f),           // StDlMETH
@@ -3557,8 +3557,8 @@ constexpr PresetStep kMultibandCompressor3Z67_400a[] = {
     number(920, 53.442657f),            // Si2Dwn
     number(930, 179.54054f),            // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 2.1e4f),                // Mb3Frq%02d
-    number(911, 1e3f),                  // Si2Rat
+    number(841, 21000.0f),              // Mb3Frq%02d
+    number(911, 1000.0f),               // Si2Rat
     number(4134, 1.0f),                 // 
 };
 
@@ -3569,7 +3569,7 @@ constexpr PresetStep kMultibandCompressor3Z68_400a[] = {
     number(954, 512.0f),                // Mb3Gat
     number(964, 66528.0f),              // Mb3Lim
     flag(3648, 0),                      // M4LBC
-    number(2704, 7e1f),                 // Mb3LimRl
+    number(2704, 70.0f),                // Mb3LimRl
     number(864, 2.56f),                 // Mb3AmpO
 };
 
@@ -3599,7 +3599,7 @@ constexpr PresetStep kMultibandCompressor3Z72_400a[] = {
     number(960, 3.8565624f),            // Mb3Gat
     number(970, 40935.19f),             // Mb3Lim
     flag(3654, 0),                      // M4LBC
-    number(2710, 7e1f),                 // Mb3LimRl
+    number(2710, 70.0f),                // Mb3LimRl
     number(870, 1.6f),                  // Mb3AmpO
 };
 
@@ -3614,49 +3614,49 @@ constexpr PresetStep kMultibandCompressor3Z73_400a[] = {
     number(3151, 1.0f),                 // M4Peak
     flag(3131, 0),                      // M4B1770
     number(3171, 5.0f),                 // M4Ahead
-    number(3161, 2e2f),                 // M4LPFS
+    number(3161, 200.0f),               // M4LPFS
     flag(4149, 0),                      // 
     number(4023, 1.0f),                 // M4Win
     number(3152, 1.0f),                 // M4Peak
     flag(3132, 0),                      // M4B1770
     number(3172, 2.61f),                // M4Ahead
-    number(3162, 2e2f),                 // M4LPFS
+    number(3162, 200.0f),               // M4LPFS
     flag(4150, 0),                      // 
     number(4024, 1.5f),                 // M4Win
     number(3153, 1.0f),                 // M4Peak
     flag(3133, 0),                      // M4B1770
     number(3173, 0.0f),                 // M4Ahead
-    number(3163, 2e2f),                 // M4LPFS
+    number(3163, 200.0f),               // M4LPFS
     flag(4151, 0),                      // 
     number(4025, 1.8f),                 // M4Win
     number(3154, 1.0f),                 // M4Peak
     flag(3134, 0),                      // M4B1770
     number(3174, 0.0f),                 // M4Ahead
-    number(3164, 2e2f),                 // M4LPFS
+    number(3164, 200.0f),               // M4LPFS
     flag(4152, 0),                      // 
     number(4026, 1.9f),                 // M4Win
     number(3155, 1.0f),                 // M4Peak
     flag(3135, 0),                      // M4B1770
     number(3175, 0.0f),                 // M4Ahead
-    number(3165, 2e2f),                 // M4LPFS
+    number(3165, 200.0f),               // M4LPFS
     flag(4153, 0),                      // 
     number(4027, 2.7f),                 // M4Win
     number(3156, 1.0f),                 // M4Peak
     flag(3136, 0),                      // M4B1770
     number(3176, 0.0f),                 // M4Ahead
-    number(3166, 2e2f),                 // M4LPFS
+    number(3166, 200.0f),               // M4LPFS
     flag(4154, 0),                      // 
     number(4028, 2.8f),                 // M4Win
     number(3157, 1.0f),                 // M4Peak
     flag(3137, 0),                      // M4B1770
     number(3177, 0.0f),                 // M4Ahead
-    number(3167, 2e2f),                 // M4LPFS
+    number(3167, 200.0f),               // M4LPFS
     flag(4155, 0),                      // 
     number(4029, 3.5f),                 // M4Win
     number(3158, 1.0f),                 // M4Peak
     flag(3138, 0),                      // M4B1770
     number(3178, 0.0f),                 // M4Ahead
-    number(3168, 2e2f),                 // M4LPFS
+    number(3168, 200.0f),               // M4LPFS
     flag(4156, 0),                      // 
     number(4030, 0.0f),                 // M4Win
 };
@@ -3720,63 +3720,63 @@ constexpr PresetStep kMultibandCompressor5Z49_400a[] = {
 
 constexpr PresetStep kMultibandCompressor5Z50_400a[] = {
     flag(4158, 0),                      // 
-    number(3407, 1e3f),                 // Mb5Rat
+    number(3407, 1000.0f),              // Mb5Rat
     number(4136, 1.0f),                 // 
     number(4032, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z51_400a[] = {
     flag(4159, 0),                      // 
-    number(3408, 1e3f),                 // Mb5Rat
+    number(3408, 1000.0f),              // Mb5Rat
     number(4137, 1.0f),                 // 
     number(4033, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z52_400a[] = {
     flag(4160, 0),                      // 
-    number(3409, 1e3f),                 // Mb5Rat
+    number(3409, 1000.0f),              // Mb5Rat
     number(4138, 1.0f),                 // 
     number(4034, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z53_400a[] = {
     flag(4161, 0),                      // 
-    number(3410, 1e3f),                 // Mb5Rat
+    number(3410, 1000.0f),              // Mb5Rat
     number(4139, 1.0f),                 // 
     number(4035, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z54_400a[] = {
     flag(4162, 0),                      // 
-    number(3411, 1e3f),                 // Mb5Rat
+    number(3411, 1000.0f),              // Mb5Rat
     number(4140, 1.0f),                 // 
     number(4036, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z55_400a[] = {
     flag(4163, 0),                      // 
-    number(3412, 1e3f),                 // Mb5Rat
+    number(3412, 1000.0f),              // Mb5Rat
     number(4141, 1.0f),                 // 
     number(4037, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z56_400a[] = {
     flag(4164, 0),                      // 
-    number(3413, 1e3f),                 // Mb5Rat
+    number(3413, 1000.0f),              // Mb5Rat
     number(4142, 1.0f),                 // 
     number(4038, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z57_400a[] = {
     flag(4165, 0),                      // 
-    number(3414, 1e3f),                 // Mb5Rat
+    number(3414, 1000.0f),              // Mb5Rat
     number(4143, 1.0f),                 // 
     number(4039, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z58_400a[] = {
     flag(4166, 0),                      // 
-    number(3415, 1e3f),                 // Mb5Rat
+    number(3415, 1000.0f),              // Mb5Rat
     number(4144, 1.0f),                 // 
     number(4040, 0.0f),                 // Si2Win
 };
@@ -3789,7 +3789,7 @@ constexpr PresetStep kDeravovuVorezC_400a[] = {
     text(3969, "After Multibands"),     // HiyfBefM
     flag(3994, 0),                      // HiyfHpAu
     number(3966, 1.0f),                 // HiyfVol
-    number(3956, 2.6e2f),               // HiyfSW
+    number(3956, 260.0f),               // HiyfSW
     number(3957, 0.0f),                 // HiyfSD
     number(3965, 6509.9f),              // HiyfEF
     number(3964, 13758.7f),             // HiyfSF
@@ -3814,7 +3814,7 @@ constexpr PresetStep kSinglebandCompressor2G_400a[] = {
 
 constexpr PresetStep kSinglebandCompressor2H_400a[] = {
     flag(4168, 0),                      // 
-    number(553, 1e3f),                  // Si2Rat
+    number(553, 1000.0f),               // Si2Rat
     number(4146, 1.0f),                 // 
     number(4021, 0.0f),                 // Si2Win
 };
@@ -3892,7 +3892,7 @@ constexpr PresetStep kNoiseGateD_2017[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
     number(13, 0.13252243f),            // NoisLevl
-    number(218, 1e1f),                  // NoisLvl%d
+    number(218, 10.0f),                 // NoisLvl%d
     number(219, 3.5012782f),            // NoisLvl%d
     number(220, 3.1640625f),            // NoisLvl%d
     number(221, 3.2736301f),            // NoisLvl%d
@@ -3902,7 +3902,7 @@ constexpr PresetStep kNoiseGateD_2017[] = {
 };
 
 constexpr PresetStep kCommonT_2017[] = {
-    number(6, 1e1f),                    // MainPreA
+    number(6, 10.0f),                   // MainPreA
     number(7, 0.95f),                   // MainPosA
     flag(540, 1),                       // MainPosL
 };
@@ -4025,23 +4025,23 @@ constexpr PresetStep kZadozerEdovovuz2R_2017[] = {
     text(2352, "0.0001"),               // XpRsLMul
     number(2362, 1.0f),                 // XpRsLMul
     number(2452, 3.2f),                 // XpRsLMul
-    number(2364, 1e1f),                 // XpSmL
+    number(2364, 10.0f),                // XpSmL
     number(2374, 0.17396016f),          // XpSmR
-    number(2365, 1e1f),                 // XpSmL
+    number(2365, 10.0f),                // XpSmL
     number(2375, 0.16197406f),          // XpSmR
-    number(2366, 1e1f),                 // XpSmL
+    number(2366, 10.0f),                // XpSmL
     number(2376, 0.14987938f),          // XpSmR
-    number(2367, 1e1f),                 // XpSmL
+    number(2367, 10.0f),                // XpSmL
     number(2377, 0.12539153f),          // XpSmR
-    number(2368, 1e1f),                 // XpSmL
+    number(2368, 10.0f),                // XpSmL
     number(2378, 0.096437395f),         // XpSmR
-    number(2369, 1e1f),                 // XpSmL
+    number(2369, 10.0f),                // XpSmL
     number(2379, 0.11563313f),          // XpSmR
-    number(2370, 1e1f),                 // XpSmL
+    number(2370, 10.0f),                // XpSmL
     number(2380, 0.12903315f),          // XpSmR
-    number(2371, 1e1f),                 // XpSmL
+    number(2371, 10.0f),                // XpSmL
     number(2381, 0.14904909f),          // XpSmR
-    number(2372, 1e1f),                 // XpSmL
+    number(2372, 10.0f),                // XpSmL
     number(2382, 0.16197401f),          // XpSmR
     number(2204, 25.64921f),            // Mb3Frq%02d
     number(2224, 32.0f),                // Mb3Steep
@@ -4104,9 +4104,9 @@ constexpr PresetStep kZadozerEdovovuz2R_2017[] = {
     number(2242, 1.0f),                 // NDChSe
     text(2252, "Peak"),                 // NDDete
     number(2262, 0.5f),                 // NDLook
-    number(2621, 4e1f),                 // NDRmsBS
+    number(2621, 40.0f),                // NDRmsBS
     number(2631, 4.0f),                 // NDPkBV
-    number(2641, 4e1f),                 // NDPkBS
+    number(2641, 40.0f),                // NDPkBS
     number(2651, 1.0f),                 // NDPkBP
     number(2622, 36.577065f),           // NDRmsBS
     number(2632, 3.1f),                 // NDPkBV
@@ -4126,19 +4126,19 @@ constexpr PresetStep kZadozerEdovovuz2R_2017[] = {
     number(2655, 0.0f),                 // NDPkBP
     number(2626, 3.2952678f),           // NDRmsBS
     number(2636, 1.1f),                 // NDPkBV
-    number(2646, 4e2f),                 // NDPkBS
+    number(2646, 400.0f),               // NDPkBS
     number(2656, 0.0f),                 // NDPkBP
     number(2627, 2.5877404f),           // NDRmsBS
     number(2637, 0.9f),                 // NDPkBV
-    number(2647, 4e2f),                 // NDPkBS
+    number(2647, 400.0f),               // NDPkBS
     number(2657, 0.0f),                 // NDPkBP
     number(2628, 2.2761297f),           // NDRmsBS
     number(2638, 0.7f),                 // NDPkBV
-    number(2648, 4e2f),                 // NDPkBS
+    number(2648, 400.0f),               // NDPkBS
     number(2658, 0.0f),                 // NDPkBP
     number(2629, 2.1381679f),           // NDRmsBS
     number(2639, 0.5f),                 // NDPkBV
-    number(2649, 4e2f),                 // NDPkBS
+    number(2649, 400.0f),               // NDPkBS
     number(2659, 0.0f),                 // NDPkBP
 };
 
@@ -4191,13 +4191,13 @@ constexpr PresetStep kPreCompressorH_2017[] = {
     flag(2745, 0),                      // AgSepBDf
     number(2747, 0.33f),                // AgSepOff
     number(2731, 1.3f),                 // AgSepBXL
-    number(2729, 1e2f),                 // AgSepBFr
-    number(2730, 2e1f),                 // AgSepBFS
-    number(2754, 1e1f),                 // AgSepBIR
+    number(2729, 100.0f),               // AgSepBFr
+    number(2730, 20.0f),                // AgSepBFS
+    number(2754, 10.0f),                // AgSepBIR
     flag(2748, 0),                      // AHSepHOn
     number(2749, 2.21f),                // AHSepOff
     number(2750, 1.5f),                 // AHSepHXL
-    number(2751, 3e2f),                 // AHSepHFr
+    number(2751, 300.0f),               // AHSepHFr
     number(2752, 24.0f),                // AHSepHFS
     number(2753, 8.03965f),             // AgSepHIR
 };
@@ -4219,10 +4219,10 @@ constexpr PresetStep kPostAgcCompressorL_2017[] = {
     number(1268, 69700.95f),            // PACLim
     number(3714, 10.001523f),           // S3LTIME
     number(2505, 0.01f),                // Si1LimD
-    number(2701, 5e2f),                 // PACLimRl
+    number(2701, 500.0f),               // PACLimRl
     flag(3715, 0),                      // S3LBC
     number(1264, 555.6037f),            // PACUps
-    number(3716, 5e1f),                 // S3RThres
+    number(3716, 50.0f),                // S3RThres
     flag(3787, 0),                      // PACSlAuR
 };
 
@@ -4239,7 +4239,7 @@ constexpr PresetStep kPostAgcCompressorM_2017[] = {
     number(1531, 1.0f),                 // PACFB
     number(1263, 777.75635f),           // PACRat
     number(1269, 1.0f),                 // PACChSe
-    number(3724, 2e2f),                 // S3LPFS
+    number(3724, 200.0f),               // S3LPFS
     number(3725, 0.89f),                // S3Ahead
     number(1877, 2.0f),                 // PACLook
     flag(1808, 0),                      // PACFAOn
@@ -4253,7 +4253,7 @@ constexpr PresetStep kPostAgcCompressorN_2017[] = {
 
 constexpr PresetStep kStereoE_2017[] = {
     flag(225, 1),                       // StAzimEn
-    number(17, 6e1f),                   // StAzLim
+    number(17, 60.0f),                  // StAzLim
     number(18, 0.6f),                   // StAzSpd
     flag(227, 1),                       // StBoosEn
     flag(242, 0),                       // StBoRevb
@@ -4263,14 +4263,14 @@ constexpr PresetStep kStereoE_2017[] = {
 
 constexpr PresetStep kStereoDelayE_2017[] = {
     number(2803, 0.66f),                // StDlLvl
-    number(2802, 1e1f),                 // StDlChan
+    number(2802, 10.0f),                // StDlChan
     number(2804, 0.33f),                // StDlMax
     number(2805, 0.66f),                // StDlMaxZ
     number(2806, 0.02f),                // StDlMinZ
     number(2813, 36.0f),                // StDlHipS
-    number(2814, 2.5e2f),               // StDlHipE
-    number(2815, 2.5e3f),               // StDlLopS
-    number(2816, 1.5e4f),               // StDlLopE
+    number(2814, 250.0f),               // StDlHipE
+    number(2815, 2500.0f),              // StDlLopS
+    number(2816, 15000.0f),             // StDlLopE
     number(2817, 0.43f),                // StDlLopL
     number(2826, 0.33f),                // StDlPVES
     number(2828, 4e-5f),                // StDlMETH
@@ -4301,16 +4301,16 @@ constexpr PresetStep kDovoDuzeD_2017[] = {
     number(3950, 0.67f),                // BiyfHPF
     flag(3916, 1),                      // BiyfOn
     number(3918, 0.66f),                // BiyfVol
-    number(3920, 5e1f),                 // BiyfLPF
-    number(3922, 1e1f),                 // BiyfLPPF
+    number(3920, 50.0f),                // BiyfLPF
+    number(3922, 10.0f),                // BiyfLPPF
     number(3921, 43.0f),                // BiyfLPDP
     number(3919, 1.5f),                 // BiyfDStp
     number(3923, 0.3f),                 // BiyfPCL
-    number(3924, 1.6e2f),               // BiyfVSF
+    number(3924, 160.0f),               // BiyfVSF
     number(3925, 1.0f),                 // BiyfLVM
     flag(3926, 0),                      // Biy2On
     number(3928, 2.23f),                // Biy2Vol
-    number(3930, 1e2f),                 // Biy2LPF
+    number(3930, 100.0f),               // Biy2LPF
 };
 
 constexpr PresetStep kMultibandCompressor3Z75_2017[] = {
@@ -4374,15 +4374,15 @@ constexpr PresetStep kMultibandCompressor3Z75_2017[] = {
     number(919, 15.740482f),            // Si2Dwn
     number(929, 3885.4497f),            // Si2Ups
     number(939, 25.0f),                 // Si2Brak
-    number(840, 1.95e4f),               // Mb3Frq%02d
+    number(840, 19500.0f),              // Mb3Frq%02d
     number(910, 3.0f),                  // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 252.5589f),             // Si2Ups
     number(940, 25.516499f),            // Si2Brak
-    number(841, 2.175e4f),              // Mb3Frq%02d
+    number(841, 21750.0f),              // Mb3Frq%02d
     number(911, 3.0f),                  // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
-    number(931, 2.5e2f),                // Si2Ups
+    number(931, 250.0f),                // Si2Ups
     number(941, 25.257368f),            // Si2Brak
     number(893, 5504.2944f),            // Mb3Thre
     number(943, 0.0f),                  // Si2Knee
@@ -4431,21 +4431,21 @@ constexpr PresetStep kMultibandCompressor3Z75_2017[] = {
     number(959, 0.0f),                  // Mb3Gat
     number(969, 17602.623f),            // Mb3Lim
     flag(3653, 0),                      // M4LBC
-    number(2709, 7e1f),                 // Mb3LimRl
+    number(2709, 70.0f),                // Mb3LimRl
     number(869, 1.02f),                 // Mb3AmpO
     number(900, 8192.0f),               // Mb3Thre
-    number(950, 1e1f),                  // Si2Knee
+    number(950, 10.0f),                 // Si2Knee
     number(960, 512.0f),                // Mb3Gat
     number(970, 2097152.0f),            // Mb3Lim
     flag(3654, 0),                      // M4LBC
-    number(2710, 7e1f),                 // Mb3LimRl
+    number(2710, 70.0f),                // Mb3LimRl
     number(870, 1.0f),                  // Mb3AmpO
     number(901, 8197.182f),             // Mb3Thre
-    number(951, 1e1f),                  // Si2Knee
+    number(951, 10.0f),                 // Si2Knee
     number(961, 512.0f),                // Mb3Gat
     number(971, 2097152.0f),            // Mb3Lim
     flag(3655, 0),                      // M4LBC
-    number(2711, 7e1f),                 // Mb3LimRl
+    number(2711, 70.0f),                // Mb3LimRl
     number(871, 1.0f),                  // Mb3AmpO
     number(2460, 3.5f),                 // MbAtGa
     number(2470, 7.09f),                // MbRlGa
@@ -4456,19 +4456,19 @@ constexpr PresetStep kMultibandCompressor3Z75_2017[] = {
     number(2496, 0.3f),                 // Si2UpTr
     number(2719, 0.61f),                // MB3Spri
     number(2462, 4.0f),                 // MbAtGa
-    number(2472, 1e1f),                 // MbRlGa
+    number(2472, 10.0f),                // MbRlGa
     number(2497, 0.2f),                 // Si2UpTr
     number(2720, 0.2f),                 // MB3Spri
     number(2463, 3.9f),                 // MbAtGa
-    number(2473, 1e1f),                 // MbRlGa
+    number(2473, 10.0f),                // MbRlGa
     number(2498, 0.2f),                 // Si2UpTr
     number(2721, 0.2f),                 // MB3Spri
     number(2464, 4.2f),                 // MbAtGa
-    number(2474, 1e1f),                 // MbRlGa
+    number(2474, 10.0f),                // MbRlGa
     number(2499, 0.2f),                 // Si2UpTr
     number(2722, 0.1f),                 // MB3Spri
     number(2465, 4.25f),                // MbAtGa
-    number(2475, 1e1f),                 // MbRlGa
+    number(2475, 10.0f),                // MbRlGa
     number(2500, 2.0f),                 // Si2UpTr
     number(2723, 0.1f),                 // MB3Spri
     number(2466, 1.0f),                 // MbAtGa
@@ -4641,31 +4641,31 @@ constexpr PresetStep kMultibandCompressor3Z76_2017[] = {
     number(3603, 0.81886446f),          // M4LTIME
     number(3604, 4.0f),                 // M4LTIME
     number(3605, 4.0f),                 // M4LTIME
-    number(3151, 1e1f),                 // M4Peak
+    number(3151, 10.0f),                // M4Peak
     flag(3131, 0),                      // M4B1770
     number(3171, 1.98f),                // M4Ahead
-    number(3161, 2e2f),                 // M4LPFS
+    number(3161, 200.0f),               // M4LPFS
     number(3152, 7.0f),                 // M4Peak
     flag(3132, 1),                      // M4B1770
     number(3172, 1.83f),                // M4Ahead
-    number(3162, 2e2f),                 // M4LPFS
+    number(3162, 200.0f),               // M4LPFS
     number(3153, 7.0f),                 // M4Peak
     flag(3133, 1),                      // M4B1770
     number(3173, 1.4f),                 // M4Ahead
-    number(3163, 2e2f),                 // M4LPFS
+    number(3163, 200.0f),               // M4LPFS
     number(3154, 7.0f),                 // M4Peak
     flag(3134, 1),                      // M4B1770
     number(3174, 1.09f),                // M4Ahead
-    number(3164, 2e2f),                 // M4LPFS
+    number(3164, 200.0f),               // M4LPFS
     number(3155, 6.9f),                 // M4Peak
     flag(3135, 1),                      // M4B1770
     number(3175, 1.03f),                // M4Ahead
-    number(3165, 2e2f),                 // M4LPFS
+    number(3165, 200.0f),               // M4LPFS
     number(3156, 7.1f),                 // M4Peak
     flag(3136, 1),                      // M4B1770
     number(3176, 0.61f),                // M4Ahead
-    number(3166, 2e2f),                 // M4LPFS
-    number(3157, 5e1f),                 // M4Peak
+    number(3166, 200.0f),               // M4LPFS
+    number(3157, 50.0f),                // M4Peak
     flag(3137, 1),                      // M4B1770
     number(3177, 0.02f),                // M4Ahead
 };
@@ -4802,35 +4802,35 @@ constexpr PresetStep kMultibandCompressor3Z83_2017[] = {
 constexpr PresetStep kMultibandCompressor3Z84_2017[] = {
     number(2662, 21.55709f),            // MB3RmsBS
     number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 1.6e2f),               // MB3PkBS
+    number(2682, 160.0f),               // MB3PkBS
     number(2692, 3.0f),                 // MB3PkBP
     number(2663, 8.38599f),             // MB3RmsBS
     number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 1.6e2f),               // MB3PkBS
+    number(2683, 160.0f),               // MB3PkBS
     number(2693, 3.0f),                 // MB3PkBP
     number(2664, 4.045186f),            // MB3RmsBS
     number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 1.6e2f),               // MB3PkBS
+    number(2684, 160.0f),               // MB3PkBS
     number(2694, 3.0f),                 // MB3PkBP
     number(2665, 2.6519032f),           // MB3RmsBS
     number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 1.6e2f),               // MB3PkBS
+    number(2685, 160.0f),               // MB3PkBS
     number(2695, 3.0f),                 // MB3PkBP
     number(2666, 2.208609f),            // MB3RmsBS
     number(2676, 1.5678f),              // MB3PkBV
-    number(2686, 1.6e2f),               // MB3PkBS
+    number(2686, 160.0f),               // MB3PkBS
     number(2696, 3.0f),                 // MB3PkBP
     number(2667, 2.181399f),            // MB3RmsBS
     number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 1.6e2f),               // MB3PkBS
+    number(2687, 160.0f),               // MB3PkBS
     number(2697, 3.0f),                 // MB3PkBP
     number(2668, 2.1604686f),           // MB3RmsBS
     number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 1.6e2f),               // MB3PkBS
+    number(2688, 160.0f),               // MB3PkBS
     number(2698, 3.0f),                 // MB3PkBP
     number(2669, 2.1438682f),           // MB3RmsBS
     number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 1.6e2f),               // MB3PkBS
+    number(2689, 160.0f),               // MB3PkBS
     number(2699, 3.0f),                 // MB3PkBP
 };
 
@@ -4856,61 +4856,61 @@ constexpr PresetStep kMultibandCompressorB_2017[] = {
     number(95, 2.5f),                   // MbFiClp
     number(320, 43.066406f),            // MbFrqB%02d
     number(75, 1.0f),                   // MbEquB%02d
-    number(35, 6.27e3f),                // MbMaxB%02d
+    number(35, 6270.0f),                // MbMaxB%02d
     number(45, 5e-5f),                  // MbUp_B%02d
     number(55, 0.0004f),                // MbDowB%02d
     number(65, 3.0f),                   // MbClpB%02d
     number(321, 86.13281f),             // MbFrqB%02d
     number(76, 1.0f),                   // MbEquB%02d
-    number(36, 7.29e3f),                // MbMaxB%02d
+    number(36, 7290.0f),                // MbMaxB%02d
     number(46, 5e-5f),                  // MbUp_B%02d
     number(56, 0.0004f),                // MbDowB%02d
     number(66, 3.0f),                   // MbClpB%02d
     number(322, 172.26562f),            // MbFrqB%02d
     number(77, 1.0f),                   // MbEquB%02d
-    number(37, 7.29e3f),                // MbMaxB%02d
+    number(37, 7290.0f),                // MbMaxB%02d
     number(47, 5e-5f),                  // MbUp_B%02d
     number(57, 0.0004f),                // MbDowB%02d
     number(67, 2.5f),                   // MbClpB%02d
     number(323, 344.53125f),            // MbFrqB%02d
     number(78, 1.0f),                   // MbEquB%02d
-    number(38, 7.12e3f),                // MbMaxB%02d
+    number(38, 7120.0f),                // MbMaxB%02d
     number(48, 5e-5f),                  // MbUp_B%02d
     number(58, 0.0004f),                // MbDowB%02d
     number(68, 2.0f),                   // MbClpB%02d
     number(324, 689.0625f),             // MbFrqB%02d
     number(79, 1.0f),                   // MbEquB%02d
-    number(39, 7.12e3f),                // MbMaxB%02d
+    number(39, 7120.0f),                // MbMaxB%02d
     number(49, 5e-5f),                  // MbUp_B%02d
     number(59, 0.0004f),                // MbDowB%02d
     number(69, 2.0f),                   // MbClpB%02d
     number(325, 1378.125f),             // MbFrqB%02d
     number(80, 1.0f),                   // MbEquB%02d
-    number(40, 6.78e3f),                // MbMaxB%02d
+    number(40, 6780.0f),                // MbMaxB%02d
     number(50, 5e-5f),                  // MbUp_B%02d
     number(60, 0.0004f),                // MbDowB%02d
     number(70, 2.0f),                   // MbClpB%02d
     number(326, 2756.25f),              // MbFrqB%02d
     number(81, 1.0f),                   // MbEquB%02d
-    number(41, 5.42e3f),                // MbMaxB%02d
+    number(41, 5420.0f),                // MbMaxB%02d
     number(51, 5e-5f),                  // MbUp_B%02d
     number(61, 0.0004f),                // MbDowB%02d
     number(71, 2.0f),                   // MbClpB%02d
     number(327, 5512.5f),               // MbFrqB%02d
     number(82, 1.0f),                   // MbEquB%02d
-    number(42, 3.56e3f),                // MbMaxB%02d
+    number(42, 3560.0f),                // MbMaxB%02d
     number(52, 5e-5f),                  // MbUp_B%02d
     number(62, 0.0004f),                // MbDowB%02d
     number(72, 2.0f),                   // MbClpB%02d
-    number(328, 1e4f),                  // MbFrqB%02d
+    number(328, 10000.0f),              // MbFrqB%02d
     number(83, 1.0f),                   // MbEquB%02d
-    number(43, 2.2e3f),                 // MbMaxB%02d
+    number(43, 2200.0f),                // MbMaxB%02d
     number(53, 5e-5f),                  // MbUp_B%02d
     number(63, 0.0004f),                // MbDowB%02d
     number(73, 2.0f),                   // MbClpB%02d
-    number(329, 1.5e4f),                // MbFrqB%02d
+    number(329, 15000.0f),              // MbFrqB%02d
     number(84, 1.0f),                   // MbEquB%02d
-    number(44, 1.19e3f),                // MbMaxB%02d
+    number(44, 1190.0f),                // MbMaxB%02d
     number(54, 5e-5f),                  // MbUp_B%02d
     number(64, 0.0004f),                // MbDowB%02d
     number(74, 2.0f),                   // MbClpB%02d
@@ -4931,7 +4931,7 @@ constexpr PresetStep kMultibandCompressor5Z59_2017[] = {
     flag(3195, 1),                      // Mb5FlatTp
     number(3196, 0.18f),                // Mb5Flat
     flag(3812, 0),                      // Mb5FlatBF
-    number(3793, 2e1f),                 // M5GSpdW
+    number(3793, 20.0f),                // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 0.0f),                 // Mb5GatW
     number(3198, 0.0f),                 // Mb5Coup
@@ -4946,57 +4946,57 @@ constexpr PresetStep kMultibandCompressor5Z60_2017[] = {
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
     number(3208, 365.93402f),           // Mb5Frq%02d
-    number(3218, 4e3f),                 // Si2Dwn
-    number(3228, 5e1f),                 // M4AThres
+    number(3218, 4000.0f),              // Si2Dwn
+    number(3228, 50.0f),                // M4AThres
     flag(3767, 0),                      // M5NSlAuA
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
     number(3209, 16125.0f),             // Mb5Frq%02d
-    number(3219, 4e3f),                 // Si2Dwn
-    number(3229, 5e1f),                 // M4AThres
+    number(3219, 4000.0f),              // Si2Dwn
+    number(3229, 50.0f),                // M4AThres
     flag(3768, 0),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 1.725e4f),             // Mb5Frq%02d
+    number(3210, 17250.0f),             // Mb5Frq%02d
     number(3220, 4.0f),                 // Si2Dwn
-    number(3230, 5e1f),                 // M4AThres
+    number(3230, 50.0f),                // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
     number(3211, 18375.0f),             // Mb5Frq%02d
     number(3221, 4.0f),                 // Si2Dwn
-    number(3231, 5e1f),                 // M4AThres
+    number(3231, 50.0f),                // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 1.95e4f),              // Mb5Frq%02d
+    number(3212, 19500.0f),             // Mb5Frq%02d
     number(3222, 4.0f),                 // Si2Dwn
-    number(3232, 5e1f),                 // M4AThres
+    number(3232, 50.0f),                // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
     number(3213, 20625.0f),             // Mb5Frq%02d
     number(3223, 4.0f),                 // Si2Dwn
-    number(3233, 5e1f),                 // M4AThres
+    number(3233, 50.0f),                // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),                 // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.05f),                // M4ATSpd
-    number(3214, 2.175e4f),             // Mb5Frq%02d
+    number(3214, 21750.0f),             // Mb5Frq%02d
     number(3224, 4.0f),                 // Si2Dwn
-    number(3234, 5e1f),                 // M4AThres
+    number(3234, 50.0f),                // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),                 // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
     number(3215, 22875.0f),             // Mb5Frq%02d
     number(3225, 4.0f),                 // Si2Dwn
-    number(3235, 5e1f),                 // M4AThres
+    number(3235, 50.0f),                // M4AThres
     flag(3774, 1),                      // M5NSlAuA
     number(3245, 1.0f),                 // M4NSlowA
     number(3255, 0.1f),                 // M4ASlow
@@ -5009,68 +5009,68 @@ constexpr PresetStep kMultibandCompressor5Z60_2017[] = {
     number(3307, 0.00025f),             // M5RTSpd
     number(3317, 0.5f),                 // M5RNonL
     number(3268, 0.001f),               // M5Ups
-    number(3278, 5e1f),                 // M5RThres
+    number(3278, 50.0f),                // M5RThres
     flag(3777, 0),                      // M5NSlAuR
     number(3288, 1.0f),                 // M5NSlowR
     number(3298, 0.0f),                 // M5RSlow
     number(3308, 0.00025f),             // M5RTSpd
     number(3318, 0.0f),                 // M5RNonL
     number(3269, 0.001f),               // M5Ups
-    number(3279, 5e1f),                 // M5RThres
+    number(3279, 50.0f),                // M5RThres
     flag(3778, 0),                      // M5NSlAuR
     number(3289, 1.0f),                 // M5NSlowR
     number(3299, 0.0f),                 // M5RSlow
     number(3309, 0.00025f),             // M5RTSpd
     number(3319, 0.0f),                 // M5RNonL
     number(3270, 0.001f),               // M5Ups
-    number(3280, 5e1f),                 // M5RThres
+    number(3280, 50.0f),                // M5RThres
     flag(3779, 1),                      // M5NSlAuR
     number(3290, 1.0f),                 // M5NSlowR
     number(3300, 0.0f),                 // M5RSlow
     number(3310, 0.00025f),             // M5RTSpd
     number(3320, 0.0f),                 // M5RNonL
-    number(3271, 2.5e2f),               // M5Ups
-    number(3281, 5e1f),                 // M5RThres
+    number(3271, 250.0f),               // M5Ups
+    number(3281, 50.0f),                // M5RThres
     flag(3780, 1),                      // M5NSlAuR
     number(3291, 1.0f),                 // M5NSlowR
     number(3301, 0.0f),                 // M5RSlow
     number(3311, 0.00025f),             // M5RTSpd
     number(3321, 0.0f),                 // M5RNonL
-    number(3272, 2.5e2f),               // M5Ups
-    number(3282, 5e1f),                 // M5RThres
+    number(3272, 250.0f),               // M5Ups
+    number(3282, 50.0f),                // M5RThres
     flag(3781, 1),                      // M5NSlAuR
     number(3292, 1.0f),                 // M5NSlowR
     number(3302, 0.0f),                 // M5RSlow
     number(3312, 0.00025f),             // M5RTSpd
     number(3322, 0.0f),                 // M5RNonL
-    number(3273, 2.5e2f),               // M5Ups
-    number(3283, 5e1f),                 // M5RThres
+    number(3273, 250.0f),               // M5Ups
+    number(3283, 50.0f),                // M5RThres
     flag(3782, 1),                      // M5NSlAuR
     number(3293, 1.0f),                 // M5NSlowR
     number(3303, 0.0f),                 // M5RSlow
     number(3313, 0.00025f),             // M5RTSpd
     number(3323, 0.0f),                 // M5RNonL
-    number(3274, 2.5e2f),               // M5Ups
-    number(3284, 5e1f),                 // M5RThres
+    number(3274, 250.0f),               // M5Ups
+    number(3284, 50.0f),                // M5RThres
     flag(3783, 1),                      // M5NSlAuR
     number(3294, 1.0f),                 // M5NSlowR
     number(3304, 0.0f),                 // M5RSlow
     number(3314, 0.00025f),             // M5RTSpd
     number(3324, 0.0f),                 // M5RNonL
-    number(3275, 2.5e2f),               // M5Ups
-    number(3285, 5e1f),                 // M5RThres
+    number(3275, 250.0f),               // M5Ups
+    number(3285, 50.0f),                // M5RThres
     flag(3784, 1),                      // M5NSlAuR
     number(3295, 1.0f),                 // M5NSlowR
     number(3305, 0.0f),                 // M5RSlow
     number(3315, 0.00025f),             // M5RTSpd
     number(3325, 0.0f),                 // M5RNonL
-    number(3657, 2e1f),                 // M4GSpd
+    number(3657, 20.0f),                // M4GSpd
     number(3667, 0.6738719f),           // M4GStp
     number(3677, 0.0f),                 // M4GSlw
-    number(3658, 2e1f),                 // M4GSpd
+    number(3658, 20.0f),                // M4GSpd
     number(3668, 0.6738719f),           // M4GStp
     number(3678, 0.0f),                 // M4GSlw
-    number(3659, 2e1f),                 // M4GSpd
+    number(3659, 20.0f),                // M4GSpd
     number(3669, 0.6738719f),           // M4GStp
     number(3679, 0.0f),                 // M4GSlw
     number(3660, 4.0f),                 // M4GSpd
@@ -5105,27 +5105,27 @@ constexpr PresetStep kMultibandCompressor5Z60_2017[] = {
     number(3389, 1.0f),                 // Mb5AmpO
     number(3739, 1.0f),                 // Mb5Dens
     number(3330, 8192.0f),              // Mb5Thre
-    number(3340, 1e1f),                 // Si2Knee
+    number(3340, 10.0f),                // Si2Knee
     number(3390, 1.0f),                 // Mb5AmpO
     number(3740, 1.0f),                 // Mb5Dens
     number(3331, 8192.0f),              // Mb5Thre
-    number(3341, 1e1f),                 // Si2Knee
+    number(3341, 10.0f),                // Si2Knee
     number(3391, 1.0f),                 // Mb5AmpO
     number(3741, 0.98728085f),          // Mb5Dens
     number(3332, 8192.0f),              // Mb5Thre
-    number(3342, 1e1f),                 // Si2Knee
+    number(3342, 10.0f),                // Si2Knee
     number(3392, 1.0f),                 // Mb5AmpO
     number(3742, 1.0f),                 // Mb5Dens
     number(3333, 8192.0f),              // Mb5Thre
-    number(3343, 1e1f),                 // Si2Knee
+    number(3343, 10.0f),                // Si2Knee
     number(3393, 1.0f),                 // Mb5AmpO
     number(3743, 1.0f),                 // Mb5Dens
     number(3334, 8192.0f),              // Mb5Thre
-    number(3344, 1e1f),                 // Si2Knee
+    number(3344, 10.0f),                // Si2Knee
     number(3394, 1.0f),                 // Mb5AmpO
     number(3744, 1.0f),                 // Mb5Dens
     number(3335, 8192.0f),              // Mb5Thre
-    number(3345, 1e1f),                 // Si2Knee
+    number(3345, 10.0f),                // Si2Knee
     number(3395, 1.0f),                 // Mb5AmpO
     number(3617, 27558.137f),           // Mb5Lim
     number(3607, 9.993974f),            // M5LTIME
@@ -5143,13 +5143,13 @@ constexpr PresetStep kMultibandCompressor5Z61_2017[] = {
 
 constexpr PresetStep kMultibandCompressor5Z62_2017[] = {
     number(3397, 0.0f),                 // Mb5FB
-    number(3407, 1e3f),                 // Mb5Rat
+    number(3407, 1000.0f),              // Mb5Rat
     number(3347, 0.0f),                 // Mb5ChSe
     text(3357, "Peak"),                 // Mb5Dete
-    number(3367, 5e1f),                 // M4Peak
+    number(3367, 50.0f),                // M4Peak
     flag(3377, 0),                      // M4B1770
     number(3427, 1.0f),                 // M4Ahead
-    number(3417, 2e2f),                 // M4LPFS
+    number(3417, 200.0f),               // M4LPFS
     number(3398, 0.0f),                 // Mb5FB
     number(3408, 1.0f),                 // Mb5Rat
     number(3348, 0.0f),                 // Mb5ChSe
@@ -5157,7 +5157,7 @@ constexpr PresetStep kMultibandCompressor5Z62_2017[] = {
     number(3368, 1.0f),                 // M4Peak
     flag(3378, 0),                      // M4B1770
     number(3428, 0.97f),                // M4Ahead
-    number(3418, 2e2f),                 // M4LPFS
+    number(3418, 200.0f),               // M4LPFS
     number(3399, 0.0f),                 // Mb5FB
     number(3409, 1.0f),                 // Mb5Rat
     number(3349, 0.0f),                 // Mb5ChSe
@@ -5195,10 +5195,10 @@ constexpr PresetStep kMultibandCompressor5Z68_2017[] = {
     number(3375, 1.0f),                 // M4Peak
     flag(3385, 0),                      // M4B1770
     number(3435, 0.0f),                 // M4Ahead
-    number(3425, 2e2f),                 // M4LPFS
+    number(3425, 200.0f),               // M4LPFS
     number(3447, 44.0f),                // Mb5Steep
     number(3457, 0.77f),                // Mb5FlatV
-    number(3438, 3e1f),                 // Mb5Steep
+    number(3438, 30.0f),                // Mb5Steep
     number(3448, 64.0f),                // Mb5Steep
     number(3458, 0.73f),                // Mb5FlatV
     number(3439, 64.0f),                // Mb5Steep
@@ -5293,7 +5293,7 @@ constexpr PresetStep kOutputFilterE_2017[] = {
     text(379, "6"),                     // BpPlOrd
     flag(407, 1),                       // BpPost
     flag(408, 1),                       // BpPost
-    number(99, 1.8e4f),                 // BpLowFrq
+    number(99, 18000.0f),               // BpLowFrq
     flag(1884, 1),                      // BbLowPre
 };
 
@@ -5302,10 +5302,10 @@ constexpr PresetStep kBassBoostD_2017[] = {
     flag(245, 0),                       // BbDiff
     number(2857, 0.5f),                 // BbDrive
     number(529, 0.3f),                  // BbStren
-    number(247, 1.5e2f),                // BbFrq1
-    number(248, 2.5e2f),                // BbFrq2
-    number(249, 3.5e2f),                // BbHFrq1
-    number(250, 4e2f),                  // BbHFrq2
+    number(247, 150.0f),                // BbFrq1
+    number(248, 250.0f),                // BbFrq2
+    number(249, 350.0f),                // BbHFrq1
+    number(250, 400.0f),                // BbHFrq2
     flag(252, 1),                       // BbClpRel
     number(251, 1.8f),                  // BbClp
     flag(253, 1),                       // BbPreLou
@@ -5334,25 +5334,25 @@ constexpr PresetStep kSinglebandCompressor2I_2017[] = {
     number(2702, 222.80432f),           // Si2LimRl
     flag(3706, 0),                      // S3LBC
     number(554, 19.268805f),            // Si2Ups
-    number(3025, 5e1f),                 // S3RThres
+    number(3025, 50.0f),                // S3RThres
     flag(3789, 0),                      // S3NSlAuR
     number(3023, 1.0f),                 // S3NSlowR
     number(3024, 0.0f),                 // S3RSlow
     number(3038, 0.00025f),             // S3RTSpd
     number(3026, 0.8f),                 // S3RNonL
     number(824, 0.0f),                  // Si2Brak
-    number(2459, 1e1f),                 // Si2RlGa
+    number(2459, 10.0f),                // Si2RlGa
     number(2494, 0.0f),                 // Si2UpTr
     number(2717, 0.1f),                 // Si2Spri
-    number(3703, 2e1f),                 // Si2GSpd
+    number(3703, 20.0f),                // Si2GSpd
     number(3704, 121.40631f),           // Si2GStp
     number(556, 65.76784f),             // Si2Gat
     text(822, "Peak"),                  // Si2Dete
-    number(3028, 5e1f),                 // S3Peak
+    number(3028, 50.0f),                // S3Peak
     flag(560, 1),                       // Si2B1770
     flag(561, 1),                       // Si2B1770
     number(821, 0.86f),                 // Si2FB
-    number(553, 1e3f),                  // Si2Rat
+    number(553, 1000.0f),               // Si2Rat
     number(559, 0.9f),                  // Si2ChSe
     number(3039, 5083.924f),            // S3LPFS
     number(3040, 1.98f),                // S3Ahead
@@ -5368,7 +5368,7 @@ constexpr PresetStep kSinglebandCompressor2J_2017[] = {
 };
 
 constexpr PresetStep kLossyCompressionOutputOptimizationE_2017[] = {
-    number(279, 1e1f),                  // LoTime
+    number(279, 10.0f),                 // LoTime
 };
 
 constexpr PresetStep kCommonU_2017[] = {
@@ -5389,7 +5389,7 @@ constexpr PresetStep kCommonU_2017[] = {
 };
 
 constexpr PresetStep kCommonV_2017[] = {
-    number(419, 2e5f),                  // LdHiDees
+    number(419, 200000.0f),             // LdHiDees
     number(468, 0.25f),                 // LdHiDeSl
     flag(3036, 1),                      // LdSmallF
     number(3814, 4.0f),                 // LdGapNw
@@ -5412,12 +5412,12 @@ constexpr PresetStep kCommonV_2017[] = {
     number(545, 0.026f),                // LdBsDely
     number(546, 0.89f),                 // LdBsDeMx
     number(826, 0.75f),                 // LdBsDeSt
-    number(547, 2e1f),                  // LdBsDeRs
+    number(547, 20.0f),                 // LdBsDeRs
     flag(440, 1),                       // LdAsymBs
     flag(2880, 1),                      // LdBsSlop
     number(409, 1.0f),                  // LdBsClSt
-    number(395, 2.5e2f),                // LdBsClF1
-    number(396, 1.9e2f),                // LdBsClF2
+    number(395, 250.0f),                // LdBsClF1
+    number(396, 190.0f),                // LdBsClF2
     number(311, 0.76f),                 // LdBsClSt
     number(294, 0.53f),                 // LdBsClDy
     number(3828, 1.19f),                // LdMdClip
@@ -5507,7 +5507,7 @@ constexpr PresetStep kDeclipperJ_4001[] = {
     flag(376, 1),                       // DcDynLik
     number(361, 0.65f),                 // DcMarMay
     flag(377, 1),                       // DcDynMay
-    number(362, 4.09e3f),               // DcNotBel
+    number(362, 4090.0f),               // DcNotBel
     number(364, 0.2f),                  // DcStrMar
     flag(381, 1),                       // DcShoMOn
     number(380, 0.2f),                  // DcShoMar
@@ -5633,7 +5633,7 @@ constexpr PresetStep kZadozerEdovovuz2X_4001[] = {
     number(2225, 22.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
     number(2206, 5760.623f),            // Mb3Frq%02d
-    number(2216, 2e1f),                 // Mb3Steep
+    number(2216, 20.0f),                // Mb3Steep
     number(2226, 21.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
     number(2207, 10413.718f),           // Mb3Frq%02d
@@ -5723,7 +5723,7 @@ constexpr PresetStep kPreCompressorJ_4001[] = {
     flag(2745, 0),                      // AgSepBDf
     number(2747, 0.12f),                // AgSepOff
     number(2731, 4.0f),                 // AgSepBXL
-    number(2729, 1.2e2f),               // AgSepBFr
+    number(2729, 120.0f),               // AgSepBFr
 };
 
 constexpr PresetStep kPostAgcCompressorO_4001[] = {
@@ -5742,7 +5742,7 @@ constexpr PresetStep kPostAgcCompressorO_4001[] = {
     number(1267, 0.0f),                 // PACKnee
     number(1266, 0.1f),                 // PACGat
     number(1268, 250926.67f),           // PACLim
-    number(2701, 7e1f),                 // PACLimRl
+    number(2701, 70.0f),                // PACLimRl
     number(1269, 0.0f),                 // PACChSe
     number(1531, 0.6f),                 // PACFB
     number(1877, 0.2f),                 // PACLook
@@ -5764,7 +5764,7 @@ constexpr PresetStep kStereoF_4001[] = {
     flag(242, 1),                       // StBoRevb
     flag(231, 1),                       // StBoAbov
     number(228, 1.2f),                  // StBoStr
-    number(229, 1e1f),                  // StBoMxIn
+    number(229, 10.0f),                 // StBoMxIn
 };
 
 constexpr PresetStep kStereoDelayF_4001[] = {
@@ -5774,7 +5774,7 @@ constexpr PresetStep kStereoDelayF_4001[] = {
     number(2805, 1.05f),                // StDlMaxZ
     number(2806, 0.0f),                 // StDlMinZ
     number(2813, 0.0f),                 // StDlHipS
-    number(2814, 2e2f),                 // StDlHipE
+    number(2814, 200.0f),               // StDlHipE
     number(2815, 6263.0f),              // StDlLopS
     number(2816, 16475.0f),             // StDlLopE
     number(2817, 0.28f),                // StDlLopL
@@ -5810,7 +5810,7 @@ constexpr PresetStep kMultibandCompressor3Z85_4001[] = {
     flag(828, 1),                       // Mb3Enab
     number(1890, 1.0f),                 // Mb3Dens
     number(1891, 1.0f),                 // Mb3Aggr
-    number(830, 1e2f),                  // Mb3Drive
+    number(830, 100.0f),                // Mb3Drive
     number(831, 0.02f),                 // Mb3Amp
     number(1804, 1.982352f),            // Mb3AttM
     number(1805, 4.6029205f),           // Mb3RelM
@@ -5863,7 +5863,7 @@ constexpr PresetStep kMultibandCompressor3Z85_4001[] = {
     number(920, 106.56627f),            // Si2Dwn
     number(930, 422.82617f),            // Si2Ups
     number(940, 98.70811f),             // Si2Brak
-    number(841, 1.5e4f),                // Mb3Frq%02d
+    number(841, 15000.0f),              // Mb3Frq%02d
     number(911, 2.2557888f),            // Si2Rat
     number(921, 126.49999f),            // Si2Dwn
     number(931, 555.4581f),             // Si2Ups
@@ -5872,55 +5872,55 @@ constexpr PresetStep kMultibandCompressor3Z85_4001[] = {
     number(943, 19.0f),                 // Si2Knee
     number(953, 1304.2255f),            // Mb3Gat
     number(963, 200635.2f),             // Mb3Lim
-    number(2703, 7e1f),                 // Mb3LimRl
+    number(2703, 70.0f),                // Mb3LimRl
     number(863, 1.57f),                 // Mb3AmpO
     number(894, 22408.957f),            // Mb3Thre
     number(944, 14.3f),                 // Si2Knee
     number(954, 1304.2642f),            // Mb3Gat
     number(964, 329590.44f),            // Mb3Lim
-    number(2704, 7e1f),                 // Mb3LimRl
+    number(2704, 70.0f),                // Mb3LimRl
     number(864, 1.57f),                 // Mb3AmpO
     number(895, 19971.207f),            // Mb3Thre
     number(945, 11.2f),                 // Si2Knee
     number(955, 1304.7001f),            // Mb3Gat
     number(965, 362175.47f),            // Mb3Lim
-    number(2705, 7e1f),                 // Mb3LimRl
+    number(2705, 70.0f),                // Mb3LimRl
     number(865, 1.07f),                 // Mb3AmpO
     number(896, 17712.037f),            // Mb3Thre
     number(946, 6.7f),                  // Si2Knee
     number(956, 1305.2426f),            // Mb3Gat
     number(966, 334096.34f),            // Mb3Lim
-    number(2706, 7e1f),                 // Mb3LimRl
+    number(2706, 70.0f),                // Mb3LimRl
     number(866, 1.0f),                  // Mb3AmpO
     number(897, 15600.977f),            // Mb3Thre
     number(947, 6.3f),                  // Si2Knee
     number(957, 1304.3944f),            // Mb3Gat
     number(967, 328473.47f),            // Mb3Lim
-    number(2707, 7e1f),                 // Mb3LimRl
+    number(2707, 70.0f),                // Mb3LimRl
     number(867, 1.0f),                  // Mb3AmpO
     number(898, 14945.388f),            // Mb3Thre
     number(948, 4.7f),                  // Si2Knee
     number(958, 1303.9818f),            // Mb3Gat
     number(968, 307827.94f),            // Mb3Lim
-    number(2708, 7e1f),                 // Mb3LimRl
+    number(2708, 70.0f),                // Mb3LimRl
     number(868, 1.13f),                 // Mb3AmpO
     number(899, 14945.388f),            // Mb3Thre
     number(949, 5.9f),                  // Si2Knee
     number(959, 1303.8516f),            // Mb3Gat
     number(969, 320741.4f),             // Mb3Lim
-    number(2709, 7e1f),                 // Mb3LimRl
+    number(2709, 70.0f),                // Mb3LimRl
     number(869, 1.01f),                 // Mb3AmpO
     number(900, 14945.722f),            // Mb3Thre
     number(950, 6.7f),                  // Si2Knee
     number(960, 1304.6769f),            // Mb3Gat
     number(970, 320741.4f),             // Mb3Lim
-    number(2710, 7e1f),                 // Mb3LimRl
+    number(2710, 70.0f),                // Mb3LimRl
     number(870, 1.0f),                  // Mb3AmpO
     number(901, 14945.775f),            // Mb3Thre
     number(951, 10.3f),                 // Si2Knee
     number(961, 1305.22f),              // Mb3Gat
     number(971, 320741.4f),             // Mb3Lim
-    number(2711, 7e1f),                 // Mb3LimRl
+    number(2711, 70.0f),                // Mb3LimRl
     number(871, 1.0f),                  // Mb3AmpO
     number(2460, 1.0f),                 // MbAtGa
     number(2470, 0.92f),                // MbRlGa
@@ -6073,7 +6073,7 @@ constexpr PresetStep kMultibandCompressor3Z85_4001[] = {
     number(891, 1.0f),                  // Mb3FB
     number(1875, 0.7f),                 // Mb3Look
     number(2515, 0.01f),                // Mb3LimD
-    number(2661, 4e1f),                 // MB3RmsBS
+    number(2661, 40.0f),                // MB3RmsBS
     number(2671, 1.5678f),              // MB3PkBV
     number(2681, 55.0f),                // MB3PkBS
     number(2691, 3.0f),                 // MB3PkBP
@@ -6083,39 +6083,39 @@ constexpr PresetStep kMultibandCompressor3Z85_4001[] = {
     number(2692, 3.0f),                 // MB3PkBP
     number(2663, 11.714509f),           // MB3RmsBS
     number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 1.6e2f),               // MB3PkBS
+    number(2683, 160.0f),               // MB3PkBS
     number(2693, 3.0f),                 // MB3PkBP
     number(2664, 6.8572545f),           // MB3RmsBS
     number(2674, 2.31f),                // MB3PkBV
-    number(2684, 1.6e2f),               // MB3PkBS
+    number(2684, 160.0f),               // MB3PkBS
     number(2694, 3.0f),                 // MB3PkBP
     number(2665, 4.400055f),            // MB3RmsBS
     number(2675, 3.48f),                // MB3PkBV
-    number(2685, 1.6e2f),               // MB3PkBS
+    number(2685, 160.0f),               // MB3PkBS
     number(2695, 3.0f),                 // MB3PkBP
     number(2666, 3.165741f),            // MB3RmsBS
     number(2676, 4.64f),                // MB3PkBV
-    number(2686, 1.6e2f),               // MB3PkBS
+    number(2686, 160.0f),               // MB3PkBS
     number(2696, 3.0f),                 // MB3PkBP
     number(2667, 2.5666797f),           // MB3RmsBS
     number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 1.6e2f),               // MB3PkBS
+    number(2687, 160.0f),               // MB3PkBS
     number(2697, 3.0f),                 // MB3PkBP
     number(2668, 2.2775574f),           // MB3RmsBS
     number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 1.6e2f),               // MB3PkBS
+    number(2688, 160.0f),               // MB3PkBS
     number(2698, 3.0f),                 // MB3PkBP
     number(2669, 2.136003f),            // MB3RmsBS
 };
 
 constexpr PresetStep kOutputFilterF_4001[] = {
     flag(98, 1),                        // BpEnable
-    number(100, 4e1f),                  // BpHigFrq
+    number(100, 40.0f),                 // BpHigFrq
     text(243, "No"),                    // BpPlMode
     text(379, "8"),                     // BpPlOrd
     flag(407, 1),                       // BpPost
     flag(408, 1),                       // BpPost
-    number(99, 1.6e4f),                 // BpLowFrq
+    number(99, 16000.0f),               // BpLowFrq
     flag(1884, 1),                      // BbLowPre
 };
 
@@ -6123,9 +6123,9 @@ constexpr PresetStep kBassBoostE_4001[] = {
     flag(244, 1),                       // BbEnable
     flag(245, 0),                       // BbDiff
     number(529, 0.9f),                  // BbStren
-    number(247, 8e1f),                  // BbFrq1
+    number(247, 80.0f),                 // BbFrq1
     number(248, 175.0f),                // BbFrq2
-    number(249, 5.2e2f),                // BbHFrq1
+    number(249, 520.0f),                // BbHFrq1
     number(250, 704.0f),                // BbHFrq2
     flag(252, 1),                       // BbClpRel
     number(251, 1.0f),                  // BbClp
@@ -6135,12 +6135,12 @@ constexpr PresetStep kBassBoostE_4001[] = {
 constexpr PresetStep kPhaseRotatorF_4001[] = {
     flag(257, 1),                       // PrEnable
     flag(2455, 0),                      // PrEarly
-    number(258, 7e2f),                  // PrFrq
-    number(259, 1.4e3f),                // PrSpd
+    number(258, 700.0f),                // PrFrq
+    number(259, 1400.0f),               // PrSpd
     number(260, 4.0f),                  // PrRot
     number(261, 0.98f),                 // PrSmoot
     number(332, 112.0f),                // MbIBack
-    number(333, 2e1f),                  // MbIAhead
+    number(333, 20.0f),                 // MbIAhead
 };
 
 constexpr PresetStep kPhaseEqualizerE_4001[] = {
@@ -6165,10 +6165,10 @@ constexpr PresetStep kSinglebandCompressor2K_4001[] = {
     number(551, 0.41185123f),           // Si2Amp
     number(823, 2.89f),                 // Si2AmpO
     number(552, 16384.0f),              // Si2Thre
-    number(557, 1e1f),                  // Si2Knee
+    number(557, 10.0f),                 // Si2Knee
     number(556, 512.0f),                // Si2Gat
     number(558, 131072.0f),             // Si2Lim
-    number(2702, 7e1f),                 // Si2LimRl
+    number(2702, 70.0f),                // Si2LimRl
     number(559, 0.0f),                  // Si2ChSe
     number(821, 1.0f),                  // Si2FB
     number(1878, 0.0f),                 // Si2Look
@@ -6182,9 +6182,9 @@ constexpr PresetStep kSinglebandCompressor2K_4001[] = {
     number(1853, 1.0f),                 // Si2FRelF
     number(562, 1.0f),                  // Si2DyRi
     number(563, 0.0f),                  // Si2DyRi
-    number(2617, 1e1f),                 // Si2RmsBS
+    number(2617, 10.0f),                // Si2RmsBS
     number(2618, 1.5678f),              // Si2PkBV
-    number(2619, 1.6e2f),               // Si2PkBS
+    number(2619, 160.0f),               // Si2PkBS
     number(2620, 3.0f),                 // Si2PkBP
     flag(564, 0),                       // Si2PeqOn
     curve(565, kSinglebandSideChain_4001),  // Si2PEQ
@@ -6198,7 +6198,7 @@ constexpr PresetStep kSinglebandCompressorC_4001[] = {
     number(284, 2.0045e-5f),            // SiUpSp
     number(285, 0.000481108f),          // SiDownSp
     number(286, 0.05f),                 // SiCoLi
-    number(288, 1e4f),                  // SiAgMaxV
+    number(288, 10000.0f),              // SiAgMaxV
     number(447, 2.363e-5f),             // SiAgUpSp
     number(448, 0.021627415f),          // SiAgDnSp
     number(289, 1.5f),                  // SiRmPA1
@@ -6238,14 +6238,14 @@ constexpr PresetStep kCommonX_4001[] = {
     flag(212, 1),                       // LdBsPrEn
     flag(213, 1),                       // LdBsPr2S
     number(214, 126.0f),                // LdBsFilt
-    number(215, 1e2f),                  // LdBsShap
+    number(215, 100.0f),                // LdBsShap
     number(419, 112042.0f),             // LdHiDees
     number(468, 0.34f),                 // LdHiDeSl
     flag(436, 1),                       // LdGapAlw
     flag(437, 1),                       // LdGapAHq
     flag(438, 1),                       // LdGapPre
     flag(439, 1),                       // LdGapPHq
-    number(397, 2e1f),                  // LdQual
+    number(397, 20.0f),                 // LdQual
     flag(389, 0),                       // LdOverLq
     flag(404, 0),                       // LdOverLq
     number(280, 1.0f),                  // LdRefl
@@ -6253,7 +6253,7 @@ constexpr PresetStep kCommonX_4001[] = {
     flag(440, 0),                       // LdAsymBs
     number(409, 6.0f),                  // LdBsClSt
     number(395, 81.0f),                 // LdBsClF1
-    number(396, 2.7e2f),                // LdBsClF2
+    number(396, 270.0f),                // LdBsClF2
     number(311, 0.81f),                 // LdBsClSt
     number(294, 0.9f),                  // LdBsClDy
     number(545, 0.13f),                 // LdBsDely

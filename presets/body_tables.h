@@ -14,8 +14,9 @@ extern const PresetSegment body_27002[100];
 extern const PresetSegment body_27003[100];
 
 // FM 0x1007, 0x1008, 0x1009, 0x28001 and 0x5003.
-extern const PresetSegment body_1007_fm[86];
-extern const PresetSegment body_1008[87];
+extern const PresetSegment body_1007_fm[126];
+extern const PresetSegment body_1008[124];
+extern const PresetSegment body_1009[97];
 
 // FM 0x2017, 0x4001, 0x4008, 0x4009 and 0x400a.
 extern const PresetSegment body_4009[204];

@@ -1,4 +1,4 @@
-// The preset bodies of FM presets 0x1007 and 0x1008, the same for both FM
+// The preset bodies of FM presets 0x1007, 0x1008 and 0x1009, the same for both FM
 // categories: every setting, curve points included, in body order.
 // Stretches that several bodies set alike are one segment, named by its
 // section (A, B, ... where a body sets a section in more than one stretch)
@@ -188,7 +188,7 @@ constexpr float kSinglebandSideChain_1007_fm[] = {
     -10.938775f, -11.102041f, -11.265306f, -11.428572f, -11.510204f, -11.67347f, -11.836735f, -12.0f,
 };
 
-constexpr float kControlledDistortion_1007_fm[] = {
+constexpr float kControlledDistortion_1007_fm_1009[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
@@ -350,10 +350,185 @@ constexpr float kControlledDistortion_1008[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
 };
 
+constexpr float kPhaseDelay_1009[] = {
+    19.387754f, 19.387754f, 19.183674f, 19.183674f, 19.183674f, 18.571428f, 18.571428f, 18.571428f,
+    17.959183f, 17.959183f, 17.55102f, 17.55102f, 17.55102f, 16.938776f, 16.938776f, 16.32653f,
+    16.32653f, 16.285715f, 16.285715f, 16.204082f, 16.204082f, 16.12245f, 16.081633f, 16.081633f,
+    16.0f, 16.0f, 15.959184f, 15.918367f, 15.918367f, 15.836735f, 15.795918f, 15.714286f,
+    15.714286f, 15.510204f, 15.306123f, 15.102041f, 14.897959f, 14.693877f, 14.489796f, 14.285714f,
+    14.081633f, 13.877551f, 13.67347f, 13.469388f, 13.265306f, 13.061225f, 12.857142f, 12.653061f,
+    12.448979f, 12.32653f, 12.163265f, 12.040816f, 11.877551f, 11.755102f, 11.591837f, 11.469388f,
+    11.306123f, 11.183674f, 11.061225f, 10.897959f, 10.77551f, 10.612245f, 10.489796f, 10.32653f,
+    10.204082f, 9.918367f, 9.632653f, 9.346939f, 9.061225f, 8.816326f, 8.530612f, 8.244898f,
+    7.9591837f, 7.6734695f, 7.387755f, 7.102041f, 6.857143f, 6.571429f, 6.285714f, 6.0f,
+    5.714286f, 5.632653f, 5.5102043f, 5.428571f, 5.3061223f, 5.2244897f, 5.102041f, 5.020408f,
+    4.897959f, 4.8163266f, 4.6938777f, 4.612245f, 4.4897957f, 4.367347f, 4.285714f, 4.163265f,
+    4.0816326f, 4.0f, 3.9183674f, 3.8367348f, 3.7551022f, 3.7142856f, 3.632653f, 3.5510204f,
+    3.4693878f, 3.3877552f, 3.3061225f, 3.2244897f, 3.1836734f, 3.1020408f, 3.0204082f, 2.9387755f,
+    2.857143f, 2.8163266f, 2.7755103f, 2.6938775f, 2.6530612f, 2.6122448f, 2.5714285f, 2.489796f,
+    2.4489796f, 2.4081633f, 2.367347f, 2.2857144f, 2.2448978f, 2.2040815f, 2.122449f, 2.0816326f,
+    2.0408163f, 1.9591837f, 1.8775511f, 1.7959183f, 1.7142857f, 1.6734694f, 1.5918367f, 1.5102041f,
+    1.4285715f, 1.3469387f, 1.2653061f, 1.1836735f, 1.1428572f, 1.0612245f, 0.97959185f, 0.8979592f,
+    0.81632656f, 0.7346939f, 0.6530612f, 0.5714286f, 0.48979592f, 0.40816328f, 0.3265306f, 0.24489796f,
+    0.1632653f, 0.08163265f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kAgcSideChain_1009[] = {
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -11.795918f, -11.632653f, -11.632653f, -11.265306f, -11.061225f, -10.693877f,
+    -10.693877f, -10.530612f, -10.367347f, -10.204082f, -10.040816f, -9.877551f, -9.714286f, -9.551021f,
+    -9.387755f, -9.22449f, -9.061225f, -8.897959f, -8.734694f, -8.571428f, -8.408163f, -8.244898f,
+    -8.081633f, -7.836735f, -7.5510206f, -7.3061223f, -7.020408f, -6.7755103f, -6.5306125f, -6.244898f,
+    -6.0f, -5.755102f, -5.4693875f, -5.2244897f, -4.979592f, -4.6938777f, -4.4489794f, -4.163265f,
+    -3.9183674f, -3.632653f, -3.3061225f, -3.0204082f, -2.6938775f, -2.4081633f, -2.122449f, -1.7959183f,
+    -1.5102041f, -1.2244898f, -0.8979592f, -0.6122449f, -0.2857143f, 0.0f, 0.24489796f, 0.48979592f,
+    0.7346939f, 0.93877554f, 1.1428572f, 1.3469387f, 1.5510204f, 1.7142857f, 1.9183674f, 2.122449f,
+    2.3265307f, 2.5306122f, 2.7346938f, 2.9387755f, 3.142857f, 3.3061225f, 3.510204f, 3.7142856f,
+    3.9183674f, 4.0f, 4.0816326f, 4.163265f, 4.244898f, 4.3265305f, 4.408163f, 4.4897957f,
+    4.571429f, 4.6938777f, 4.7755103f, 4.857143f, 4.9387755f, 5.020408f, 5.102041f, 5.1836734f,
+    5.265306f, 5.3061223f, 5.387755f, 5.448979f, 5.448979f, 5.448979f, 5.448979f, 5.448979f,
+    5.387755f, 5.3469386f, 5.3061223f, 5.265306f, 5.2244897f, 5.1836734f, 5.142857f, 5.102041f,
+    5.0612245f, 5.020408f, 4.979592f, 4.9387755f, 4.897959f, 4.857143f, 4.8163266f, 4.734694f,
+    4.6938777f, 4.6530614f, 4.612245f, 4.571429f, 4.5306125f, 4.4897957f, 4.4897957f, 4.4897957f,
+    4.4897957f, 4.4897957f, 4.4897957f, 4.4897957f, 4.4897957f, 4.4897957f, 4.4897957f, 4.4897957f,
+    4.4897957f, 4.4897957f, 4.4897957f, 4.4897957f, 4.4897957f, 4.4897957f, 4.4897957f, 4.571429f,
+    4.6530614f, 4.734694f, 4.857143f, 4.9387755f, 5.020408f, 5.102041f, 5.2244897f, 5.3061223f,
+    5.387755f, 5.4693875f, 5.591837f, 5.6734695f, 5.755102f, 5.836735f, 5.9183674f, 6.0408163f,
+    6.122449f, 6.244898f, 6.3265305f, 6.4489794f, 6.571429f, 6.6938777f, 6.7755103f, 6.897959f,
+    7.020408f, 7.142857f, 7.2244897f, 7.3469386f, 7.3469386f, 7.3469386f, 7.3469386f, 7.3469386f,
+    7.3469386f, 7.3469386f, 7.3469386f, 7.3469386f, 7.3469386f, 7.3469386f, 7.3469386f, 7.3469386f,
+    7.3469386f, 7.3469386f, 7.3469386f, 7.3469386f, 7.3469386f, 7.3469386f, 7.3469386f, 7.3469386f,
+    7.3469386f, 7.3469386f, 7.3469386f, 7.3469386f, 7.3469386f, 7.3469386f, 7.3061223f, 7.3061223f,
+    7.265306f, 7.2244897f, 7.1836734f, 7.1836734f, 7.142857f, 7.102041f, 7.0612245f, 7.0612245f,
+    7.020408f, 6.979592f, 6.897959f, 6.857143f, 6.7755103f, 6.734694f, 6.6938777f, 6.612245f,
+    6.571429f, 6.5306125f, 6.4489794f, 6.408163f, 6.3265305f, 6.285714f, 6.244898f, 6.163265f,
+    6.122449f, 5.714286f, 5.3061223f, 4.897959f, 4.5306125f, 4.122449f, 3.7142856f, 3.3061225f,
+    2.8979592f, 2.489796f, 2.0816326f, 1.6734694f, 1.3061224f, 0.8979592f, 0.48979592f, 0.08163265f,
+};
+
+constexpr float kPostAgcSideChain_1009[] = {
+    -1.1428572f, -1.1428572f, -1.3061224f, -1.3061224f, -1.3061224f, -1.5102041f, -1.5102041f, -1.5102041f,
+    -1.7142857f, -1.7142857f, -1.8775511f, -1.8775511f, -1.8775511f, -2.0816326f, -2.0816326f, -2.2857144f,
+    -2.2857144f, -2.367347f, -2.367347f, -2.489796f, -2.489796f, -2.6122448f, -2.6530612f, -2.6530612f,
+    -2.7755103f, -2.7755103f, -2.8979592f, -2.9795918f, -2.9795918f, -3.1020408f, -3.142857f, -3.2653062f,
+    -3.2653062f, -3.3469388f, -3.4285715f, -3.510204f, -3.632653f, -3.7142856f, -3.7959185f, -3.877551f,
+    -3.9591837f, -4.0408163f, -4.122449f, -4.2040815f, -4.3265305f, -4.408163f, -4.4897957f, -4.571429f,
+    -4.6530614f, -4.734694f, -4.8163266f, -4.897959f, -4.979592f, -4.979592f, -4.979592f, -4.979592f,
+    -4.979592f, -4.979592f, -4.979592f, -4.9387755f, -4.9387755f, -4.897959f, -4.857143f, -4.857143f,
+    -4.8163266f, -4.571429f, -4.3265305f, -4.0816326f, -3.8367348f, -3.5510204f, -3.3061225f, -3.0612245f,
+    -2.8163266f, -2.5714285f, -2.3265307f, -2.0816326f, -1.8367347f, -1.5510204f, -1.3061224f, -1.0612245f,
+    -0.81632656f, -0.6938776f, -0.53061223f, -0.40816328f, -0.2857143f, -0.12244898f, 0.0f, 0.12244898f,
+    0.20408164f, 0.3265306f, 0.40816328f, 0.53061223f, 0.6530612f, 0.7346939f, 0.85714287f, 0.93877554f,
+    1.0612245f, 1.1428572f, 1.2244898f, 1.3061224f, 1.3061224f, 1.3061224f, 1.3061224f, 1.3061224f,
+    1.3061224f, 1.3061224f, 1.3061224f, 1.3061224f, 1.3061224f, 1.3061224f, 1.3061224f, 1.3061224f,
+    1.3061224f, 1.3061224f, 1.3061224f, 1.3061224f, 1.3061224f, 1.3061224f, 1.3061224f, 1.3061224f,
+    1.3061224f, 1.3061224f, 1.2244898f, 1.1428572f, 1.0612245f, 0.97959185f, 0.8979592f, 0.81632656f,
+    0.7346939f, 0.6530612f, 0.6122449f, 0.53061223f, 0.48979592f, 0.40816328f, 0.3265306f, 0.2857143f,
+    0.20408164f, 0.12244898f, 0.08163265f, 0.0f, -0.040816326f, -0.12244898f, -0.20408164f, -0.24489796f,
+    -0.3265306f, -0.4489796f, -0.53061223f, -0.6530612f, -0.7346939f, -0.85714287f, -0.93877554f, -1.0612245f,
+    -1.0612245f, -1.0612245f, -1.0612245f, -1.0612245f, -1.0612245f, -1.0612245f, -0.97959185f, -0.8979592f,
+    -0.81632656f, -0.7755102f, -0.7346939f, -0.6938776f, -0.6938776f, -0.6530612f, -0.6122449f, -0.5714286f,
+    -0.53061223f, -0.48979592f, -0.4489796f, -0.40816328f, -0.40816328f, -0.36734694f, -0.3265306f, -0.2857143f,
+    -0.24489796f, -0.12244898f, 0.0f, 0.12244898f, 0.24489796f, 0.3265306f, 0.4489796f, 0.5714286f,
+    0.6938776f, 0.81632656f, 0.93877554f, 1.0612245f, 1.1836735f, 1.2653061f, 1.3877552f, 1.5102041f,
+    1.6326531f, 1.7142857f, 1.7959183f, 1.8775511f, 1.9591837f, 1.9591837f, 1.9591837f, 1.9591837f,
+    1.9591837f, 1.9591837f, 1.9591837f, 1.9591837f, 1.9591837f, 1.9591837f, 1.9591837f, 1.9591837f,
+    1.9591837f, 1.9591837f, 1.9591837f, 1.9591837f, 1.9183674f, 1.8775511f, 1.8367347f, 1.7959183f,
+    1.755102f, 1.7142857f, 1.6326531f, 1.5918367f, 1.5510204f, 1.5102041f, 1.4693878f, 1.4285715f,
+    1.3877552f, 1.2244898f, 1.0612245f, 0.8979592f, 0.7346939f, 0.5714286f, 0.40816328f, 0.24489796f,
+    0.08163265f, -0.08163265f, -0.24489796f, -0.40816328f, -0.5714286f, -0.7346939f, -0.8979592f, -1.0612245f,
+    -1.2244898f, -1.5510204f, -1.8775511f, -2.2040815f, -2.489796f, -2.8163266f, -3.142857f, -3.4693878f,
+    -3.7959185f, -4.122449f, -4.4489794f, -4.734694f, -5.0612245f, -5.387755f, -5.714286f, -12.0f,
+};
+
+constexpr float kEqualizer_1009[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.040816326f, 0.040816326f, 0.040816326f, 0.08163265f, 0.08163265f, 0.12244898f,
+    0.12244898f, 0.08163265f, 0.08163265f, 0.040816326f, 0.040816326f, -0.040816326f, -0.0612241f, -0.0612241f,
+    0.0f, 0.0f, 0.040816326f, 0.08163265f, 0.08163265f, 0.12244898f, 0.12244898f, 0.1837f,
+    0.1837f, 0.20408164f, 0.24489796f, 0.2857143f, 0.3265306f, 0.3265306f, 0.36734694f, 0.4489796f,
+    0.53061223f, 0.5714286f, 0.6530612f, 0.7346939f, 0.81632656f, 0.8979592f, 0.93877554f, 1.0204082f,
+    1.1020408f, 1.2244898f, 1.3469387f, 1.4693878f, 1.5918367f, 1.7142857f, 1.8775511f, 2.0f,
+    2.122449f, 2.2448978f, 2.367347f, 2.489796f, 2.6122448f, 2.7346938f, 2.857143f, 2.9795918f,
+    3.122f, 3.142857f, 3.1836734f, 3.2244897f, 3.2653062f, 3.3061225f, 3.3469388f, 3.3673472f,
+    3.2244897f, 3.1020408f, 2.9387755f, 2.8163266f, 2.6530612f, 2.5306122f, 2.367347f, 2.2040815f,
+    2.0816326f, 1.9591837f, 1.7959183f, 1.6734694f, 1.5102041f, 1.3877552f, 1.2653061f, 1.1020408f,
+    0.97959185f, 0.81632656f, 0.6938776f, 0.5714286f, 0.40816328f, 0.2857143f, 0.12244898f, 0.0f,
+    0.0f, -0.040816326f, -0.0612241f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.040816326f, 0.12244898f,
+    0.1632653f, 0.20408164f, 0.2857143f, 0.3265306f, 0.36734694f, 0.4285717f, 0.4285717f, 0.4285717f,
+    0.4286f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f,
+    0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f,
+    0.4286f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.40816328f, 0.36734694f, 0.3265306f,
+    0.2857143f, 0.24489796f, 0.20408164f, 0.1632653f, 0.12244898f, 0.08163265f, 0.040816326f, 0.0f,
+};
+
+constexpr float kSinglebandSideChain_1009[] = {
+    -3.4285712f, -3.4285712f, -3.2653062f, -3.2653062f, -3.2653062f, -3.0204082f, -3.0204082f, -3.0204082f,
+    -2.7755103f, -2.7755103f, -2.6938775f, -2.6938775f, -2.6938775f, -2.4489796f, -2.4489796f, -2.2857144f,
+    -2.2857144f, -2.2040815f, -2.2040815f, -2.122449f, -2.122449f, -2.0408163f, -2.0408163f, -2.0408163f,
+    -2.0408163f, -2.0408163f, -2.0408163f, -1.8775511f, -1.8775511f, -1.7959183f, -1.7959183f, -1.7142857f,
+    -1.7142857f, -1.5510204f, -1.4693878f, -1.3061224f, -1.3061224f, -1.2244898f, -1.1428572f, -0.97959185f,
+    -0.8979592f, -0.81632656f, -0.7346939f, -0.6530612f, -0.6530612f, -0.6530612f, -0.5714286f, -0.5714286f,
+    -0.40816328f, -0.32653f, -0.4897957f, -0.4081635f, -0.3265306f, -0.3265306f, -0.3265306f, -0.2448978f,
+    -0.2448978f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
 constexpr PresetStep kFMTransmitterA_1007_fm[] = {
     flag(109, 1),                       // FmEnab
     flag(2860, 1),                      // FmLowPEn
-    number(2861, 1.55e4f),              // FmLowP
+    number(2861, 15500.0f),             // FmLowP
     flag(110, 1),                       // FmPreOn
     text(111, "50"),                    // FmPreTm
 };
@@ -388,8 +563,11 @@ constexpr PresetStep kBS412D_1007_fm[] = {
     number(2160, 1.0f),                 // LdValCom
 };
 
-constexpr PresetStep kBS412E[] = {
+constexpr PresetStep kBS412E_1007_fm_1008[] = {
     number(2161, 15.0f),                // LdQualCo
+};
+
+constexpr PresetStep kBS412F[] = {
     flag(2169, 0),                      // COMPLimP
     number(2170, 1.2f),                 // COMPLimV
     flag(2152, 0),                      // COMPOST
@@ -404,7 +582,7 @@ constexpr PresetStep kPNR[] = {
     flag(2868, 0),                      // PnEnable
 };
 
-constexpr PresetStep kDeclipper[] = {
+constexpr PresetStep kDeclipperA[] = {
     flag(351, 1),                       // DcEnable
     flag(356, 0),                       // DcAnalog
     flag(1546, 1),                      // DcMp3
@@ -416,19 +594,25 @@ constexpr PresetStep kDeclipper[] = {
     number(368, -0.25f),                // DcTilMin
     number(369, 0.25f),                 // DcTilMax
     number(375, 0.027777778f),          // DcTilMov
-    number(354, 3e1f),                  // DcQual
+    number(354, 30.0f),                 // DcQual
+};
+
+constexpr PresetStep kDeclipperB_1007_fm_1008[] = {
     number(355, 0.9f),                  // DcStepRd
     number(358, 0.165f),                // DcMaxDis
     flag(365, 0),                       // DcForHi
     number(357, 2.0f),                  // DcMaxPk
     number(386, 0.91f),                 // DcIncStr
     number(387, 0.91f),                 // DcIncTxt
+};
+
+constexpr PresetStep kDeclipperC[] = {
     number(359, 0.97f),                 // DcMarDef
     number(360, 0.8f),                  // DcMarLik
     flag(376, 1),                       // DcDynLik
     number(361, 0.67f),                 // DcMarMay
     flag(377, 1),                       // DcDynMay
-    number(362, 2.04e3f),               // DcNotBel
+    number(362, 2040.0f),               // DcNotBel
     number(364, 0.45f),                 // DcStrMar
     flag(381, 1),                       // DcShoMOn
     number(380, 0.27f),                 // DcShoMar
@@ -473,6 +657,9 @@ constexpr PresetStep kNoiseGateB[] = {
     number(221, 2.2980883f),            // NoisLvl%d
     number(222, 3.6047795f),            // NoisLvl%d
     number(223, 8.635927f),             // NoisLvl%d
+};
+
+constexpr PresetStep kNoiseGateC_1007_fm_1008[] = {
     number(224, 8.600145f),             // NoisLvl%d
 };
 
@@ -481,13 +668,13 @@ constexpr PresetStep kFMHiss[] = {
     flag(314, 0),                       // FmHiDiff
     number(315, 25.0f),                 // FmHiMed
     number(316, 2.0f),                  // FmHiMMul
-    number(317, 1.5e2f),                // FmHiRed
+    number(317, 150.0f),                // FmHiRed
     number(318, 2.5f),                  // FmHiHist
     number(319, 7.5021214f),            // FmHiHiMe
 };
 
-constexpr PresetStep kCommonA[] = {
-    number(6, 1e1f),                    // MainPreA
+constexpr PresetStep kCommonA_1007_fm_1008[] = {
+    number(6, 10.0f),                   // MainPreA
 };
 
 constexpr PresetStep kCommonB_1007_fm[] = {
@@ -501,7 +688,7 @@ constexpr PresetStep kZadozerEdovovuz2A_1007_fm[] = {
     number(2517, 0.49990827f),          // XpMultTt
 };
 
-constexpr PresetStep kZadozerEdovovuz2B[] = {
+constexpr PresetStep kZadozerEdovovuz2B_1007_fm_1008[] = {
     number(2178, 7.0f),                 // Mb3Bands
     number(2179, 0.0f),                 // Mb3Coup
     number(2180, 0.6f),                 // Mb3LoLo
@@ -661,11 +848,11 @@ constexpr PresetStep kZadozerEdovovuz2B[] = {
     number(2220, 17.0f),                // Mb3Steep
     number(2230, 23.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 1.8e4f),               // Mb3Frq%02d
+    number(2211, 18000.0f),             // Mb3Frq%02d
     number(2221, 27.0f),                // Mb3Steep
     number(2231, 21.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 2.1e4f),               // Mb3Frq%02d
+    number(2212, 21000.0f),             // Mb3Frq%02d
     number(2222, 23.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -695,52 +882,52 @@ constexpr PresetStep kZadozerEdovovuz2B[] = {
     number(2242, 0.0f),                 // NDChSe
     text(2252, "Peak"),                 // NDDete
     number(2262, 0.9f),                 // NDLook
-    number(2621, 1e1f),                 // NDRmsBS
+    number(2621, 10.0f),                // NDRmsBS
     number(2631, 1.5678f),              // NDPkBV
-    number(2641, 1.6e2f),               // NDPkBS
+    number(2641, 160.0f),               // NDPkBS
     number(2651, 3.0f),                 // NDPkBP
-    number(2622, 1e1f),                 // NDRmsBS
+    number(2622, 10.0f),                // NDRmsBS
     number(2632, 1.5678f),              // NDPkBV
-    number(2642, 1.6e2f),               // NDPkBS
+    number(2642, 160.0f),               // NDPkBS
     number(2652, 3.0f),                 // NDPkBP
-    number(2623, 1e1f),                 // NDRmsBS
+    number(2623, 10.0f),                // NDRmsBS
     number(2633, 1.5678f),              // NDPkBV
-    number(2643, 1.6e2f),               // NDPkBS
+    number(2643, 160.0f),               // NDPkBS
     number(2653, 3.0f),                 // NDPkBP
-    number(2624, 1e1f),                 // NDRmsBS
+    number(2624, 10.0f),                // NDRmsBS
     number(2634, 1.5678f),              // NDPkBV
-    number(2644, 1.6e2f),               // NDPkBS
+    number(2644, 160.0f),               // NDPkBS
     number(2654, 3.0f),                 // NDPkBP
-    number(2625, 1e1f),                 // NDRmsBS
+    number(2625, 10.0f),                // NDRmsBS
     number(2635, 1.5678f),              // NDPkBV
-    number(2645, 1.6e2f),               // NDPkBS
+    number(2645, 160.0f),               // NDPkBS
     number(2655, 3.0f),                 // NDPkBP
-    number(2626, 1e1f),                 // NDRmsBS
+    number(2626, 10.0f),                // NDRmsBS
     number(2636, 1.5678f),              // NDPkBV
-    number(2646, 1.6e2f),               // NDPkBS
+    number(2646, 160.0f),               // NDPkBS
     number(2656, 3.0f),                 // NDPkBP
-    number(2627, 1e1f),                 // NDRmsBS
+    number(2627, 10.0f),                // NDRmsBS
     number(2637, 1.5678f),              // NDPkBV
-    number(2647, 1.6e2f),               // NDPkBS
+    number(2647, 160.0f),               // NDPkBS
     number(2657, 3.0f),                 // NDPkBP
-    number(2628, 1e1f),                 // NDRmsBS
+    number(2628, 10.0f),                // NDRmsBS
     number(2638, 1.5678f),              // NDPkBV
-    number(2648, 1.6e2f),               // NDPkBS
+    number(2648, 160.0f),               // NDPkBS
     number(2658, 3.0f),                 // NDPkBP
-    number(2629, 1e1f),                 // NDRmsBS
+    number(2629, 10.0f),                // NDRmsBS
     number(2639, 1.5678f),              // NDPkBV
-    number(2649, 1.6e2f),               // NDPkBS
+    number(2649, 160.0f),               // NDPkBS
     number(2659, 3.0f),                 // NDPkBP
 };
 
-constexpr PresetStep kPhaseRotatorA[] = {
+constexpr PresetStep kPhaseRotatorA_1007_fm_1008[] = {
     flag(257, 1),                       // PrEnable
 };
 
 constexpr PresetStep kPhaseRotatorB_1007_fm[] = {
     flag(2455, 0),                      // PrEarly
-    number(258, 7e2f),                  // PrFrq
-    number(259, 1.4e3f),                // PrSpd
+    number(258, 700.0f),                // PrFrq
+    number(259, 1400.0f),               // PrSpd
     number(260, 4.0f),                  // PrRot
     number(261, 0.98f),                 // PrSmoot
     number(332, 128.0f),                // MbIBack
@@ -754,7 +941,7 @@ constexpr PresetStep kPhaseEqualizerA_1007_fm[] = {
     curve(1895, kPhaseDelay_1007_fm),   // PhEqPeq
 };
 
-constexpr PresetStep kPreCompressorA[] = {
+constexpr PresetStep kPreCompressorA_1007_fm_1008[] = {
     flag(25, 1),                        // AgEnable
     number(27, 29354.4f),               // AgTarget
     flag(2608, 0),                      // AgMatrix
@@ -778,8 +965,11 @@ constexpr PresetStep kPreCompressorB_1007_fm[] = {
     number(29, 6.907e-6f),              // AgUp_B%02d
 };
 
-constexpr PresetStep kPreCompressorC[] = {
+constexpr PresetStep kPreCompressorC_1007_fm_1008[] = {
     number(31, 0.00018241f),            // AgDn_B%02d
+};
+
+constexpr PresetStep kPreCompressorD[] = {
     number(256, 5.0f),                  // AgRmPA1
     number(30, 1.5783e-5f),             // AgUp_B%02d
     number(32, 5.4e-8f),                // AgDn_B%02d
@@ -795,19 +985,22 @@ constexpr PresetStep kPreCompressorC[] = {
     flag(1547, 1),                      // AgPeqOn
 };
 
-constexpr PresetStep kPreCompressorD_1007_fm[] = {
+constexpr PresetStep kPreCompressorE_1007_fm[] = {
     curve(1548, kAgcSideChain_1007_fm), // AgPEQ
     flag(2728, 0),                      // AgSepBOn
+};
+
+constexpr PresetStep kPreCompressorF_1007_fm_1009[] = {
     flag(2745, 0),                      // AgSepBDf
     number(2747, 0.32f),                // AgSepOff
     number(2731, 2.0f),                 // AgSepBXL
-    number(2729, 5e1f),                 // AgSepBFr
+    number(2729, 50.0f),                // AgSepBFr
     number(2730, 12.0f),                // AgSepBFS
-    number(2754, 1e1f),                 // AgSepBIR
+    number(2754, 10.0f),                // AgSepBIR
     flag(2748, 0),                      // AHSepHOn
     number(2749, 2.21f),                // AHSepOff
     number(2750, 1.5f),                 // AHSepHXL
-    number(2751, 3e2f),                 // AHSepHFr
+    number(2751, 300.0f),               // AHSepHFr
     number(2752, 24.0f),                // AHSepHFS
     number(2753, 8.03965f),             // AgSepHIR
 };
@@ -820,15 +1013,18 @@ constexpr PresetStep kPreCompressorBass[] = {
     number(344, 2.0f),                  // AbRmPA
 };
 
-constexpr PresetStep kPostAgcCompressor[] = {
+constexpr PresetStep kPostAgcCompressorA[] = {
     flag(1260, 1),                      // PACEnab
     flag(1261, 0),                      // PACDiff
+};
+
+constexpr PresetStep kPostAgcCompressorB_1007_fm_1008[] = {
     text(3709, "Old"),                  // PA12
-    number(1885, 1e1f),                 // Si1Aggr
+    number(1885, 10.0f),                // Si1Aggr
     number(1262, 0.5f),                 // PACThre
     number(1267, 0.0f),                 // PACKnee
     number(1265, 9.244676f),            // PACDwn
-    number(3710, 5e1f),                 // S3AThres
+    number(3710, 50.0f),                // S3AThres
     flag(3786, 1),                      // PACSlAuA
     number(3711, 1.0f),                 // S3NSlowA
     number(3712, 0.1f),                 // S3ASlow
@@ -837,10 +1033,10 @@ constexpr PresetStep kPostAgcCompressor[] = {
     number(1268, 2097152.0f),           // PACLim
     number(3714, 4.0f),                 // S3LTIME
     number(2505, 0.03f),                // Si1LimD
-    number(2701, 7e1f),                 // PACLimRl
+    number(2701, 70.0f),                // PACLimRl
     flag(3715, 0),                      // S3LBC
     number(1264, 105.02503f),           // PACUps
-    number(3716, 5e1f),                 // S3RThres
+    number(3716, 50.0f),                // S3RThres
     flag(3787, 1),                      // PACSlAuR
     number(3717, 1.0f),                 // S3NSlowR
     number(3718, 0.0f),                 // S3RSlow
@@ -858,28 +1054,37 @@ constexpr PresetStep kPostAgcCompressor[] = {
     flag(1270, 1),                      // PACB1770
     flag(1271, 0),                      // PACB1770
     number(1531, 0.0f),                 // PACFB
-    number(1263, 1e3f),                 // PACRat
+    number(1263, 1000.0f),              // PACRat
     number(1269, 0.0f),                 // PACChSe
-    number(3724, 2e2f),                 // S3LPFS
+    number(3724, 200.0f),               // S3LPFS
     number(3725, 0.0f),                 // S3Ahead
     number(1877, 3.0f),                 // PACLook
     flag(1808, 1),                      // PACFAOn
     number(1809, 1.25f),                // PACFARat
     number(1854, 1.0f),                 // PACFMin
+};
+
+constexpr PresetStep kPostAgcCompressorC[] = {
     number(1850, 70.36522f),            // PACFAttF
     number(1851, 1.0f),                 // PACFRelF
     number(1272, 1.0f),                 // PACDyRi
     number(1273, 0.0f),                 // PACDyRi
-    number(2613, 1e1f),                 // PACRmsBS
+    number(2613, 10.0f),                // PACRmsBS
     number(2614, 1.5678f),              // PACPkBV
-    number(2615, 1.6e2f),               // PACPkBS
+    number(2615, 160.0f),               // PACPkBS
     number(2616, 3.0f),                 // PACPkBP
     flag(1274, 1),                      // PACPeqOn
+};
+
+constexpr PresetStep kPostAgcCompressorD_1007_fm_1008[] = {
     curve(1275, kPostAgcSideChain_1007_fm_1008),  // PACPEQ
 };
 
-constexpr PresetStep kStereoA[] = {
+constexpr PresetStep kStereoA_1007_fm_1008[] = {
     flag(14, 1),                        // StEnable
+};
+
+constexpr PresetStep kStereoB[] = {
     flag(225, 1),                       // StAzimEn
     number(17, 66.0f),                  // StAzLim
     number(18, 0.6f),                   // StAzSpd
@@ -888,13 +1093,16 @@ constexpr PresetStep kStereoA[] = {
     flag(231, 0),                       // StBoAbov
 };
 
-constexpr PresetStep kStereoB_1007_fm[] = {
+constexpr PresetStep kStereoC_1007_fm[] = {
     number(228, 1.2f),                  // StBoStr
     number(229, 1.3f),                  // StBoMxIn
 };
 
-constexpr PresetStep kStereoC[] = {
+constexpr PresetStep kStereoD_1007_fm_1008[] = {
     number(230, 1.0f),                  // StBoMxIn
+};
+
+constexpr PresetStep kStereoE[] = {
     flag(226, 0),                       // StImagEn
     flag(15, 0),                        // StImDiff
     flag(16, 0),                        // StImCBas
@@ -910,10 +1118,10 @@ constexpr PresetStep kStereoDelayA[] = {
     flag(2800, 1),                      // StDlOn
     flag(2801, 0),                      // StDlDiff
     number(2803, 1.0f),                 // StDlLvl
-    number(2802, 1e1f),                 // StDlChan
+    number(2802, 10.0f),                // StDlChan
 };
 
-constexpr PresetStep kStereoDelayB_1007_fm[] = {
+constexpr PresetStep kStereoDelayB_1007_fm_1009[] = {
     number(2804, 0.33f),                // StDlMax
     number(2805, 0.66f),                // StDlMaxZ
 };
@@ -921,11 +1129,17 @@ constexpr PresetStep kStereoDelayB_1007_fm[] = {
 constexpr PresetStep kStereoDelayC[] = {
     number(2806, 0.02f),                // StDlMinZ
     number(2813, 36.0f),                // StDlHipS
-    number(2814, 2.5e2f),               // StDlHipE
-    number(2815, 2.5e3f),               // StDlLopS
-    number(2816, 1.5e4f),               // StDlLopE
+    number(2814, 250.0f),               // StDlHipE
+    number(2815, 2500.0f),              // StDlLopS
+    number(2816, 15000.0f),             // StDlLopE
     number(2817, 0.43f),                // StDlLopL
+};
+
+constexpr PresetStep kStereoDelayD_1007_fm_1008[] = {
     number(2826, 0.6f),                 // StDlPVES
+};
+
+constexpr PresetStep kStereoDelayE[] = {
     number(2828, 4e-5f),                // StDlMETH
     number(2831, 1.3f),                 // StDlPDCM
     number(2832, 2.5f),                 // StDlPDCS
@@ -967,7 +1181,7 @@ constexpr PresetStep kMultibandCompressor3A_1007_fm[] = {
     number(1805, 2.4989555f),           // Mb3RelM
 };
 
-constexpr PresetStep kMultibandCompressor3B[] = {
+constexpr PresetStep kMultibandCompressor3B_1007_fm_1008[] = {
     number(1882, 2.1657064f),           // Mb3ReHM
     flag(1893, 0),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
@@ -1025,16 +1239,16 @@ constexpr PresetStep kMultibandCompressor3C_1007_fm[] = {
     number(919, 90.80405f),             // Si2Dwn
     number(929, 383.29922f),            // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 1.8e4f),                // Mb3Frq%02d
-    number(910, 1e3f),                  // Si2Rat
+    number(840, 18000.0f),              // Mb3Frq%02d
+    number(910, 1000.0f),               // Si2Rat
     number(920, 1.4956e-5f),            // Si2Dwn
 };
 
-constexpr PresetStep kMultibandCompressor3D[] = {
+constexpr PresetStep kMultibandCompressor3D_1007_fm_1008[] = {
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 2.1e4f),                // Mb3Frq%02d
-    number(911, 1e3f),                  // Si2Rat
+    number(841, 21000.0f),              // Mb3Frq%02d
+    number(911, 1000.0f),               // Si2Rat
     number(921, 8.1278e-5f),            // Si2Dwn
     number(931, 0.001f),                // Si2Ups
     number(941, 0.0f),                  // Si2Brak
@@ -1046,28 +1260,28 @@ constexpr PresetStep kMultibandCompressor3E_1007_fm[] = {
     number(953, 512.0f),                // Mb3Gat
     number(963, 108148.58f),            // Mb3Lim
     flag(3647, 0),                      // M4LBC
-    number(2703, 7e1f),                 // Mb3LimRl
+    number(2703, 70.0f),                // Mb3LimRl
     number(863, 1.0f),                  // Mb3AmpO
     number(894, 31310.943f),            // Mb3Thre
     number(944, 0.0f),                  // Si2Knee
     number(954, 512.0f),                // Mb3Gat
     number(964, 150961.64f),            // Mb3Lim
     flag(3648, 0),                      // M4LBC
-    number(2704, 7e1f),                 // Mb3LimRl
+    number(2704, 70.0f),                // Mb3LimRl
     number(864, 1.19f),                 // Mb3AmpO
     number(895, 20127.861f),            // Mb3Thre
     number(945, 0.0f),                  // Si2Knee
     number(955, 190.61671f),            // Mb3Gat
     number(965, 155865.39f),            // Mb3Lim
     flag(3649, 0),                      // M4LBC
-    number(2705, 7e1f),                 // Mb3LimRl
+    number(2705, 70.0f),                // Mb3LimRl
     number(865, 1.09f),                 // Mb3AmpO
     number(896, 16969.928f),            // Mb3Thre
     number(946, 0.0f),                  // Si2Knee
     number(956, 512.0f),                // Mb3Gat
     number(966, 154719.06f),            // Mb3Lim
     flag(3650, 0),                      // M4LBC
-    number(2706, 7e1f),                 // Mb3LimRl
+    number(2706, 70.0f),                // Mb3LimRl
     number(866, 1.1f),                  // Mb3AmpO
     number(897, 17223.195f),            // Mb3Thre
     number(947, 0.0f),                  // Si2Knee
@@ -1092,21 +1306,21 @@ constexpr PresetStep kMultibandCompressor3E_1007_fm[] = {
     number(869, 1.14f),                 // Mb3AmpO
 };
 
-constexpr PresetStep kMultibandCompressor3F[] = {
+constexpr PresetStep kMultibandCompressor3F_1007_fm_1008[] = {
     number(950, 0.0f),                  // Si2Knee
     number(960, 3.8565624f),            // Mb3Gat
     number(970, 8192.0f),               // Mb3Lim
     flag(3654, 0),                      // M4LBC
-    number(2710, 7e1f),                 // Mb3LimRl
+    number(2710, 70.0f),                // Mb3LimRl
     number(870, 0.99f),                 // Mb3AmpO
 };
 
-constexpr PresetStep kMultibandCompressor3G[] = {
+constexpr PresetStep kMultibandCompressor3G_1007_fm_1008[] = {
     number(951, 0.0f),                  // Si2Knee
     number(961, 0.52177197f),           // Mb3Gat
     number(971, 8192.0f),               // Mb3Lim
     flag(3655, 0),                      // M4LBC
-    number(2711, 7e1f),                 // Mb3LimRl
+    number(2711, 70.0f),                // Mb3LimRl
     number(871, 1.0f),                  // Mb3AmpO
 };
 
@@ -1141,7 +1355,7 @@ constexpr PresetStep kMultibandCompressor3H_1007_fm[] = {
     number(2724, 0.24f),                // MB3Spri
 };
 
-constexpr PresetStep kMultibandCompressor3I[] = {
+constexpr PresetStep kMultibandCompressor3I_1007_fm_1008[] = {
     number(2467, 4.0f),                 // MbAtGa
     number(2477, 1.0f),                 // MbRlGa
     number(2502, 0.0f),                 // Si2UpTr
@@ -1195,104 +1409,107 @@ constexpr PresetStep kMultibandCompressor3I[] = {
     number(1838, 0.0f),                 // Mb3FAttF
     number(1848, 1.0f),                 // Mb3FRelF
     number(1864, 1.0f),                 // Mb3FMin
-    number(3041, 5e1f),                 // M4AThres
+    number(3041, 50.0f),                // M4AThres
     flag(3746, 1),                      // M4NSlAuA
     number(3051, 1.0f),                 // M4NSlowA
     number(3061, 0.1f),                 // M4ASlow
     number(3071, 0.05f),                // M4ATSpd
-    number(3042, 5e1f),                 // M4AThres
+    number(3042, 50.0f),                // M4AThres
     flag(3747, 1),                      // M4NSlAuA
     number(3052, 1.0f),                 // M4NSlowA
     number(3062, 0.1f),                 // M4ASlow
     number(3072, 0.05f),                // M4ATSpd
-    number(3043, 5e1f),                 // M4AThres
+    number(3043, 50.0f),                // M4AThres
     flag(3748, 1),                      // M4NSlAuA
     number(3053, 1.0f),                 // M4NSlowA
     number(3063, 0.1f),                 // M4ASlow
     number(3073, 0.05f),                // M4ATSpd
-    number(3044, 5e1f),                 // M4AThres
+    number(3044, 50.0f),                // M4AThres
     flag(3749, 1),                      // M4NSlAuA
     number(3054, 1.0f),                 // M4NSlowA
     number(3064, 0.1f),                 // M4ASlow
     number(3074, 0.05f),                // M4ATSpd
-    number(3045, 5e1f),                 // M4AThres
+    number(3045, 50.0f),                // M4AThres
     flag(3750, 1),                      // M4NSlAuA
     number(3055, 1.0f),                 // M4NSlowA
     number(3065, 0.1f),                 // M4ASlow
     number(3075, 0.05f),                // M4ATSpd
-    number(3046, 5e1f),                 // M4AThres
+    number(3046, 50.0f),                // M4AThres
     flag(3751, 1),                      // M4NSlAuA
     number(3056, 1.0f),                 // M4NSlowA
     number(3066, 0.1f),                 // M4ASlow
     number(3076, 0.05f),                // M4ATSpd
-    number(3047, 5e1f),                 // M4AThres
+    number(3047, 50.0f),                // M4AThres
     flag(3752, 1),                      // M4NSlAuA
     number(3057, 1.0f),                 // M4NSlowA
     number(3067, 0.1f),                 // M4ASlow
     number(3077, 0.05f),                // M4ATSpd
-    number(3048, 5e1f),                 // M4AThres
+    number(3048, 50.0f),                // M4AThres
     flag(3753, 1),                      // M4NSlAuA
     number(3058, 1.0f),                 // M4NSlowA
     number(3068, 0.1f),                 // M4ASlow
     number(3078, 0.05f),                // M4ATSpd
-    number(3049, 5e1f),                 // M4AThres
+    number(3049, 50.0f),                // M4AThres
     flag(3754, 1),                      // M4NSlAuA
     number(3059, 1.0f),                 // M4NSlowA
     number(3069, 0.1f),                 // M4ASlow
     number(3079, 0.05f),                // M4ATSpd
-    number(3081, 5e1f),                 // M4RThres
+    number(3081, 50.0f),                // M4RThres
     flag(3756, 1),                      // M4NSlAuR
     number(3091, 1.0f),                 // M4NSlowR
     number(3101, 0.0f),                 // M4RSlow
     number(3111, 0.025f),               // M4RTSpd
     number(3121, 0.0f),                 // M4RNonL
-    number(3082, 5e1f),                 // M4RThres
+    number(3082, 50.0f),                // M4RThres
     flag(3757, 1),                      // M4NSlAuR
     number(3092, 1.0f),                 // M4NSlowR
     number(3102, 0.0f),                 // M4RSlow
     number(3112, 0.025f),               // M4RTSpd
     number(3122, 0.0f),                 // M4RNonL
-    number(3083, 5e1f),                 // M4RThres
+    number(3083, 50.0f),                // M4RThres
     flag(3758, 1),                      // M4NSlAuR
     number(3093, 1.0f),                 // M4NSlowR
     number(3103, 0.0f),                 // M4RSlow
     number(3113, 0.025f),               // M4RTSpd
     number(3123, 0.0f),                 // M4RNonL
-    number(3084, 5e1f),                 // M4RThres
+    number(3084, 50.0f),                // M4RThres
     flag(3759, 1),                      // M4NSlAuR
     number(3094, 1.0f),                 // M4NSlowR
     number(3104, 0.0f),                 // M4RSlow
     number(3114, 0.025f),               // M4RTSpd
     number(3124, 0.0f),                 // M4RNonL
-    number(3085, 5e1f),                 // M4RThres
+    number(3085, 50.0f),                // M4RThres
     flag(3760, 1),                      // M4NSlAuR
     number(3095, 1.0f),                 // M4NSlowR
     number(3105, 0.0f),                 // M4RSlow
     number(3115, 0.025f),               // M4RTSpd
     number(3125, 0.0f),                 // M4RNonL
-    number(3086, 5e1f),                 // M4RThres
+    number(3086, 50.0f),                // M4RThres
     flag(3761, 1),                      // M4NSlAuR
     number(3096, 1.0f),                 // M4NSlowR
     number(3106, 0.0f),                 // M4RSlow
     number(3116, 0.025f),               // M4RTSpd
     number(3126, 0.0f),                 // M4RNonL
-    number(3087, 5e1f),                 // M4RThres
+    number(3087, 50.0f),                // M4RThres
     flag(3762, 1),                      // M4NSlAuR
     number(3097, 1.0f),                 // M4NSlowR
     number(3107, 0.0f),                 // M4RSlow
     number(3117, 0.025f),               // M4RTSpd
     number(3127, 0.0f),                 // M4RNonL
-    number(3088, 5e1f),                 // M4RThres
+    number(3088, 50.0f),                // M4RThres
     flag(3763, 1),                      // M4NSlAuR
     number(3098, 1.0f),                 // M4NSlowR
     number(3108, 0.0f),                 // M4RSlow
     number(3118, 0.025f),               // M4RTSpd
     number(3128, 0.0f),                 // M4RNonL
-    number(3089, 5e1f),                 // M4RThres
+    number(3089, 50.0f),                // M4RThres
     flag(3764, 1),                      // M4NSlAuR
     number(3099, 1.0f),                 // M4NSlowR
     number(3109, 0.0f),                 // M4RSlow
     number(3119, 0.025f),               // M4RTSpd
+};
+
+constexpr PresetStep kMultibandCompressor3J[] = {
     number(3129, 0.0f),                 // M4RNonL
     number(3627, 4.0f),                 // M4GSpd
     number(3637, 0.0f),                 // M4GStp
@@ -1314,7 +1531,7 @@ constexpr PresetStep kMultibandCompressor3I[] = {
     number(3645, 0.0f),                 // M4GStp
 };
 
-constexpr PresetStep kMultibandCompressor3J_1007_fm[] = {
+constexpr PresetStep kMultibandCompressor3K_1007_fm_1009[] = {
     number(3726, 1.0f),                 // Mb4Dens
     number(3727, 1.0f),                 // Mb4Dens
     number(3728, 1.0f),                 // Mb4Dens
@@ -1324,7 +1541,7 @@ constexpr PresetStep kMultibandCompressor3J_1007_fm[] = {
     number(3732, 1.0f),                 // Mb4Dens
 };
 
-constexpr PresetStep kMultibandCompressor3K[] = {
+constexpr PresetStep kMultibandCompressor3L[] = {
     number(3733, 1.0f),                 // Mb4Dens
     number(3734, 1.0f),                 // Mb4Dens
     number(3597, 4.0f),                 // M4LTIME
@@ -1339,43 +1556,46 @@ constexpr PresetStep kMultibandCompressor3K[] = {
     number(3151, 1.0f),                 // M4Peak
     flag(3131, 0),                      // M4B1770
     number(3171, 0.0f),                 // M4Ahead
-    number(3161, 2e2f),                 // M4LPFS
+    number(3161, 200.0f),               // M4LPFS
     number(3152, 1.0f),                 // M4Peak
     flag(3132, 0),                      // M4B1770
     number(3172, 0.0f),                 // M4Ahead
-    number(3162, 2e2f),                 // M4LPFS
+    number(3162, 200.0f),               // M4LPFS
     number(3153, 1.0f),                 // M4Peak
     flag(3133, 0),                      // M4B1770
     number(3173, 0.0f),                 // M4Ahead
-    number(3163, 2e2f),                 // M4LPFS
+    number(3163, 200.0f),               // M4LPFS
     number(3154, 1.0f),                 // M4Peak
     flag(3134, 0),                      // M4B1770
     number(3174, 0.0f),                 // M4Ahead
-    number(3164, 2e2f),                 // M4LPFS
+    number(3164, 200.0f),               // M4LPFS
     number(3155, 1.0f),                 // M4Peak
     flag(3135, 0),                      // M4B1770
     number(3175, 0.0f),                 // M4Ahead
-    number(3165, 2e2f),                 // M4LPFS
+    number(3165, 200.0f),               // M4LPFS
     number(3156, 1.0f),                 // M4Peak
     flag(3136, 0),                      // M4B1770
     number(3176, 0.0f),                 // M4Ahead
-    number(3166, 2e2f),                 // M4LPFS
+    number(3166, 200.0f),               // M4LPFS
     number(3157, 1.0f),                 // M4Peak
     flag(3137, 0),                      // M4B1770
     number(3177, 0.0f),                 // M4Ahead
-    number(3167, 2e2f),                 // M4LPFS
+    number(3167, 200.0f),               // M4LPFS
     number(3158, 1.0f),                 // M4Peak
     flag(3138, 0),                      // M4B1770
     number(3178, 0.0f),                 // M4Ahead
-    number(3168, 2e2f),                 // M4LPFS
+    number(3168, 200.0f),               // M4LPFS
     number(3159, 1.0f),                 // M4Peak
     flag(3139, 0),                      // M4B1770
     number(3179, 0.0f),                 // M4Ahead
-    number(3169, 2e2f),                 // M4LPFS
+    number(3169, 200.0f),               // M4LPFS
+};
+
+constexpr PresetStep kMultibandCompressor3M_1007_fm_1008[] = {
     number(993, 5.0f),                  // Mb3Steep
 };
 
-constexpr PresetStep kMultibandCompressor3L_1007_fm[] = {
+constexpr PresetStep kMultibandCompressor3N_1007_fm[] = {
     number(2771, 0.65f),                // Mb3FlatV
     number(984, 3.0f),                  // Mb3Steep
     number(994, 19.0f),                 // Mb3Steep
@@ -1395,7 +1615,7 @@ constexpr PresetStep kMultibandCompressor3L_1007_fm[] = {
     number(989, 18.0f),                 // Mb3Steep
 };
 
-constexpr PresetStep kMultibandCompressor3M[] = {
+constexpr PresetStep kMultibandCompressor3O_1007_fm_1008[] = {
     number(999, 23.0f),                 // Mb3Steep
     number(2777, 1.0f),                 // Mb3FlatV
     number(990, 27.0f),                 // Mb3Steep
@@ -1463,6 +1683,9 @@ constexpr PresetStep kMultibandCompressor3M[] = {
     number(2933, 0.0f),                 // Mb3Coup
     number(2934, 0.0f),                 // Mb3Coup
     number(2935, 0.0f),                 // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3P[] = {
     number(2936, 1.0f),                 // Mb3Coup
     number(2937, 0.0f),                 // Mb3Coup
     number(2938, 0.0f),                 // Mb3Coup
@@ -1502,6 +1725,9 @@ constexpr PresetStep kMultibandCompressor3M[] = {
     number(2969, 1.0f),                 // Mb3Coup
     flag(2989, 1),                      // Mb3CoupA
     flag(2999, 1),                      // Mb3CoupN
+};
+
+constexpr PresetStep kMultibandCompressor3Q_1007_fm_1008[] = {
     number(853, 0.3f),                  // Mb3ChSe
     text(873, "Peak"),                  // Mb3Dete
     number(883, 0.43f),                 // Mb3FB
@@ -1516,7 +1742,7 @@ constexpr PresetStep kMultibandCompressor3M[] = {
     text(875, "Peak"),                  // Mb3Dete
 };
 
-constexpr PresetStep kMultibandCompressor3N_1007_fm[] = {
+constexpr PresetStep kMultibandCompressor3R_1007_fm[] = {
     number(885, 0.65f),                 // Mb3FB
     number(1869, 0.9f),                 // Mb3Look
     number(2509, 0.026f),               // Mb3LimD
@@ -1530,7 +1756,7 @@ constexpr PresetStep kMultibandCompressor3N_1007_fm[] = {
     number(887, 0.64f),                 // Mb3FB
 };
 
-constexpr PresetStep kMultibandCompressor3O[] = {
+constexpr PresetStep kMultibandCompressor3S_1007_fm_1008[] = {
     number(1871, 1.5f),                 // Mb3Look
     number(2511, 0.04f),                // Mb3LimD
     number(858, 0.3f),                  // Mb3ChSe
@@ -1546,6 +1772,9 @@ constexpr PresetStep kMultibandCompressor3O[] = {
     number(860, 0.0f),                  // Mb3ChSe
     text(880, "Peak"),                  // Mb3Dete
     number(890, 0.8f),                  // Mb3FB
+};
+
+constexpr PresetStep kMultibandCompressor3T[] = {
     number(1874, 0.0f),                 // Mb3Look
     number(2514, 0.03f),                // Mb3LimD
     number(861, 0.0f),                  // Mb3ChSe
@@ -1553,45 +1782,48 @@ constexpr PresetStep kMultibandCompressor3O[] = {
     number(891, 1.0f),                  // Mb3FB
     number(1875, 0.0f),                 // Mb3Look
     number(2515, 0.03f),                // Mb3LimD
-    number(2661, 4e1f),                 // MB3RmsBS
+    number(2661, 40.0f),                // MB3RmsBS
     number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 1.6e2f),               // MB3PkBS
+    number(2681, 160.0f),               // MB3PkBS
     number(2691, 3.0f),                 // MB3PkBP
+};
+
+constexpr PresetStep kMultibandCompressor3U_1007_fm_1008[] = {
     number(2662, 21.902617f),           // MB3RmsBS
     number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 1.6e2f),               // MB3PkBS
+    number(2682, 160.0f),               // MB3PkBS
     number(2692, 3.0f),                 // MB3PkBP
     number(2663, 9.8404255f),           // MB3RmsBS
     number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 1.6e2f),               // MB3PkBS
+    number(2683, 160.0f),               // MB3PkBS
     number(2693, 3.0f),                 // MB3PkBP
     number(2664, 5.0085354f),           // MB3RmsBS
     number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 1.6e2f),               // MB3PkBS
+    number(2684, 160.0f),               // MB3PkBS
     number(2694, 3.0f),                 // MB3PkBP
     number(2665, 3.1550627f),           // MB3RmsBS
     number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 1.6e2f),               // MB3PkBS
+    number(2685, 160.0f),               // MB3PkBS
     number(2695, 3.0f),                 // MB3PkBP
     number(2666, 2.446093f),            // MB3RmsBS
     number(2676, 0.1f),                 // MB3PkBV
-    number(2686, 1.6e2f),               // MB3PkBS
+    number(2686, 160.0f),               // MB3PkBS
     number(2696, 5.0f),                 // MB3PkBP
     number(2667, 21.0f),                // MB3RmsBS
     number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 1.6e2f),               // MB3PkBS
+    number(2687, 160.0f),               // MB3PkBS
     number(2697, 3.0f),                 // MB3PkBP
     number(2668, 2.1437411f),           // MB3RmsBS
     number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 1.6e2f),               // MB3PkBS
+    number(2688, 160.0f),               // MB3PkBS
     number(2698, 3.0f),                 // MB3PkBP
     number(2669, 2.1232066f),           // MB3RmsBS
     number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 1.6e2f),               // MB3PkBS
+    number(2689, 160.0f),               // MB3PkBS
     number(2699, 3.0f),                 // MB3PkBP
 };
 
-constexpr PresetStep kMultibandCompressor[] = {
+constexpr PresetStep kMultibandCompressorA_1007_fm_1008[] = {
     flag(33, 0),                        // MbEnable
     flag(34, 0),                        // MbDiff
     flag(91, 1),                        // MbEnEq
@@ -1610,7 +1842,7 @@ constexpr PresetStep kMultibandCompressor[] = {
     flag(89, 0),                        // MbLinkDc
     number(93, 1.0f),                   // MbFiMax
     number(94, 0.23633708f),            // MbFiDow
-    number(95, 2e1f),                   // MbFiClp
+    number(95, 20.0f),                  // MbFiClp
     number(320, 54.701233f),            // MbFrqB%02d
     number(75, 1.3562274f),             // MbEquB%02d
     number(35, 5149.0f),                // MbMaxB%02d
@@ -1643,7 +1875,7 @@ constexpr PresetStep kMultibandCompressor[] = {
     number(69, 2.0671854f),             // MbClpB%02d
     number(325, 1398.768f),             // MbFrqB%02d
     number(80, 1.2556977f),             // MbEquB%02d
-    number(40, 6.59e3f),                // MbMaxB%02d
+    number(40, 6590.0f),                // MbMaxB%02d
     number(50, 5.9459e-5f),             // MbUp_B%02d
     number(60, 0.000806134f),           // MbDowB%02d
     number(70, 1.9757946f),             // MbClpB%02d
@@ -1673,7 +1905,7 @@ constexpr PresetStep kMultibandCompressor[] = {
     number(74, 1.7173886f),             // MbClpB%02d
 };
 
-constexpr PresetStep kMultibandCompressor5A[] = {
+constexpr PresetStep kMultibandCompressor5A_1007_fm_1008[] = {
     flag(3182, 1),                      // Mb5Enab
 };
 
@@ -1684,7 +1916,7 @@ constexpr PresetStep kMultibandCompressor5B_1007_fm[] = {
     number(3186, 1.0f),                 // Mb5Amp
 };
 
-constexpr PresetStep kMultibandCompressor5C[] = {
+constexpr PresetStep kMultibandCompressor5C_1007_fm_1008[] = {
     number(3187, 1.0f),                 // Mb5AttM
     number(3188, 1.0f),                 // Mb5RelM
     flag(3191, 0),                      // Mb5HiMed
@@ -1697,6 +1929,9 @@ constexpr PresetStep kMultibandCompressor5C[] = {
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 512.0f),               // Mb5GatW
     number(3198, 0.4f),                 // Mb5Coup
+};
+
+constexpr PresetStep kMultibandCompressor5D[] = {
     flag(3199, 0),                      // Mb5CoDo
     number(3200, 0.71f),                // Mb5LoLo
     number(3201, 0.71f),                // Mb5LoHi
@@ -1705,127 +1940,145 @@ constexpr PresetStep kMultibandCompressor5C[] = {
     number(3204, 0.0f),                 // Mb5L2_1
     number(3205, 0.0f),                 // Mb5LN2N1
     number(3206, 0.0f),                 // Mb5LN1N
-    number(3207, 4e1f),                 // Mb5Frq%02d
+    number(3207, 40.0f),                // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5E_1007_fm_1008[] = {
     number(3217, 1.8f),                 // Si2Dwn
-    number(3227, 5e1f),                 // M4AThres
+};
+
+constexpr PresetStep kMultibandCompressor5F[] = {
+    number(3227, 50.0f),                // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 1.3e2f),               // Mb5Frq%02d
+    number(3208, 130.0f),               // Mb5Frq%02d
     number(3218, 1.2f),                 // Si2Dwn
-    number(3228, 5e1f),                 // M4AThres
+    number(3228, 50.0f),                // M4AThres
     flag(3767, 1),                      // M5NSlAuA
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 3.3e2f),               // Mb5Frq%02d
+    number(3209, 330.0f),               // Mb5Frq%02d
     number(3219, 0.6f),                 // Si2Dwn
-    number(3229, 5e1f),                 // M4AThres
+    number(3229, 50.0f),                // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 8.6e2f),               // Mb5Frq%02d
+    number(3210, 860.0f),               // Mb5Frq%02d
     number(3220, 0.6f),                 // Si2Dwn
-    number(3230, 5e1f),                 // M4AThres
+    number(3230, 50.0f),                // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2.24e3f),              // Mb5Frq%02d
+    number(3211, 2240.0f),              // Mb5Frq%02d
     number(3221, 0.6f),                 // Si2Dwn
-    number(3231, 5e1f),                 // M4AThres
+    number(3231, 50.0f),                // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 5.8e3f),               // Mb5Frq%02d
+    number(3212, 5800.0f),              // Mb5Frq%02d
     number(3222, 0.6f),                 // Si2Dwn
-    number(3232, 5e1f),                 // M4AThres
+    number(3232, 50.0f),                // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
-    number(3213, 1.5e4f),               // Mb5Frq%02d
+    number(3213, 15000.0f),             // Mb5Frq%02d
     number(3223, 0.6f),                 // Si2Dwn
-    number(3233, 5e1f),                 // M4AThres
+    number(3233, 50.0f),                // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),                 // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.05f),                // M4ATSpd
-    number(3214, 2e4f),                 // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5G_1007_fm_1008[] = {
+    number(3214, 20000.0f),             // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5H[] = {
     number(3224, 0.6f),                 // Si2Dwn
-    number(3234, 5e1f),                 // M4AThres
+    number(3234, 50.0f),                // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),                 // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 2.2e4f),               // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5I_1007_fm_1008[] = {
+    number(3215, 22000.0f),             // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5J[] = {
     number(3225, 0.6f),                 // Si2Dwn
-    number(3235, 5e1f),                 // M4AThres
+    number(3235, 50.0f),                // M4AThres
     flag(3774, 1),                      // M5NSlAuA
     number(3245, 1.0f),                 // M4NSlowA
     number(3255, 0.1f),                 // M4ASlow
     number(3265, 0.05f),                // M4ATSpd
     number(3267, 5.625f),               // M5Ups
-    number(3277, 5e1f),                 // M5RThres
+    number(3277, 50.0f),                // M5RThres
     flag(3776, 1),                      // M5NSlAuR
     number(3287, 1.0f),                 // M5NSlowR
     number(3297, 0.0f),                 // M5RSlow
     number(3307, 0.025f),               // M5RTSpd
     number(3317, 0.0f),                 // M5RNonL
     number(3268, 3.75f),                // M5Ups
-    number(3278, 5e1f),                 // M5RThres
+    number(3278, 50.0f),                // M5RThres
     flag(3777, 1),                      // M5NSlAuR
     number(3288, 1.0f),                 // M5NSlowR
     number(3298, 0.0f),                 // M5RSlow
     number(3308, 0.025f),               // M5RTSpd
     number(3318, 0.0f),                 // M5RNonL
     number(3269, 1.875f),               // M5Ups
-    number(3279, 5e1f),                 // M5RThres
+    number(3279, 50.0f),                // M5RThres
     flag(3778, 1),                      // M5NSlAuR
     number(3289, 1.0f),                 // M5NSlowR
     number(3299, 0.0f),                 // M5RSlow
     number(3309, 0.025f),               // M5RTSpd
     number(3319, 0.0f),                 // M5RNonL
     number(3270, 1.875f),               // M5Ups
-    number(3280, 5e1f),                 // M5RThres
+    number(3280, 50.0f),                // M5RThres
     flag(3779, 1),                      // M5NSlAuR
     number(3290, 1.0f),                 // M5NSlowR
     number(3300, 0.0f),                 // M5RSlow
     number(3310, 0.025f),               // M5RTSpd
     number(3320, 0.0f),                 // M5RNonL
     number(3271, 1.875f),               // M5Ups
-    number(3281, 5e1f),                 // M5RThres
+    number(3281, 50.0f),                // M5RThres
     flag(3780, 1),                      // M5NSlAuR
     number(3291, 1.0f),                 // M5NSlowR
     number(3301, 0.0f),                 // M5RSlow
     number(3311, 0.025f),               // M5RTSpd
     number(3321, 0.0f),                 // M5RNonL
     number(3272, 1.875f),               // M5Ups
-    number(3282, 5e1f),                 // M5RThres
+    number(3282, 50.0f),                // M5RThres
     flag(3781, 1),                      // M5NSlAuR
     number(3292, 1.0f),                 // M5NSlowR
     number(3302, 0.0f),                 // M5RSlow
     number(3312, 0.025f),               // M5RTSpd
     number(3322, 0.0f),                 // M5RNonL
     number(3273, 1.875f),               // M5Ups
-    number(3283, 5e1f),                 // M5RThres
+    number(3283, 50.0f),                // M5RThres
     flag(3782, 1),                      // M5NSlAuR
     number(3293, 1.0f),                 // M5NSlowR
     number(3303, 0.0f),                 // M5RSlow
     number(3313, 0.025f),               // M5RTSpd
     number(3323, 0.0f),                 // M5RNonL
     number(3274, 1.875f),               // M5Ups
-    number(3284, 5e1f),                 // M5RThres
+    number(3284, 50.0f),                // M5RThres
     flag(3783, 1),                      // M5NSlAuR
     number(3294, 1.0f),                 // M5NSlowR
     number(3304, 0.0f),                 // M5RSlow
     number(3314, 0.025f),               // M5RTSpd
     number(3324, 0.0f),                 // M5RNonL
     number(3275, 1.875f),               // M5Ups
-    number(3285, 5e1f),                 // M5RThres
+    number(3285, 50.0f),                // M5RThres
     flag(3784, 1),                      // M5NSlAuR
     number(3295, 1.0f),                 // M5NSlowR
     number(3305, 0.0f),                 // M5RSlow
@@ -1856,14 +2109,14 @@ constexpr PresetStep kMultibandCompressor5C[] = {
     number(3674, 0.0f),                 // M4GStp
 };
 
-constexpr PresetStep kMultibandCompressor5D_1007_fm[] = {
+constexpr PresetStep kMultibandCompressor5K_1007_fm[] = {
     number(3684, 4060.0046f),           // M4GSlw
     number(3665, 4.0f),                 // M4GSpd
     number(3675, 0.0f),                 // M4GStp
     number(3685, 3199.6797f),           // M4GSlw
 };
 
-constexpr PresetStep kMultibandCompressor5E[] = {
+constexpr PresetStep kMultibandCompressor5L[] = {
     number(3736, 1.0f),                 // Mb5Dens
     number(3327, 8192.0f),              // Mb5Thre
     number(3337, 1.0f),                 // Si2Knee
@@ -1877,6 +2130,9 @@ constexpr PresetStep kMultibandCompressor5E[] = {
     number(3339, 1.0f),                 // Si2Knee
     number(3389, 1.0f),                 // Mb5AmpO
     number(3739, 1.0f),                 // Mb5Dens
+};
+
+constexpr PresetStep kMultibandCompressor5M_1007_fm_1008[] = {
     number(3330, 8192.0f),              // Mb5Thre
     number(3340, 1.0f),                 // Si2Knee
     number(3390, 1.0f),                 // Mb5AmpO
@@ -1890,6 +2146,9 @@ constexpr PresetStep kMultibandCompressor5E[] = {
     number(3392, 1.0f),                 // Mb5AmpO
     number(3742, 1.0f),                 // Mb5Dens
     number(3333, 8192.0f),              // Mb5Thre
+};
+
+constexpr PresetStep kMultibandCompressor5N[] = {
     number(3343, 1.0f),                 // Si2Knee
     number(3393, 1.0f),                 // Mb5AmpO
     number(3743, 1.0f),                 // Mb5Dens
@@ -1902,6 +2161,9 @@ constexpr PresetStep kMultibandCompressor5E[] = {
     number(3395, 1.0f),                 // Mb5AmpO
     number(3617, 2097152.0f),           // Mb5Lim
     number(3607, 4.0f),                 // M5LTIME
+};
+
+constexpr PresetStep kMultibandCompressor5O_1007_fm_1008[] = {
     flag(3687, 0),                      // M5LBC
     number(3618, 2097152.0f),           // Mb5Lim
     number(3608, 4.0f),                 // M5LTIME
@@ -1927,78 +2189,81 @@ constexpr PresetStep kMultibandCompressor5E[] = {
     number(3625, 2097152.0f),           // Mb5Lim
     number(3615, 4.0f),                 // M5LTIME
     flag(3695, 0),                      // M5LBC
+};
+
+constexpr PresetStep kMultibandCompressor5P[] = {
     number(3397, 1.0f),                 // Mb5FB
-    number(3407, 1e3f),                 // Mb5Rat
+    number(3407, 1000.0f),              // Mb5Rat
     number(3347, 1.0f),                 // Mb5ChSe
     text(3357, "Peak"),                 // Mb5Dete
     number(3367, 1.0f),                 // M4Peak
     flag(3377, 0),                      // M4B1770
     number(3427, 0.0f),                 // M4Ahead
-    number(3417, 2e2f),                 // M4LPFS
+    number(3417, 200.0f),               // M4LPFS
     number(3398, 1.0f),                 // Mb5FB
-    number(3408, 1e3f),                 // Mb5Rat
+    number(3408, 1000.0f),              // Mb5Rat
     number(3348, 1.0f),                 // Mb5ChSe
     text(3358, "Peak"),                 // Mb5Dete
     number(3368, 1.0f),                 // M4Peak
     flag(3378, 0),                      // M4B1770
     number(3428, 0.0f),                 // M4Ahead
-    number(3418, 2e2f),                 // M4LPFS
+    number(3418, 200.0f),               // M4LPFS
     number(3399, 1.0f),                 // Mb5FB
-    number(3409, 1e3f),                 // Mb5Rat
+    number(3409, 1000.0f),              // Mb5Rat
     number(3349, 1.0f),                 // Mb5ChSe
     text(3359, "Peak"),                 // Mb5Dete
     number(3369, 1.0f),                 // M4Peak
     flag(3379, 0),                      // M4B1770
     number(3429, 0.0f),                 // M4Ahead
-    number(3419, 2e2f),                 // M4LPFS
+    number(3419, 200.0f),               // M4LPFS
     number(3400, 1.0f),                 // Mb5FB
-    number(3410, 1e3f),                 // Mb5Rat
+    number(3410, 1000.0f),              // Mb5Rat
     number(3350, 1.0f),                 // Mb5ChSe
     text(3360, "Peak"),                 // Mb5Dete
     number(3370, 1.0f),                 // M4Peak
     flag(3380, 0),                      // M4B1770
     number(3430, 0.0f),                 // M4Ahead
-    number(3420, 2e2f),                 // M4LPFS
+    number(3420, 200.0f),               // M4LPFS
     number(3401, 1.0f),                 // Mb5FB
-    number(3411, 1e3f),                 // Mb5Rat
+    number(3411, 1000.0f),              // Mb5Rat
     number(3351, 1.0f),                 // Mb5ChSe
     text(3361, "Peak"),                 // Mb5Dete
     number(3371, 1.0f),                 // M4Peak
     flag(3381, 0),                      // M4B1770
     number(3431, 0.0f),                 // M4Ahead
-    number(3421, 2e2f),                 // M4LPFS
+    number(3421, 200.0f),               // M4LPFS
     number(3402, 1.0f),                 // Mb5FB
-    number(3412, 1e3f),                 // Mb5Rat
+    number(3412, 1000.0f),              // Mb5Rat
     number(3352, 1.0f),                 // Mb5ChSe
     text(3362, "Peak"),                 // Mb5Dete
     number(3372, 1.0f),                 // M4Peak
     flag(3382, 0),                      // M4B1770
     number(3432, 0.0f),                 // M4Ahead
-    number(3422, 2e2f),                 // M4LPFS
+    number(3422, 200.0f),               // M4LPFS
     number(3403, 1.0f),                 // Mb5FB
-    number(3413, 1e3f),                 // Mb5Rat
+    number(3413, 1000.0f),              // Mb5Rat
     number(3353, 1.0f),                 // Mb5ChSe
     text(3363, "Peak"),                 // Mb5Dete
     number(3373, 1.0f),                 // M4Peak
     flag(3383, 0),                      // M4B1770
     number(3433, 0.0f),                 // M4Ahead
-    number(3423, 2e2f),                 // M4LPFS
+    number(3423, 200.0f),               // M4LPFS
     number(3404, 1.0f),                 // Mb5FB
-    number(3414, 1e3f),                 // Mb5Rat
+    number(3414, 1000.0f),              // Mb5Rat
     number(3354, 1.0f),                 // Mb5ChSe
     text(3364, "Peak"),                 // Mb5Dete
     number(3374, 1.0f),                 // M4Peak
     flag(3384, 0),                      // M4B1770
     number(3434, 0.0f),                 // M4Ahead
-    number(3424, 2e2f),                 // M4LPFS
+    number(3424, 200.0f),               // M4LPFS
     number(3405, 1.0f),                 // Mb5FB
-    number(3415, 1e3f),                 // Mb5Rat
+    number(3415, 1000.0f),              // Mb5Rat
     number(3355, 1.0f),                 // Mb5ChSe
     text(3365, "Peak"),                 // Mb5Dete
     number(3375, 1.0f),                 // M4Peak
     flag(3385, 0),                      // M4B1770
     number(3435, 0.0f),                 // M4Ahead
-    number(3425, 2e2f),                 // M4LPFS
+    number(3425, 200.0f),               // M4LPFS
     number(3447, 32.0f),                // Mb5Steep
     number(3457, 0.75f),                // Mb5FlatV
     number(3438, 32.0f),                // Mb5Steep
@@ -2024,10 +2289,13 @@ constexpr PresetStep kMultibandCompressor5E[] = {
     number(3464, 0.75f),                // Mb5FlatV
     number(3445, 32.0f),                // Mb5Steep
     number(3465, 0.75f),                // Mb5FlatV
+};
+
+constexpr PresetStep kMultibandCompressor5Q[] = {
     number(3467, 1.0f),                 // Mb5Coup
 };
 
-constexpr PresetStep kMultibandCompressor5F_1007_fm[] = {
+constexpr PresetStep kMultibandCompressor5R_1007_fm[] = {
     number(3468, 0.061055545f),         // Mb5Coup
     number(3469, 0.017820166f),         // Mb5Coup
     number(3470, 0.005023544f),         // Mb5Coup
@@ -2101,7 +2369,7 @@ constexpr PresetStep kMultibandCompressor5F_1007_fm[] = {
     number(3532, 0.08258228f),          // Mb5Coup
 };
 
-constexpr PresetStep kMultibandCompressor5G[] = {
+constexpr PresetStep kMultibandCompressor5S[] = {
     number(3533, 1.0f),                 // Mb5Coup
     number(3534, 0.0f),                 // Mb5Coup
     number(3535, 0.0f),                 // Mb5Coup
@@ -2141,7 +2409,7 @@ constexpr PresetStep kOutputFilterB_1007_fm[] = {
     text(379, "6"),                     // BpPlOrd
     flag(407, 0),                       // BpPost
     flag(408, 0),                       // BpPost
-    number(99, 2.4e4f),                 // BpLowFrq
+    number(99, 24000.0f),               // BpLowFrq
     flag(1884, 1),                      // BbLowPre
 };
 
@@ -2151,9 +2419,9 @@ constexpr PresetStep kBassBoostA_1007_fm[] = {
     number(2857, 0.5f),                 // BbDrive
     number(529, 0.2f),                  // BbStren
     number(247, 63.0f),                 // BbFrq1
-    number(248, 2e2f),                  // BbFrq2
-    number(249, 2.3e2f),                // BbHFrq1
-    number(250, 2.8e2f),                // BbHFrq2
+    number(248, 200.0f),                // BbFrq2
+    number(249, 230.0f),                // BbHFrq1
+    number(250, 280.0f),                // BbHFrq2
     flag(252, 1),                       // BbClpRel
     number(251, 0.8f),                  // BbClp
     flag(253, 0),                       // BbPreLou
@@ -2170,10 +2438,10 @@ constexpr PresetStep kSinglebandCompressor2A_1007_fm[] = {
     number(552, 18575.922f),            // Si2Thre
 };
 
-constexpr PresetStep kSinglebandCompressor2B[] = {
+constexpr PresetStep kSinglebandCompressor2B_1007_fm_1008[] = {
     number(557, 0.0f),                  // Si2Knee
     number(555, 4.0f),                  // Si2Dwn
-    number(3022, 5e1f),                 // S3AThres
+    number(3022, 50.0f),                // S3AThres
     flag(3788, 1),                      // S3NSlAuA
     number(3020, 1.0f),                 // S3NSlowA
     number(3021, 0.1f),                 // S3ASlow
@@ -2185,13 +2453,13 @@ constexpr PresetStep kSinglebandCompressor2C_1007_fm[] = {
     number(558, 2097152.0f),            // Si2Lim
     number(3698, 4.0f),                 // S3LTIME
     number(2506, 0.03f),                // Si2LimD
-    number(2702, 7e1f),                 // Si2LimRl
+    number(2702, 70.0f),                // Si2LimRl
     flag(3706, 0),                      // S3LBC
     number(554, 198.7589f),             // Si2Ups
 };
 
-constexpr PresetStep kSinglebandCompressor2D[] = {
-    number(3025, 5e1f),                 // S3RThres
+constexpr PresetStep kSinglebandCompressor2D_1007_fm_1008[] = {
+    number(3025, 50.0f),                // S3RThres
     flag(3789, 1),                      // S3NSlAuR
     number(3023, 1.0f),                 // S3NSlowR
     number(3024, 0.0f),                 // S3RSlow
@@ -2206,20 +2474,29 @@ constexpr PresetStep kSinglebandCompressor2E_1007_fm[] = {
     number(2717, 0.14f),                // Si2Spri
 };
 
-constexpr PresetStep kSinglebandCompressor2F[] = {
+constexpr PresetStep kSinglebandCompressor2F_1007_fm_1008[] = {
     number(3703, 4.0f),                 // Si2GSpd
+};
+
+constexpr PresetStep kSinglebandCompressor2G[] = {
     number(3704, 0.0f),                 // Si2GStp
     number(556, 0.1f),                  // Si2Gat
     text(822, "Peak"),                  // Si2Dete
     number(3028, 1.0f),                 // S3Peak
     flag(560, 0),                       // Si2B1770
     flag(561, 0),                       // Si2B1770
+};
+
+constexpr PresetStep kSinglebandCompressor2H_1007_fm_1008[] = {
     number(821, 1.0f),                  // Si2FB
-    number(553, 1e3f),                  // Si2Rat
+    number(553, 1000.0f),               // Si2Rat
     number(559, 0.33f),                 // Si2ChSe
-    number(3039, 2e2f),                 // S3LPFS
+    number(3039, 200.0f),               // S3LPFS
     number(3040, 0.0f),                 // S3Ahead
     number(1878, 2.0f),                 // Si2Look
+};
+
+constexpr PresetStep kSinglebandCompressor2I[] = {
     flag(1806, 0),                      // Si2FAOn
     number(1807, 2.0f),                 // Si2FARat
     number(1855, 4.0f),                 // Si2FMin
@@ -2227,14 +2504,17 @@ constexpr PresetStep kSinglebandCompressor2F[] = {
     number(1853, 1.0f),                 // Si2FRelF
     number(562, 0.0f),                  // Si2DyRi
     number(563, 0.0f),                  // Si2DyRi
-    number(2617, 1e1f),                 // Si2RmsBS
+    number(2617, 10.0f),                // Si2RmsBS
+};
+
+constexpr PresetStep kSinglebandCompressor2J_1007_fm_1008[] = {
     number(2618, 1.5678f),              // Si2PkBV
-    number(2619, 1.6e2f),               // Si2PkBS
+    number(2619, 160.0f),               // Si2PkBS
     number(2620, 3.0f),                 // Si2PkBP
     flag(564, 1),                       // Si2PeqOn
 };
 
-constexpr PresetStep kSinglebandCompressor2G_1007_fm[] = {
+constexpr PresetStep kSinglebandCompressor2K_1007_fm[] = {
     curve(565, kSinglebandSideChain_1007_fm),  // Si2PEQ
 };
 
@@ -2246,7 +2526,7 @@ constexpr PresetStep kSinglebandCompressorB[] = {
     number(284, 0.004095f),             // SiUpSp
     number(285, 0.000539601f),          // SiDownSp
     number(286, 0.0f),                  // SiCoLi
-    number(288, 2.5e4f),                // SiAgMaxV
+    number(288, 25000.0f),              // SiAgMaxV
     number(447, 7e-6f),                 // SiAgUpSp
     number(448, 0.000241506f),          // SiAgDnSp
     number(289, 1.5f),                  // SiRmPA1
@@ -2291,23 +2571,26 @@ constexpr PresetStep kCommonE_1007_fm[] = {
     number(2843, 0.5f),                 // LdPreToT
     flag(2839, 0),                      // LdPreAB
     number(441, 0.51f),                 // LdBsShSt
-    number(442, 1.6e2f),                // LdBsShFr
 };
 
-constexpr PresetStep kCommonF[] = {
+constexpr PresetStep kCommonF_1007_fm_1009[] = {
+    number(442, 160.0f),                // LdBsShFr
+};
+
+constexpr PresetStep kCommonG[] = {
     number(2845, 1.0f),                 // LdBsShBa
     flag(262, 0),                       // LdBsDc
     flag(212, 0),                       // LdBsPrEn
     flag(213, 0),                       // LdBsPr2S
-    number(214, 2e2f),                  // LdBsFilt
-    number(215, 1e2f),                  // LdBsShap
+    number(214, 200.0f),                // LdBsFilt
+    number(215, 100.0f),                // LdBsShap
 };
 
-constexpr PresetStep kCommonG_1007_fm[] = {
+constexpr PresetStep kCommonH_1007_fm[] = {
     number(419, 131072.0f),             // LdHiDees
 };
 
-constexpr PresetStep kCommonH[] = {
+constexpr PresetStep kCommonI_1007_fm_1008[] = {
     number(468, 0.25f),                 // LdHiDeSl
     flag(3036, 1),                      // LdSmallF
     flag(436, 1),                       // LdGapAlw
@@ -2322,18 +2605,18 @@ constexpr PresetStep kCommonH[] = {
     flag(2858, 0),                      // LdProDIF
 };
 
-constexpr PresetStep kCommonI_1007_fm[] = {
+constexpr PresetStep kCommonJ_1007_fm[] = {
     number(3001, 1.2f),                 // LdBsSlop
     flag(3002, 1),                      // LdVoice
     number(545, 0.005f),                // LdBsDely
     number(546, 2.0f),                  // LdBsDeMx
     number(826, 0.5f),                  // LdBsDeSt
-    number(547, 2e1f),                  // LdBsDeRs
+    number(547, 20.0f),                 // LdBsDeRs
     flag(440, 0),                       // LdAsymBs
     flag(2880, 1),                      // LdBsSlop
     number(409, 4.0f),                  // LdBsClSt
-    number(395, 1e2f),                  // LdBsClF1
-    number(396, 1.6e2f),                // LdBsClF2
+    number(395, 100.0f),                // LdBsClF1
+    number(396, 160.0f),                // LdBsClF2
     number(311, 0.9f),                  // LdBsClSt
     number(294, 0.8f),                  // LdBsClDy
     number(394, 2.33f),                 // LdSensMi
@@ -2344,31 +2627,43 @@ constexpr PresetStep kCommonI_1007_fm[] = {
     number(400, 0.005f),                // LdHiDiAl
     number(410, 4.0f),                  // LdBsClSt
     number(443, 0.05f),                 // LdHiPrio
+};
+
+constexpr PresetStep kCommonK_1007_fm_1009[] = {
     number(465, 1.0f),                  // LdAirSho
 };
 
-constexpr PresetStep kCommonJ[] = {
+constexpr PresetStep kCommonL[] = {
     number(466, 0.0f),                  // LdAirLon
     number(467, 0.5f),                  // LdAirSen
     number(445, 0.2f),                  // LdTimeSh
     number(446, 0.2f),                  // LdTimeMi
     number(312, 0.0f),                  // LdDisBs
+};
+
+constexpr PresetStep kCommonM_1007_fm_1008[] = {
     number(292, 0.0f),                  // LdDisMi
     number(411, 0.0f),                  // LdDisHi
 };
 
-constexpr PresetStep kCommonK_1007_fm[] = {
+constexpr PresetStep kCommonN_1007_fm[] = {
     flag(548, 1),                       // LdDisPr
     flag(2518, 0),                      // LdDisHi
+};
+
+constexpr PresetStep kCommonO_1007_fm_1009[] = {
     flag(2584, 0),                      // LdDisCo
     number(2585, 0.1f),                 // LdDisCB
     number(2586, 15.0f),                // LdDisCS
     number(2587, 3.5f),                 // LdDisCT
-    curve(2520, kControlledDistortion_1007_fm),  // ClPEQ
+    curve(2520, kControlledDistortion_1007_fm_1009),  // ClPEQ
 };
 
-constexpr PresetStep kCommonL[] = {
+constexpr PresetStep kCommonP[] = {
     flag(434, 1),                       // LdDivezo
+};
+
+constexpr PresetStep kCommonQ_1007_fm_1008[] = {
     number(435, 0.91f),                 // LdStokLv
     number(2164, 1.0f),                 // StokLoos
     flag(2588, 0),                      // LdStokSm
@@ -2376,7 +2671,7 @@ constexpr PresetStep kCommonL[] = {
     number(2590, 2.0f),                 // LdStokAQ
 };
 
-constexpr PresetStep kDovoDuzeA[] = {
+constexpr PresetStep kDovoDuzeA_1007_fm_1008[] = {
     flag(3915, 1),                      // BiyfOn12
     text(3940, "Before Multibands"),    // BiyfBefM
     number(3950, 0.75f),                // BiyfHPF
@@ -2387,13 +2682,13 @@ constexpr PresetStep kDovoDuzeB_1007_fm[] = {
     number(3918, 0.88f),                // BiyfVol
 };
 
-constexpr PresetStep kDovoDuzeC[] = {
+constexpr PresetStep kDovoDuzeC_1007_fm_1008[] = {
     number(3920, 56.0f),                // BiyfLPF
     number(3922, 6.0f),                 // BiyfLPPF
     number(3921, 42.0f),                // BiyfLPDP
     number(3919, 1.5f),                 // BiyfDStp
     number(3923, 0.3f),                 // BiyfPCL
-    number(3924, 1.6e2f),               // BiyfVSF
+    number(3924, 160.0f),               // BiyfVSF
     number(3925, 1.0f),                 // BiyfLVM
     flag(3926, 0),                      // Biy2On
 };
@@ -2401,34 +2696,37 @@ constexpr PresetStep kDovoDuzeC[] = {
 constexpr PresetStep kFMTransmitterB_1008[] = {
     flag(109, 1),                       // FmEnab
     flag(2860, 1),                      // FmLowPEn
-    number(2861, 1.56e4f),              // FmLowP
+    number(2861, 15600.0f),             // FmLowP
     flag(110, 1),                       // FmPreOn
     text(111, "50"),                    // FmPreTm
 };
 
-constexpr PresetStep kBS412F_1008[] = {
+constexpr PresetStep kBS412G_1008[] = {
     flag(422, 0),                       // B412On
     number(424, 0.47f),                 // B412Amp
 };
 
-constexpr PresetStep kBS412G_1008[] = {
+constexpr PresetStep kBS412H_1008_1009[] = {
     number(2160, 1.2f),                 // LdValCom
 };
 
-constexpr PresetStep kDelossifierB_1008[] = {
+constexpr PresetStep kDelossifierB_1008_1009[] = {
     flag(2782, 1),                      // DLPrEnab
     flag(2783, 0),                      // DLPrDiff
     number(2784, 2.0f),                 // DLPrEff
     flag(2785, 0),                      // DLPrTEST
 };
 
-constexpr PresetStep kNoiseGateC_1008[] = {
+constexpr PresetStep kNoiseGateD_1008_1009[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
+};
+
+constexpr PresetStep kNoiseGateE_1008[] = {
     number(13, 0.018053332f),           // NoisLevl
 };
 
-constexpr PresetStep kCommonM_1008[] = {
+constexpr PresetStep kCommonR_1008[] = {
     number(7, 1.0f),                    // MainPosA
     flag(540, 1),                       // MainPosL
 };
@@ -2441,8 +2739,8 @@ constexpr PresetStep kZadozerEdovovuz2C_1008[] = {
 
 constexpr PresetStep kPhaseRotatorC_1008[] = {
     flag(2455, 1),                      // PrEarly
-    number(258, 1.7e2f),                // PrFrq
-    number(259, 4e2f),                  // PrSpd
+    number(258, 170.0f),                // PrFrq
+    number(259, 400.0f),                // PrSpd
     number(260, 1.6f),                  // PrRot
     number(261, 0.991f),                // PrSmoot
     number(332, 128.0f),                // MbIBack
@@ -2456,11 +2754,11 @@ constexpr PresetStep kPhaseEqualizerB_1008[] = {
     curve(1895, kPhaseDelay_1008),      // PhEqPeq
 };
 
-constexpr PresetStep kPreCompressorE_1008[] = {
+constexpr PresetStep kPreCompressorG_1008[] = {
     number(29, 6.229e-6f),              // AgUp_B%02d
 };
 
-constexpr PresetStep kPreCompressorF_1008[] = {
+constexpr PresetStep kPreCompressorH_1008[] = {
     curve(1548, kAgcSideChain_1008),    // AgPEQ
     flag(2728, 1),                      // AgSepBOn
     flag(2745, 0),                      // AgSepBDf
@@ -2468,21 +2766,21 @@ constexpr PresetStep kPreCompressorF_1008[] = {
     number(2731, 1.5f),                 // AgSepBXL
     number(2729, 75.0f),                // AgSepBFr
     number(2730, 4.0f),                 // AgSepBFS
-    number(2754, 1e1f),                 // AgSepBIR
+    number(2754, 10.0f),                // AgSepBIR
     flag(2748, 1),                      // AHSepHOn
     number(2749, 2.78f),                // AHSepOff
     number(2750, 1.2f),                 // AHSepHXL
     number(2751, 8121.0f),              // AHSepHFr
-    number(2752, 2e1f),                 // AHSepHFS
-    number(2753, 1e1f),                 // AgSepHIR
+    number(2752, 20.0f),                // AHSepHFS
+    number(2753, 10.0f),                // AgSepHIR
 };
 
-constexpr PresetStep kStereoD_1008[] = {
+constexpr PresetStep kStereoF_1008[] = {
     number(228, 1.0f),                  // StBoStr
     number(229, 1.25f),                 // StBoMxIn
 };
 
-constexpr PresetStep kStereoDelayD_1008[] = {
+constexpr PresetStep kStereoDelayF_1008[] = {
     number(2804, 0.4f),                 // StDlMax
     number(2805, 0.8f),                 // StDlMaxZ
 };
@@ -2491,7 +2789,7 @@ constexpr PresetStep kEqualizerC_1008[] = {
     curve(1004, kEqualizer_1008),       // EqPeq
 };
 
-constexpr PresetStep kMultibandCompressor3P_1008[] = {
+constexpr PresetStep kMultibandCompressor3V_1008[] = {
     flag(828, 1),                       // Mb3Enab
     text(3181, "New"),                  // Mb34
     number(1890, 0.89154035f),          // Mb3Dens
@@ -2502,7 +2800,7 @@ constexpr PresetStep kMultibandCompressor3P_1008[] = {
     number(1805, 2.598417f),            // Mb3RelM
 };
 
-constexpr PresetStep kMultibandCompressor3Q_1008[] = {
+constexpr PresetStep kMultibandCompressor3W_1008[] = {
     flag(3015, 0),                      // Mb3CoDo
     number(1880, 0.71f),                // Mb3LoLo
     number(1881, 0.71f),                // Mb3LoHi
@@ -2546,39 +2844,39 @@ constexpr PresetStep kMultibandCompressor3Q_1008[] = {
     number(919, 95.17543f),             // Si2Dwn
     number(929, 587.7994f),             // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 1.8e4f),                // Mb3Frq%02d
-    number(910, 1e3f),                  // Si2Rat
+    number(840, 18000.0f),              // Mb3Frq%02d
+    number(910, 1000.0f),               // Si2Rat
     number(920, 4.1558e-5f),            // Si2Dwn
 };
 
-constexpr PresetStep kMultibandCompressor3R_1008[] = {
+constexpr PresetStep kMultibandCompressor3X_1008[] = {
     number(893, 20375.99f),             // Mb3Thre
     number(943, 0.0f),                  // Si2Knee
     number(953, 512.0f),                // Mb3Gat
     number(963, 60201.1f),              // Mb3Lim
     flag(3647, 0),                      // M4LBC
-    number(2703, 7e1f),                 // Mb3LimRl
+    number(2703, 70.0f),                // Mb3LimRl
     number(863, 1.0f),                  // Mb3AmpO
     number(894, 31153.836f),            // Mb3Thre
     number(944, 0.0f),                  // Si2Knee
     number(954, 512.0f),                // Mb3Gat
     number(964, 125440.09f),            // Mb3Lim
     flag(3648, 0),                      // M4LBC
-    number(2704, 7e1f),                 // Mb3LimRl
+    number(2704, 70.0f),                // Mb3LimRl
     number(864, 1.28f),                 // Mb3AmpO
     number(895, 19160.07f),             // Mb3Thre
     number(945, 0.0f),                  // Si2Knee
     number(955, 190.61671f),            // Mb3Gat
     number(965, 93428.89f),             // Mb3Lim
     flag(3649, 0),                      // M4LBC
-    number(2705, 7e1f),                 // Mb3LimRl
+    number(2705, 70.0f),                // Mb3LimRl
     number(865, 1.2f),                  // Mb3AmpO
     number(896, 17746.924f),            // Mb3Thre
     number(946, 0.0f),                  // Si2Knee
     number(956, 512.0f),                // Mb3Gat
     number(966, 135214.84f),            // Mb3Lim
     flag(3650, 0),                      // M4LBC
-    number(2706, 7e1f),                 // Mb3LimRl
+    number(2706, 70.0f),                // Mb3LimRl
     number(866, 1.22f),                 // Mb3AmpO
     number(897, 16096.726f),            // Mb3Thre
     number(947, 0.0f),                  // Si2Knee
@@ -2604,11 +2902,11 @@ constexpr PresetStep kMultibandCompressor3R_1008[] = {
     number(900, 1.0f),                  // Mb3Thre
 };
 
-constexpr PresetStep kMultibandCompressor3S_1008[] = {
+constexpr PresetStep kMultibandCompressor3Y_1008[] = {
     number(901, 1.0f),                  // Mb3Thre
 };
 
-constexpr PresetStep kMultibandCompressor3T_1008[] = {
+constexpr PresetStep kMultibandCompressor3Z_1008[] = {
     number(2460, 1.8f),                 // MbAtGa
     number(2470, 0.85f),                // MbRlGa
     number(2495, 2.0f),                 // Si2UpTr
@@ -2639,7 +2937,7 @@ constexpr PresetStep kMultibandCompressor3T_1008[] = {
     number(2724, 0.14f),                // MB3Spri
 };
 
-constexpr PresetStep kMultibandCompressor3U_1008[] = {
+constexpr PresetStep kMultibandCompressor3Z26_1008[] = {
     number(3726, 1.1234635f),           // Mb4Dens
     number(3727, 1.0f),                 // Mb4Dens
     number(3728, 1.1707647f),           // Mb4Dens
@@ -2649,7 +2947,7 @@ constexpr PresetStep kMultibandCompressor3U_1008[] = {
     number(3732, 2.3737233f),           // Mb4Dens
 };
 
-constexpr PresetStep kMultibandCompressor3V_1008[] = {
+constexpr PresetStep kMultibandCompressor3Z27_1008[] = {
     number(2771, 0.55f),                // Mb3FlatV
     number(984, 3.0f),                  // Mb3Steep
     number(994, 18.0f),                 // Mb3Steep
@@ -2669,7 +2967,7 @@ constexpr PresetStep kMultibandCompressor3V_1008[] = {
     number(989, 19.0f),                 // Mb3Steep
 };
 
-constexpr PresetStep kMultibandCompressor3W_1008[] = {
+constexpr PresetStep kMultibandCompressor3Z28_1008[] = {
     number(885, 0.55f),                 // Mb3FB
     number(1869, 3.5f),                 // Mb3Look
     number(2509, 0.036f),               // Mb3LimD
@@ -2683,21 +2981,21 @@ constexpr PresetStep kMultibandCompressor3W_1008[] = {
     number(887, 0.62f),                 // Mb3FB
 };
 
-constexpr PresetStep kMultibandCompressor5H_1008[] = {
+constexpr PresetStep kMultibandCompressor5T_1008[] = {
     number(3183, 1.3028911f),           // Mb5Dens
     number(3184, 1.0f),                 // Mb5Aggr
     number(3185, 1.0f),                 // Mb5Drive
     number(3186, 0.85f),                // Mb5Amp
 };
 
-constexpr PresetStep kMultibandCompressor5I_1008[] = {
+constexpr PresetStep kMultibandCompressor5U_1008_1009[] = {
     number(3684, 512.0f),               // M4GSlw
     number(3665, 4.0f),                 // M4GSpd
     number(3675, 0.0f),                 // M4GStp
     number(3685, 512.0f),               // M4GSlw
 };
 
-constexpr PresetStep kMultibandCompressor5J_1008[] = {
+constexpr PresetStep kMultibandCompressor5V_1008_1009[] = {
     number(3468, 0.0f),                 // Mb5Coup
     number(3469, 0.0f),                 // Mb5Coup
     number(3470, 0.0f),                 // Mb5Coup
@@ -2777,7 +3075,7 @@ constexpr PresetStep kOutputFilterC_1008[] = {
     text(379, "6"),                     // BpPlOrd
     flag(407, 1),                       // BpPost
     flag(408, 1),                       // BpPost
-    number(99, 1.85e4f),                // BpLowFrq
+    number(99, 18500.0f),               // BpLowFrq
     flag(1884, 1),                      // BbLowPre
 };
 
@@ -2787,15 +3085,15 @@ constexpr PresetStep kBassBoostB_1008[] = {
     number(2857, 1.28f),                // BbDrive
     number(529, 0.46f),                 // BbStren
     number(247, 63.0f),                 // BbFrq1
-    number(248, 2e2f),                  // BbFrq2
-    number(249, 2.3e2f),                // BbHFrq1
-    number(250, 2.8e2f),                // BbHFrq2
+    number(248, 200.0f),                // BbFrq2
+    number(249, 230.0f),                // BbHFrq1
+    number(250, 280.0f),                // BbHFrq2
     flag(252, 1),                       // BbClpRel
     number(251, 1.06f),                 // BbClp
     flag(253, 0),                       // BbPreLou
 };
 
-constexpr PresetStep kSinglebandCompressor2H_1008[] = {
+constexpr PresetStep kSinglebandCompressor2L_1008[] = {
     flag(549, 0),                       // Si2Enab
     flag(550, 0),                       // Si2Diff
     text(3699, "New"),                  // Sb12
@@ -2806,32 +3104,32 @@ constexpr PresetStep kSinglebandCompressor2H_1008[] = {
     number(552, 16384.0f),              // Si2Thre
 };
 
-constexpr PresetStep kSinglebandCompressor2I_1008[] = {
+constexpr PresetStep kSinglebandCompressor2M_1008[] = {
     number(2458, 1.0f),                 // Si2AtGa
     number(558, 31221.832f),            // Si2Lim
     number(3698, 4.0f),                 // S3LTIME
     number(2506, 0.03f),                // Si2LimD
-    number(2702, 7e1f),                 // Si2LimRl
+    number(2702, 70.0f),                // Si2LimRl
     flag(3706, 0),                      // S3LBC
-    number(554, 2.5e2f),                // Si2Ups
+    number(554, 250.0f),                // Si2Ups
 };
 
-constexpr PresetStep kSinglebandCompressor2J_1008[] = {
+constexpr PresetStep kSinglebandCompressor2N_1008[] = {
     number(824, 25.0f),                 // Si2Brak
     number(2459, 1.0f),                 // Si2RlGa
     number(2494, 0.0f),                 // Si2UpTr
     number(2717, 1.0f),                 // Si2Spri
 };
 
-constexpr PresetStep kSinglebandCompressor2K_1008[] = {
+constexpr PresetStep kSinglebandCompressor2O_1008[] = {
     curve(565, kSinglebandSideChain_1008),  // Si2PEQ
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimizationC_1008[] = {
+constexpr PresetStep kLossyCompressionOutputOptimizationC_1008_1009[] = {
     number(279, 9.84f),                 // LoTime
 };
 
-constexpr PresetStep kCommonN_1008[] = {
+constexpr PresetStep kCommonS_1008[] = {
     number(8, 1.3f),                    // LdVal
     flag(349, 1),                       // OvEnab
     flag(2833, 1),                      // LdPreOn
@@ -2845,14 +3143,14 @@ constexpr PresetStep kCommonN_1008[] = {
     number(2843, 0.5f),                 // LdPreToT
     flag(2839, 0),                      // LdPreAB
     number(441, 0.16f),                 // LdBsShSt
-    number(442, 4e2f),                  // LdBsShFr
+    number(442, 400.0f),                // LdBsShFr
 };
 
-constexpr PresetStep kCommonO_1008[] = {
+constexpr PresetStep kCommonT_1008[] = {
     number(419, 100072.0f),             // LdHiDees
 };
 
-constexpr PresetStep kCommonP_1008[] = {
+constexpr PresetStep kCommonU_1008[] = {
     number(3001, 1.34f),                // LdBsSlop
     flag(3002, 1),                      // LdVoice
     number(545, 0.01f),                 // LdBsDely
@@ -2862,8 +3160,8 @@ constexpr PresetStep kCommonP_1008[] = {
     flag(440, 1),                       // LdAsymBs
     flag(2880, 1),                      // LdBsSlop
     number(409, 4.0f),                  // LdBsClSt
-    number(395, 7e1f),                  // LdBsClF1
-    number(396, 1.9e2f),                // LdBsClF2
+    number(395, 70.0f),                 // LdBsClF1
+    number(396, 190.0f),                // LdBsClF2
     number(311, 0.8f),                  // LdBsClSt
     number(294, 0.59f),                 // LdBsClDy
     number(394, 1.75f),                 // LdSensMi
@@ -2877,7 +3175,7 @@ constexpr PresetStep kCommonP_1008[] = {
     number(465, 0.0f),                  // LdAirSho
 };
 
-constexpr PresetStep kCommonQ_1008[] = {
+constexpr PresetStep kCommonV_1008[] = {
     flag(548, 0),                       // LdDisPr
     flag(2518, 0),                      // LdDisHi
     flag(2584, 0),                      // LdDisCo
@@ -2891,49 +3189,1371 @@ constexpr PresetStep kDovoDuzeD_1008[] = {
     number(3918, 1.0f),                 // BiyfVol
 };
 
+constexpr PresetStep kFMTransmitterC_1009[] = {
+    flag(109, 1),                       // FmEnab
+    flag(2860, 1),                      // FmLowPEn
+    number(2861, 15650.0f),             // FmLowP
+    flag(110, 1),                       // FmPreOn
+};
+
+constexpr PresetStep kBS412I_1009[] = {
+    flag(422, 0),                       // B412On
+    number(424, 0.43f),                 // B412Amp
+};
+
+constexpr PresetStep kBS412J_1009[] = {
+    flag(3822, 1),                      // LdMQTarv
+    number(3823, 8.0f),                 // LdQualCo
+    number(3825, 3.0f),                 // LdQualUp
+    number(2161, 12.0f),                // LdQualCo
+};
+
+constexpr PresetStep kDeclipperD_1009[] = {
+    number(355, 0.89f),                 // DcStepRd
+    number(358, 0.165f),                // DcMaxDis
+    flag(365, 0),                       // DcForHi
+    number(357, 2.0f),                  // DcMaxPk
+    number(386, 0.97f),                 // DcIncStr
+    number(387, 0.97f),                 // DcIncTxt
+};
+
+constexpr PresetStep kNoiseGateF_1009[] = {
+    number(13, 0.27974993f),            // NoisLevl
+};
+
+constexpr PresetStep kNoiseGateG_1009[] = {
+    number(224, 10.0f),                 // NoisLvl%d
+};
+
+constexpr PresetStep kCommonW_1009[] = {
+    number(6, 12.91f),                  // MainPreA
+    number(7, 1.0f),                    // MainPosA
+    flag(540, 1),                       // MainPosL
+};
+
+constexpr PresetStep kZadozerEdovovuz2D_1009[] = {
+    flag(2176, 1),                      // Mb3Enab
+    flag(2177, 0),                      // NDDiff
+    number(2517, 0.4013322f),           // XpMultTt
+    number(2178, 9.0f),                 // Mb3Bands
+    number(2179, 0.0f),                 // Mb3Coup
+    number(2180, 1.0f),                 // Mb3LoLo
+    number(2181, 1.0f),                 // Mb3LoHi
+    flag(2758, 1),                      // NDFlatTp
+    number(2182, 0.01f),                // Mb3Flat
+    number(2264, 0.88203573f),          // XpMult
+    number(2274, 0.0f),                 // XpDetct
+    number(2265, 0.94737357f),          // XpMult
+    number(2275, 0.0f),                 // XpDetct
+    number(2266, 0.9822106f),           // XpMult
+    number(2276, 0.0f),                 // XpDetct
+    number(2267, 0.9822106f),           // XpMult
+    number(2277, 0.0f),                 // XpDetct
+    number(2268, 0.9808292f),           // XpMult
+    number(2278, 0.0f),                 // XpDetct
+    number(2269, 0.96332407f),          // XpMult
+    number(2279, 0.0f),                 // XpDetct
+    number(2270, 0.9373497f),           // XpMult
+    number(2280, 0.0f),                 // XpDetct
+    number(2271, 0.87055635f),          // XpMult
+    number(2281, 0.0f),                 // XpDetct
+    number(2272, 0.8705997f),           // XpMult
+    number(2282, 0.0f),                 // XpDetct
+    number(2434, 6.0473e-5f),           // XpFoll
+    number(2404, 0.8070768f),           // XpSmR
+    number(2414, 0.26981166f),          // XpSmR
+    number(2424, 2.5f),                 // XpSmR
+    number(2435, 9.87e-6f),             // XpFoll
+    number(2405, 0.8070768f),           // XpSmR
+    number(2415, 0.26981166f),          // XpSmR
+    number(2425, 3.0f),                 // XpSmR
+    number(2436, 5e-6f),                // XpFoll
+    number(2406, 0.8070768f),           // XpSmR
+    number(2416, 0.26580834f),          // XpSmR
+    number(2426, 3.5f),                 // XpSmR
+    number(2437, 2.636e-6f),            // XpFoll
+    number(2407, 0.8082962f),           // XpSmR
+    number(2417, 0.26580834f),          // XpSmR
+    number(2427, 4.0f),                 // XpSmR
+    number(2438, 1.485e-6f),            // XpFoll
+    number(2408, 0.8070768f),           // XpSmR
+    number(2418, 0.26981166f),          // XpSmR
+    number(2428, 4.0f),                 // XpSmR
+    number(2439, 1.144e-6f),            // XpFoll
+    number(2409, 0.8058568f),           // XpSmR
+    number(2419, 0.26580834f),          // XpSmR
+    number(2429, 3.5f),                 // XpSmR
+    number(2440, 1.043e-6f),            // XpFoll
+    number(2410, 0.8070768f),           // XpSmR
+    number(2420, 0.26981166f),          // XpSmR
+    number(2430, 3.0f),                 // XpSmR
+    number(2441, 1.013e-6f),            // XpFoll
+    number(2411, 0.8107376f),           // XpSmR
+    number(2421, 0.26580834f),          // XpSmR
+    number(2431, 2.66f),                // XpSmR
+    number(2442, 1.001e-6f),            // XpFoll
+    number(2412, 0.811959f),            // XpSmR
+    number(2422, 0.2669769f),           // XpSmR
+    number(2432, 2.33f),                // XpSmR
+    flag(2314, 1),                      // Si2Diff
+    number(2324, 0.81f),                // XpRsLMul
+    number(2334, 0.2664f),              // XpRsLMul
+    text(2344, "0.029999999"),          // XpRsLMul
+    number(2354, 1.0f),                 // XpRsLMul
+    number(2444, 5.0f),                 // XpRsLMul
+    flag(2315, 1),                      // Si2Diff
+    number(2325, 0.81f),                // XpRsLMul
+    number(2335, 0.2664f),              // XpRsLMul
+    text(2345, "0.017200001"),          // XpRsLMul
+    number(2355, 1.9f),                 // XpRsLMul
+    number(2445, 5.0f),                 // XpRsLMul
+    flag(2316, 1),                      // Si2Diff
+    number(2326, 0.81f),                // XpRsLMul
+    number(2336, 0.2664f),              // XpRsLMul
+    text(2346, "0.0096"),               // XpRsLMul
+    number(2356, 1.3f),                 // XpRsLMul
+    number(2446, 5.0f),                 // XpRsLMul
+    flag(2317, 1),                      // Si2Diff
+    number(2327, 0.81f),                // XpRsLMul
+    number(2337, 0.2664f),              // XpRsLMul
+    text(2347, "0.0056"),               // XpRsLMul
+    number(2357, 1.0f),                 // XpRsLMul
+    number(2447, 5.0f),                 // XpRsLMul
+    flag(2318, 1),                      // Si2Diff
+    number(2328, 0.81f),                // XpRsLMul
+    number(2338, 0.2664f),              // XpRsLMul
+    text(2348, "0.0032"),               // XpRsLMul
+    number(2358, 1.0f),                 // XpRsLMul
+    number(2448, 5.0f),                 // XpRsLMul
+    flag(2319, 1),                      // Si2Diff
+    number(2329, 0.81f),                // XpRsLMul
+    number(2339, 0.2664f),              // XpRsLMul
+    text(2349, "0.0028"),               // XpRsLMul
+    number(2359, 1.0f),                 // XpRsLMul
+    number(2449, 5.0f),                 // XpRsLMul
+    flag(2320, 1),                      // Si2Diff
+    number(2330, 0.81f),                // XpRsLMul
+    number(2340, 0.2664f),              // XpRsLMul
+    text(2350, "0.0012"),               // XpRsLMul
+    number(2360, 1.0f),                 // XpRsLMul
+    number(2450, 5.0f),                 // XpRsLMul
+    flag(2321, 1),                      // Si2Diff
+    number(2331, 0.81f),                // XpRsLMul
+    number(2341, 0.2664f),              // XpRsLMul
+    text(2351, "0.0004"),               // XpRsLMul
+    number(2361, 1.5f),                 // XpRsLMul
+    number(2451, 4.0f),                 // XpRsLMul
+    flag(2322, 1),                      // Si2Diff
+    number(2332, 0.81f),                // XpRsLMul
+    number(2342, 0.2664f),              // XpRsLMul
+    text(2352, "0.0001"),               // XpRsLMul
+    number(2362, 2.0f),                 // XpRsLMul
+    number(2452, 3.2f),                 // XpRsLMul
+    number(2364, 10.0f),                // XpSmL
+    number(2374, 0.17396016f),          // XpSmR
+    number(2365, 10.0f),                // XpSmL
+    number(2375, 0.16197406f),          // XpSmR
+    number(2366, 10.0f),                // XpSmL
+    number(2376, 0.14987938f),          // XpSmR
+    number(2367, 10.0f),                // XpSmL
+    number(2377, 0.12539153f),          // XpSmR
+    number(2368, 10.0f),                // XpSmL
+    number(2378, 0.096437395f),         // XpSmR
+    number(2369, 10.0f),                // XpSmL
+    number(2379, 0.11563313f),          // XpSmR
+    number(2370, 10.0f),                // XpSmL
+    number(2380, 0.12903315f),          // XpSmR
+    number(2371, 10.0f),                // XpSmL
+    number(2381, 0.14904909f),          // XpSmR
+    number(2372, 10.0f),                // XpSmL
+    number(2382, 0.16197401f),          // XpSmR
+    number(2204, 25.64921f),            // Mb3Frq%02d
+    number(2224, 32.0f),                // Mb3Steep
+    number(2759, 0.83f),                // NDFlatV
+    number(2205, 59.287186f),           // Mb3Frq%02d
+    number(2215, 32.0f),                // Mb3Steep
+    number(2225, 32.0f),                // Mb3Steep
+    number(2760, 0.79f),                // NDFlatV
+    number(2206, 131.17726f),           // Mb3Frq%02d
+    number(2216, 32.0f),                // Mb3Steep
+    number(2226, 32.0f),                // Mb3Steep
+    number(2761, 0.79f),                // NDFlatV
+    number(2207, 295.83823f),           // Mb3Frq%02d
+    number(2217, 32.0f),                // Mb3Steep
+    number(2227, 32.0f),                // Mb3Steep
+    number(2762, 0.79f),                // NDFlatV
+    number(2208, 676.567f),             // Mb3Frq%02d
+    number(2218, 32.0f),                // Mb3Steep
+    number(2228, 32.0f),                // Mb3Steep
+    number(2763, 0.79f),                // NDFlatV
+    number(2209, 1575.2921f),           // Mb3Frq%02d
+    number(2219, 32.0f),                // Mb3Steep
+    number(2229, 32.0f),                // Mb3Steep
+    number(2764, 0.79f),                // NDFlatV
+    number(2210, 3471.4065f),           // Mb3Frq%02d
+    number(2220, 32.0f),                // Mb3Steep
+    number(2230, 32.0f),                // Mb3Steep
+    number(2765, 0.79f),                // NDFlatV
+    number(2211, 7388.104f),            // Mb3Frq%02d
+    number(2221, 32.0f),                // Mb3Steep
+    number(2231, 32.0f),                // Mb3Steep
+    number(2766, 0.79f),                // NDFlatV
+    number(2212, 14765.096f),           // Mb3Frq%02d
+    number(2222, 32.0f),                // Mb3Steep
+    number(2767, 0.83f),                // NDFlatV
+    number(2234, 1.0f),                 // NDChSe
+    text(2244, "Peak"),                 // NDDete
+    number(2254, 4.0f),                 // NDLook
+    number(2235, 1.0f),                 // NDChSe
+    text(2245, "Peak"),                 // NDDete
+    number(2255, 3.1f),                 // NDLook
+    number(2236, 1.0f),                 // NDChSe
+    text(2246, "Peak"),                 // NDDete
+    number(2256, 2.6f),                 // NDLook
+    number(2237, 1.0f),                 // NDChSe
+    text(2247, "Peak"),                 // NDDete
+    number(2257, 2.1f),                 // NDLook
+    number(2238, 1.0f),                 // NDChSe
+    text(2248, "Peak"),                 // NDDete
+    number(2258, 1.5f),                 // NDLook
+    number(2239, 1.0f),                 // NDChSe
+    text(2249, "Peak"),                 // NDDete
+    number(2259, 1.1f),                 // NDLook
+    number(2240, 1.0f),                 // NDChSe
+    text(2250, "Peak"),                 // NDDete
+    number(2260, 0.9f),                 // NDLook
+    number(2241, 1.0f),                 // NDChSe
+    text(2251, "Peak"),                 // NDDete
+    number(2261, 0.7f),                 // NDLook
+    number(2242, 1.0f),                 // NDChSe
+    text(2252, "Peak"),                 // NDDete
+    number(2262, 0.5f),                 // NDLook
+    number(2621, 40.0f),                // NDRmsBS
+    number(2631, 4.0f),                 // NDPkBV
+    number(2641, 40.0f),                // NDPkBS
+    number(2651, 1.0f),                 // NDPkBP
+    number(2622, 36.577065f),           // NDRmsBS
+    number(2632, 3.1f),                 // NDPkBV
+    number(2642, 52.0f),                // NDPkBS
+    number(2652, 1.0f),                 // NDPkBP
+    number(2623, 17.572876f),           // NDRmsBS
+    number(2633, 2.6f),                 // NDPkBV
+    number(2643, 68.0f),                // NDPkBS
+    number(2653, 0.0f),                 // NDPkBP
+    number(2624, 8.89205f),             // NDRmsBS
+    number(2634, 2.1f),                 // NDPkBV
+    number(2644, 152.0f),               // NDPkBS
+    number(2654, 0.0f),                 // NDPkBP
+    number(2625, 5.013363f),            // NDRmsBS
+    number(2635, 1.5f),                 // NDPkBV
+    number(2645, 245.0f),               // NDPkBS
+    number(2655, 0.0f),                 // NDPkBP
+    number(2626, 3.2952678f),           // NDRmsBS
+    number(2636, 1.1f),                 // NDPkBV
+    number(2646, 400.0f),               // NDPkBS
+    number(2656, 0.0f),                 // NDPkBP
+    number(2627, 2.5877404f),           // NDRmsBS
+    number(2637, 0.9f),                 // NDPkBV
+    number(2647, 400.0f),               // NDPkBS
+    number(2657, 0.0f),                 // NDPkBP
+    number(2628, 2.2761297f),           // NDRmsBS
+    number(2638, 0.7f),                 // NDPkBV
+    number(2648, 400.0f),               // NDPkBS
+    number(2658, 0.0f),                 // NDPkBP
+    number(2629, 2.1381679f),           // NDRmsBS
+    number(2639, 0.5f),                 // NDPkBV
+    number(2649, 400.0f),               // NDPkBS
+    number(2659, 0.0f),                 // NDPkBP
+};
+
+constexpr PresetStep kPhaseRotatorD_1009[] = {
+    flag(257, 1),                       // PrEnable
+    flag(2455, 1),                      // PrEarly
+    number(258, 700.0f),                // PrFrq
+    number(259, 1400.0f),               // PrSpd
+    number(260, 1.62f),                 // PrRot
+    number(261, 0.98f),                 // PrSmoot
+    number(332, 128.0f),                // MbIBack
+    number(333, 32.0f),                 // MbIAhead
+};
+
+constexpr PresetStep kPhaseEqualizerC_1009[] = {
+    flag(1894, 1),                      // PhEqOn
+    number(3016, 2.0f),                 // PhLookA
+    number(3018, 0.5f),                 // PhLookA
+    curve(1895, kPhaseDelay_1009),      // PhEqPeq
+};
+
+constexpr PresetStep kPreCompressorI_1009[] = {
+    flag(25, 1),                        // AgEnable
+    number(27, 43664.0f),               // AgTarget
+    flag(2608, 0),                      // AgMatrix
+    number(2609, 0.65f),                // AgMatSte
+    number(2610, 0.0f),                 // AgMatStM
+    flag(2611, 1),                      // AgMatSMx
+    flag(330, 0),                       // AgGateBf
+    number(274, 40462.48f),             // AgGate
+    number(432, 2.15f),                 // AgJmpTr
+    number(433, 1.25f),                 // AgJmpSt
+    number(444, 0.0f),                  // AgLoudVo
+    flag(276, 0),                       // Ag1770Hd
+    flag(337, 1),                       // Ag1770Bs
+    flag(431, 1),                       // AgBS412
+    number(350, 0.6f),                  // AgStart
+    number(338, 0.0f),                  // AgUpPush
+    number(254, 1.0f),                  // AgBands
+    number(29, 5.822e-6f),              // AgUp_B%02d
+    number(31, 0.000185093f),           // AgDn_B%02d
+};
+
+constexpr PresetStep kPreCompressorJ_1009[] = {
+    curve(1548, kAgcSideChain_1009),    // AgPEQ
+    flag(2728, 1),                      // AgSepBOn
+};
+
+constexpr PresetStep kPostAgcCompressorE_1009[] = {
+    text(3709, "New"),                  // PA12
+    number(1885, 1.0f),                 // Si1Aggr
+    number(1262, 0.62770826f),          // PACThre
+    number(1267, 0.0f),                 // PACKnee
+    number(1265, 63.622818f),           // PACDwn
+    number(3710, 50.0f),                // S3AThres
+    flag(3786, 1),                      // PACSlAuA
+    number(3711, 130.4423f),            // S3NSlowA
+    number(3712, 0.1f),                 // S3ASlow
+    number(3713, 0.05f),                // S3ATSpd
+    number(2456, 4.3f),                 // PACAtGa
+    number(1268, 47739.957f),           // PACLim
+    number(3714, 15.631656f),           // S3LTIME
+    number(2505, 0.01f),                // Si1LimD
+    number(2701, 500.0f),               // PACLimRl
+    flag(3715, 0),                      // S3LBC
+    number(1264, 362.3034f),            // PACUps
+    number(3716, 50.0f),                // S3RThres
+    flag(3787, 1),                      // PACSlAuR
+    number(3717, 425.41888f),           // S3NSlowR
+    number(3718, 0.0f),                 // S3RSlow
+    number(3719, 0.025f),               // S3RTSpd
+    number(3720, 0.0f),                 // S3RNonL
+    number(1533, 0.0f),                 // PACBrak
+    number(2457, 0.9f),                 // PACRlGa
+    number(2493, 0.0f),                 // PACUpTr
+    number(2716, 1.0f),                 // PACSpri
+    number(3721, 4.0f),                 // Si2GSpd
+    number(3722, 1.1214302f),           // Si2GStp
+    number(1266, 0.0f),                 // PACGat
+    text(1532, "Peak"),                 // PACDete
+    number(3723, 1.0f),                 // S3Peak
+    flag(1270, 0),                      // PACB1770
+    flag(1271, 0),                      // PACB1770
+    number(1531, 0.0f),                 // PACFB
+    number(1263, 1000.0f),              // PACRat
+    number(1269, 0.3f),                 // PACChSe
+    number(3724, 200.0f),               // S3LPFS
+    number(3725, 0.89f),                // S3Ahead
+    number(1877, 2.0f),                 // PACLook
+    flag(1808, 0),                      // PACFAOn
+    number(1809, 2.0f),                 // PACFARat
+    number(1854, 4.0f),                 // PACFMin
+};
+
+constexpr PresetStep kPostAgcCompressorF_1009[] = {
+    curve(1275, kPostAgcSideChain_1009),  // PACPEQ
+};
+
+constexpr PresetStep kStereoG_1009[] = {
+    number(228, 3.0f),                  // StBoStr
+    number(229, 5.0f),                  // StBoMxIn
+    number(230, 0.65f),                 // StBoMxIn
+};
+
+constexpr PresetStep kStereoDelayG_1009[] = {
+    number(2826, 0.66f),                // StDlPVES
+};
+
+constexpr PresetStep kEqualizerD_1009[] = {
+    curve(1004, kEqualizer_1009),       // EqPeq
+};
+
+constexpr PresetStep kDovoDuzeE_1009[] = {
+    flag(3915, 1),                      // BiyfOn12
+    text(3940, "Before Multibands"),    // BiyfBefM
+    flag(3916, 1),                      // BiyfOn
+    number(3918, 1.0f),                 // BiyfVol
+    number(3920, 50.0f),                // BiyfLPF
+    number(3922, 6.0f),                 // BiyfLPPF
+    number(3921, 48.0f),                // BiyfLPDP
+    number(3919, 1.5f),                 // BiyfDStp
+    number(3923, 0.3f),                 // BiyfPCL
+    number(3924, 160.0f),               // BiyfVSF
+    number(3925, 1.0f),                 // BiyfLVM
+    flag(3926, 1),                      // Biy2On
+    number(3928, 1.0f),                 // Biy2Vol
+    number(3930, 85.0f),                // Biy2LPF
+    number(3932, 4.0f),                 // Biy2LPPF
+    number(3931, 96.0f),                // Biy2LPDP
+    number(3929, 1.5f),                 // Biy2DStp
+    number(3933, 0.3f),                 // Biy2PCL
+    number(3934, 160.0f),               // BiyfVSF
+    number(3935, 1.0f),                 // BiyfLVM
+};
+
+constexpr PresetStep kMultibandCompressor3Z29_1009[] = {
+    flag(828, 1),                       // Mb3Enab
+    text(3181, "New"),                  // Mb34
+    number(1890, 1.0651003f),           // Mb3Dens
+    number(1891, 1.0f),                 // Mb3Aggr
+    number(830, 8.59395f),              // Mb3Drive
+    number(831, 0.3f),                  // Mb3Amp
+    number(1804, 7.437645f),            // Mb3AttM
+    number(1805, 4.1778975f),           // Mb3RelM
+    number(1882, 1.0f),                 // Mb3ReHM
+    flag(1893, 1),                      // Mb3HiMed
+    number(829, 6.0f),                  // Mb3Bands
+    number(1866, 0.01f),                // Mb3Flat
+    flag(2770, 1),                      // Mb3FlatTp
+    number(2480, 0.01f),                // Mb3Flat
+    flag(3811, 0),                      // Mb4FlatBF
+    number(3790, 4.0f),                 // M4GSpdW
+    number(3791, 0.0f),                 // M4GStpW
+    number(3792, 512.0f),               // Mb4GatW
+    number(1879, 0.29f),                // Mb3Coup
+    flag(3015, 1),                      // Mb3CoDo
+    number(1880, 0.0f),                 // Mb3LoLo
+    number(1881, 0.33f),                // Mb3LoHi
+    flag(3019, 0),                      // Mb3NonLi
+    number(3011, 0.2f),                 // Mb3L1_0
+    number(3012, 0.1f),                 // Mb3L2_1
+    number(3013, 0.1f),                 // Mb3LN2N1
+    number(3014, 0.2f),                 // Mb3LN1N
+    number(833, 51.148f),               // Mb3Frq%02d
+    number(903, 4.2368355f),            // Si2Rat
+    number(913, 64.96683f),             // Si2Dwn
+    number(923, 298.6268f),             // Si2Ups
+    number(933, 0.0f),                  // Si2Brak
+    number(834, 86.33172f),             // Mb3Frq%02d
+    number(904, 4.244915f),             // Si2Rat
+    number(914, 24.638987f),            // Si2Dwn
+    number(924, 143.55202f),            // Si2Ups
+    number(934, 0.0f),                  // Si2Brak
+    number(835, 286.85504f),            // Mb3Frq%02d
+    number(905, 4.23981f),              // Si2Rat
+    number(915, 20.208242f),            // Si2Dwn
+    number(925, 142.69365f),            // Si2Ups
+    number(935, 0.0f),                  // Si2Brak
+    number(836, 784.09326f),            // Mb3Frq%02d
+    number(906, 4.2364607f),            // Si2Rat
+    number(916, 10.8799715f),           // Si2Dwn
+    number(926, 163.30849f),            // Si2Ups
+    number(936, 0.0f),                  // Si2Brak
+    number(837, 2715.9148f),            // Mb3Frq%02d
+    number(907, 4.2435894f),            // Si2Rat
+    number(917, 12.227865f),            // Si2Dwn
+    number(927, 226.11324f),            // Si2Ups
+    number(937, 0.0f),                  // Si2Brak
+    number(838, 9999.85f),              // Mb3Frq%02d
+    number(908, 4.250018f),             // Si2Rat
+    number(918, 20.422165f),            // Si2Dwn
+    number(928, 230.87025f),            // Si2Ups
+    number(938, 0.0f),                  // Si2Brak
+    number(839, 17250.0f),              // Mb3Frq%02d
+    number(909, 2.9655552f),            // Si2Rat
+    number(919, 3.9899354f),            // Si2Dwn
+    number(929, 251.72406f),            // Si2Ups
+    number(939, 25.0f),                 // Si2Brak
+    number(840, 19500.0f),              // Mb3Frq%02d
+    number(910, 3.0f),                  // Si2Rat
+    number(920, 4.0f),                  // Si2Dwn
+    number(930, 250.07825f),            // Si2Ups
+    number(940, 25.52f),                // Si2Brak
+    number(841, 21750.0f),              // Mb3Frq%02d
+    number(911, 3.0f),                  // Si2Rat
+    number(921, 4.0f),                  // Si2Dwn
+    number(931, 250.0f),                // Si2Ups
+    number(941, 25.26f),                // Si2Brak
+    number(893, 9113.839f),             // Mb3Thre
+    number(943, 0.0f),                  // Si2Knee
+    number(953, 14251.628f),            // Mb3Gat
+    number(963, 54641.3f),              // Mb3Lim
+    flag(3647, 0),                      // M4LBC
+    number(2703, 500.0f),               // Mb3LimRl
+    number(863, 0.79f),                 // Mb3AmpO
+    number(894, 11496.291f),            // Mb3Thre
+    number(944, 0.0f),                  // Si2Knee
+    number(954, 14375.268f),            // Mb3Gat
+    number(964, 76240.39f),             // Mb3Lim
+    flag(3648, 0),                      // M4LBC
+    number(2704, 500.0f),               // Mb3LimRl
+    number(864, 1.09f),                 // Mb3AmpO
+    number(895, 9176.406f),             // Mb3Thre
+    number(945, 0.0f),                  // Si2Knee
+    number(955, 14181.269f),            // Mb3Gat
+    number(965, 61683.676f),            // Mb3Lim
+    flag(3649, 0),                      // M4LBC
+    number(2705, 500.0f),               // Mb3LimRl
+    number(865, 1.14f),                 // Mb3AmpO
+    number(896, 10240.572f),            // Mb3Thre
+    number(946, 0.0f),                  // Si2Knee
+    number(956, 13310.26f),             // Mb3Gat
+    number(966, 64065.734f),            // Mb3Lim
+    flag(3650, 0),                      // M4LBC
+    number(2706, 18.464346f),           // Mb3LimRl
+    number(866, 1.14f),                 // Mb3AmpO
+    number(897, 10589.72f),             // Mb3Thre
+    number(947, 0.0f),                  // Si2Knee
+    number(957, 1.6268517f),            // Mb3Gat
+    number(967, 57566.285f),            // Mb3Lim
+    flag(3651, 0),                      // M4LBC
+    number(2707, 5.319415f),            // Mb3LimRl
+    number(867, 1.34f),                 // Mb3AmpO
+    number(898, 11496.274f),            // Mb3Thre
+    number(948, 0.0f),                  // Si2Knee
+    number(958, 10454.182f),            // Mb3Gat
+    number(968, 47207.227f),            // Mb3Lim
+    flag(3652, 0),                      // M4LBC
+    number(2708, 2.1789956f),           // Mb3LimRl
+    number(868, 1.25f),                 // Mb3AmpO
+    number(899, 8192.0f),               // Mb3Thre
+    number(949, 10.0f),                 // Si2Knee
+    number(959, 512.19507f),            // Mb3Gat
+    number(969, 2097152.0f),            // Mb3Lim
+    flag(3653, 0),                      // M4LBC
+    number(2709, 70.0f),                // Mb3LimRl
+    number(869, 1.0f),                  // Mb3AmpO
+    number(900, 8192.0f),               // Mb3Thre
+    number(950, 10.0f),                 // Si2Knee
+    number(960, 512.0f),                // Mb3Gat
+    number(970, 2097152.0f),            // Mb3Lim
+    flag(3654, 0),                      // M4LBC
+    number(2710, 70.0f),                // Mb3LimRl
+    number(870, 1.0f),                  // Mb3AmpO
+    number(901, 8197.182f),             // Mb3Thre
+    number(951, 10.0f),                 // Si2Knee
+    number(961, 512.0f),                // Mb3Gat
+    number(971, 2097152.0f),            // Mb3Lim
+    flag(3655, 0),                      // M4LBC
+    number(2711, 70.0f),                // Mb3LimRl
+    number(871, 1.0f),                  // Mb3AmpO
+    number(2460, 3.5f),                 // MbAtGa
+    number(2470, 7.04f),                // MbRlGa
+    number(2495, 1.6f),                 // Si2UpTr
+    number(2718, 0.65f),                // MB3Spri
+    number(2461, 3.2f),                 // MbAtGa
+    number(2471, 7.1f),                 // MbRlGa
+    number(2496, 0.3f),                 // Si2UpTr
+    number(2719, 0.61f),                // MB3Spri
+    number(2462, 3.65f),                // MbAtGa
+    number(2472, 10.0f),                // MbRlGa
+    number(2497, 0.2f),                 // Si2UpTr
+    number(2720, 0.2f),                 // MB3Spri
+    number(2463, 3.9f),                 // MbAtGa
+    number(2473, 10.0f),                // MbRlGa
+    number(2498, 0.2f),                 // Si2UpTr
+    number(2721, 0.2f),                 // MB3Spri
+    number(2464, 4.6f),                 // MbAtGa
+    number(2474, 10.0f),                // MbRlGa
+    number(2499, 0.2f),                 // Si2UpTr
+    number(2722, 0.05f),                // MB3Spri
+    number(2465, 4.8f),                 // MbAtGa
+    number(2475, 10.0f),                // MbRlGa
+    number(2500, 2.0f),                 // Si2UpTr
+    number(2723, 0.1f),                 // MB3Spri
+    number(2466, 1.0f),                 // MbAtGa
+    number(2476, 1.0f),                 // MbRlGa
+    number(2501, 0.0f),                 // Si2UpTr
+    number(2724, 0.0f),                 // MB3Spri
+    number(2467, 1.0f),                 // MbAtGa
+    number(2477, 1.0f),                 // MbRlGa
+    number(2502, 0.0f),                 // Si2UpTr
+    number(2725, 0.0f),                 // MB3Spri
+    number(2468, 1.0f),                 // MbAtGa
+    number(2478, 1.0f),                 // MbRlGa
+    number(2503, 0.0f),                 // Si2UpTr
+    number(2726, 0.0f),                 // MB3Spri
+    flag(1810, 0),                      // Mb3FAOn
+    number(1820, 2.0f),                 // Mb3FARat
+    number(1830, 1.5f),                 // Mb3FAttF
+    number(1840, 1.0f),                 // Mb3FRelF
+    number(1856, 4.0f),                 // Mb3FMin
+    flag(1811, 0),                      // Mb3FAOn
+    number(1821, 2.0f),                 // Mb3FARat
+    number(1831, 1.5f),                 // Mb3FAttF
+    number(1841, 1.0f),                 // Mb3FRelF
+    number(1857, 4.0f),                 // Mb3FMin
+    flag(1812, 0),                      // Mb3FAOn
+    number(1822, 2.0f),                 // Mb3FARat
+    number(1832, 1.5f),                 // Mb3FAttF
+    number(1842, 1.0f),                 // Mb3FRelF
+    number(1858, 4.0f),                 // Mb3FMin
+    flag(1813, 0),                      // Mb3FAOn
+    number(1823, 2.0f),                 // Mb3FARat
+    number(1833, 1.5f),                 // Mb3FAttF
+    number(1843, 1.0f),                 // Mb3FRelF
+    number(1859, 4.0f),                 // Mb3FMin
+    flag(1814, 0),                      // Mb3FAOn
+    number(1824, 2.0f),                 // Mb3FARat
+    number(1834, 1.5f),                 // Mb3FAttF
+    number(1844, 1.0f),                 // Mb3FRelF
+    number(1860, 4.0f),                 // Mb3FMin
+    flag(1815, 0),                      // Mb3FAOn
+    number(1825, 2.0f),                 // Mb3FARat
+    number(1835, 1.5f),                 // Mb3FAttF
+    number(1845, 1.0f),                 // Mb3FRelF
+    number(1861, 4.0f),                 // Mb3FMin
+    flag(1816, 0),                      // Mb3FAOn
+    number(1826, 2.0f),                 // Mb3FARat
+    number(1836, 1.5f),                 // Mb3FAttF
+    number(1846, 1.0f),                 // Mb3FRelF
+    number(1862, 4.0f),                 // Mb3FMin
+    flag(1817, 0),                      // Mb3FAOn
+    number(1827, 2.0f),                 // Mb3FARat
+    number(1837, 1.5f),                 // Mb3FAttF
+    number(1847, 1.0f),                 // Mb3FRelF
+    number(1863, 4.0f),                 // Mb3FMin
+    flag(1818, 0),                      // Mb3FAOn
+    number(1828, 2.0f),                 // Mb3FARat
+    number(1838, 1.5f),                 // Mb3FAttF
+    number(1848, 1.0f),                 // Mb3FRelF
+    number(1864, 4.0f),                 // Mb3FMin
+    number(3041, 1.0f),                 // M4AThres
+    flag(3746, 1),                      // M4NSlAuA
+    number(3051, 1.0f),                 // M4NSlowA
+    number(3061, 0.1f),                 // M4ASlow
+    number(3071, 0.05f),                // M4ATSpd
+    number(3042, 1.0f),                 // M4AThres
+    flag(3747, 1),                      // M4NSlAuA
+    number(3052, 1.0f),                 // M4NSlowA
+    number(3062, 0.1f),                 // M4ASlow
+    number(3072, 0.05f),                // M4ATSpd
+    number(3043, 1.0f),                 // M4AThres
+    flag(3748, 1),                      // M4NSlAuA
+    number(3053, 1.0f),                 // M4NSlowA
+    number(3063, 0.1f),                 // M4ASlow
+    number(3073, 0.05f),                // M4ATSpd
+    number(3044, 1.0f),                 // M4AThres
+    flag(3749, 1),                      // M4NSlAuA
+    number(3054, 1.0f),                 // M4NSlowA
+    number(3064, 0.1f),                 // M4ASlow
+    number(3074, 0.05f),                // M4ATSpd
+    number(3045, 1.0f),                 // M4AThres
+    flag(3750, 1),                      // M4NSlAuA
+    number(3055, 1.0f),                 // M4NSlowA
+    number(3065, 0.1f),                 // M4ASlow
+    number(3075, 0.05f),                // M4ATSpd
+    number(3046, 1.0f),                 // M4AThres
+    flag(3751, 1),                      // M4NSlAuA
+    number(3056, 1.0f),                 // M4NSlowA
+    number(3066, 0.1f),                 // M4ASlow
+    number(3076, 0.05f),                // M4ATSpd
+    number(3047, 1.0f),                 // M4AThres
+    flag(3752, 1),                      // M4NSlAuA
+    number(3057, 1.0f),                 // M4NSlowA
+    number(3067, 0.1f),                 // M4ASlow
+    number(3077, 0.05f),                // M4ATSpd
+    number(3048, 1.0f),                 // M4AThres
+    flag(3753, 1),                      // M4NSlAuA
+    number(3058, 1.0f),                 // M4NSlowA
+    number(3068, 0.1f),                 // M4ASlow
+    number(3078, 0.05f),                // M4ATSpd
+    number(3049, 1.0f),                 // M4AThres
+    flag(3754, 1),                      // M4NSlAuA
+    number(3059, 1.0f),                 // M4NSlowA
+    number(3069, 0.1f),                 // M4ASlow
+    number(3079, 0.05f),                // M4ATSpd
+    number(3081, 1.0f),                 // M4RThres
+    flag(3756, 1),                      // M4NSlAuR
+    number(3091, 1.0f),                 // M4NSlowR
+    number(3101, 0.0f),                 // M4RSlow
+    number(3111, 0.00025f),             // M4RTSpd
+    number(3121, 0.0f),                 // M4RNonL
+    number(3082, 1.0f),                 // M4RThres
+    flag(3757, 1),                      // M4NSlAuR
+    number(3092, 1.0f),                 // M4NSlowR
+    number(3102, 0.0f),                 // M4RSlow
+    number(3112, 0.00025f),             // M4RTSpd
+    number(3122, 0.0f),                 // M4RNonL
+    number(3083, 1.0f),                 // M4RThres
+    flag(3758, 1),                      // M4NSlAuR
+    number(3093, 1.0f),                 // M4NSlowR
+    number(3103, 0.0f),                 // M4RSlow
+    number(3113, 0.00025f),             // M4RTSpd
+    number(3123, 0.0f),                 // M4RNonL
+    number(3084, 1.0f),                 // M4RThres
+    flag(3759, 1),                      // M4NSlAuR
+    number(3094, 1.0f),                 // M4NSlowR
+    number(3104, 0.0f),                 // M4RSlow
+    number(3114, 0.00025f),             // M4RTSpd
+    number(3124, 0.0f),                 // M4RNonL
+    number(3085, 1.0f),                 // M4RThres
+    flag(3760, 1),                      // M4NSlAuR
+    number(3095, 1.0f),                 // M4NSlowR
+    number(3105, 0.0f),                 // M4RSlow
+    number(3115, 0.00025f),             // M4RTSpd
+    number(3125, 0.0f),                 // M4RNonL
+    number(3086, 1.0f),                 // M4RThres
+    flag(3761, 1),                      // M4NSlAuR
+    number(3096, 1.0f),                 // M4NSlowR
+    number(3106, 0.0f),                 // M4RSlow
+    number(3116, 0.00025f),             // M4RTSpd
+    number(3126, 0.0f),                 // M4RNonL
+    number(3087, 1.0f),                 // M4RThres
+    flag(3762, 1),                      // M4NSlAuR
+    number(3097, 1.0f),                 // M4NSlowR
+    number(3107, 0.0f),                 // M4RSlow
+    number(3117, 0.00025f),             // M4RTSpd
+    number(3127, 0.0f),                 // M4RNonL
+    number(3088, 1.0f),                 // M4RThres
+    flag(3763, 1),                      // M4NSlAuR
+    number(3098, 1.0f),                 // M4NSlowR
+    number(3108, 0.0f),                 // M4RSlow
+    number(3118, 0.00025f),             // M4RTSpd
+    number(3128, 0.0f),                 // M4RNonL
+    number(3089, 1.0f),                 // M4RThres
+    flag(3764, 1),                      // M4NSlAuR
+    number(3099, 1.0f),                 // M4NSlowR
+    number(3109, 0.0f),                 // M4RSlow
+    number(3119, 0.00025f),             // M4RTSpd
+};
+
+constexpr PresetStep kMultibandCompressor3Z30_1009[] = {
+    number(993, 10.0f),                 // Mb3Steep
+    number(2771, 0.74f),                // Mb3FlatV
+    number(984, 6.0f),                  // Mb3Steep
+    number(994, 24.0f),                 // Mb3Steep
+    number(2772, 0.65f),                // Mb3FlatV
+    number(985, 24.0f),                 // Mb3Steep
+    number(995, 24.0f),                 // Mb3Steep
+    number(2773, 0.63f),                // Mb3FlatV
+    number(986, 20.0f),                 // Mb3Steep
+    number(996, 36.0f),                 // Mb3Steep
+    number(2774, 0.64f),                // Mb3FlatV
+    number(987, 29.0f),                 // Mb3Steep
+    number(997, 35.0f),                 // Mb3Steep
+    number(2775, 0.76f),                // Mb3FlatV
+    number(988, 24.0f),                 // Mb3Steep
+    number(998, 32.0f),                 // Mb3Steep
+    number(2776, 0.92f),                // Mb3FlatV
+    number(989, 32.0f),                 // Mb3Steep
+    number(999, 32.0f),                 // Mb3Steep
+    number(2777, 0.75f),                // Mb3FlatV
+    number(990, 32.0f),                 // Mb3Steep
+    number(1000, 32.0f),                // Mb3Steep
+    number(2778, 0.75f),                // Mb3FlatV
+    number(991, 32.0f),                 // Mb3Steep
+    number(2779, 0.75f),                // Mb3FlatV
+    flag(3848, 0),                      // Mb5SBCOn
+    number(3850, 2.5f),                 // Mb5SBCTh
+    number(3860, 3.0f),                 // Mb5SBCSl
+    number(3870, 2.0f),                 // Mb5SBCPw
+    flag(3849, 1),                      // Mb5SBCSm
+    number(3851, 2.5f),                 // Mb5SBCTh
+    number(3861, 3.0f),                 // Mb5SBCSl
+    number(3871, 2.0f),                 // Mb5SBCPw
+    number(3852, 2.5f),                 // Mb5SBCTh
+    number(3862, 3.0f),                 // Mb5SBCSl
+    number(3872, 2.0f),                 // Mb5SBCPw
+    number(3853, 2.5f),                 // Mb5SBCTh
+    number(3863, 3.0f),                 // Mb5SBCSl
+    number(3873, 2.0f),                 // Mb5SBCPw
+    number(3854, 2.5f),                 // Mb5SBCTh
+    number(3864, 3.0f),                 // Mb5SBCSl
+    number(3874, 2.0f),                 // Mb5SBCPw
+    number(3855, 2.5f),                 // Mb5SBCTh
+    number(3865, 3.0f),                 // Mb5SBCSl
+    number(3875, 2.0f),                 // Mb5SBCPw
+    number(3856, 2.5f),                 // Mb5SBCTh
+    number(3866, 3.0f),                 // Mb5SBCSl
+    number(3876, 2.0f),                 // Mb5SBCPw
+    number(3857, 2.5f),                 // Mb5SBCTh
+    number(3867, 3.0f),                 // Mb5SBCSl
+    number(3877, 2.0f),                 // Mb5SBCPw
+    number(3858, 2.5f),                 // Mb5SBCTh
+    number(3868, 3.0f),                 // Mb5SBCSl
+    number(3878, 2.0f),                 // Mb5SBCPw
+    number(2881, 1.0f),                 // Mb3Coup
+    number(2882, 0.39264137f),          // Mb3Coup
+    number(2883, 0.04599f),             // Mb3Coup
+    number(2884, 0.007634f),            // Mb3Coup
+    number(2885, 0.0008303f),           // Mb3Coup
+    number(2886, 0.0001077f),           // Mb3Coup
+    number(2887, 0.0f),                 // Mb3Coup
+    number(2888, 0.0f),                 // Mb3Coup
+    number(2889, 0.0f),                 // Mb3Coup
+    flag(2981, 1),                      // Mb3CoupA
+    flag(2991, 1),                      // Mb3CoupN
+    number(2891, 0.39264137f),          // Mb3Coup
+    number(2892, 1.0f),                 // Mb3Coup
+    number(2893, 0.11712979f),          // Mb3Coup
+    number(2894, 0.019442677f),         // Mb3Coup
+    number(2895, 0.002114652f),         // Mb3Coup
+    number(2896, 0.0002742f),           // Mb3Coup
+    number(2897, 0.0f),                 // Mb3Coup
+    number(2898, 0.0f),                 // Mb3Coup
+    number(2899, 0.0f),                 // Mb3Coup
+    flag(2982, 1),                      // Mb3CoupA
+    flag(2992, 1),                      // Mb3CoupN
+    number(2901, 0.04599f),             // Mb3Coup
+    number(2902, 0.11712979f),          // Mb3Coup
+    number(2903, 1.0f),                 // Mb3Coup
+    number(2904, 0.1659926f),           // Mb3Coup
+    number(2905, 0.018053925f),         // Mb3Coup
+    number(2906, 0.00234f),             // Mb3Coup
+    number(2907, 0.0f),                 // Mb3Coup
+    number(2908, 0.0f),                 // Mb3Coup
+    number(2909, 0.0f),                 // Mb3Coup
+    flag(2983, 1),                      // Mb3CoupA
+    flag(2993, 1),                      // Mb3CoupN
+    number(2911, 0.007634f),            // Mb3Coup
+    number(2912, 0.019442677f),         // Mb3Coup
+    number(2913, 0.1659926f),           // Mb3Coup
+    number(2914, 1.0f),                 // Mb3Coup
+    number(2915, 0.10876343f),          // Mb3Coup
+    number(2916, 0.01407f),             // Mb3Coup
+    number(2917, 0.0f),                 // Mb3Coup
+    number(2918, 0.0f),                 // Mb3Coup
+    number(2919, 0.0f),                 // Mb3Coup
+    flag(2984, 1),                      // Mb3CoupA
+    flag(2994, 1),                      // Mb3CoupN
+    number(2921, 0.0008303f),           // Mb3Coup
+    number(2922, 0.002114652f),         // Mb3Coup
+    number(2923, 0.018053925f),         // Mb3Coup
+    number(2924, 0.10876343f),          // Mb3Coup
+    number(2925, 1.0f),                 // Mb3Coup
+    number(2926, 0.12655267f),          // Mb3Coup
+    number(2927, 0.0f),                 // Mb3Coup
+    number(2928, 0.0f),                 // Mb3Coup
+    number(2929, 0.0f),                 // Mb3Coup
+    flag(2985, 1),                      // Mb3CoupA
+    flag(2995, 1),                      // Mb3CoupN
+    number(2931, 5.424e-5f),            // Mb3Coup
+    number(2932, 0.0001381f),           // Mb3Coup
+    number(2933, 0.001179f),            // Mb3Coup
+    number(2934, 0.007105f),            // Mb3Coup
+    number(2935, 0.06533279f),          // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3Z31_1009[] = {
+    number(853, 0.4f),                  // Mb3ChSe
+    text(873, "Peak"),                  // Mb3Dete
+    number(883, 0.3f),                  // Mb3FB
+    number(1867, 2.0f),                 // Mb3Look
+    number(2507, 0.0025f),              // Mb3LimD
+    number(854, 0.4f),                  // Mb3ChSe
+    text(874, "Peak"),                  // Mb3Dete
+    number(884, 0.3f),                  // Mb3FB
+    number(1868, 2.0f),                 // Mb3Look
+    number(2508, 0.01f),                // Mb3LimD
+    number(855, 0.35f),                 // Mb3ChSe
+    text(875, "Peak"),                  // Mb3Dete
+    number(885, 0.3f),                  // Mb3FB
+    number(1869, 2.0f),                 // Mb3Look
+    number(2509, 0.007f),               // Mb3LimD
+    number(856, 0.3f),                  // Mb3ChSe
+    text(876, "Peak"),                  // Mb3Dete
+    number(886, 0.3f),                  // Mb3FB
+    number(1870, 1.4f),                 // Mb3Look
+    number(2510, 0.03f),                // Mb3LimD
+    number(857, 0.3f),                  // Mb3ChSe
+    text(877, "Peak"),                  // Mb3Dete
+    number(887, 0.3f),                  // Mb3FB
+    number(1871, 0.7f),                 // Mb3Look
+    number(2511, 0.06f),                // Mb3LimD
+    number(858, 0.3f),                  // Mb3ChSe
+    text(878, "Peak"),                  // Mb3Dete
+    number(888, 0.3f),                  // Mb3FB
+    number(1872, 0.1f),                 // Mb3Look
+    number(2512, 0.08f),                // Mb3LimD
+    number(859, 0.0f),                  // Mb3ChSe
+    text(879, "Peak"),                  // Mb3Dete
+    number(889, 1.0f),                  // Mb3FB
+    number(1873, 0.0f),                 // Mb3Look
+    number(2513, 0.04f),                // Mb3LimD
+    number(860, 0.0f),                  // Mb3ChSe
+    text(880, "Peak"),                  // Mb3Dete
+    number(890, 1.0f),                  // Mb3FB
+};
+
+constexpr PresetStep kMultibandCompressor3Z32_1009[] = {
+    number(2662, 21.55709f),            // MB3RmsBS
+    number(2672, 1.5678f),              // MB3PkBV
+    number(2682, 160.0f),               // MB3PkBS
+    number(2692, 3.0f),                 // MB3PkBP
+    number(2663, 8.38599f),             // MB3RmsBS
+    number(2673, 1.5678f),              // MB3PkBV
+    number(2683, 160.0f),               // MB3PkBS
+    number(2693, 3.0f),                 // MB3PkBP
+    number(2664, 4.045186f),            // MB3RmsBS
+    number(2674, 1.5678f),              // MB3PkBV
+    number(2684, 160.0f),               // MB3PkBS
+    number(2694, 3.0f),                 // MB3PkBP
+    number(2665, 2.6519032f),           // MB3RmsBS
+    number(2675, 1.5678f),              // MB3PkBV
+    number(2685, 160.0f),               // MB3PkBS
+    number(2695, 3.0f),                 // MB3PkBP
+    number(2666, 2.208609f),            // MB3RmsBS
+    number(2676, 1.5678f),              // MB3PkBV
+    number(2686, 160.0f),               // MB3PkBS
+    number(2696, 3.0f),                 // MB3PkBP
+    number(2667, 2.181399f),            // MB3RmsBS
+    number(2677, 1.5678f),              // MB3PkBV
+    number(2687, 160.0f),               // MB3PkBS
+    number(2697, 3.0f),                 // MB3PkBP
+    number(2668, 2.1604686f),           // MB3RmsBS
+    number(2678, 1.5678f),              // MB3PkBV
+    number(2688, 160.0f),               // MB3PkBS
+    number(2698, 3.0f),                 // MB3PkBP
+    number(2669, 2.1438682f),           // MB3RmsBS
+    number(2679, 1.5678f),              // MB3PkBV
+    number(2689, 160.0f),               // MB3PkBS
+    number(2699, 3.0f),                 // MB3PkBP
+};
+
+constexpr PresetStep kMultibandCompressorB_1009[] = {
+    flag(33, 0),                        // MbEnable
+    flag(34, 0),                        // MbDiff
+    flag(91, 0),                        // MbEnEq
+    flag(92, 0),                        // MbEnEqBf
+    flag(90, 1),                        // MbEnClip
+    number(85, 1.0f),                   // MbComLim
+    flag(290, 1),                       // MbFlat
+    number(405, 1.0f),                  // MbVoicPr
+    number(455, 4.0f),                  // MbVoicB1
+    number(456, 7.0f),                  // MbVoicB2
+    number(406, 0.0f),                  // MbLckB12
+    flag(334, 1),                       // MbSteeOn
+    number(331, 0.3f),                  // MbSteep
+    flag(87, 0),                        // MbPost
+    flag(88, 0),                        // MbLinkAt
+    flag(89, 0),                        // MbLinkDc
+    number(93, 1.0f),                   // MbFiMax
+    number(94, 0.0007f),                // MbFiDow
+    number(95, 2.5f),                   // MbFiClp
+    number(320, 43.066406f),            // MbFrqB%02d
+    number(75, 1.0f),                   // MbEquB%02d
+    number(35, 6270.0f),                // MbMaxB%02d
+    number(45, 5e-5f),                  // MbUp_B%02d
+    number(55, 0.0004f),                // MbDowB%02d
+    number(65, 3.0f),                   // MbClpB%02d
+    number(321, 86.13281f),             // MbFrqB%02d
+    number(76, 1.0f),                   // MbEquB%02d
+    number(36, 7290.0f),                // MbMaxB%02d
+    number(46, 5e-5f),                  // MbUp_B%02d
+    number(56, 0.0004f),                // MbDowB%02d
+    number(66, 3.0f),                   // MbClpB%02d
+    number(322, 172.26562f),            // MbFrqB%02d
+    number(77, 1.0f),                   // MbEquB%02d
+    number(37, 7290.0f),                // MbMaxB%02d
+    number(47, 5e-5f),                  // MbUp_B%02d
+    number(57, 0.0004f),                // MbDowB%02d
+    number(67, 2.5f),                   // MbClpB%02d
+    number(323, 344.53125f),            // MbFrqB%02d
+    number(78, 1.0f),                   // MbEquB%02d
+    number(38, 7120.0f),                // MbMaxB%02d
+    number(48, 5e-5f),                  // MbUp_B%02d
+    number(58, 0.0004f),                // MbDowB%02d
+    number(68, 2.0f),                   // MbClpB%02d
+    number(324, 689.0625f),             // MbFrqB%02d
+    number(79, 1.0f),                   // MbEquB%02d
+    number(39, 7120.0f),                // MbMaxB%02d
+    number(49, 5e-5f),                  // MbUp_B%02d
+    number(59, 0.0004f),                // MbDowB%02d
+    number(69, 2.0f),                   // MbClpB%02d
+    number(325, 1378.125f),             // MbFrqB%02d
+    number(80, 1.0f),                   // MbEquB%02d
+    number(40, 6780.0f),                // MbMaxB%02d
+    number(50, 5e-5f),                  // MbUp_B%02d
+    number(60, 0.0004f),                // MbDowB%02d
+    number(70, 2.0f),                   // MbClpB%02d
+    number(326, 2756.25f),              // MbFrqB%02d
+    number(81, 1.0f),                   // MbEquB%02d
+    number(41, 5420.0f),                // MbMaxB%02d
+    number(51, 5e-5f),                  // MbUp_B%02d
+    number(61, 0.0004f),                // MbDowB%02d
+    number(71, 2.0f),                   // MbClpB%02d
+    number(327, 5512.5f),               // MbFrqB%02d
+    number(82, 1.0f),                   // MbEquB%02d
+    number(42, 3560.0f),                // MbMaxB%02d
+    number(52, 5e-5f),                  // MbUp_B%02d
+    number(62, 0.0004f),                // MbDowB%02d
+    number(72, 2.0f),                   // MbClpB%02d
+    number(328, 10000.0f),              // MbFrqB%02d
+    number(83, 1.0f),                   // MbEquB%02d
+    number(43, 2200.0f),                // MbMaxB%02d
+    number(53, 5e-5f),                  // MbUp_B%02d
+    number(63, 0.0004f),                // MbDowB%02d
+    number(73, 2.0f),                   // MbClpB%02d
+    number(329, 15000.0f),              // MbFrqB%02d
+    number(84, 1.0f),                   // MbEquB%02d
+    number(44, 1190.0f),                // MbMaxB%02d
+    number(54, 5e-5f),                  // MbUp_B%02d
+    number(64, 0.0004f),                // MbDowB%02d
+    number(74, 2.0f),                   // MbClpB%02d
+};
+
+constexpr PresetStep kMultibandCompressor5W_1009[] = {
+    flag(3182, 1),                      // Mb5Enab
+    number(3183, 1.0f),                 // Mb5Dens
+    number(3184, 1.0f),                 // Mb5Aggr
+    number(3185, 1.0f),                 // Mb5Drive
+    number(3186, 0.86f),                // Mb5Amp
+    number(3187, 1.0f),                 // Mb5AttM
+    number(3188, 1.0f),                 // Mb5RelM
+    flag(3191, 0),                      // Mb5HiMed
+    number(3193, 7.0f),                 // Mb5Bands
+    number(3194, 0.0f),                 // Mb5Flat
+    flag(3195, 0),                      // Mb5FlatTp
+    number(3196, 0.0f),                 // Mb5Flat
+    flag(3812, 0),                      // Mb5FlatBF
+    number(3793, 1.0f),                 // M5GSpdW
+    number(3794, 0.0f),                 // M5GStpW
+    number(3795, 0.0f),                 // Mb5GatW
+    number(3198, 0.0f),                 // Mb5Coup
+};
+
+constexpr PresetStep kMultibandCompressor5X_1009[] = {
+    number(3217, 1.8000001f),           // Si2Dwn
+};
+
+constexpr PresetStep kMultibandCompressor5Y_1009[] = {
+    number(3214, 18000.0f),             // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5Z_1009[] = {
+    number(3215, 21000.0f),             // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5Z26_1009[] = {
+    number(3330, 3976.563f),            // Mb5Thre
+    number(3340, 1.0f),                 // Si2Knee
+    number(3390, 1.0f),                 // Mb5AmpO
+    number(3740, 1.0f),                 // Mb5Dens
+    number(3331, 3976.563f),            // Mb5Thre
+    number(3341, 1.0f),                 // Si2Knee
+    number(3391, 1.0f),                 // Mb5AmpO
+    number(3741, 1.0f),                 // Mb5Dens
+    number(3332, 3266.56f),             // Mb5Thre
+    number(3342, 1.0f),                 // Si2Knee
+    number(3392, 1.0f),                 // Mb5AmpO
+    number(3742, 1.0f),                 // Mb5Dens
+    number(3333, 2307.1763f),           // Mb5Thre
+};
+
+constexpr PresetStep kMultibandCompressor5Z27_1009[] = {
+    flag(3687, 1),                      // M5LBC
+    number(3618, 2097152.0f),           // Mb5Lim
+    number(3608, 4.0f),                 // M5LTIME
+    flag(3688, 1),                      // M5LBC
+    number(3619, 2097152.0f),           // Mb5Lim
+    number(3609, 4.0f),                 // M5LTIME
+    flag(3689, 1),                      // M5LBC
+    number(3620, 2097152.0f),           // Mb5Lim
+    number(3610, 4.0f),                 // M5LTIME
+    flag(3690, 1),                      // M5LBC
+    number(3621, 2097152.0f),           // Mb5Lim
+    number(3611, 4.0f),                 // M5LTIME
+    flag(3691, 1),                      // M5LBC
+    number(3622, 2097152.0f),           // Mb5Lim
+    number(3612, 4.0f),                 // M5LTIME
+    flag(3692, 1),                      // M5LBC
+    number(3623, 2097152.0f),           // Mb5Lim
+    number(3613, 4.0f),                 // M5LTIME
+    flag(3693, 1),                      // M5LBC
+    number(3624, 2097152.0f),           // Mb5Lim
+    number(3614, 4.0f),                 // M5LTIME
+    flag(3694, 1),                      // M5LBC
+    number(3625, 2097152.0f),           // Mb5Lim
+    number(3615, 4.0f),                 // M5LTIME
+    flag(3695, 1),                      // M5LBC
+};
+
+constexpr PresetStep kMultibandCompressor5Z28_1009[] = {
+    flag(3880, 0),                      // Mb5SBCOn
+    number(3882, 2.5f),                 // Mb5SBCTh
+    number(3892, 3.0f),                 // Mb5SBCSl
+    number(3902, 2.0f),                 // Mb5SBCPw
+    flag(3881, 1),                      // Mb5SBCSm
+    number(3883, 2.5f),                 // Mb5SBCTh
+    number(3893, 3.0f),                 // Mb5SBCSl
+    number(3903, 2.0f),                 // Mb5SBCPw
+    number(3884, 2.5f),                 // Mb5SBCTh
+    number(3894, 3.0f),                 // Mb5SBCSl
+    number(3904, 2.0f),                 // Mb5SBCPw
+    number(3885, 2.5f),                 // Mb5SBCTh
+    number(3895, 3.0f),                 // Mb5SBCSl
+    number(3905, 2.0f),                 // Mb5SBCPw
+    number(3886, 2.5f),                 // Mb5SBCTh
+    number(3896, 3.0f),                 // Mb5SBCSl
+    number(3906, 2.0f),                 // Mb5SBCPw
+    number(3887, 2.5f),                 // Mb5SBCTh
+    number(3897, 3.0f),                 // Mb5SBCSl
+    number(3907, 2.0f),                 // Mb5SBCPw
+    number(3888, 2.5f),                 // Mb5SBCTh
+    number(3898, 3.0f),                 // Mb5SBCSl
+    number(3908, 2.0f),                 // Mb5SBCPw
+    number(3889, 2.5f),                 // Mb5SBCTh
+    number(3899, 3.0f),                 // Mb5SBCSl
+    number(3909, 2.0f),                 // Mb5SBCPw
+    number(3890, 2.5f),                 // Mb5SBCTh
+    number(3900, 3.0f),                 // Mb5SBCSl
+    number(3910, 2.0f),                 // Mb5SBCPw
+};
+
+constexpr PresetStep kOutputFilterD_1009[] = {
+    number(100, 32.0f),                 // BpHigFrq
+    text(243, "Yes"),                   // BpPlMode
+    text(379, "6"),                     // BpPlOrd
+    flag(407, 0),                       // BpPost
+    flag(408, 0),                       // BpPost
+    number(99, 15650.0f),               // BpLowFrq
+    flag(1884, 1),                      // BbLowPre
+};
+
+constexpr PresetStep kBassBoostC_1009[] = {
+    flag(244, 0),                       // BbEnable
+    flag(245, 0),                       // BbDiff
+    number(2857, 1.0f),                 // BbDrive
+    number(529, 0.25f),                 // BbStren
+    number(247, 46.0f),                 // BbFrq1
+    number(248, 250.0f),                // BbFrq2
+    number(249, 250.0f),                // BbHFrq1
+    number(250, 300.0f),                // BbHFrq2
+    flag(252, 1),                       // BbClpRel
+    number(251, 1.75f),                 // BbClp
+    flag(253, 0),                       // BbPreLou
+};
+
+constexpr PresetStep kSinglebandCompressor2P_1009[] = {
+    flag(549, 1),                       // Si2Enab
+    flag(550, 0),                       // Si2Diff
+    text(3699, "New"),                  // Sb12
+    number(1887, 1.0f),                 // Si2Dens
+    number(1888, 1.0f),                 // Si2Aggr
+    number(551, 0.9010842f),            // Si2Amp
+    number(823, 1.3f),                  // Si2AmpO
+    number(552, 10049.441f),            // Si2Thre
+    number(557, 0.0f),                  // Si2Knee
+    number(555, 56.254868f),            // Si2Dwn
+    number(3022, 50.0f),                // S3AThres
+    flag(3788, 1),                      // S3NSlAuA
+    number(3020, 1.0f),                 // S3NSlowA
+    number(3021, 0.1f),                 // S3ASlow
+    number(3037, 0.05f),                // S3ATSpd
+    number(2458, 4.1f),                 // Si2AtGa
+    number(558, 26076.65f),             // Si2Lim
+    number(3698, 7.7541423f),           // S3LTIME
+    number(2506, 0.007f),               // Si2LimD
+    number(2702, 222.80432f),           // Si2LimRl
+    flag(3706, 0),                      // S3LBC
+    number(554, 44.853706f),            // Si2Ups
+    number(3025, 50.0f),                // S3RThres
+    flag(3789, 1),                      // S3NSlAuR
+    number(3023, 1.0f),                 // S3NSlowR
+    number(3024, 0.0f),                 // S3RSlow
+    number(3038, 0.00025f),             // S3RTSpd
+    number(3026, 0.1f),                 // S3RNonL
+    number(824, 0.0f),                  // Si2Brak
+    number(2459, 10.0f),                // Si2RlGa
+    number(2494, 0.0f),                 // Si2UpTr
+    number(2717, 0.1f),                 // Si2Spri
+    number(3703, 5.0f),                 // Si2GSpd
+};
+
+constexpr PresetStep kSinglebandCompressor2Q_1009[] = {
+    number(821, 0.7f),                  // Si2FB
+    number(553, 1.3538319f),            // Si2Rat
+    number(559, 0.39f),                 // Si2ChSe
+    number(3039, 1999.609f),            // S3LPFS
+    number(3040, 5.0f),                 // S3Ahead
+    number(1878, 0.9f),                 // Si2Look
+};
+
+constexpr PresetStep kSinglebandCompressor2R_1009[] = {
+    number(2618, 1.48f),                // Si2PkBV
+    number(2619, 125.0f),               // Si2PkBS
+    number(2620, 3.0f),                 // Si2PkBP
+    flag(564, 1),                       // Si2PeqOn
+    curve(565, kSinglebandSideChain_1009),  // Si2PEQ
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationD_1009[] = {
+    flag(3941, 1),                      // LoEnabFM
+    number(3942, 0.0f),                 // LoTimeFM
+};
+
+constexpr PresetStep kCommonX_1009[] = {
+    number(8, 1.2f),                    // LdVal
+    number(3936, 1.0f),                 // LdValNor
+    flag(349, 1),                       // OvEnab
+    flag(2833, 0),                      // LdPreOn
+    flag(2834, 0),                      // LdPreDIF
+    flag(2840, 0),                      // LdPreHea
+    text(2835, "64"),                   // LdPreBnd
+    number(2836, 0.82f),                // LdPreLvC
+    number(2856, 1.28f),                // LdPreLvT
+    number(2838, 1.0f),                 // LdPreSmo
+    number(2842, 0.0f),                 // LdPreTon
+    number(2843, 0.5f),                 // LdPreToT
+    flag(2839, 0),                      // LdPreAB
+    number(441, 0.2f),                  // LdBsShSt
+};
+
+constexpr PresetStep kCommonY_1009[] = {
+    number(419, 200000.0f),             // LdHiDees
+    number(468, 0.25f),                 // LdHiDeSl
+    flag(3036, 1),                      // LdSmallF
+    number(3814, 3.0f),                 // LdGapNw
+    number(3818, 1.0f),                 // LdGapBP
+    number(3824, 4.0f),                 // LdGapBP
+    flag(436, 1),                       // LdGapAlw
+    flag(437, 1),                       // LdGapAHq
+    flag(438, 1),                       // LdGapPre
+    flag(439, 1),                       // LdGapPHq
+    flag(3815, 0),                      // LdGapSE
+    number(397, 0.0f),                  // LdQual
+    flag(389, 1),                       // LdOverLq
+    flag(404, 0),                       // LdOverLq
+    number(280, 0.0f),                  // LdRefl
+    number(3820, 2.0f),                 // LdMQual
+    flag(420, 1),                       // LdBsEnab
+    flag(2858, 0),                      // LdProDIF
+    number(3001, 1.73f),                // LdBsSlop
+    flag(3002, 1),                      // LdVoice
+    number(545, 0.006f),                // LdBsDely
+    number(546, 0.99f),                 // LdBsDeMx
+    number(826, 0.5f),                  // LdBsDeSt
+    number(547, 20.0f),                 // LdBsDeRs
+    flag(440, 1),                       // LdAsymBs
+    flag(2880, 1),                      // LdBsSlop
+    number(409, 5.0f),                  // LdBsClSt
+    number(395, 80.0f),                 // LdBsClF1
+    number(396, 400.0f),                // LdBsClF2
+    number(311, 0.9f),                  // LdBsClSt
+    number(294, 0.8f),                  // LdBsClDy
+    number(3828, 1.19f),                // LdMdClip
+    number(394, 2.0f),                  // LdSensMi
+    number(398, 4.0f),                  // LdSmooW
+    number(399, 0.27863947f),           // LdSmooSt
+    number(2844, 1.6f),                 // LdHiClip
+    number(449, 0.33f),                 // LdSensHi
+    number(400, 0.0075f),               // LdHiDiAl
+    number(410, 4.0f),                  // LdBsClSt
+    number(443, 0.085f),                // LdHiPrio
+    flag(3819, 0),                      // LdBsHClp
+};
+
+constexpr PresetStep kCommonZ_1009[] = {
+    number(292, 0.1f),                  // LdDisMi
+    number(411, 0.05f),                 // LdDisHi
+    flag(548, 1),                       // LdDisPr
+    flag(2518, 1),                      // LdDisHi
+    flag(3832, 1),                      // LdDisSpr
+    number(3833, 1.0f),                 // LdDisSpM
+    number(3831, 0.0f),                 // LdDisSmS
+    number(3829, 0.25f),                // LdDisPur
+    number(3830, 50.0f),                // LdDisBig
+};
+
+constexpr PresetStep kCommonZ26_1009[] = {
+    flag(3847, 0),                      // LdStokFo
+    number(2164, 1.0f),                 // StokLoos
+};
+
 }  // namespace
 
 const PresetSegment body_1007_fm[] = {
     kFMTransmitterA_1007_fm, kBS412A_1007_fm, kBS412B, kSinglebandCompressorA, kBS412C, kBS412D_1007_fm,
-    kBS412E, kPNR, kDeclipper, kDequantizer, kDelossifierA_1007_fm, kNoiseGateA_1007_fm, kNoiseGateB, kFMHiss,
-    kCommonA, kCommonB_1007_fm, kZadozerEdovovuz2A_1007_fm, kZadozerEdovovuz2B, kPhaseRotatorA,
-    kPhaseRotatorB_1007_fm, kPhaseEqualizerA_1007_fm, kPreCompressorA, kPreCompressorB_1007_fm, kPreCompressorC,
-    kPreCompressorD_1007_fm, kPreCompressorBass, kPostAgcCompressor, kStereoA, kStereoB_1007_fm, kStereoC,
-    kStereoDelayA, kStereoDelayB_1007_fm, kStereoDelayC, kChannelDelay, kEqualizerA, kEqualizerB_1007_fm,
-    kMultibandCompressor3A_1007_fm, kMultibandCompressor3B, kMultibandCompressor3C_1007_fm,
-    kMultibandCompressor3D, kMultibandCompressor3E_1007_fm, kMultibandCompressor3F, kMultibandCompressor3G,
-    kMultibandCompressor3H_1007_fm, kMultibandCompressor3I, kMultibandCompressor3J_1007_fm,
-    kMultibandCompressor3K, kMultibandCompressor3L_1007_fm, kMultibandCompressor3M,
-    kMultibandCompressor3N_1007_fm, kMultibandCompressor3O, kMultibandCompressor, kMultibandCompressor5A,
-    kMultibandCompressor5B_1007_fm, kMultibandCompressor5C, kMultibandCompressor5D_1007_fm,
-    kMultibandCompressor5E, kMultibandCompressor5F_1007_fm, kMultibandCompressor5G, kOutputFilterA,
-    kOutputFilterB_1007_fm, kBassBoostA_1007_fm, kSinglebandCompressor2A_1007_fm, kSinglebandCompressor2B,
-    kSinglebandCompressor2C_1007_fm, kSinglebandCompressor2D, kSinglebandCompressor2E_1007_fm,
-    kSinglebandCompressor2F, kSinglebandCompressor2G_1007_fm, kSinglebandCompressorB, kCommonC,
-    kLossyCompressionOutputOptimizationA, kLossyCompressionOutputOptimizationB_1007_fm, kFinalLimiter, kCommonD,
-    kCommonE_1007_fm, kCommonF, kCommonG_1007_fm, kCommonH, kCommonI_1007_fm, kCommonJ, kCommonK_1007_fm,
-    kCommonL, kDovoDuzeA, kDovoDuzeB_1007_fm, kDovoDuzeC,
+    kBS412E_1007_fm_1008, kBS412F, kPNR, kDeclipperA, kDeclipperB_1007_fm_1008, kDeclipperC, kDequantizer,
+    kDelossifierA_1007_fm, kNoiseGateA_1007_fm, kNoiseGateB, kNoiseGateC_1007_fm_1008, kFMHiss,
+    kCommonA_1007_fm_1008, kCommonB_1007_fm, kZadozerEdovovuz2A_1007_fm, kZadozerEdovovuz2B_1007_fm_1008,
+    kPhaseRotatorA_1007_fm_1008, kPhaseRotatorB_1007_fm, kPhaseEqualizerA_1007_fm, kPreCompressorA_1007_fm_1008,
+    kPreCompressorB_1007_fm, kPreCompressorC_1007_fm_1008, kPreCompressorD, kPreCompressorE_1007_fm,
+    kPreCompressorF_1007_fm_1009, kPreCompressorBass, kPostAgcCompressorA, kPostAgcCompressorB_1007_fm_1008,
+    kPostAgcCompressorC, kPostAgcCompressorD_1007_fm_1008, kStereoA_1007_fm_1008, kStereoB, kStereoC_1007_fm,
+    kStereoD_1007_fm_1008, kStereoE, kStereoDelayA, kStereoDelayB_1007_fm_1009, kStereoDelayC,
+    kStereoDelayD_1007_fm_1008, kStereoDelayE, kChannelDelay, kEqualizerA, kEqualizerB_1007_fm,
+    kMultibandCompressor3A_1007_fm, kMultibandCompressor3B_1007_fm_1008, kMultibandCompressor3C_1007_fm,
+    kMultibandCompressor3D_1007_fm_1008, kMultibandCompressor3E_1007_fm, kMultibandCompressor3F_1007_fm_1008,
+    kMultibandCompressor3G_1007_fm_1008, kMultibandCompressor3H_1007_fm, kMultibandCompressor3I_1007_fm_1008,
+    kMultibandCompressor3J, kMultibandCompressor3K_1007_fm_1009, kMultibandCompressor3L,
+    kMultibandCompressor3M_1007_fm_1008, kMultibandCompressor3N_1007_fm, kMultibandCompressor3O_1007_fm_1008,
+    kMultibandCompressor3P, kMultibandCompressor3Q_1007_fm_1008, kMultibandCompressor3R_1007_fm,
+    kMultibandCompressor3S_1007_fm_1008, kMultibandCompressor3T, kMultibandCompressor3U_1007_fm_1008,
+    kMultibandCompressorA_1007_fm_1008, kMultibandCompressor5A_1007_fm_1008, kMultibandCompressor5B_1007_fm,
+    kMultibandCompressor5C_1007_fm_1008, kMultibandCompressor5D, kMultibandCompressor5E_1007_fm_1008,
+    kMultibandCompressor5F, kMultibandCompressor5G_1007_fm_1008, kMultibandCompressor5H,
+    kMultibandCompressor5I_1007_fm_1008, kMultibandCompressor5J, kMultibandCompressor5K_1007_fm,
+    kMultibandCompressor5L, kMultibandCompressor5M_1007_fm_1008, kMultibandCompressor5N,
+    kMultibandCompressor5O_1007_fm_1008, kMultibandCompressor5P, kMultibandCompressor5Q,
+    kMultibandCompressor5R_1007_fm, kMultibandCompressor5S, kOutputFilterA, kOutputFilterB_1007_fm,
+    kBassBoostA_1007_fm, kSinglebandCompressor2A_1007_fm, kSinglebandCompressor2B_1007_fm_1008,
+    kSinglebandCompressor2C_1007_fm, kSinglebandCompressor2D_1007_fm_1008, kSinglebandCompressor2E_1007_fm,
+    kSinglebandCompressor2F_1007_fm_1008, kSinglebandCompressor2G, kSinglebandCompressor2H_1007_fm_1008,
+    kSinglebandCompressor2I, kSinglebandCompressor2J_1007_fm_1008, kSinglebandCompressor2K_1007_fm,
+    kSinglebandCompressorB, kCommonC, kLossyCompressionOutputOptimizationA,
+    kLossyCompressionOutputOptimizationB_1007_fm, kFinalLimiter, kCommonD, kCommonE_1007_fm,
+    kCommonF_1007_fm_1009, kCommonG, kCommonH_1007_fm, kCommonI_1007_fm_1008, kCommonJ_1007_fm,
+    kCommonK_1007_fm_1009, kCommonL, kCommonM_1007_fm_1008, kCommonN_1007_fm, kCommonO_1007_fm_1009, kCommonP,
+    kCommonQ_1007_fm_1008, kDovoDuzeA_1007_fm_1008, kDovoDuzeB_1007_fm, kDovoDuzeC_1007_fm_1008,
 };
 
 const PresetSegment body_1008[] = {
-    kFMTransmitterB_1008, kBS412F_1008, kBS412B, kSinglebandCompressorA, kBS412C, kBS412G_1008, kBS412E, kPNR,
-    kDeclipper, kDequantizer, kDelossifierB_1008, kNoiseGateC_1008, kNoiseGateB, kFMHiss, kCommonA,
-    kCommonM_1008, kZadozerEdovovuz2C_1008, kZadozerEdovovuz2B, kPhaseRotatorA, kPhaseRotatorC_1008,
-    kPhaseEqualizerB_1008, kPreCompressorA, kPreCompressorE_1008, kPreCompressorC, kPreCompressorF_1008,
-    kPreCompressorBass, kPostAgcCompressor, kStereoA, kStereoD_1008, kStereoC, kStereoDelayA,
-    kStereoDelayD_1008, kStereoDelayC, kChannelDelay, kEqualizerA, kEqualizerC_1008,
-    kMultibandCompressor3P_1008, kMultibandCompressor3B, kMultibandCompressor3Q_1008, kMultibandCompressor3D,
-    kMultibandCompressor3R_1008, kMultibandCompressor3F, kMultibandCompressor3S_1008, kMultibandCompressor3G,
-    kMultibandCompressor3T_1008, kMultibandCompressor3I, kMultibandCompressor3U_1008, kMultibandCompressor3K,
-    kMultibandCompressor3V_1008, kMultibandCompressor3M, kMultibandCompressor3W_1008, kMultibandCompressor3O,
-    kMultibandCompressor, kMultibandCompressor5A, kMultibandCompressor5H_1008, kMultibandCompressor5C,
-    kMultibandCompressor5I_1008, kMultibandCompressor5E, kMultibandCompressor5J_1008, kMultibandCompressor5G,
-    kOutputFilterA, kOutputFilterC_1008, kBassBoostB_1008, kSinglebandCompressor2H_1008,
-    kSinglebandCompressor2B, kSinglebandCompressor2I_1008, kSinglebandCompressor2D,
-    kSinglebandCompressor2J_1008, kSinglebandCompressor2F, kSinglebandCompressor2K_1008, kSinglebandCompressorB,
-    kCommonC, kLossyCompressionOutputOptimizationA, kLossyCompressionOutputOptimizationC_1008, kFinalLimiter,
-    kCommonD, kCommonN_1008, kCommonF, kCommonO_1008, kCommonH, kCommonP_1008, kCommonJ, kCommonQ_1008,
-    kCommonL, kDovoDuzeA, kDovoDuzeD_1008, kDovoDuzeC,
+    kFMTransmitterB_1008, kBS412G_1008, kBS412B, kSinglebandCompressorA, kBS412C, kBS412H_1008_1009,
+    kBS412E_1007_fm_1008, kBS412F, kPNR, kDeclipperA, kDeclipperB_1007_fm_1008, kDeclipperC, kDequantizer,
+    kDelossifierB_1008_1009, kNoiseGateD_1008_1009, kNoiseGateE_1008, kNoiseGateB, kNoiseGateC_1007_fm_1008,
+    kFMHiss, kCommonA_1007_fm_1008, kCommonR_1008, kZadozerEdovovuz2C_1008, kZadozerEdovovuz2B_1007_fm_1008,
+    kPhaseRotatorA_1007_fm_1008, kPhaseRotatorC_1008, kPhaseEqualizerB_1008, kPreCompressorA_1007_fm_1008,
+    kPreCompressorG_1008, kPreCompressorC_1007_fm_1008, kPreCompressorD, kPreCompressorH_1008,
+    kPreCompressorBass, kPostAgcCompressorA, kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC,
+    kPostAgcCompressorD_1007_fm_1008, kStereoA_1007_fm_1008, kStereoB, kStereoF_1008, kStereoD_1007_fm_1008,
+    kStereoE, kStereoDelayA, kStereoDelayF_1008, kStereoDelayC, kStereoDelayD_1007_fm_1008, kStereoDelayE,
+    kChannelDelay, kEqualizerA, kEqualizerC_1008, kMultibandCompressor3V_1008,
+    kMultibandCompressor3B_1007_fm_1008, kMultibandCompressor3W_1008, kMultibandCompressor3D_1007_fm_1008,
+    kMultibandCompressor3X_1008, kMultibandCompressor3F_1007_fm_1008, kMultibandCompressor3Y_1008,
+    kMultibandCompressor3G_1007_fm_1008, kMultibandCompressor3Z_1008, kMultibandCompressor3I_1007_fm_1008,
+    kMultibandCompressor3J, kMultibandCompressor3Z26_1008, kMultibandCompressor3L,
+    kMultibandCompressor3M_1007_fm_1008, kMultibandCompressor3Z27_1008, kMultibandCompressor3O_1007_fm_1008,
+    kMultibandCompressor3P, kMultibandCompressor3Q_1007_fm_1008, kMultibandCompressor3Z28_1008,
+    kMultibandCompressor3S_1007_fm_1008, kMultibandCompressor3T, kMultibandCompressor3U_1007_fm_1008,
+    kMultibandCompressorA_1007_fm_1008, kMultibandCompressor5A_1007_fm_1008, kMultibandCompressor5T_1008,
+    kMultibandCompressor5C_1007_fm_1008, kMultibandCompressor5D, kMultibandCompressor5E_1007_fm_1008,
+    kMultibandCompressor5F, kMultibandCompressor5G_1007_fm_1008, kMultibandCompressor5H,
+    kMultibandCompressor5I_1007_fm_1008, kMultibandCompressor5J, kMultibandCompressor5U_1008_1009,
+    kMultibandCompressor5L, kMultibandCompressor5M_1007_fm_1008, kMultibandCompressor5N,
+    kMultibandCompressor5O_1007_fm_1008, kMultibandCompressor5P, kMultibandCompressor5Q,
+    kMultibandCompressor5V_1008_1009, kMultibandCompressor5S, kOutputFilterA, kOutputFilterC_1008,
+    kBassBoostB_1008, kSinglebandCompressor2L_1008, kSinglebandCompressor2B_1007_fm_1008,
+    kSinglebandCompressor2M_1008, kSinglebandCompressor2D_1007_fm_1008, kSinglebandCompressor2N_1008,
+    kSinglebandCompressor2F_1007_fm_1008, kSinglebandCompressor2G, kSinglebandCompressor2H_1007_fm_1008,
+    kSinglebandCompressor2I, kSinglebandCompressor2J_1007_fm_1008, kSinglebandCompressor2O_1008,
+    kSinglebandCompressorB, kCommonC, kLossyCompressionOutputOptimizationA,
+    kLossyCompressionOutputOptimizationC_1008_1009, kFinalLimiter, kCommonD, kCommonS_1008, kCommonG,
+    kCommonT_1008, kCommonI_1007_fm_1008, kCommonU_1008, kCommonL, kCommonM_1007_fm_1008, kCommonV_1008,
+    kCommonP, kCommonQ_1007_fm_1008, kDovoDuzeA_1007_fm_1008, kDovoDuzeD_1008, kDovoDuzeC_1007_fm_1008,
+};
+
+const PresetSegment body_1009[] = {
+    kFMTransmitterC_1009, kBS412I_1009, kBS412B, kSinglebandCompressorA, kBS412C, kBS412H_1008_1009,
+    kBS412J_1009, kBS412F, kPNR, kDeclipperA, kDeclipperD_1009, kDeclipperC, kDequantizer,
+    kDelossifierB_1008_1009, kNoiseGateD_1008_1009, kNoiseGateF_1009, kNoiseGateB, kNoiseGateG_1009, kFMHiss,
+    kCommonW_1009, kZadozerEdovovuz2D_1009, kPhaseRotatorD_1009, kPhaseEqualizerC_1009, kPreCompressorI_1009,
+    kPreCompressorD, kPreCompressorJ_1009, kPreCompressorF_1007_fm_1009, kPreCompressorBass,
+    kPostAgcCompressorA, kPostAgcCompressorE_1009, kPostAgcCompressorC, kPostAgcCompressorF_1009, kStereoB,
+    kStereoG_1009, kStereoE, kStereoDelayA, kStereoDelayB_1007_fm_1009, kStereoDelayC, kStereoDelayG_1009,
+    kStereoDelayE, kChannelDelay, kEqualizerA, kEqualizerD_1009, kDovoDuzeE_1009, kMultibandCompressor3Z29_1009,
+    kMultibandCompressor3J, kMultibandCompressor3K_1007_fm_1009, kMultibandCompressor3L,
+    kMultibandCompressor3Z30_1009, kMultibandCompressor3P, kMultibandCompressor3Z31_1009,
+    kMultibandCompressor3T, kMultibandCompressor3Z32_1009, kMultibandCompressorB_1009,
+    kMultibandCompressor5W_1009, kMultibandCompressor5D, kMultibandCompressor5X_1009, kMultibandCompressor5F,
+    kMultibandCompressor5Y_1009, kMultibandCompressor5H, kMultibandCompressor5Z_1009, kMultibandCompressor5J,
+    kMultibandCompressor5U_1008_1009, kMultibandCompressor5L, kMultibandCompressor5Z26_1009,
+    kMultibandCompressor5N, kMultibandCompressor5Z27_1009, kMultibandCompressor5P,
+    kMultibandCompressor5Z28_1009, kMultibandCompressor5Q, kMultibandCompressor5V_1008_1009,
+    kMultibandCompressor5S, kOutputFilterA, kOutputFilterD_1009, kBassBoostC_1009, kSinglebandCompressor2P_1009,
+    kSinglebandCompressor2G, kSinglebandCompressor2Q_1009, kSinglebandCompressor2I,
+    kSinglebandCompressor2R_1009, kSinglebandCompressorB, kCommonC, kLossyCompressionOutputOptimizationA,
+    kLossyCompressionOutputOptimizationC_1008_1009, kLossyCompressionOutputOptimizationD_1009, kFinalLimiter,
+    kCommonD, kCommonX_1009, kCommonF_1007_fm_1009, kCommonG, kCommonY_1009, kCommonK_1007_fm_1009, kCommonL,
+    kCommonZ_1009, kCommonO_1007_fm_1009, kCommonP, kCommonZ26_1009,
 };
 
 }  // namespace vantrel::body_tables
