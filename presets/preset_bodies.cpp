@@ -19,7 +19,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_1007_fm", body_1007_fm, 0},
     {"preset_body_1008", body_1008, 0},
     {"preset_body_1009", body_1009, 0},
-    {"preset_body_28001", {}, 0},
+    {"preset_body_28001", body_28001, 0},
     {"preset_body_20001_fm", {}, 0},
     {"preset_body_8005", {}, 0},
     {"preset_body_1e002_fm", {}, 0},

@@ -1,9 +1,10 @@
-// The preset bodies of FM presets 0x1007, 0x1008 and 0x1009, the same for both FM
-// categories: every setting, curve points included, in body order.
-// Stretches that several bodies set alike are one segment, named by its
-// section (A, B, ... where a body sets a section in more than one stretch)
-// and by the bodies that use it where not all do. Curve points run from
-// 10 Hz (point 0) upwards on the logarithmic scale of the equaliser curves.
+// The preset bodies of FM presets 0x1007, 0x1008, 0x1009 and 0x28001, the
+// same for both FM categories: every setting, curve points included, in body
+// order. Stretches that several bodies set alike are one segment, named by
+// its section (A, B, ... where a body sets a section in more than one
+// stretch) and by the bodies that use it where not all do. Curve points run
+// from 10 Hz (point 0) upwards on the logarithmic scale of the equaliser
+// curves.
 
 #include "presets/body_tables.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using namespace preset_steps;
 
-constexpr float kPhaseDelay_1007_fm[] = {
+constexpr float kPhaseDelay_1007_fm_28001[] = {
     12.448979f, 12.448979f, 12.222222f, 12.222222f, 12.222222f, 11.882086f, 11.882086f, 11.882086f,
     11.54195f, 11.54195f, 11.428572f, 11.428572f, 11.428572f, 11.088435f, 11.088435f, 10.748299f,
     10.748299f, 10.634921f, 10.634921f, 10.408163f, 10.408163f, 10.181406f, 10.0680275f, 10.0680275f,
@@ -188,7 +189,7 @@ constexpr float kSinglebandSideChain_1007_fm[] = {
     -10.938775f, -11.102041f, -11.265306f, -11.428572f, -11.510204f, -11.67347f, -11.836735f, -12.0f,
 };
 
-constexpr float kControlledDistortion_1007_fm_1009[] = {
+constexpr float kControlledDistortion_1007_fm_1009_28001[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
@@ -525,6 +526,146 @@ constexpr float kSinglebandSideChain_1009[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
 };
 
+constexpr float kAgcSideChain_28001[] = {
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -11.9f,
+    -11.65f, -11.5f, -11.25f, -11.0f, -10.25f, -9.5f, -8.5f, -7.5f,
+    -6.5f, -5.5f, -4.75f, -4.0f, -3.25f, -2.75f, -2.25f, -1.75f,
+    -1.5f, -1.25f, -1.1f, -0.95f, -0.8f, -0.65f, -0.5f, -0.4f,
+    -0.3f, -0.2f, -0.1f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, -0.05f, -0.1f, -0.2f, -0.3f,
+    -0.4f, -0.5f, -0.6f, -0.85f, -1.0f, -1.25f, -1.75f, -2.5f,
+    -3.5f, -4.5f, -5.5f, -6.5f, -7.5f, -8.5f, -9.5f, -10.5f,
+    -11.25f, -11.75f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+};
+
+constexpr float kPostAgcSideChain_28001[] = {
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -11.9f, -11.9f,
+    -11.65f, -11.5f, -11.25f, -11.0f, -10.25f, -9.5f, -8.5f, -7.5f,
+    -6.5f, -5.5f, -4.75f, -4.0f, -3.25f, -2.75f, -2.25f, -1.75f,
+    -1.5f, -1.25f, -1.1f, -0.95f, -0.8f, -0.65f, -0.5f, -0.4f,
+    -0.3f, -0.2f, -0.1f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, -0.05f, -0.1f, -0.2f, -0.3f,
+    -0.4f, -0.5f, -0.6f, -0.85f, -1.0f, -1.25f, -1.75f, -2.5f,
+    -3.5f, -4.5f, -5.5f, -6.5f, -7.5f, -8.5f, -9.5f, -10.5f,
+    -11.25f, -11.75f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+};
+
+constexpr float kEqualizer_28001[] = {
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -9.0f, -6.0f, -6.0f, -3.0f, 0.0f, 0.5f,
+    0.5f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 3.75f,
+    3.9f, 4.0f, 3.9f, 3.75f, 3.5f, 3.25f, 3.0f, 2.75f,
+    2.5f, 2.25f, 2.0f, 1.85f, 1.6f, 1.4f, 1.2f, 1.0f,
+    0.8f, 0.75f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0375f, 0.075f, 0.15f, 0.3f,
+    0.5f, 0.8f, 1.0f, 1.3f, 1.6f, 1.8f, 1.95f, 1.975f,
+    2.0f, 1.975f, 1.95f, 1.8f, 1.6f, 1.3f, 1.0f, 0.8f,
+    0.6f, 0.3f, 0.15f, 0.075f, 0.0375f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kSinglebandSideChain_28001[] = {
+    -11.755102f, -11.755102f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -11.999999f, -11.999999f, -11.999999f, -12.0f, -12.0f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.877551f, -11.877551f, -11.877551f, -11.836735f, -11.836735f, -11.795918f,
+    -11.795918f, -11.795918f, -11.755102f, -11.755102f, -11.755102f, -11.714286f, -11.714286f, -11.67347f,
+    -11.67347f, -11.632653f, -11.632653f, -11.591837f, -11.551021f, -11.510204f, -11.510204f, -11.469388f,
+    -11.428572f, -11.428572f, -11.387755f, -11.346939f, -11.306123f, -11.306123f, -11.265306f, -11.142858f,
+    -11.020409f, -11.020409f, -10.734694f, -10.448979f, -10.163265f, -9.877551f, -9.591837f, -9.306123f,
+    -9.020409f, -8.693877f, -8.408163f, -8.122449f, -7.836735f, -7.5510206f, -7.265306f, -6.979592f,
+    -6.693878f, -6.4489794f, -6.2040815f, -5.9591837f, -5.714286f, -5.4693875f, -5.2244897f, -4.979592f,
+    -4.734694f, -4.4897957f, -4.244898f, -4.0f, -3.7551022f, -3.510204f, -3.2653062f, -3.0204077f,
+    -3.0204077f, -2.8979592f, -2.7755103f, -2.6530612f, -2.5306122f, -2.4489796f, -2.3265307f, -2.2040815f,
+    -2.0816326f, -1.9591837f, -1.8367347f, -1.7142857f, -1.5918367f, -1.5102041f, -1.3877552f, -1.2653061f,
+    -1.1428571f, -1.0204082f, -0.8979592f, -0.7755102f, -0.6530612f, -0.5714286f, -0.4489796f, -0.3265306f,
+    -0.20408164f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f,
+    -0.0816321f, -0.12244898f, -0.20408164f, -0.24489796f, -0.3265306f, -0.4489796f, -0.53061223f, -0.6530612f,
+    -0.7755102f, -0.85714287f, -0.97959185f, -1.1020408f, -1.1836735f, -1.3061224f, -1.4285715f, -1.5102041f,
+    -1.6326528f, -1.7142857f, -1.7959183f, -1.9183674f, -2.0f, -2.0816326f, -2.1632652f, -2.2448978f,
+    -2.367347f, -2.4489796f, -2.5306122f, -2.6530612f, -2.8163266f, -2.9387755f, -3.0612245f, -3.2244897f,
+    -3.346939f, -3.4693878f, -3.5510204f, -3.6734693f, -3.7551022f, -3.877551f, -3.9591837f, -4.0816326f,
+    -4.163265f, -4.285714f, -4.367347f, -4.4897957f, -4.571429f, -4.6938777f, -4.7755103f, -4.897959f,
+    -4.979592f, -5.102041f, -5.2244897f, -5.3469386f, -5.4693875f, -5.591837f, -5.714286f, -5.836735f,
+    -6.0f, -6.122449f, -6.244898f, -6.367347f, -6.4897957f, -6.612245f, -6.734694f, -6.8571424f,
+    -6.8571424f, -6.979592f, -7.0612245f, -7.183674f, 0.0f, -7.4285717f, -7.5102043f, -7.632653f,
+    -7.714286f, -7.836735f, -7.9183674f, -8.0f, -8.122449f, -8.204082f, -8.32653f, -8.408163f,
+    -8.408163f, -8.408163f, -8.408163f, 0.0f, -8.571428f, -8.653061f, -8.77551f, -8.857142f,
+    -8.938775f, -9.061225f, -9.142858f, -9.22449f, -9.346939f, -9.428572f, -9.510204f, -9.632653f,
+    -9.714286f, -9.877551f, -10.0f, -10.163265f, -10.32653f, -10.448979f, -10.612245f, -10.77551f,
+    -10.938775f, -11.061225f, -11.22449f, -11.387755f, -11.510204f, -11.67347f, -11.67347f, -12.0f,
+};
+
 constexpr PresetStep kFMTransmitterA_1007_fm[] = {
     flag(109, 1),                       // FmEnab
     flag(2860, 1),                      // FmLowPEn
@@ -555,19 +696,22 @@ constexpr PresetStep kBS412C[] = {
     number(427, 1.0f),                  // B412DeE
     number(428, 1.0f),                  // B412DeB
     number(429, 0.0f),                  // B412DeBP
+};
+
+constexpr PresetStep kBS412D_1007_fm_1008_1009[] = {
     number(453, 0.15f),                 // B412Head
     flag(2151, 1),                      // COMPOS
 };
 
-constexpr PresetStep kBS412D_1007_fm[] = {
+constexpr PresetStep kBS412E_1007_fm[] = {
     number(2160, 1.0f),                 // LdValCom
 };
 
-constexpr PresetStep kBS412E_1007_fm_1008[] = {
+constexpr PresetStep kBS412F_1007_fm_1008_28001[] = {
     number(2161, 15.0f),                // LdQualCo
 };
 
-constexpr PresetStep kBS412F[] = {
+constexpr PresetStep kBS412G[] = {
     flag(2169, 0),                      // COMPLimP
     number(2170, 1.2f),                 // COMPLimV
     flag(2152, 0),                      // COMPOST
@@ -582,10 +726,13 @@ constexpr PresetStep kPNR[] = {
     flag(2868, 0),                      // PnEnable
 };
 
-constexpr PresetStep kDeclipperA[] = {
+constexpr PresetStep kDeclipperA_1007_fm_1008_1009[] = {
     flag(351, 1),                       // DcEnable
     flag(356, 0),                       // DcAnalog
     flag(1546, 1),                      // DcMp3
+};
+
+constexpr PresetStep kDeclipperB[] = {
     number(353, 1.0f),                  // DcMp3Smp
     number(352, 0.925f),                // DcMp3Mar
     flag(367, 1),                       // DcTiltOn
@@ -597,7 +744,7 @@ constexpr PresetStep kDeclipperA[] = {
     number(354, 30.0f),                 // DcQual
 };
 
-constexpr PresetStep kDeclipperB_1007_fm_1008[] = {
+constexpr PresetStep kDeclipperC_1007_fm_1008_28001[] = {
     number(355, 0.9f),                  // DcStepRd
     number(358, 0.165f),                // DcMaxDis
     flag(365, 0),                       // DcForHi
@@ -606,7 +753,7 @@ constexpr PresetStep kDeclipperB_1007_fm_1008[] = {
     number(387, 0.91f),                 // DcIncTxt
 };
 
-constexpr PresetStep kDeclipperC[] = {
+constexpr PresetStep kDeclipperD[] = {
     number(359, 0.97f),                 // DcMarDef
     number(360, 0.8f),                  // DcMarLik
     flag(376, 1),                       // DcDynLik
@@ -637,8 +784,11 @@ constexpr PresetStep kDequantizer[] = {
     text(3802, "All"),                  // DqSizes
 };
 
-constexpr PresetStep kDelossifierA_1007_fm[] = {
+constexpr PresetStep kDelossifierA_1007_fm_28001[] = {
     flag(2782, 0),                      // DLPrEnab
+};
+
+constexpr PresetStep kDelossifierB_1007_fm[] = {
     flag(2783, 0),                      // DLPrDiff
     number(2784, 2.0f),                 // DLPrEff
     flag(2785, 0),                      // DLPrTEST
@@ -646,11 +796,14 @@ constexpr PresetStep kDelossifierA_1007_fm[] = {
 
 constexpr PresetStep kNoiseGateA_1007_fm[] = {
     flag(11, 1),                        // NoisEnab
+};
+
+constexpr PresetStep kNoiseGateB_1007_fm_28001[] = {
     flag(12, 0),                        // NoisDiff
     number(13, 0.072215624f),           // NoisLevl
 };
 
-constexpr PresetStep kNoiseGateB[] = {
+constexpr PresetStep kNoiseGateC[] = {
     number(218, 1.0870092f),            // NoisLvl%d
     number(219, 1.3624573f),            // NoisLvl%d
     number(220, 1.6113403f),            // NoisLvl%d
@@ -659,7 +812,7 @@ constexpr PresetStep kNoiseGateB[] = {
     number(223, 8.635927f),             // NoisLvl%d
 };
 
-constexpr PresetStep kNoiseGateC_1007_fm_1008[] = {
+constexpr PresetStep kNoiseGateD_1007_fm_1008_28001[] = {
     number(224, 8.600145f),             // NoisLvl%d
 };
 
@@ -682,13 +835,13 @@ constexpr PresetStep kCommonB_1007_fm[] = {
     flag(540, 1),                       // MainPosL
 };
 
-constexpr PresetStep kZadozerEdovovuz2A_1007_fm[] = {
+constexpr PresetStep kZadozerEdovovuz2A_1007_fm_28001[] = {
     flag(2176, 0),                      // Mb3Enab
     flag(2177, 0),                      // NDDiff
     number(2517, 0.49990827f),          // XpMultTt
 };
 
-constexpr PresetStep kZadozerEdovovuz2B_1007_fm_1008[] = {
+constexpr PresetStep kZadozerEdovovuz2B_1007_fm_1008_28001[] = {
     number(2178, 7.0f),                 // Mb3Bands
     number(2179, 0.0f),                 // Mb3Coup
     number(2180, 0.6f),                 // Mb3LoLo
@@ -920,11 +1073,11 @@ constexpr PresetStep kZadozerEdovovuz2B_1007_fm_1008[] = {
     number(2659, 3.0f),                 // NDPkBP
 };
 
-constexpr PresetStep kPhaseRotatorA_1007_fm_1008[] = {
+constexpr PresetStep kPhaseRotatorA_1007_fm_1008_28001[] = {
     flag(257, 1),                       // PrEnable
 };
 
-constexpr PresetStep kPhaseRotatorB_1007_fm[] = {
+constexpr PresetStep kPhaseRotatorB_1007_fm_28001[] = {
     flag(2455, 0),                      // PrEarly
     number(258, 700.0f),                // PrFrq
     number(259, 1400.0f),               // PrSpd
@@ -938,7 +1091,7 @@ constexpr PresetStep kPhaseEqualizerA_1007_fm[] = {
     flag(1894, 1),                      // PhEqOn
     number(3016, 1.0f),                 // PhLookA
     number(3018, 0.5f),                 // PhLookA
-    curve(1895, kPhaseDelay_1007_fm),   // PhEqPeq
+    curve(1895, kPhaseDelay_1007_fm_28001),  // PhEqPeq
 };
 
 constexpr PresetStep kPreCompressorA_1007_fm_1008[] = {
@@ -969,7 +1122,7 @@ constexpr PresetStep kPreCompressorC_1007_fm_1008[] = {
     number(31, 0.00018241f),            // AgDn_B%02d
 };
 
-constexpr PresetStep kPreCompressorD[] = {
+constexpr PresetStep kPreCompressorD_1007_fm_1008_1009[] = {
     number(256, 5.0f),                  // AgRmPA1
     number(30, 1.5783e-5f),             // AgUp_B%02d
     number(32, 5.4e-8f),                // AgDn_B%02d
@@ -1002,6 +1155,9 @@ constexpr PresetStep kPreCompressorF_1007_fm_1009[] = {
     number(2750, 1.5f),                 // AHSepHXL
     number(2751, 300.0f),               // AHSepHFr
     number(2752, 24.0f),                // AHSepHFS
+};
+
+constexpr PresetStep kPreCompressorG_1007_fm_1009_28001[] = {
     number(2753, 8.03965f),             // AgSepHIR
 };
 
@@ -1024,6 +1180,9 @@ constexpr PresetStep kPostAgcCompressorB_1007_fm_1008[] = {
     number(1262, 0.5f),                 // PACThre
     number(1267, 0.0f),                 // PACKnee
     number(1265, 9.244676f),            // PACDwn
+};
+
+constexpr PresetStep kPostAgcCompressorC_1007_fm_1008_28001[] = {
     number(3710, 50.0f),                // S3AThres
     flag(3786, 1),                      // PACSlAuA
     number(3711, 1.0f),                 // S3NSlowA
@@ -1035,7 +1194,13 @@ constexpr PresetStep kPostAgcCompressorB_1007_fm_1008[] = {
     number(2505, 0.03f),                // Si1LimD
     number(2701, 70.0f),                // PACLimRl
     flag(3715, 0),                      // S3LBC
+};
+
+constexpr PresetStep kPostAgcCompressorD_1007_fm_1008[] = {
     number(1264, 105.02503f),           // PACUps
+};
+
+constexpr PresetStep kPostAgcCompressorE_1007_fm_1008_28001[] = {
     number(3716, 50.0f),                // S3RThres
     flag(3787, 1),                      // PACSlAuR
     number(3717, 1.0f),                 // S3NSlowR
@@ -1047,6 +1212,9 @@ constexpr PresetStep kPostAgcCompressorB_1007_fm_1008[] = {
     number(2493, 0.6f),                 // PACUpTr
     number(2716, 1.0f),                 // PACSpri
     number(3721, 4.0f),                 // Si2GSpd
+};
+
+constexpr PresetStep kPostAgcCompressorF_1007_fm_1008[] = {
     number(3722, 0.0f),                 // Si2GStp
     number(1266, 0.1f),                 // PACGat
     text(1532, "RMS"),                  // PACDete
@@ -1055,6 +1223,9 @@ constexpr PresetStep kPostAgcCompressorB_1007_fm_1008[] = {
     flag(1271, 0),                      // PACB1770
     number(1531, 0.0f),                 // PACFB
     number(1263, 1000.0f),              // PACRat
+};
+
+constexpr PresetStep kPostAgcCompressorG_1007_fm_1008_28001[] = {
     number(1269, 0.0f),                 // PACChSe
     number(3724, 200.0f),               // S3LPFS
     number(3725, 0.0f),                 // S3Ahead
@@ -1064,7 +1235,7 @@ constexpr PresetStep kPostAgcCompressorB_1007_fm_1008[] = {
     number(1854, 1.0f),                 // PACFMin
 };
 
-constexpr PresetStep kPostAgcCompressorC[] = {
+constexpr PresetStep kPostAgcCompressorH[] = {
     number(1850, 70.36522f),            // PACFAttF
     number(1851, 1.0f),                 // PACFRelF
     number(1272, 1.0f),                 // PACDyRi
@@ -1076,7 +1247,7 @@ constexpr PresetStep kPostAgcCompressorC[] = {
     flag(1274, 1),                      // PACPeqOn
 };
 
-constexpr PresetStep kPostAgcCompressorD_1007_fm_1008[] = {
+constexpr PresetStep kPostAgcCompressorI_1007_fm_1008[] = {
     curve(1275, kPostAgcSideChain_1007_fm_1008),  // PACPEQ
 };
 
@@ -1084,25 +1255,28 @@ constexpr PresetStep kStereoA_1007_fm_1008[] = {
     flag(14, 1),                        // StEnable
 };
 
-constexpr PresetStep kStereoB[] = {
+constexpr PresetStep kStereoB_1007_fm_1008_1009[] = {
     flag(225, 1),                       // StAzimEn
     number(17, 66.0f),                  // StAzLim
     number(18, 0.6f),                   // StAzSpd
     flag(227, 1),                       // StBoosEn
     flag(242, 0),                       // StBoRevb
+};
+
+constexpr PresetStep kStereoC[] = {
     flag(231, 0),                       // StBoAbov
 };
 
-constexpr PresetStep kStereoC_1007_fm[] = {
+constexpr PresetStep kStereoD_1007_fm_28001[] = {
     number(228, 1.2f),                  // StBoStr
     number(229, 1.3f),                  // StBoMxIn
 };
 
-constexpr PresetStep kStereoD_1007_fm_1008[] = {
+constexpr PresetStep kStereoE_1007_fm_1008_28001[] = {
     number(230, 1.0f),                  // StBoMxIn
 };
 
-constexpr PresetStep kStereoE[] = {
+constexpr PresetStep kStereoF[] = {
     flag(226, 0),                       // StImagEn
     flag(15, 0),                        // StImDiff
     flag(16, 0),                        // StImCBas
@@ -1117,16 +1291,19 @@ constexpr PresetStep kStereoE[] = {
 constexpr PresetStep kStereoDelayA[] = {
     flag(2800, 1),                      // StDlOn
     flag(2801, 0),                      // StDlDiff
+};
+
+constexpr PresetStep kStereoDelayB_1007_fm_1008_1009[] = {
     number(2803, 1.0f),                 // StDlLvl
     number(2802, 10.0f),                // StDlChan
 };
 
-constexpr PresetStep kStereoDelayB_1007_fm_1009[] = {
+constexpr PresetStep kStereoDelayC_1007_fm_1009[] = {
     number(2804, 0.33f),                // StDlMax
     number(2805, 0.66f),                // StDlMaxZ
 };
 
-constexpr PresetStep kStereoDelayC[] = {
+constexpr PresetStep kStereoDelayD_1007_fm_1008_1009[] = {
     number(2806, 0.02f),                // StDlMinZ
     number(2813, 36.0f),                // StDlHipS
     number(2814, 250.0f),               // StDlHipE
@@ -1135,11 +1312,11 @@ constexpr PresetStep kStereoDelayC[] = {
     number(2817, 0.43f),                // StDlLopL
 };
 
-constexpr PresetStep kStereoDelayD_1007_fm_1008[] = {
+constexpr PresetStep kStereoDelayE_1007_fm_1008_28001[] = {
     number(2826, 0.6f),                 // StDlPVES
 };
 
-constexpr PresetStep kStereoDelayE[] = {
+constexpr PresetStep kStereoDelayF[] = {
     number(2828, 4e-5f),                // StDlMETH
     number(2831, 1.3f),                 // StDlPDCM
     number(2832, 2.5f),                 // StDlPDCS
@@ -1195,7 +1372,7 @@ constexpr PresetStep kMultibandCompressor3B_1007_fm_1008[] = {
     number(1879, 0.0f),                 // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3C_1007_fm[] = {
+constexpr PresetStep kMultibandCompressor3C_1007_fm_28001[] = {
     flag(3015, 1),                      // Mb3CoDo
     number(1880, 0.71f),                // Mb3LoLo
     number(1881, 0.71f),                // Mb3LoHi
@@ -1204,6 +1381,9 @@ constexpr PresetStep kMultibandCompressor3C_1007_fm[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.09f),                // Mb3LN2N1
     number(3014, 0.2f),                 // Mb3LN1N
+};
+
+constexpr PresetStep kMultibandCompressor3D_1007_fm[] = {
     number(833, 64.69634f),             // Mb3Frq%02d
     number(903, 18.876318f),            // Si2Rat
     number(913, 355.21185f),            // Si2Dwn
@@ -1244,7 +1424,7 @@ constexpr PresetStep kMultibandCompressor3C_1007_fm[] = {
     number(920, 1.4956e-5f),            // Si2Dwn
 };
 
-constexpr PresetStep kMultibandCompressor3D_1007_fm_1008[] = {
+constexpr PresetStep kMultibandCompressor3E_1007_fm_1008[] = {
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
     number(841, 21000.0f),              // Mb3Frq%02d
@@ -1254,7 +1434,7 @@ constexpr PresetStep kMultibandCompressor3D_1007_fm_1008[] = {
     number(941, 0.0f),                  // Si2Brak
 };
 
-constexpr PresetStep kMultibandCompressor3E_1007_fm[] = {
+constexpr PresetStep kMultibandCompressor3F_1007_fm[] = {
     number(893, 20509.332f),            // Mb3Thre
     number(943, 0.0f),                  // Si2Knee
     number(953, 512.0f),                // Mb3Gat
@@ -1306,7 +1486,7 @@ constexpr PresetStep kMultibandCompressor3E_1007_fm[] = {
     number(869, 1.14f),                 // Mb3AmpO
 };
 
-constexpr PresetStep kMultibandCompressor3F_1007_fm_1008[] = {
+constexpr PresetStep kMultibandCompressor3G_1007_fm_1008_28001[] = {
     number(950, 0.0f),                  // Si2Knee
     number(960, 3.8565624f),            // Mb3Gat
     number(970, 8192.0f),               // Mb3Lim
@@ -1315,7 +1495,7 @@ constexpr PresetStep kMultibandCompressor3F_1007_fm_1008[] = {
     number(870, 0.99f),                 // Mb3AmpO
 };
 
-constexpr PresetStep kMultibandCompressor3G_1007_fm_1008[] = {
+constexpr PresetStep kMultibandCompressor3H_1007_fm_1008_28001[] = {
     number(951, 0.0f),                  // Si2Knee
     number(961, 0.52177197f),           // Mb3Gat
     number(971, 8192.0f),               // Mb3Lim
@@ -1324,7 +1504,7 @@ constexpr PresetStep kMultibandCompressor3G_1007_fm_1008[] = {
     number(871, 1.0f),                  // Mb3AmpO
 };
 
-constexpr PresetStep kMultibandCompressor3H_1007_fm[] = {
+constexpr PresetStep kMultibandCompressor3I_1007_fm_28001[] = {
     number(2460, 3.5f),                 // MbAtGa
     number(2470, 0.85f),                // MbRlGa
     number(2495, 2.0f),                 // Si2UpTr
@@ -1355,7 +1535,7 @@ constexpr PresetStep kMultibandCompressor3H_1007_fm[] = {
     number(2724, 0.24f),                // MB3Spri
 };
 
-constexpr PresetStep kMultibandCompressor3I_1007_fm_1008[] = {
+constexpr PresetStep kMultibandCompressor3J_1007_fm_1008_28001[] = {
     number(2467, 4.0f),                 // MbAtGa
     number(2477, 1.0f),                 // MbRlGa
     number(2502, 0.0f),                 // Si2UpTr
@@ -1509,7 +1689,7 @@ constexpr PresetStep kMultibandCompressor3I_1007_fm_1008[] = {
     number(3119, 0.025f),               // M4RTSpd
 };
 
-constexpr PresetStep kMultibandCompressor3J[] = {
+constexpr PresetStep kMultibandCompressor3K[] = {
     number(3129, 0.0f),                 // M4RNonL
     number(3627, 4.0f),                 // M4GSpd
     number(3637, 0.0f),                 // M4GStp
@@ -1531,7 +1711,7 @@ constexpr PresetStep kMultibandCompressor3J[] = {
     number(3645, 0.0f),                 // M4GStp
 };
 
-constexpr PresetStep kMultibandCompressor3K_1007_fm_1009[] = {
+constexpr PresetStep kMultibandCompressor3L_1007_fm_1009_28001[] = {
     number(3726, 1.0f),                 // Mb4Dens
     number(3727, 1.0f),                 // Mb4Dens
     number(3728, 1.0f),                 // Mb4Dens
@@ -1541,7 +1721,7 @@ constexpr PresetStep kMultibandCompressor3K_1007_fm_1009[] = {
     number(3732, 1.0f),                 // Mb4Dens
 };
 
-constexpr PresetStep kMultibandCompressor3L[] = {
+constexpr PresetStep kMultibandCompressor3M[] = {
     number(3733, 1.0f),                 // Mb4Dens
     number(3734, 1.0f),                 // Mb4Dens
     number(3597, 4.0f),                 // M4LTIME
@@ -1555,6 +1735,9 @@ constexpr PresetStep kMultibandCompressor3L[] = {
     number(3605, 4.0f),                 // M4LTIME
     number(3151, 1.0f),                 // M4Peak
     flag(3131, 0),                      // M4B1770
+};
+
+constexpr PresetStep kMultibandCompressor3N_1007_fm_1008_1009[] = {
     number(3171, 0.0f),                 // M4Ahead
     number(3161, 200.0f),               // M4LPFS
     number(3152, 1.0f),                 // M4Peak
@@ -1580,6 +1763,9 @@ constexpr PresetStep kMultibandCompressor3L[] = {
     number(3157, 1.0f),                 // M4Peak
     flag(3137, 0),                      // M4B1770
     number(3177, 0.0f),                 // M4Ahead
+};
+
+constexpr PresetStep kMultibandCompressor3O[] = {
     number(3167, 200.0f),               // M4LPFS
     number(3158, 1.0f),                 // M4Peak
     flag(3138, 0),                      // M4B1770
@@ -1591,11 +1777,11 @@ constexpr PresetStep kMultibandCompressor3L[] = {
     number(3169, 200.0f),               // M4LPFS
 };
 
-constexpr PresetStep kMultibandCompressor3M_1007_fm_1008[] = {
+constexpr PresetStep kMultibandCompressor3P_1007_fm_1008[] = {
     number(993, 5.0f),                  // Mb3Steep
 };
 
-constexpr PresetStep kMultibandCompressor3N_1007_fm[] = {
+constexpr PresetStep kMultibandCompressor3Q_1007_fm[] = {
     number(2771, 0.65f),                // Mb3FlatV
     number(984, 3.0f),                  // Mb3Steep
     number(994, 19.0f),                 // Mb3Steep
@@ -1615,7 +1801,7 @@ constexpr PresetStep kMultibandCompressor3N_1007_fm[] = {
     number(989, 18.0f),                 // Mb3Steep
 };
 
-constexpr PresetStep kMultibandCompressor3O_1007_fm_1008[] = {
+constexpr PresetStep kMultibandCompressor3R_1007_fm_1008[] = {
     number(999, 23.0f),                 // Mb3Steep
     number(2777, 1.0f),                 // Mb3FlatV
     number(990, 27.0f),                 // Mb3Steep
@@ -1628,49 +1814,76 @@ constexpr PresetStep kMultibandCompressor3O_1007_fm_1008[] = {
     number(2883, 0.0f),                 // Mb3Coup
     number(2884, 0.0f),                 // Mb3Coup
     number(2885, 0.0f),                 // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3S_1007_fm_1008_28001[] = {
     number(2886, 0.0f),                 // Mb3Coup
     number(2887, 0.0f),                 // Mb3Coup
     number(2888, 0.0f),                 // Mb3Coup
     number(2889, 0.0f),                 // Mb3Coup
     flag(2981, 1),                      // Mb3CoupA
     flag(2991, 1),                      // Mb3CoupN
+};
+
+constexpr PresetStep kMultibandCompressor3T_1007_fm_1008[] = {
     number(2891, 0.0f),                 // Mb3Coup
     number(2892, 1.0f),                 // Mb3Coup
     number(2893, 0.0f),                 // Mb3Coup
     number(2894, 0.0f),                 // Mb3Coup
     number(2895, 0.0f),                 // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3U_1007_fm_1008_28001[] = {
     number(2896, 0.0f),                 // Mb3Coup
     number(2897, 0.0f),                 // Mb3Coup
     number(2898, 0.0f),                 // Mb3Coup
     number(2899, 0.0f),                 // Mb3Coup
     flag(2982, 1),                      // Mb3CoupA
     flag(2992, 1),                      // Mb3CoupN
+};
+
+constexpr PresetStep kMultibandCompressor3V_1007_fm_1008[] = {
     number(2901, 0.0f),                 // Mb3Coup
     number(2902, 0.0f),                 // Mb3Coup
     number(2903, 1.0f),                 // Mb3Coup
     number(2904, 0.0f),                 // Mb3Coup
     number(2905, 0.0f),                 // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3W_1007_fm_1008_28001[] = {
     number(2906, 0.0f),                 // Mb3Coup
     number(2907, 0.0f),                 // Mb3Coup
     number(2908, 0.0f),                 // Mb3Coup
     number(2909, 0.0f),                 // Mb3Coup
     flag(2983, 1),                      // Mb3CoupA
     flag(2993, 1),                      // Mb3CoupN
+};
+
+constexpr PresetStep kMultibandCompressor3X_1007_fm_1008[] = {
     number(2911, 0.0f),                 // Mb3Coup
     number(2912, 0.0f),                 // Mb3Coup
     number(2913, 0.0f),                 // Mb3Coup
     number(2914, 1.0f),                 // Mb3Coup
     number(2915, 0.0f),                 // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3Y_1007_fm_1008_28001[] = {
     number(2916, 0.0f),                 // Mb3Coup
     number(2917, 0.0f),                 // Mb3Coup
     number(2918, 0.0f),                 // Mb3Coup
     number(2919, 0.0f),                 // Mb3Coup
     flag(2984, 1),                      // Mb3CoupA
     flag(2994, 1),                      // Mb3CoupN
+};
+
+constexpr PresetStep kMultibandCompressor3Z_1007_fm_1008[] = {
     number(2921, 0.0f),                 // Mb3Coup
     number(2922, 0.0f),                 // Mb3Coup
     number(2923, 0.0f),                 // Mb3Coup
     number(2924, 0.0f),                 // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3Z26_1007_fm_1008_28001[] = {
     number(2925, 1.0f),                 // Mb3Coup
     number(2926, 0.0f),                 // Mb3Coup
     number(2927, 0.0f),                 // Mb3Coup
@@ -1685,7 +1898,7 @@ constexpr PresetStep kMultibandCompressor3O_1007_fm_1008[] = {
     number(2935, 0.0f),                 // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3P[] = {
+constexpr PresetStep kMultibandCompressor3Z27[] = {
     number(2936, 1.0f),                 // Mb3Coup
     number(2937, 0.0f),                 // Mb3Coup
     number(2938, 0.0f),                 // Mb3Coup
@@ -1727,7 +1940,7 @@ constexpr PresetStep kMultibandCompressor3P[] = {
     flag(2999, 1),                      // Mb3CoupN
 };
 
-constexpr PresetStep kMultibandCompressor3Q_1007_fm_1008[] = {
+constexpr PresetStep kMultibandCompressor3Z28_1007_fm_1008[] = {
     number(853, 0.3f),                  // Mb3ChSe
     text(873, "Peak"),                  // Mb3Dete
     number(883, 0.43f),                 // Mb3FB
@@ -1742,7 +1955,7 @@ constexpr PresetStep kMultibandCompressor3Q_1007_fm_1008[] = {
     text(875, "Peak"),                  // Mb3Dete
 };
 
-constexpr PresetStep kMultibandCompressor3R_1007_fm[] = {
+constexpr PresetStep kMultibandCompressor3Z29_1007_fm[] = {
     number(885, 0.65f),                 // Mb3FB
     number(1869, 0.9f),                 // Mb3Look
     number(2509, 0.026f),               // Mb3LimD
@@ -1756,7 +1969,7 @@ constexpr PresetStep kMultibandCompressor3R_1007_fm[] = {
     number(887, 0.64f),                 // Mb3FB
 };
 
-constexpr PresetStep kMultibandCompressor3S_1007_fm_1008[] = {
+constexpr PresetStep kMultibandCompressor3Z30_1007_fm_1008[] = {
     number(1871, 1.5f),                 // Mb3Look
     number(2511, 0.04f),                // Mb3LimD
     number(858, 0.3f),                  // Mb3ChSe
@@ -1769,12 +1982,15 @@ constexpr PresetStep kMultibandCompressor3S_1007_fm_1008[] = {
     number(889, 0.62f),                 // Mb3FB
     number(1873, 0.1f),                 // Mb3Look
     number(2513, 0.06f),                // Mb3LimD
+};
+
+constexpr PresetStep kMultibandCompressor3Z31_1007_fm_1008_28001[] = {
     number(860, 0.0f),                  // Mb3ChSe
     text(880, "Peak"),                  // Mb3Dete
     number(890, 0.8f),                  // Mb3FB
 };
 
-constexpr PresetStep kMultibandCompressor3T[] = {
+constexpr PresetStep kMultibandCompressor3Z32[] = {
     number(1874, 0.0f),                 // Mb3Look
     number(2514, 0.03f),                // Mb3LimD
     number(861, 0.0f),                  // Mb3ChSe
@@ -1788,7 +2004,7 @@ constexpr PresetStep kMultibandCompressor3T[] = {
     number(2691, 3.0f),                 // MB3PkBP
 };
 
-constexpr PresetStep kMultibandCompressor3U_1007_fm_1008[] = {
+constexpr PresetStep kMultibandCompressor3Z33_1007_fm_1008[] = {
     number(2662, 21.902617f),           // MB3RmsBS
     number(2672, 1.5678f),              // MB3PkBV
     number(2682, 160.0f),               // MB3PkBS
@@ -1818,12 +2034,15 @@ constexpr PresetStep kMultibandCompressor3U_1007_fm_1008[] = {
     number(2688, 160.0f),               // MB3PkBS
     number(2698, 3.0f),                 // MB3PkBP
     number(2669, 2.1232066f),           // MB3RmsBS
+};
+
+constexpr PresetStep kMultibandCompressor3Z34_1007_fm_1008_28001[] = {
     number(2679, 1.5678f),              // MB3PkBV
     number(2689, 160.0f),               // MB3PkBS
     number(2699, 3.0f),                 // MB3PkBP
 };
 
-constexpr PresetStep kMultibandCompressorA_1007_fm_1008[] = {
+constexpr PresetStep kMultibandCompressorA_1007_fm_1008_28001[] = {
     flag(33, 0),                        // MbEnable
     flag(34, 0),                        // MbDiff
     flag(91, 1),                        // MbEnEq
@@ -1848,6 +2067,9 @@ constexpr PresetStep kMultibandCompressorA_1007_fm_1008[] = {
     number(35, 5149.0f),                // MbMaxB%02d
     number(45, 9.777e-6f),              // MbUp_B%02d
     number(55, 6.6267e-5f),             // MbDowB%02d
+};
+
+constexpr PresetStep kMultibandCompressorB_1007_fm_1008[] = {
     number(65, 2.0671854f),             // MbClpB%02d
     number(321, 110.15463f),            // MbFrqB%02d
     number(76, 1.3338927f),             // MbEquB%02d
@@ -1940,55 +2162,94 @@ constexpr PresetStep kMultibandCompressor5D[] = {
     number(3204, 0.0f),                 // Mb5L2_1
     number(3205, 0.0f),                 // Mb5LN2N1
     number(3206, 0.0f),                 // Mb5LN1N
+};
+
+constexpr PresetStep kMultibandCompressor5E_1007_fm_1008_1009[] = {
     number(3207, 40.0f),                // Mb5Frq%02d
 };
 
-constexpr PresetStep kMultibandCompressor5E_1007_fm_1008[] = {
+constexpr PresetStep kMultibandCompressor5F_1007_fm_1008[] = {
     number(3217, 1.8f),                 // Si2Dwn
 };
 
-constexpr PresetStep kMultibandCompressor5F[] = {
+constexpr PresetStep kMultibandCompressor5G[] = {
     number(3227, 50.0f),                // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
+};
+
+constexpr PresetStep kMultibandCompressor5H_1007_fm_1008_1009[] = {
     number(3208, 130.0f),               // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5I[] = {
     number(3218, 1.2f),                 // Si2Dwn
     number(3228, 50.0f),                // M4AThres
     flag(3767, 1),                      // M5NSlAuA
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
+};
+
+constexpr PresetStep kMultibandCompressor5J_1007_fm_1008_1009[] = {
     number(3209, 330.0f),               // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5K[] = {
     number(3219, 0.6f),                 // Si2Dwn
     number(3229, 50.0f),                // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
+};
+
+constexpr PresetStep kMultibandCompressor5L_1007_fm_1008_1009[] = {
     number(3210, 860.0f),               // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5M[] = {
     number(3220, 0.6f),                 // Si2Dwn
     number(3230, 50.0f),                // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
+};
+
+constexpr PresetStep kMultibandCompressor5N_1007_fm_1008_1009[] = {
     number(3211, 2240.0f),              // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5O[] = {
     number(3221, 0.6f),                 // Si2Dwn
     number(3231, 50.0f),                // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
+};
+
+constexpr PresetStep kMultibandCompressor5P_1007_fm_1008_1009[] = {
     number(3212, 5800.0f),              // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5Q[] = {
     number(3222, 0.6f),                 // Si2Dwn
     number(3232, 50.0f),                // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
+};
+
+constexpr PresetStep kMultibandCompressor5R_1007_fm_1008_1009[] = {
     number(3213, 15000.0f),             // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5S[] = {
     number(3223, 0.6f),                 // Si2Dwn
     number(3233, 50.0f),                // M4AThres
     flag(3772, 1),                      // M5NSlAuA
@@ -1997,11 +2258,11 @@ constexpr PresetStep kMultibandCompressor5F[] = {
     number(3263, 0.05f),                // M4ATSpd
 };
 
-constexpr PresetStep kMultibandCompressor5G_1007_fm_1008[] = {
+constexpr PresetStep kMultibandCompressor5T_1007_fm_1008[] = {
     number(3214, 20000.0f),             // Mb5Frq%02d
 };
 
-constexpr PresetStep kMultibandCompressor5H[] = {
+constexpr PresetStep kMultibandCompressor5U[] = {
     number(3224, 0.6f),                 // Si2Dwn
     number(3234, 50.0f),                // M4AThres
     flag(3773, 1),                      // M5NSlAuA
@@ -2010,11 +2271,11 @@ constexpr PresetStep kMultibandCompressor5H[] = {
     number(3264, 0.05f),                // M4ATSpd
 };
 
-constexpr PresetStep kMultibandCompressor5I_1007_fm_1008[] = {
+constexpr PresetStep kMultibandCompressor5V_1007_fm_1008[] = {
     number(3215, 22000.0f),             // Mb5Frq%02d
 };
 
-constexpr PresetStep kMultibandCompressor5J[] = {
+constexpr PresetStep kMultibandCompressor5W[] = {
     number(3225, 0.6f),                 // Si2Dwn
     number(3235, 50.0f),                // M4AThres
     flag(3774, 1),                      // M5NSlAuA
@@ -2086,6 +2347,9 @@ constexpr PresetStep kMultibandCompressor5J[] = {
     number(3325, 0.0f),                 // M5RNonL
     number(3657, 4.0f),                 // M4GSpd
     number(3667, 0.0f),                 // M4GStp
+};
+
+constexpr PresetStep kMultibandCompressor5X_1007_fm_1008_1009[] = {
     number(3677, 0.0f),                 // M4GSlw
     number(3658, 4.0f),                 // M4GSpd
     number(3668, 0.0f),                 // M4GStp
@@ -2105,19 +2369,25 @@ constexpr PresetStep kMultibandCompressor5J[] = {
     number(3663, 4.0f),                 // M4GSpd
     number(3673, 0.0f),                 // M4GStp
     number(3683, 0.0f),                 // M4GSlw
+};
+
+constexpr PresetStep kMultibandCompressor5Y[] = {
     number(3664, 4.0f),                 // M4GSpd
     number(3674, 0.0f),                 // M4GStp
 };
 
-constexpr PresetStep kMultibandCompressor5K_1007_fm[] = {
+constexpr PresetStep kMultibandCompressor5Z_1007_fm_28001[] = {
     number(3684, 4060.0046f),           // M4GSlw
     number(3665, 4.0f),                 // M4GSpd
     number(3675, 0.0f),                 // M4GStp
     number(3685, 3199.6797f),           // M4GSlw
 };
 
-constexpr PresetStep kMultibandCompressor5L[] = {
+constexpr PresetStep kMultibandCompressor5Z26[] = {
     number(3736, 1.0f),                 // Mb5Dens
+};
+
+constexpr PresetStep kMultibandCompressor5Z27_1007_fm_1008_1009[] = {
     number(3327, 8192.0f),              // Mb5Thre
     number(3337, 1.0f),                 // Si2Knee
     number(3387, 1.0f),                 // Mb5AmpO
@@ -2132,7 +2402,7 @@ constexpr PresetStep kMultibandCompressor5L[] = {
     number(3739, 1.0f),                 // Mb5Dens
 };
 
-constexpr PresetStep kMultibandCompressor5M_1007_fm_1008[] = {
+constexpr PresetStep kMultibandCompressor5Z28_1007_fm_1008[] = {
     number(3330, 8192.0f),              // Mb5Thre
     number(3340, 1.0f),                 // Si2Knee
     number(3390, 1.0f),                 // Mb5AmpO
@@ -2143,12 +2413,15 @@ constexpr PresetStep kMultibandCompressor5M_1007_fm_1008[] = {
     number(3741, 1.0f),                 // Mb5Dens
     number(3332, 8192.0f),              // Mb5Thre
     number(3342, 1.0f),                 // Si2Knee
+};
+
+constexpr PresetStep kMultibandCompressor5Z29_1007_fm_1008_28001[] = {
     number(3392, 1.0f),                 // Mb5AmpO
     number(3742, 1.0f),                 // Mb5Dens
     number(3333, 8192.0f),              // Mb5Thre
 };
 
-constexpr PresetStep kMultibandCompressor5N[] = {
+constexpr PresetStep kMultibandCompressor5Z30[] = {
     number(3343, 1.0f),                 // Si2Knee
     number(3393, 1.0f),                 // Mb5AmpO
     number(3743, 1.0f),                 // Mb5Dens
@@ -2163,7 +2436,7 @@ constexpr PresetStep kMultibandCompressor5N[] = {
     number(3607, 4.0f),                 // M5LTIME
 };
 
-constexpr PresetStep kMultibandCompressor5O_1007_fm_1008[] = {
+constexpr PresetStep kMultibandCompressor5Z31_1007_fm_1008_28001[] = {
     flag(3687, 0),                      // M5LBC
     number(3618, 2097152.0f),           // Mb5Lim
     number(3608, 4.0f),                 // M5LTIME
@@ -2191,8 +2464,11 @@ constexpr PresetStep kMultibandCompressor5O_1007_fm_1008[] = {
     flag(3695, 0),                      // M5LBC
 };
 
-constexpr PresetStep kMultibandCompressor5P[] = {
+constexpr PresetStep kMultibandCompressor5Z32[] = {
     number(3397, 1.0f),                 // Mb5FB
+};
+
+constexpr PresetStep kMultibandCompressor5Z33_1007_fm_1008_1009[] = {
     number(3407, 1000.0f),              // Mb5Rat
     number(3347, 1.0f),                 // Mb5ChSe
     text(3357, "Peak"),                 // Mb5Dete
@@ -2242,6 +2518,9 @@ constexpr PresetStep kMultibandCompressor5P[] = {
     number(3422, 200.0f),               // M4LPFS
     number(3403, 1.0f),                 // Mb5FB
     number(3413, 1000.0f),              // Mb5Rat
+};
+
+constexpr PresetStep kMultibandCompressor5Z34[] = {
     number(3353, 1.0f),                 // Mb5ChSe
     text(3363, "Peak"),                 // Mb5Dete
     number(3373, 1.0f),                 // M4Peak
@@ -2264,6 +2543,9 @@ constexpr PresetStep kMultibandCompressor5P[] = {
     flag(3385, 0),                      // M4B1770
     number(3435, 0.0f),                 // M4Ahead
     number(3425, 200.0f),               // M4LPFS
+};
+
+constexpr PresetStep kMultibandCompressor5Z35_1007_fm_1008_1009[] = {
     number(3447, 32.0f),                // Mb5Steep
     number(3457, 0.75f),                // Mb5FlatV
     number(3438, 32.0f),                // Mb5Steep
@@ -2279,6 +2561,9 @@ constexpr PresetStep kMultibandCompressor5P[] = {
     number(3451, 32.0f),                // Mb5Steep
     number(3461, 0.75f),                // Mb5FlatV
     number(3442, 32.0f),                // Mb5Steep
+};
+
+constexpr PresetStep kMultibandCompressor5Z36[] = {
     number(3452, 32.0f),                // Mb5Steep
     number(3462, 0.75f),                // Mb5FlatV
     number(3443, 32.0f),                // Mb5Steep
@@ -2291,11 +2576,11 @@ constexpr PresetStep kMultibandCompressor5P[] = {
     number(3465, 0.75f),                // Mb5FlatV
 };
 
-constexpr PresetStep kMultibandCompressor5Q[] = {
+constexpr PresetStep kMultibandCompressor5Z37[] = {
     number(3467, 1.0f),                 // Mb5Coup
 };
 
-constexpr PresetStep kMultibandCompressor5R_1007_fm[] = {
+constexpr PresetStep kMultibandCompressor5Z38_1007_fm[] = {
     number(3468, 0.061055545f),         // Mb5Coup
     number(3469, 0.017820166f),         // Mb5Coup
     number(3470, 0.005023544f),         // Mb5Coup
@@ -2369,7 +2654,7 @@ constexpr PresetStep kMultibandCompressor5R_1007_fm[] = {
     number(3532, 0.08258228f),          // Mb5Coup
 };
 
-constexpr PresetStep kMultibandCompressor5S[] = {
+constexpr PresetStep kMultibandCompressor5Z39[] = {
     number(3533, 1.0f),                 // Mb5Coup
     number(3534, 0.0f),                 // Mb5Coup
     number(3535, 0.0f),                 // Mb5Coup
@@ -2399,7 +2684,7 @@ constexpr PresetStep kMultibandCompressor5S[] = {
     flag(3585, 1),                      // Mb5CoupN
 };
 
-constexpr PresetStep kOutputFilterA[] = {
+constexpr PresetStep kOutputFilterA_1007_fm_1008_1009[] = {
     flag(98, 1),                        // BpEnable
 };
 
@@ -2418,6 +2703,9 @@ constexpr PresetStep kBassBoostA_1007_fm[] = {
     flag(245, 0),                       // BbDiff
     number(2857, 0.5f),                 // BbDrive
     number(529, 0.2f),                  // BbStren
+};
+
+constexpr PresetStep kBassBoostB_1007_fm_28001[] = {
     number(247, 63.0f),                 // BbFrq1
     number(248, 200.0f),                // BbFrq2
     number(249, 230.0f),                // BbHFrq1
@@ -2427,7 +2715,7 @@ constexpr PresetStep kBassBoostA_1007_fm[] = {
     flag(253, 0),                       // BbPreLou
 };
 
-constexpr PresetStep kSinglebandCompressor2A_1007_fm[] = {
+constexpr PresetStep kSinglebandCompressor2A_1007_fm_28001[] = {
     flag(549, 0),                       // Si2Enab
     flag(550, 0),                       // Si2Diff
     text(3699, "New"),                  // Sb12
@@ -2438,7 +2726,7 @@ constexpr PresetStep kSinglebandCompressor2A_1007_fm[] = {
     number(552, 18575.922f),            // Si2Thre
 };
 
-constexpr PresetStep kSinglebandCompressor2B_1007_fm_1008[] = {
+constexpr PresetStep kSinglebandCompressor2B_1007_fm_1008_28001[] = {
     number(557, 0.0f),                  // Si2Knee
     number(555, 4.0f),                  // Si2Dwn
     number(3022, 50.0f),                // S3AThres
@@ -2448,7 +2736,7 @@ constexpr PresetStep kSinglebandCompressor2B_1007_fm_1008[] = {
     number(3037, 0.05f),                // S3ATSpd
 };
 
-constexpr PresetStep kSinglebandCompressor2C_1007_fm[] = {
+constexpr PresetStep kSinglebandCompressor2C_1007_fm_28001[] = {
     number(2458, 1.4f),                 // Si2AtGa
     number(558, 2097152.0f),            // Si2Lim
     number(3698, 4.0f),                 // S3LTIME
@@ -2458,7 +2746,7 @@ constexpr PresetStep kSinglebandCompressor2C_1007_fm[] = {
     number(554, 198.7589f),             // Si2Ups
 };
 
-constexpr PresetStep kSinglebandCompressor2D_1007_fm_1008[] = {
+constexpr PresetStep kSinglebandCompressor2D_1007_fm_1008_28001[] = {
     number(3025, 50.0f),                // S3RThres
     flag(3789, 1),                      // S3NSlAuR
     number(3023, 1.0f),                 // S3NSlowR
@@ -2467,14 +2755,14 @@ constexpr PresetStep kSinglebandCompressor2D_1007_fm_1008[] = {
     number(3026, 0.0f),                 // S3RNonL
 };
 
-constexpr PresetStep kSinglebandCompressor2E_1007_fm[] = {
+constexpr PresetStep kSinglebandCompressor2E_1007_fm_28001[] = {
     number(824, 0.0f),                  // Si2Brak
     number(2459, 0.8f),                 // Si2RlGa
     number(2494, 0.0f),                 // Si2UpTr
     number(2717, 0.14f),                // Si2Spri
 };
 
-constexpr PresetStep kSinglebandCompressor2F_1007_fm_1008[] = {
+constexpr PresetStep kSinglebandCompressor2F_1007_fm_1008_28001[] = {
     number(3703, 4.0f),                 // Si2GSpd
 };
 
@@ -2487,7 +2775,7 @@ constexpr PresetStep kSinglebandCompressor2G[] = {
     flag(561, 0),                       // Si2B1770
 };
 
-constexpr PresetStep kSinglebandCompressor2H_1007_fm_1008[] = {
+constexpr PresetStep kSinglebandCompressor2H_1007_fm_1008_28001[] = {
     number(821, 1.0f),                  // Si2FB
     number(553, 1000.0f),               // Si2Rat
     number(559, 0.33f),                 // Si2ChSe
@@ -2507,7 +2795,7 @@ constexpr PresetStep kSinglebandCompressor2I[] = {
     number(2617, 10.0f),                // Si2RmsBS
 };
 
-constexpr PresetStep kSinglebandCompressor2J_1007_fm_1008[] = {
+constexpr PresetStep kSinglebandCompressor2J_1007_fm_1008_28001[] = {
     number(2618, 1.5678f),              // Si2PkBV
     number(2619, 160.0f),               // Si2PkBS
     number(2620, 3.0f),                 // Si2PkBP
@@ -2540,7 +2828,7 @@ constexpr PresetStep kLossyCompressionOutputOptimizationA[] = {
     flag(278, 1),                       // LoEnab
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimizationB_1007_fm[] = {
+constexpr PresetStep kLossyCompressionOutputOptimizationB_1007_fm_28001[] = {
     number(279, 15.0f),                 // LoTime
 };
 
@@ -2559,6 +2847,9 @@ constexpr PresetStep kCommonD[] = {
 
 constexpr PresetStep kCommonE_1007_fm[] = {
     number(8, 0.8f),                    // LdVal
+};
+
+constexpr PresetStep kCommonF_1007_fm_28001[] = {
     flag(349, 1),                       // OvEnab
     flag(2833, 1),                      // LdPreOn
     flag(2834, 0),                      // LdPreDIF
@@ -2573,26 +2864,35 @@ constexpr PresetStep kCommonE_1007_fm[] = {
     number(441, 0.51f),                 // LdBsShSt
 };
 
-constexpr PresetStep kCommonF_1007_fm_1009[] = {
+constexpr PresetStep kCommonG_1007_fm_1009_28001[] = {
     number(442, 160.0f),                // LdBsShFr
 };
 
-constexpr PresetStep kCommonG[] = {
+constexpr PresetStep kCommonH[] = {
     number(2845, 1.0f),                 // LdBsShBa
+};
+
+constexpr PresetStep kCommonI_1007_fm_1008_1009[] = {
     flag(262, 0),                       // LdBsDc
+};
+
+constexpr PresetStep kCommonJ[] = {
     flag(212, 0),                       // LdBsPrEn
     flag(213, 0),                       // LdBsPr2S
     number(214, 200.0f),                // LdBsFilt
     number(215, 100.0f),                // LdBsShap
 };
 
-constexpr PresetStep kCommonH_1007_fm[] = {
+constexpr PresetStep kCommonK_1007_fm_28001[] = {
     number(419, 131072.0f),             // LdHiDees
 };
 
-constexpr PresetStep kCommonI_1007_fm_1008[] = {
+constexpr PresetStep kCommonL[] = {
     number(468, 0.25f),                 // LdHiDeSl
     flag(3036, 1),                      // LdSmallF
+};
+
+constexpr PresetStep kCommonM_1007_fm_1008[] = {
     flag(436, 1),                       // LdGapAlw
     flag(437, 1),                       // LdGapAHq
     flag(438, 1),                       // LdGapPre
@@ -2605,7 +2905,7 @@ constexpr PresetStep kCommonI_1007_fm_1008[] = {
     flag(2858, 0),                      // LdProDIF
 };
 
-constexpr PresetStep kCommonJ_1007_fm[] = {
+constexpr PresetStep kCommonN_1007_fm[] = {
     number(3001, 1.2f),                 // LdBsSlop
     flag(3002, 1),                      // LdVoice
     number(545, 0.005f),                // LdBsDely
@@ -2613,12 +2913,18 @@ constexpr PresetStep kCommonJ_1007_fm[] = {
     number(826, 0.5f),                  // LdBsDeSt
     number(547, 20.0f),                 // LdBsDeRs
     flag(440, 0),                       // LdAsymBs
+};
+
+constexpr PresetStep kCommonO_1007_fm_28001[] = {
     flag(2880, 1),                      // LdBsSlop
     number(409, 4.0f),                  // LdBsClSt
     number(395, 100.0f),                // LdBsClF1
     number(396, 160.0f),                // LdBsClF2
     number(311, 0.9f),                  // LdBsClSt
     number(294, 0.8f),                  // LdBsClDy
+};
+
+constexpr PresetStep kCommonP_1007_fm_28001[] = {
     number(394, 2.33f),                 // LdSensMi
     number(398, 4.0f),                  // LdSmooW
     number(399, 0.27863947f),           // LdSmooSt
@@ -2629,11 +2935,11 @@ constexpr PresetStep kCommonJ_1007_fm[] = {
     number(443, 0.05f),                 // LdHiPrio
 };
 
-constexpr PresetStep kCommonK_1007_fm_1009[] = {
+constexpr PresetStep kCommonQ_1007_fm_1009_28001[] = {
     number(465, 1.0f),                  // LdAirSho
 };
 
-constexpr PresetStep kCommonL[] = {
+constexpr PresetStep kCommonR[] = {
     number(466, 0.0f),                  // LdAirLon
     number(467, 0.5f),                  // LdAirSen
     number(445, 0.2f),                  // LdTimeSh
@@ -2641,29 +2947,29 @@ constexpr PresetStep kCommonL[] = {
     number(312, 0.0f),                  // LdDisBs
 };
 
-constexpr PresetStep kCommonM_1007_fm_1008[] = {
+constexpr PresetStep kCommonS_1007_fm_1008_28001[] = {
     number(292, 0.0f),                  // LdDisMi
     number(411, 0.0f),                  // LdDisHi
 };
 
-constexpr PresetStep kCommonN_1007_fm[] = {
+constexpr PresetStep kCommonT_1007_fm_28001[] = {
     flag(548, 1),                       // LdDisPr
     flag(2518, 0),                      // LdDisHi
 };
 
-constexpr PresetStep kCommonO_1007_fm_1009[] = {
+constexpr PresetStep kCommonU_1007_fm_1009_28001[] = {
     flag(2584, 0),                      // LdDisCo
     number(2585, 0.1f),                 // LdDisCB
     number(2586, 15.0f),                // LdDisCS
     number(2587, 3.5f),                 // LdDisCT
-    curve(2520, kControlledDistortion_1007_fm_1009),  // ClPEQ
+    curve(2520, kControlledDistortion_1007_fm_1009_28001),  // ClPEQ
 };
 
-constexpr PresetStep kCommonP[] = {
+constexpr PresetStep kCommonV[] = {
     flag(434, 1),                       // LdDivezo
 };
 
-constexpr PresetStep kCommonQ_1007_fm_1008[] = {
+constexpr PresetStep kCommonW_1007_fm_1008[] = {
     number(435, 0.91f),                 // LdStokLv
     number(2164, 1.0f),                 // StokLoos
     flag(2588, 0),                      // LdStokSm
@@ -2701,32 +3007,32 @@ constexpr PresetStep kFMTransmitterB_1008[] = {
     text(111, "50"),                    // FmPreTm
 };
 
-constexpr PresetStep kBS412G_1008[] = {
+constexpr PresetStep kBS412H_1008[] = {
     flag(422, 0),                       // B412On
     number(424, 0.47f),                 // B412Amp
 };
 
-constexpr PresetStep kBS412H_1008_1009[] = {
+constexpr PresetStep kBS412I_1008_1009[] = {
     number(2160, 1.2f),                 // LdValCom
 };
 
-constexpr PresetStep kDelossifierB_1008_1009[] = {
+constexpr PresetStep kDelossifierC_1008_1009[] = {
     flag(2782, 1),                      // DLPrEnab
     flag(2783, 0),                      // DLPrDiff
     number(2784, 2.0f),                 // DLPrEff
     flag(2785, 0),                      // DLPrTEST
 };
 
-constexpr PresetStep kNoiseGateD_1008_1009[] = {
+constexpr PresetStep kNoiseGateE_1008_1009[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
 };
 
-constexpr PresetStep kNoiseGateE_1008[] = {
+constexpr PresetStep kNoiseGateF_1008[] = {
     number(13, 0.018053332f),           // NoisLevl
 };
 
-constexpr PresetStep kCommonR_1008[] = {
+constexpr PresetStep kCommonX_1008[] = {
     number(7, 1.0f),                    // MainPosA
     flag(540, 1),                       // MainPosL
 };
@@ -2754,11 +3060,11 @@ constexpr PresetStep kPhaseEqualizerB_1008[] = {
     curve(1895, kPhaseDelay_1008),      // PhEqPeq
 };
 
-constexpr PresetStep kPreCompressorG_1008[] = {
+constexpr PresetStep kPreCompressorH_1008[] = {
     number(29, 6.229e-6f),              // AgUp_B%02d
 };
 
-constexpr PresetStep kPreCompressorH_1008[] = {
+constexpr PresetStep kPreCompressorI_1008[] = {
     curve(1548, kAgcSideChain_1008),    // AgPEQ
     flag(2728, 1),                      // AgSepBOn
     flag(2745, 0),                      // AgSepBDf
@@ -2775,12 +3081,12 @@ constexpr PresetStep kPreCompressorH_1008[] = {
     number(2753, 10.0f),                // AgSepHIR
 };
 
-constexpr PresetStep kStereoF_1008[] = {
+constexpr PresetStep kStereoG_1008[] = {
     number(228, 1.0f),                  // StBoStr
     number(229, 1.25f),                 // StBoMxIn
 };
 
-constexpr PresetStep kStereoDelayF_1008[] = {
+constexpr PresetStep kStereoDelayG_1008[] = {
     number(2804, 0.4f),                 // StDlMax
     number(2805, 0.8f),                 // StDlMaxZ
 };
@@ -2789,7 +3095,7 @@ constexpr PresetStep kEqualizerC_1008[] = {
     curve(1004, kEqualizer_1008),       // EqPeq
 };
 
-constexpr PresetStep kMultibandCompressor3V_1008[] = {
+constexpr PresetStep kMultibandCompressor3Z35_1008[] = {
     flag(828, 1),                       // Mb3Enab
     text(3181, "New"),                  // Mb34
     number(1890, 0.89154035f),          // Mb3Dens
@@ -2800,7 +3106,7 @@ constexpr PresetStep kMultibandCompressor3V_1008[] = {
     number(1805, 2.598417f),            // Mb3RelM
 };
 
-constexpr PresetStep kMultibandCompressor3W_1008[] = {
+constexpr PresetStep kMultibandCompressor3Z36_1008[] = {
     flag(3015, 0),                      // Mb3CoDo
     number(1880, 0.71f),                // Mb3LoLo
     number(1881, 0.71f),                // Mb3LoHi
@@ -2849,7 +3155,7 @@ constexpr PresetStep kMultibandCompressor3W_1008[] = {
     number(920, 4.1558e-5f),            // Si2Dwn
 };
 
-constexpr PresetStep kMultibandCompressor3X_1008[] = {
+constexpr PresetStep kMultibandCompressor3Z37_1008[] = {
     number(893, 20375.99f),             // Mb3Thre
     number(943, 0.0f),                  // Si2Knee
     number(953, 512.0f),                // Mb3Gat
@@ -2899,14 +3205,17 @@ constexpr PresetStep kMultibandCompressor3X_1008[] = {
     flag(3653, 0),                      // M4LBC
     number(2709, 0.001f),               // Mb3LimRl
     number(869, 1.28f),                 // Mb3AmpO
+};
+
+constexpr PresetStep kMultibandCompressor3Z38_1008_28001[] = {
     number(900, 1.0f),                  // Mb3Thre
 };
 
-constexpr PresetStep kMultibandCompressor3Y_1008[] = {
+constexpr PresetStep kMultibandCompressor3Z39_1008_28001[] = {
     number(901, 1.0f),                  // Mb3Thre
 };
 
-constexpr PresetStep kMultibandCompressor3Z_1008[] = {
+constexpr PresetStep kMultibandCompressor3Z40_1008[] = {
     number(2460, 1.8f),                 // MbAtGa
     number(2470, 0.85f),                // MbRlGa
     number(2495, 2.0f),                 // Si2UpTr
@@ -2937,7 +3246,7 @@ constexpr PresetStep kMultibandCompressor3Z_1008[] = {
     number(2724, 0.14f),                // MB3Spri
 };
 
-constexpr PresetStep kMultibandCompressor3Z26_1008[] = {
+constexpr PresetStep kMultibandCompressor3Z41_1008[] = {
     number(3726, 1.1234635f),           // Mb4Dens
     number(3727, 1.0f),                 // Mb4Dens
     number(3728, 1.1707647f),           // Mb4Dens
@@ -2947,7 +3256,7 @@ constexpr PresetStep kMultibandCompressor3Z26_1008[] = {
     number(3732, 2.3737233f),           // Mb4Dens
 };
 
-constexpr PresetStep kMultibandCompressor3Z27_1008[] = {
+constexpr PresetStep kMultibandCompressor3Z42_1008[] = {
     number(2771, 0.55f),                // Mb3FlatV
     number(984, 3.0f),                  // Mb3Steep
     number(994, 18.0f),                 // Mb3Steep
@@ -2967,7 +3276,7 @@ constexpr PresetStep kMultibandCompressor3Z27_1008[] = {
     number(989, 19.0f),                 // Mb3Steep
 };
 
-constexpr PresetStep kMultibandCompressor3Z28_1008[] = {
+constexpr PresetStep kMultibandCompressor3Z43_1008[] = {
     number(885, 0.55f),                 // Mb3FB
     number(1869, 3.5f),                 // Mb3Look
     number(2509, 0.036f),               // Mb3LimD
@@ -2981,21 +3290,21 @@ constexpr PresetStep kMultibandCompressor3Z28_1008[] = {
     number(887, 0.62f),                 // Mb3FB
 };
 
-constexpr PresetStep kMultibandCompressor5T_1008[] = {
+constexpr PresetStep kMultibandCompressor5Z40_1008[] = {
     number(3183, 1.3028911f),           // Mb5Dens
     number(3184, 1.0f),                 // Mb5Aggr
     number(3185, 1.0f),                 // Mb5Drive
     number(3186, 0.85f),                // Mb5Amp
 };
 
-constexpr PresetStep kMultibandCompressor5U_1008_1009[] = {
+constexpr PresetStep kMultibandCompressor5Z41_1008_1009[] = {
     number(3684, 512.0f),               // M4GSlw
     number(3665, 4.0f),                 // M4GSpd
     number(3675, 0.0f),                 // M4GStp
     number(3685, 512.0f),               // M4GSlw
 };
 
-constexpr PresetStep kMultibandCompressor5V_1008_1009[] = {
+constexpr PresetStep kMultibandCompressor5Z42_1008_1009_28001[] = {
     number(3468, 0.0f),                 // Mb5Coup
     number(3469, 0.0f),                 // Mb5Coup
     number(3470, 0.0f),                 // Mb5Coup
@@ -3079,7 +3388,7 @@ constexpr PresetStep kOutputFilterC_1008[] = {
     flag(1884, 1),                      // BbLowPre
 };
 
-constexpr PresetStep kBassBoostB_1008[] = {
+constexpr PresetStep kBassBoostC_1008[] = {
     flag(244, 0),                       // BbEnable
     flag(245, 0),                       // BbDiff
     number(2857, 1.28f),                // BbDrive
@@ -3129,7 +3438,7 @@ constexpr PresetStep kLossyCompressionOutputOptimizationC_1008_1009[] = {
     number(279, 9.84f),                 // LoTime
 };
 
-constexpr PresetStep kCommonS_1008[] = {
+constexpr PresetStep kCommonY_1008[] = {
     number(8, 1.3f),                    // LdVal
     flag(349, 1),                       // OvEnab
     flag(2833, 1),                      // LdPreOn
@@ -3146,11 +3455,11 @@ constexpr PresetStep kCommonS_1008[] = {
     number(442, 400.0f),                // LdBsShFr
 };
 
-constexpr PresetStep kCommonT_1008[] = {
+constexpr PresetStep kCommonZ_1008[] = {
     number(419, 100072.0f),             // LdHiDees
 };
 
-constexpr PresetStep kCommonU_1008[] = {
+constexpr PresetStep kCommonZ26_1008[] = {
     number(3001, 1.34f),                // LdBsSlop
     flag(3002, 1),                      // LdVoice
     number(545, 0.01f),                 // LdBsDely
@@ -3175,7 +3484,7 @@ constexpr PresetStep kCommonU_1008[] = {
     number(465, 0.0f),                  // LdAirSho
 };
 
-constexpr PresetStep kCommonV_1008[] = {
+constexpr PresetStep kCommonZ27_1008[] = {
     flag(548, 0),                       // LdDisPr
     flag(2518, 0),                      // LdDisHi
     flag(2584, 0),                      // LdDisCo
@@ -3196,19 +3505,19 @@ constexpr PresetStep kFMTransmitterC_1009[] = {
     flag(110, 1),                       // FmPreOn
 };
 
-constexpr PresetStep kBS412I_1009[] = {
+constexpr PresetStep kBS412J_1009[] = {
     flag(422, 0),                       // B412On
     number(424, 0.43f),                 // B412Amp
 };
 
-constexpr PresetStep kBS412J_1009[] = {
+constexpr PresetStep kBS412K_1009[] = {
     flag(3822, 1),                      // LdMQTarv
     number(3823, 8.0f),                 // LdQualCo
     number(3825, 3.0f),                 // LdQualUp
     number(2161, 12.0f),                // LdQualCo
 };
 
-constexpr PresetStep kDeclipperD_1009[] = {
+constexpr PresetStep kDeclipperE_1009[] = {
     number(355, 0.89f),                 // DcStepRd
     number(358, 0.165f),                // DcMaxDis
     flag(365, 0),                       // DcForHi
@@ -3217,15 +3526,15 @@ constexpr PresetStep kDeclipperD_1009[] = {
     number(387, 0.97f),                 // DcIncTxt
 };
 
-constexpr PresetStep kNoiseGateF_1009[] = {
+constexpr PresetStep kNoiseGateG_1009[] = {
     number(13, 0.27974993f),            // NoisLevl
 };
 
-constexpr PresetStep kNoiseGateG_1009[] = {
+constexpr PresetStep kNoiseGateH_1009[] = {
     number(224, 10.0f),                 // NoisLvl%d
 };
 
-constexpr PresetStep kCommonW_1009[] = {
+constexpr PresetStep kCommonZ28_1009[] = {
     number(6, 12.91f),                  // MainPreA
     number(7, 1.0f),                    // MainPosA
     flag(540, 1),                       // MainPosL
@@ -3484,7 +3793,7 @@ constexpr PresetStep kPhaseEqualizerC_1009[] = {
     curve(1895, kPhaseDelay_1009),      // PhEqPeq
 };
 
-constexpr PresetStep kPreCompressorI_1009[] = {
+constexpr PresetStep kPreCompressorJ_1009[] = {
     flag(25, 1),                        // AgEnable
     number(27, 43664.0f),               // AgTarget
     flag(2608, 0),                      // AgMatrix
@@ -3506,13 +3815,16 @@ constexpr PresetStep kPreCompressorI_1009[] = {
     number(31, 0.000185093f),           // AgDn_B%02d
 };
 
-constexpr PresetStep kPreCompressorJ_1009[] = {
+constexpr PresetStep kPreCompressorK_1009[] = {
     curve(1548, kAgcSideChain_1009),    // AgPEQ
     flag(2728, 1),                      // AgSepBOn
 };
 
-constexpr PresetStep kPostAgcCompressorE_1009[] = {
+constexpr PresetStep kPostAgcCompressorJ_1009_28001[] = {
     text(3709, "New"),                  // PA12
+};
+
+constexpr PresetStep kPostAgcCompressorK_1009[] = {
     number(1885, 1.0f),                 // Si1Aggr
     number(1262, 0.62770826f),          // PACThre
     number(1267, 0.0f),                 // PACKnee
@@ -3557,17 +3869,17 @@ constexpr PresetStep kPostAgcCompressorE_1009[] = {
     number(1854, 4.0f),                 // PACFMin
 };
 
-constexpr PresetStep kPostAgcCompressorF_1009[] = {
+constexpr PresetStep kPostAgcCompressorL_1009[] = {
     curve(1275, kPostAgcSideChain_1009),  // PACPEQ
 };
 
-constexpr PresetStep kStereoG_1009[] = {
+constexpr PresetStep kStereoH_1009[] = {
     number(228, 3.0f),                  // StBoStr
     number(229, 5.0f),                  // StBoMxIn
     number(230, 0.65f),                 // StBoMxIn
 };
 
-constexpr PresetStep kStereoDelayG_1009[] = {
+constexpr PresetStep kStereoDelayH_1009[] = {
     number(2826, 0.66f),                // StDlPVES
 };
 
@@ -3581,15 +3893,24 @@ constexpr PresetStep kDovoDuzeE_1009[] = {
     flag(3916, 1),                      // BiyfOn
     number(3918, 1.0f),                 // BiyfVol
     number(3920, 50.0f),                // BiyfLPF
+};
+
+constexpr PresetStep kDovoDuzeF_1009_28001[] = {
     number(3922, 6.0f),                 // BiyfLPPF
     number(3921, 48.0f),                // BiyfLPDP
     number(3919, 1.5f),                 // BiyfDStp
     number(3923, 0.3f),                 // BiyfPCL
     number(3924, 160.0f),               // BiyfVSF
     number(3925, 1.0f),                 // BiyfLVM
+};
+
+constexpr PresetStep kDovoDuzeG_1009[] = {
     flag(3926, 1),                      // Biy2On
     number(3928, 1.0f),                 // Biy2Vol
     number(3930, 85.0f),                // Biy2LPF
+};
+
+constexpr PresetStep kDovoDuzeH_1009_28001[] = {
     number(3932, 4.0f),                 // Biy2LPPF
     number(3931, 96.0f),                // Biy2LPDP
     number(3929, 1.5f),                 // Biy2DStp
@@ -3598,9 +3919,12 @@ constexpr PresetStep kDovoDuzeE_1009[] = {
     number(3935, 1.0f),                 // BiyfLVM
 };
 
-constexpr PresetStep kMultibandCompressor3Z29_1009[] = {
+constexpr PresetStep kMultibandCompressor3Z44_1009_28001[] = {
     flag(828, 1),                       // Mb3Enab
     text(3181, "New"),                  // Mb34
+};
+
+constexpr PresetStep kMultibandCompressor3Z45_1009[] = {
     number(1890, 1.0651003f),           // Mb3Dens
     number(1891, 1.0f),                 // Mb3Aggr
     number(830, 8.59395f),              // Mb3Drive
@@ -3915,7 +4239,7 @@ constexpr PresetStep kMultibandCompressor3Z29_1009[] = {
     number(3119, 0.00025f),             // M4RTSpd
 };
 
-constexpr PresetStep kMultibandCompressor3Z30_1009[] = {
+constexpr PresetStep kMultibandCompressor3Z46_1009[] = {
     number(993, 10.0f),                 // Mb3Steep
     number(2771, 0.74f),                // Mb3FlatV
     number(984, 6.0f),                  // Mb3Steep
@@ -3940,6 +4264,9 @@ constexpr PresetStep kMultibandCompressor3Z30_1009[] = {
     number(1000, 32.0f),                // Mb3Steep
     number(2778, 0.75f),                // Mb3FlatV
     number(991, 32.0f),                 // Mb3Steep
+};
+
+constexpr PresetStep kMultibandCompressor3Z47_1009_28001[] = {
     number(2779, 0.75f),                // Mb3FlatV
     flag(3848, 0),                      // Mb5SBCOn
     number(3850, 2.5f),                 // Mb5SBCTh
@@ -3971,6 +4298,9 @@ constexpr PresetStep kMultibandCompressor3Z30_1009[] = {
     number(3868, 3.0f),                 // Mb5SBCSl
     number(3878, 2.0f),                 // Mb5SBCPw
     number(2881, 1.0f),                 // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3Z48_1009[] = {
     number(2882, 0.39264137f),          // Mb3Coup
     number(2883, 0.04599f),             // Mb3Coup
     number(2884, 0.007634f),            // Mb3Coup
@@ -4032,7 +4362,7 @@ constexpr PresetStep kMultibandCompressor3Z30_1009[] = {
     number(2935, 0.06533279f),          // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3Z31_1009[] = {
+constexpr PresetStep kMultibandCompressor3Z49_1009[] = {
     number(853, 0.4f),                  // Mb3ChSe
     text(873, "Peak"),                  // Mb3Dete
     number(883, 0.3f),                  // Mb3FB
@@ -4073,7 +4403,7 @@ constexpr PresetStep kMultibandCompressor3Z31_1009[] = {
     number(890, 1.0f),                  // Mb3FB
 };
 
-constexpr PresetStep kMultibandCompressor3Z32_1009[] = {
+constexpr PresetStep kMultibandCompressor3Z50_1009[] = {
     number(2662, 21.55709f),            // MB3RmsBS
     number(2672, 1.5678f),              // MB3PkBV
     number(2682, 160.0f),               // MB3PkBS
@@ -4108,7 +4438,7 @@ constexpr PresetStep kMultibandCompressor3Z32_1009[] = {
     number(2699, 3.0f),                 // MB3PkBP
 };
 
-constexpr PresetStep kMultibandCompressorB_1009[] = {
+constexpr PresetStep kMultibandCompressorC_1009[] = {
     flag(33, 0),                        // MbEnable
     flag(34, 0),                        // MbDiff
     flag(91, 0),                        // MbEnEq
@@ -4190,7 +4520,7 @@ constexpr PresetStep kMultibandCompressorB_1009[] = {
     number(74, 2.0f),                   // MbClpB%02d
 };
 
-constexpr PresetStep kMultibandCompressor5W_1009[] = {
+constexpr PresetStep kMultibandCompressor5Z43_1009[] = {
     flag(3182, 1),                      // Mb5Enab
     number(3183, 1.0f),                 // Mb5Dens
     number(3184, 1.0f),                 // Mb5Aggr
@@ -4207,22 +4537,25 @@ constexpr PresetStep kMultibandCompressor5W_1009[] = {
     number(3793, 1.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 0.0f),                 // Mb5GatW
+};
+
+constexpr PresetStep kMultibandCompressor5Z44_1009_28001[] = {
     number(3198, 0.0f),                 // Mb5Coup
 };
 
-constexpr PresetStep kMultibandCompressor5X_1009[] = {
+constexpr PresetStep kMultibandCompressor5Z45_1009_28001[] = {
     number(3217, 1.8000001f),           // Si2Dwn
 };
 
-constexpr PresetStep kMultibandCompressor5Y_1009[] = {
+constexpr PresetStep kMultibandCompressor5Z46_1009[] = {
     number(3214, 18000.0f),             // Mb5Frq%02d
 };
 
-constexpr PresetStep kMultibandCompressor5Z_1009[] = {
+constexpr PresetStep kMultibandCompressor5Z47_1009[] = {
     number(3215, 21000.0f),             // Mb5Frq%02d
 };
 
-constexpr PresetStep kMultibandCompressor5Z26_1009[] = {
+constexpr PresetStep kMultibandCompressor5Z48_1009[] = {
     number(3330, 3976.563f),            // Mb5Thre
     number(3340, 1.0f),                 // Si2Knee
     number(3390, 1.0f),                 // Mb5AmpO
@@ -4238,7 +4571,7 @@ constexpr PresetStep kMultibandCompressor5Z26_1009[] = {
     number(3333, 2307.1763f),           // Mb5Thre
 };
 
-constexpr PresetStep kMultibandCompressor5Z27_1009[] = {
+constexpr PresetStep kMultibandCompressor5Z49_1009[] = {
     flag(3687, 1),                      // M5LBC
     number(3618, 2097152.0f),           // Mb5Lim
     number(3608, 4.0f),                 // M5LTIME
@@ -4266,7 +4599,7 @@ constexpr PresetStep kMultibandCompressor5Z27_1009[] = {
     flag(3695, 1),                      // M5LBC
 };
 
-constexpr PresetStep kMultibandCompressor5Z28_1009[] = {
+constexpr PresetStep kMultibandCompressor5Z50_1009_28001[] = {
     flag(3880, 0),                      // Mb5SBCOn
     number(3882, 2.5f),                 // Mb5SBCTh
     number(3892, 3.0f),                 // Mb5SBCSl
@@ -4308,7 +4641,7 @@ constexpr PresetStep kOutputFilterD_1009[] = {
     flag(1884, 1),                      // BbLowPre
 };
 
-constexpr PresetStep kBassBoostC_1009[] = {
+constexpr PresetStep kBassBoostD_1009[] = {
     flag(244, 0),                       // BbEnable
     flag(245, 0),                       // BbDiff
     number(2857, 1.0f),                 // BbDrive
@@ -4377,10 +4710,13 @@ constexpr PresetStep kSinglebandCompressor2R_1009[] = {
 
 constexpr PresetStep kLossyCompressionOutputOptimizationD_1009[] = {
     flag(3941, 1),                      // LoEnabFM
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationE_1009_28001[] = {
     number(3942, 0.0f),                 // LoTimeFM
 };
 
-constexpr PresetStep kCommonX_1009[] = {
+constexpr PresetStep kCommonZ29_1009[] = {
     number(8, 1.2f),                    // LdVal
     number(3936, 1.0f),                 // LdValNor
     flag(349, 1),                       // OvEnab
@@ -4397,10 +4733,11 @@ constexpr PresetStep kCommonX_1009[] = {
     number(441, 0.2f),                  // LdBsShSt
 };
 
-constexpr PresetStep kCommonY_1009[] = {
+constexpr PresetStep kCommonZ30_1009[] = {
     number(419, 200000.0f),             // LdHiDees
-    number(468, 0.25f),                 // LdHiDeSl
-    flag(3036, 1),                      // LdSmallF
+};
+
+constexpr PresetStep kCommonZ31_1009_28001[] = {
     number(3814, 3.0f),                 // LdGapNw
     number(3818, 1.0f),                 // LdGapBP
     number(3824, 4.0f),                 // LdGapBP
@@ -4409,6 +4746,9 @@ constexpr PresetStep kCommonY_1009[] = {
     flag(438, 1),                       // LdGapPre
     flag(439, 1),                       // LdGapPHq
     flag(3815, 0),                      // LdGapSE
+};
+
+constexpr PresetStep kCommonZ32_1009[] = {
     number(397, 0.0f),                  // LdQual
     flag(389, 1),                       // LdOverLq
     flag(404, 0),                       // LdOverLq
@@ -4438,14 +4778,20 @@ constexpr PresetStep kCommonY_1009[] = {
     number(400, 0.0075f),               // LdHiDiAl
     number(410, 4.0f),                  // LdBsClSt
     number(443, 0.085f),                // LdHiPrio
+};
+
+constexpr PresetStep kCommonZ33_1009_28001[] = {
     flag(3819, 0),                      // LdBsHClp
 };
 
-constexpr PresetStep kCommonZ_1009[] = {
+constexpr PresetStep kCommonZ34_1009[] = {
     number(292, 0.1f),                  // LdDisMi
     number(411, 0.05f),                 // LdDisHi
     flag(548, 1),                       // LdDisPr
     flag(2518, 1),                      // LdDisHi
+};
+
+constexpr PresetStep kCommonZ35_1009_28001[] = {
     flag(3832, 1),                      // LdDisSpr
     number(3833, 1.0f),                 // LdDisSpM
     number(3831, 0.0f),                 // LdDisSmS
@@ -4453,107 +4799,1001 @@ constexpr PresetStep kCommonZ_1009[] = {
     number(3830, 50.0f),                // LdDisBig
 };
 
-constexpr PresetStep kCommonZ26_1009[] = {
+constexpr PresetStep kCommonZ36_1009_28001[] = {
     flag(3847, 0),                      // LdStokFo
     number(2164, 1.0f),                 // StokLoos
+};
+
+constexpr PresetStep kFMTransmitterD_28001[] = {
+    flag(109, 1),                       // FmEnab
+    flag(2860, 1),                      // FmLowPEn
+    number(2861, 15500.0f),             // FmLowP
+    flag(110, 1),                       // FmPreOn
+    number(159, 1.0f),                  // FmOverdr
+};
+
+constexpr PresetStep kBS412L_28001[] = {
+    flag(422, 0),                       // B412On
+    number(424, 0.31f),                 // B412Amp
+};
+
+constexpr PresetStep kBS412M_28001[] = {
+    flag(3951, 1),                      // B412CoBs
+    number(453, 0.15f),                 // B412Head
+    flag(2151, 1),                      // COMPOS
+    number(2160, 1.0f),                 // LdValCom
+    flag(3822, 1),                      // LdMQTarv
+    number(3823, 8.0f),                 // LdQualCo
+    number(3825, 3.0f),                 // LdQualUp
+};
+
+constexpr PresetStep kBS412N_28001[] = {
+    flag(4014, 0),                      // COMPQ
+    number(4015, 3.0f),                 // COMPQSt
+    number(4017, 0.1f),                 // COMPQLvl
+    flag(4001, 0),                      // MPImagEn
+    flag(4002, 0),                      // MPImDiff
+    number(4003, 3500.0f),              // MpImagF1
+    number(4004, 6000.0f),              // MpImagF1
+};
+
+constexpr PresetStep kDeclipperF_28001[] = {
+    flag(351, 1),                       // DcEnable
+    flag(356, 1),                       // DcAnalog
+    flag(1546, 0),                      // DcMp3
+};
+
+constexpr PresetStep kDelossifierD_28001[] = {
+    flag(3960, 1),                      // DLPrEnab
+    flag(2783, 0),                      // DLPrDiff
+    number(2784, 2.0f),                 // DLPrEff
+    flag(2785, 0),                      // DLPrTEST
+    flag(3961, 1),                      // DLPrHole
+    flag(3962, 0),                      // DLPrHoDf
+    number(3971, 1.41f),                // DLPrHoVo
+    number(3972, 5.0f),                 // DLPrHoTh
+    flag(4000, 1),                      // DLPrDMP3
+    number(3980, 600.0f),               // DLHF
+    flag(3974, 1),                      // DLPrHoTN
+    flag(3975, 1),                      // DLPrHoTS
+    flag(3976, 1),                      // DLPrHoTF
+    flag(3977, 0),                      // DLPrHoTS
+    flag(3973, 0),                      // DLPrHoTp
+    flag(3970, 0),                      // DLPrHist
+};
+
+constexpr PresetStep kNoiseGateI_28001[] = {
+    flag(11, 0),                        // NoisEnab
+};
+
+constexpr PresetStep kCommonZ37_28001[] = {
+    number(6, 15.858f),                 // MainPreA
+    number(7, 0.9f),                    // MainPosA
+    flag(540, 0),                       // MainPosL
+};
+
+constexpr PresetStep kPhaseEqualizerD_28001[] = {
+    flag(1894, 0),                      // PhEqOn
+    number(3016, 1.0f),                 // PhLookA
+    number(3018, 0.5f),                 // PhLookA
+    curve(1895, kPhaseDelay_1007_fm_28001),  // PhEqPeq
+};
+
+constexpr PresetStep kPreCompressorL_28001[] = {
+    flag(25, 1),                        // AgEnable
+    number(27, 48967.523f),             // AgTarget
+    number(4005, 14.001581f),           // AgRat
+    flag(4006, 1),                      // AgRatDb
+    flag(2608, 0),                      // AgMatrix
+    number(2609, 0.5f),                 // AgMatSte
+    number(2610, 0.0f),                 // AgMatStM
+    flag(2611, 1),                      // AgMatSMx
+    flag(330, 1),                       // AgGateBf
+    number(274, 866.8547f),             // AgGate
+    number(432, 1.5f),                  // AgJmpTr
+    number(433, 2.0f),                  // AgJmpSt
+    number(444, 0.0f),                  // AgLoudVo
+    flag(276, 0),                       // Ag1770Hd
+    flag(337, 0),                       // Ag1770Bs
+    flag(431, 1),                       // AgBS412
+    number(350, 0.6f),                  // AgStart
+    number(338, 1.5f),                  // AgUpPush
+    number(254, 3.0f),                  // AgBands
+    number(29, 3.931e-6f),              // AgUp_B%02d
+    number(31, 8.0475e-5f),             // AgDn_B%02d
+    number(256, 5.0f),                  // AgRmPA1
+    number(30, 3.93e-6f),               // AgUp_B%02d
+    number(32, 8.0474e-5f),             // AgDn_B%02d
+    number(378, 5.0f),                  // AgRmPA2
+    flag(2593, 1),                      // AgImpRel
+    text(2594, "Follow latency"),       // AgBLat
+    number(277, 0.5f),                  // AgChSep
+    flag(339, 1),                       // AgRmPMo
+    number(255, 0.95f),                 // AgRelHi
+    number(270, 1.5f),                  // AgRelMHi
+    number(291, 0.5f),                  // AgBasLcS
+    number(271, 0.4f),                  // AgReVHi
+    flag(1547, 0),                      // AgPeqOn
+    curve(1548, kAgcSideChain_28001),   // AgPEQ
+    flag(2728, 1),                      // AgSepBOn
+    flag(2745, 0),                      // AgSepBDf
+    number(2747, 0.3f),                 // AgSepOff
+    number(2731, 1.5f),                 // AgSepBXL
+    number(2729, 60.0f),                // AgSepBFr
+    number(2730, 12.0f),                // AgSepBFS
+    number(2754, 8.005134f),            // AgSepBIR
+    flag(2748, 1),                      // AHSepHOn
+    number(2749, 2.5f),                 // AHSepOff
+    number(2750, 1.5f),                 // AHSepHXL
+    number(2751, 6000.0f),              // AHSepHFr
+    number(2752, 12.0f),                // AHSepHFS
+};
+
+constexpr PresetStep kPostAgcCompressorM_28001[] = {
+    number(1885, 0.1f),                 // Si1Aggr
+    number(1262, 0.0f),                 // PACThre
+    number(1267, 0.0f),                 // PACKnee
+    number(1265, 3000.6978f),           // PACDwn
+};
+
+constexpr PresetStep kPostAgcCompressorN_28001[] = {
+    number(1264, 375.00925f),           // PACUps
+};
+
+constexpr PresetStep kPostAgcCompressorO_28001[] = {
+    number(3722, 408.4429f),            // Si2GStp
+    number(1266, 1842.3342f),           // PACGat
+    text(1532, "RMS (improved)"),       // PACDete
+    number(3723, 1.0f),                 // S3Peak
+    flag(1270, 0),                      // PACB1770
+    flag(1271, 0),                      // PACB1770
+    number(1531, 0.1f),                 // PACFB
+    number(1263, 4.0036573f),           // PACRat
+};
+
+constexpr PresetStep kPostAgcCompressorP_28001[] = {
+    curve(1275, kPostAgcSideChain_28001),  // PACPEQ
+};
+
+constexpr PresetStep kStereoI_28001[] = {
+    flag(225, 0),                       // StAzimEn
+    number(17, 66.0f),                  // StAzLim
+    number(18, 0.6f),                   // StAzSpd
+    flag(227, 0),                       // StBoosEn
+    flag(242, 1),                       // StBoRevb
+};
+
+constexpr PresetStep kStereoDelayI_28001[] = {
+    number(2803, 1.5f),                 // StDlLvl
+    number(2802, 10.0f),                // StDlChan
+    number(2804, 0.6f),                 // StDlMax
+    number(2805, 0.90000004f),          // StDlMaxZ
+    number(2806, 0.02f),                // StDlMinZ
+    number(2813, 125.0f),               // StDlHipS
+    number(2814, 250.0f),               // StDlHipE
+    number(2815, 12500.0f),             // StDlLopS
+    number(2816, 15000.0f),             // StDlLopE
+    number(2817, 0.54f),                // StDlLopL
+};
+
+constexpr PresetStep kEqualizerE_28001[] = {
+    curve(1004, kEqualizer_28001),      // EqPeq
+};
+
+constexpr PresetStep kDovoDuzeI_28001[] = {
+    flag(3915, 0),                      // BiyfOn12
+    text(3940, "Before Multibands"),    // BiyfBefM
+    number(3950, 0.67f),                // BiyfHPF
+    flag(3916, 1),                      // BiyfOn
+    number(3918, 1.1f),                 // BiyfVol
+    number(3920, 45.0f),                // BiyfLPF
+};
+
+constexpr PresetStep kDovoDuzeJ_28001[] = {
+    flag(3926, 0),                      // Biy2On
+    number(3928, 1.1f),                 // Biy2Vol
+    number(3930, 90.0f),                // Biy2LPF
+};
+
+constexpr PresetStep kMultibandCompressor3Z51_28001[] = {
+    number(1890, 1.0004584f),           // Mb3Dens
+    number(1891, 1.0f),                 // Mb3Aggr
+    number(830, 19.947983f),            // Mb3Drive
+    number(831, 0.15f),                 // Mb3Amp
+    number(1804, 1.0033965f),           // Mb3AttM
+    number(1805, 2.0000818f),           // Mb3RelM
+    number(1882, 2.1657064f),           // Mb3ReHM
+    flag(1893, 0),                      // Mb3HiMed
+    number(829, 5.0f),                  // Mb3Bands
+    number(1866, 0.0f),                 // Mb3Flat
+    flag(2770, 1),                      // Mb3FlatTp
+    number(2480, 0.0f),                 // Mb3Flat
+    flag(3811, 0),                      // Mb4FlatBF
+    number(3790, 4.0f),                 // M4GSpdW
+    number(3791, 2064.6235f),           // M4GStpW
+    number(3792, 5192.0127f),           // Mb4GatW
+    number(1879, 0.4f),                 // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3Z52_28001[] = {
+    number(833, 69.78384f),             // Mb3Frq%02d
+    number(903, 5.0031695f),            // Si2Rat
+    number(913, 697.8569f),             // Si2Dwn
+    number(923, 625.116f),              // Si2Ups
+    number(933, 0.0f),                  // Si2Brak
+    number(834, 359.93298f),            // Mb3Frq%02d
+    number(904, 4.997667f),             // Si2Rat
+    number(914, 599.11475f),            // Si2Dwn
+    number(924, 625.1289f),             // Si2Ups
+    number(934, 0.0f),                  // Si2Brak
+    number(835, 1450.4598f),            // Mb3Frq%02d
+    number(905, 5.002916f),             // Si2Rat
+    number(915, 498.5583f),             // Si2Dwn
+    number(925, 500.08347f),            // Si2Ups
+    number(935, 0.0f),                  // Si2Brak
+    number(836, 4399.915f),             // Mb3Frq%02d
+    number(906, 5.00011f),              // Si2Rat
+    number(916, 399.43344f),            // Si2Dwn
+    number(926, 468.84314f),            // Si2Ups
+    number(936, 0.0f),                  // Si2Brak
+    number(837, 9999.85f),              // Mb3Frq%02d
+    number(907, 4.9993043f),            // Si2Rat
+    number(917, 299.0791f),             // Si2Dwn
+    number(927, 468.84183f),            // Si2Ups
+    number(937, 0.0f),                  // Si2Brak
+    number(838, 16800.0f),              // Mb3Frq%02d
+    number(908, 2.9972074f),            // Si2Rat
+    number(918, 399.4203f),             // Si2Dwn
+    number(928, 468.84183f),            // Si2Ups
+    number(938, 0.0f),                  // Si2Brak
+    number(839, 18600.0f),              // Mb3Frq%02d
+    number(909, 3.000211f),             // Si2Rat
+    number(919, 399.43344f),            // Si2Dwn
+    number(929, 437.5893f),             // Si2Ups
+    number(939, 0.0f),                  // Si2Brak
+    number(840, 20400.0f),              // Mb3Frq%02d
+    number(910, 1000.0f),               // Si2Rat
+    number(920, 1.4956e-5f),            // Si2Dwn
+    number(930, 0.001f),                // Si2Ups
+    number(940, 0.0f),                  // Si2Brak
+    number(841, 22200.0f),              // Mb3Frq%02d
+    number(911, 1000.0f),               // Si2Rat
+    number(921, 8.5821e-5f),            // Si2Dwn
+    number(931, 0.001f),                // Si2Ups
+    number(941, 0.0f),                  // Si2Brak
+    number(893, 13040.711f),            // Mb3Thre
+    number(943, 6.0f),                  // Si2Knee
+    number(953, 31816.986f),            // Mb3Gat
+    number(963, 207367.61f),            // Mb3Lim
+    flag(3647, 0),                      // M4LBC
+    number(2703, 70.0f),                // Mb3LimRl
+    number(863, 1.03f),                 // Mb3AmpO
+    number(894, 9235.1455f),            // Mb3Thre
+    number(944, 6.0f),                  // Si2Knee
+    number(954, 31826.154f),            // Mb3Gat
+    number(964, 146765.88f),            // Mb3Lim
+    flag(3648, 0),                      // M4LBC
+    number(2704, 70.0f),                // Mb3LimRl
+    number(864, 1.0f),                  // Mb3AmpO
+    number(895, 6537.2686f),            // Mb3Thre
+    number(945, 6.0f),                  // Si2Knee
+    number(955, 27566.021f),            // Mb3Gat
+    number(965, 130906.74f),            // Mb3Lim
+    flag(3649, 0),                      // M4LBC
+    number(2705, 70.0f),                // Mb3LimRl
+    number(865, 1.0f),                  // Mb3AmpO
+    number(896, 4627.0166f),            // Mb3Thre
+    number(946, 6.0f),                  // Si2Knee
+    number(956, 24570.197f),            // Mb3Gat
+    number(966, 116539.65f),            // Mb3Lim
+    flag(3650, 0),                      // M4LBC
+    number(2706, 70.0f),                // Mb3LimRl
+    number(866, 1.0f),                  // Mb3AmpO
+    number(897, 3277.182f),             // Mb3Thre
+    number(947, 6.0f),                  // Si2Knee
+    number(957, 18418.89f),             // Mb3Gat
+    number(967, 103581.29f),            // Mb3Lim
+    flag(3651, 0),                      // M4LBC
+    number(2707, 34.129654f),           // Mb3LimRl
+    number(867, 1.0f),                  // Mb3AmpO
+    number(898, 3276.9165f),            // Mb3Thre
+    number(948, 6.0f),                  // Si2Knee
+    number(958, 14632.027f),            // Mb3Gat
+    number(968, 130568.47f),            // Mb3Lim
+    flag(3652, 0),                      // M4LBC
+    number(2708, 0.7229985f),           // Mb3LimRl
+    number(868, 1.0f),                  // Mb3AmpO
+    number(899, 1842.2863f),            // Mb3Thre
+    number(949, 6.0f),                  // Si2Knee
+    number(959, 9236.85f),              // Mb3Gat
+    number(969, 82273.31f),             // Mb3Lim
+    flag(3653, 0),                      // M4LBC
+    number(2709, 0.001f),               // Mb3LimRl
+    number(869, 1.0f),                  // Mb3AmpO
+};
+
+constexpr PresetStep kMultibandCompressor3Z53_28001[] = {
+    number(3171, 2.51f),                // M4Ahead
+    number(3161, 200.0f),               // M4LPFS
+    number(3152, 1.0f),                 // M4Peak
+    flag(3132, 0),                      // M4B1770
+    number(3172, 2.5f),                 // M4Ahead
+    number(3162, 200.0f),               // M4LPFS
+    number(3153, 1.0f),                 // M4Peak
+    flag(3133, 0),                      // M4B1770
+    number(3173, 2.5f),                 // M4Ahead
+    number(3163, 200.0f),               // M4LPFS
+    number(3154, 1.0f),                 // M4Peak
+    flag(3134, 0),                      // M4B1770
+    number(3174, 2.5f),                 // M4Ahead
+    number(3164, 200.0f),               // M4LPFS
+    number(3155, 1.0f),                 // M4Peak
+    flag(3135, 0),                      // M4B1770
+    number(3175, 2.5f),                 // M4Ahead
+    number(3165, 200.0f),               // M4LPFS
+    number(3156, 1.0f),                 // M4Peak
+    flag(3136, 0),                      // M4B1770
+    number(3176, 2.5f),                 // M4Ahead
+    number(3166, 200.0f),               // M4LPFS
+    number(3157, 1.0f),                 // M4Peak
+    flag(3137, 0),                      // M4B1770
+    number(3177, 2.5f),                 // M4Ahead
+};
+
+constexpr PresetStep kMultibandCompressor3Z54_28001[] = {
+    number(993, 12.0f),                 // Mb3Steep
+    number(2771, 0.75f),                // Mb3FlatV
+    number(984, 12.0f),                 // Mb3Steep
+    number(994, 12.0f),                 // Mb3Steep
+    number(2772, 0.75f),                // Mb3FlatV
+    number(985, 12.0f),                 // Mb3Steep
+    number(995, 12.0f),                 // Mb3Steep
+    number(2773, 0.75f),                // Mb3FlatV
+    number(986, 12.0f),                 // Mb3Steep
+    number(996, 12.0f),                 // Mb3Steep
+    number(2774, 0.75f),                // Mb3FlatV
+    number(987, 12.0f),                 // Mb3Steep
+    number(997, 12.0f),                 // Mb3Steep
+    number(2775, 0.75f),                // Mb3FlatV
+    number(988, 12.0f),                 // Mb3Steep
+    number(998, 12.0f),                 // Mb3Steep
+    number(2776, 0.5f),                 // Mb3FlatV
+    number(989, 12.0f),                 // Mb3Steep
+    number(999, 12.0f),                 // Mb3Steep
+    number(2777, 0.5f),                 // Mb3FlatV
+    number(990, 23.0f),                 // Mb3Steep
+    number(1000, 12.0f),                // Mb3Steep
+    number(2778, 0.75f),                // Mb3FlatV
+    number(991, 23.0f),                 // Mb3Steep
+};
+
+constexpr PresetStep kMultibandCompressor3Z55_28001[] = {
+    number(2882, 0.03316f),             // Mb3Coup
+    number(2883, 0.005253f),            // Mb3Coup
+    number(2884, 0.001212f),            // Mb3Coup
+    number(2885, 0.0006994f),           // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3Z56_28001[] = {
+    number(2891, 0.1862f),              // Mb3Coup
+    number(2892, 1.0f),                 // Mb3Coup
+    number(2893, 0.15843754f),          // Mb3Coup
+    number(2894, 0.03654011f),          // Mb3Coup
+    number(2895, 0.021f),               // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3Z57_28001[] = {
+    number(2901, 0.03074f),             // Mb3Coup
+    number(2902, 0.15843754f),          // Mb3Coup
+    number(2903, 1.0f),                 // Mb3Coup
+    number(2904, 0.2306279f),           // Mb3Coup
+    number(2905, 0.1289f),              // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3Z58_28001[] = {
+    number(2911, 0.007132f),            // Mb3Coup
+    number(2912, 0.03654011f),          // Mb3Coup
+    number(2913, 0.2306279f),           // Mb3Coup
+    number(2914, 1.0f),                 // Mb3Coup
+    number(2915, 0.4966f),              // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3Z59_28001[] = {
+    number(2921, 0.0006997f),           // Mb3Coup
+    number(2922, 0.00358f),             // Mb3Coup
+    number(2923, 0.02259f),             // Mb3Coup
+    number(2924, 0.09796f),             // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3Z60_28001[] = {
+    number(853, 1.0f),                  // Mb3ChSe
+    text(873, "RMS (improved)"),        // Mb3Dete
+    number(883, 1.0f),                  // Mb3FB
+    number(1867, 4.0f),                 // Mb3Look
+    number(2507, 0.0025f),              // Mb3LimD
+    number(854, 1.0f),                  // Mb3ChSe
+    text(874, "RMS (improved)"),        // Mb3Dete
+    number(884, 1.0f),                  // Mb3FB
+    number(1868, 4.0f),                 // Mb3Look
+    number(2508, 0.013125001f),         // Mb3LimD
+    number(855, 1.0f),                  // Mb3ChSe
+    text(875, "RMS (improved)"),        // Mb3Dete
+    number(885, 1.0f),                  // Mb3FB
+    number(1869, 0.9f),                 // Mb3Look
+    number(2509, 0.04f),                // Mb3LimD
+    number(856, 1.0f),                  // Mb3ChSe
+    text(876, "RMS (improved)"),        // Mb3Dete
+    number(886, 1.0f),                  // Mb3FB
+    number(1870, 2.5f),                 // Mb3Look
+    number(2510, 0.04f),                // Mb3LimD
+    number(857, 1.0f),                  // Mb3ChSe
+    text(877, "RMS (improved)"),        // Mb3Dete
+    number(887, 1.0f),                  // Mb3FB
+    number(1871, 1.5f),                 // Mb3Look
+    number(2511, 0.04f),                // Mb3LimD
+    number(858, 1.0f),                  // Mb3ChSe
+    text(878, "RMS (improved)"),        // Mb3Dete
+    number(888, 1.0f),                  // Mb3FB
+    number(1872, 0.4f),                 // Mb3Look
+    number(2512, 0.04f),                // Mb3LimD
+    number(859, 1.0f),                  // Mb3ChSe
+    text(879, "RMS (improved)"),        // Mb3Dete
+    number(889, 1.0f),                  // Mb3FB
+    number(1873, 0.1f),                 // Mb3Look
+    number(2513, 0.04f),                // Mb3LimD
+};
+
+constexpr PresetStep kMultibandCompressor3Z61_28001[] = {
+    number(2662, 21.818054f),           // MB3RmsBS
+    number(2672, 1.5678f),              // MB3PkBV
+    number(2682, 160.0f),               // MB3PkBS
+    number(2692, 3.0f),                 // MB3PkBP
+    number(2663, 6.839292f),            // MB3RmsBS
+    number(2673, 1.5678f),              // MB3PkBV
+    number(2683, 160.0f),               // MB3PkBS
+    number(2693, 3.0f),                 // MB3PkBP
+    number(2664, 3.156053f),            // MB3RmsBS
+    number(2674, 1.5678f),              // MB3PkBV
+    number(2684, 160.0f),               // MB3PkBS
+    number(2694, 3.0f),                 // MB3PkBP
+    number(2665, 2.2774527f),           // MB3RmsBS
+    number(2675, 1.5678f),              // MB3PkBV
+    number(2685, 160.0f),               // MB3PkBS
+    number(2695, 3.0f),                 // MB3PkBP
+    number(2666, 2.2477257f),           // MB3RmsBS
+    number(2676, 0.1f),                 // MB3PkBV
+    number(2686, 160.0f),               // MB3PkBS
+    number(2696, 5.0f),                 // MB3PkBP
+    number(2667, 2.2237523f),           // MB3RmsBS
+    number(2677, 1.5678f),              // MB3PkBV
+    number(2687, 160.0f),               // MB3PkBS
+    number(2697, 3.0f),                 // MB3PkBP
+    number(2668, 2.2040093f),           // MB3RmsBS
+    number(2678, 1.5678f),              // MB3PkBV
+    number(2688, 160.0f),               // MB3PkBS
+    number(2698, 3.0f),                 // MB3PkBP
+    number(2669, 2.187468f),            // MB3RmsBS
+};
+
+constexpr PresetStep kMultibandCompressorD_28001[] = {
+    number(65, 2.067f),                 // MbClpB%02d
+    number(321, 110.15463f),            // MbFrqB%02d
+    number(76, 1.3338927f),             // MbEquB%02d
+    number(36, 5534.0f),                // MbMaxB%02d
+    number(46, 2.3436e-5f),             // MbUp_B%02d
+    number(56, 0.000192302f),           // MbDowB%02d
+    number(66, 2.067f),                 // MbClpB%02d
+    number(322, 191.34758f),            // MbFrqB%02d
+    number(77, 1.374663f),              // MbEquB%02d
+    number(37, 6314.0f),                // MbMaxB%02d
+    number(47, 7.4691e-5f),             // MbUp_B%02d
+    number(57, 0.000358778f),           // MbDowB%02d
+    number(67, 2.067f),                 // MbClpB%02d
+    number(323, 400.04718f),            // MbFrqB%02d
+    number(78, 1.237536f),              // MbEquB%02d
+    number(38, 6062.0f),                // MbMaxB%02d
+    number(48, 7.0258e-5f),             // MbUp_B%02d
+    number(58, 0.000853011f),           // MbDowB%02d
+    number(68, 2.067f),                 // MbClpB%02d
+    number(324, 800.11536f),            // MbFrqB%02d
+    number(79, 1.5000432f),             // MbEquB%02d
+    number(39, 6396.0f),                // MbMaxB%02d
+    number(49, 6.3046e-5f),             // MbUp_B%02d
+    number(59, 0.000854655f),           // MbDowB%02d
+    number(69, 2.067f),                 // MbClpB%02d
+    number(325, 1398.768f),             // MbFrqB%02d
+    number(80, 1.2556977f),             // MbEquB%02d
+    number(40, 6590.0f),                // MbMaxB%02d
+    number(50, 5.9459e-5f),             // MbUp_B%02d
+    number(60, 0.000806134f),           // MbDowB%02d
+    number(70, 1.976f),                 // MbClpB%02d
+    number(326, 2756.25f),              // MbFrqB%02d
+    number(81, 1.2989281f),             // MbEquB%02d
+    number(41, 6812.0f),                // MbMaxB%02d
+    number(51, 5.2542e-5f),             // MbUp_B%02d
+    number(61, 0.000804106f),           // MbDowB%02d
+    number(71, 1.882f),                 // MbClpB%02d
+    number(327, 5570.0815f),            // MbFrqB%02d
+    number(82, 1.3553225f),             // MbEquB%02d
+    number(42, 6174.0f),                // MbMaxB%02d
+    number(52, 4.7483e-5f),             // MbUp_B%02d
+    number(62, 0.000917948f),           // MbDowB%02d
+    number(72, 1.879f),                 // MbClpB%02d
+    number(328, 8122.889f),             // MbFrqB%02d
+    number(83, 1.4585323f),             // MbEquB%02d
+    number(43, 5881.0f),                // MbMaxB%02d
+    number(53, 3.688e-5f),              // MbUp_B%02d
+    number(63, 0.00112235f),            // MbDowB%02d
+    number(73, 1.739f),                 // MbClpB%02d
+    number(329, 12921.783f),            // MbFrqB%02d
+    number(84, 1.5673363f),             // MbEquB%02d
+    number(44, 4902.0f),                // MbMaxB%02d
+    number(54, 3.7066e-5f),             // MbUp_B%02d
+    number(64, 0.004810817f),           // MbDowB%02d
+    number(74, 1.717f),                 // MbClpB%02d
+};
+
+constexpr PresetStep kMultibandCompressor5Z51_28001[] = {
+    flag(3182, 1),                      // Mb5Enab
+    flag(3943, 0),                      // Mb5Comb
+    number(3183, 1.0f),                 // Mb5Dens
+    number(3184, 1.0f),                 // Mb5Aggr
+    number(3185, 1.2482573f),           // Mb5Drive
+    number(3186, 0.9f),                 // Mb5Amp
+    number(3187, 1.0f),                 // Mb5AttM
+    number(3188, 2.002582f),            // Mb5RelM
+    flag(3191, 0),                      // Mb5HiMed
+    number(3193, 6.0f),                 // Mb5Bands
+    number(3194, 0.50484765f),          // Mb5Flat
+    flag(3195, 1),                      // Mb5FlatTp
+    number(3196, 0.54f),                // Mb5Flat
+    flag(3812, 1),                      // Mb5FlatBF
+    number(3793, 4.0f),                 // M5GSpdW
+    number(3794, 0.0f),                 // M5GStpW
+    number(3795, 512.0f),               // Mb5GatW
+};
+
+constexpr PresetStep kMultibandCompressor5Z52_28001[] = {
+    number(3207, 64.94686f),            // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5Z53_28001[] = {
+    number(3208, 199.93155f),           // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5Z54_28001[] = {
+    number(3209, 599.749f),             // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5Z55_28001[] = {
+    number(3210, 1800.2603f),           // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5Z56_28001[] = {
+    number(3211, 5000.1997f),           // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5Z57_28001[] = {
+    number(3212, 12000.1045f),          // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5Z58_28001[] = {
+    number(3213, 17250.0f),             // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5Z59_28001[] = {
+    number(3214, 19500.0f),             // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5Z60_28001[] = {
+    number(3215, 21750.0f),             // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5Z61_28001[] = {
+    number(3677, 1034.3745f),           // M4GSlw
+    number(3658, 4.0f),                 // M4GSpd
+    number(3668, 0.0f),                 // M4GStp
+    number(3678, 1034.3745f),           // M4GSlw
+    number(3659, 4.0f),                 // M4GSpd
+    number(3669, 0.0f),                 // M4GStp
+    number(3679, 1034.3745f),           // M4GSlw
+    number(3660, 4.0f),                 // M4GSpd
+    number(3670, 0.0f),                 // M4GStp
+    number(3680, 1034.3745f),           // M4GSlw
+    number(3661, 4.0f),                 // M4GSpd
+    number(3671, 0.0f),                 // M4GStp
+    number(3681, 579.7599f),            // M4GSlw
+    number(3662, 4.0f),                 // M4GSpd
+    number(3672, 0.0f),                 // M4GStp
+    number(3682, 327.34683f),           // M4GSlw
+    number(3663, 4.0f),                 // M4GSpd
+    number(3673, 0.0f),                 // M4GStp
+    number(3683, 512.0f),               // M4GSlw
+};
+
+constexpr PresetStep kMultibandCompressor5Z62_28001[] = {
+    number(3327, 10309.615f),           // Mb5Thre
+    number(3337, 2.0f),                 // Si2Knee
+    number(3387, 1.0f),                 // Mb5AmpO
+    number(3737, 1.0f),                 // Mb5Dens
+    number(3328, 9227.868f),            // Mb5Thre
+    number(3338, 2.0f),                 // Si2Knee
+    number(3388, 1.0f),                 // Mb5AmpO
+    number(3738, 1.0f),                 // Mb5Dens
+    number(3329, 8192.0f),              // Mb5Thre
+    number(3339, 2.0f),                 // Si2Knee
+    number(3389, 1.0f),                 // Mb5AmpO
+    number(3739, 1.0f),                 // Mb5Dens
+    number(3330, 7303.955f),            // Mb5Thre
+    number(3340, 2.0f),                 // Si2Knee
+    number(3390, 1.0f),                 // Mb5AmpO
+    number(3740, 1.0f),                 // Mb5Dens
+    number(3331, 5812.7188f),           // Mb5Thre
+    number(3341, 2.0f),                 // Si2Knee
+    number(3391, 1.0f),                 // Mb5AmpO
+    number(3741, 1.0f),                 // Mb5Dens
+    number(3332, 4120.337f),            // Mb5Thre
+    number(3342, 2.0f),                 // Si2Knee
+};
+
+constexpr PresetStep kMultibandCompressor5Z63_28001[] = {
+    number(3407, 9.996602f),            // Mb5Rat
+    number(3347, 1.0f),                 // Mb5ChSe
+    text(3357, "Peak"),                 // Mb5Dete
+    number(3367, 50.0f),                // M4Peak
+    flag(3377, 0),                      // M4B1770
+    number(3427, 2.5f),                 // M4Ahead
+    number(3417, 200.0f),               // M4LPFS
+    number(3398, 1.0f),                 // Mb5FB
+    number(3408, 9.996602f),            // Mb5Rat
+    number(3348, 1.0f),                 // Mb5ChSe
+    text(3358, "Peak"),                 // Mb5Dete
+    number(3368, 50.0f),                // M4Peak
+    flag(3378, 0),                      // M4B1770
+    number(3428, 2.45f),                // M4Ahead
+    number(3418, 200.0f),               // M4LPFS
+    number(3399, 1.0f),                 // Mb5FB
+    number(3409, 9.996602f),            // Mb5Rat
+    number(3349, 1.0f),                 // Mb5ChSe
+    text(3359, "Peak"),                 // Mb5Dete
+    number(3369, 50.0f),                // M4Peak
+    flag(3379, 0),                      // M4B1770
+    number(3429, 2.45f),                // M4Ahead
+    number(3419, 200.0f),               // M4LPFS
+    number(3400, 1.0f),                 // Mb5FB
+    number(3410, 9.996602f),            // Mb5Rat
+    number(3350, 1.0f),                 // Mb5ChSe
+    text(3360, "Peak"),                 // Mb5Dete
+    number(3370, 50.0f),                // M4Peak
+    flag(3380, 0),                      // M4B1770
+    number(3430, 2.46f),                // M4Ahead
+    number(3420, 200.0f),               // M4LPFS
+    number(3401, 1.0f),                 // Mb5FB
+    number(3411, 9.996602f),            // Mb5Rat
+    number(3351, 1.0f),                 // Mb5ChSe
+    text(3361, "Peak"),                 // Mb5Dete
+    number(3371, 50.0f),                // M4Peak
+    flag(3381, 0),                      // M4B1770
+    number(3431, 2.45f),                // M4Ahead
+    number(3421, 200.0f),               // M4LPFS
+    number(3402, 1.0f),                 // Mb5FB
+    number(3412, 9.996602f),            // Mb5Rat
+    number(3352, 1.0f),                 // Mb5ChSe
+    text(3362, "Peak"),                 // Mb5Dete
+    number(3372, 50.0f),                // M4Peak
+    flag(3382, 0),                      // M4B1770
+    number(3432, 2.55f),                // M4Ahead
+    number(3422, 200.0f),               // M4LPFS
+    number(3403, 1.0f),                 // Mb5FB
+    number(3413, 9.997308f),            // Mb5Rat
+};
+
+constexpr PresetStep kMultibandCompressor5Z64_28001[] = {
+    number(3447, 24.0f),                // Mb5Steep
+    number(3457, 0.75f),                // Mb5FlatV
+    number(3438, 24.0f),                // Mb5Steep
+    number(3448, 24.0f),                // Mb5Steep
+    number(3458, 0.75f),                // Mb5FlatV
+    number(3439, 24.0f),                // Mb5Steep
+    number(3449, 24.0f),                // Mb5Steep
+    number(3459, 0.75f),                // Mb5FlatV
+    number(3440, 24.0f),                // Mb5Steep
+    number(3450, 24.0f),                // Mb5Steep
+    number(3460, 0.75f),                // Mb5FlatV
+    number(3441, 24.0f),                // Mb5Steep
+    number(3451, 24.0f),                // Mb5Steep
+    number(3461, 0.75f),                // Mb5FlatV
+    number(3442, 24.0f),                // Mb5Steep
+};
+
+constexpr PresetStep kDeravovuVorez_28001[] = {
+    flag(3953, 0),                      // HiyfOn
+    flag(3967, 0),                      // HiyfDiff
+    flag(3995, 1),                      // HiyfHpMp
+    text(3969, "Before Multibands"),    // HiyfBefM
+    flag(3994, 0),                      // HiyfHpAu
+    number(3966, 1.0f),                 // HiyfVol
+    number(3956, 32.0f),                // HiyfSW
+    number(3957, 0.5f),                 // HiyfSD
+    number(3965, 9200.0f),              // HiyfEF
+    number(3964, 11025.0f),             // HiyfSF
+    number(3968, 2.5f),                 // HiyfPDM
+    number(4019, 1000.0f),              // HiyfPDX
+    flag(3958, 1),                      // HiyfBLOC
+    flag(3959, 0),                      // HiyfX4
+    flag(3954, 0),                      // Hiyf008
+    number(4018, 0.0f),                 // HiyfNL
+};
+
+constexpr PresetStep kOutputFilterE_28001[] = {
+    flag(98, 1),                        // BpEnable
+    number(100, 20.0f),                 // BpHigFrq
+    text(243, "Yes"),                   // BpPlMode
+    text(379, "6"),                     // BpPlOrd
+    flag(407, 0),                       // BpPost
+    flag(408, 0),                       // BpPost
+    number(99, 20000.0f),               // BpLowFrq
+    flag(1884, 1),                      // BbLowPre
+};
+
+constexpr PresetStep kBassBoostE_28001[] = {
+    flag(244, 1),                       // BbEnable
+    flag(245, 0),                       // BbDiff
+    number(2857, 0.5f),                 // BbDrive
+    number(529, 1.0f),                  // BbStren
+};
+
+constexpr PresetStep kSinglebandCompressor2S_28001[] = {
+    curve(565, kSinglebandSideChain_28001),  // Si2PEQ
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationF_28001[] = {
+    flag(3941, 0),                      // LoEnabFM
+};
+
+constexpr PresetStep kCommonZ38_28001[] = {
+    number(8, 1.0f),                    // LdVal
+    number(3936, 1.0f),                 // LdValNor
+};
+
+constexpr PresetStep kCommonZ39_28001[] = {
+    number(397, 6.0f),                  // LdQual
+    flag(389, 1),                       // LdOverLq
+    flag(404, 1),                       // LdOverLq
+    number(280, 0.1f),                  // LdRefl
+    number(3820, 2.0f),                 // LdMQual
+    flag(420, 1),                       // LdBsEnab
+    flag(2858, 0),                      // LdProDIF
+    number(3001, 1.2f),                 // LdBsSlop
+    flag(3002, 1),                      // LdVoice
+    number(545, 0.025f),                // LdBsDely
+    number(546, 2.0f),                  // LdBsDeMx
+    number(826, 0.5f),                  // LdBsDeSt
+    number(547, 20.0f),                 // LdBsDeRs
+    flag(440, 1),                       // LdAsymBs
+};
+
+constexpr PresetStep kCommonZ40_28001[] = {
+    number(3828, 1.19f),                // LdMdClip
 };
 
 }  // namespace
 
 const PresetSegment body_1007_fm[] = {
-    kFMTransmitterA_1007_fm, kBS412A_1007_fm, kBS412B, kSinglebandCompressorA, kBS412C, kBS412D_1007_fm,
-    kBS412E_1007_fm_1008, kBS412F, kPNR, kDeclipperA, kDeclipperB_1007_fm_1008, kDeclipperC, kDequantizer,
-    kDelossifierA_1007_fm, kNoiseGateA_1007_fm, kNoiseGateB, kNoiseGateC_1007_fm_1008, kFMHiss,
-    kCommonA_1007_fm_1008, kCommonB_1007_fm, kZadozerEdovovuz2A_1007_fm, kZadozerEdovovuz2B_1007_fm_1008,
-    kPhaseRotatorA_1007_fm_1008, kPhaseRotatorB_1007_fm, kPhaseEqualizerA_1007_fm, kPreCompressorA_1007_fm_1008,
-    kPreCompressorB_1007_fm, kPreCompressorC_1007_fm_1008, kPreCompressorD, kPreCompressorE_1007_fm,
-    kPreCompressorF_1007_fm_1009, kPreCompressorBass, kPostAgcCompressorA, kPostAgcCompressorB_1007_fm_1008,
-    kPostAgcCompressorC, kPostAgcCompressorD_1007_fm_1008, kStereoA_1007_fm_1008, kStereoB, kStereoC_1007_fm,
-    kStereoD_1007_fm_1008, kStereoE, kStereoDelayA, kStereoDelayB_1007_fm_1009, kStereoDelayC,
-    kStereoDelayD_1007_fm_1008, kStereoDelayE, kChannelDelay, kEqualizerA, kEqualizerB_1007_fm,
-    kMultibandCompressor3A_1007_fm, kMultibandCompressor3B_1007_fm_1008, kMultibandCompressor3C_1007_fm,
-    kMultibandCompressor3D_1007_fm_1008, kMultibandCompressor3E_1007_fm, kMultibandCompressor3F_1007_fm_1008,
-    kMultibandCompressor3G_1007_fm_1008, kMultibandCompressor3H_1007_fm, kMultibandCompressor3I_1007_fm_1008,
-    kMultibandCompressor3J, kMultibandCompressor3K_1007_fm_1009, kMultibandCompressor3L,
-    kMultibandCompressor3M_1007_fm_1008, kMultibandCompressor3N_1007_fm, kMultibandCompressor3O_1007_fm_1008,
-    kMultibandCompressor3P, kMultibandCompressor3Q_1007_fm_1008, kMultibandCompressor3R_1007_fm,
-    kMultibandCompressor3S_1007_fm_1008, kMultibandCompressor3T, kMultibandCompressor3U_1007_fm_1008,
-    kMultibandCompressorA_1007_fm_1008, kMultibandCompressor5A_1007_fm_1008, kMultibandCompressor5B_1007_fm,
-    kMultibandCompressor5C_1007_fm_1008, kMultibandCompressor5D, kMultibandCompressor5E_1007_fm_1008,
-    kMultibandCompressor5F, kMultibandCompressor5G_1007_fm_1008, kMultibandCompressor5H,
-    kMultibandCompressor5I_1007_fm_1008, kMultibandCompressor5J, kMultibandCompressor5K_1007_fm,
-    kMultibandCompressor5L, kMultibandCompressor5M_1007_fm_1008, kMultibandCompressor5N,
-    kMultibandCompressor5O_1007_fm_1008, kMultibandCompressor5P, kMultibandCompressor5Q,
-    kMultibandCompressor5R_1007_fm, kMultibandCompressor5S, kOutputFilterA, kOutputFilterB_1007_fm,
-    kBassBoostA_1007_fm, kSinglebandCompressor2A_1007_fm, kSinglebandCompressor2B_1007_fm_1008,
-    kSinglebandCompressor2C_1007_fm, kSinglebandCompressor2D_1007_fm_1008, kSinglebandCompressor2E_1007_fm,
-    kSinglebandCompressor2F_1007_fm_1008, kSinglebandCompressor2G, kSinglebandCompressor2H_1007_fm_1008,
-    kSinglebandCompressor2I, kSinglebandCompressor2J_1007_fm_1008, kSinglebandCompressor2K_1007_fm,
-    kSinglebandCompressorB, kCommonC, kLossyCompressionOutputOptimizationA,
-    kLossyCompressionOutputOptimizationB_1007_fm, kFinalLimiter, kCommonD, kCommonE_1007_fm,
-    kCommonF_1007_fm_1009, kCommonG, kCommonH_1007_fm, kCommonI_1007_fm_1008, kCommonJ_1007_fm,
-    kCommonK_1007_fm_1009, kCommonL, kCommonM_1007_fm_1008, kCommonN_1007_fm, kCommonO_1007_fm_1009, kCommonP,
-    kCommonQ_1007_fm_1008, kDovoDuzeA_1007_fm_1008, kDovoDuzeB_1007_fm, kDovoDuzeC_1007_fm_1008,
+    kFMTransmitterA_1007_fm, kBS412A_1007_fm, kBS412B, kSinglebandCompressorA, kBS412C,
+    kBS412D_1007_fm_1008_1009, kBS412E_1007_fm, kBS412F_1007_fm_1008_28001, kBS412G, kPNR,
+    kDeclipperA_1007_fm_1008_1009, kDeclipperB, kDeclipperC_1007_fm_1008_28001, kDeclipperD, kDequantizer,
+    kDelossifierA_1007_fm_28001, kDelossifierB_1007_fm, kNoiseGateA_1007_fm, kNoiseGateB_1007_fm_28001,
+    kNoiseGateC, kNoiseGateD_1007_fm_1008_28001, kFMHiss, kCommonA_1007_fm_1008, kCommonB_1007_fm,
+    kZadozerEdovovuz2A_1007_fm_28001, kZadozerEdovovuz2B_1007_fm_1008_28001, kPhaseRotatorA_1007_fm_1008_28001,
+    kPhaseRotatorB_1007_fm_28001, kPhaseEqualizerA_1007_fm, kPreCompressorA_1007_fm_1008,
+    kPreCompressorB_1007_fm, kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009,
+    kPreCompressorE_1007_fm, kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
+    kPreCompressorBass, kPostAgcCompressorA, kPostAgcCompressorB_1007_fm_1008,
+    kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
+    kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorF_1007_fm_1008,
+    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH, kPostAgcCompressorI_1007_fm_1008,
+    kStereoA_1007_fm_1008, kStereoB_1007_fm_1008_1009, kStereoC, kStereoD_1007_fm_28001,
+    kStereoE_1007_fm_1008_28001, kStereoF, kStereoDelayA, kStereoDelayB_1007_fm_1008_1009,
+    kStereoDelayC_1007_fm_1009, kStereoDelayD_1007_fm_1008_1009, kStereoDelayE_1007_fm_1008_28001,
+    kStereoDelayF, kChannelDelay, kEqualizerA, kEqualizerB_1007_fm, kMultibandCompressor3A_1007_fm,
+    kMultibandCompressor3B_1007_fm_1008, kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3D_1007_fm,
+    kMultibandCompressor3E_1007_fm_1008, kMultibandCompressor3F_1007_fm,
+    kMultibandCompressor3G_1007_fm_1008_28001, kMultibandCompressor3H_1007_fm_1008_28001,
+    kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K,
+    kMultibandCompressor3L_1007_fm_1009_28001, kMultibandCompressor3M, kMultibandCompressor3N_1007_fm_1008_1009,
+    kMultibandCompressor3O, kMultibandCompressor3P_1007_fm_1008, kMultibandCompressor3Q_1007_fm,
+    kMultibandCompressor3R_1007_fm_1008, kMultibandCompressor3S_1007_fm_1008_28001,
+    kMultibandCompressor3T_1007_fm_1008, kMultibandCompressor3U_1007_fm_1008_28001,
+    kMultibandCompressor3V_1007_fm_1008, kMultibandCompressor3W_1007_fm_1008_28001,
+    kMultibandCompressor3X_1007_fm_1008, kMultibandCompressor3Y_1007_fm_1008_28001,
+    kMultibandCompressor3Z_1007_fm_1008, kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27,
+    kMultibandCompressor3Z28_1007_fm_1008, kMultibandCompressor3Z29_1007_fm,
+    kMultibandCompressor3Z30_1007_fm_1008, kMultibandCompressor3Z31_1007_fm_1008_28001,
+    kMultibandCompressor3Z32, kMultibandCompressor3Z33_1007_fm_1008,
+    kMultibandCompressor3Z34_1007_fm_1008_28001, kMultibandCompressorA_1007_fm_1008_28001,
+    kMultibandCompressorB_1007_fm_1008, kMultibandCompressor5A_1007_fm_1008, kMultibandCompressor5B_1007_fm,
+    kMultibandCompressor5C_1007_fm_1008, kMultibandCompressor5D, kMultibandCompressor5E_1007_fm_1008_1009,
+    kMultibandCompressor5F_1007_fm_1008, kMultibandCompressor5G, kMultibandCompressor5H_1007_fm_1008_1009,
+    kMultibandCompressor5I, kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K,
+    kMultibandCompressor5L_1007_fm_1008_1009, kMultibandCompressor5M, kMultibandCompressor5N_1007_fm_1008_1009,
+    kMultibandCompressor5O, kMultibandCompressor5P_1007_fm_1008_1009, kMultibandCompressor5Q,
+    kMultibandCompressor5R_1007_fm_1008_1009, kMultibandCompressor5S, kMultibandCompressor5T_1007_fm_1008,
+    kMultibandCompressor5U, kMultibandCompressor5V_1007_fm_1008, kMultibandCompressor5W,
+    kMultibandCompressor5X_1007_fm_1008_1009, kMultibandCompressor5Y, kMultibandCompressor5Z_1007_fm_28001,
+    kMultibandCompressor5Z26, kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z28_1007_fm_1008,
+    kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30,
+    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32,
+    kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34,
+    kMultibandCompressor5Z35_1007_fm_1008_1009, kMultibandCompressor5Z36, kMultibandCompressor5Z37,
+    kMultibandCompressor5Z38_1007_fm, kMultibandCompressor5Z39, kOutputFilterA_1007_fm_1008_1009,
+    kOutputFilterB_1007_fm, kBassBoostA_1007_fm, kBassBoostB_1007_fm_28001,
+    kSinglebandCompressor2A_1007_fm_28001, kSinglebandCompressor2B_1007_fm_1008_28001,
+    kSinglebandCompressor2C_1007_fm_28001, kSinglebandCompressor2D_1007_fm_1008_28001,
+    kSinglebandCompressor2E_1007_fm_28001, kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G,
+    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2I,
+    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2K_1007_fm, kSinglebandCompressorB,
+    kCommonC, kLossyCompressionOutputOptimizationA, kLossyCompressionOutputOptimizationB_1007_fm_28001,
+    kFinalLimiter, kCommonD, kCommonE_1007_fm, kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001, kCommonH,
+    kCommonI_1007_fm_1008_1009, kCommonJ, kCommonK_1007_fm_28001, kCommonL, kCommonM_1007_fm_1008,
+    kCommonN_1007_fm, kCommonO_1007_fm_28001, kCommonP_1007_fm_28001, kCommonQ_1007_fm_1009_28001, kCommonR,
+    kCommonS_1007_fm_1008_28001, kCommonT_1007_fm_28001, kCommonU_1007_fm_1009_28001, kCommonV,
+    kCommonW_1007_fm_1008, kDovoDuzeA_1007_fm_1008, kDovoDuzeB_1007_fm, kDovoDuzeC_1007_fm_1008,
 };
 
 const PresetSegment body_1008[] = {
-    kFMTransmitterB_1008, kBS412G_1008, kBS412B, kSinglebandCompressorA, kBS412C, kBS412H_1008_1009,
-    kBS412E_1007_fm_1008, kBS412F, kPNR, kDeclipperA, kDeclipperB_1007_fm_1008, kDeclipperC, kDequantizer,
-    kDelossifierB_1008_1009, kNoiseGateD_1008_1009, kNoiseGateE_1008, kNoiseGateB, kNoiseGateC_1007_fm_1008,
-    kFMHiss, kCommonA_1007_fm_1008, kCommonR_1008, kZadozerEdovovuz2C_1008, kZadozerEdovovuz2B_1007_fm_1008,
-    kPhaseRotatorA_1007_fm_1008, kPhaseRotatorC_1008, kPhaseEqualizerB_1008, kPreCompressorA_1007_fm_1008,
-    kPreCompressorG_1008, kPreCompressorC_1007_fm_1008, kPreCompressorD, kPreCompressorH_1008,
-    kPreCompressorBass, kPostAgcCompressorA, kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC,
-    kPostAgcCompressorD_1007_fm_1008, kStereoA_1007_fm_1008, kStereoB, kStereoF_1008, kStereoD_1007_fm_1008,
-    kStereoE, kStereoDelayA, kStereoDelayF_1008, kStereoDelayC, kStereoDelayD_1007_fm_1008, kStereoDelayE,
-    kChannelDelay, kEqualizerA, kEqualizerC_1008, kMultibandCompressor3V_1008,
-    kMultibandCompressor3B_1007_fm_1008, kMultibandCompressor3W_1008, kMultibandCompressor3D_1007_fm_1008,
-    kMultibandCompressor3X_1008, kMultibandCompressor3F_1007_fm_1008, kMultibandCompressor3Y_1008,
-    kMultibandCompressor3G_1007_fm_1008, kMultibandCompressor3Z_1008, kMultibandCompressor3I_1007_fm_1008,
-    kMultibandCompressor3J, kMultibandCompressor3Z26_1008, kMultibandCompressor3L,
-    kMultibandCompressor3M_1007_fm_1008, kMultibandCompressor3Z27_1008, kMultibandCompressor3O_1007_fm_1008,
-    kMultibandCompressor3P, kMultibandCompressor3Q_1007_fm_1008, kMultibandCompressor3Z28_1008,
-    kMultibandCompressor3S_1007_fm_1008, kMultibandCompressor3T, kMultibandCompressor3U_1007_fm_1008,
-    kMultibandCompressorA_1007_fm_1008, kMultibandCompressor5A_1007_fm_1008, kMultibandCompressor5T_1008,
-    kMultibandCompressor5C_1007_fm_1008, kMultibandCompressor5D, kMultibandCompressor5E_1007_fm_1008,
-    kMultibandCompressor5F, kMultibandCompressor5G_1007_fm_1008, kMultibandCompressor5H,
-    kMultibandCompressor5I_1007_fm_1008, kMultibandCompressor5J, kMultibandCompressor5U_1008_1009,
-    kMultibandCompressor5L, kMultibandCompressor5M_1007_fm_1008, kMultibandCompressor5N,
-    kMultibandCompressor5O_1007_fm_1008, kMultibandCompressor5P, kMultibandCompressor5Q,
-    kMultibandCompressor5V_1008_1009, kMultibandCompressor5S, kOutputFilterA, kOutputFilterC_1008,
-    kBassBoostB_1008, kSinglebandCompressor2L_1008, kSinglebandCompressor2B_1007_fm_1008,
-    kSinglebandCompressor2M_1008, kSinglebandCompressor2D_1007_fm_1008, kSinglebandCompressor2N_1008,
-    kSinglebandCompressor2F_1007_fm_1008, kSinglebandCompressor2G, kSinglebandCompressor2H_1007_fm_1008,
-    kSinglebandCompressor2I, kSinglebandCompressor2J_1007_fm_1008, kSinglebandCompressor2O_1008,
-    kSinglebandCompressorB, kCommonC, kLossyCompressionOutputOptimizationA,
-    kLossyCompressionOutputOptimizationC_1008_1009, kFinalLimiter, kCommonD, kCommonS_1008, kCommonG,
-    kCommonT_1008, kCommonI_1007_fm_1008, kCommonU_1008, kCommonL, kCommonM_1007_fm_1008, kCommonV_1008,
-    kCommonP, kCommonQ_1007_fm_1008, kDovoDuzeA_1007_fm_1008, kDovoDuzeD_1008, kDovoDuzeC_1007_fm_1008,
+    kFMTransmitterB_1008, kBS412H_1008, kBS412B, kSinglebandCompressorA, kBS412C, kBS412D_1007_fm_1008_1009,
+    kBS412I_1008_1009, kBS412F_1007_fm_1008_28001, kBS412G, kPNR, kDeclipperA_1007_fm_1008_1009, kDeclipperB,
+    kDeclipperC_1007_fm_1008_28001, kDeclipperD, kDequantizer, kDelossifierC_1008_1009, kNoiseGateE_1008_1009,
+    kNoiseGateF_1008, kNoiseGateC, kNoiseGateD_1007_fm_1008_28001, kFMHiss, kCommonA_1007_fm_1008,
+    kCommonX_1008, kZadozerEdovovuz2C_1008, kZadozerEdovovuz2B_1007_fm_1008_28001,
+    kPhaseRotatorA_1007_fm_1008_28001, kPhaseRotatorC_1008, kPhaseEqualizerB_1008, kPreCompressorA_1007_fm_1008,
+    kPreCompressorH_1008, kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorI_1008,
+    kPreCompressorBass, kPostAgcCompressorA, kPostAgcCompressorB_1007_fm_1008,
+    kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
+    kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorF_1007_fm_1008,
+    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH, kPostAgcCompressorI_1007_fm_1008,
+    kStereoA_1007_fm_1008, kStereoB_1007_fm_1008_1009, kStereoC, kStereoG_1008, kStereoE_1007_fm_1008_28001,
+    kStereoF, kStereoDelayA, kStereoDelayB_1007_fm_1008_1009, kStereoDelayG_1008,
+    kStereoDelayD_1007_fm_1008_1009, kStereoDelayE_1007_fm_1008_28001, kStereoDelayF, kChannelDelay,
+    kEqualizerA, kEqualizerC_1008, kMultibandCompressor3Z35_1008, kMultibandCompressor3B_1007_fm_1008,
+    kMultibandCompressor3Z36_1008, kMultibandCompressor3E_1007_fm_1008, kMultibandCompressor3Z37_1008,
+    kMultibandCompressor3Z38_1008_28001, kMultibandCompressor3G_1007_fm_1008_28001,
+    kMultibandCompressor3Z39_1008_28001, kMultibandCompressor3H_1007_fm_1008_28001,
+    kMultibandCompressor3Z40_1008, kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K,
+    kMultibandCompressor3Z41_1008, kMultibandCompressor3M, kMultibandCompressor3N_1007_fm_1008_1009,
+    kMultibandCompressor3O, kMultibandCompressor3P_1007_fm_1008, kMultibandCompressor3Z42_1008,
+    kMultibandCompressor3R_1007_fm_1008, kMultibandCompressor3S_1007_fm_1008_28001,
+    kMultibandCompressor3T_1007_fm_1008, kMultibandCompressor3U_1007_fm_1008_28001,
+    kMultibandCompressor3V_1007_fm_1008, kMultibandCompressor3W_1007_fm_1008_28001,
+    kMultibandCompressor3X_1007_fm_1008, kMultibandCompressor3Y_1007_fm_1008_28001,
+    kMultibandCompressor3Z_1007_fm_1008, kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27,
+    kMultibandCompressor3Z28_1007_fm_1008, kMultibandCompressor3Z43_1008, kMultibandCompressor3Z30_1007_fm_1008,
+    kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32,
+    kMultibandCompressor3Z33_1007_fm_1008, kMultibandCompressor3Z34_1007_fm_1008_28001,
+    kMultibandCompressorA_1007_fm_1008_28001, kMultibandCompressorB_1007_fm_1008,
+    kMultibandCompressor5A_1007_fm_1008, kMultibandCompressor5Z40_1008, kMultibandCompressor5C_1007_fm_1008,
+    kMultibandCompressor5D, kMultibandCompressor5E_1007_fm_1008_1009, kMultibandCompressor5F_1007_fm_1008,
+    kMultibandCompressor5G, kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I,
+    kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K, kMultibandCompressor5L_1007_fm_1008_1009,
+    kMultibandCompressor5M, kMultibandCompressor5N_1007_fm_1008_1009, kMultibandCompressor5O,
+    kMultibandCompressor5P_1007_fm_1008_1009, kMultibandCompressor5Q, kMultibandCompressor5R_1007_fm_1008_1009,
+    kMultibandCompressor5S, kMultibandCompressor5T_1007_fm_1008, kMultibandCompressor5U,
+    kMultibandCompressor5V_1007_fm_1008, kMultibandCompressor5W, kMultibandCompressor5X_1007_fm_1008_1009,
+    kMultibandCompressor5Y, kMultibandCompressor5Z41_1008_1009, kMultibandCompressor5Z26,
+    kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z28_1007_fm_1008,
+    kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30,
+    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32,
+    kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34,
+    kMultibandCompressor5Z35_1007_fm_1008_1009, kMultibandCompressor5Z36, kMultibandCompressor5Z37,
+    kMultibandCompressor5Z42_1008_1009_28001, kMultibandCompressor5Z39, kOutputFilterA_1007_fm_1008_1009,
+    kOutputFilterC_1008, kBassBoostC_1008, kSinglebandCompressor2L_1008,
+    kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2M_1008,
+    kSinglebandCompressor2D_1007_fm_1008_28001, kSinglebandCompressor2N_1008,
+    kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G,
+    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2I,
+    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2O_1008, kSinglebandCompressorB, kCommonC,
+    kLossyCompressionOutputOptimizationA, kLossyCompressionOutputOptimizationC_1008_1009, kFinalLimiter,
+    kCommonD, kCommonY_1008, kCommonH, kCommonI_1007_fm_1008_1009, kCommonJ, kCommonZ_1008, kCommonL,
+    kCommonM_1007_fm_1008, kCommonZ26_1008, kCommonR, kCommonS_1007_fm_1008_28001, kCommonZ27_1008, kCommonV,
+    kCommonW_1007_fm_1008, kDovoDuzeA_1007_fm_1008, kDovoDuzeD_1008, kDovoDuzeC_1007_fm_1008,
 };
 
 const PresetSegment body_1009[] = {
-    kFMTransmitterC_1009, kBS412I_1009, kBS412B, kSinglebandCompressorA, kBS412C, kBS412H_1008_1009,
-    kBS412J_1009, kBS412F, kPNR, kDeclipperA, kDeclipperD_1009, kDeclipperC, kDequantizer,
-    kDelossifierB_1008_1009, kNoiseGateD_1008_1009, kNoiseGateF_1009, kNoiseGateB, kNoiseGateG_1009, kFMHiss,
-    kCommonW_1009, kZadozerEdovovuz2D_1009, kPhaseRotatorD_1009, kPhaseEqualizerC_1009, kPreCompressorI_1009,
-    kPreCompressorD, kPreCompressorJ_1009, kPreCompressorF_1007_fm_1009, kPreCompressorBass,
-    kPostAgcCompressorA, kPostAgcCompressorE_1009, kPostAgcCompressorC, kPostAgcCompressorF_1009, kStereoB,
-    kStereoG_1009, kStereoE, kStereoDelayA, kStereoDelayB_1007_fm_1009, kStereoDelayC, kStereoDelayG_1009,
-    kStereoDelayE, kChannelDelay, kEqualizerA, kEqualizerD_1009, kDovoDuzeE_1009, kMultibandCompressor3Z29_1009,
-    kMultibandCompressor3J, kMultibandCompressor3K_1007_fm_1009, kMultibandCompressor3L,
-    kMultibandCompressor3Z30_1009, kMultibandCompressor3P, kMultibandCompressor3Z31_1009,
-    kMultibandCompressor3T, kMultibandCompressor3Z32_1009, kMultibandCompressorB_1009,
-    kMultibandCompressor5W_1009, kMultibandCompressor5D, kMultibandCompressor5X_1009, kMultibandCompressor5F,
-    kMultibandCompressor5Y_1009, kMultibandCompressor5H, kMultibandCompressor5Z_1009, kMultibandCompressor5J,
-    kMultibandCompressor5U_1008_1009, kMultibandCompressor5L, kMultibandCompressor5Z26_1009,
-    kMultibandCompressor5N, kMultibandCompressor5Z27_1009, kMultibandCompressor5P,
-    kMultibandCompressor5Z28_1009, kMultibandCompressor5Q, kMultibandCompressor5V_1008_1009,
-    kMultibandCompressor5S, kOutputFilterA, kOutputFilterD_1009, kBassBoostC_1009, kSinglebandCompressor2P_1009,
+    kFMTransmitterC_1009, kBS412J_1009, kBS412B, kSinglebandCompressorA, kBS412C, kBS412D_1007_fm_1008_1009,
+    kBS412I_1008_1009, kBS412K_1009, kBS412G, kPNR, kDeclipperA_1007_fm_1008_1009, kDeclipperB,
+    kDeclipperE_1009, kDeclipperD, kDequantizer, kDelossifierC_1008_1009, kNoiseGateE_1008_1009,
+    kNoiseGateG_1009, kNoiseGateC, kNoiseGateH_1009, kFMHiss, kCommonZ28_1009, kZadozerEdovovuz2D_1009,
+    kPhaseRotatorD_1009, kPhaseEqualizerC_1009, kPreCompressorJ_1009, kPreCompressorD_1007_fm_1008_1009,
+    kPreCompressorK_1009, kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001, kPreCompressorBass,
+    kPostAgcCompressorA, kPostAgcCompressorJ_1009_28001, kPostAgcCompressorK_1009, kPostAgcCompressorH,
+    kPostAgcCompressorL_1009, kStereoB_1007_fm_1008_1009, kStereoC, kStereoH_1009, kStereoF, kStereoDelayA,
+    kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009, kStereoDelayD_1007_fm_1008_1009,
+    kStereoDelayH_1009, kStereoDelayF, kChannelDelay, kEqualizerA, kEqualizerD_1009, kDovoDuzeE_1009,
+    kDovoDuzeF_1009_28001, kDovoDuzeG_1009, kDovoDuzeH_1009_28001, kMultibandCompressor3Z44_1009_28001,
+    kMultibandCompressor3Z45_1009, kMultibandCompressor3K, kMultibandCompressor3L_1007_fm_1009_28001,
+    kMultibandCompressor3M, kMultibandCompressor3N_1007_fm_1008_1009, kMultibandCompressor3O,
+    kMultibandCompressor3Z46_1009, kMultibandCompressor3Z47_1009_28001, kMultibandCompressor3Z48_1009,
+    kMultibandCompressor3Z27, kMultibandCompressor3Z49_1009, kMultibandCompressor3Z32,
+    kMultibandCompressor3Z50_1009, kMultibandCompressorC_1009, kMultibandCompressor5Z43_1009,
+    kMultibandCompressor5Z44_1009_28001, kMultibandCompressor5D, kMultibandCompressor5E_1007_fm_1008_1009,
+    kMultibandCompressor5Z45_1009_28001, kMultibandCompressor5G, kMultibandCompressor5H_1007_fm_1008_1009,
+    kMultibandCompressor5I, kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K,
+    kMultibandCompressor5L_1007_fm_1008_1009, kMultibandCompressor5M, kMultibandCompressor5N_1007_fm_1008_1009,
+    kMultibandCompressor5O, kMultibandCompressor5P_1007_fm_1008_1009, kMultibandCompressor5Q,
+    kMultibandCompressor5R_1007_fm_1008_1009, kMultibandCompressor5S, kMultibandCompressor5Z46_1009,
+    kMultibandCompressor5U, kMultibandCompressor5Z47_1009, kMultibandCompressor5W,
+    kMultibandCompressor5X_1007_fm_1008_1009, kMultibandCompressor5Y, kMultibandCompressor5Z41_1008_1009,
+    kMultibandCompressor5Z26, kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z48_1009,
+    kMultibandCompressor5Z30, kMultibandCompressor5Z49_1009, kMultibandCompressor5Z32,
+    kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34,
+    kMultibandCompressor5Z35_1007_fm_1008_1009, kMultibandCompressor5Z36, kMultibandCompressor5Z50_1009_28001,
+    kMultibandCompressor5Z37, kMultibandCompressor5Z42_1008_1009_28001, kMultibandCompressor5Z39,
+    kOutputFilterA_1007_fm_1008_1009, kOutputFilterD_1009, kBassBoostD_1009, kSinglebandCompressor2P_1009,
     kSinglebandCompressor2G, kSinglebandCompressor2Q_1009, kSinglebandCompressor2I,
     kSinglebandCompressor2R_1009, kSinglebandCompressorB, kCommonC, kLossyCompressionOutputOptimizationA,
-    kLossyCompressionOutputOptimizationC_1008_1009, kLossyCompressionOutputOptimizationD_1009, kFinalLimiter,
-    kCommonD, kCommonX_1009, kCommonF_1007_fm_1009, kCommonG, kCommonY_1009, kCommonK_1007_fm_1009, kCommonL,
-    kCommonZ_1009, kCommonO_1007_fm_1009, kCommonP, kCommonZ26_1009,
+    kLossyCompressionOutputOptimizationC_1008_1009, kLossyCompressionOutputOptimizationD_1009,
+    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiter, kCommonD, kCommonZ29_1009,
+    kCommonG_1007_fm_1009_28001, kCommonH, kCommonI_1007_fm_1008_1009, kCommonJ, kCommonZ30_1009, kCommonL,
+    kCommonZ31_1009_28001, kCommonZ32_1009, kCommonZ33_1009_28001, kCommonQ_1007_fm_1009_28001, kCommonR,
+    kCommonZ34_1009, kCommonZ35_1009_28001, kCommonU_1007_fm_1009_28001, kCommonV, kCommonZ36_1009_28001,
+};
+
+const PresetSegment body_28001[] = {
+    kFMTransmitterD_28001, kBS412L_28001, kBS412B, kSinglebandCompressorA, kBS412C, kBS412M_28001,
+    kBS412F_1007_fm_1008_28001, kBS412G, kBS412N_28001, kPNR, kDeclipperF_28001, kDeclipperB,
+    kDeclipperC_1007_fm_1008_28001, kDeclipperD, kDequantizer, kDelossifierA_1007_fm_28001, kDelossifierD_28001,
+    kNoiseGateI_28001, kNoiseGateB_1007_fm_28001, kNoiseGateC, kNoiseGateD_1007_fm_1008_28001, kFMHiss,
+    kCommonZ37_28001, kZadozerEdovovuz2A_1007_fm_28001, kZadozerEdovovuz2B_1007_fm_1008_28001,
+    kPhaseRotatorA_1007_fm_1008_28001, kPhaseRotatorB_1007_fm_28001, kPhaseEqualizerD_28001,
+    kPreCompressorL_28001, kPreCompressorG_1007_fm_1009_28001, kPreCompressorBass, kPostAgcCompressorA,
+    kPostAgcCompressorJ_1009_28001, kPostAgcCompressorM_28001, kPostAgcCompressorC_1007_fm_1008_28001,
+    kPostAgcCompressorN_28001, kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorO_28001,
+    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH, kPostAgcCompressorP_28001, kStereoI_28001,
+    kStereoC, kStereoD_1007_fm_28001, kStereoE_1007_fm_1008_28001, kStereoF, kStereoDelayA, kStereoDelayI_28001,
+    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF, kChannelDelay, kEqualizerA, kEqualizerE_28001,
+    kDovoDuzeI_28001, kDovoDuzeF_1009_28001, kDovoDuzeJ_28001, kDovoDuzeH_1009_28001,
+    kMultibandCompressor3Z44_1009_28001, kMultibandCompressor3Z51_28001, kMultibandCompressor3C_1007_fm_28001,
+    kMultibandCompressor3Z52_28001, kMultibandCompressor3Z38_1008_28001,
+    kMultibandCompressor3G_1007_fm_1008_28001, kMultibandCompressor3Z39_1008_28001,
+    kMultibandCompressor3H_1007_fm_1008_28001, kMultibandCompressor3I_1007_fm_28001,
+    kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K,
+    kMultibandCompressor3L_1007_fm_1009_28001, kMultibandCompressor3M, kMultibandCompressor3Z53_28001,
+    kMultibandCompressor3O, kMultibandCompressor3Z54_28001, kMultibandCompressor3Z47_1009_28001,
+    kMultibandCompressor3Z55_28001, kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3Z56_28001,
+    kMultibandCompressor3U_1007_fm_1008_28001, kMultibandCompressor3Z57_28001,
+    kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3Z58_28001,
+    kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Z59_28001,
+    kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27, kMultibandCompressor3Z60_28001,
+    kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32, kMultibandCompressor3Z61_28001,
+    kMultibandCompressor3Z34_1007_fm_1008_28001, kMultibandCompressorA_1007_fm_1008_28001,
+    kMultibandCompressorD_28001, kMultibandCompressor5Z51_28001, kMultibandCompressor5Z44_1009_28001,
+    kMultibandCompressor5D, kMultibandCompressor5Z52_28001, kMultibandCompressor5Z45_1009_28001,
+    kMultibandCompressor5G, kMultibandCompressor5Z53_28001, kMultibandCompressor5I,
+    kMultibandCompressor5Z54_28001, kMultibandCompressor5K, kMultibandCompressor5Z55_28001,
+    kMultibandCompressor5M, kMultibandCompressor5Z56_28001, kMultibandCompressor5O,
+    kMultibandCompressor5Z57_28001, kMultibandCompressor5Q, kMultibandCompressor5Z58_28001,
+    kMultibandCompressor5S, kMultibandCompressor5Z59_28001, kMultibandCompressor5U,
+    kMultibandCompressor5Z60_28001, kMultibandCompressor5W, kMultibandCompressor5Z61_28001,
+    kMultibandCompressor5Y, kMultibandCompressor5Z_1007_fm_28001, kMultibandCompressor5Z26,
+    kMultibandCompressor5Z62_28001, kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30,
+    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32, kMultibandCompressor5Z63_28001,
+    kMultibandCompressor5Z34, kMultibandCompressor5Z64_28001, kMultibandCompressor5Z36,
+    kMultibandCompressor5Z50_1009_28001, kMultibandCompressor5Z37, kMultibandCompressor5Z42_1008_1009_28001,
+    kMultibandCompressor5Z39, kDeravovuVorez_28001, kOutputFilterE_28001, kBassBoostE_28001,
+    kBassBoostB_1007_fm_28001, kSinglebandCompressor2A_1007_fm_28001,
+    kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2C_1007_fm_28001,
+    kSinglebandCompressor2D_1007_fm_1008_28001, kSinglebandCompressor2E_1007_fm_28001,
+    kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G,
+    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2I,
+    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2S_28001, kSinglebandCompressorB, kCommonC,
+    kLossyCompressionOutputOptimizationA, kLossyCompressionOutputOptimizationB_1007_fm_28001,
+    kLossyCompressionOutputOptimizationF_28001, kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiter,
+    kCommonD, kCommonZ38_28001, kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001, kCommonH, kCommonJ,
+    kCommonK_1007_fm_28001, kCommonL, kCommonZ31_1009_28001, kCommonZ39_28001, kCommonO_1007_fm_28001,
+    kCommonZ40_28001, kCommonP_1007_fm_28001, kCommonZ33_1009_28001, kCommonQ_1007_fm_1009_28001, kCommonR,
+    kCommonS_1007_fm_1008_28001, kCommonT_1007_fm_28001, kCommonZ35_1009_28001, kCommonU_1007_fm_1009_28001,
+    kCommonV, kCommonZ36_1009_28001,
 };
 
 }  // namespace vantrel::body_tables
