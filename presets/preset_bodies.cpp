@@ -15,7 +15,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_4009", body_4009, 0},
     {"preset_body_400a", body_400a, 0},
     {"preset_body_4008", body_4008, 0},
-    {"preset_body_5003", {}, 0},
+    {"preset_body_5003", body_5003, 0},
     {"preset_body_1007_fm", body_1007_fm, 0},
     {"preset_body_1008", body_1008, 0},
     {"preset_body_1009", body_1009, 0},

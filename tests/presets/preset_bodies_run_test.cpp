@@ -307,6 +307,29 @@ const RowCase kRows[] = {
       {"Singleband Compressor 2", "PEQ 23281 Hz", "-12"},
       {"Common", "PER 10 Hz", "0"},
       {"Common", "PER 21252 Hz", "0"}}},
+    {"EUROPE/0x5004",
+     {{"Common", "Pre amplifier", "16.026"},
+      {"BS412", "Enabled", "1"},
+      {"BS412", "Input amplification", "0.47"},
+      {"FM Transmitter", "FM overdrive volume", "1.03"},
+      {"Multiband Compressor 3", "Number of bands", "7"},
+      {"Zadozer Edovovuz 2", "Center frequency band 9", "12435.012"},
+      {"Multiband Compressor 3", "Center frequency band 9", "24000"},
+      {"Multiband Compressor 3", "Fast Attack enabled band 6", "1"},
+      {"Multiband Compressor 3", "Fast Attack enabled band 5", "0"},
+      {"Common", "Latency (samples)", "4096"},
+      {"Phase Equalizer", "PEQ 10 Hz", "0"},
+      {"Phase Equalizer", "PEQ 23281 Hz", "0"},
+      {"Pre Compressor", "PEQ 10 Hz", "-11.102041"},
+      {"Pre Compressor", "PEQ 23281 Hz", "-2.776", 4},
+      {"Post Agc Compressor", "PEQ 10 Hz", "0"},
+      {"Post Agc Compressor", "PEQ 23281 Hz", "-10.78", 4},
+      {"Equalizer", "PEQ 10 Hz", "0"},
+      {"Equalizer", "PEQ 23281 Hz", "0"},
+      {"Singleband Compressor 2", "PEQ 10 Hz", "0"},
+      {"Singleband Compressor 2", "PEQ 23281 Hz", "0"},
+      {"Common", "PER 10 Hz", "0"},
+      {"Common", "PER 21252 Hz", "0"}}},
 };
 
 void PrintTo(const RowCase& c, std::ostream* os) { *os << c.row; }
@@ -366,7 +389,7 @@ TEST(FmPresetRoundTrip, TheRowAndTheImportOfItsExportSoundAlike) {
     ScratchDir dir;
     ASSERT_FALSE(dir.path().empty());
     spill(dir.file("in.wav"), programme_wav(1.5));
-    for (const char* row : {"US/0x4008", "US/0x1007"}) {
+    for (const char* row : {"US/0x4008", "US/0x1007", "EUROPE/0x5004"}) {
         SCOPED_TRACE(row);
         EXPECT_EQ(run_vantrel(dir, {"-q", "-p", row, "-x", "row.kvs", "in.wav", "row.wav"}, {}).exit_code, 0);
         EXPECT_EQ(run_vantrel(dir, {"-q", "-s", "row.kvs", "in.wav", "imported.wav"}, {}).exit_code, 0);

@@ -1,10 +1,10 @@
-// The preset bodies of FM presets 0x1007, 0x1008, 0x1009 and 0x28001, the
-// same for both FM categories: every setting, curve points included, in body
-// order. Stretches that several bodies set alike are one segment, named by
-// its section (A, B, ... where a body sets a section in more than one
-// stretch) and by the bodies that use it where not all do. Curve points run
-// from 10 Hz (point 0) upwards on the logarithmic scale of the equaliser
-// curves.
+// The preset bodies of FM presets 0x1007, 0x1008, 0x1009, 0x28001 and
+// 0x5003 (which also serves the BS412 row 0x5004), the same for both FM
+// categories: every setting, curve points included, in body order.
+// Stretches that several bodies set alike are one segment, named by its
+// section (A, B, ... where a body sets a section in more than one stretch)
+// and by the bodies that use it where not all do. Curve points run from
+// 10 Hz (point 0) upwards on the logarithmic scale of the equaliser curves.
 
 #include "presets/body_tables.h"
 
@@ -200,7 +200,7 @@ constexpr float kControlledDistortion_1007_fm_1009_28001[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
 };
 
-constexpr float kPhaseDelay_1008[] = {
+constexpr float kPhaseDelay_1008_5003[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
@@ -666,6 +666,157 @@ constexpr float kSinglebandSideChain_28001[] = {
     -10.938775f, -11.061225f, -11.22449f, -11.387755f, -11.510204f, -11.67347f, -11.67347f, -12.0f,
 };
 
+constexpr float kAgcSideChain_5003[] = {
+    -11.102041f, -11.102041f, -11.102041f, -11.102041f, -11.102041f, -11.020409f, -11.020409f, -11.020409f,
+    -11.020409f, -11.020409f, -11.020409f, -11.020409f, -11.020409f, -11.020409f, -11.020409f, -11.020409f,
+    -11.020409f, -10.938775f, -10.938775f, -10.734694f, -10.734694f, -10.571428f, -10.489796f, -10.489796f,
+    -10.285714f, -10.285714f, -10.122449f, -10.0f, -10.0f, -9.836735f, -9.755102f, -9.551021f,
+    -9.551021f, -9.387755f, -9.265306f, -9.102041f, -8.938775f, -8.77551f, -8.653061f, -8.489796f,
+    -8.32653f, -8.163265f, -8.040816f, -7.877551f, -7.714286f, -7.5510206f, -7.428571f, -7.265306f,
+    -7.265306f, -7.265306f, -7.265306f, -7.265306f, -7.265306f, -7.265306f, -7.265306f, -7.3469386f,
+    -7.428571f, -7.5102043f, -7.591837f, -7.6734695f, -7.755102f, -7.836735f, -7.9183674f, -8.0f,
+    -8.081633f, -8.122449f, -8.163265f, -8.204082f, -8.285714f, -8.32653f, -8.367347f, -8.408163f,
+    -8.448979f, -8.489796f, -8.571428f, -8.612245f, -8.653061f, -8.653061f, -8.653061f, -8.653061f,
+    -8.653061f, -8.653061f, -8.653061f, -8.653061f, -8.653061f, -8.653061f, -8.653061f, -8.653061f,
+    -8.653061f, -8.653061f, -8.612245f, -8.571428f, -8.530612f, -8.448979f, -8.408163f, -8.367347f,
+    -8.32653f, -8.163265f, -8.0f, -7.836735f, -7.6734695f, -7.5510206f, -7.387755f, -7.2244897f,
+    -7.0612245f, -6.897959f, -6.734694f, -6.571429f, -6.4489794f, -6.285714f, -6.122449f, -5.9591837f,
+    -5.7959185f, -5.387755f, -4.979592f, -4.612245f, -4.2040815f, -3.7959185f, -3.3877552f, -2.9795918f,
+    -2.5714285f, -2.2040815f, -1.7959183f, -1.3877552f, 1.9591837f, 2.5714285f, 3.1836734f, 3.7959185f,
+    4.408163f, 4.4897957f, 4.571429f, 4.6938777f, 4.7755103f, 4.857143f, 4.9387755f, 5.0612245f,
+    5.142857f, 5.2244897f, 5.2244897f, 5.2244897f, 5.2244897f, 5.2244897f, 5.2244897f, 5.2244897f,
+    5.2244897f, 5.2244897f, 5.2244897f, 5.2244897f, 5.2244897f, 5.2244897f, 5.2244897f, 5.2244897f,
+    5.102041f, 4.9387755f, 4.8163266f, 4.6938777f, 4.5306125f, 4.408163f, 4.285714f, 4.122449f,
+    4.0f, 3.7142856f, 3.4693878f, 3.1836734f, 2.9387755f, 2.6530612f, 2.4081633f, 2.122449f,
+    1.8775511f, 1.5918367f, 1.3469387f, 1.0612245f, 0.81632656f, 0.53061223f, 0.2857143f, 0.0f,
+    -0.24489796f, -0.40816328f, -0.53061223f, -0.6938776f, -0.85714287f, -1.0204082f, -1.1428572f, -1.3061224f,
+    -1.4693878f, -1.6326531f, -1.755102f, -1.9183674f, -2.0816326f, -2.2448978f, -2.367347f, -2.5306122f,
+    -2.6938775f, -2.7755103f, -2.8979592f, -2.9795918f, -3.0612245f, -3.1836734f, -3.2653062f, -3.3877552f,
+    -3.4693878f, -3.5510204f, -3.6734693f, -3.7551022f, -3.8367348f, -3.9591837f, -4.0408163f, -4.163265f,
+    -4.244898f, -4.285714f, -4.3265305f, -4.367347f, -4.408163f, -4.4489794f, -4.4897957f, -4.5306125f,
+    -4.571429f, -4.612245f, -4.6530614f, -4.6938777f, -4.734694f, -4.7755103f, -4.8163266f, -4.8163266f,
+    -4.8163266f, -4.8163266f, -4.8163266f, -4.8163266f, -4.8163266f, -4.8163266f, -4.8163266f, -4.8163266f,
+    -4.8163266f, -4.8163266f, -4.7755103f, -4.6938777f, -4.6530614f, -4.571429f, -4.5306125f, -4.4489794f,
+    -4.408163f, -4.285714f, -4.163265f, -4.0408163f, -3.9591837f, -3.8367348f, -3.7142856f, -3.5918367f,
+    -3.4693878f, -3.3469388f, -3.2244897f, -3.142857f, -3.0204082f, -2.8979592f, -2.7755103f, -2.7755103f,
+};
+
+constexpr float kPostAgcSideChain_5003[] = {
+    0.0f, 0.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -11.999999f, -11.999999f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.877551f, -11.877551f,
+    -11.836735f, -11.836735f, -11.836735f, -11.836735f, -11.836735f, -11.836735f, -11.836735f, -11.836735f,
+    -11.836735f, -11.836735f, -11.836735f, -11.836735f, -11.836735f, -11.836735f, -11.836735f, -11.836735f,
+    -11.67347f, -11.551021f, -11.428572f, -11.306123f, -11.183674f, -11.020409f, -10.897959f, -10.77551f,
+    -10.653061f, -10.530612f, -10.408163f, -10.285714f, -10.163265f, -10.0f, -9.877551f, -9.755102f,
+    -9.632653f, -9.469388f, -9.306123f, -9.142858f, -9.020409f, -8.857142f, -8.693877f, -8.530612f,
+    -8.367347f, -8.204082f, -8.040816f, -7.877551f, -7.755102f, -7.591837f, -7.428571f, -7.265306f,
+    -7.102041f, -6.857143f, -6.6530614f, -6.408163f, -6.163265f, -5.9591837f, -5.714286f, -5.5102043f,
+    -5.265306f, -5.020408f, -4.8163266f, -4.571429f, -4.367347f, -4.122449f, -3.877551f, -3.6734693f,
+    -3.4285715f, -3.3061225f, -3.142857f, -3.0204082f, -2.857143f, -2.7346938f, -2.5714285f, -2.4489796f,
+    -2.2857144f, -2.1632652f, -2.0f, -1.8775511f, -1.7142857f, -1.5918367f, -1.4285715f, -1.3061224f,
+    -1.1428572f, -1.1020408f, -1.0612245f, -1.0204082f, -0.97959185f, -0.8979592f, -0.85714287f, -0.81632656f,
+    -0.7755102f, -0.7346939f, -0.6938776f, -0.6530612f, -0.6122449f, -0.53061223f, -0.48979592f, -0.4489796f,
+    -0.40816328f, -0.36734694f, -0.2857143f, -0.24489796f, -0.24489796f, -0.24489796f, -0.24489796f, -0.24489796f,
+    -0.24489796f, -0.24489796f, -0.24489796f, -0.24489796f, -0.24489796f, -0.24489796f, -0.24489796f, -0.24489796f,
+    -0.24489796f, -0.3265306f, -0.40816328f, -0.48979592f, -0.5714286f, -0.6530612f, -0.7346939f, -0.81632656f,
+    -0.8979592f, -0.97959185f, -1.0612245f, -1.1428572f, -1.2244898f, -1.3061224f, -1.3877552f, -1.4693878f,
+    -1.5510204f, -1.6734694f, -1.8367347f, -1.9591837f, -2.122449f, -2.2448978f, -2.367347f, -2.5306122f,
+    -2.6530612f, -2.7755103f, -2.9387755f, -3.0612245f, -3.2244897f, -3.3469388f, -3.4693878f, -3.632653f,
+    -3.7551022f, -3.877551f, -4.0f, -4.122449f, -4.244898f, -4.367347f, -4.4897957f, -4.612245f,
+    -4.734694f, -4.857143f, -4.979592f, -5.102041f, -5.2244897f, -5.3469386f, -5.4693875f, -5.591837f,
+    -5.714286f, -5.877551f, -6.0f, -6.163265f, -6.285714f, -6.4489794f, -6.571429f, -6.734694f,
+    -6.857143f, -7.020408f, -7.142857f, -7.3061223f, -7.428571f, -7.591837f, -7.714286f, -7.877551f,
+    -8.0f, -8.122449f, -8.204082f, -8.32653f, -8.448979f, -8.530612f, -8.653061f, -8.734694f,
+    -8.857142f, -8.979591f, -9.061225f, -9.183674f, -9.306123f, -9.387755f, -9.510204f, -9.591837f,
+    -9.714286f, -9.877551f, -10.040816f, -10.204082f, -10.367347f, -10.530612f, -10.040816f, -10.122449f,
+    -10.204082f, -10.285714f, -10.367347f, -10.448979f, -10.530612f, -10.612245f, -10.693877f, -10.77551f,
+};
+
+constexpr float kEqualizer_5003[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kSinglebandSideChain_5003[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kControlledDistortion_5003[] = {
+    0.0f, 7.5338345f, 7.5338345f, 7.488722f, 7.443609f, 7.398496f, 7.3533835f, 7.3082705f,
+    7.263158f, 7.1278195f, 7.037594f, 6.9022555f, 6.81203f, 6.7218046f, 6.631579f, 6.541353f,
+    6.451128f, 6.3157897f, 6.180451f, 6.180451f, 3.8345864f, 3.744361f, 3.699248f, 3.699248f,
+    3.699248f, 3.699248f, 3.699248f, 3.699248f, 3.699248f, 3.699248f, 3.6090226f, 3.518797f,
+    3.4285715f, 3.2932332f, 3.112782f, 2.9774437f, 2.7969925f, 2.481203f, 2.1203008f, 1.7593985f,
+    1.443609f, 1.3984963f, 1.3533834f, 1.3082707f, 1.2631578f, 1.2180451f, 1.1278195f, 1.0827068f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
 constexpr PresetStep kFMTransmitterA_1007_fm[] = {
     flag(109, 1),                       // FmEnab
     flag(2860, 1),                      // FmLowPEn
@@ -698,7 +849,7 @@ constexpr PresetStep kBS412C[] = {
     number(429, 0.0f),                  // B412DeBP
 };
 
-constexpr PresetStep kBS412D_1007_fm_1008_1009[] = {
+constexpr PresetStep kBS412D_1007_fm_1008_1009_5003[] = {
     number(453, 0.15f),                 // B412Head
     flag(2151, 1),                      // COMPOS
 };
@@ -707,11 +858,11 @@ constexpr PresetStep kBS412E_1007_fm[] = {
     number(2160, 1.0f),                 // LdValCom
 };
 
-constexpr PresetStep kBS412F_1007_fm_1008_28001[] = {
+constexpr PresetStep kBS412F_1007_fm_1008_28001_5003[] = {
     number(2161, 15.0f),                // LdQualCo
 };
 
-constexpr PresetStep kBS412G[] = {
+constexpr PresetStep kBS412G_1007_fm_1008_1009_28001[] = {
     flag(2169, 0),                      // COMPLimP
     number(2170, 1.2f),                 // COMPLimV
     flag(2152, 0),                      // COMPOST
@@ -722,7 +873,7 @@ constexpr PresetStep kBS412G[] = {
     number(2155, 2.0f),                 // COMPMp
 };
 
-constexpr PresetStep kPNR[] = {
+constexpr PresetStep kPNR_1007_fm_1008_1009_28001[] = {
     flag(2868, 0),                      // PnEnable
 };
 
@@ -732,19 +883,25 @@ constexpr PresetStep kDeclipperA_1007_fm_1008_1009[] = {
     flag(1546, 1),                      // DcMp3
 };
 
-constexpr PresetStep kDeclipperB[] = {
+constexpr PresetStep kDeclipperB_1007_fm_1008_1009_28001[] = {
     number(353, 1.0f),                  // DcMp3Smp
     number(352, 0.925f),                // DcMp3Mar
+};
+
+constexpr PresetStep kDeclipperC[] = {
     flag(367, 1),                       // DcTiltOn
     flag(363, 1),                       // DcChkTil
     number(366, 0.0f),                  // DcTilDef
     number(368, -0.25f),                // DcTilMin
     number(369, 0.25f),                 // DcTilMax
     number(375, 0.027777778f),          // DcTilMov
+};
+
+constexpr PresetStep kDeclipperD_1007_fm_1008_1009_28001[] = {
     number(354, 30.0f),                 // DcQual
 };
 
-constexpr PresetStep kDeclipperC_1007_fm_1008_28001[] = {
+constexpr PresetStep kDeclipperE_1007_fm_1008_28001[] = {
     number(355, 0.9f),                  // DcStepRd
     number(358, 0.165f),                // DcMaxDis
     flag(365, 0),                       // DcForHi
@@ -753,11 +910,14 @@ constexpr PresetStep kDeclipperC_1007_fm_1008_28001[] = {
     number(387, 0.91f),                 // DcIncTxt
 };
 
-constexpr PresetStep kDeclipperD[] = {
+constexpr PresetStep kDeclipperF_1007_fm_1008_1009_28001[] = {
     number(359, 0.97f),                 // DcMarDef
     number(360, 0.8f),                  // DcMarLik
     flag(376, 1),                       // DcDynLik
     number(361, 0.67f),                 // DcMarMay
+};
+
+constexpr PresetStep kDeclipperG[] = {
     flag(377, 1),                       // DcDynMay
     number(362, 2040.0f),               // DcNotBel
     number(364, 0.45f),                 // DcStrMar
@@ -765,7 +925,13 @@ constexpr PresetStep kDeclipperD[] = {
     number(380, 0.27f),                 // DcShoMar
     number(373, 0.31f),                 // DcLMIgnL
     number(374, 0.62f),                 // DcLMIgnS
+};
+
+constexpr PresetStep kDeclipperH_1007_fm_1008_1009_28001[] = {
     text(371, "3"),                     // DcIfType
+};
+
+constexpr PresetStep kDeclipperI[] = {
     number(372, 0.92f),                 // DcIfMar
     flag(370, 0),                       // DcChkSym
     number(382, 0.44f),                 // DcVeiNDw
@@ -774,7 +940,7 @@ constexpr PresetStep kDeclipperD[] = {
     number(385, 0.9f),                  // DcVeiMar
 };
 
-constexpr PresetStep kDequantizer[] = {
+constexpr PresetStep kDequantizer_1007_fm_1008_1009_28001[] = {
     flag(3030, 0),                      // DqEnable
     number(3031, 16.0f),                // DqBits
     number(3034, 2.0f),                 // DqMxRed
@@ -803,7 +969,7 @@ constexpr PresetStep kNoiseGateB_1007_fm_28001[] = {
     number(13, 0.072215624f),           // NoisLevl
 };
 
-constexpr PresetStep kNoiseGateC[] = {
+constexpr PresetStep kNoiseGateC_1007_fm_1008_1009_28001[] = {
     number(218, 1.0870092f),            // NoisLvl%d
     number(219, 1.3624573f),            // NoisLvl%d
     number(220, 1.6113403f),            // NoisLvl%d
@@ -816,13 +982,16 @@ constexpr PresetStep kNoiseGateD_1007_fm_1008_28001[] = {
     number(224, 8.600145f),             // NoisLvl%d
 };
 
-constexpr PresetStep kFMHiss[] = {
+constexpr PresetStep kFMHissA[] = {
     flag(313, 0),                       // FmHiEnab
     flag(314, 0),                       // FmHiDiff
     number(315, 25.0f),                 // FmHiMed
     number(316, 2.0f),                  // FmHiMMul
     number(317, 150.0f),                // FmHiRed
     number(318, 2.5f),                  // FmHiHist
+};
+
+constexpr PresetStep kFMHissB_1007_fm_1008_1009_28001[] = {
     number(319, 7.5021214f),            // FmHiHiMe
 };
 
@@ -874,6 +1043,9 @@ constexpr PresetStep kZadozerEdovovuz2B_1007_fm_1008_28001[] = {
     number(2405, 0.4f),                 // XpSmR
     number(2415, 0.15f),                // XpSmR
     number(2425, 1.0f),                 // XpSmR
+};
+
+constexpr PresetStep kZadozerEdovovuz2C_1007_fm_1008_28001_5003[] = {
     number(2436, 1e-5f),                // XpFoll
     number(2406, 0.4f),                 // XpSmR
     number(2416, 0.13f),                // XpSmR
@@ -886,7 +1058,13 @@ constexpr PresetStep kZadozerEdovovuz2B_1007_fm_1008_28001[] = {
     number(2408, 0.4f),                 // XpSmR
     number(2418, 0.1f),                 // XpSmR
     number(2428, 1.0f),                 // XpSmR
+};
+
+constexpr PresetStep kZadozerEdovovuz2D_1007_fm_1008_28001[] = {
     number(2439, 1.062e-5f),            // XpFoll
+};
+
+constexpr PresetStep kZadozerEdovovuz2E_1007_fm_1008_28001_5003[] = {
     number(2409, 0.4f),                 // XpSmR
     number(2419, 0.1f),                 // XpSmR
     number(2429, 1.0f),                 // XpSmR
@@ -897,7 +1075,13 @@ constexpr PresetStep kZadozerEdovovuz2B_1007_fm_1008_28001[] = {
     number(2441, 1e-5f),                // XpFoll
     number(2411, 0.4f),                 // XpSmR
     number(2421, 0.33f),                // XpSmR
+};
+
+constexpr PresetStep kZadozerEdovovuz2F_1007_fm_1008_28001[] = {
     number(2431, 0.98f),                // XpSmR
+};
+
+constexpr PresetStep kZadozerEdovovuz2G_1007_fm_1008_28001_5003[] = {
     number(2442, 1e-5f),                // XpFoll
     number(2412, 0.4f),                 // XpSmR
     number(2422, 0.5f),                 // XpSmR
@@ -915,6 +1099,9 @@ constexpr PresetStep kZadozerEdovovuz2B_1007_fm_1008_28001[] = {
     number(2355, 2.6f),                 // XpRsLMul
     number(2445, 3.5f),                 // XpRsLMul
     flag(2316, 1),                      // Si2Diff
+};
+
+constexpr PresetStep kZadozerEdovovuz2H_1007_fm_1008_28001[] = {
     number(2326, 1.05f),                // XpRsLMul
     number(2336, 0.0f),                 // XpRsLMul
     text(2346, "0.0077"),               // XpRsLMul
@@ -922,6 +1109,9 @@ constexpr PresetStep kZadozerEdovovuz2B_1007_fm_1008_28001[] = {
     number(2446, 3.5f),                 // XpRsLMul
     flag(2317, 1),                      // Si2Diff
     number(2327, 1.05f),                // XpRsLMul
+};
+
+constexpr PresetStep kZadozerEdovovuz2I_1007_fm_1008_28001_5003[] = {
     number(2337, 0.0f),                 // XpRsLMul
     text(2347, "0.0044"),               // XpRsLMul
     number(2357, 2.5f),                 // XpRsLMul
@@ -929,6 +1119,9 @@ constexpr PresetStep kZadozerEdovovuz2B_1007_fm_1008_28001[] = {
     flag(2318, 1),                      // Si2Diff
     number(2328, 1.0f),                 // XpRsLMul
     number(2338, 0.0f),                 // XpRsLMul
+};
+
+constexpr PresetStep kZadozerEdovovuz2J_1007_fm_1008_28001[] = {
     text(2348, "0.0041"),               // XpRsLMul
     number(2358, 2.5f),                 // XpRsLMul
     number(2448, 3.5f),                 // XpRsLMul
@@ -943,6 +1136,9 @@ constexpr PresetStep kZadozerEdovovuz2B_1007_fm_1008_28001[] = {
     number(2340, 0.0f),                 // XpRsLMul
     text(2350, "0.0005"),               // XpRsLMul
     number(2360, 1.6f),                 // XpRsLMul
+};
+
+constexpr PresetStep kZadozerEdovovuz2K_1007_fm_1008_28001_5003[] = {
     number(2450, 3.5f),                 // XpRsLMul
     flag(2321, 1),                      // Si2Diff
     number(2331, 1.0f),                 // XpRsLMul
@@ -956,6 +1152,9 @@ constexpr PresetStep kZadozerEdovovuz2B_1007_fm_1008_28001[] = {
     text(2352, "0.0018"),               // XpRsLMul
     number(2362, 1.7f),                 // XpRsLMul
     number(2452, 2.9f),                 // XpRsLMul
+};
+
+constexpr PresetStep kZadozerEdovovuz2L_1007_fm_1008_28001[] = {
     number(2364, 0.20208298f),          // XpSmL
     number(2374, 0.01f),                // XpSmR
     number(2365, 0.40866533f),          // XpSmL
@@ -1161,7 +1360,7 @@ constexpr PresetStep kPreCompressorG_1007_fm_1009_28001[] = {
     number(2753, 8.03965f),             // AgSepHIR
 };
 
-constexpr PresetStep kPreCompressorBass[] = {
+constexpr PresetStep kPreCompressorBassA_1007_fm_1008_1009_28001[] = {
     flag(340, 0),                       // AbEnab
     number(341, 2.0f),                  // AbRelMax
     number(342, 2.1303e-5f),            // AbUp
@@ -1169,7 +1368,7 @@ constexpr PresetStep kPreCompressorBass[] = {
     number(344, 2.0f),                  // AbRmPA
 };
 
-constexpr PresetStep kPostAgcCompressorA[] = {
+constexpr PresetStep kPostAgcCompressorA_1007_fm_1008_1009_28001[] = {
     flag(1260, 1),                      // PACEnab
     flag(1261, 0),                      // PACDiff
 };
@@ -1235,8 +1434,11 @@ constexpr PresetStep kPostAgcCompressorG_1007_fm_1008_28001[] = {
     number(1854, 1.0f),                 // PACFMin
 };
 
-constexpr PresetStep kPostAgcCompressorH[] = {
+constexpr PresetStep kPostAgcCompressorH_1007_fm_1008_1009_28001[] = {
     number(1850, 70.36522f),            // PACFAttF
+};
+
+constexpr PresetStep kPostAgcCompressorI[] = {
     number(1851, 1.0f),                 // PACFRelF
     number(1272, 1.0f),                 // PACDyRi
     number(1273, 0.0f),                 // PACDyRi
@@ -1247,7 +1449,7 @@ constexpr PresetStep kPostAgcCompressorH[] = {
     flag(1274, 1),                      // PACPeqOn
 };
 
-constexpr PresetStep kPostAgcCompressorI_1007_fm_1008[] = {
+constexpr PresetStep kPostAgcCompressorJ_1007_fm_1008[] = {
     curve(1275, kPostAgcSideChain_1007_fm_1008),  // PACPEQ
 };
 
@@ -1263,7 +1465,7 @@ constexpr PresetStep kStereoB_1007_fm_1008_1009[] = {
     flag(242, 0),                       // StBoRevb
 };
 
-constexpr PresetStep kStereoC[] = {
+constexpr PresetStep kStereoC_1007_fm_1008_1009_28001[] = {
     flag(231, 0),                       // StBoAbov
 };
 
@@ -1272,7 +1474,7 @@ constexpr PresetStep kStereoD_1007_fm_28001[] = {
     number(229, 1.3f),                  // StBoMxIn
 };
 
-constexpr PresetStep kStereoE_1007_fm_1008_28001[] = {
+constexpr PresetStep kStereoE_1007_fm_1008_28001_5003[] = {
     number(230, 1.0f),                  // StBoMxIn
 };
 
@@ -1316,7 +1518,7 @@ constexpr PresetStep kStereoDelayE_1007_fm_1008_28001[] = {
     number(2826, 0.6f),                 // StDlPVES
 };
 
-constexpr PresetStep kStereoDelayF[] = {
+constexpr PresetStep kStereoDelayF_1007_fm_1008_1009_28001[] = {
     number(2828, 4e-5f),                // StDlMETH
     number(2831, 1.3f),                 // StDlPDCM
     number(2832, 2.5f),                 // StDlPDCS
@@ -1339,7 +1541,7 @@ constexpr PresetStep kChannelDelay[] = {
     number(97, 0.0f),                   // StAzChan
 };
 
-constexpr PresetStep kEqualizerA[] = {
+constexpr PresetStep kEqualizerA_1007_fm_1008_1009_28001[] = {
     flag(1003, 1),                      // EqOn
 };
 
@@ -1689,7 +1891,7 @@ constexpr PresetStep kMultibandCompressor3J_1007_fm_1008_28001[] = {
     number(3119, 0.025f),               // M4RTSpd
 };
 
-constexpr PresetStep kMultibandCompressor3K[] = {
+constexpr PresetStep kMultibandCompressor3K_1007_fm_1008_1009_28001[] = {
     number(3129, 0.0f),                 // M4RNonL
     number(3627, 4.0f),                 // M4GSpd
     number(3637, 0.0f),                 // M4GStp
@@ -1721,7 +1923,7 @@ constexpr PresetStep kMultibandCompressor3L_1007_fm_1009_28001[] = {
     number(3732, 1.0f),                 // Mb4Dens
 };
 
-constexpr PresetStep kMultibandCompressor3M[] = {
+constexpr PresetStep kMultibandCompressor3M_1007_fm_1008_1009_28001[] = {
     number(3733, 1.0f),                 // Mb4Dens
     number(3734, 1.0f),                 // Mb4Dens
     number(3597, 4.0f),                 // M4LTIME
@@ -1765,7 +1967,7 @@ constexpr PresetStep kMultibandCompressor3N_1007_fm_1008_1009[] = {
     number(3177, 0.0f),                 // M4Ahead
 };
 
-constexpr PresetStep kMultibandCompressor3O[] = {
+constexpr PresetStep kMultibandCompressor3O_1007_fm_1008_1009_28001[] = {
     number(3167, 200.0f),               // M4LPFS
     number(3158, 1.0f),                 // M4Peak
     flag(3138, 0),                      // M4B1770
@@ -1898,7 +2100,7 @@ constexpr PresetStep kMultibandCompressor3Z26_1007_fm_1008_28001[] = {
     number(2935, 0.0f),                 // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3Z27[] = {
+constexpr PresetStep kMultibandCompressor3Z27_1007_fm_1008_1009_28001[] = {
     number(2936, 1.0f),                 // Mb3Coup
     number(2937, 0.0f),                 // Mb3Coup
     number(2938, 0.0f),                 // Mb3Coup
@@ -2036,15 +2238,18 @@ constexpr PresetStep kMultibandCompressor3Z33_1007_fm_1008[] = {
     number(2669, 2.1232066f),           // MB3RmsBS
 };
 
-constexpr PresetStep kMultibandCompressor3Z34_1007_fm_1008_28001[] = {
+constexpr PresetStep kMultibandCompressor3Z34[] = {
     number(2679, 1.5678f),              // MB3PkBV
     number(2689, 160.0f),               // MB3PkBS
     number(2699, 3.0f),                 // MB3PkBP
 };
 
-constexpr PresetStep kMultibandCompressorA_1007_fm_1008_28001[] = {
+constexpr PresetStep kMultibandCompressorA[] = {
     flag(33, 0),                        // MbEnable
     flag(34, 0),                        // MbDiff
+};
+
+constexpr PresetStep kMultibandCompressorB_1007_fm_1008_28001[] = {
     flag(91, 1),                        // MbEnEq
     flag(92, 0),                        // MbEnEqBf
     flag(90, 1),                        // MbEnClip
@@ -2069,7 +2274,7 @@ constexpr PresetStep kMultibandCompressorA_1007_fm_1008_28001[] = {
     number(55, 6.6267e-5f),             // MbDowB%02d
 };
 
-constexpr PresetStep kMultibandCompressorB_1007_fm_1008[] = {
+constexpr PresetStep kMultibandCompressorC_1007_fm_1008[] = {
     number(65, 2.0671854f),             // MbClpB%02d
     number(321, 110.15463f),            // MbFrqB%02d
     number(76, 1.3338927f),             // MbEquB%02d
@@ -2153,7 +2358,7 @@ constexpr PresetStep kMultibandCompressor5C_1007_fm_1008[] = {
     number(3198, 0.4f),                 // Mb5Coup
 };
 
-constexpr PresetStep kMultibandCompressor5D[] = {
+constexpr PresetStep kMultibandCompressor5D_1007_fm_1008_1009_28001[] = {
     flag(3199, 0),                      // Mb5CoDo
     number(3200, 0.71f),                // Mb5LoLo
     number(3201, 0.71f),                // Mb5LoHi
@@ -2172,7 +2377,7 @@ constexpr PresetStep kMultibandCompressor5F_1007_fm_1008[] = {
     number(3217, 1.8f),                 // Si2Dwn
 };
 
-constexpr PresetStep kMultibandCompressor5G[] = {
+constexpr PresetStep kMultibandCompressor5G_1007_fm_1008_1009_28001[] = {
     number(3227, 50.0f),                // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 1.0f),                 // M4NSlowA
@@ -2184,7 +2389,7 @@ constexpr PresetStep kMultibandCompressor5H_1007_fm_1008_1009[] = {
     number(3208, 130.0f),               // Mb5Frq%02d
 };
 
-constexpr PresetStep kMultibandCompressor5I[] = {
+constexpr PresetStep kMultibandCompressor5I_1007_fm_1008_1009_28001[] = {
     number(3218, 1.2f),                 // Si2Dwn
     number(3228, 50.0f),                // M4AThres
     flag(3767, 1),                      // M5NSlAuA
@@ -2197,7 +2402,7 @@ constexpr PresetStep kMultibandCompressor5J_1007_fm_1008_1009[] = {
     number(3209, 330.0f),               // Mb5Frq%02d
 };
 
-constexpr PresetStep kMultibandCompressor5K[] = {
+constexpr PresetStep kMultibandCompressor5K_1007_fm_1008_1009_28001[] = {
     number(3219, 0.6f),                 // Si2Dwn
     number(3229, 50.0f),                // M4AThres
     flag(3768, 1),                      // M5NSlAuA
@@ -2210,7 +2415,7 @@ constexpr PresetStep kMultibandCompressor5L_1007_fm_1008_1009[] = {
     number(3210, 860.0f),               // Mb5Frq%02d
 };
 
-constexpr PresetStep kMultibandCompressor5M[] = {
+constexpr PresetStep kMultibandCompressor5M_1007_fm_1008_1009_28001[] = {
     number(3220, 0.6f),                 // Si2Dwn
     number(3230, 50.0f),                // M4AThres
     flag(3769, 1),                      // M5NSlAuA
@@ -2223,7 +2428,7 @@ constexpr PresetStep kMultibandCompressor5N_1007_fm_1008_1009[] = {
     number(3211, 2240.0f),              // Mb5Frq%02d
 };
 
-constexpr PresetStep kMultibandCompressor5O[] = {
+constexpr PresetStep kMultibandCompressor5O_1007_fm_1008_1009_28001[] = {
     number(3221, 0.6f),                 // Si2Dwn
     number(3231, 50.0f),                // M4AThres
     flag(3770, 1),                      // M5NSlAuA
@@ -2236,7 +2441,7 @@ constexpr PresetStep kMultibandCompressor5P_1007_fm_1008_1009[] = {
     number(3212, 5800.0f),              // Mb5Frq%02d
 };
 
-constexpr PresetStep kMultibandCompressor5Q[] = {
+constexpr PresetStep kMultibandCompressor5Q_1007_fm_1008_1009_28001[] = {
     number(3222, 0.6f),                 // Si2Dwn
     number(3232, 50.0f),                // M4AThres
     flag(3771, 1),                      // M5NSlAuA
@@ -2249,7 +2454,7 @@ constexpr PresetStep kMultibandCompressor5R_1007_fm_1008_1009[] = {
     number(3213, 15000.0f),             // Mb5Frq%02d
 };
 
-constexpr PresetStep kMultibandCompressor5S[] = {
+constexpr PresetStep kMultibandCompressor5S_1007_fm_1008_1009_28001[] = {
     number(3223, 0.6f),                 // Si2Dwn
     number(3233, 50.0f),                // M4AThres
     flag(3772, 1),                      // M5NSlAuA
@@ -2262,7 +2467,7 @@ constexpr PresetStep kMultibandCompressor5T_1007_fm_1008[] = {
     number(3214, 20000.0f),             // Mb5Frq%02d
 };
 
-constexpr PresetStep kMultibandCompressor5U[] = {
+constexpr PresetStep kMultibandCompressor5U_1007_fm_1008_1009_28001[] = {
     number(3224, 0.6f),                 // Si2Dwn
     number(3234, 50.0f),                // M4AThres
     flag(3773, 1),                      // M5NSlAuA
@@ -2275,7 +2480,7 @@ constexpr PresetStep kMultibandCompressor5V_1007_fm_1008[] = {
     number(3215, 22000.0f),             // Mb5Frq%02d
 };
 
-constexpr PresetStep kMultibandCompressor5W[] = {
+constexpr PresetStep kMultibandCompressor5W_1007_fm_1008_1009_28001[] = {
     number(3225, 0.6f),                 // Si2Dwn
     number(3235, 50.0f),                // M4AThres
     flag(3774, 1),                      // M5NSlAuA
@@ -2371,7 +2576,7 @@ constexpr PresetStep kMultibandCompressor5X_1007_fm_1008_1009[] = {
     number(3683, 0.0f),                 // M4GSlw
 };
 
-constexpr PresetStep kMultibandCompressor5Y[] = {
+constexpr PresetStep kMultibandCompressor5Y_1007_fm_1008_1009_28001[] = {
     number(3664, 4.0f),                 // M4GSpd
     number(3674, 0.0f),                 // M4GStp
 };
@@ -2383,7 +2588,7 @@ constexpr PresetStep kMultibandCompressor5Z_1007_fm_28001[] = {
     number(3685, 3199.6797f),           // M4GSlw
 };
 
-constexpr PresetStep kMultibandCompressor5Z26[] = {
+constexpr PresetStep kMultibandCompressor5Z26_1007_fm_1008_1009_28001[] = {
     number(3736, 1.0f),                 // Mb5Dens
 };
 
@@ -2421,7 +2626,7 @@ constexpr PresetStep kMultibandCompressor5Z29_1007_fm_1008_28001[] = {
     number(3333, 8192.0f),              // Mb5Thre
 };
 
-constexpr PresetStep kMultibandCompressor5Z30[] = {
+constexpr PresetStep kMultibandCompressor5Z30_1007_fm_1008_1009_28001[] = {
     number(3343, 1.0f),                 // Si2Knee
     number(3393, 1.0f),                 // Mb5AmpO
     number(3743, 1.0f),                 // Mb5Dens
@@ -2464,7 +2669,7 @@ constexpr PresetStep kMultibandCompressor5Z31_1007_fm_1008_28001[] = {
     flag(3695, 0),                      // M5LBC
 };
 
-constexpr PresetStep kMultibandCompressor5Z32[] = {
+constexpr PresetStep kMultibandCompressor5Z32_1007_fm_1008_1009_28001[] = {
     number(3397, 1.0f),                 // Mb5FB
 };
 
@@ -2520,7 +2725,7 @@ constexpr PresetStep kMultibandCompressor5Z33_1007_fm_1008_1009[] = {
     number(3413, 1000.0f),              // Mb5Rat
 };
 
-constexpr PresetStep kMultibandCompressor5Z34[] = {
+constexpr PresetStep kMultibandCompressor5Z34_1007_fm_1008_1009_28001[] = {
     number(3353, 1.0f),                 // Mb5ChSe
     text(3363, "Peak"),                 // Mb5Dete
     number(3373, 1.0f),                 // M4Peak
@@ -2563,7 +2768,7 @@ constexpr PresetStep kMultibandCompressor5Z35_1007_fm_1008_1009[] = {
     number(3442, 32.0f),                // Mb5Steep
 };
 
-constexpr PresetStep kMultibandCompressor5Z36[] = {
+constexpr PresetStep kMultibandCompressor5Z36_1007_fm_1008_1009_28001[] = {
     number(3452, 32.0f),                // Mb5Steep
     number(3462, 0.75f),                // Mb5FlatV
     number(3443, 32.0f),                // Mb5Steep
@@ -2576,7 +2781,7 @@ constexpr PresetStep kMultibandCompressor5Z36[] = {
     number(3465, 0.75f),                // Mb5FlatV
 };
 
-constexpr PresetStep kMultibandCompressor5Z37[] = {
+constexpr PresetStep kMultibandCompressor5Z37_1007_fm_1008_1009_28001[] = {
     number(3467, 1.0f),                 // Mb5Coup
 };
 
@@ -2654,7 +2859,7 @@ constexpr PresetStep kMultibandCompressor5Z38_1007_fm[] = {
     number(3532, 0.08258228f),          // Mb5Coup
 };
 
-constexpr PresetStep kMultibandCompressor5Z39[] = {
+constexpr PresetStep kMultibandCompressor5Z39_1007_fm_1008_1009_28001[] = {
     number(3533, 1.0f),                 // Mb5Coup
     number(3534, 0.0f),                 // Mb5Coup
     number(3535, 0.0f),                 // Mb5Coup
@@ -2766,7 +2971,7 @@ constexpr PresetStep kSinglebandCompressor2F_1007_fm_1008_28001[] = {
     number(3703, 4.0f),                 // Si2GSpd
 };
 
-constexpr PresetStep kSinglebandCompressor2G[] = {
+constexpr PresetStep kSinglebandCompressor2G_1007_fm_1008_1009_28001[] = {
     number(3704, 0.0f),                 // Si2GStp
     number(556, 0.1f),                  // Si2Gat
     text(822, "Peak"),                  // Si2Dete
@@ -2784,7 +2989,7 @@ constexpr PresetStep kSinglebandCompressor2H_1007_fm_1008_28001[] = {
     number(1878, 2.0f),                 // Si2Look
 };
 
-constexpr PresetStep kSinglebandCompressor2I[] = {
+constexpr PresetStep kSinglebandCompressor2I_1007_fm_1008_1009_28001[] = {
     flag(1806, 0),                      // Si2FAOn
     number(1807, 2.0f),                 // Si2FARat
     number(1855, 4.0f),                 // Si2FMin
@@ -2824,11 +3029,11 @@ constexpr PresetStep kCommonC[] = {
     flag(10, 1),                        // HaEnab
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimizationA[] = {
+constexpr PresetStep kLossyCompressionOutputOptimizationA_1007_fm_1008_1009_28001[] = {
     flag(278, 1),                       // LoEnab
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimizationB_1007_fm_28001[] = {
+constexpr PresetStep kLossyCompressionOutputOptimizationB_1007_fm_28001_5003[] = {
     number(279, 15.0f),                 // LoTime
 };
 
@@ -2868,7 +3073,7 @@ constexpr PresetStep kCommonG_1007_fm_1009_28001[] = {
     number(442, 160.0f),                // LdBsShFr
 };
 
-constexpr PresetStep kCommonH[] = {
+constexpr PresetStep kCommonH_1007_fm_1008_1009_28001[] = {
     number(2845, 1.0f),                 // LdBsShBa
 };
 
@@ -2876,7 +3081,7 @@ constexpr PresetStep kCommonI_1007_fm_1008_1009[] = {
     flag(262, 0),                       // LdBsDc
 };
 
-constexpr PresetStep kCommonJ[] = {
+constexpr PresetStep kCommonJ_1007_fm_1008_1009_28001[] = {
     flag(212, 0),                       // LdBsPrEn
     flag(213, 0),                       // LdBsPr2S
     number(214, 200.0f),                // LdBsFilt
@@ -2887,7 +3092,7 @@ constexpr PresetStep kCommonK_1007_fm_28001[] = {
     number(419, 131072.0f),             // LdHiDees
 };
 
-constexpr PresetStep kCommonL[] = {
+constexpr PresetStep kCommonL_1007_fm_1008_1009_28001[] = {
     number(468, 0.25f),                 // LdHiDeSl
     flag(3036, 1),                      // LdSmallF
 };
@@ -2939,7 +3144,7 @@ constexpr PresetStep kCommonQ_1007_fm_1009_28001[] = {
     number(465, 1.0f),                  // LdAirSho
 };
 
-constexpr PresetStep kCommonR[] = {
+constexpr PresetStep kCommonR_1007_fm_1008_1009_28001[] = {
     number(466, 0.0f),                  // LdAirLon
     number(467, 0.5f),                  // LdAirSen
     number(445, 0.2f),                  // LdTimeSh
@@ -2965,7 +3170,7 @@ constexpr PresetStep kCommonU_1007_fm_1009_28001[] = {
     curve(2520, kControlledDistortion_1007_fm_1009_28001),  // ClPEQ
 };
 
-constexpr PresetStep kCommonV[] = {
+constexpr PresetStep kCommonV_1007_fm_1008_1009_28001[] = {
     flag(434, 1),                       // LdDivezo
 };
 
@@ -3012,7 +3217,7 @@ constexpr PresetStep kBS412H_1008[] = {
     number(424, 0.47f),                 // B412Amp
 };
 
-constexpr PresetStep kBS412I_1008_1009[] = {
+constexpr PresetStep kBS412I_1008_1009_5003[] = {
     number(2160, 1.2f),                 // LdValCom
 };
 
@@ -3037,7 +3242,7 @@ constexpr PresetStep kCommonX_1008[] = {
     flag(540, 1),                       // MainPosL
 };
 
-constexpr PresetStep kZadozerEdovovuz2C_1008[] = {
+constexpr PresetStep kZadozerEdovovuz2M_1008[] = {
     flag(2176, 1),                      // Mb3Enab
     flag(2177, 0),                      // NDDiff
     number(2517, 0.50190914f),          // XpMultTt
@@ -3057,7 +3262,7 @@ constexpr PresetStep kPhaseEqualizerB_1008[] = {
     flag(1894, 0),                      // PhEqOn
     number(3016, 1.0f),                 // PhLookA
     number(3018, 0.5f),                 // PhLookA
-    curve(1895, kPhaseDelay_1008),      // PhEqPeq
+    curve(1895, kPhaseDelay_1008_5003), // PhEqPeq
 };
 
 constexpr PresetStep kPreCompressorH_1008[] = {
@@ -3517,7 +3722,7 @@ constexpr PresetStep kBS412K_1009[] = {
     number(2161, 12.0f),                // LdQualCo
 };
 
-constexpr PresetStep kDeclipperE_1009[] = {
+constexpr PresetStep kDeclipperJ_1009[] = {
     number(355, 0.89f),                 // DcStepRd
     number(358, 0.165f),                // DcMaxDis
     flag(365, 0),                       // DcForHi
@@ -3540,7 +3745,7 @@ constexpr PresetStep kCommonZ28_1009[] = {
     flag(540, 1),                       // MainPosL
 };
 
-constexpr PresetStep kZadozerEdovovuz2D_1009[] = {
+constexpr PresetStep kZadozerEdovovuz2N_1009[] = {
     flag(2176, 1),                      // Mb3Enab
     flag(2177, 0),                      // NDDiff
     number(2517, 0.4013322f),           // XpMultTt
@@ -3820,11 +4025,11 @@ constexpr PresetStep kPreCompressorK_1009[] = {
     flag(2728, 1),                      // AgSepBOn
 };
 
-constexpr PresetStep kPostAgcCompressorJ_1009_28001[] = {
+constexpr PresetStep kPostAgcCompressorK_1009_28001[] = {
     text(3709, "New"),                  // PA12
 };
 
-constexpr PresetStep kPostAgcCompressorK_1009[] = {
+constexpr PresetStep kPostAgcCompressorL_1009[] = {
     number(1885, 1.0f),                 // Si1Aggr
     number(1262, 0.62770826f),          // PACThre
     number(1267, 0.0f),                 // PACKnee
@@ -3869,7 +4074,7 @@ constexpr PresetStep kPostAgcCompressorK_1009[] = {
     number(1854, 4.0f),                 // PACFMin
 };
 
-constexpr PresetStep kPostAgcCompressorL_1009[] = {
+constexpr PresetStep kPostAgcCompressorM_1009[] = {
     curve(1275, kPostAgcSideChain_1009),  // PACPEQ
 };
 
@@ -4085,6 +4290,9 @@ constexpr PresetStep kMultibandCompressor3Z45_1009[] = {
     number(2466, 1.0f),                 // MbAtGa
     number(2476, 1.0f),                 // MbRlGa
     number(2501, 0.0f),                 // Si2UpTr
+};
+
+constexpr PresetStep kMultibandCompressor3Z46_1009_5003[] = {
     number(2724, 0.0f),                 // MB3Spri
     number(2467, 1.0f),                 // MbAtGa
     number(2477, 1.0f),                 // MbRlGa
@@ -4094,11 +4302,17 @@ constexpr PresetStep kMultibandCompressor3Z45_1009[] = {
     number(2478, 1.0f),                 // MbRlGa
     number(2503, 0.0f),                 // Si2UpTr
     number(2726, 0.0f),                 // MB3Spri
+};
+
+constexpr PresetStep kMultibandCompressor3Z47_1009[] = {
     flag(1810, 0),                      // Mb3FAOn
     number(1820, 2.0f),                 // Mb3FARat
     number(1830, 1.5f),                 // Mb3FAttF
     number(1840, 1.0f),                 // Mb3FRelF
     number(1856, 4.0f),                 // Mb3FMin
+};
+
+constexpr PresetStep kMultibandCompressor3Z48_1009_5003[] = {
     flag(1811, 0),                      // Mb3FAOn
     number(1821, 2.0f),                 // Mb3FARat
     number(1831, 1.5f),                 // Mb3FAttF
@@ -4119,6 +4333,9 @@ constexpr PresetStep kMultibandCompressor3Z45_1009[] = {
     number(1834, 1.5f),                 // Mb3FAttF
     number(1844, 1.0f),                 // Mb3FRelF
     number(1860, 4.0f),                 // Mb3FMin
+};
+
+constexpr PresetStep kMultibandCompressor3Z49_1009[] = {
     flag(1815, 0),                      // Mb3FAOn
     number(1825, 2.0f),                 // Mb3FARat
     number(1835, 1.5f),                 // Mb3FAttF
@@ -4129,6 +4346,9 @@ constexpr PresetStep kMultibandCompressor3Z45_1009[] = {
     number(1836, 1.5f),                 // Mb3FAttF
     number(1846, 1.0f),                 // Mb3FRelF
     number(1862, 4.0f),                 // Mb3FMin
+};
+
+constexpr PresetStep kMultibandCompressor3Z50_1009_5003[] = {
     flag(1817, 0),                      // Mb3FAOn
     number(1827, 2.0f),                 // Mb3FARat
     number(1837, 1.5f),                 // Mb3FAttF
@@ -4139,6 +4359,9 @@ constexpr PresetStep kMultibandCompressor3Z45_1009[] = {
     number(1838, 1.5f),                 // Mb3FAttF
     number(1848, 1.0f),                 // Mb3FRelF
     number(1864, 4.0f),                 // Mb3FMin
+};
+
+constexpr PresetStep kMultibandCompressor3Z51_1009[] = {
     number(3041, 1.0f),                 // M4AThres
     flag(3746, 1),                      // M4NSlAuA
     number(3051, 1.0f),                 // M4NSlowA
@@ -4239,7 +4462,7 @@ constexpr PresetStep kMultibandCompressor3Z45_1009[] = {
     number(3119, 0.00025f),             // M4RTSpd
 };
 
-constexpr PresetStep kMultibandCompressor3Z46_1009[] = {
+constexpr PresetStep kMultibandCompressor3Z52_1009[] = {
     number(993, 10.0f),                 // Mb3Steep
     number(2771, 0.74f),                // Mb3FlatV
     number(984, 6.0f),                  // Mb3Steep
@@ -4266,7 +4489,7 @@ constexpr PresetStep kMultibandCompressor3Z46_1009[] = {
     number(991, 32.0f),                 // Mb3Steep
 };
 
-constexpr PresetStep kMultibandCompressor3Z47_1009_28001[] = {
+constexpr PresetStep kMultibandCompressor3Z53_1009_28001[] = {
     number(2779, 0.75f),                // Mb3FlatV
     flag(3848, 0),                      // Mb5SBCOn
     number(3850, 2.5f),                 // Mb5SBCTh
@@ -4300,7 +4523,7 @@ constexpr PresetStep kMultibandCompressor3Z47_1009_28001[] = {
     number(2881, 1.0f),                 // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3Z48_1009[] = {
+constexpr PresetStep kMultibandCompressor3Z54_1009[] = {
     number(2882, 0.39264137f),          // Mb3Coup
     number(2883, 0.04599f),             // Mb3Coup
     number(2884, 0.007634f),            // Mb3Coup
@@ -4362,7 +4585,7 @@ constexpr PresetStep kMultibandCompressor3Z48_1009[] = {
     number(2935, 0.06533279f),          // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3Z49_1009[] = {
+constexpr PresetStep kMultibandCompressor3Z55_1009[] = {
     number(853, 0.4f),                  // Mb3ChSe
     text(873, "Peak"),                  // Mb3Dete
     number(883, 0.3f),                  // Mb3FB
@@ -4398,12 +4621,15 @@ constexpr PresetStep kMultibandCompressor3Z49_1009[] = {
     number(889, 1.0f),                  // Mb3FB
     number(1873, 0.0f),                 // Mb3Look
     number(2513, 0.04f),                // Mb3LimD
+};
+
+constexpr PresetStep kMultibandCompressor3Z56_1009_5003[] = {
     number(860, 0.0f),                  // Mb3ChSe
     text(880, "Peak"),                  // Mb3Dete
     number(890, 1.0f),                  // Mb3FB
 };
 
-constexpr PresetStep kMultibandCompressor3Z50_1009[] = {
+constexpr PresetStep kMultibandCompressor3Z57_1009[] = {
     number(2662, 21.55709f),            // MB3RmsBS
     number(2672, 1.5678f),              // MB3PkBV
     number(2682, 160.0f),               // MB3PkBS
@@ -4433,14 +4659,9 @@ constexpr PresetStep kMultibandCompressor3Z50_1009[] = {
     number(2688, 160.0f),               // MB3PkBS
     number(2698, 3.0f),                 // MB3PkBP
     number(2669, 2.1438682f),           // MB3RmsBS
-    number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 160.0f),               // MB3PkBS
-    number(2699, 3.0f),                 // MB3PkBP
 };
 
-constexpr PresetStep kMultibandCompressorC_1009[] = {
-    flag(33, 0),                        // MbEnable
-    flag(34, 0),                        // MbDiff
+constexpr PresetStep kMultibandCompressorD_1009_5003[] = {
     flag(91, 0),                        // MbEnEq
     flag(92, 0),                        // MbEnEqBf
     flag(90, 1),                        // MbEnClip
@@ -4837,7 +5058,7 @@ constexpr PresetStep kBS412N_28001[] = {
     number(4004, 6000.0f),              // MpImagF1
 };
 
-constexpr PresetStep kDeclipperF_28001[] = {
+constexpr PresetStep kDeclipperK_28001[] = {
     flag(351, 1),                       // DcEnable
     flag(356, 1),                       // DcAnalog
     flag(1546, 0),                      // DcMp3
@@ -4929,18 +5150,18 @@ constexpr PresetStep kPreCompressorL_28001[] = {
     number(2752, 12.0f),                // AHSepHFS
 };
 
-constexpr PresetStep kPostAgcCompressorM_28001[] = {
+constexpr PresetStep kPostAgcCompressorN_28001[] = {
     number(1885, 0.1f),                 // Si1Aggr
     number(1262, 0.0f),                 // PACThre
     number(1267, 0.0f),                 // PACKnee
     number(1265, 3000.6978f),           // PACDwn
 };
 
-constexpr PresetStep kPostAgcCompressorN_28001[] = {
+constexpr PresetStep kPostAgcCompressorO_28001[] = {
     number(1264, 375.00925f),           // PACUps
 };
 
-constexpr PresetStep kPostAgcCompressorO_28001[] = {
+constexpr PresetStep kPostAgcCompressorP_28001[] = {
     number(3722, 408.4429f),            // Si2GStp
     number(1266, 1842.3342f),           // PACGat
     text(1532, "RMS (improved)"),       // PACDete
@@ -4951,7 +5172,7 @@ constexpr PresetStep kPostAgcCompressorO_28001[] = {
     number(1263, 4.0036573f),           // PACRat
 };
 
-constexpr PresetStep kPostAgcCompressorP_28001[] = {
+constexpr PresetStep kPostAgcCompressorQ_28001[] = {
     curve(1275, kPostAgcSideChain_28001),  // PACPEQ
 };
 
@@ -4995,7 +5216,7 @@ constexpr PresetStep kDovoDuzeJ_28001[] = {
     number(3930, 90.0f),                // Biy2LPF
 };
 
-constexpr PresetStep kMultibandCompressor3Z51_28001[] = {
+constexpr PresetStep kMultibandCompressor3Z58_28001[] = {
     number(1890, 1.0004584f),           // Mb3Dens
     number(1891, 1.0f),                 // Mb3Aggr
     number(830, 19.947983f),            // Mb3Drive
@@ -5015,7 +5236,7 @@ constexpr PresetStep kMultibandCompressor3Z51_28001[] = {
     number(1879, 0.4f),                 // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3Z52_28001[] = {
+constexpr PresetStep kMultibandCompressor3Z59_28001[] = {
     number(833, 69.78384f),             // Mb3Frq%02d
     number(903, 5.0031695f),            // Si2Rat
     number(913, 697.8569f),             // Si2Dwn
@@ -5112,7 +5333,7 @@ constexpr PresetStep kMultibandCompressor3Z52_28001[] = {
     number(869, 1.0f),                  // Mb3AmpO
 };
 
-constexpr PresetStep kMultibandCompressor3Z53_28001[] = {
+constexpr PresetStep kMultibandCompressor3Z60_28001[] = {
     number(3171, 2.51f),                // M4Ahead
     number(3161, 200.0f),               // M4LPFS
     number(3152, 1.0f),                 // M4Peak
@@ -5140,7 +5361,7 @@ constexpr PresetStep kMultibandCompressor3Z53_28001[] = {
     number(3177, 2.5f),                 // M4Ahead
 };
 
-constexpr PresetStep kMultibandCompressor3Z54_28001[] = {
+constexpr PresetStep kMultibandCompressor3Z61_28001[] = {
     number(993, 12.0f),                 // Mb3Steep
     number(2771, 0.75f),                // Mb3FlatV
     number(984, 12.0f),                 // Mb3Steep
@@ -5167,14 +5388,14 @@ constexpr PresetStep kMultibandCompressor3Z54_28001[] = {
     number(991, 23.0f),                 // Mb3Steep
 };
 
-constexpr PresetStep kMultibandCompressor3Z55_28001[] = {
+constexpr PresetStep kMultibandCompressor3Z62_28001[] = {
     number(2882, 0.03316f),             // Mb3Coup
     number(2883, 0.005253f),            // Mb3Coup
     number(2884, 0.001212f),            // Mb3Coup
     number(2885, 0.0006994f),           // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3Z56_28001[] = {
+constexpr PresetStep kMultibandCompressor3Z63_28001[] = {
     number(2891, 0.1862f),              // Mb3Coup
     number(2892, 1.0f),                 // Mb3Coup
     number(2893, 0.15843754f),          // Mb3Coup
@@ -5182,7 +5403,7 @@ constexpr PresetStep kMultibandCompressor3Z56_28001[] = {
     number(2895, 0.021f),               // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3Z57_28001[] = {
+constexpr PresetStep kMultibandCompressor3Z64_28001[] = {
     number(2901, 0.03074f),             // Mb3Coup
     number(2902, 0.15843754f),          // Mb3Coup
     number(2903, 1.0f),                 // Mb3Coup
@@ -5190,7 +5411,7 @@ constexpr PresetStep kMultibandCompressor3Z57_28001[] = {
     number(2905, 0.1289f),              // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3Z58_28001[] = {
+constexpr PresetStep kMultibandCompressor3Z65_28001[] = {
     number(2911, 0.007132f),            // Mb3Coup
     number(2912, 0.03654011f),          // Mb3Coup
     number(2913, 0.2306279f),           // Mb3Coup
@@ -5198,14 +5419,14 @@ constexpr PresetStep kMultibandCompressor3Z58_28001[] = {
     number(2915, 0.4966f),              // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3Z59_28001[] = {
+constexpr PresetStep kMultibandCompressor3Z66_28001[] = {
     number(2921, 0.0006997f),           // Mb3Coup
     number(2922, 0.00358f),             // Mb3Coup
     number(2923, 0.02259f),             // Mb3Coup
     number(2924, 0.09796f),             // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3Z60_28001[] = {
+constexpr PresetStep kMultibandCompressor3Z67_28001[] = {
     number(853, 1.0f),                  // Mb3ChSe
     text(873, "RMS (improved)"),        // Mb3Dete
     number(883, 1.0f),                  // Mb3FB
@@ -5243,12 +5464,18 @@ constexpr PresetStep kMultibandCompressor3Z60_28001[] = {
     number(2513, 0.04f),                // Mb3LimD
 };
 
-constexpr PresetStep kMultibandCompressor3Z61_28001[] = {
+constexpr PresetStep kMultibandCompressor3Z68_28001_5003[] = {
     number(2662, 21.818054f),           // MB3RmsBS
     number(2672, 1.5678f),              // MB3PkBV
     number(2682, 160.0f),               // MB3PkBS
     number(2692, 3.0f),                 // MB3PkBP
+};
+
+constexpr PresetStep kMultibandCompressor3Z69_28001[] = {
     number(2663, 6.839292f),            // MB3RmsBS
+};
+
+constexpr PresetStep kMultibandCompressor3Z70_28001_5003[] = {
     number(2673, 1.5678f),              // MB3PkBV
     number(2683, 160.0f),               // MB3PkBS
     number(2693, 3.0f),                 // MB3PkBP
@@ -5261,9 +5488,15 @@ constexpr PresetStep kMultibandCompressor3Z61_28001[] = {
     number(2685, 160.0f),               // MB3PkBS
     number(2695, 3.0f),                 // MB3PkBP
     number(2666, 2.2477257f),           // MB3RmsBS
+};
+
+constexpr PresetStep kMultibandCompressor3Z71_28001[] = {
     number(2676, 0.1f),                 // MB3PkBV
     number(2686, 160.0f),               // MB3PkBS
     number(2696, 5.0f),                 // MB3PkBP
+};
+
+constexpr PresetStep kMultibandCompressor3Z72_28001_5003[] = {
     number(2667, 2.2237523f),           // MB3RmsBS
     number(2677, 1.5678f),              // MB3PkBV
     number(2687, 160.0f),               // MB3PkBS
@@ -5275,7 +5508,7 @@ constexpr PresetStep kMultibandCompressor3Z61_28001[] = {
     number(2669, 2.187468f),            // MB3RmsBS
 };
 
-constexpr PresetStep kMultibandCompressorD_28001[] = {
+constexpr PresetStep kMultibandCompressorE_28001[] = {
     number(65, 2.067f),                 // MbClpB%02d
     number(321, 110.15463f),            // MbFrqB%02d
     number(76, 1.3338927f),             // MbEquB%02d
@@ -5577,223 +5810,1123 @@ constexpr PresetStep kCommonZ40_28001[] = {
     number(3828, 1.19f),                // LdMdClip
 };
 
+constexpr PresetStep kFMTransmitterE_5003[] = {
+    flag(109, 1),                       // FmEnab
+    flag(110, 1),                       // FmPreOn
+    text(111, "50"),                    // FmPreTm
+    number(159, 1.03f),                 // FmOverdr
+};
+
+constexpr PresetStep kBS412O_5003[] = {
+    flag(422, 0),                       // B412On
+    number(424, 0.35f),                 // B412Amp
+};
+
+constexpr PresetStep kBS412P_5003[] = {
+    flag(2169, 1),                      // COMPLimP
+    number(2170, 1.2f),                 // COMPLimV
+    flag(2152, 1),                      // COMPOST
+    flag(2158, 1),                      // COMPMpPO
+    flag(2153, 0),                      // COMPOSSB
+    text(2156, "Steep Optimal"),        // COMPSSBT
+    flag(2154, 0),                      // COMPMpOn
+    number(2155, 2.0f),                 // COMPMp
+};
+
+constexpr PresetStep kCommonZ41_5003[] = {
+    number(6, 16.026f),                 // MainPreA
+    number(7, 1.0f),                    // MainPosA
+    flag(540, 1),                       // MainPosL
+};
+
+constexpr PresetStep kDeclipperL_5003[] = {
+    flag(351, 1),                       // DcEnable
+    flag(356, 0),                       // DcAnalog
+    flag(1546, 1),                      // DcMp3
+    number(353, 10.0f),                 // DcMp3Smp
+    number(352, 0.95f),                 // DcMp3Mar
+};
+
+constexpr PresetStep kDeclipperM_5003[] = {
+    number(354, 32.0f),                 // DcQual
+    number(355, 0.91f),                 // DcStepRd
+    number(358, 0.1558f),               // DcMaxDis
+    flag(365, 0),                       // DcForHi
+    number(357, 10.0f),                 // DcMaxPk
+    number(386, 1.0f),                  // DcIncStr
+    number(387, 1.0f),                  // DcIncTxt
+    number(359, 0.96f),                 // DcMarDef
+    number(360, 0.8f),                  // DcMarLik
+    flag(376, 1),                       // DcDynLik
+    number(361, 0.66f),                 // DcMarMay
+};
+
+constexpr PresetStep kDeclipperN_5003[] = {
+    text(371, "4"),                     // DcIfType
+};
+
+constexpr PresetStep kDelossifierE_5003[] = {
+    flag(2782, 0),                      // DLPrEnab
+    flag(2783, 0),                      // DLPrDiff
+    number(2784, 1.5f),                 // DLPrEff
+    flag(2785, 0),                      // DLPrTEST
+};
+
+constexpr PresetStep kNoiseGateJ_5003[] = {
+    flag(11, 1),                        // NoisEnab
+    flag(12, 0),                        // NoisDiff
+    number(13, 0.18092659f),            // NoisLevl
+    number(218, 3.0040338f),            // NoisLvl%d
+    number(219, 3.5792975f),            // NoisLvl%d
+    number(220, 1.4660805f),            // NoisLvl%d
+    number(221, 3.2822225f),            // NoisLvl%d
+    number(222, 2.7439165f),            // NoisLvl%d
+    number(223, 2.6610873f),            // NoisLvl%d
+    number(224, 4.471348f),             // NoisLvl%d
+};
+
+constexpr PresetStep kFMHissC_5003[] = {
+    number(319, 7.5f),                  // FmHiHiMe
+};
+
+constexpr PresetStep kZadozerEdovovuz2O_5003[] = {
+    flag(2176, 1),                      // Mb3Enab
+    flag(2177, 0),                      // NDDiff
+    number(2517, 0.64743507f),          // XpMultTt
+    number(2178, 7.0f),                 // Mb3Bands
+    number(2179, 0.2f),                 // Mb3Coup
+    number(2180, 0.61f),                // Mb3LoLo
+    number(2181, 0.61f),                // Mb3LoHi
+    flag(2758, 1),                      // NDFlatTp
+    number(2182, 0.44f),                // Mb3Flat
+    number(2264, 1.1390587f),           // XpMult
+    number(2274, 0.2f),                 // XpDetct
+    number(2265, 1.1106106f),           // XpMult
+    number(2275, 0.2f),                 // XpDetct
+    number(2266, 0.88f),                // XpMult
+    number(2276, 0.2f),                 // XpDetct
+    number(2267, 0.8128957f),           // XpMult
+    number(2277, 0.2f),                 // XpDetct
+    number(2268, 0.85157174f),          // XpMult
+    number(2278, 0.2f),                 // XpDetct
+    number(2269, 0.86f),                // XpMult
+    number(2279, 0.2f),                 // XpDetct
+    number(2270, 0.59579647f),          // XpMult
+    number(2280, 0.2f),                 // XpDetct
+    number(2271, 0.82f),                // XpMult
+    number(2281, 0.2f),                 // XpDetct
+    number(2272, 0.8f),                 // XpMult
+    number(2282, 0.2f),                 // XpDetct
+    number(2434, 1e-5f),                // XpFoll
+    number(2404, 0.4f),                 // XpSmR
+    number(2414, 0.15f),                // XpSmR
+    number(2424, 1.35f),                // XpSmR
+    number(2435, 1e-5f),                // XpFoll
+    number(2405, 0.4f),                 // XpSmR
+    number(2415, 0.15f),                // XpSmR
+    number(2425, 1.24f),                // XpSmR
+};
+
+constexpr PresetStep kZadozerEdovovuz2P_5003[] = {
+    number(2439, 1e-5f),                // XpFoll
+};
+
+constexpr PresetStep kZadozerEdovovuz2Q_5003[] = {
+    number(2431, 1.0f),                 // XpSmR
+};
+
+constexpr PresetStep kZadozerEdovovuz2R_5003[] = {
+    number(2326, 1.0f),                 // XpRsLMul
+    number(2336, 0.0f),                 // XpRsLMul
+    text(2346, "0.0062"),               // XpRsLMul
+    number(2356, 2.7f),                 // XpRsLMul
+    number(2446, 3.5f),                 // XpRsLMul
+    flag(2317, 1),                      // Si2Diff
+    number(2327, 1.0f),                 // XpRsLMul
+};
+
+constexpr PresetStep kZadozerEdovovuz2S_5003[] = {
+    text(2348, "0.004"),                // XpRsLMul
+    number(2358, 2.4f),                 // XpRsLMul
+    number(2448, 3.5f),                 // XpRsLMul
+    flag(2319, 1),                      // Si2Diff
+    number(2329, 1.0f),                 // XpRsLMul
+    number(2339, 0.0f),                 // XpRsLMul
+    text(2349, "0.0032"),               // XpRsLMul
+    number(2359, 2.3f),                 // XpRsLMul
+    number(2449, 3.5f),                 // XpRsLMul
+    flag(2320, 1),                      // Si2Diff
+    number(2330, 1.0f),                 // XpRsLMul
+    number(2340, 0.0f),                 // XpRsLMul
+    text(2350, "0.0028"),               // XpRsLMul
+    number(2360, 2.1f),                 // XpRsLMul
+};
+
+constexpr PresetStep kZadozerEdovovuz2T_5003[] = {
+    number(2364, 0.15f),                // XpSmL
+    number(2374, 0.01f),                // XpSmR
+    number(2365, 0.3f),                 // XpSmL
+    number(2375, 0.02f),                // XpSmR
+    number(2366, 0.4f),                 // XpSmL
+    number(2376, 0.03f),                // XpSmR
+    number(2367, 0.5f),                 // XpSmL
+    number(2377, 0.04f),                // XpSmR
+    number(2368, 0.6f),                 // XpSmL
+    number(2378, 0.05f),                // XpSmR
+    number(2369, 0.7f),                 // XpSmL
+    number(2379, 0.06f),                // XpSmR
+    number(2370, 0.8f),                 // XpSmL
+    number(2380, 0.07f),                // XpSmR
+    number(2371, 0.85f),                // XpSmL
+    number(2381, 0.08f),                // XpSmR
+    number(2372, 0.9f),                 // XpSmL
+    number(2382, 0.09f),                // XpSmR
+    number(2204, 40.311985f),           // Mb3Frq%02d
+    number(2224, 32.0f),                // Mb3Steep
+    number(2759, 1.0f),                 // NDFlatV
+    number(2205, 90.465034f),           // Mb3Frq%02d
+    number(2215, 32.0f),                // Mb3Steep
+    number(2225, 32.0f),                // Mb3Steep
+    number(2760, 1.0f),                 // NDFlatV
+    number(2206, 214.89432f),           // Mb3Frq%02d
+    number(2216, 32.0f),                // Mb3Steep
+    number(2226, 32.0f),                // Mb3Steep
+    number(2761, 1.0f),                 // NDFlatV
+    number(2207, 669.8003f),            // Mb3Frq%02d
+    number(2217, 32.0f),                // Mb3Steep
+    number(2227, 32.0f),                // Mb3Steep
+    number(2762, 1.0f),                 // NDFlatV
+    number(2208, 1868.2809f),           // Mb3Frq%02d
+    number(2218, 32.0f),                // Mb3Steep
+    number(2228, 32.0f),                // Mb3Steep
+    number(2763, 1.0f),                 // NDFlatV
+    number(2209, 4810.542f),            // Mb3Frq%02d
+    number(2219, 32.0f),                // Mb3Steep
+    number(2229, 32.0f),                // Mb3Steep
+    number(2764, 1.0f),                 // NDFlatV
+    number(2210, 12435.012f),           // Mb3Frq%02d
+    number(2220, 32.0f),                // Mb3Steep
+    number(2230, 21.0f),                // Mb3Steep
+    number(2765, 1.0f),                 // NDFlatV
+    number(2211, 12435.012f),           // Mb3Frq%02d
+    number(2221, 17.0f),                // Mb3Steep
+    number(2231, 21.0f),                // Mb3Steep
+    number(2766, 0.75f),                // NDFlatV
+    number(2212, 12435.012f),           // Mb3Frq%02d
+    number(2222, 17.0f),                // Mb3Steep
+    number(2767, 0.75f),                // NDFlatV
+    number(2234, 0.0f),                 // NDChSe
+    text(2244, "Peak"),                 // NDDete
+    number(2254, 4.0f),                 // NDLook
+    number(2235, 0.0f),                 // NDChSe
+    text(2245, "Peak"),                 // NDDete
+    number(2255, 4.0f),                 // NDLook
+    number(2236, 0.0f),                 // NDChSe
+    text(2246, "Peak"),                 // NDDete
+    number(2256, 4.0f),                 // NDLook
+    number(2237, 0.0f),                 // NDChSe
+    text(2247, "Peak"),                 // NDDete
+    number(2257, 4.0f),                 // NDLook
+    number(2238, 0.0f),                 // NDChSe
+    text(2248, "Peak"),                 // NDDete
+    number(2258, 4.0f),                 // NDLook
+    number(2239, 0.0f),                 // NDChSe
+    text(2249, "Peak"),                 // NDDete
+    number(2259, 4.0f),                 // NDLook
+    number(2240, 0.0f),                 // NDChSe
+    text(2250, "Peak"),                 // NDDete
+    number(2260, 4.0f),                 // NDLook
+    number(2241, 0.0f),                 // NDChSe
+    text(2251, "Peak"),                 // NDDete
+    number(2261, 0.7f),                 // NDLook
+    number(2242, 0.0f),                 // NDChSe
+    text(2252, "Peak"),                 // NDDete
+    number(2262, 0.5f),                 // NDLook
+    number(2621, 40.0f),                // NDRmsBS
+    number(2631, 1.5678f),              // NDPkBV
+    number(2641, 160.0f),               // NDPkBS
+    number(2651, 3.0f),                 // NDPkBP
+    number(2622, 36.577065f),           // NDRmsBS
+    number(2632, 1.5678f),              // NDPkBV
+    number(2642, 160.0f),               // NDPkBS
+    number(2652, 3.0f),                 // NDPkBP
+    number(2623, 17.572876f),           // NDRmsBS
+    number(2633, 1.5678f),              // NDPkBV
+    number(2643, 160.0f),               // NDPkBS
+    number(2653, 3.0f),                 // NDPkBP
+    number(2624, 8.89205f),             // NDRmsBS
+    number(2634, 1.5678f),              // NDPkBV
+    number(2644, 160.0f),               // NDPkBS
+    number(2654, 3.0f),                 // NDPkBP
+    number(2625, 5.013363f),            // NDRmsBS
+    number(2635, 1.5678f),              // NDPkBV
+    number(2645, 160.0f),               // NDPkBS
+    number(2655, 3.0f),                 // NDPkBP
+    number(2626, 3.2952678f),           // NDRmsBS
+    number(2636, 1.5678f),              // NDPkBV
+    number(2646, 160.0f),               // NDPkBS
+    number(2656, 3.0f),                 // NDPkBP
+    number(2627, 2.5877404f),           // NDRmsBS
+    number(2637, 1.5678f),              // NDPkBV
+    number(2647, 160.0f),               // NDPkBS
+    number(2657, 3.0f),                 // NDPkBP
+    number(2628, 2.2761297f),           // NDRmsBS
+    number(2638, 1.5678f),              // NDPkBV
+    number(2648, 160.0f),               // NDPkBS
+    number(2658, 3.0f),                 // NDPkBP
+    number(2629, 2.1381679f),           // NDRmsBS
+    number(2639, 1.5678f),              // NDPkBV
+    number(2649, 160.0f),               // NDPkBS
+    number(2659, 3.0f),                 // NDPkBP
+};
+
+constexpr PresetStep kPreCompressorM_5003[] = {
+    flag(25, 1),                        // AgEnable
+    number(27, 45175.98f),              // AgTarget
+    flag(2608, 0),                      // AgMatrix
+    number(2609, 0.5f),                 // AgMatSte
+    number(2610, 0.0f),                 // AgMatStM
+    flag(2611, 0),                      // AgMatSMx
+    flag(330, 0),                       // AgGateBf
+    number(274, 0.0f),                  // AgGate
+    number(432, 2.45f),                 // AgJmpTr
+    number(433, 1.6f),                  // AgJmpSt
+    number(444, 0.08f),                 // AgLoudVo
+    flag(276, 0),                       // Ag1770Hd
+    flag(337, 1),                       // Ag1770Bs
+    flag(431, 1),                       // AgBS412
+    number(350, 0.55f),                 // AgStart
+    number(338, 0.9f),                  // AgUpPush
+    number(254, 1.0f),                  // AgBands
+    number(29, 3.073e-6f),              // AgUp_B%02d
+    number(31, 0.000171898f),           // AgDn_B%02d
+    number(256, 2.6f),                  // AgRmPA1
+    number(30, 2.096e-6f),              // AgUp_B%02d
+    number(32, 0.00026822f),            // AgDn_B%02d
+    number(378, 1.3f),                  // AgRmPA2
+    flag(2593, 1),                      // AgImpRel
+    text(2594, "Follow latency"),       // AgBLat
+    number(277, 0.3f),                  // AgChSep
+    flag(339, 1),                       // AgRmPMo
+    number(255, 0.65f),                 // AgRelHi
+    number(270, 3.0f),                  // AgRelMHi
+    number(291, 0.5f),                  // AgBasLcS
+    number(271, 0.33f),                 // AgReVHi
+    flag(1547, 1),                      // AgPeqOn
+    curve(1548, kAgcSideChain_5003),    // AgPEQ
+    flag(2728, 1),                      // AgSepBOn
+    flag(2745, 0),                      // AgSepBDf
+    number(2747, 0.32f),                // AgSepOff
+    number(2731, 2.4f),                 // AgSepBXL
+    number(2729, 85.0f),                // AgSepBFr
+    number(2730, 19.0f),                // AgSepBFS
+    number(2754, 3.3638678f),           // AgSepBIR
+    flag(2748, 0),                      // AHSepHOn
+    number(2749, 1.5f),                 // AHSepOff
+    number(2750, 4.0f),                 // AHSepHXL
+    number(2751, 4000.0f),              // AHSepHFr
+    number(2752, 6.0f),                 // AHSepHFS
+    number(2753, 10.0f),                // AgSepHIR
+};
+
+constexpr PresetStep kPreCompressorBassB_5003[] = {
+    flag(340, 0),                       // AbEnab
+    number(341, 1.2f),                  // AbRelMax
+    number(342, 5.0304e-5f),            // AbUp
+    number(343, 0.00214576f),           // AbDn
+    number(344, 1.0f),                  // AbRmPA
+};
+
+constexpr PresetStep kPostAgcCompressorR_5003[] = {
+    flag(1260, 1),                      // PACEnab
+    flag(1261, 0),                      // PACDiff
+    number(1885, 1.0f),                 // Si1Aggr
+    text(1532, "Peak"),                 // PACDete
+    flag(1271, 0),                      // PACB1770
+    number(1263, 1000.0f),              // PACRat
+    number(1265, 40.49728f),            // PACDwn
+    number(1264, 119.99922f),           // PACUps
+    number(1533, 14.996501f),           // PACBrak
+    number(2456, 1.0f),                 // PACAtGa
+    number(2457, 1.0f),                 // PACRlGa
+    number(2493, 0.75f),                // PACUpTr
+    number(2716, 0.0f),                 // PACSpri
+    number(1262, 0.8514576f),           // PACThre
+    number(1267, 1.0f),                 // PACKnee
+    number(1266, 512.0f),               // PACGat
+    number(1268, 2097152.0f),           // PACLim
+    number(2701, 70.0f),                // PACLimRl
+    number(1269, 0.0f),                 // PACChSe
+    number(1531, 0.0f),                 // PACFB
+    number(1877, 0.0f),                 // PACLook
+    number(2505, 0.03f),                // Si1LimD
+    flag(1808, 0),                      // PACFAOn
+    flag(1270, 0),                      // PACB1770
+    number(1809, 2.0f),                 // PACFARat
+    number(1854, 4.0f),                 // PACFMin
+    number(1850, 1.5f),                 // PACFAttF
+};
+
+constexpr PresetStep kPostAgcCompressorS_5003[] = {
+    curve(1275, kPostAgcSideChain_5003),  // PACPEQ
+};
+
+constexpr PresetStep kStereoJ_5003[] = {
+    flag(14, 1),                        // StEnable
+    flag(225, 1),                       // StAzimEn
+    number(17, 40.0f),                  // StAzLim
+    number(18, 1.4f),                   // StAzSpd
+    flag(227, 0),                       // StBoosEn
+    flag(242, 0),                       // StBoRevb
+    flag(231, 1),                       // StBoAbov
+    number(228, 1.0f),                  // StBoStr
+    number(229, 3.0f),                  // StBoMxIn
+};
+
+constexpr PresetStep kStereoDelayJ_5003[] = {
+    number(2803, 1.1f),                 // StDlLvl
+    number(2802, 10.0f),                // StDlChan
+    number(2804, 0.33f),                // StDlMax
+    number(2805, 0.66f),                // StDlMaxZ
+    number(2806, 0.02f),                // StDlMinZ
+    number(2813, 30.0f),                // StDlHipS
+    number(2814, 450.0f),               // StDlHipE
+    number(2815, 10000.0f),             // StDlLopS
+    number(2816, 20000.0f),             // StDlLopE
+    number(2817, 0.5f),                 // StDlLopL
+    number(2826, 0.7f),                 // StDlPVES
+    number(2828, 6.975e-6f),            // StDlMETH
+    number(2831, 1.2f),                 // StDlPDCM
+    number(2832, 2.0f),                 // StDlPDCS
+    number(2822, 0.02f),                // StDlPDAS
+    number(2823, 0.0008f),              // StDlPDRS
+    number(2824, 0.531f),               // StDlPDR2
+    number(2821, 0.001f),               // StDlPDFS
+    number(2825, 1.0f),                 // StDlPDSM
+    number(2808, 0.24597378f),          // StDlPFAS
+    number(2809, 0.000314272f),         // StDlPFRS
+    number(2812, 16.0f),                // StDl2nd
+    number(2810, 0.001838127f),         // StDlAtAS
+    number(2811, 0.000112017f),         // StDlAtRS
+    number(2807, 6.488e-6f),            // StDlSOIT
+    number(2820, 4.0f),                 // StDlLook
+};
+
+constexpr PresetStep kEqualizerF_5003[] = {
+    flag(1003, 0),                      // EqOn
+    curve(1004, kEqualizer_5003),       // EqPeq
+};
+
+constexpr PresetStep kMultibandCompressor3Z73_5003[] = {
+    flag(828, 1),                       // Mb3Enab
+    number(1890, 1.7169427f),           // Mb3Dens
+    number(1891, 1.0f),                 // Mb3Aggr
+    number(830, 23.71225f),             // Mb3Drive
+    number(831, 0.1f),                  // Mb3Amp
+    number(1804, 1.0f),                 // Mb3AttM
+    number(1805, 1.0f),                 // Mb3RelM
+    number(1882, 1.0f),                 // Mb3ReHM
+    flag(1893, 1),                      // Mb3HiMed
+    number(829, 7.0f),                  // Mb3Bands
+    flag(2770, 1),                      // Mb3FlatTp
+    number(1879, 0.3f),                 // Mb3Coup
+    number(1880, 0.8f),                 // Mb3LoLo
+    number(1881, 0.64f),                // Mb3LoHi
+    number(1866, 0.5048477f),           // Mb3Flat
+    number(2480, 0.54f),                // Mb3Flat
+    number(833, 40.0f),                 // Mb3Frq%02d
+    number(903, 45.023983f),            // Si2Rat
+    number(913, 156.87497f),            // Si2Dwn
+    number(923, 739.3538f),             // Si2Ups
+    number(933, 0.17731278f),           // Si2Brak
+    number(834, 89.74296f),             // Mb3Frq%02d
+    number(904, 49.83975f),             // Si2Rat
+    number(914, 211.18231f),            // Si2Dwn
+    number(924, 493.4359f),             // Si2Ups
+    number(934, 3.3623748f),            // Si2Brak
+    number(835, 214.98593f),            // Mb3Frq%02d
+    number(905, 7.002959f),             // Si2Rat
+    number(915, 195.64162f),            // Si2Dwn
+    number(925, 684.1002f),             // Si2Ups
+    number(935, 2.2525287f),            // Si2Brak
+    number(836, 669.8206f),             // Mb3Frq%02d
+    number(906, 7.002959f),             // Si2Rat
+    number(916, 166.88535f),            // Si2Dwn
+    number(926, 1067.4269f),            // Si2Ups
+    number(936, 11.924927f),            // Si2Brak
+    number(837, 1868.3783f),            // Mb3Frq%02d
+    number(907, 7.002959f),             // Si2Rat
+    number(917, 118.108215f),           // Si2Dwn
+    number(927, 994.4689f),             // Si2Ups
+    number(937, 5.113753f),             // Si2Brak
+    number(838, 4811.23f),              // Mb3Frq%02d
+    number(908, 6.696751f),             // Si2Rat
+    number(918, 88.5334f),              // Si2Dwn
+    number(928, 582.93945f),            // Si2Ups
+    number(938, 2.2525287f),            // Si2Brak
+    number(839, 12435.65f),             // Mb3Frq%02d
+    number(909, 7.3221946f),            // Si2Rat
+    number(919, 54.129044f),            // Si2Dwn
+    number(929, 299.93872f),            // Si2Ups
+    number(939, 5.454561f),             // Si2Brak
+    number(840, 24000.0f),              // Mb3Frq%02d
+    number(910, 3.0f),                  // Si2Rat
+    number(920, 4.0f),                  // Si2Dwn
+    number(930, 250.0f),                // Si2Ups
+    number(940, 25.0f),                 // Si2Brak
+    number(841, 24000.0f),              // Mb3Frq%02d
+    number(911, 3.0f),                  // Si2Rat
+    number(921, 4.0f),                  // Si2Dwn
+    number(931, 250.0f),                // Si2Ups
+    number(941, 25.0f),                 // Si2Brak
+    number(893, 4490.672f),             // Mb3Thre
+    number(943, 0.0f),                  // Si2Knee
+    number(953, 0.1f),                  // Mb3Gat
+    number(963, 54029.47f),             // Mb3Lim
+    number(2703, 22.221554f),           // Mb3LimRl
+    number(863, 1.0f),                  // Mb3AmpO
+    number(894, 13173.622f),            // Mb3Thre
+    number(944, 0.0f),                  // Si2Knee
+    number(954, 0.1f),                  // Mb3Gat
+    number(964, 88771.39f),             // Mb3Lim
+    number(2704, 27.013361f),           // Mb3LimRl
+    number(864, 1.1f),                  // Mb3AmpO
+    number(895, 16146.14f),             // Mb3Thre
+    number(945, 0.0f),                  // Si2Knee
+    number(955, 0.1f),                  // Mb3Gat
+    number(965, 102027.13f),            // Mb3Lim
+    number(2705, 20.000961f),           // Mb3LimRl
+    number(865, 1.03f),                 // Mb3AmpO
+    number(896, 23762.424f),            // Mb3Thre
+    number(946, 0.0f),                  // Si2Knee
+    number(956, 0.1f),                  // Mb3Gat
+    number(966, 111793.56f),            // Mb3Lim
+    number(2706, 12.287316f),           // Mb3LimRl
+    number(866, 1.05f),                 // Mb3AmpO
+    number(897, 19652.756f),            // Mb3Thre
+    number(947, 0.0f),                  // Si2Knee
+    number(957, 0.1f),                  // Mb3Gat
+    number(967, 116972.625f),           // Mb3Lim
+    number(2707, 7.729253f),            // Mb3LimRl
+    number(867, 1.0f),                  // Mb3AmpO
+    number(898, 14302.719f),            // Mb3Thre
+    number(948, 0.0f),                  // Si2Knee
+    number(958, 0.1f),                  // Mb3Gat
+    number(968, 84702.586f),            // Mb3Lim
+    number(2708, 7.729253f),            // Mb3LimRl
+    number(868, 1.0f),                  // Mb3AmpO
+    number(899, 8209.028f),             // Mb3Thre
+    number(949, 0.0f),                  // Si2Knee
+    number(959, 0.1f),                  // Mb3Gat
+    number(969, 38939.895f),            // Mb3Lim
+    number(2709, 8.415885f),            // Mb3LimRl
+    number(869, 1.0f),                  // Mb3AmpO
+    number(900, 8192.0f),               // Mb3Thre
+    number(950, 10.0f),                 // Si2Knee
+    number(960, 512.0f),                // Mb3Gat
+    number(970, 2097152.0f),            // Mb3Lim
+    number(2710, 70.0f),                // Mb3LimRl
+    number(870, 1.0f),                  // Mb3AmpO
+    number(901, 8192.0f),               // Mb3Thre
+    number(951, 10.0f),                 // Si2Knee
+    number(961, 512.0f),                // Mb3Gat
+    number(971, 2097152.0f),            // Mb3Lim
+    number(2711, 70.0f),                // Mb3LimRl
+    number(871, 1.0f),                  // Mb3AmpO
+    number(2460, 3.37f),                // MbAtGa
+    number(2470, 10.0f),                // MbRlGa
+    number(2495, 0.0f),                 // Si2UpTr
+    number(2718, 0.0f),                 // MB3Spri
+    number(2461, 3.03f),                // MbAtGa
+    number(2471, 6.58f),                // MbRlGa
+    number(2496, 0.0f),                 // Si2UpTr
+    number(2719, 0.0f),                 // MB3Spri
+    number(2462, 1.6f),                 // MbAtGa
+    number(2472, 3.3f),                 // MbRlGa
+    number(2497, 1.4f),                 // Si2UpTr
+    number(2720, 0.0f),                 // MB3Spri
+    number(2463, 1.6f),                 // MbAtGa
+    number(2473, 2.5f),                 // MbRlGa
+    number(2498, 1.4f),                 // Si2UpTr
+    number(2721, 0.0f),                 // MB3Spri
+    number(2464, 2.0f),                 // MbAtGa
+    number(2474, 1.7f),                 // MbRlGa
+    number(2499, 1.2f),                 // Si2UpTr
+    number(2722, 0.0f),                 // MB3Spri
+    number(2465, 2.01f),                // MbAtGa
+    number(2475, 1.9f),                 // MbRlGa
+    number(2500, 0.8f),                 // Si2UpTr
+    number(2723, 0.0f),                 // MB3Spri
+    number(2466, 2.5f),                 // MbAtGa
+    number(2476, 1.0f),                 // MbRlGa
+    number(2501, 0.8f),                 // Si2UpTr
+};
+
+constexpr PresetStep kMultibandCompressor3Z74_5003[] = {
+    flag(1810, 1),                      // Mb3FAOn
+    number(1820, 1.4302266f),           // Mb3FARat
+    number(1830, 11.200976f),           // Mb3FAttF
+    number(1840, 1.362941f),            // Mb3FRelF
+    number(1856, 2.6971076f),           // Mb3FMin
+};
+
+constexpr PresetStep kMultibandCompressor3Z75_5003[] = {
+    flag(1815, 1),                      // Mb3FAOn
+    number(1825, 1.2891299f),           // Mb3FARat
+    number(1835, 8.6757145f),           // Mb3FAttF
+    number(1845, 4.103304f),            // Mb3FRelF
+    number(1861, 1.6846075f),           // Mb3FMin
+    flag(1816, 1),                      // Mb3FAOn
+    number(1826, 1.2353303f),           // Mb3FARat
+    number(1836, 24.95787f),            // Mb3FAttF
+    number(1846, 1.8895578f),           // Mb3FRelF
+    number(1862, 1.15f),                // Mb3FMin
+};
+
+constexpr PresetStep kMultibandCompressor3Z76_5003[] = {
+    number(993, 24.0f),                 // Mb3Steep
+    number(2771, 1.0f),                 // Mb3FlatV
+    number(984, 24.0f),                 // Mb3Steep
+    number(994, 24.0f),                 // Mb3Steep
+    number(2772, 1.0f),                 // Mb3FlatV
+    number(985, 24.0f),                 // Mb3Steep
+    number(995, 24.0f),                 // Mb3Steep
+    number(2773, 1.0f),                 // Mb3FlatV
+    number(986, 24.0f),                 // Mb3Steep
+    number(996, 24.0f),                 // Mb3Steep
+    number(2774, 1.0f),                 // Mb3FlatV
+    number(987, 24.0f),                 // Mb3Steep
+    number(997, 24.0f),                 // Mb3Steep
+    number(2775, 1.0f),                 // Mb3FlatV
+    number(988, 24.0f),                 // Mb3Steep
+    number(998, 24.0f),                 // Mb3Steep
+    number(2776, 1.0f),                 // Mb3FlatV
+    number(989, 24.0f),                 // Mb3Steep
+    number(999, 64.0f),                 // Mb3Steep
+    number(2777, 1.0f),                 // Mb3FlatV
+    number(990, 64.0f),                 // Mb3Steep
+    number(1000, 64.0f),                // Mb3Steep
+    number(2778, 1.0f),                 // Mb3FlatV
+    number(991, 64.0f),                 // Mb3Steep
+    number(2779, 1.0f),                 // Mb3FlatV
+    number(853, 0.35f),                 // Mb3ChSe
+    text(873, "Peak"),                  // Mb3Dete
+    number(883, 1.0f),                  // Mb3FB
+    number(1867, 2.6f),                 // Mb3Look
+    number(2507, 0.01f),                // Mb3LimD
+    number(854, 0.29f),                 // Mb3ChSe
+    text(874, "Peak"),                  // Mb3Dete
+    number(884, 1.0f),                  // Mb3FB
+    number(1868, 2.6f),                 // Mb3Look
+    number(2508, 0.01f),                // Mb3LimD
+    number(855, 0.36f),                 // Mb3ChSe
+    text(875, "Peak"),                  // Mb3Dete
+    number(885, 1.0f),                  // Mb3FB
+    number(1869, 4.0f),                 // Mb3Look
+    number(2509, 0.01f),                // Mb3LimD
+    number(856, 0.34f),                 // Mb3ChSe
+    text(876, "Peak"),                  // Mb3Dete
+    number(886, 1.0f),                  // Mb3FB
+    number(1870, 4.0f),                 // Mb3Look
+    number(2510, 0.01f),                // Mb3LimD
+    number(857, 0.8f),                  // Mb3ChSe
+    text(877, "Peak"),                  // Mb3Dete
+    number(887, 1.0f),                  // Mb3FB
+    number(1871, 4.0f),                 // Mb3Look
+    number(2511, 0.01f),                // Mb3LimD
+    number(858, 0.23f),                 // Mb3ChSe
+    text(878, "Peak"),                  // Mb3Dete
+    number(888, 1.0f),                  // Mb3FB
+    number(1872, 1.7f),                 // Mb3Look
+    number(2512, 0.01f),                // Mb3LimD
+    number(859, 0.19f),                 // Mb3ChSe
+    text(879, "Peak"),                  // Mb3Dete
+    number(889, 1.0f),                  // Mb3FB
+    number(1873, 2.0f),                 // Mb3Look
+    number(2513, 0.01f),                // Mb3LimD
+};
+
+constexpr PresetStep kMultibandCompressor3Z77_5003[] = {
+    number(2663, 6.8392925f),           // MB3RmsBS
+};
+
+constexpr PresetStep kMultibandCompressor3Z78_5003[] = {
+    number(2676, 1.5678f),              // MB3PkBV
+    number(2686, 160.0f),               // MB3PkBS
+    number(2696, 3.0f),                 // MB3PkBP
+};
+
+constexpr PresetStep kOutputFilterF_5003[] = {
+    flag(98, 1),                        // BpEnable
+    number(100, 30.0f),                 // BpHigFrq
+    text(243, "Yes"),                   // BpPlMode
+    text(379, "8"),                     // BpPlOrd
+    flag(407, 1),                       // BpPost
+    flag(408, 1),                       // BpPost
+    number(99, 15000.0f),               // BpLowFrq
+    flag(1884, 1),                      // BbLowPre
+};
+
+constexpr PresetStep kBassBoostF_5003[] = {
+    flag(244, 1),                       // BbEnable
+    flag(245, 0),                       // BbDiff
+    number(529, 1.0f),                  // BbStren
+    number(247, 100.0f),                // BbFrq1
+    number(248, 160.0f),                // BbFrq2
+    number(249, 160.0f),                // BbHFrq1
+    number(250, 450.0f),                // BbHFrq2
+    flag(252, 1),                       // BbClpRel
+    number(251, 1.15f),                 // BbClp
+    flag(253, 1),                       // BbPreLou
+};
+
+constexpr PresetStep kPhaseRotatorE_5003[] = {
+    flag(257, 1),                       // PrEnable
+    flag(2455, 1),                      // PrEarly
+    number(258, 400.0f),                // PrFrq
+    number(259, 1000.0f),               // PrSpd
+    number(260, 4.0f),                  // PrRot
+    number(261, 0.984f),                // PrSmoot
+    number(332, 128.0f),                // MbIBack
+    number(333, 32.0f),                 // MbIAhead
+};
+
+constexpr PresetStep kPhaseEqualizerE_5003[] = {
+    flag(1894, 0),                      // PhEqOn
+    curve(1895, kPhaseDelay_1008_5003), // PhEqPeq
+};
+
+constexpr PresetStep kSinglebandCompressor2T_5003[] = {
+    flag(549, 0),                       // Si2Enab
+    flag(550, 0),                       // Si2Diff
+    number(1887, 1.2630985f),           // Si2Dens
+    number(1888, 1.0f),                 // Si2Aggr
+    text(822, "Peak"),                  // Si2Dete
+    number(553, 1000.0f),               // Si2Rat
+    number(555, 44.35521f),             // Si2Dwn
+    number(554, 121.41939f),            // Si2Ups
+    number(824, 1.7691005f),            // Si2Brak
+    number(2458, 1.0f),                 // Si2AtGa
+    number(2459, 1.0f),                 // Si2RlGa
+    number(2494, 0.0f),                 // Si2UpTr
+    number(2717, 0.0f),                 // Si2Spri
+    number(551, 0.499654f),             // Si2Amp
+    number(823, 1.58f),                 // Si2AmpO
+    number(552, 10425.335f),            // Si2Thre
+    number(557, 0.0f),                  // Si2Knee
+    number(556, 0.1f),                  // Si2Gat
+    number(558, 37511.477f),            // Si2Lim
+    number(2702, 70.0f),                // Si2LimRl
+    number(559, 0.0f),                  // Si2ChSe
+    number(821, 1.0f),                  // Si2FB
+    number(1878, 0.0f),                 // Si2Look
+    number(2506, 0.03f),                // Si2LimD
+    flag(1806, 0),                      // Si2FAOn
+    flag(560, 0),                       // Si2B1770
+    flag(561, 0),                       // Si2B1770
+    number(1807, 2.0f),                 // Si2FARat
+    number(1855, 4.0f),                 // Si2FMin
+    number(1852, 1.5f),                 // Si2FAttF
+    number(1853, 1.0f),                 // Si2FRelF
+    number(562, 1.0f),                  // Si2DyRi
+    number(563, 0.0f),                  // Si2DyRi
+    number(2617, 10.0f),                // Si2RmsBS
+    number(2618, 1.5678f),              // Si2PkBV
+    number(2619, 160.0f),               // Si2PkBS
+    number(2620, 3.0f),                 // Si2PkBP
+    flag(564, 0),                       // Si2PeqOn
+    curve(565, kSinglebandSideChain_5003),  // Si2PEQ
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationG_5003[] = {
+    flag(278, 0),                       // LoEnab
+};
+
+constexpr PresetStep kCommonZ42_5003[] = {
+    number(8, 1.07f),                   // LdVal
+    flag(349, 0),                       // OvEnab
+    flag(2833, 1),                      // LdPreOn
+    flag(2834, 0),                      // LdPreDIF
+    flag(2840, 0),                      // LdPreHea
+    text(2835, "128"),                  // LdPreBnd
+    number(2836, 0.86f),                // LdPreLvC
+    number(2838, 0.3f),                 // LdPreSmo
+    number(2842, 0.4f),                 // LdPreTon
+    number(2843, 0.5f),                 // LdPreToT
+    flag(2839, 1),                      // LdPreAB
+    number(441, 0.3f),                  // LdBsShSt
+    number(442, 160.0f),                // LdBsShFr
+    number(2845, 1.0f),                 // LdBsShBa
+    flag(262, 0),                       // LdBsDc
+    flag(212, 0),                       // LdBsPrEn
+    flag(213, 0),                       // LdBsPr2S
+    number(214, 140.0f),                // LdBsFilt
+    number(215, 0.0f),                  // LdBsShap
+    number(419, 64922.0f),              // LdHiDees
+    number(468, 0.2f),                  // LdHiDeSl
+    flag(436, 1),                       // LdGapAlw
+    flag(437, 1),                       // LdGapAHq
+    flag(438, 1),                       // LdGapPre
+    flag(439, 1),                       // LdGapPHq
+    number(397, 20.0f),                 // LdQual
+    flag(389, 0),                       // LdOverLq
+    flag(404, 0),                       // LdOverLq
+    number(280, 1.0f),                  // LdRefl
+    flag(420, 1),                       // LdBsEnab
+    flag(440, 1),                       // LdAsymBs
+    number(409, 5.0f),                  // LdBsClSt
+    number(395, 100.0f),                // LdBsClF1
+    number(396, 370.0f),                // LdBsClF2
+    number(311, 0.75f),                 // LdBsClSt
+    number(294, 0.5f),                  // LdBsClDy
+    number(545, 0.082f),                // LdBsDely
+    number(546, 0.75f),                 // LdBsDeMx
+    number(826, 0.6f),                  // LdBsDeSt
+    number(547, 14.4f),                 // LdBsDeRs
+    number(394, 1.5f),                  // LdSensMi
+    number(449, 1.0f),                  // LdSensHi
+    number(398, 5.0f),                  // LdSmooW
+    number(399, 0.7f),                  // LdSmooSt
+    number(400, 0.01f),                 // LdHiDiAl
+    number(410, 4.0f),                  // LdBsClSt
+    number(2844, 1.24f),                // LdHiClip
+    number(443, 0.049f),                // LdHiPrio
+    number(465, 3.0f),                  // LdAirSho
+    number(466, 0.6f),                  // LdAirLon
+    number(467, 0.5f),                  // LdAirSen
+    number(445, 0.3f),                  // LdTimeSh
+    number(446, 0.12f),                 // LdTimeMi
+    number(312, 0.6f),                  // LdDisBs
+    number(292, 0.4f),                  // LdDisMi
+    number(411, 0.12f),                 // LdDisHi
+    flag(548, 1),                       // LdDisPr
+    flag(2518, 0),                      // LdDisHi
+    flag(2584, 1),                      // LdDisCo
+    number(2585, 0.14f),                // LdDisCB
+    number(2586, 15.0f),                // LdDisCS
+    number(2587, 3.5f),                 // LdDisCT
+    curve(2520, kControlledDistortion_5003),  // ClPEQ
+};
+
 }  // namespace
 
 const PresetSegment body_1007_fm[] = {
     kFMTransmitterA_1007_fm, kBS412A_1007_fm, kBS412B, kSinglebandCompressorA, kBS412C,
-    kBS412D_1007_fm_1008_1009, kBS412E_1007_fm, kBS412F_1007_fm_1008_28001, kBS412G, kPNR,
-    kDeclipperA_1007_fm_1008_1009, kDeclipperB, kDeclipperC_1007_fm_1008_28001, kDeclipperD, kDequantizer,
+    kBS412D_1007_fm_1008_1009_5003, kBS412E_1007_fm, kBS412F_1007_fm_1008_28001_5003,
+    kBS412G_1007_fm_1008_1009_28001, kPNR_1007_fm_1008_1009_28001, kDeclipperA_1007_fm_1008_1009,
+    kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001,
+    kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG,
+    kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizer_1007_fm_1008_1009_28001,
     kDelossifierA_1007_fm_28001, kDelossifierB_1007_fm, kNoiseGateA_1007_fm, kNoiseGateB_1007_fm_28001,
-    kNoiseGateC, kNoiseGateD_1007_fm_1008_28001, kFMHiss, kCommonA_1007_fm_1008, kCommonB_1007_fm,
-    kZadozerEdovovuz2A_1007_fm_28001, kZadozerEdovovuz2B_1007_fm_1008_28001, kPhaseRotatorA_1007_fm_1008_28001,
-    kPhaseRotatorB_1007_fm_28001, kPhaseEqualizerA_1007_fm, kPreCompressorA_1007_fm_1008,
-    kPreCompressorB_1007_fm, kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009,
-    kPreCompressorE_1007_fm, kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
-    kPreCompressorBass, kPostAgcCompressorA, kPostAgcCompressorB_1007_fm_1008,
-    kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
+    kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFMHissA,
+    kFMHissB_1007_fm_1008_1009_28001, kCommonA_1007_fm_1008, kCommonB_1007_fm, kZadozerEdovovuz2A_1007_fm_28001,
+    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2C_1007_fm_1008_28001_5003,
+    kZadozerEdovovuz2D_1007_fm_1008_28001, kZadozerEdovovuz2E_1007_fm_1008_28001_5003,
+    kZadozerEdovovuz2F_1007_fm_1008_28001, kZadozerEdovovuz2G_1007_fm_1008_28001_5003,
+    kZadozerEdovovuz2H_1007_fm_1008_28001, kZadozerEdovovuz2I_1007_fm_1008_28001_5003,
+    kZadozerEdovovuz2J_1007_fm_1008_28001, kZadozerEdovovuz2K_1007_fm_1008_28001_5003,
+    kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorA_1007_fm_1008_28001, kPhaseRotatorB_1007_fm_28001,
+    kPhaseEqualizerA_1007_fm, kPreCompressorA_1007_fm_1008, kPreCompressorB_1007_fm,
+    kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorE_1007_fm,
+    kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
+    kPreCompressorBassA_1007_fm_1008_1009_28001, kPostAgcCompressorA_1007_fm_1008_1009_28001,
+    kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
     kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorF_1007_fm_1008,
-    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH, kPostAgcCompressorI_1007_fm_1008,
-    kStereoA_1007_fm_1008, kStereoB_1007_fm_1008_1009, kStereoC, kStereoD_1007_fm_28001,
-    kStereoE_1007_fm_1008_28001, kStereoF, kStereoDelayA, kStereoDelayB_1007_fm_1008_1009,
-    kStereoDelayC_1007_fm_1009, kStereoDelayD_1007_fm_1008_1009, kStereoDelayE_1007_fm_1008_28001,
-    kStereoDelayF, kChannelDelay, kEqualizerA, kEqualizerB_1007_fm, kMultibandCompressor3A_1007_fm,
+    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
+    kPostAgcCompressorJ_1007_fm_1008, kStereoA_1007_fm_1008, kStereoB_1007_fm_1008_1009,
+    kStereoC_1007_fm_1008_1009_28001, kStereoD_1007_fm_28001, kStereoE_1007_fm_1008_28001_5003, kStereoF,
+    kStereoDelayA, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009, kStereoDelayD_1007_fm_1008_1009,
+    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelay,
+    kEqualizerA_1007_fm_1008_1009_28001, kEqualizerB_1007_fm, kMultibandCompressor3A_1007_fm,
     kMultibandCompressor3B_1007_fm_1008, kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3D_1007_fm,
     kMultibandCompressor3E_1007_fm_1008, kMultibandCompressor3F_1007_fm,
     kMultibandCompressor3G_1007_fm_1008_28001, kMultibandCompressor3H_1007_fm_1008_28001,
-    kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K,
-    kMultibandCompressor3L_1007_fm_1009_28001, kMultibandCompressor3M, kMultibandCompressor3N_1007_fm_1008_1009,
-    kMultibandCompressor3O, kMultibandCompressor3P_1007_fm_1008, kMultibandCompressor3Q_1007_fm,
-    kMultibandCompressor3R_1007_fm_1008, kMultibandCompressor3S_1007_fm_1008_28001,
-    kMultibandCompressor3T_1007_fm_1008, kMultibandCompressor3U_1007_fm_1008_28001,
-    kMultibandCompressor3V_1007_fm_1008, kMultibandCompressor3W_1007_fm_1008_28001,
-    kMultibandCompressor3X_1007_fm_1008, kMultibandCompressor3Y_1007_fm_1008_28001,
-    kMultibandCompressor3Z_1007_fm_1008, kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27,
+    kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3J_1007_fm_1008_28001,
+    kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3L_1007_fm_1009_28001,
+    kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3N_1007_fm_1008_1009,
+    kMultibandCompressor3O_1007_fm_1008_1009_28001, kMultibandCompressor3P_1007_fm_1008,
+    kMultibandCompressor3Q_1007_fm, kMultibandCompressor3R_1007_fm_1008,
+    kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3T_1007_fm_1008,
+    kMultibandCompressor3U_1007_fm_1008_28001, kMultibandCompressor3V_1007_fm_1008,
+    kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3X_1007_fm_1008,
+    kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Z_1007_fm_1008,
+    kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
     kMultibandCompressor3Z28_1007_fm_1008, kMultibandCompressor3Z29_1007_fm,
     kMultibandCompressor3Z30_1007_fm_1008, kMultibandCompressor3Z31_1007_fm_1008_28001,
-    kMultibandCompressor3Z32, kMultibandCompressor3Z33_1007_fm_1008,
-    kMultibandCompressor3Z34_1007_fm_1008_28001, kMultibandCompressorA_1007_fm_1008_28001,
-    kMultibandCompressorB_1007_fm_1008, kMultibandCompressor5A_1007_fm_1008, kMultibandCompressor5B_1007_fm,
-    kMultibandCompressor5C_1007_fm_1008, kMultibandCompressor5D, kMultibandCompressor5E_1007_fm_1008_1009,
-    kMultibandCompressor5F_1007_fm_1008, kMultibandCompressor5G, kMultibandCompressor5H_1007_fm_1008_1009,
-    kMultibandCompressor5I, kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K,
-    kMultibandCompressor5L_1007_fm_1008_1009, kMultibandCompressor5M, kMultibandCompressor5N_1007_fm_1008_1009,
-    kMultibandCompressor5O, kMultibandCompressor5P_1007_fm_1008_1009, kMultibandCompressor5Q,
-    kMultibandCompressor5R_1007_fm_1008_1009, kMultibandCompressor5S, kMultibandCompressor5T_1007_fm_1008,
-    kMultibandCompressor5U, kMultibandCompressor5V_1007_fm_1008, kMultibandCompressor5W,
-    kMultibandCompressor5X_1007_fm_1008_1009, kMultibandCompressor5Y, kMultibandCompressor5Z_1007_fm_28001,
-    kMultibandCompressor5Z26, kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z28_1007_fm_1008,
-    kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30,
-    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32,
-    kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34,
-    kMultibandCompressor5Z35_1007_fm_1008_1009, kMultibandCompressor5Z36, kMultibandCompressor5Z37,
-    kMultibandCompressor5Z38_1007_fm, kMultibandCompressor5Z39, kOutputFilterA_1007_fm_1008_1009,
-    kOutputFilterB_1007_fm, kBassBoostA_1007_fm, kBassBoostB_1007_fm_28001,
-    kSinglebandCompressor2A_1007_fm_28001, kSinglebandCompressor2B_1007_fm_1008_28001,
-    kSinglebandCompressor2C_1007_fm_28001, kSinglebandCompressor2D_1007_fm_1008_28001,
-    kSinglebandCompressor2E_1007_fm_28001, kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G,
-    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2I,
+    kMultibandCompressor3Z32, kMultibandCompressor3Z33_1007_fm_1008, kMultibandCompressor3Z34,
+    kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorC_1007_fm_1008,
+    kMultibandCompressor5A_1007_fm_1008, kMultibandCompressor5B_1007_fm, kMultibandCompressor5C_1007_fm_1008,
+    kMultibandCompressor5D_1007_fm_1008_1009_28001, kMultibandCompressor5E_1007_fm_1008_1009,
+    kMultibandCompressor5F_1007_fm_1008, kMultibandCompressor5G_1007_fm_1008_1009_28001,
+    kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I_1007_fm_1008_1009_28001,
+    kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K_1007_fm_1008_1009_28001,
+    kMultibandCompressor5L_1007_fm_1008_1009, kMultibandCompressor5M_1007_fm_1008_1009_28001,
+    kMultibandCompressor5N_1007_fm_1008_1009, kMultibandCompressor5O_1007_fm_1008_1009_28001,
+    kMultibandCompressor5P_1007_fm_1008_1009, kMultibandCompressor5Q_1007_fm_1008_1009_28001,
+    kMultibandCompressor5R_1007_fm_1008_1009, kMultibandCompressor5S_1007_fm_1008_1009_28001,
+    kMultibandCompressor5T_1007_fm_1008, kMultibandCompressor5U_1007_fm_1008_1009_28001,
+    kMultibandCompressor5V_1007_fm_1008, kMultibandCompressor5W_1007_fm_1008_1009_28001,
+    kMultibandCompressor5X_1007_fm_1008_1009, kMultibandCompressor5Y_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z_1007_fm_28001, kMultibandCompressor5Z26_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z28_1007_fm_1008,
+    kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z35_1007_fm_1008_1009, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z38_1007_fm,
+    kMultibandCompressor5Z39_1007_fm_1008_1009_28001, kOutputFilterA_1007_fm_1008_1009, kOutputFilterB_1007_fm,
+    kBassBoostA_1007_fm, kBassBoostB_1007_fm_28001, kSinglebandCompressor2A_1007_fm_28001,
+    kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2C_1007_fm_28001,
+    kSinglebandCompressor2D_1007_fm_1008_28001, kSinglebandCompressor2E_1007_fm_28001,
+    kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
+    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2I_1007_fm_1008_1009_28001,
     kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2K_1007_fm, kSinglebandCompressorB,
-    kCommonC, kLossyCompressionOutputOptimizationA, kLossyCompressionOutputOptimizationB_1007_fm_28001,
-    kFinalLimiter, kCommonD, kCommonE_1007_fm, kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001, kCommonH,
-    kCommonI_1007_fm_1008_1009, kCommonJ, kCommonK_1007_fm_28001, kCommonL, kCommonM_1007_fm_1008,
-    kCommonN_1007_fm, kCommonO_1007_fm_28001, kCommonP_1007_fm_28001, kCommonQ_1007_fm_1009_28001, kCommonR,
-    kCommonS_1007_fm_1008_28001, kCommonT_1007_fm_28001, kCommonU_1007_fm_1009_28001, kCommonV,
-    kCommonW_1007_fm_1008, kDovoDuzeA_1007_fm_1008, kDovoDuzeB_1007_fm, kDovoDuzeC_1007_fm_1008,
+    kCommonC, kLossyCompressionOutputOptimizationA_1007_fm_1008_1009_28001,
+    kLossyCompressionOutputOptimizationB_1007_fm_28001_5003, kFinalLimiter, kCommonD, kCommonE_1007_fm,
+    kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001,
+    kCommonI_1007_fm_1008_1009, kCommonJ_1007_fm_1008_1009_28001, kCommonK_1007_fm_28001,
+    kCommonL_1007_fm_1008_1009_28001, kCommonM_1007_fm_1008, kCommonN_1007_fm, kCommonO_1007_fm_28001,
+    kCommonP_1007_fm_28001, kCommonQ_1007_fm_1009_28001, kCommonR_1007_fm_1008_1009_28001,
+    kCommonS_1007_fm_1008_28001, kCommonT_1007_fm_28001, kCommonU_1007_fm_1009_28001,
+    kCommonV_1007_fm_1008_1009_28001, kCommonW_1007_fm_1008, kDovoDuzeA_1007_fm_1008, kDovoDuzeB_1007_fm,
+    kDovoDuzeC_1007_fm_1008,
 };
 
 const PresetSegment body_1008[] = {
-    kFMTransmitterB_1008, kBS412H_1008, kBS412B, kSinglebandCompressorA, kBS412C, kBS412D_1007_fm_1008_1009,
-    kBS412I_1008_1009, kBS412F_1007_fm_1008_28001, kBS412G, kPNR, kDeclipperA_1007_fm_1008_1009, kDeclipperB,
-    kDeclipperC_1007_fm_1008_28001, kDeclipperD, kDequantizer, kDelossifierC_1008_1009, kNoiseGateE_1008_1009,
-    kNoiseGateF_1008, kNoiseGateC, kNoiseGateD_1007_fm_1008_28001, kFMHiss, kCommonA_1007_fm_1008,
-    kCommonX_1008, kZadozerEdovovuz2C_1008, kZadozerEdovovuz2B_1007_fm_1008_28001,
+    kFMTransmitterB_1008, kBS412H_1008, kBS412B, kSinglebandCompressorA, kBS412C,
+    kBS412D_1007_fm_1008_1009_5003, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003,
+    kBS412G_1007_fm_1008_1009_28001, kPNR_1007_fm_1008_1009_28001, kDeclipperA_1007_fm_1008_1009,
+    kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001,
+    kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG,
+    kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizer_1007_fm_1008_1009_28001,
+    kDelossifierC_1008_1009, kNoiseGateE_1008_1009, kNoiseGateF_1008, kNoiseGateC_1007_fm_1008_1009_28001,
+    kNoiseGateD_1007_fm_1008_28001, kFMHissA, kFMHissB_1007_fm_1008_1009_28001, kCommonA_1007_fm_1008,
+    kCommonX_1008, kZadozerEdovovuz2M_1008, kZadozerEdovovuz2B_1007_fm_1008_28001,
+    kZadozerEdovovuz2C_1007_fm_1008_28001_5003, kZadozerEdovovuz2D_1007_fm_1008_28001,
+    kZadozerEdovovuz2E_1007_fm_1008_28001_5003, kZadozerEdovovuz2F_1007_fm_1008_28001,
+    kZadozerEdovovuz2G_1007_fm_1008_28001_5003, kZadozerEdovovuz2H_1007_fm_1008_28001,
+    kZadozerEdovovuz2I_1007_fm_1008_28001_5003, kZadozerEdovovuz2J_1007_fm_1008_28001,
+    kZadozerEdovovuz2K_1007_fm_1008_28001_5003, kZadozerEdovovuz2L_1007_fm_1008_28001,
     kPhaseRotatorA_1007_fm_1008_28001, kPhaseRotatorC_1008, kPhaseEqualizerB_1008, kPreCompressorA_1007_fm_1008,
     kPreCompressorH_1008, kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorI_1008,
-    kPreCompressorBass, kPostAgcCompressorA, kPostAgcCompressorB_1007_fm_1008,
-    kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
+    kPreCompressorBassA_1007_fm_1008_1009_28001, kPostAgcCompressorA_1007_fm_1008_1009_28001,
+    kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
     kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorF_1007_fm_1008,
-    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH, kPostAgcCompressorI_1007_fm_1008,
-    kStereoA_1007_fm_1008, kStereoB_1007_fm_1008_1009, kStereoC, kStereoG_1008, kStereoE_1007_fm_1008_28001,
-    kStereoF, kStereoDelayA, kStereoDelayB_1007_fm_1008_1009, kStereoDelayG_1008,
-    kStereoDelayD_1007_fm_1008_1009, kStereoDelayE_1007_fm_1008_28001, kStereoDelayF, kChannelDelay,
-    kEqualizerA, kEqualizerC_1008, kMultibandCompressor3Z35_1008, kMultibandCompressor3B_1007_fm_1008,
-    kMultibandCompressor3Z36_1008, kMultibandCompressor3E_1007_fm_1008, kMultibandCompressor3Z37_1008,
-    kMultibandCompressor3Z38_1008_28001, kMultibandCompressor3G_1007_fm_1008_28001,
-    kMultibandCompressor3Z39_1008_28001, kMultibandCompressor3H_1007_fm_1008_28001,
-    kMultibandCompressor3Z40_1008, kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K,
-    kMultibandCompressor3Z41_1008, kMultibandCompressor3M, kMultibandCompressor3N_1007_fm_1008_1009,
-    kMultibandCompressor3O, kMultibandCompressor3P_1007_fm_1008, kMultibandCompressor3Z42_1008,
-    kMultibandCompressor3R_1007_fm_1008, kMultibandCompressor3S_1007_fm_1008_28001,
-    kMultibandCompressor3T_1007_fm_1008, kMultibandCompressor3U_1007_fm_1008_28001,
-    kMultibandCompressor3V_1007_fm_1008, kMultibandCompressor3W_1007_fm_1008_28001,
-    kMultibandCompressor3X_1007_fm_1008, kMultibandCompressor3Y_1007_fm_1008_28001,
-    kMultibandCompressor3Z_1007_fm_1008, kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27,
+    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
+    kPostAgcCompressorJ_1007_fm_1008, kStereoA_1007_fm_1008, kStereoB_1007_fm_1008_1009,
+    kStereoC_1007_fm_1008_1009_28001, kStereoG_1008, kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayA,
+    kStereoDelayB_1007_fm_1008_1009, kStereoDelayG_1008, kStereoDelayD_1007_fm_1008_1009,
+    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelay,
+    kEqualizerA_1007_fm_1008_1009_28001, kEqualizerC_1008, kMultibandCompressor3Z35_1008,
+    kMultibandCompressor3B_1007_fm_1008, kMultibandCompressor3Z36_1008, kMultibandCompressor3E_1007_fm_1008,
+    kMultibandCompressor3Z37_1008, kMultibandCompressor3Z38_1008_28001,
+    kMultibandCompressor3G_1007_fm_1008_28001, kMultibandCompressor3Z39_1008_28001,
+    kMultibandCompressor3H_1007_fm_1008_28001, kMultibandCompressor3Z40_1008,
+    kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K_1007_fm_1008_1009_28001,
+    kMultibandCompressor3Z41_1008, kMultibandCompressor3M_1007_fm_1008_1009_28001,
+    kMultibandCompressor3N_1007_fm_1008_1009, kMultibandCompressor3O_1007_fm_1008_1009_28001,
+    kMultibandCompressor3P_1007_fm_1008, kMultibandCompressor3Z42_1008, kMultibandCompressor3R_1007_fm_1008,
+    kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3T_1007_fm_1008,
+    kMultibandCompressor3U_1007_fm_1008_28001, kMultibandCompressor3V_1007_fm_1008,
+    kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3X_1007_fm_1008,
+    kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Z_1007_fm_1008,
+    kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
     kMultibandCompressor3Z28_1007_fm_1008, kMultibandCompressor3Z43_1008, kMultibandCompressor3Z30_1007_fm_1008,
     kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32,
-    kMultibandCompressor3Z33_1007_fm_1008, kMultibandCompressor3Z34_1007_fm_1008_28001,
-    kMultibandCompressorA_1007_fm_1008_28001, kMultibandCompressorB_1007_fm_1008,
+    kMultibandCompressor3Z33_1007_fm_1008, kMultibandCompressor3Z34, kMultibandCompressorA,
+    kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorC_1007_fm_1008,
     kMultibandCompressor5A_1007_fm_1008, kMultibandCompressor5Z40_1008, kMultibandCompressor5C_1007_fm_1008,
-    kMultibandCompressor5D, kMultibandCompressor5E_1007_fm_1008_1009, kMultibandCompressor5F_1007_fm_1008,
-    kMultibandCompressor5G, kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I,
-    kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K, kMultibandCompressor5L_1007_fm_1008_1009,
-    kMultibandCompressor5M, kMultibandCompressor5N_1007_fm_1008_1009, kMultibandCompressor5O,
-    kMultibandCompressor5P_1007_fm_1008_1009, kMultibandCompressor5Q, kMultibandCompressor5R_1007_fm_1008_1009,
-    kMultibandCompressor5S, kMultibandCompressor5T_1007_fm_1008, kMultibandCompressor5U,
-    kMultibandCompressor5V_1007_fm_1008, kMultibandCompressor5W, kMultibandCompressor5X_1007_fm_1008_1009,
-    kMultibandCompressor5Y, kMultibandCompressor5Z41_1008_1009, kMultibandCompressor5Z26,
+    kMultibandCompressor5D_1007_fm_1008_1009_28001, kMultibandCompressor5E_1007_fm_1008_1009,
+    kMultibandCompressor5F_1007_fm_1008, kMultibandCompressor5G_1007_fm_1008_1009_28001,
+    kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I_1007_fm_1008_1009_28001,
+    kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K_1007_fm_1008_1009_28001,
+    kMultibandCompressor5L_1007_fm_1008_1009, kMultibandCompressor5M_1007_fm_1008_1009_28001,
+    kMultibandCompressor5N_1007_fm_1008_1009, kMultibandCompressor5O_1007_fm_1008_1009_28001,
+    kMultibandCompressor5P_1007_fm_1008_1009, kMultibandCompressor5Q_1007_fm_1008_1009_28001,
+    kMultibandCompressor5R_1007_fm_1008_1009, kMultibandCompressor5S_1007_fm_1008_1009_28001,
+    kMultibandCompressor5T_1007_fm_1008, kMultibandCompressor5U_1007_fm_1008_1009_28001,
+    kMultibandCompressor5V_1007_fm_1008, kMultibandCompressor5W_1007_fm_1008_1009_28001,
+    kMultibandCompressor5X_1007_fm_1008_1009, kMultibandCompressor5Y_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z41_1008_1009, kMultibandCompressor5Z26_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z28_1007_fm_1008,
-    kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30,
-    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32,
-    kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34,
-    kMultibandCompressor5Z35_1007_fm_1008_1009, kMultibandCompressor5Z36, kMultibandCompressor5Z37,
-    kMultibandCompressor5Z42_1008_1009_28001, kMultibandCompressor5Z39, kOutputFilterA_1007_fm_1008_1009,
-    kOutputFilterC_1008, kBassBoostC_1008, kSinglebandCompressor2L_1008,
-    kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2M_1008,
-    kSinglebandCompressor2D_1007_fm_1008_28001, kSinglebandCompressor2N_1008,
-    kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G,
-    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2I,
+    kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z35_1007_fm_1008_1009, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42_1008_1009_28001,
+    kMultibandCompressor5Z39_1007_fm_1008_1009_28001, kOutputFilterA_1007_fm_1008_1009, kOutputFilterC_1008,
+    kBassBoostC_1008, kSinglebandCompressor2L_1008, kSinglebandCompressor2B_1007_fm_1008_28001,
+    kSinglebandCompressor2M_1008, kSinglebandCompressor2D_1007_fm_1008_28001, kSinglebandCompressor2N_1008,
+    kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
+    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2I_1007_fm_1008_1009_28001,
     kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2O_1008, kSinglebandCompressorB, kCommonC,
-    kLossyCompressionOutputOptimizationA, kLossyCompressionOutputOptimizationC_1008_1009, kFinalLimiter,
-    kCommonD, kCommonY_1008, kCommonH, kCommonI_1007_fm_1008_1009, kCommonJ, kCommonZ_1008, kCommonL,
-    kCommonM_1007_fm_1008, kCommonZ26_1008, kCommonR, kCommonS_1007_fm_1008_28001, kCommonZ27_1008, kCommonV,
-    kCommonW_1007_fm_1008, kDovoDuzeA_1007_fm_1008, kDovoDuzeD_1008, kDovoDuzeC_1007_fm_1008,
+    kLossyCompressionOutputOptimizationA_1007_fm_1008_1009_28001,
+    kLossyCompressionOutputOptimizationC_1008_1009, kFinalLimiter, kCommonD, kCommonY_1008,
+    kCommonH_1007_fm_1008_1009_28001, kCommonI_1007_fm_1008_1009, kCommonJ_1007_fm_1008_1009_28001,
+    kCommonZ_1008, kCommonL_1007_fm_1008_1009_28001, kCommonM_1007_fm_1008, kCommonZ26_1008,
+    kCommonR_1007_fm_1008_1009_28001, kCommonS_1007_fm_1008_28001, kCommonZ27_1008,
+    kCommonV_1007_fm_1008_1009_28001, kCommonW_1007_fm_1008, kDovoDuzeA_1007_fm_1008, kDovoDuzeD_1008,
+    kDovoDuzeC_1007_fm_1008,
 };
 
 const PresetSegment body_1009[] = {
-    kFMTransmitterC_1009, kBS412J_1009, kBS412B, kSinglebandCompressorA, kBS412C, kBS412D_1007_fm_1008_1009,
-    kBS412I_1008_1009, kBS412K_1009, kBS412G, kPNR, kDeclipperA_1007_fm_1008_1009, kDeclipperB,
-    kDeclipperE_1009, kDeclipperD, kDequantizer, kDelossifierC_1008_1009, kNoiseGateE_1008_1009,
-    kNoiseGateG_1009, kNoiseGateC, kNoiseGateH_1009, kFMHiss, kCommonZ28_1009, kZadozerEdovovuz2D_1009,
+    kFMTransmitterC_1009, kBS412J_1009, kBS412B, kSinglebandCompressorA, kBS412C,
+    kBS412D_1007_fm_1008_1009_5003, kBS412I_1008_1009_5003, kBS412K_1009, kBS412G_1007_fm_1008_1009_28001,
+    kPNR_1007_fm_1008_1009_28001, kDeclipperA_1007_fm_1008_1009, kDeclipperB_1007_fm_1008_1009_28001,
+    kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001, kDeclipperJ_1009, kDeclipperF_1007_fm_1008_1009_28001,
+    kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizer_1007_fm_1008_1009_28001,
+    kDelossifierC_1008_1009, kNoiseGateE_1008_1009, kNoiseGateG_1009, kNoiseGateC_1007_fm_1008_1009_28001,
+    kNoiseGateH_1009, kFMHissA, kFMHissB_1007_fm_1008_1009_28001, kCommonZ28_1009, kZadozerEdovovuz2N_1009,
     kPhaseRotatorD_1009, kPhaseEqualizerC_1009, kPreCompressorJ_1009, kPreCompressorD_1007_fm_1008_1009,
-    kPreCompressorK_1009, kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001, kPreCompressorBass,
-    kPostAgcCompressorA, kPostAgcCompressorJ_1009_28001, kPostAgcCompressorK_1009, kPostAgcCompressorH,
-    kPostAgcCompressorL_1009, kStereoB_1007_fm_1008_1009, kStereoC, kStereoH_1009, kStereoF, kStereoDelayA,
-    kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009, kStereoDelayD_1007_fm_1008_1009,
-    kStereoDelayH_1009, kStereoDelayF, kChannelDelay, kEqualizerA, kEqualizerD_1009, kDovoDuzeE_1009,
-    kDovoDuzeF_1009_28001, kDovoDuzeG_1009, kDovoDuzeH_1009_28001, kMultibandCompressor3Z44_1009_28001,
-    kMultibandCompressor3Z45_1009, kMultibandCompressor3K, kMultibandCompressor3L_1007_fm_1009_28001,
-    kMultibandCompressor3M, kMultibandCompressor3N_1007_fm_1008_1009, kMultibandCompressor3O,
-    kMultibandCompressor3Z46_1009, kMultibandCompressor3Z47_1009_28001, kMultibandCompressor3Z48_1009,
-    kMultibandCompressor3Z27, kMultibandCompressor3Z49_1009, kMultibandCompressor3Z32,
-    kMultibandCompressor3Z50_1009, kMultibandCompressorC_1009, kMultibandCompressor5Z43_1009,
-    kMultibandCompressor5Z44_1009_28001, kMultibandCompressor5D, kMultibandCompressor5E_1007_fm_1008_1009,
-    kMultibandCompressor5Z45_1009_28001, kMultibandCompressor5G, kMultibandCompressor5H_1007_fm_1008_1009,
-    kMultibandCompressor5I, kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K,
-    kMultibandCompressor5L_1007_fm_1008_1009, kMultibandCompressor5M, kMultibandCompressor5N_1007_fm_1008_1009,
-    kMultibandCompressor5O, kMultibandCompressor5P_1007_fm_1008_1009, kMultibandCompressor5Q,
-    kMultibandCompressor5R_1007_fm_1008_1009, kMultibandCompressor5S, kMultibandCompressor5Z46_1009,
-    kMultibandCompressor5U, kMultibandCompressor5Z47_1009, kMultibandCompressor5W,
-    kMultibandCompressor5X_1007_fm_1008_1009, kMultibandCompressor5Y, kMultibandCompressor5Z41_1008_1009,
-    kMultibandCompressor5Z26, kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z48_1009,
-    kMultibandCompressor5Z30, kMultibandCompressor5Z49_1009, kMultibandCompressor5Z32,
-    kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34,
-    kMultibandCompressor5Z35_1007_fm_1008_1009, kMultibandCompressor5Z36, kMultibandCompressor5Z50_1009_28001,
-    kMultibandCompressor5Z37, kMultibandCompressor5Z42_1008_1009_28001, kMultibandCompressor5Z39,
-    kOutputFilterA_1007_fm_1008_1009, kOutputFilterD_1009, kBassBoostD_1009, kSinglebandCompressor2P_1009,
-    kSinglebandCompressor2G, kSinglebandCompressor2Q_1009, kSinglebandCompressor2I,
-    kSinglebandCompressor2R_1009, kSinglebandCompressorB, kCommonC, kLossyCompressionOutputOptimizationA,
+    kPreCompressorK_1009, kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
+    kPreCompressorBassA_1007_fm_1008_1009_28001, kPostAgcCompressorA_1007_fm_1008_1009_28001,
+    kPostAgcCompressorK_1009_28001, kPostAgcCompressorL_1009, kPostAgcCompressorH_1007_fm_1008_1009_28001,
+    kPostAgcCompressorI, kPostAgcCompressorM_1009, kStereoB_1007_fm_1008_1009, kStereoC_1007_fm_1008_1009_28001,
+    kStereoH_1009, kStereoF, kStereoDelayA, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009,
+    kStereoDelayD_1007_fm_1008_1009, kStereoDelayH_1009, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelay,
+    kEqualizerA_1007_fm_1008_1009_28001, kEqualizerD_1009, kDovoDuzeE_1009, kDovoDuzeF_1009_28001,
+    kDovoDuzeG_1009, kDovoDuzeH_1009_28001, kMultibandCompressor3Z44_1009_28001, kMultibandCompressor3Z45_1009,
+    kMultibandCompressor3Z46_1009_5003, kMultibandCompressor3Z47_1009, kMultibandCompressor3Z48_1009_5003,
+    kMultibandCompressor3Z49_1009, kMultibandCompressor3Z50_1009_5003, kMultibandCompressor3Z51_1009,
+    kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3L_1007_fm_1009_28001,
+    kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3N_1007_fm_1008_1009,
+    kMultibandCompressor3O_1007_fm_1008_1009_28001, kMultibandCompressor3Z52_1009,
+    kMultibandCompressor3Z53_1009_28001, kMultibandCompressor3Z54_1009,
+    kMultibandCompressor3Z27_1007_fm_1008_1009_28001, kMultibandCompressor3Z55_1009,
+    kMultibandCompressor3Z56_1009_5003, kMultibandCompressor3Z32, kMultibandCompressor3Z57_1009,
+    kMultibandCompressor3Z34, kMultibandCompressorA, kMultibandCompressorD_1009_5003,
+    kMultibandCompressor5Z43_1009, kMultibandCompressor5Z44_1009_28001,
+    kMultibandCompressor5D_1007_fm_1008_1009_28001, kMultibandCompressor5E_1007_fm_1008_1009,
+    kMultibandCompressor5Z45_1009_28001, kMultibandCompressor5G_1007_fm_1008_1009_28001,
+    kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I_1007_fm_1008_1009_28001,
+    kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K_1007_fm_1008_1009_28001,
+    kMultibandCompressor5L_1007_fm_1008_1009, kMultibandCompressor5M_1007_fm_1008_1009_28001,
+    kMultibandCompressor5N_1007_fm_1008_1009, kMultibandCompressor5O_1007_fm_1008_1009_28001,
+    kMultibandCompressor5P_1007_fm_1008_1009, kMultibandCompressor5Q_1007_fm_1008_1009_28001,
+    kMultibandCompressor5R_1007_fm_1008_1009, kMultibandCompressor5S_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z46_1009, kMultibandCompressor5U_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z47_1009, kMultibandCompressor5W_1007_fm_1008_1009_28001,
+    kMultibandCompressor5X_1007_fm_1008_1009, kMultibandCompressor5Y_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z41_1008_1009, kMultibandCompressor5Z26_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z48_1009,
+    kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z49_1009,
+    kMultibandCompressor5Z32_1007_fm_1008_1009_28001, kMultibandCompressor5Z33_1007_fm_1008_1009,
+    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Z35_1007_fm_1008_1009,
+    kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMultibandCompressor5Z50_1009_28001,
+    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42_1008_1009_28001,
+    kMultibandCompressor5Z39_1007_fm_1008_1009_28001, kOutputFilterA_1007_fm_1008_1009, kOutputFilterD_1009,
+    kBassBoostD_1009, kSinglebandCompressor2P_1009, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
+    kSinglebandCompressor2Q_1009, kSinglebandCompressor2I_1007_fm_1008_1009_28001, kSinglebandCompressor2R_1009,
+    kSinglebandCompressorB, kCommonC, kLossyCompressionOutputOptimizationA_1007_fm_1008_1009_28001,
     kLossyCompressionOutputOptimizationC_1008_1009, kLossyCompressionOutputOptimizationD_1009,
     kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiter, kCommonD, kCommonZ29_1009,
-    kCommonG_1007_fm_1009_28001, kCommonH, kCommonI_1007_fm_1008_1009, kCommonJ, kCommonZ30_1009, kCommonL,
-    kCommonZ31_1009_28001, kCommonZ32_1009, kCommonZ33_1009_28001, kCommonQ_1007_fm_1009_28001, kCommonR,
-    kCommonZ34_1009, kCommonZ35_1009_28001, kCommonU_1007_fm_1009_28001, kCommonV, kCommonZ36_1009_28001,
+    kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001, kCommonI_1007_fm_1008_1009,
+    kCommonJ_1007_fm_1008_1009_28001, kCommonZ30_1009, kCommonL_1007_fm_1008_1009_28001, kCommonZ31_1009_28001,
+    kCommonZ32_1009, kCommonZ33_1009_28001, kCommonQ_1007_fm_1009_28001, kCommonR_1007_fm_1008_1009_28001,
+    kCommonZ34_1009, kCommonZ35_1009_28001, kCommonU_1007_fm_1009_28001, kCommonV_1007_fm_1008_1009_28001,
+    kCommonZ36_1009_28001,
 };
 
 const PresetSegment body_28001[] = {
     kFMTransmitterD_28001, kBS412L_28001, kBS412B, kSinglebandCompressorA, kBS412C, kBS412M_28001,
-    kBS412F_1007_fm_1008_28001, kBS412G, kBS412N_28001, kPNR, kDeclipperF_28001, kDeclipperB,
-    kDeclipperC_1007_fm_1008_28001, kDeclipperD, kDequantizer, kDelossifierA_1007_fm_28001, kDelossifierD_28001,
-    kNoiseGateI_28001, kNoiseGateB_1007_fm_28001, kNoiseGateC, kNoiseGateD_1007_fm_1008_28001, kFMHiss,
-    kCommonZ37_28001, kZadozerEdovovuz2A_1007_fm_28001, kZadozerEdovovuz2B_1007_fm_1008_28001,
-    kPhaseRotatorA_1007_fm_1008_28001, kPhaseRotatorB_1007_fm_28001, kPhaseEqualizerD_28001,
-    kPreCompressorL_28001, kPreCompressorG_1007_fm_1009_28001, kPreCompressorBass, kPostAgcCompressorA,
-    kPostAgcCompressorJ_1009_28001, kPostAgcCompressorM_28001, kPostAgcCompressorC_1007_fm_1008_28001,
-    kPostAgcCompressorN_28001, kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorO_28001,
-    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH, kPostAgcCompressorP_28001, kStereoI_28001,
-    kStereoC, kStereoD_1007_fm_28001, kStereoE_1007_fm_1008_28001, kStereoF, kStereoDelayA, kStereoDelayI_28001,
-    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF, kChannelDelay, kEqualizerA, kEqualizerE_28001,
-    kDovoDuzeI_28001, kDovoDuzeF_1009_28001, kDovoDuzeJ_28001, kDovoDuzeH_1009_28001,
-    kMultibandCompressor3Z44_1009_28001, kMultibandCompressor3Z51_28001, kMultibandCompressor3C_1007_fm_28001,
-    kMultibandCompressor3Z52_28001, kMultibandCompressor3Z38_1008_28001,
-    kMultibandCompressor3G_1007_fm_1008_28001, kMultibandCompressor3Z39_1008_28001,
-    kMultibandCompressor3H_1007_fm_1008_28001, kMultibandCompressor3I_1007_fm_28001,
-    kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K,
-    kMultibandCompressor3L_1007_fm_1009_28001, kMultibandCompressor3M, kMultibandCompressor3Z53_28001,
-    kMultibandCompressor3O, kMultibandCompressor3Z54_28001, kMultibandCompressor3Z47_1009_28001,
-    kMultibandCompressor3Z55_28001, kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3Z56_28001,
-    kMultibandCompressor3U_1007_fm_1008_28001, kMultibandCompressor3Z57_28001,
-    kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3Z58_28001,
-    kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Z59_28001,
-    kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27, kMultibandCompressor3Z60_28001,
-    kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32, kMultibandCompressor3Z61_28001,
-    kMultibandCompressor3Z34_1007_fm_1008_28001, kMultibandCompressorA_1007_fm_1008_28001,
-    kMultibandCompressorD_28001, kMultibandCompressor5Z51_28001, kMultibandCompressor5Z44_1009_28001,
-    kMultibandCompressor5D, kMultibandCompressor5Z52_28001, kMultibandCompressor5Z45_1009_28001,
-    kMultibandCompressor5G, kMultibandCompressor5Z53_28001, kMultibandCompressor5I,
-    kMultibandCompressor5Z54_28001, kMultibandCompressor5K, kMultibandCompressor5Z55_28001,
-    kMultibandCompressor5M, kMultibandCompressor5Z56_28001, kMultibandCompressor5O,
-    kMultibandCompressor5Z57_28001, kMultibandCompressor5Q, kMultibandCompressor5Z58_28001,
-    kMultibandCompressor5S, kMultibandCompressor5Z59_28001, kMultibandCompressor5U,
-    kMultibandCompressor5Z60_28001, kMultibandCompressor5W, kMultibandCompressor5Z61_28001,
-    kMultibandCompressor5Y, kMultibandCompressor5Z_1007_fm_28001, kMultibandCompressor5Z26,
-    kMultibandCompressor5Z62_28001, kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30,
-    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32, kMultibandCompressor5Z63_28001,
-    kMultibandCompressor5Z34, kMultibandCompressor5Z64_28001, kMultibandCompressor5Z36,
-    kMultibandCompressor5Z50_1009_28001, kMultibandCompressor5Z37, kMultibandCompressor5Z42_1008_1009_28001,
-    kMultibandCompressor5Z39, kDeravovuVorez_28001, kOutputFilterE_28001, kBassBoostE_28001,
-    kBassBoostB_1007_fm_28001, kSinglebandCompressor2A_1007_fm_28001,
+    kBS412F_1007_fm_1008_28001_5003, kBS412G_1007_fm_1008_1009_28001, kBS412N_28001,
+    kPNR_1007_fm_1008_1009_28001, kDeclipperK_28001, kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC,
+    kDeclipperD_1007_fm_1008_1009_28001, kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001,
+    kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizer_1007_fm_1008_1009_28001,
+    kDelossifierA_1007_fm_28001, kDelossifierD_28001, kNoiseGateI_28001, kNoiseGateB_1007_fm_28001,
+    kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFMHissA,
+    kFMHissB_1007_fm_1008_1009_28001, kCommonZ37_28001, kZadozerEdovovuz2A_1007_fm_28001,
+    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2C_1007_fm_1008_28001_5003,
+    kZadozerEdovovuz2D_1007_fm_1008_28001, kZadozerEdovovuz2E_1007_fm_1008_28001_5003,
+    kZadozerEdovovuz2F_1007_fm_1008_28001, kZadozerEdovovuz2G_1007_fm_1008_28001_5003,
+    kZadozerEdovovuz2H_1007_fm_1008_28001, kZadozerEdovovuz2I_1007_fm_1008_28001_5003,
+    kZadozerEdovovuz2J_1007_fm_1008_28001, kZadozerEdovovuz2K_1007_fm_1008_28001_5003,
+    kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorA_1007_fm_1008_28001, kPhaseRotatorB_1007_fm_28001,
+    kPhaseEqualizerD_28001, kPreCompressorL_28001, kPreCompressorG_1007_fm_1009_28001,
+    kPreCompressorBassA_1007_fm_1008_1009_28001, kPostAgcCompressorA_1007_fm_1008_1009_28001,
+    kPostAgcCompressorK_1009_28001, kPostAgcCompressorN_28001, kPostAgcCompressorC_1007_fm_1008_28001,
+    kPostAgcCompressorO_28001, kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorP_28001,
+    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
+    kPostAgcCompressorQ_28001, kStereoI_28001, kStereoC_1007_fm_1008_1009_28001, kStereoD_1007_fm_28001,
+    kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayA, kStereoDelayI_28001,
+    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelay,
+    kEqualizerA_1007_fm_1008_1009_28001, kEqualizerE_28001, kDovoDuzeI_28001, kDovoDuzeF_1009_28001,
+    kDovoDuzeJ_28001, kDovoDuzeH_1009_28001, kMultibandCompressor3Z44_1009_28001,
+    kMultibandCompressor3Z58_28001, kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3Z59_28001,
+    kMultibandCompressor3Z38_1008_28001, kMultibandCompressor3G_1007_fm_1008_28001,
+    kMultibandCompressor3Z39_1008_28001, kMultibandCompressor3H_1007_fm_1008_28001,
+    kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3J_1007_fm_1008_28001,
+    kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3L_1007_fm_1009_28001,
+    kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3Z60_28001,
+    kMultibandCompressor3O_1007_fm_1008_1009_28001, kMultibandCompressor3Z61_28001,
+    kMultibandCompressor3Z53_1009_28001, kMultibandCompressor3Z62_28001,
+    kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3Z63_28001,
+    kMultibandCompressor3U_1007_fm_1008_28001, kMultibandCompressor3Z64_28001,
+    kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3Z65_28001,
+    kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Z66_28001,
+    kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
+    kMultibandCompressor3Z67_28001, kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32,
+    kMultibandCompressor3Z68_28001_5003, kMultibandCompressor3Z69_28001, kMultibandCompressor3Z70_28001_5003,
+    kMultibandCompressor3Z71_28001, kMultibandCompressor3Z72_28001_5003, kMultibandCompressor3Z34,
+    kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorE_28001,
+    kMultibandCompressor5Z51_28001, kMultibandCompressor5Z44_1009_28001,
+    kMultibandCompressor5D_1007_fm_1008_1009_28001, kMultibandCompressor5Z52_28001,
+    kMultibandCompressor5Z45_1009_28001, kMultibandCompressor5G_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z53_28001, kMultibandCompressor5I_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z54_28001, kMultibandCompressor5K_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z55_28001, kMultibandCompressor5M_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z56_28001, kMultibandCompressor5O_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z57_28001, kMultibandCompressor5Q_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z58_28001, kMultibandCompressor5S_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z59_28001, kMultibandCompressor5U_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z60_28001, kMultibandCompressor5W_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z61_28001, kMultibandCompressor5Y_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z_1007_fm_28001, kMultibandCompressor5Z26_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z62_28001, kMultibandCompressor5Z29_1007_fm_1008_28001,
+    kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z31_1007_fm_1008_28001,
+    kMultibandCompressor5Z32_1007_fm_1008_1009_28001, kMultibandCompressor5Z63_28001,
+    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Z64_28001,
+    kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMultibandCompressor5Z50_1009_28001,
+    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42_1008_1009_28001,
+    kMultibandCompressor5Z39_1007_fm_1008_1009_28001, kDeravovuVorez_28001, kOutputFilterE_28001,
+    kBassBoostE_28001, kBassBoostB_1007_fm_28001, kSinglebandCompressor2A_1007_fm_28001,
     kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2C_1007_fm_28001,
     kSinglebandCompressor2D_1007_fm_1008_28001, kSinglebandCompressor2E_1007_fm_28001,
-    kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G,
-    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2I,
+    kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
+    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2I_1007_fm_1008_1009_28001,
     kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2S_28001, kSinglebandCompressorB, kCommonC,
-    kLossyCompressionOutputOptimizationA, kLossyCompressionOutputOptimizationB_1007_fm_28001,
-    kLossyCompressionOutputOptimizationF_28001, kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiter,
-    kCommonD, kCommonZ38_28001, kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001, kCommonH, kCommonJ,
-    kCommonK_1007_fm_28001, kCommonL, kCommonZ31_1009_28001, kCommonZ39_28001, kCommonO_1007_fm_28001,
-    kCommonZ40_28001, kCommonP_1007_fm_28001, kCommonZ33_1009_28001, kCommonQ_1007_fm_1009_28001, kCommonR,
+    kLossyCompressionOutputOptimizationA_1007_fm_1008_1009_28001,
+    kLossyCompressionOutputOptimizationB_1007_fm_28001_5003, kLossyCompressionOutputOptimizationF_28001,
+    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiter, kCommonD, kCommonZ38_28001,
+    kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001,
+    kCommonJ_1007_fm_1008_1009_28001, kCommonK_1007_fm_28001, kCommonL_1007_fm_1008_1009_28001,
+    kCommonZ31_1009_28001, kCommonZ39_28001, kCommonO_1007_fm_28001, kCommonZ40_28001, kCommonP_1007_fm_28001,
+    kCommonZ33_1009_28001, kCommonQ_1007_fm_1009_28001, kCommonR_1007_fm_1008_1009_28001,
     kCommonS_1007_fm_1008_28001, kCommonT_1007_fm_28001, kCommonZ35_1009_28001, kCommonU_1007_fm_1009_28001,
-    kCommonV, kCommonZ36_1009_28001,
+    kCommonV_1007_fm_1008_1009_28001, kCommonZ36_1009_28001,
+};
+
+const PresetSegment body_5003[] = {
+    kFMTransmitterE_5003, kBS412O_5003, kBS412B, kSinglebandCompressorA, kBS412C,
+    kBS412D_1007_fm_1008_1009_5003, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003, kBS412P_5003,
+    kCommonZ41_5003, kDeclipperL_5003, kDeclipperC, kDeclipperM_5003, kDeclipperG, kDeclipperN_5003,
+    kDeclipperI, kDelossifierE_5003, kNoiseGateJ_5003, kFMHissA, kFMHissC_5003, kZadozerEdovovuz2O_5003,
+    kZadozerEdovovuz2C_1007_fm_1008_28001_5003, kZadozerEdovovuz2P_5003,
+    kZadozerEdovovuz2E_1007_fm_1008_28001_5003, kZadozerEdovovuz2Q_5003,
+    kZadozerEdovovuz2G_1007_fm_1008_28001_5003, kZadozerEdovovuz2R_5003,
+    kZadozerEdovovuz2I_1007_fm_1008_28001_5003, kZadozerEdovovuz2S_5003,
+    kZadozerEdovovuz2K_1007_fm_1008_28001_5003, kZadozerEdovovuz2T_5003, kPreCompressorM_5003,
+    kPreCompressorBassB_5003, kPostAgcCompressorR_5003, kPostAgcCompressorI, kPostAgcCompressorS_5003,
+    kStereoJ_5003, kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayA, kStereoDelayJ_5003, kChannelDelay,
+    kEqualizerF_5003, kMultibandCompressor3Z73_5003, kMultibandCompressor3Z46_1009_5003,
+    kMultibandCompressor3Z74_5003, kMultibandCompressor3Z48_1009_5003, kMultibandCompressor3Z75_5003,
+    kMultibandCompressor3Z50_1009_5003, kMultibandCompressor3Z76_5003, kMultibandCompressor3Z56_1009_5003,
+    kMultibandCompressor3Z32, kMultibandCompressor3Z68_28001_5003, kMultibandCompressor3Z77_5003,
+    kMultibandCompressor3Z70_28001_5003, kMultibandCompressor3Z78_5003, kMultibandCompressor3Z72_28001_5003,
+    kMultibandCompressor3Z34, kMultibandCompressorA, kMultibandCompressorD_1009_5003, kOutputFilterF_5003,
+    kBassBoostF_5003, kPhaseRotatorE_5003, kPhaseEqualizerE_5003, kSinglebandCompressor2T_5003,
+    kSinglebandCompressorB, kCommonC, kLossyCompressionOutputOptimizationG_5003,
+    kLossyCompressionOutputOptimizationB_1007_fm_28001_5003, kFinalLimiter, kCommonD, kCommonZ42_5003,
 };
 
 }  // namespace vantrel::body_tables
