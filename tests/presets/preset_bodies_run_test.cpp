@@ -389,7 +389,7 @@ TEST(FmPresetRoundTrip, TheRowAndTheImportOfItsExportSoundAlike) {
     ScratchDir dir;
     ASSERT_FALSE(dir.path().empty());
     spill(dir.file("in.wav"), programme_wav(1.5));
-    for (const char* row : {"US/0x4008", "US/0x1007", "EUROPE/0x5004"}) {
+    for (const char* row : {"US/0x4008", "US/0x1007", "EUROPE/0x28001", "EUROPE/0x5004"}) {
         SCOPED_TRACE(row);
         EXPECT_EQ(run_vantrel(dir, {"-q", "-p", row, "-x", "row.kvs", "in.wav", "row.wav"}, {}).exit_code, 0);
         EXPECT_EQ(run_vantrel(dir, {"-q", "-s", "row.kvs", "in.wav", "imported.wav"}, {}).exit_code, 0);
