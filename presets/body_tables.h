@@ -29,6 +29,20 @@ extern const PresetSegment body_15002[30];
 // FM 0x3001 in both FM categories, and the BS412 row 0x3007 of FM Europe.
 extern const PresetSegment body_3001_fm[26];
 
+// FM 0x1007, 0x1008, 0x1009, 0x28001 and 0x5003.
+extern const PresetSegment body_1007_fm[199];
+extern const PresetSegment body_1008[190];
+extern const PresetSegment body_1009[156];
+extern const PresetSegment body_28001[197];
+extern const PresetSegment body_5003[72];
+
+// FM 0x2017, 0x4001, 0x4008, 0x4009 and 0x400a.
+extern const PresetSegment body_4009[204];
+extern const PresetSegment body_4008[189];
+extern const PresetSegment body_400a[192];
+extern const PresetSegment body_2017[108];
+extern const PresetSegment body_4001[58];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];

@@ -371,6 +371,24 @@ const Contract kContracts[] = {
      {Call::FloatAt, 2520, 63, 0.0f, nullptr}, 0},
 };
 
+// The steps of a body whose identifier no parameter list registers, in body
+// order; the setters skip them. Only FM 0x400a has such steps: a switch (off)
+// and a number (1) beside the ratio of the post AGC compressor, of every band
+// of Multiband Compressors 3 and 5 and of Singleband Compressor 2.
+std::vector<int32_t> unregistered_steps(const std::string& body) {
+    if (body != "preset_body_400a") return {};
+    std::vector<int32_t> ids{4147, 4125};
+    for (int32_t b = 1; b <= 9; ++b) ids.push_back(4125 + b);
+    for (int32_t b = 1; b <= 9; ++b) ids.push_back(4147 + b);
+    for (int32_t b = 1; b <= 9; ++b) {
+        ids.push_back(4157 + b);
+        ids.push_back(4135 + b);
+    }
+    ids.push_back(4168);
+    ids.push_back(4146);
+    return ids;
+}
+
 std::vector<CallSpec> calls_of(const PresetBody& body) {
     std::vector<CallSpec> calls;
     for (const PresetSegment& segment : body.segments) {
@@ -451,8 +469,8 @@ TEST(PresetBodies, EveryBodyKeepsItsContract) {
                 EXPECT_EQ(back, call.value) << "identifier " << call.id << " through " << text;
             }
         }
-        // Such steps are skipped when the body runs; these bodies have none.
-        EXPECT_EQ(unresolved, std::vector<int32_t>{}) << "steps that name no parameter";
+        // Such steps are skipped when the body runs.
+        EXPECT_EQ(unresolved, unregistered_steps(c.body)) << "steps that name no parameter";
         EXPECT_EQ(int(calls.size()), c.total);
         EXPECT_EQ(by_kind[int(Call::Bool)], c.bools);
         EXPECT_EQ(by_kind[int(Call::Float)], c.floats);
