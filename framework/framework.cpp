@@ -36,24 +36,14 @@ constexpr int32_t kContextBlockFloats = kBlockMemoryFloats;  // 263,200
 
 ChainConverter::ChainConverter() { channel_count = 2; }
 
-ChainConverter::~ChainConverter() {
-    dft.reset();
-    work_buffer.reset();
-    delete upsampler;  // deleting destructor of the module
-    upsampler = nullptr;
-}
+ChainConverter::~ChainConverter() = default;
 
 void ChainConverter::attach(const ModuleContextPair* chain_context) {
     attach_context(chain_context);
     context = chain_context;
-    if (upsampler == nullptr) {
-        try {
-            upsampler = new SpectralFilterModule(-14, 1, 1, 0, 0);
-        } catch (const std::bad_alloc&) {
-            upsampler = nullptr;  // the conversions then run without it
-            note_allocation_failure();
-        }
-    }
+    // Without its memory the conversions run without it.
+    if (upsampler == nullptr)
+        upsampler = make_module<SpectralFilterModule>(-14, 1, 1, 0, uint8_t{0});
 }
 
 void init_buffer_set(StreamFormat& format, WindowSet* windows, ScratchPool* pool) {

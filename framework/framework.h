@@ -117,7 +117,7 @@ public:
     int32_t dft_length = 0;
     int32_t work_size = 0;
     AlignedArray<float> work_buffer;  // DFT work buffer of work_size floats
-    SpectralFilterModule* upsampler = nullptr;
+    std::unique_ptr<SpectralFilterModule> upsampler;
     const ModuleContextPair* context = nullptr;
     int32_t channel_count = 2;
     alignas(64) float work_area[kFrameworkChannels * kProcessedBlockFloats] = {};

@@ -165,7 +165,7 @@ TEST_F(TapSetTest, BuildsItsRecordersOnTheirContextsWithTheirRings) {
             EXPECT_EQ(r->block_memory, nullptr);
         }
         for (int i = 0; i < TapSet::kAnalysers; ++i) {
-            SpectrumAnalyser* a = taps->analysers[i];
+            SpectrumAnalyser* a = taps->analysers[i].get();
             ASSERT_NE(a, nullptr);
             EXPECT_EQ(a->fft_size, 4096);
             EXPECT_EQ(a->hop, 3072);
