@@ -100,6 +100,9 @@ struct BlockConfig {
     int32_t internal_factor = 4;
 };
 
+// The block geometry a configuration gives, for input at `input_rate`.
+BlockConfig block_config_from(const EngineConfig& config, float input_rate);
+
 // Converts a chain's blocks between stream formats (rate changes through a
 // real DFT, upsampling through a spectral filter). Holds the DFT set-up it
 // makes on demand and the upsampler it creates on first attach.
