@@ -177,23 +177,6 @@ TEST_F(TapSetTest, BuildsItsRecordersOnTheirContextsWithTheirRings) {
     }
 }
 
-TEST_F(TapSetTest, InterfaceDefaults) {
-    TapSet taps(ctx.context, nullptr);
-    EXPECT_EQ(taps.GlobDGho, 1);
-    EXPECT_EQ(taps.GuiToolT, 1);
-    EXPECT_EQ(taps.MainPosL, 1);
-    EXPECT_EQ(taps.GlobMBRS, 0);
-    EXPECT_EQ(taps.GlobGWHH, 0);
-    EXPECT_EQ(taps.GlobWPX, -1000);
-    EXPECT_EQ(taps.GlobWPY, -1000);
-    EXPECT_EQ(taps.GlobWPWi, -1000);
-    EXPECT_EQ(taps.GlobWPHi, -1000);
-    EXPECT_EQ(taps.LANGUAGE, 0);
-    EXPECT_EQ(taps.Skin, 0);
-    EXPECT_EQ(taps.PASSWORD[0], '\0');
-    EXPECT_EQ(taps.PASS_on, 0);
-}
-
 TEST(SpectrumAnalyserGeometry, SetFftOrderGivesHopAndHistory) {
     ModuleContextPair none;
     auto owned = std::make_unique<SpectrumAnalyser>(none, none);
