@@ -74,7 +74,7 @@ public:
     float* input_frames[2] = {nullptr, nullptr};      // 288 floats each (factor 4)
     float* upsampled_frames[2] = {nullptr, nullptr};  // 1056 floats each (factor 4)
     std::atomic<int32_t> size{0};
-    std::atomic<RingHolder*> ring_holder{nullptr};  // the ring of ring_
+    std::atomic<RingHolder*> ring_holder{nullptr};  // the ring in use (owned by ring_)
     std::atomic<int32_t> write_index{0};
     std::array<std::atomic<int32_t>, kMarks> marks{};
     std::atomic<int32_t> read_position{0};

@@ -10,9 +10,9 @@
 #   fuzz     the clang fuzz build of the input readers' harnesses, and a
 #            bounded run of each (VANTREL_FUZZ_SECONDS each, 30 unless set).
 # Every build treats compiler warnings as errors. Once the Release build is
-# configured, clang-tidy checks the program's sources with its compile
-# commands (tools/tidy.sh: functions over 150 lines are reported, and fail
-# the run when VANTREL_TIDY_STRICT=1).
+# built, clang-tidy checks the program's sources with its compile commands
+# beside the Release tests (tools/tidy.sh: functions over 150 lines are
+# reported, and fail the run when VANTREL_TIDY_STRICT=1).
 # Two lanes run side by side: the address sanitizer build with its tests
 # (the longest), and the other three builds one after another, each build's
 # tests starting as soon as it is built while the next one builds.
