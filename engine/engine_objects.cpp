@@ -149,22 +149,17 @@ constexpr RecorderRow kRecorderRows[TapSet::kRecorders] = {
 }  // namespace
 
 TapSet::TapSet(const ModuleContext& context, const PhaseRotatorSettings* phase_rotator_settings) {
-    try {
-        phase_rotator = new PhaseRotator(phase_rotator_settings);
-        analysers[0] = new SpectrumAnalyser(context.contexts[4], context.contexts[4]);
-        analysers[1] = new SpectrumAnalyser(context.contexts[6], context.contexts[6]);
-        analysers[2] = new SpectrumAnalyser(context.contexts[6], context.contexts[6]);
-        for (const RecorderRow& row : kRecorderRows) {
-            recorders[row.slot - 1] =
-                new TapRecorder(context.contexts[row.context], row.length, row.factor);
-        }
-    } catch (...) {
-        destroy();
-        throw;
+    phase_rotator = std::make_unique<PhaseRotator>(phase_rotator_settings);
+    analysers[0] = std::make_unique<SpectrumAnalyser>(context.contexts[4], context.contexts[4]);
+    analysers[1] = std::make_unique<SpectrumAnalyser>(context.contexts[6], context.contexts[6]);
+    analysers[2] = std::make_unique<SpectrumAnalyser>(context.contexts[6], context.contexts[6]);
+    for (const RecorderRow& row : kRecorderRows) {
+        recorders[row.slot - 1] =
+            std::make_unique<TapRecorder>(context.contexts[row.context], row.length, row.factor);
     }
 }
 
-TapSet::~TapSet() { destroy(); }
+TapSet::~TapSet() = default;
 
 void TapSet::resize(float delay_a, float delay_b, int32_t chain) {
     for (int slot = 1; slot <= kRecorders; ++slot) {
@@ -177,19 +172,6 @@ void TapSet::resize(float delay_a, float delay_b, int32_t chain) {
         } else {
             r->resize_to(0.0f, chain, false);
         }
-    }
-}
-
-void TapSet::destroy() {
-    delete phase_rotator;
-    phase_rotator = nullptr;
-    for (auto*& a : analysers) {
-        delete a;
-        a = nullptr;
-    }
-    for (const RecorderRow& row : kRecorderRows) {
-        delete recorders[row.slot - 1];
-        recorders[row.slot - 1] = nullptr;
     }
 }
 

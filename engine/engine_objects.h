@@ -153,7 +153,7 @@ public:
 
     // The recorder of slot 1 .. 24 (TapSet order); null for any other slot.
     TapRecorder* recorder(int slot) const {
-        return slot >= 1 && slot <= kRecorders ? recorders[slot - 1] : nullptr;
+        return slot >= 1 && slot <= kRecorders ? recorders[slot - 1].get() : nullptr;
     }
 
     // Interface bytes and words (each message byte also serves the message
@@ -202,12 +202,9 @@ public:
     uint8_t smooth_slope_flag = 0;
 
     // Owned monitoring objects.
-    PhaseRotator* phase_rotator = nullptr;
-    std::array<SpectrumAnalyser*, kAnalysers> analysers{};
-    std::array<TapRecorder*, kRecorders> recorders{};  // slot k at index k - 1
-
-private:
-    void destroy();
+    std::unique_ptr<PhaseRotator> phase_rotator;
+    std::array<std::unique_ptr<SpectrumAnalyser>, kAnalysers> analysers;
+    std::array<std::unique_ptr<TapRecorder>, kRecorders> recorders;  // slot k at index k - 1
 };
 
 // An overlapping analysis and filter block of FFT order 13 (8192 points,

@@ -65,8 +65,7 @@ SpectralFilterModule::SpectralFilterModule(int32_t order, int32_t extra_count,
                                            uint8_t big_buffer_flag) {
     extra_buffer_count = extra_count;
     spectrum_buffer_count = std::clamp(spectrum_count, 0, 3);
-    band_window = new BandWindowSettings();
-    owns_band_window = 1;
+    band_window = std::make_unique<BandWindowSettings>();
     guard = 0;
     overlap_shift = 0;
     const int32_t magnitude = std::min(order < 0 ? -order : order, 16);
@@ -117,10 +116,6 @@ void SpectralFilterModule::release_buffers() {
         free_floats(buffer6);
     }
     free_floats(big_buffer);
-    if (owns_band_window != 0) {
-        delete band_window;
-        band_window = nullptr;
-    }
 }
 
 void SpectralFilterModule::reset() {

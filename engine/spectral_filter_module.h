@@ -9,6 +9,7 @@
 // tail add up to 1.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/chain_module.h"
 
@@ -89,8 +90,7 @@ public:
     uint8_t guard = 0;
     int32_t extra_buffer_count = 0;
     int32_t spectrum_buffer_count = 0;
-    BandWindowSettings* band_window = nullptr;
-    uint8_t owns_band_window = 1;
+    std::unique_ptr<BandWindowSettings> band_window;
     // Means of the current frame (left, right), taken out by analyse and put
     // back by the resynthesis.
     float frame_mean[2] = {0.0f, 0.0f};

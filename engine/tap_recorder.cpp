@@ -21,15 +21,14 @@ constexpr int32_t kUpsampledFloats = 1056;
 constexpr double kPi = 3.14159265358979323846;
 constexpr int32_t kConvertChunk = 256;  // values converted at a time by push_values
 
-RingHolder* make_ring(int32_t n, RingHolder* into = nullptr) {
-    RingHolder* holder = into != nullptr ? into : new (std::nothrow) RingHolder;
+// A ring of n zero values (at least one), or null when its memory cannot be
+// had.
+std::unique_ptr<RingHolder> make_ring(int32_t n) {
+    std::unique_ptr<RingHolder> holder(new (std::nothrow) RingHolder);
     if (holder == nullptr) return nullptr;
-    holder->values =
-        new (std::nothrow) std::atomic<int16_t>[static_cast<std::size_t>(std::max(1, n))]();
-    if (holder->values == nullptr) {
-        if (into == nullptr) delete holder;
-        return nullptr;
-    }
+    holder->values.reset(new (std::nothrow)
+                             std::atomic<int16_t>[static_cast<std::size_t>(std::max(1, n))]());
+    if (holder->values == nullptr) return nullptr;
     return holder;
 }
 
@@ -50,22 +49,18 @@ TapRecorder::TapRecorder(const ModuleContextPair& ctx, int32_t length_arg, int32
     if (f > 1) {
         // The four frame buffers in one block, each 64-byte aligned.
         const std::size_t floats = 2 * (kInputFrameFloats + kUpsampledFloats);
-        frame_block_ = static_cast<float*>(aligned_alloc64(sizeof(float) * floats));
-        if (frame_block_ == nullptr) throw std::bad_alloc();
-        std::fill(frame_block_, frame_block_ + floats, 0.0f);
-        input_frames[0] = frame_block_;
-        input_frames[1] = frame_block_ + kInputFrameFloats;
-        upsampled_frames[0] = frame_block_ + 2 * kInputFrameFloats;
+        frame_block_ = make_aligned_array<float>(floats);
+        std::fill(frame_block_.get(), frame_block_.get() + floats, 0.0f);
+        input_frames[0] = frame_block_.get();
+        input_frames[1] = frame_block_.get() + kInputFrameFloats;
+        upsampled_frames[0] = frame_block_.get() + 2 * kInputFrameFloats;
         upsampled_frames[1] = upsampled_frames[0] + kUpsampledFloats;
     }
     // The first ring goes in through the grow path and its swap is completed
     // at once.
-    RingHolder* first = make_ring(n32, &first_holder_);
-    if (first == nullptr) {
-        free_frames();
-        throw std::bad_alloc();
-    }
-    ring_holder.store(first);
+    ring_ = make_ring(n32);
+    if (ring_ == nullptr) throw std::bad_alloc();
+    ring_holder.store(ring_.get());
     pending_size = n32;
     swap_pending = 1;
     complete_swap();
@@ -82,28 +77,7 @@ TapRecorder::TapRecorder(const ModuleContextPair& ctx, int32_t length_arg, int32
     }
 }
 
-TapRecorder::~TapRecorder() {
-    free_frames();
-    free_ring(ring_holder.exchange(nullptr));
-    free_ring(retired_ring);
-    retired_ring = nullptr;
-}
-
-void TapRecorder::free_ring(RingHolder* holder) {
-    if (holder == nullptr) return;
-    delete[] holder->values;
-    holder->values = nullptr;
-    if (holder != &first_holder_) delete holder;
-}
-
-void TapRecorder::free_frames() {
-    aligned_free64(frame_block_);
-    frame_block_ = nullptr;
-    for (int i = 0; i < 2; ++i) {
-        input_frames[i] = nullptr;
-        upsampled_frames[i] = nullptr;
-    }
-}
+TapRecorder::~TapRecorder() = default;
 
 inline void TapRecorder::store(int32_t index, float v) {
     RingHolder* h = ring_holder.load(std::memory_order_relaxed);
@@ -146,7 +120,7 @@ void TapRecorder::push_values(const float* x, int32_t count, float scale) {
         if (write) {
             // Converted in chunks by a loop without branches (to_sample's
             // results), then stored.
-            std::atomic<int16_t>* to = h->values + w;
+            std::atomic<int16_t>* to = h->values.get() + w;
             for (int32_t k0 = 0; k0 < run; k0 += kConvertChunk) {
                 const int32_t m = std::min(kConvertChunk, run - k0);
                 int16_t converted[kConvertChunk];
@@ -262,16 +236,16 @@ void TapRecorder::run_frame() {
 void TapRecorder::grow() {
     const int32_t wanted = requested_size.load(std::memory_order_relaxed);
     const int32_t current = size.load(std::memory_order_relaxed);
-    if (wanted <= current || retired_ring != nullptr || swap_pending != 0) return;
+    if (wanted <= current || retired_ring_ != nullptr || swap_pending != 0) return;
     const int32_t n = (wanted + 16) & ~15;
-    RingHolder* fresh = make_ring(n);
+    std::unique_ptr<RingHolder> fresh = make_ring(n);
     if (fresh == nullptr) return;  // stays at its size
-    RingHolder* old = ring_holder.load();
     for (int32_t k = 0; k < current; ++k)
-        fresh->values[k].store(old->values[k].load(std::memory_order_relaxed));
-    retired_ring = old;
+        fresh->values[k].store(ring_->values[k].load(std::memory_order_relaxed));
+    retired_ring_ = std::move(ring_);
+    ring_ = std::move(fresh);
     pending_size = n;
-    ring_holder.store(fresh);
+    ring_holder.store(ring_.get());
     swap_pending = 1;
 }
 
@@ -285,11 +259,10 @@ void TapRecorder::complete_swap() {
     if (!locked) return;
     frozen.store(1);
     if (swap_pending != 0) {
-        if (retired_ring != nullptr) {
+        if (retired_ring_ != nullptr) {
             for (int k = 0; k < 1000 && busy.load() != 0; ++k)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            free_ring(retired_ring);
-            retired_ring = nullptr;
+            retired_ring_.reset();
         }
         size.store(pending_size);
         swap_pending = 0;

@@ -22,15 +22,17 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 #include "engine/chain_module.h"
+#include "platform/memory.h"
 
 namespace vantrel {
 
 // Holds a ring's value array.
 struct RingHolder {
-    std::atomic<int16_t>* values = nullptr;
+    std::unique_ptr<std::atomic<int16_t>[]> values;
 };
 
 class TapRecorder : public ChainModule {
@@ -72,7 +74,7 @@ public:
     float* input_frames[2] = {nullptr, nullptr};      // 288 floats each (factor 4)
     float* upsampled_frames[2] = {nullptr, nullptr};  // 1056 floats each (factor 4)
     std::atomic<int32_t> size{0};
-    std::atomic<RingHolder*> ring_holder{nullptr};
+    std::atomic<RingHolder*> ring_holder{nullptr};  // the ring in use (owned by ring_)
     std::atomic<int32_t> write_index{0};
     std::array<std::atomic<int32_t>, kMarks> marks{};
     std::atomic<int32_t> read_position{0};
@@ -84,7 +86,6 @@ public:
     ModuleContextPair context;
     std::atomic<int32_t> unclipped_run{0};
     std::atomic<int32_t> wrap_count{0};
-    RingHolder* retired_ring = nullptr;
     int32_t pending_size = 0;
     std::atomic<int32_t> requested_size{0};
     uint8_t swap_pending = 0;
@@ -106,10 +107,11 @@ private:
     void advance();
     void grow();
     void run_frame();
-    void free_frames();
-    void free_ring(RingHolder* holder);
-    float* frame_block_ = nullptr;  // the four frame buffers
-    RingHolder first_holder_;       // holds the ring made at construction
+    AlignedArray<float> frame_block_;  // the four frame buffers
+    std::unique_ptr<RingHolder> ring_;
+    // The ring a grow replaced, kept until the swap completes (no writer is
+    // in it any more).
+    std::unique_ptr<RingHolder> retired_ring_;
 };
 
 }  // namespace vantrel

@@ -49,7 +49,7 @@ void Framework::run_monitors(int i, const DeliveredBlock& d) {
     float* ch1 = channels > 1 ? scratch + kChainBufferFloats : scratch;
     OutputRmsMeter* meter = m.meter;
     if (meter != nullptr) meter->rate = m.meter_rate;
-    SpectrumAnalyser* analyser = taps.analysers[0];
+    SpectrumAnalyser* analyser = taps.analysers[0].get();
     auto hop_of = [](int32_t h) { return std::clamp(h, 0, kChainBufferFloats); };
     bool meter_fed = false;
 

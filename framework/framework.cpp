@@ -35,24 +35,32 @@ constexpr int32_t kContextBlockFloats = kBlockMemoryFloats;  // 263,200
 
 ChainConverter::ChainConverter() { channel_count = 2; }
 
-ChainConverter::~ChainConverter() {
-    dft.reset();
-    work_buffer.reset();
-    delete upsampler;  // deleting destructor of the module
-    upsampler = nullptr;
-}
+ChainConverter::~ChainConverter() = default;
 
 void ChainConverter::attach(const ModuleContextPair* chain_context) {
     attach_context(chain_context);
     context = chain_context;
-    if (upsampler == nullptr) {
-        try {
-            upsampler = new SpectralFilterModule(-14, 1, 1, 0, 0);
-        } catch (const std::bad_alloc&) {
-            upsampler = nullptr;  // the conversions then run without it
-            note_allocation_failure();
-        }
-    }
+    // Without its memory the conversions run without it.
+    if (upsampler == nullptr)
+        upsampler = make_module<SpectralFilterModule>(-14, 1, 1, 0, uint8_t{0});
+}
+
+BlockConfig block_config_from(const EngineConfig& config, float input_rate) {
+    BlockConfig b;
+    b.latency_index = config.latency_index;
+    b.block_length = config.block_base * config.decimation_factor;
+    b.overlap = config.overlap_base * config.decimation_factor;
+    b.block_base = config.block_base;
+    b.overlap_base = config.overlap_base;
+    b.block_proc = config.block_proc;
+    b.overlap_proc = config.overlap_proc;
+    b.input_rate = input_rate;
+    b.internal_rate = config.base_rate * static_cast<float>(config.internal_factor);
+    b.base_rate = config.base_rate;
+    b.processing_rate = static_cast<float>(config.processing_rate);
+    b.decimation_factor = config.decimation_factor;
+    b.internal_factor = config.internal_factor;
+    return b;
 }
 
 void init_buffer_set(StreamFormat& format, WindowSet* windows, ScratchPool* pool) {

@@ -101,6 +101,9 @@ struct BlockConfig {
     int32_t internal_factor = 4;
 };
 
+// The block geometry a configuration gives, for input at `input_rate`.
+BlockConfig block_config_from(const EngineConfig& config, float input_rate);
+
 // Converts a chain's blocks between stream formats (rate changes through a
 // real DFT, upsampling through a spectral filter). Holds the DFT set-up it
 // makes on demand and the upsampler it creates on first attach.
@@ -118,7 +121,7 @@ public:
     int32_t dft_length = 0;
     int32_t work_size = 0;
     AlignedArray<float> work_buffer;  // DFT work buffer of work_size floats
-    SpectralFilterModule* upsampler = nullptr;
+    std::unique_ptr<SpectralFilterModule> upsampler;
     const ModuleContextPair* context = nullptr;
     int32_t channel_count = 2;
     alignas(64) float work_area[kFrameworkChannels * kProcessedBlockFloats] = {};

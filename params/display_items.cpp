@@ -67,12 +67,9 @@ MeterParameter::MeterParameter(TextArea* area, int32_t id, float scale, LevelHis
                                uint8_t meter_byte, uint8_t take_max, int32_t style,
                                int32_t status_index, uint8_t percent, const LabelBlock& labels)
     : Parameter(area, id, KeyBlock{}, "", "", labels),
-      scale_(scale),
       history_(history),
-      meter_byte_(meter_byte),
       take_max_(take_max),
       style_(style),
-      status_index_(status_index),
       percent_(percent) {
     kind_ = ParameterKind::Meter;
     saved_ = 0;
@@ -120,13 +117,9 @@ PlotParameter::PlotParameter(TextArea* area, int32_t id, float scale, LevelHisto
                              LevelHistory* right, uint8_t plot_byte, uint8_t take_max,
                              int32_t number, const char* caption, int32_t number2)
     : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}),
-      scale_(scale),
       log_scale_(scale != 0.0f ? std::log10(std::exp(1.0)) / std::fabs(double(scale)) : 1.0),
       side_{{left, right}},
-      plot_byte_(plot_byte),
-      take_max_(take_max),
-      number_(number),
-      number2_(number2) {
+      take_max_(take_max) {
     kind_ = ParameterKind::Plot;
     saved_ = 0;
     copy_cut(caption_, caption, 9);
@@ -193,10 +186,7 @@ const char* PlotParameter::format_label(int consumer, int variant) {
 
 ReferenceLineParameter::ReferenceLineParameter(TextArea* area, int32_t id, float level,
                                                float second_level, uint8_t flag)
-    : Parameter(area, id, KeyBlock{}, "", "", build_label_block("")),
-      line_level_(level),
-      second_level_(second_level),
-      line_flag_(flag) {
+    : Parameter(area, id, KeyBlock{}, "", "", build_label_block("")), line_level_(level) {
     kind_ = ParameterKind::ReferenceLine;
     saved_ = 0;
     width_ = 0;
@@ -315,10 +305,7 @@ ReadoutParameter27::ReadoutParameter27(TextArea* area, int32_t id, uint8_t* chan
                                        uint8_t byte, uint8_t selector, int32_t count, float number)
     : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}),
       change_bytes_(change_bytes),
-      byte_(byte),
-      selector_(selector),
-      count_(count),
-      number_(number) {
+      selector_(selector) {
     kind_ = ParameterKind::Readout27;
     saved_ = 0;
     height_ = 100;
@@ -477,14 +464,14 @@ Parameter* make_display_item(TextArea* area, int32_t id, ParameterKind kind,
 
 ReadoutParameter28::ReadoutParameter28(TextArea* area, int32_t id, RdsEncoder* encoder,
                                        int32_t size)
-    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), encoder_(encoder) {
+    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}) {
     kind_ = ParameterKind::Readout28;
     saved_ = 0;
     height_ = size == 2 ? 50 : 25;
 }
 
 ReadoutParameter44::ReadoutParameter44(TextArea* area, int32_t id, SpectrumAnalyser* analyser)
-    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), analyser_(analyser) {
+    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}) {
     kind_ = ParameterKind::Readout44;
     saved_ = 0;
 }
@@ -523,7 +510,7 @@ void MessageParameter::set_visible_keep(bool b) {
 
 TextPanelParameter::TextPanelParameter(TextArea* area, int32_t id, const LabelBlock& labels,
                                        uint8_t panel_byte)
-    : Parameter(area, id, KeyBlock{}, "", "", labels), panel_byte_(panel_byte) {
+    : Parameter(area, id, KeyBlock{}, "", "", labels) {
     kind_ = ParameterKind::TextPanel;
     saved_ = 0;
     shown_ = 0;

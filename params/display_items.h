@@ -61,11 +61,9 @@ private:
         float current = -1.0f;
         std::array<float, 3> window{{-1.0f, -1.0f, -1.0f}};
     };
-    float scale_;
     LevelHistory* history_;
-    uint8_t meter_byte_, take_max_;
+    uint8_t take_max_;
     int32_t style_, last_style_ = -1;
-    int32_t status_index_;
     uint8_t percent_;
     std::array<Values, kConsumerCount> now_{}, reported_{};
 };
@@ -89,11 +87,9 @@ private:
         float current = -1.0f;
         std::array<float, 3> window{{-1.0f, -1.0f, -1.0f}};
     };
-    float scale_;
     double log_scale_;
     std::array<LevelHistory*, 2> side_;
-    uint8_t plot_byte_, take_max_;
-    int32_t number_, number2_;
+    uint8_t take_max_;
     char caption_[12] = {};
     int32_t caption_number_ = -1;
     std::array<std::array<Values, 2>, kConsumerCount> now_{}, reported_{};
@@ -115,9 +111,7 @@ public:
 
 private:
     float line_level_;
-    float second_level_;
     Parameter* target_ = nullptr;
-    uint8_t line_flag_;
 };
 
 // A waveform display. Its interval is the time one drawn step stands for
@@ -175,9 +169,7 @@ public:
 
 private:
     uint8_t* change_bytes_;
-    uint8_t byte_, selector_;
-    int32_t count_;
-    float number_;
+    uint8_t selector_;
     ChangeFanOut fan_out_;
 };
 
@@ -303,7 +295,6 @@ public:
     ReadoutParameter28(TextArea* area, int32_t id, RdsEncoder* encoder, int32_t size);
 
 private:
-    RdsEncoder* encoder_;
 };
 
 // Readout of a spectrum analyser of the taps.
@@ -312,7 +303,6 @@ public:
     ReadoutParameter44(TextArea* area, int32_t id, SpectrumAnalyser* analyser);
 
 private:
-    SpectrumAnalyser* analyser_;
 };
 
 // An information box or a yes/no question of a graphical front end. The
@@ -357,7 +347,6 @@ public:
     TextPanelParameter(TextArea* area, int32_t id, const LabelBlock& labels, uint8_t panel_byte);
 
 private:
-    uint8_t panel_byte_;
 };
 
 // Status-bar fields and bar items without a value (classes 35 to 38 and 43).

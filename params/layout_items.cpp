@@ -21,11 +21,7 @@ MarkerParameter::MarkerParameter(TextArea* area, int32_t id, const char* text)
 
 CaptionParameter::CaptionParameter(TextArea* area, int32_t id, const char* text, uint8_t a,
                                    int32_t size, int32_t c, int32_t d)
-    : Parameter(area, id, KeyBlock{}, "", "", build_label_block(text)),
-      a_(a),
-      size_(size),
-      c_(c),
-      d_(d) {
+    : Parameter(area, id, KeyBlock{}, "", "", build_label_block(text)), size_(size) {
     kind_ = ParameterKind::Caption;
     saved_ = 0;
 }
@@ -36,7 +32,7 @@ bool CaptionParameter::is_visible() const {
 }
 
 SpacerParameter::SpacerParameter(TextArea* area, uint8_t a, uint8_t b, int32_t size)
-    : Parameter(area, -1, KeyBlock{}, "", "", LabelBlock{}), a_(a), b_(b), size_(size) {
+    : Parameter(area, -1, KeyBlock{}, "", "", LabelBlock{}), size_(size) {
     kind_ = ParameterKind::Spacer;
     saved_ = 0;
 }

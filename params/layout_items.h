@@ -34,8 +34,7 @@ public:
     void set_size(int32_t n) { size_ = n; }
 
 private:
-    uint8_t a_;
-    int32_t size_, c_, d_;
+    int32_t size_;
 };
 
 class SpacerParameter : public Parameter {
@@ -45,7 +44,6 @@ public:
     void set_size_b(int32_t n) { size_ = n; }
 
 private:
-    uint8_t a_, b_;
     int32_t size_;
 };
 

@@ -73,8 +73,7 @@ BoolParameter::BoolParameter(TextArea* area, int32_t id, uint8_t value, uint8_t 
       value_(value != 0),
       default_value_(value != 0),
       second_default_(value != 0),
-      reference_(value != 0),
-      section_switch_(section_switch) {
+      reference_(value != 0) {
     kind_ = ParameterKind::Bool;
     remote_settable_ = 1;
 }
@@ -452,8 +451,7 @@ HexMaskParameter::HexMaskParameter(TextArea* area, int32_t id, int32_t digits, i
                                    const KeyBlock& keys, const char* section, const char* name,
                                    const LabelBlock& labels)
     : IntParameter(area, id, 0, hex_max(digits), hex_max(digits), value, keys, section, name,
-                   labels),
-      digits_(digits) {
+                   labels) {
     kind_ = ParameterKind::HexMask;
 }
 
@@ -466,8 +464,7 @@ DigitsParameter::DigitsParameter(TextArea* area, int32_t id, int32_t digits, int
                                  const KeyBlock& keys, const char* section, const char* name,
                                  const LabelBlock& labels)
     : IntParameter(area, id, 0, decimal_max(digits), decimal_max(digits), value, keys, section,
-                   name, labels),
-      digits_(digits) {
+                   name, labels) {
     kind_ = ParameterKind::Digits;
 }
 
@@ -709,10 +706,7 @@ EqualizerParameter::EqualizerParameter(TextArea* area, int32_t id, uint8_t style
       default_value_(source),
       second_default_(source),
       reference_(source),
-      curve_mode_(source.mode),
-      curve_marker_(source.marker),
-      style_(style),
-      extra_(extra) {
+      curve_mode_(source.mode) {
     kind_ = ParameterKind::Equalizer;
     remote_settable_ = 1;
     for (auto* c : {&value_, &default_value_, &second_default_, &reference_}) {

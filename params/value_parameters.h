@@ -50,7 +50,6 @@ public:
 
 private:
     uint8_t value_, default_value_, second_default_, reference_;
-    uint8_t section_switch_;
 };
 
 // Number with limits, a display precision and a position curve.
@@ -173,7 +172,6 @@ public:
     const char* display_value() override;
 
 private:
-    int32_t digits_;
 };
 
 // Number of N decimal digits.
@@ -183,7 +181,6 @@ public:
                     const char* section, const char* name, const LabelBlock& labels);
 
 private:
-    int32_t digits_;
 };
 
 // Text of at most `max_length` characters.
@@ -309,11 +306,8 @@ private:
 
     int32_t point_count_;
     EqualizerCurve value_, default_value_, second_default_, reference_;
-    int32_t curve_mode_, curve_marker_;
-    uint8_t style_;
-    uint8_t curve_flag_ = 0;
+    int32_t curve_mode_;
     char point_text_[kNameSize + 32] = {};
-    int32_t extra_;
     uint8_t has_second_default_ = 0;
 };
 

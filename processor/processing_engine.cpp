@@ -366,20 +366,7 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
     const EngineConfig& k = config;
     fw.chain_count = std::clamp(settings.GlobTHRD, 1, kMaxFrameworkChains);
 
-    BlockConfig b;
-    b.latency_index = k.latency_index;
-    b.block_length = k.block_base * k.decimation_factor;
-    b.overlap = k.overlap_base * k.decimation_factor;
-    b.block_base = k.block_base;
-    b.overlap_base = k.overlap_base;
-    b.block_proc = k.block_proc;
-    b.overlap_proc = k.overlap_proc;
-    b.input_rate = rate;
-    b.internal_rate = k.base_rate * static_cast<float>(k.internal_factor);
-    b.base_rate = k.base_rate;
-    b.processing_rate = static_cast<float>(k.processing_rate);
-    b.decimation_factor = k.decimation_factor;
-    b.internal_factor = k.internal_factor;
+    const BlockConfig b = block_config_from(k, rate);
     fw.pending = b;
     if (fw.fill_count == 0) fw.live = b;  // otherwise at the next hand-off
 

@@ -4,6 +4,8 @@
 set -euo pipefail
 # clang and its runtimes (libFuzzer among them) build the fuzz harnesses.
 packages=(cmake ninja-build g++ libfftw3-dev libgtest-dev libebur128-dev libcrypt-dev pkg-config clang libclang-rt-dev)
+# clang-tidy checks the sources (tools/tidy.sh).
+packages+=(clang-tidy)
 # GNU time gives tools/measure.sh the peak memory of each run.
 packages+=(time)
 missing=()

@@ -9,6 +9,10 @@
 #            generator, test programs), and all tests;
 #   fuzz     the clang fuzz build of the input readers' harnesses, and a
 #            bounded run of each (VANTREL_FUZZ_SECONDS each, 30 unless set).
+# Every build treats compiler warnings as errors. Once the Release build is
+# built, clang-tidy checks the program's sources with its compile commands
+# beside the Release tests (tools/tidy.sh: functions over 150 lines are
+# reported, and fail the run when VANTREL_TIDY_STRICT=1).
 # Two lanes run side by side: the address sanitizer build with its tests
 # (the longest), and the other three builds one after another, each build's
 # tests starting as soon as it is built while the next one builds.
@@ -33,7 +37,7 @@ configure() {
   local dir=$1 type=$2
   shift 2
   ${compiler:+env CC=clang CXX=clang++} cmake -S "$here" -B "$here/build/$dir" -G Ninja \
-    -DCMAKE_BUILD_TYPE="$type" -DVANTREL_SANITIZER_DEBUG_INFO=-g1 "$@" >/dev/null
+    -DCMAKE_BUILD_TYPE="$type" -DVANTREL_SANITIZER_DEBUG_INFO=-g1 -DVANTREL_WERROR=ON "$@" >/dev/null
 }
 
 # Runs one phase, in a process of its own so that its processor time is its
@@ -83,6 +87,7 @@ release_build() {
     cmake --build "$here/build/release" -j "$half"
 }
 release_tests() { ctest_in release -j "$half"; }
+tidy() { VANTREL_TEST_JOBS=$half bash "$here/tools/tidy.sh" "$here/build/release"; }
 
 fuzz_build() {
   compiler=clang configure fuzz Fuzz &&
@@ -125,7 +130,14 @@ lane_asan=$!
   rc=0
   pids=()
   if phase tsan-build tsan_build; then phase tsan-tests tsan_tests & pids+=($!); else rc=1; fi
-  if phase release-build release_build; then phase release-tests release_tests & pids+=($!); else rc=1; fi
+  if phase release-build release_build; then
+    phase release-tests release_tests &
+    pids+=($!)
+    phase tidy tidy &
+    pids+=($!)
+  else
+    rc=1
+  fi
   if phase fuzz-build fuzz_build; then phase fuzz-runs fuzz_runs & pids+=($!); else rc=1; fi
   for p in "${pids[@]}"; do wait "$p" || rc=1; done
   exit "$rc"
@@ -135,7 +147,7 @@ failed=0
 wait "$lane_asan" || failed=1
 wait "$lane_rest" || failed=1
 
-for name in tsan-build tsan-tests release-build release-tests asan-build asan-tests fuzz-build fuzz-runs; do
+for name in tsan-build tsan-tests release-build release-tests tidy asan-build asan-tests fuzz-build fuzz-runs; do
   [[ -f $logs/$name.log ]] || continue
   echo "== $name" >&2
   if [[ $name == *-build ]]; then
@@ -150,7 +162,7 @@ for name in tsan-build tsan-tests release-build release-tests asan-build asan-te
   fi
 done
 echo "== phases: ended after (s), wall, user and system seconds, exit status" >&2
-for name in tsan-build tsan-tests release-build release-tests asan-build asan-tests fuzz-build fuzz-runs; do
+for name in tsan-build tsan-tests release-build release-tests tidy asan-build asan-tests fuzz-build fuzz-runs; do
   if [[ -f $logs/$name.status ]]; then
     read -r rc ended wall user sys <"$logs/$name.status"
     printf '%-14s %5d %8s %8s %8s   %s\n' "$name" "$ended" "$wall" "$user" "$sys" "$rc" >&2

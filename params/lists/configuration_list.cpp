@@ -133,7 +133,9 @@ constexpr ListEntry kRbdsProgrammeTypes[] = {
 // of 531 kHz and up, or the 10 kHz raster of 530 kHz and up used with 75 us.
 constexpr int32_t kAltFrequencyEntries = 340;
 struct AltFrequencyTable {
-    char text[kAltFrequencyEntries][8] = {};
+    // Room for any int the formats below are given (the compiler cannot
+    // always see that v stays in its range).
+    char text[kAltFrequencyEntries][16] = {};
     ListEntry entries[kAltFrequencyEntries] = {};
     AltFrequencyTable(int32_t medium_wave_first, int32_t medium_wave_step) {
         for (int32_t v = 0; v < kAltFrequencyEntries; ++v) {
@@ -324,7 +326,7 @@ Parameter* make_rds_readout(Ctx&, const Row<S>&, const RowItemTexts& t) {
     return new ReadoutParameter28(t.area, t.id, nullptr, 2);
 }
 Parameter* make_rf_readout(Ctx& c, const Row<S>&, const RowItemTexts& t) {
-    return new ReadoutParameter44(t.area, t.id, c.state.ui.analysers[0]);
+    return new ReadoutParameter44(t.area, t.id, c.state.ui.analysers[0].get());
 }
 Parameter* make_main_waveform(Ctx&, const Row<S>&, const RowItemTexts& t) {
     return new WaveformParameter(t.area, t.id, nullptr, nullptr, nullptr, 1, 0.0125f, 1, 0, t.keys,

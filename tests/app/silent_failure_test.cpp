@@ -334,15 +334,39 @@ TEST_F(InProcessRun, AProcessingThreadFailureEndsTheRunWithCodeTwo) {
     }
 }
 
-TEST_F(InProcessRun, AnAllocationFailureAnywhereEndsTheRunWithAMessage) {
-    // Wherever the main thread runs out of memory (building the catalogue,
-    // the engine and its modules, the parameters, reading the settings, the
-    // export, the pass), the run ends with a message: code 1 before any
-    // audio, 2 once the pass runs. Before, a module that silently went
-    // without its memory let a run end with code 0, and a thread started
-    // before the failure made the teardown wait for ever. The allocations
-    // of a whole run are counted first, then failed one after another, in
-    // about a hundred steps.
+// Wherever the main thread runs out of memory (building the catalogue, the
+// engine and its modules, the parameters, reading the settings, the export,
+// the pass), the run ends with a message: code 1 before any audio, 2 once
+// the pass runs. Before, a module that silently went without its memory let
+// a run end with code 0, and a thread started before the failure made the
+// teardown wait for ever. The allocations of a whole run are counted first,
+// then failed one after another: about a hundred steps over the whole run,
+// as many again over its last tenth, where the pass's few allocations lie
+// behind the many of the engine's construction, and a finer stretch over
+// its last hundredth. The steps are cut into slices, each a test of its
+// own, so that they run side by side.
+constexpr int kSweepSlices = 8;
+
+class AllocationFailureSweep : public InProcessRun, public ::testing::WithParamInterface<int> {
+protected:
+    // The allocation counts after which one allocation fails.
+    static std::vector<long> steps_over(long all) {
+        std::vector<long> steps;
+        for (long before = 0; before < all; before += std::max(1L, all / 100))
+            steps.push_back(before);
+        for (long before = all - all / 10; before < all; before += std::max(1L, all / 1000))
+            steps.push_back(before);
+        for (long before = all - all / 100; before < all; before += std::max(1L, all / 2000))
+            steps.push_back(before);
+        // One past the last allocation: the run then succeeds.
+        steps.push_back(all);
+        std::sort(steps.begin(), steps.end());
+        steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+        return steps;
+    }
+};
+
+TEST_P(AllocationFailureSweep, EndsTheRunWithAMessage) {
     ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
                                    siggen::wav_bytes(siggen::sine(44100, 0.1, 440, 0.2), 44100)));
     spill(dir.file("dsp_vantrel.ini"), "[Vantrel Configuration]\r\nCPU threads=2\r\n");
@@ -356,19 +380,13 @@ TEST_F(InProcessRun, AnAllocationFailureAnywhereEndsTheRunWithAMessage) {
     init_fft_specs();
     const long all = (1L << 40) - left;
     ASSERT_GT(all, 0);
+    const std::vector<long> steps = steps_over(all);
+    const std::size_t slice = static_cast<std::size_t>(GetParam());
+    const std::size_t first = slice * steps.size() / kSweepSlices;
+    const std::size_t end = (slice + 1) * steps.size() / kSweepSlices;
     int building = 0, processing = 0;
-    // About a hundred steps over the whole run, as many again over its last
-    // tenth, where the pass's few allocations lie behind the many of the
-    // engine's construction, and a finer stretch over its last hundredth.
-    std::vector<long> steps;
-    for (long before = 0; before < all; before += std::max(1L, all / 100)) steps.push_back(before);
-    for (long before = all - all / 10; before < all; before += std::max(1L, all / 1000))
-        steps.push_back(before);
-    for (long before = all - all / 100; before < all; before += std::max(1L, all / 2000))
-        steps.push_back(before);
-    std::sort(steps.begin(), steps.end());
-    steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
-    for (const long before : steps) {
+    for (std::size_t i = first; i < end; ++i) {
+        const long before = steps[i];
         SCOPED_TRACE(before);
         long remaining = before;
         int code = 0;
@@ -382,7 +400,7 @@ TEST_F(InProcessRun, AnAllocationFailureAnywhereEndsTheRunWithAMessage) {
         init_fft_specs();
         if (remaining >= 0) {
             EXPECT_EQ(code, 0) << err;  // past the run's last allocation
-            break;
+            continue;
         }
         if (code == 2) {
             ++processing;
@@ -397,9 +415,18 @@ TEST_F(InProcessRun, AnAllocationFailureAnywhereEndsTheRunWithAMessage) {
                         std::string::npos;
         }
     }
-    EXPECT_GT(building, 0) << "no failure fell into the engine's construction";
-    EXPECT_GT(processing, 0) << "no failure fell into the pass";
+    // The engine is made early in the run, the pass makes its last few
+    // allocations: the first slice must have failed some of the engine's,
+    // the last some of the pass's.
+    if (slice == 0) {
+        EXPECT_GT(building, 0) << "no failure fell into the engine's construction";
+    }
+    if (slice + 1 == kSweepSlices) {
+        EXPECT_GT(processing, 0) << "no failure fell into the pass";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Slices, AllocationFailureSweep, ::testing::Range(0, kSweepSlices));
 
 TEST_F(InProcessRun, ABlockWhoseScratchClaimFailedIsDropped) {
     const auto input = siggen::programme(44100, 3.0, 4);

@@ -39,21 +39,7 @@ BlockConfig geometry_for(float rate, float high_cut_hz) {
         settings.Glob38KF = high_cut_hz;
     }
     update_configuration(config, settings, chain_settings, targets, rate);
-    BlockConfig b;
-    b.latency_index = config.latency_index;
-    b.block_length = config.block_base * config.decimation_factor;
-    b.overlap = config.overlap_base * config.decimation_factor;
-    b.block_base = config.block_base;
-    b.overlap_base = config.overlap_base;
-    b.block_proc = config.block_proc;
-    b.overlap_proc = config.overlap_proc;
-    b.input_rate = rate;
-    b.internal_rate = config.base_rate * static_cast<float>(config.internal_factor);
-    b.base_rate = config.base_rate;
-    b.processing_rate = static_cast<float>(config.processing_rate);
-    b.decimation_factor = config.decimation_factor;
-    b.internal_factor = config.internal_factor;
-    return b;
+    return block_config_from(config, rate);
 }
 
 // A stereo programme in 16-bit units: three tones per channel (peak about
@@ -238,10 +224,16 @@ TEST_F(FrameworkPassThrough, StopWithBlocksInFlightEndsEveryThread) {
             fw->block_start = k * (g.block_length - g.overlap);
             fw->feed_block();
         }
+        // Every chain has a block and a running thread when the teardown
+        // comes; a hang in it fails the test by its time limit.
+        for (int k = 0; k < kMaxFrameworkChains; ++k) {
+            EXPECT_EQ(fw->context_made[k], 1) << k;
+            EXPECT_TRUE(fw->chain_threads[k].running()) << k;
+            EXPECT_EQ(fw->chain_block_start[k], k * (g.block_length - g.overlap)) << k;
+        }
         if (round == 1) sleep_ms(5);
         fw.reset();
     }
-    SUCCEED();
 }
 
 }  // namespace

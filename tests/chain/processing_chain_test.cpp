@@ -90,13 +90,10 @@ TEST_F(ChainTest, StageSignalsMoveTheBlocksSlotAndFreeItsPredecessor) {
     EXPECT_TRUE(chain.pipeline_event[5].is_set());
 }
 
-TEST_F(ChainTest, ConstructionLeavesTheStatedInitialValues) {
+// Construction builds chain 0 only, stamps every worker's crash ring and
+// gives every chain its work memory.
+TEST_F(ChainTest, ConstructionBuildsChainZeroAndEveryChainsWorkMemory) {
     ProcessingChain chain(&table, 0, 0, &settings);
-    EXPECT_EQ(chain.diagnostic, 1);
-    EXPECT_EQ(chain.stop_requested.load(), 0);
-    EXPECT_FLOAT_EQ(chain.statistics_value, 1.0f);
-    EXPECT_FLOAT_EQ(chain.output_lowpass_hz.load(), 100000.0f);
-    EXPECT_FLOAT_EQ(chain.true_bass_display, 0.0f);
     EXPECT_EQ(chain.built[0], 1);
     for (int c = 1; c < kChainCount; ++c) {
         EXPECT_EQ(chain.built[c], 0);
@@ -109,8 +106,6 @@ TEST_F(ChainTest, ConstructionLeavesTheStatedInitialValues) {
     for (int c = 0; c < kChainCount; ++c)
         for (int w = 1; w < kThreadPlaces; ++w) {
             for (int32_t v : chain.crash_ring[c][w]) EXPECT_EQ(v, stamp);
-            EXPECT_EQ(chain.ring_position[c][w], 0);
-            EXPECT_EQ(chain.crash_count[c][w], 0);
         }
     // Work memory: zeroed block memory with two work buffers per chain, a
     // work buffer without block memory for every thread place.

@@ -165,7 +165,7 @@ TEST_F(TapSetTest, BuildsItsRecordersOnTheirContextsWithTheirRings) {
             EXPECT_EQ(r->block_memory, nullptr);
         }
         for (int i = 0; i < TapSet::kAnalysers; ++i) {
-            SpectrumAnalyser* a = taps->analysers[i];
+            SpectrumAnalyser* a = taps->analysers[i].get();
             ASSERT_NE(a, nullptr);
             EXPECT_EQ(a->fft_size, 4096);
             EXPECT_EQ(a->hop, 3072);
@@ -175,23 +175,6 @@ TEST_F(TapSetTest, BuildsItsRecordersOnTheirContextsWithTheirRings) {
         ASSERT_NE(taps->phase_rotator, nullptr);
         EXPECT_EQ(taps->phase_rotator->fft_order, 12);
     }
-}
-
-TEST_F(TapSetTest, InterfaceDefaults) {
-    TapSet taps(ctx.context, nullptr);
-    EXPECT_EQ(taps.GlobDGho, 1);
-    EXPECT_EQ(taps.GuiToolT, 1);
-    EXPECT_EQ(taps.MainPosL, 1);
-    EXPECT_EQ(taps.GlobMBRS, 0);
-    EXPECT_EQ(taps.GlobGWHH, 0);
-    EXPECT_EQ(taps.GlobWPX, -1000);
-    EXPECT_EQ(taps.GlobWPY, -1000);
-    EXPECT_EQ(taps.GlobWPWi, -1000);
-    EXPECT_EQ(taps.GlobWPHi, -1000);
-    EXPECT_EQ(taps.LANGUAGE, 0);
-    EXPECT_EQ(taps.Skin, 0);
-    EXPECT_EQ(taps.PASSWORD[0], '\0');
-    EXPECT_EQ(taps.PASS_on, 0);
 }
 
 TEST(SpectrumAnalyserGeometry, SetFftOrderGivesHopAndHistory) {

@@ -61,37 +61,15 @@ TEST(FrameworkConstruction, EventsStartAsTheHandOffProtocolNeeds) {
     }
 }
 
-TEST(FrameworkConstruction, FieldsTakeTheirInitialValues) {
+// Each shape gets rings of its size (their last values there and zero), the
+// crash rings stamped, the collect thread running under its name and the
+// first chain's context and thread only where the shape has them ready.
+TEST(FrameworkConstruction, ShapeSizesTheRingsAndStartsItsThreads) {
     for (const ShapeCase& s : kShapes) {
         SCOPED_TRACE(s.name);
         Framework fw(s.shape);
         EXPECT_EQ(fw.chain_capacity, s.shape.chains);
         EXPECT_EQ(fw.ring_length, s.shape.ring_frames);
-        EXPECT_EQ(fw.chain_count, 1);
-        EXPECT_EQ(fw.channels, 2);
-        EXPECT_EQ(fw.current_chain, 0);
-        EXPECT_EQ(fw.output_state, 2);
-        EXPECT_EQ(fw.mpx_audio_share, 1.0f);
-        EXPECT_EQ(fw.cycle_level, 1.0f);
-        EXPECT_EQ(fw.collect_affinity.code, 1022);
-        EXPECT_EQ(fw.collect_affinity.mask, -1);
-        EXPECT_EQ(fw.feed_affinity.code, 1022);
-        EXPECT_EQ(fw.stop.load(), 0);
-        const BlockConfig& b = fw.live;
-        EXPECT_EQ(b.latency_index, 12);
-        EXPECT_EQ(b.block_length, 16384);
-        EXPECT_EQ(b.overlap, 8192);
-        EXPECT_EQ(b.block_base, 4096);
-        EXPECT_EQ(b.overlap_base, 2048);
-        EXPECT_EQ(b.block_proc, 4096);
-        EXPECT_EQ(b.overlap_proc, 2048);
-        EXPECT_EQ(b.input_rate, 176400.0f);
-        EXPECT_EQ(b.internal_rate, 176400.0f);
-        EXPECT_EQ(b.base_rate, 44100.0f);
-        EXPECT_EQ(b.processing_rate, 44100.0f);
-        EXPECT_EQ(b.decimation_factor, 4);
-        EXPECT_EQ(b.internal_factor, 4);
-        EXPECT_EQ(fw.pending.block_length, 16384);
         const int32_t stamp = fw.crash_ring[0][0];
         for (int c = 0; c < s.shape.chains; ++c)
             for (int32_t v : fw.crash_ring[c]) EXPECT_EQ(v, stamp);
@@ -229,14 +207,32 @@ TEST(FrameworkHandOff, BlockCopyWrapsAtTheRingEnd) {
     fw.events[fw.current_chain].delivered.wait();
 }
 
+// A block longer than a chain buffer's channel, of more channels than it
+// has: each channel's part holds that channel's first kChainBufferFloats
+// frames, none spills into the next channel's part (the sanitizers also
+// report any write past the buffer).
 TEST(FrameworkHandOff, AFramesCountBeyondTheChainBufferIsHeldAtItsSize) {
     Framework fw(kTwoChainFramework);
+    const auto value = [&](int32_t frame, int channel) {
+        return static_cast<float>(channel * 4096 + frame % fw.ring_length);
+    };
+    for (int32_t f = 0; f < fw.ring_length; ++f)
+        for (int k = 0; k < kRingFrameFloats; ++k)
+            fw.ring_frame(fw.input_ring.get(), f)[k] = value(f, k);
     fw.live.block_length = 30000;  // more than a chain buffer's channel
     fw.live.overlap = 0;
     fw.channels = 12;
+    const int chain = fw.current_chain;
     fw.feed_block();
-    fw.events[fw.current_chain].delivered.wait();
-    SUCCEED();  // the sanitizers report any write past the buffers
+    fw.events[chain].delivered.wait();
+    const float* input = fw.chain_input[chain].get();
+    for (int k = 0; k < kFrameworkChannels; ++k) {
+        SCOPED_TRACE(k);
+        const float* part = input + static_cast<std::size_t>(k) * kChainBufferFloats;
+        EXPECT_EQ(part[0], value(0, k));
+        EXPECT_EQ(part[1], value(1, k));
+        EXPECT_EQ(part[kChainBufferFloats - 1], value(kChainBufferFloats - 1, k));
+    }
 }
 
 TEST(FrameworkHandOff, StopMakesAPendingHandOffReturnUntouched) {

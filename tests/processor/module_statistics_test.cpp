@@ -224,7 +224,9 @@ TEST(ModuleStatistics, BandContainerRowsShowTheBandsGainsAndMedians) {
             EXPECT_GE(newest(values, 2), 0.0f);
         }
         EXPECT_LT(lowest, 0.9f) << "no band reduced the tone";
-        if (hide == 0) EXPECT_GT(highest_median, 0.0f) << "no band counted its gains";
+        if (hide == 0) {
+            EXPECT_GT(highest_median, 0.0f) << "no band counted its gains";
+        }
     }
 }
 

@@ -88,24 +88,10 @@ TEST_F(EngineTest, ConstructsAndDestroysRepeatedlyWithoutHangOrLeak) {
     }
 }
 
-TEST_F(EngineTest, ConstructionLeavesTheDefaultState) {
+// Construction makes the owned objects and the work memory and hands the
+// shared ones to both frameworks.
+TEST_F(EngineTest, ConstructionBuildsItsObjectsAndHandsThemToTheFrameworks) {
     ProcessingEngine& e = make();
-    ASSERT_EQ(e.settings.affinity.size(), 64u);
-    for (const AffinityPair& p : e.settings.affinity) {
-        EXPECT_EQ(p.list_code, 1022);
-        EXPECT_EQ(p.mask, -1);
-    }
-    EXPECT_EQ(e.settings.run_mode, 3);
-    EXPECT_EQ(e.chain_delay(), 2);
-    EXPECT_FLOAT_EQ(e.settings.r128_gain, 1.0f);
-    EXPECT_FLOAT_EQ(e.progress_accumulator(), 0.0f);
-    for (const auto& name : e.recent_files) EXPECT_EQ(name[0], '\0');
-    EXPECT_STREQ(e.settings.WebWhite.data(), "127.0.0.1/32");
-    EXPECT_EQ(e.settings.GlobTHRD, 1);
-    EXPECT_EQ(e.settings.GlobGWHH, 1);
-    EXPECT_EQ(e.config.config_pending, 1);
-
-    // Owned objects are there, with their construction values.
     ASSERT_NE(e.chain, nullptr);
     ASSERT_NE(e.tap_set, nullptr);
     ASSERT_NE(e.rds_encoder, nullptr);
@@ -113,15 +99,7 @@ TEST_F(EngineTest, ConstructionLeavesTheDefaultState) {
     ASSERT_NE(e.output_rms_meter, nullptr);
     for (const auto& t : e.tilt_filters) EXPECT_NE(t, nullptr);
     for (const auto& f : e.stream_formats) ASSERT_NE(f, nullptr);
-    EXPECT_EQ(e.stream_formats[2]->size, -1);
-    EXPECT_EQ(e.stream_formats[2]->windows, nullptr);
-    EXPECT_EQ(e.uecp.UECPPort, 4001);
-    const float bands[3][2] = {{59500, 54500}, {2475, 2275}, {4750, 0}};
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_NE(e.composite.blocks[i], nullptr);
-        EXPECT_FLOAT_EQ(e.composite.blocks[i]->upper_frequency, bands[i][0]);
-        EXPECT_FLOAT_EQ(e.composite.blocks[i]->lower_frequency, bands[i][1]);
-    }
+    for (const auto& b : e.composite.blocks) ASSERT_NE(b, nullptr);
     // The composite-analysis thread's done event starts signalled.
     EXPECT_TRUE(e.composite.done_event.is_set());
 

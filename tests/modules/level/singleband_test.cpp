@@ -169,7 +169,9 @@ TEST(SinglebandGain, PerSampleLimitHoldsTheSlowLevelWhileAnOnsetPassesUntilTheAt
             const double v = std::fabs(pairs[2 * i]);
             const double at_rest =
                 1.5 * 1000.0 * std::fabs(std::sin(kTwoPi * 1000.0 * (7 * kBlock + i) / kRate));
-            if (b == 7) EXPECT_NEAR(v, at_rest, 1.0);
+            if (b == 7) {
+                EXPECT_NEAR(v, at_rest, 1.0);
+            }
             if (b == 8 && i < 44) onset_peak = std::max(onset_peak, v);
             if (b >= 27) settled_peak = std::max(settled_peak, v);
         }

@@ -124,7 +124,9 @@ TEST_F(DelossifierTest, PreEchoAheadOfAnAttackIsLoweredInTheUpperBands) {
             "%+.2f dB\n",
             eff, db(e_out / e_in), hit);
         EXPECT_LT(db(e_out / e_in), -4.0);
-        if (eff > 1.5f) EXPECT_LT(db(e_out / e_in), last - 1.0);
+        if (eff > 1.5f) {
+            EXPECT_LT(db(e_out / e_in), last - 1.0);
+        }
         last = db(e_out / e_in);
         EXPECT_NEAR(hit, 0.0, 0.5);
     }

@@ -53,8 +53,9 @@ TEST_F(ChannelDelayTest, DelaysTheChosenChannelByTheSamplesOfLeftDelay) {
         for (std::size_t i = 2048; i < length - 2048; ++i) {
             // The block joins add a few float roundings (5e-6 of full scale).
             ASSERT_NEAR(out[other][i], in[other][i], 0.05) << i;
-            if (i >= static_cast<std::size_t>(c.samples) + 2048)
+            if (i >= static_cast<std::size_t>(c.samples) + 2048) {
                 ASSERT_NEAR(out[c.delayed][i], in[c.delayed][i - c.samples], 0.05) << i;
+            }
         }
     }
 }

@@ -151,9 +151,15 @@ TEST_F(StereoPhaseTest, FoldAndMultipathRecordsMoveThePhasesToTheMid) {
         const double after = std::arg(r1[k] / l1[k]);
         ASSERT_NEAR(std::abs(l1[k]), std::abs(l0[k]), 1e-4 * std::abs(l0[k]) + 0.5);
         ASSERT_NEAR(std::abs(r1[k]), std::abs(r0[k]), 1e-4 * std::abs(r0[k]) + 0.5);
-        if (k <= 325) ASSERT_NEAR(after, before, 1e-3);
-        if (k >= 557) ASSERT_NEAR(after, 0.0, 1e-3);
-        if (k > 330 && k < 550) ASSERT_LT(std::fabs(after), std::fabs(before) + 1e-3);
+        if (k <= 325) {
+            ASSERT_NEAR(after, before, 1e-3);
+        }
+        if (k >= 557) {
+            ASSERT_NEAR(after, 0.0, 1e-3);
+        }
+        if (k > 330 && k < 550) {
+            ASSERT_LT(std::fabs(after), std::fabs(before) + 1e-3);
+        }
     }
 }
 
