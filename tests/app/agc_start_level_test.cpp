@@ -88,7 +88,9 @@ TEST(AgcStartLevel, APresetByRowClearsTheMb3GainHistograms) {
     // No block has run, so the container's band kind is not the spectral
     // one: its gain computer bands are the ones cleared.
     for (int b = 0; b < 9; ++b) {
-        if (GainComputerBand* g = mb3->gain_band(b)) EXPECT_EQ(g->histogram_total[0], 0u) << b;
+        if (GainComputerBand* g = mb3->gain_band(b)) {
+            EXPECT_EQ(g->histogram_total[0], 0u) << b;
+        }
     }
 }
 
