@@ -25,7 +25,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_1e002_fm", body_1e002_fm, 0},
     {"preset_body_1e003_fm", body_1e003_fm, 0},
     {"preset_body_1e004_fm", body_1e004_fm, 0},
-    {"preset_body_12001", {}, kUpgradeDetectorModes | kTableCrossovers},
+    {"preset_body_12001", body_12001, kUpgradeDetectorModes | kTableCrossovers},
     {"preset_body_3001_fm", body_3001_fm, 0},
     {"preset_body_300a_fm", {}, 0},
     {"preset_body_3005", body_3005, kTableCrossovers},
