@@ -1,5 +1,5 @@
-// The FM presets 0x20001, 0x8005, 0x1e002 to 0x1e004, 0x3001, 0x3005 and
-// 0x15002 through the program: the settings that -p exports are the presets'
+// The FM presets 0x20001, 0x8005, 0x1e002 to 0x1e004, 0x3001, 0x3005,
+// 0x15002 and 0x12001 through the program: the settings that -p exports are the presets'
 // own (a few per section, the first and last point of every curve, and what
 // the dispatcher writes after the body), and each preset processes a loud and
 // a quiet programme without cutting at full scale, the same as the import of
@@ -250,6 +250,41 @@ const Setting kSettings[] = {
     {"EUROPE/0x3001", "Singleband Compressor 2", "PEQ 23281 Hz", "-0.4081635"},
     {"EUROPE/0x3001", "Common", "PER 10 Hz", "0.9473684"},
     {"EUROPE/0x3001", "Common", "PER 21252 Hz", "0"},
+    // 0x12001: the detector upgrade raises the RMS band's threshold once, the
+    // crossover table replaces the limiter attack distortions, the dispatcher's
+    // BS412 amplification replaces the body's and the Europe row ends at 50 us
+    {"EUROPE/0x12001", "BS412", "Input amplification", "0.43"},
+    {"EUROPE/0x12001", "BS412", "Enabled", "0"},
+    {"EUROPE/0x12001", "FM Transmitter", "Pre-emphasis time", "50"},
+    {"US/0x12001", "FM Transmitter", "Pre-emphasis time", "75"},
+    {"EUROPE/0x12001", "FM Transmitter", "Pilot signal volume", "9"},
+    {"EUROPE/0x12001", "Common", "Pre amplifier", "23.037"},
+    {"EUROPE/0x12001", "Common", "Post amplifier", "1"},
+    {"EUROPE/0x12001", "Common", "Extra loudness", "1.33"},
+    {"EUROPE/0x12001", "Declipper", "Declip if type 4 long term margin", "0.91999996"},
+    {"EUROPE/0x12001", "Noise Gate", "Relative noise gate level - Band 7", "4.096"},
+    {"EUROPE/0x12001", "Output Filter", "Lowpass filter", "15635"},
+    {"EUROPE/0x12001", "Post Agc Compressor", "Ratio", "1000"},
+    {"EUROPE/0x12001", "Multiband Compressor 3", "Number of bands", "6"},
+    {"EUROPE/0x12001", "Multiband Compressor 3", "Center frequency band 1", "44.730263"},
+    {"EUROPE/0x12001", "Multiband Compressor 3", "Detection type band 6", "RMS (improved)"},
+    {"US/0x12001", "Multiband Compressor 3", "Threshold level band 6", "11497.375"},
+    {"EUROPE/0x12001", "Multiband Compressor 3", "Threshold level band 5", "13413.788"},
+    {"EUROPE/0x12001", "Multiband Compressor 3", "Limiter attack distortion band 1", "0.0025"},
+    {"EUROPE/0x12001", "Multiband Compressor 3", "Limiter attack distortion band 6", "0.04"},
+    {"EUROPE/0x12001", "Singleband Compressor 2", "Enabled", "0"},
+    {"EUROPE/0x12001", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x12001", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x12001", "Pre Compressor", "PEQ 10 Hz", "-8.408163"},
+    {"EUROPE/0x12001", "Pre Compressor", "PEQ 23281 Hz", "1.877552"},
+    {"EUROPE/0x12001", "Post Agc Compressor", "PEQ 10 Hz", "-12"},
+    {"EUROPE/0x12001", "Post Agc Compressor", "PEQ 23281 Hz", "-0.081632"},
+    {"EUROPE/0x12001", "Equalizer", "PEQ 10 Hz", "0.122448"},
+    {"EUROPE/0x12001", "Equalizer", "PEQ 23281 Hz", "0.122448"},
+    {"EUROPE/0x12001", "Singleband Compressor 2", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x12001", "Singleband Compressor 2", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x12001", "Common", "PER 10 Hz", "0"},
+    {"EUROPE/0x12001", "Common", "PER 21252 Hz", "0"},
 };
 
 class FmPresetRun : public ::testing::Test {
@@ -345,7 +380,7 @@ TEST_P(FmPresetAudio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport)
 INSTANTIATE_TEST_SUITE_P(FmPresetRun, FmPresetAudio,
                          ::testing::Values("EUROPE/0x20001", "US/0x8005", "EUROPE/0x1e002", "US/0x1e003",
                                            "US/0x1e004", "EUROPE/0x3005", "US/0x15002",
-                                           "EUROPE/0x3007"),
+                                           "EUROPE/0x3007", "US/0x12001"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              for (char& c : name) {
