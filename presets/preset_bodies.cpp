@@ -27,7 +27,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_1e004_fm", body_1e004_fm, 0},
     {"preset_body_12001", body_12001, kUpgradeDetectorModes | kTableCrossovers},
     {"preset_body_3001_fm", body_3001_fm, 0},
-    {"preset_body_300a_fm", {}, 0},
+    {"preset_body_300a_fm", body_300a_fm, 0},
     {"preset_body_3005", body_3005, kTableCrossovers},
     {"preset_body_15002", body_15002, 0},
     {"preset_body_24001", {}, 0},
