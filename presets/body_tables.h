@@ -43,6 +43,12 @@ extern const PresetSegment body_400a[192];
 extern const PresetSegment body_2017[108];
 extern const PresetSegment body_4001[58];
 
+// FM 0x12001 in both FM categories.
+extern const PresetSegment body_12001[27];
+
+// FM 0x300a in both FM categories.
+extern const PresetSegment body_300a_fm[32];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];

@@ -1,5 +1,5 @@
-// The FM presets 0x20001, 0x8005, 0x1e002 to 0x1e004, 0x3001, 0x3005 and
-// 0x15002 through the program: the settings that -p exports are the presets'
+// The FM presets 0x20001, 0x8005, 0x1e002 to 0x1e004, 0x3001, 0x3005,
+// 0x15002, 0x12001 and 0x300a through the program: the settings that -p exports are the presets'
 // own (a few per section, the first and last point of every curve, and what
 // the dispatcher writes after the body), and each preset processes a loud and
 // a quiet programme without cutting at full scale, the same as the import of
@@ -250,6 +250,84 @@ const Setting kSettings[] = {
     {"EUROPE/0x3001", "Singleband Compressor 2", "PEQ 23281 Hz", "-0.4081635"},
     {"EUROPE/0x3001", "Common", "PER 10 Hz", "0.9473684"},
     {"EUROPE/0x3001", "Common", "PER 21252 Hz", "0"},
+    // 0x12001: the detector upgrade raises the RMS band's threshold once, the
+    // crossover table replaces the limiter attack distortions, the dispatcher's
+    // BS412 amplification replaces the body's and the Europe row ends at 50 us
+    {"EUROPE/0x12001", "BS412", "Input amplification", "0.43"},
+    {"EUROPE/0x12001", "BS412", "Enabled", "0"},
+    {"EUROPE/0x12001", "FM Transmitter", "Pre-emphasis time", "50"},
+    {"US/0x12001", "FM Transmitter", "Pre-emphasis time", "75"},
+    {"EUROPE/0x12001", "FM Transmitter", "Pilot signal volume", "9"},
+    {"EUROPE/0x12001", "Common", "Pre amplifier", "23.037"},
+    {"EUROPE/0x12001", "Common", "Post amplifier", "1"},
+    {"EUROPE/0x12001", "Common", "Extra loudness", "1.33"},
+    {"EUROPE/0x12001", "Declipper", "Declip if type 4 long term margin", "0.91999996"},
+    {"EUROPE/0x12001", "Noise Gate", "Relative noise gate level - Band 7", "4.096"},
+    {"EUROPE/0x12001", "Output Filter", "Lowpass filter", "15635"},
+    {"EUROPE/0x12001", "Post Agc Compressor", "Ratio", "1000"},
+    {"EUROPE/0x12001", "Multiband Compressor 3", "Number of bands", "6"},
+    {"EUROPE/0x12001", "Multiband Compressor 3", "Center frequency band 1", "44.730263"},
+    {"EUROPE/0x12001", "Multiband Compressor 3", "Detection type band 6", "RMS (improved)"},
+    {"US/0x12001", "Multiband Compressor 3", "Threshold level band 6", "11497.375"},
+    {"EUROPE/0x12001", "Multiband Compressor 3", "Threshold level band 5", "13413.788"},
+    {"EUROPE/0x12001", "Multiband Compressor 3", "Limiter attack distortion band 1", "0.0025"},
+    {"EUROPE/0x12001", "Multiband Compressor 3", "Limiter attack distortion band 6", "0.04"},
+    {"EUROPE/0x12001", "Singleband Compressor 2", "Enabled", "0"},
+    {"EUROPE/0x12001", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x12001", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x12001", "Pre Compressor", "PEQ 10 Hz", "-8.408163"},
+    {"EUROPE/0x12001", "Pre Compressor", "PEQ 23281 Hz", "1.877552"},
+    {"EUROPE/0x12001", "Post Agc Compressor", "PEQ 10 Hz", "-12"},
+    {"EUROPE/0x12001", "Post Agc Compressor", "PEQ 23281 Hz", "-0.081632"},
+    {"EUROPE/0x12001", "Equalizer", "PEQ 10 Hz", "0.122448"},
+    {"EUROPE/0x12001", "Equalizer", "PEQ 23281 Hz", "0.122448"},
+    {"EUROPE/0x12001", "Singleband Compressor 2", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x12001", "Singleband Compressor 2", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x12001", "Common", "PER 10 Hz", "0"},
+    {"EUROPE/0x12001", "Common", "PER 21252 Hz", "0"},
+    // 0x300a: the dispatcher's post amplifier and BS412 amplification after the
+    // body; numbers below a parameter's lower limit and tiny coupling entries
+    // arrive unchanged
+    {"EUROPE/0x300a", "BS412", "Input amplification", "0.5"},
+    {"EUROPE/0x300a", "FM Transmitter", "Pre-emphasis time", "50"},
+    {"US/0x300a", "FM Transmitter", "Pre-emphasis time", "75"},
+    {"EUROPE/0x300a", "FM Transmitter", "FM overdrive volume", "1.16"},
+    {"EUROPE/0x300a", "Common", "Pre amplifier", "6.239"},
+    {"US/0x300a", "Common", "Post amplifier", "0.95"},
+    {"EUROPE/0x300a", "Declipper", "Not clipped if below (absolute)", "2040"},
+    {"EUROPE/0x300a", "Noise Gate", "Relative noise gate level - Band 7", "8.600145"},
+    {"EUROPE/0x300a", "Zadozer Edovovuz 2", "Number of bands", "7"},
+    {"EUROPE/0x300a", "Zadozer Edovovuz 2", "Punch rise time - band 1", "0.015699999"},
+    {"EUROPE/0x300a", "Zadozer Edovovuz 2", "Center frequency band 9", "21000"},
+    {"EUROPE/0x300a", "Pre Compressor", "Number of AGC bands", "3"},
+    {"EUROPE/0x300a", "Post Agc Compressor", "Ratio", "3.0000002"},
+    {"EUROPE/0x300a", "Post Agc Compressor", "Detection type", "RMS"},
+    {"EUROPE/0x300a", "Stereo Delay", "Enabled", "1"},
+    {"EUROPE/0x300a", "Multiband Compressor 3", "Compressor Type", "Old"},
+    {"EUROPE/0x300a", "Multiband Compressor 3", "Drive", "20.547932"},
+    {"EUROPE/0x300a", "Multiband Compressor 3", "Threshold level band 8", "1"},  // below its lower limit, kept
+    {"EUROPE/0x300a", "Multiband Compressor 3", "Fast Attack band 8", "0.000000027"},
+    {"EUROPE/0x300a", "Multiband Compressor 3", "Smoothing bass power band 6", "5"},
+    {"EUROPE/0x300a", "Multiband Compressor", "Maximum volume - Band 8", "4902"},  // the last of ten bands
+    {"EUROPE/0x300a", "Multiband Compressor 5", "Number of bands", "6"},
+    {"EUROPE/0x300a", "Multiband Compressor 5", "Center frequency band 6", "10475.538"},
+    {"EUROPE/0x300a", "Multiband Compressor 5", "Band 1 coupling to band 6", "0.000000004"},
+    {"EUROPE/0x300a", "Multiband Compressor 5", "Band 5 coupling to band 6", "0.05973658"},
+    {"EUROPE/0x300a", "Singleband Compressor 2", "Threshold level", "18575.922"},
+    {"EUROPE/0x300a", "Output Filter", "Lowpass filter", "17000"},
+    {"EUROPE/0x300a", "Common", "Extra loudness - Pre-limiter bands", "16"},
+    {"EUROPE/0x300a", "Phase Equalizer", "PEQ 10 Hz", "42.040817"},
+    {"EUROPE/0x300a", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x300a", "Pre Compressor", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x300a", "Pre Compressor", "PEQ 23281 Hz", "-11.918367"},
+    {"EUROPE/0x300a", "Post Agc Compressor", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x300a", "Post Agc Compressor", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x300a", "Equalizer", "PEQ 10 Hz", "-0.2448975"},
+    {"EUROPE/0x300a", "Equalizer", "PEQ 23281 Hz", "0.0612249"},
+    {"EUROPE/0x300a", "Singleband Compressor 2", "PEQ 10 Hz", "-11.755102"},
+    {"EUROPE/0x300a", "Singleband Compressor 2", "PEQ 23281 Hz", "-12"},
+    {"EUROPE/0x300a", "Common", "PER 10 Hz", "0"},
+    {"EUROPE/0x300a", "Common", "PER 21252 Hz", "0"},
 };
 
 class FmPresetRun : public ::testing::Test {
@@ -345,7 +423,7 @@ TEST_P(FmPresetAudio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport)
 INSTANTIATE_TEST_SUITE_P(FmPresetRun, FmPresetAudio,
                          ::testing::Values("EUROPE/0x20001", "US/0x8005", "EUROPE/0x1e002", "US/0x1e003",
                                            "US/0x1e004", "EUROPE/0x3005", "US/0x15002",
-                                           "EUROPE/0x3007"),
+                                           "EUROPE/0x3007", "US/0x12001", "EUROPE/0x300a"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              for (char& c : name) {
