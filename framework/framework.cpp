@@ -48,7 +48,7 @@ void ChainConverter::attach(const ModuleContextPair* chain_context) {
     context = chain_context;
     if (upsampler == nullptr) {
         try {
-            upsampler = new SpectralFilterModule(-14, 1, 1, 0, 0);
+            upsampler = new SpectralFilterModule(-14, 1, 1, 0);
         } catch (const std::bad_alloc&) {
             upsampler = nullptr;  // the conversions then run without it
             note_allocation_failure();

@@ -108,7 +108,7 @@ ProcessingEngine::ProcessingEngine() {
         }
         for (int i = 0; i < 2; ++i) {
             side_fft_blocks[i] = std::make_unique<WindowedFftBlock>(context.contexts[0]);
-            side_band_filters[i] = std::make_unique<SpectralFilterModule>(14, 0, 0, 0, uint8_t{0});
+            side_band_filters[i] = std::make_unique<SpectralFilterModule>(14, 0, 0, uint8_t{0});
             side_band_filters[i]->attach_context(context.contexts[0]);
         }
         rds_encoder = std::make_unique<RdsEncoder>();
@@ -118,7 +118,7 @@ ProcessingEngine::ProcessingEngine() {
         tap_set = std::make_unique<TapSet>(context, &chain_settings.phase_rotator);
         settings.AmAsymFM = 0;
         // Its constructor builds the first chain and starts its workers.
-        chain = make_aligned_object<ProcessingChain>(&settings.affinity, 0, 0, &chain_settings);
+        chain = make_aligned_object<ProcessingChain>(&settings.affinity, &chain_settings);
         stream_formats[2] = std::make_unique<StreamFormat>();
         init_buffer_set(*stream_formats[2], nullptr, nullptr);
         offset_random.seed(kInputOffsetSeed);

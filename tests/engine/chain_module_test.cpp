@@ -42,7 +42,7 @@ TEST(ChainModuleGeometry, SetOrderFamilyGivesTheBlockGeometry) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<ChainModule> m;
         if (c.op == 2) {
-            auto* f = new SpectralFilterModule(11, 0, 0, 0, 0);
+            auto* f = new SpectralFilterModule(11, 0, 0, 0);
             f->overlap_shift = c.shift;
             f->guard = static_cast<uint8_t>(c.guard);
             f->set_fft_order_subblocks(c.order);
@@ -165,12 +165,10 @@ public:
         set_fft_order(11);
         in_ = make_aligned_array<float>(2 * 2048 + 8);
         ring_buf_ = make_aligned_array<float>(2 * 2048 + 8);
-        b3_ = make_aligned_array<float>(4 * 2048 + 8);
         input = in_.get();
         ring = ring_buf_.get();
-        buffer3 = b3_.get();
     }
-    ~StreamModule() override { input = ring = buffer3 = nullptr; }
+    ~StreamModule() override { input = ring = nullptr; }
     void push_pairs() override {
         ++blocks;
         if (!pattern_) return ChainModule::push_pairs();
@@ -184,7 +182,7 @@ public:
 
 private:
     bool pattern_;
-    AlignedArray<float> in_, ring_buf_, b3_;
+    AlignedArray<float> in_, ring_buf_;
 };
 
 TEST(ChainModuleStream, FirstBlockOfValuesReadsZeroThenTheRing) {
@@ -255,7 +253,7 @@ TEST(ChainModuleContext, WorkBuffersAndModulesAre64ByteAligned) {
         EXPECT_EQ(reinterpret_cast<uintptr_t>(w) % 64, 0u);
         free_fft_work_buffer(w);
         ChainModule* modules[3] = {new TiltFilter(), new ChainModule(),
-                                   new SpectralFilterModule(12, 1, 3, 0, 1)};
+                                   new SpectralFilterModule(12, 1, 3, 1)};
         for (ChainModule* m : modules) {
             EXPECT_EQ(reinterpret_cast<uintptr_t>(m) % 64, 0u);
             delete m;  // through the base: each class's destructor, then the aligned free

@@ -51,7 +51,7 @@ TEST_F(SpectralFilter, FlatBandReconstructsTheInputOneFrameAndOneBlockLater) {
     const Case cases[] = {{11, 0}, {12, 0}, {11, 1}, {10, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "order " << c.order << " shift " << c.shift);
-        auto* m = new SpectralFilterModule(14, 0, 0, 0, 0);
+        auto* m = new SpectralFilterModule(14, 0, 0, 0);
         m->attach_context(ctx[0]);
         m->overlap_shift = c.shift;
         m->set_fft_order_subblocks(c.order);
@@ -84,7 +84,7 @@ void lowpass_window(SpectralFilterModule& m, float* s) {
 TEST_F(SpectralFilter, BandWindowSeamShapesBothChannels) {
     spectral_filter_steps().apply_band_window = &lowpass_window;
     g_window_calls = 0;
-    auto* m = new SpectralFilterModule(14, 0, 0, 0, 0);
+    auto* m = new SpectralFilterModule(14, 0, 0, 0);
     m->attach_context(ctx[0]);
     m->set_fft_order_subblocks(12);  // N = 4096, hop 2048
     const int n = m->fft_size;
@@ -112,7 +112,7 @@ TEST_F(SpectralFilter, DecimatedAnalysisKeepsTheLevelOfALowTone) {
     // The same frame analysed at full rate and at half rate: a tone well
     // below the decimated band edge keeps its bin and its magnitude, and the
     // bins the decimated transform cannot hold are cleared.
-    SpectralFilterModule m(12, 0, 0, 0, 0);
+    SpectralFilterModule m(12, 0, 0, 0);
     m.attach_context(ctx[0]);
     m.set_fft_order_subblocks(12);  // N = 4096, hop 2048: the frame is tail + input
     const int n = m.fft_size, u = m.hop, bin = 8;
@@ -158,7 +158,7 @@ TEST_F(SpectralFilter, ConstructionAllocatesByOrderCode) {
     for (int round = 0; round < 20; ++round) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.order);
-            auto* m = new SpectralFilterModule(c.order, c.extra, c.spectra, 0, round % 2);
+            auto* m = new SpectralFilterModule(c.order, c.extra, c.spectra, round % 2);
             EXPECT_EQ(m->spectrum != nullptr, c.own_spectrum);
             EXPECT_EQ(m->previous_tail != nullptr, c.overlap_buffers);
             EXPECT_EQ(m->window != nullptr, c.overlap_buffers);
@@ -182,7 +182,7 @@ TEST_F(SpectralFilter, ConstructionAllocatesByOrderCode) {
 }
 
 TEST_F(SpectralFilter, WorkingOrderNeverExceedsTheBuffers) {
-    SpectralFilterModule m(11, 0, 0, 0, 0);
+    SpectralFilterModule m(11, 0, 0, 0);
     m.set_fft_order_subblocks(14);
     EXPECT_EQ(m.fft_order, 11);
     m.set_fft_order_subblocks(9);
@@ -192,7 +192,7 @@ TEST_F(SpectralFilter, WorkingOrderNeverExceedsTheBuffers) {
 }
 
 TEST_F(SpectralFilter, ModuleWithoutOverlapBuffersIgnoresTheStream) {
-    SpectralFilterModule m(-12, 1, 1, 0, 0);
+    SpectralFilterModule m(-12, 1, 1, 0);
     m.attach_context(ctx[0]);
     m.set_fft_order_subblocks(11);  // no window to build
     for (int i = 0; i < 5000; ++i) {
@@ -203,7 +203,7 @@ TEST_F(SpectralFilter, ModuleWithoutOverlapBuffersIgnoresTheStream) {
 }
 
 TEST_F(SpectralFilter, ResetClearsCountersOnly) {
-    SpectralFilterModule m(12, 0, 0, 0, 0);
+    SpectralFilterModule m(12, 0, 0, 0);
     m.decimation_shift = 2;
     m.synthesis_argument = 5;
     m.subblock_margin = 8;

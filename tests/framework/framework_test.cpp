@@ -255,7 +255,7 @@ TEST(FrameworkLifetime, ConstructAndDestroyManyTimes) {
     ChainSettings settings;
     const AffinityTable table = default_affinity_table();
     for (int i = 0; i < kRounds; ++i) {
-        ProcessingChain chain(&table, 0, 0, &settings);
+        ProcessingChain chain(&table, &settings);
         auto second = std::make_unique<Framework>(kTwoChainFramework);
         auto first = std::make_unique<Framework>(kLiveFramework);
         first->chain = &chain;
