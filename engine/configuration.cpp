@@ -67,7 +67,7 @@ void set_tap_rates(TapSet& taps, float processing_rate, float input_rate, float 
     }
 }
 
-void derive_settings(EngineConfig& c, EngineSettings& s, const ChainSettings& cs) {
+void derive_settings(EngineConfig& c, const EngineSettings& s, const ChainSettings& cs) {
     const FmEncoderSettings& fm = cs.fm_encoder;
     const AmTransmitterSettings& am = cs.am_transmitter;
     const StereoImageRecord& st = cs.stereo_image[0];
@@ -200,10 +200,10 @@ void derive_settings(EngineConfig& c, EngineSettings& s, const ChainSettings& cs
                                   (c.stereo_encoder == 0 && c.rds_on == 0)));
 
     // input gains
-    s.input_gains.fill(c.input_tilt_lock != 0 ? 1.0f : s.ScInGain);
+    c.input_gains.fill(c.input_tilt_lock != 0 ? 1.0f : s.ScInGain);
     const float balance = s.ScInGaiB;
-    if (balance > 1.0f) s.input_gains[1] *= std::min(balance, 2.0f);
-    if (balance < 1.0f) s.input_gains[0] /= std::max(balance, 0.5f);
+    if (balance > 1.0f) c.input_gains[1] *= std::min(balance, 2.0f);
+    if (balance < 1.0f) c.input_gains[0] /= std::max(balance, 0.5f);
 
     if (c.fm_path_on == 0) {
         c.side_channel_on = {0, 0};
@@ -212,7 +212,7 @@ void derive_settings(EngineConfig& c, EngineSettings& s, const ChainSettings& cs
     }
 }
 
-void update_configuration(EngineConfig& c, EngineSettings& s, const ChainSettings& cs,
+void update_configuration(EngineConfig& c, const EngineSettings& s, const ChainSettings& cs,
                           const ConfigTargets& t, float rate) {
     const float R = rate;
     const bool rate_ok = R > 0.0f && std::isfinite(R);
@@ -262,7 +262,7 @@ void update_configuration(EngineConfig& c, EngineSettings& s, const ChainSetting
 
     // derived settings, multicore
     derive_settings(c, s, cs);
-    s.multicore_active = b(s.more_than_one_core != 0 && s.GlobMCor != 0);
+    c.multicore_active = b(s.more_than_one_core != 0 && s.GlobMCor != 0);
 
     // oversampling
     const uint8_t no_oversampling = t.stream_slots != nullptr ? t.stream_slots->option_bytes[0] : 0;
@@ -430,7 +430,6 @@ void update_configuration(EngineConfig& c, EngineSettings& s, const ChainSetting
             static_cast<int32_t>(std::min<int64_t>(a, std::numeric_limits<int32_t>::max()));
         c.delay_fields = {delay, delay};
         c.chain_delay = std::max(delay, 2);
-        s.delay = c.chain_delay;
     }
 
     // composite clipping restarts after a change
@@ -587,7 +586,7 @@ void fill_chain_config(EngineConfig& c, const EngineSettings& s, const ChainSett
     r.ng_on = cs.noise_gate.NoisEnab;
 
     // main chain
-    r.multicore_on = s.multicore_active;
+    r.multicore_on = c.multicore_active;
     r.output_hpf_on = b(c.output_filter_on != 0 && c.highpass_on != 0 && c.linear_highpass == 0);
     r.ir_rotator_on = b(ph_master && c.phase_effects_on != 0 && L < 11);
     r.pre_gain = s.MainPreA;

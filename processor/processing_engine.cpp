@@ -75,11 +75,9 @@ ProcessingEngine::ProcessingEngine() {
         reset_to_defaults(true);
         // The values construction leaves in the settings block.
         settings.affinity = default_affinity_table();
-        settings.delay = 2;
         settings.run_mode = 3;
         settings.r128_gain = 1.0f;
         settings.progress_accumulator = 0.0f;
-        settings.multicore_active = 0;
         for (int i = 0; i < CompositeAnalysis::kBlocks; ++i) {
             composite.blocks[i] = std::make_unique<WindowedFftBlock>(context.contexts[0]);
             composite.blocks[i]->upper_frequency = CompositeAnalysis::kBands[i].upper;
@@ -257,11 +255,11 @@ bool ProcessingEngine::processing_stopped() const {
 }
 
 int32_t ProcessingEngine::chain_delay() const {
-    if (!framework1.has_value()) return settings.delay;
+    if (!framework1.has_value()) return config.chain_delay;
     const Framework& fw = *framework1;
     const int32_t further_chains = std::clamp(fw.chain_count, 1, fw.chain_capacity) - 1;
     const int32_t hop = std::max(0, fw.live.block_length - fw.live.overlap);
-    return settings.delay + further_chains * hop * std::max(1, fw.channels);
+    return config.chain_delay + further_chains * hop * std::max(1, fw.channels);
 }
 
 void ProcessingEngine::set_r128(int32_t run_mode, float gain) {
@@ -312,7 +310,7 @@ void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, i
     const bool gains_on = (settings.run_mode & 1) != 0;
     if (c < 2) {
         if (gains_on) {
-            x = x * settings.input_gains[c];
+            x = x * config.input_gains[c];
             // The input tilt filter (the first one serves both channels);
             // channel 0 is recorded before and after it.
             if (input_tilt_on != 0 && config.input_tilt_lock == 0 && tilt_filters[0] != nullptr) {
@@ -327,7 +325,7 @@ void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, i
         }
         stage_input_taps(c, x_raw, x);
     } else if (gains_on) {
-        x = x * settings.input_gains[c];
+        x = x * config.input_gains[c];
     }
     // The chain's switch record is rebuilt with every configuration
     // update (publish_configuration): everything it is made of changes only
