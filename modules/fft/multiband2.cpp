@@ -208,163 +208,196 @@ void Multiband2::update_steepness() {
     }
 }
 
-void Multiband2::band_samples(const BandBlock& b, const BlockSettings& bs) {
+Multiband2::SampleSwitches Multiband2::sample_switches() const {
     const MultibandCompressorSettings& s = *settings;
+    SampleSwitches sw;
+    sw.steep_on = s.MbSteeOn != 0;
+    sw.voice_on = s.MbVoicPr > 1.05f;
+    sw.voice_first = std::clamp(s.MbVoicB1, 1, kBands) - 1;
+    sw.voice_last = std::clamp(s.MbVoicB2, 1, kBands) - 1;
+    sw.lock_on = s.MbLckB12 > 0.0f;
+    sw.lock = 0.5f * s.MbLckB12;
+    sw.clip_on = s.MbEnClip != 0;
+    sw.final_on = s.MbFiMax < 0.991f;
+    sw.strength = std::max(s.StBoStr, 0.001f);
+    return sw;
+}
+
+inline void Multiband2::advance_steepness() {
+    State& st = live_;
+    if (++st.steep_counter >= 16) {
+        st.steep_counter = 0;
+        update_steepness();
+    }
+    for (int32_t m = 0; m < kBands; ++m)
+        for (int ch = 0; ch < 2; ++ch) st.steep[m][ch] += st.steep_step[m][ch];
+}
+
+inline void Multiband2::voice_gains(BandPairs& voice, const SampleSwitches& sw) const {
+    const State& st = live_;
+    // Gains outside bands 1..10 count as neutral.
+    auto g_at = [&](int32_t m, int ch) { return m >= 0 && m < kBands ? st.g[m][ch] : 1.0f; };
+    for (auto& v : voice) v[0] = v[1] = 0.0f;
+    for (int32_t j = sw.voice_first; j <= sw.voice_last; ++j)
+        for (int ch = 0; ch < 2; ++ch)
+            voice[j][ch] =
+                std::max(g_at(j, ch), std::min(std::min(g_at(j - 2, ch), g_at(j + 2, ch)),
+                                               std::max(g_at(j - 1, ch), g_at(j + 1, ch))));
+}
+
+inline void Multiband2::lock_gains(LockedGains& locked, float lock) const {
+    const State& st = live_;
+    for (int ch = 0; ch < 2; ++ch) {
+        const float g1 = std::max(st.g[0][ch], kFloor), g2 = std::max(st.g[1][ch], kFloor);
+        locked[0][ch] = 1.0f / ((1.0f - lock) / g1 + lock / g2);
+        locked[1][ch] = 1.0f / (lock / g1 + (1.0f - lock) / g2);
+    }
+}
+
+inline void Multiband2::boost_stereo_band(int32_t m, int32_t i, const BandBlock& b,
+                                          const BlockSettings& bs, float synthesis_weight,
+                                          float strength, float (&x)[2], float (&y)[2]) {
+    const MultibandCompressorSettings& s = *settings;
+    State& st = live_;
+    const float L = bs.limit[m];
+    const float u = bs.up[m];
+    const float D = bs.down[m];
+    const float w = synthesis_weight;
+    // Mid and side gains gate the band like the main law; their ratio raises
+    // a side signal that is weak against its mid.
+    const float yl = y[0] * b.mid_side[i], yr = y[1] * b.mid_side[i];
+    const float mid = 0.5f * (x[0] + x[1]), side = 0.5f * (x[0] - x[1]);
+    const float mid_d = 0.5f * (yl + yr), side_d = 0.5f * (yl - yr);
+    const float level = 0.5f * (std::fabs(yl) + std::fabs(yr));
+    st.env[m] = std::max((1.0f - u) * st.env[m], std::max(level, 0.0000001f));
+    const float q = 32768.0f / st.env[m];
+    const float detector[2] = {std::fabs(level * strength * q), std::fabs(side_d * strength * q)};
+    for (int j = 0; j < 2; ++j) {
+        float& gain = st.boost_gain[m][j];
+        gain_step(gain, st.boost_ramp[m][j], (detector[j] + L) * gain, L, D, u);
+    }
+    float ratio = st.boost_gain[m][1] / std::max(st.boost_gain[m][0], kFloor);
+    if (s.StBoMxIn >= 0.0f) ratio = std::min(ratio, s.StBoMxIn);
+    float side_b = side * s.StBoMult * ratio;
+    float side_db = side_d * s.StBoMult * ratio;
+    if (s.StBoAbov && std::fabs(side_b) < std::fabs(side)) {
+        side_b = side;
+        side_db = side_d;
+    }
+    x[0] = mid + side_b;
+    x[1] = mid - side_b;
+    y[0] = w * (mid_d + side_db);
+    y[1] = w * (mid_d - side_db);
+}
+
+void Multiband2::compress_bands(int32_t i, const BandSample& sample, const BandBlock& b,
+                                const BlockSettings& bs, const SampleSwitches& sw,
+                                const BandRings& rings, float (&clipped_sum)[2]) {
+    const MultibandCompressorSettings& s = *settings;
+    State& st = live_;
+    const float w = sample.synthesis_weight;
+    const float* const* detect = sample.detect;
+    // The gain a band offers its neighbours (locked for bands 1 and 2).
+    auto offered = [&](int32_t band, int ch) {
+        return sw.lock_on && band < 2 ? (*sample.locked)[band][ch] : st.g[band][ch];
+    };
+    for (int32_t m = 0; m < kBands; ++m) {
+        const float L = bs.limit[m];
+        const float u = bs.up[m];
+        const float D = bs.down[m];
+        float x[2], y[2], below[2], above[2];
+        for (int ch = 0; ch < 2; ++ch) {
+            x[ch] = rings.a[m][2 * i + ch];
+            y[ch] = detect[m][2 * i + ch];
+            below[ch] = m > 0 ? detect[m - 1][2 * i + ch] : kEdgeNeighbour * y[ch];
+            above[ch] = m + 1 < kBands ? detect[m + 1][2 * i + ch] : kEdgeNeighbour * y[ch];
+        }
+        if (bs.stereo_boost && m >= 2) boost_stereo_band(m, i, b, bs, w, sw.strength, x, y);
+        const float thr = L * bs.clip[m] * (0.8f * b.analysis[i] + 0.2f);
+        const bool clip = sw.clip_on && bs.clip[m] < 20.0f;
+        for (int ch = 0; ch < 2; ++ch) {
+            // The band's level, with its neighbours weighed in.
+            const float lev = std::max(
+                std::fabs(kNeighbourWeight[m] * (below[ch] + y[ch] + above[ch])), std::fabs(y[ch]));
+            float& g = st.g[m][ch];
+            const float wl = w * L;
+            gain_step(g, st.r[m][ch], (lev + s.MbComLim * wl) * g, wl, D, u);
+            // No band's gain stays far above the mean of its neighbourhood.
+            const float own = offered(m, ch);
+            const float lower = offered(std::max(m - 1, 0), ch);
+            const float upper = offered(std::min(m + 1, kBands - 1), ch);
+            float g_eff = std::min(own, (lower + own + upper) * 0.33333334f);
+            if (sw.voice_on)
+                g_eff = std::max(g_eff, std::min(g_eff * s.MbVoicPr, (*sample.voice)[m][ch]));
+            float o = x[ch] * g_eff * st.steep[m][ch];
+            st.applied[m][ch] = g_eff;
+            if (clip) {
+                clipped_sum[ch] += o;
+                if (std::fabs(o) > thr) {
+                    const float c = std::copysign(thr, o);
+                    clipped_sum[ch] += c - o;
+                    o = c;
+                    ++clip_count_[m];
+                }
+            }
+            rings.c[m][2 * i + ch] = o;
+        }
+    }
+}
+
+inline void Multiband2::limit_band_sum(int32_t i, float threshold, const BandRings& rings,
+                                       const float (&clipped_sum)[2]) {
+    for (int ch = 0; ch < 2; ++ch) {
+        const float total = clipped_sum[ch];
+        if (!(std::fabs(total) > threshold)) continue;
+        float same = 0.0f;
+        for (int32_t m = 0; m < kBands; ++m) {
+            const float o = rings.c[m][2 * i + ch];
+            if ((o > 0.0f && total > 0.0f) || (o < 0.0f && total < 0.0f)) same += o;
+        }
+        if (same == 0.0f) continue;
+        const float f = 1.0f - (std::fabs(total) - threshold) / std::fabs(same);
+        for (int32_t m = 0; m < kBands; ++m) {
+            float& o = rings.c[m][2 * i + ch];
+            if ((o > 0.0f && total > 0.0f) || (o < 0.0f && total < 0.0f)) o *= f;
+        }
+    }
+}
+
+void Multiband2::band_samples(const BandBlock& b, const BlockSettings& bs) {
+    const SampleSwitches sw = sample_switches();
     const int32_t n = b.frames;
     const int32_t ov = b.overlap;
     const int32_t snapshot_at = n - ov;  // the sample the next block starts with
-    const bool steep_on = s.MbSteeOn != 0;
-    const bool voice_on = s.MbVoicPr > 1.05f;
-    const int32_t voice_first = std::clamp(s.MbVoicB1, 1, kBands) - 1;
-    const int32_t voice_last = std::clamp(s.MbVoicB2, 1, kBands) - 1;
-    const bool lock_on = s.MbLckB12 > 0.0f;
-    const float lock = 0.5f * s.MbLckB12;
-    const bool clip_on = s.MbEnClip != 0;
-    const bool final_on = s.MbFiMax < 0.991f;
-    const float strength = std::max(s.StBoStr, 0.001f);
-    const float* ring_a[kBands];
-    const float* ring_b[kBands];
-    float* ring_c[kBands];
+    BandRings rings;
     for (int32_t m = 0; m < kBands; ++m) {
-        ring_a[m] = split_.ring_a(m);
-        ring_b[m] = split_.ring_b(m);
-        ring_c[m] = split_.ring_c(m);
+        rings.a[m] = split_.ring_a(m);
+        rings.b[m] = split_.ring_b(m);
+        rings.c[m] = split_.ring_c(m);
     }
-    State& st = live_;
-    float voice[kBands][2] = {};
-    float locked[2][2] = {};  // [band 1 or 2][channel]
+    BandPairs voice = {};
+    LockedGains locked = {};  // [band 1 or 2][channel]
+    BandSample sample;
+    sample.voice = &voice;
+    sample.locked = &locked;
 
     for (int32_t i = 0; i < n; ++i) {
         const bool head = i < ov;
-        const float w = head ? 1.0f : b.synthesis[i];
-        const float** detect = head ? ring_b : ring_a;
-
-        if (steep_on) {
-            if (++st.steep_counter >= 16) {
-                st.steep_counter = 0;
-                update_steepness();
-            }
-            for (int32_t m = 0; m < kBands; ++m)
-                for (int ch = 0; ch < 2; ++ch) st.steep[m][ch] += st.steep_step[m][ch];
-        }
-        if (voice_on) {
-            // Gains outside bands 1..10 count as neutral.
-            auto g_at = [&](int32_t m, int ch) {
-                return m >= 0 && m < kBands ? st.g[m][ch] : 1.0f;
-            };
-            for (auto& v : voice) v[0] = v[1] = 0.0f;
-            for (int32_t j = voice_first; j <= voice_last; ++j)
-                for (int ch = 0; ch < 2; ++ch)
-                    voice[j][ch] =
-                        std::max(g_at(j, ch), std::min(std::min(g_at(j - 2, ch), g_at(j + 2, ch)),
-                                                       std::max(g_at(j - 1, ch), g_at(j + 1, ch))));
-        }
-        if (lock_on) {
-            for (int ch = 0; ch < 2; ++ch) {
-                const float g1 = std::max(st.g[0][ch], kFloor), g2 = std::max(st.g[1][ch], kFloor);
-                locked[0][ch] = 1.0f / ((1.0f - lock) / g1 + lock / g2);
-                locked[1][ch] = 1.0f / (lock / g1 + (1.0f - lock) / g2);
-            }
-        }
-        // The gain a band offers its neighbours (locked for bands 1 and 2).
-        auto offered = [&](int32_t m, int ch) {
-            return lock_on && m < 2 ? locked[m][ch] : st.g[m][ch];
-        };
-
+        sample.synthesis_weight = head ? 1.0f : b.synthesis[i];
+        sample.detect = head ? rings.b : rings.a;
+        if (sw.steep_on) advance_steepness();
+        if (sw.voice_on) voice_gains(voice, sw);
+        if (sw.lock_on) lock_gains(locked, sw.lock);
         float clipped_sum[2] = {0.0f, 0.0f};
-        for (int32_t m = 0; m < kBands; ++m) {
-            const float L = bs.limit[m];
-            const float u = bs.up[m];
-            const float D = bs.down[m];
-            float x[2], y[2], below[2], above[2];
-            for (int ch = 0; ch < 2; ++ch) {
-                x[ch] = ring_a[m][2 * i + ch];
-                y[ch] = detect[m][2 * i + ch];
-                below[ch] = m > 0 ? detect[m - 1][2 * i + ch] : kEdgeNeighbour * y[ch];
-                above[ch] = m + 1 < kBands ? detect[m + 1][2 * i + ch] : kEdgeNeighbour * y[ch];
-            }
-            if (bs.stereo_boost && m >= 2) {
-                // Mid and side gains gate the band like the main law; their
-                // ratio raises a side signal that is weak against its mid.
-                const float yl = y[0] * b.mid_side[i], yr = y[1] * b.mid_side[i];
-                const float mid = 0.5f * (x[0] + x[1]), side = 0.5f * (x[0] - x[1]);
-                const float mid_d = 0.5f * (yl + yr), side_d = 0.5f * (yl - yr);
-                const float level = 0.5f * (std::fabs(yl) + std::fabs(yr));
-                st.env[m] = std::max((1.0f - u) * st.env[m], std::max(level, 0.0000001f));
-                const float q = 32768.0f / st.env[m];
-                const float detector[2] = {std::fabs(level * strength * q),
-                                           std::fabs(side_d * strength * q)};
-                for (int j = 0; j < 2; ++j) {
-                    float& gain = st.boost_gain[m][j];
-                    gain_step(gain, st.boost_ramp[m][j], (detector[j] + L) * gain, L, D, u);
-                }
-                float ratio = st.boost_gain[m][1] / std::max(st.boost_gain[m][0], kFloor);
-                if (s.StBoMxIn >= 0.0f) ratio = std::min(ratio, s.StBoMxIn);
-                float side_b = side * s.StBoMult * ratio;
-                float side_db = side_d * s.StBoMult * ratio;
-                if (s.StBoAbov && std::fabs(side_b) < std::fabs(side)) {
-                    side_b = side;
-                    side_db = side_d;
-                }
-                x[0] = mid + side_b;
-                x[1] = mid - side_b;
-                y[0] = w * (mid_d + side_db);
-                y[1] = w * (mid_d - side_db);
-            }
-            const float thr = L * bs.clip[m] * (0.8f * b.analysis[i] + 0.2f);
-            const bool clip = clip_on && bs.clip[m] < 20.0f;
-            for (int ch = 0; ch < 2; ++ch) {
-                // The band's level, with its neighbours weighed in.
-                const float lev =
-                    std::max(std::fabs(kNeighbourWeight[m] * (below[ch] + y[ch] + above[ch])),
-                             std::fabs(y[ch]));
-                float& g = st.g[m][ch];
-                const float wl = w * L;
-                gain_step(g, st.r[m][ch], (lev + s.MbComLim * wl) * g, wl, D, u);
-                // No band's gain stays far above the mean of its neighbourhood.
-                const float own = offered(m, ch);
-                const float lower = offered(std::max(m - 1, 0), ch);
-                const float upper = offered(std::min(m + 1, kBands - 1), ch);
-                float g_eff = std::min(own, (lower + own + upper) * 0.33333334f);
-                if (voice_on) g_eff = std::max(g_eff, std::min(g_eff * s.MbVoicPr, voice[m][ch]));
-                float o = x[ch] * g_eff * st.steep[m][ch];
-                st.applied[m][ch] = g_eff;
-                if (clip) {
-                    clipped_sum[ch] += o;
-                    if (std::fabs(o) > thr) {
-                        const float c = std::copysign(thr, o);
-                        clipped_sum[ch] += c - o;
-                        o = c;
-                        ++clip_count_[m];
-                    }
-                }
-                ring_c[m][2 * i + ch] = o;
-            }
-        }
+        compress_bands(i, sample, b, bs, sw, rings, clipped_sum);
         // The final limiter holds the sum of the clipped bands: the bands
         // that push the sum over it give way in proportion. (Bands without
         // clipping do not count into the sum.)
-        if (final_on) {
-            for (int ch = 0; ch < 2; ++ch) {
-                const float total = clipped_sum[ch];
-                if (!(std::fabs(total) > bs.final_threshold)) continue;
-                float same = 0.0f;
-                for (int32_t m = 0; m < kBands; ++m) {
-                    const float o = ring_c[m][2 * i + ch];
-                    if ((o > 0.0f && total > 0.0f) || (o < 0.0f && total < 0.0f)) same += o;
-                }
-                if (same == 0.0f) continue;
-                const float f = 1.0f - (std::fabs(total) - bs.final_threshold) / std::fabs(same);
-                for (int32_t m = 0; m < kBands; ++m) {
-                    float& o = ring_c[m][2 * i + ch];
-                    if ((o > 0.0f && total > 0.0f) || (o < 0.0f && total < 0.0f)) o *= f;
-                }
-            }
-        }
-        if (i == snapshot_at) saved_ = st;
+        if (sw.final_on) limit_band_sum(i, bs.final_threshold, rings, clipped_sum);
+        if (i == snapshot_at) saved_ = live_;
     }
     // Without overlap the next block starts after the last sample.
-    if (snapshot_at >= n) saved_ = st;
+    if (snapshot_at >= n) saved_ = live_;
 }
 
 void Multiband2::recombine(const BandBlock& b, int32_t cut) {

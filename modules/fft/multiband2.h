@@ -98,6 +98,48 @@ private:
         bool stereo_boost = false;
     };
     BlockSettings block_settings(int32_t order, bool stereo_boost) const;
+    // What every sample of a block reads of the settings.
+    struct SampleSwitches {
+        bool steep_on = false;
+        bool voice_on = false;
+        bool lock_on = false;
+        bool clip_on = false;
+        bool final_on = false;
+        int32_t voice_first = 0;  // voice protection bands, from 0
+        int32_t voice_last = 0;
+        float lock = 0.0f;        // half the band 1 and 2 lock
+        float strength = 0.001f;  // stereo boost strength
+    };
+    using BandPairs = float[kBands][2];  // [band][channel]
+    using LockedGains = float[2][2];     // [band 1 or 2][channel]
+    // The three band rings: a (bands), b (detection in the overlap head),
+    // c (the compressed bands).
+    struct BandRings {
+        const float* a[kBands];
+        const float* b[kBands];
+        float* c[kBands];
+    };
+    // What one sample's bands share: the synthesis weight, the detection
+    // ring and the voice-protection and locked gains.
+    struct BandSample {
+        float synthesis_weight = 1.0f;
+        const float* const* detect = nullptr;
+        const BandPairs* voice = nullptr;
+        const LockedGains* locked = nullptr;
+    };
+    SampleSwitches sample_switches() const;
+    // The per-sample steps of band_samples, in their order.
+    void advance_steepness();
+    void voice_gains(BandPairs& voice, const SampleSwitches& sw) const;
+    void lock_gains(LockedGains& locked, float lock) const;
+    // Every band's gain law, neighbourhood limit and clipping at sample i.
+    void compress_bands(int32_t i, const BandSample& sample, const BandBlock& b,
+                        const BlockSettings& bs, const SampleSwitches& sw, const BandRings& rings,
+                        float (&clipped_sum)[2]);
+    void boost_stereo_band(int32_t m, int32_t i, const BandBlock& b, const BlockSettings& bs,
+                           float synthesis_weight, float strength, float (&x)[2], float (&y)[2]);
+    void limit_band_sum(int32_t i, float threshold, const BandRings& rings,
+                        const float (&clipped_sum)[2]);
     void band_samples(const BandBlock& b, const BlockSettings& bs);
     void update_steepness();
     void recombine(const BandBlock& b, int32_t cut);
