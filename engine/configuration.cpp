@@ -823,6 +823,7 @@ void fill_chain_config(EngineConfig& config, const EngineSettings& settings,
                        const ChainSettings& chain_settings, ChainConfig& record,
                        const StreamFormat& format) {
     config.composite_clip_on = config.composite_clip_pending;
+    record.configuration_serial = ++config.configuration_serial;
     fill_stream_and_output_mode(config, settings, chain_settings, format, record);
     fill_prechain_switches(config, settings, chain_settings, format, record);
     fill_main_chain_switches(config, settings, chain_settings, record);

@@ -239,6 +239,8 @@ struct EngineConfig {
     int32_t stored_decimation = -1;
     int32_t stored_hop_base = -1;
     int32_t marker_word = 0;  // set to -1 when the geometry changed
+    // Counts the chain records filled (each a configuration update).
+    uint32_t configuration_serial = 0;
 };
 
 // The BS.412 levels of a block, derived by the configuration update: the
@@ -379,6 +381,9 @@ struct ChainConfig {
     uint8_t am_only_on = 0;
     uint8_t linear_hpf_active = 0;
     std::array<StereoImageRecord, 2> image_sets{};  // see EngineConfig
+    // The number of the configuration update this record comes from: a
+    // module whose set-up step ran for another number sets itself up again.
+    uint32_t configuration_serial = 0;
 
     bool operator==(const ChainConfig&) const = default;
 };

@@ -152,7 +152,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.dovo_duze_filter = make_module<TabulatedBiquad>(rec(&ChainSettings::output_filter));
         sl.convolver = make_module<ImpulseResponseConvolver>(rec(&ChainSettings::phase_rotator));
         sl.fm_hiss = make_module<FhModule>(rec(&ChainSettings::fm_hiss));
-        sl.noise_gate = make_module<NoiseGate>(rec(&ChainSettings::noise_gate));
+        sl.noise_gate = make_module<NoiseGate>();
         sl.phase_rotator = make_module<PhaseRotatorCore>(rec(&ChainSettings::phase_rotator));
         sl.pr_filter = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
         sl.lp_etc_filter = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
@@ -178,9 +178,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.hiyf_display = make_record<HoleFillerDisplay>();
         sl.hiyf = make_module<SpectralHoleFiller>(rec(&ChainSettings::deravovu_vorez), kJobHiyfFill,
                                                   sl.hiyf_display.get());
-        sl.hiyf_noise_gate =
-            make_module<NoiseGate>(rec(&ChainSettings::highs_gate),
-                                   cs != nullptr ? &cs->deravovu_vorez.HiyfGateLvl : nullptr);
+        sl.hiyf_noise_gate = make_module<NoiseGate>();
         sl.mb2 = make_module<Multiband2>(rec(&ChainSettings::multiband));
         sl.mb3 = make_module<BandContainer>(rec(&ChainSettings::multiband3), kJobMb3Base, 0);
         sl.hiyf1 = make_module<BandContainer>(rec(&ChainSettings::multiband5), kJobHiyf1Base, 0);

@@ -57,6 +57,8 @@ void StageDriver::absolute_highs() {
     a.followed_top = pc_.hole_filler_level[static_cast<std::size_t>(c_)];
     a.gate = pc_.slots.hiyf_noise_gate.get();
     a.gate_levels = &cs_->deravovu_vorez.HiyfGateLvl;
+    a.gate_settings = &cs_->highs_gate;
+    a.configuration_serial = cfg_->configuration_serial;
     call(pc_.slots.hiyf, StageOp::AbsoluteHighsStage, &SpectralHoleFiller::absolute_highs, a);
 }
 

@@ -164,6 +164,10 @@ void StageDriver::prechain() {
         NoiseGateCall a;
         a.signal = block_;
         a.subtract = cs_->noise_gate.NoisDiff ? 0 : 1;
+        if (sl.noise_gate && fmt_ != nullptr &&
+            sl.noise_gate->needs_prepare(k.configuration_serial))
+            sl.noise_gate->prepare(*fmt_, cs_->noise_gate, cs_->noise_gate.NoisGateLvl,
+                                   k.configuration_serial);
         call(sl.noise_gate, StageOp::GateNoise, &NoiseGate::process, a);
         toggle_ = 0;
     }
