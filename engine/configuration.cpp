@@ -548,29 +548,27 @@ void derive_further_switches(EngineConfig& config, const EngineSettings& setting
             config.am_preemph_output != 0)));
 }
 
+// One stream record: its block size and overlap (both overlaps alike), the
+// quality, the latency order and the rate, and the hop that follows.
+void set_stream_record(StreamFormat* format, int32_t size, int32_t overlap,
+                       const EngineConfig& config, float rate, uint8_t shape) {
+    if (format == nullptr) return;
+    format->size = size;
+    format->overlap = overlap;
+    format->second_overlap = overlap;
+    format->ratio = config.quality;
+    format->order = config.latency_index;
+    format->rate = rate;
+    format->update_hop(shape);
+}
+
 // The processing-rate and base-rate stream records.
 void update_stream_records(const EngineConfig& config, const ConfigTargets& targets) {
     const uint8_t shape = targets.mpx_window_shape != nullptr ? *targets.mpx_window_shape : 0;
-    if (targets.processing_format != nullptr) {
-        StreamFormat& format = *targets.processing_format;
-        format.size = config.block_proc;
-        format.overlap = config.overlap_proc;
-        format.second_overlap = config.overlap_proc;
-        format.ratio = config.quality;
-        format.order = config.latency_index;
-        format.rate = static_cast<float>(config.processing_rate);
-        format.update_hop(shape);
-    }
-    if (targets.base_format != nullptr) {
-        StreamFormat& format = *targets.base_format;
-        format.size = config.block_base;
-        format.overlap = config.overlap_base;
-        format.second_overlap = config.overlap_base;
-        format.ratio = config.quality;
-        format.order = config.latency_index;
-        format.rate = config.base_rate;
-        format.update_hop(shape);
-    }
+    set_stream_record(targets.processing_format, config.block_proc, config.overlap_proc, config,
+                      static_cast<float>(config.processing_rate), shape);
+    set_stream_record(targets.base_format, config.block_base, config.overlap_base, config,
+                      config.base_rate, shape);
 }
 
 // The composite analysis' block lengths, the change marker, the per-sample
