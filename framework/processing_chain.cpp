@@ -179,7 +179,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.hiyf = make_module<SpectralHoleFiller>(rec(&ChainSettings::deravovu_vorez), kJobHiyfFill,
                                                   sl.hiyf_display.get());
         sl.hiyf_noise_gate = make_module<NoiseGate>();
-        sl.mb2 = make_module<Multiband2>(rec(&ChainSettings::multiband));
+        sl.mb2 = make_module<Multiband2>();
         sl.mb3 = make_module<BandContainer>(rec(&ChainSettings::multiband3), kJobMb3Base, 0);
         sl.hiyf1 = make_module<BandContainer>(rec(&ChainSettings::multiband5), kJobHiyf1Base, 0);
         sl.bass_boost = make_module<BassBoostModule>(rec(&ChainSettings::bass_boost));

@@ -90,6 +90,8 @@ void StageDriver::equaliser_and_old_multiband() {
         a.signal = block_;
         a.difference = cs_->multiband.MbDiff;
         a.stereo_boost = k.mb2_stereo_boost;
+        if (sl.mb2 && fmt_ != nullptr && sl.mb2->needs_prepare(k.configuration_serial))
+            sl.mb2->prepare(*fmt_, cs_->multiband, k.configuration_serial);
         call(sl.mb2, StageOp::Multiband2Process, &Multiband2::process, a);
         toggle_ = 0;
     }

@@ -1,5 +1,7 @@
 #include "modules/fft/multiband2.h"
 
+#include "engine/stream_format.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,7 +32,7 @@ bool retuned_lower(const std::array<float, 11>& f) {
 
 }  // namespace
 
-Multiband2::Multiband2(const MultibandCompressorSettings* mb_settings) : settings(mb_settings) {
+Multiband2::Multiband2() {
     split_.set_order(11);
     for (int32_t m = 0; m < kBands; ++m) {
         live_.env[m] = 1.0f;
@@ -73,8 +75,8 @@ void Multiband2::rebuild_band_layout(float rate) {
     const int32_t n = split_.frames();
     const int32_t top = n / 2 + 1;
     std::array<double, kBands> f;
-    for (int32_t m = 0; m < kBands; ++m) f[m] = settings->MbFrqB[static_cast<std::size_t>(m) + 1];
-    if (split_.order() == 9 && retuned_upper(settings->MbFrqB)) {
+    for (int32_t m = 0; m < kBands; ++m) f[m] = settings_.MbFrqB[static_cast<std::size_t>(m) + 1];
+    if (split_.order() == 9 && retuned_upper(settings_.MbFrqB)) {
         f[3] = 250.0;
         f[4] = 600.0;
     }
@@ -102,11 +104,11 @@ void Multiband2::rebuild_band_layout(float rate) {
         steepness_[m] = static_cast<float>(m == 0 ? width : width * order_factor);
     }
     steepness_[kBands - 1] = 2.0f * steepness_[kBands - 2];
-    split_.build_curves(layout_.weight.data(), band_slope(settings->MbFlat));
+    split_.build_curves(layout_.weight.data(), band_slope(settings_.MbFlat));
 }
 
 Multiband2::BlockSettings Multiband2::block_settings(int32_t order, bool stereo_boost) const {
-    const MultibandCompressorSettings& s = *settings;
+    const MultibandCompressorSettings& s = settings_;
     BlockSettings bs;
     float total = 0.0f;
     for (int32_t m = 0; m < kBands; ++m) {
@@ -130,20 +132,34 @@ Multiband2::BlockSettings Multiband2::block_settings(int32_t order, bool stereo_
     return bs;
 }
 
+void Multiband2::prepare(const StreamFormat& format, const MultibandCompressorSettings& mb_settings,
+                         uint32_t configuration_serial) {
+    settings_ = mb_settings;
+    const MultibandCompressorSettings& s = settings_;
+    for (int32_t m = 0; m < kBands; ++m) {
+        const auto e = static_cast<std::size_t>(m) + 1;
+        frequency_[m] = s.MbFrqB[e];
+        eq_[m] = s.MbEnEq ? s.MbEquB[e] : 1.0f;
+    }
+    // (A geometry the band split cannot run keeps the one in use, as its
+    // blocks pass unchanged.)
+    if (band_geometry_runs(format)) take_geometry(format.order, format.rate);
+    prepared_ = true;
+    serial_ = configuration_serial;
+}
+
+void Multiband2::take_geometry(int32_t order, float rate) {
+    if (split_.set_order(order)) layout_.forget();
+    if (layout_.update(rate, frequency_, eq_, settings_.MbFlat)) rebuild_band_layout(rate);
+}
+
 void Multiband2::process(const Multiband2Call& call) {
-    if (settings == nullptr) return;
+    if (!prepared_) return;
     const std::optional<BandBlock> blk = band_block(call.block, call.signal);
     if (!blk) return;
     const BandBlock& b = *blk;
-    const MultibandCompressorSettings& s = *settings;
-    if (split_.set_order(b.order)) layout_.forget();
-    std::array<float, kBands> frequency, eq;
-    for (int32_t m = 0; m < kBands; ++m) {
-        const auto e = static_cast<std::size_t>(m) + 1;
-        frequency[m] = s.MbFrqB[e];
-        eq[m] = s.MbEnEq ? s.MbEquB[e] : 1.0f;
-    }
-    if (layout_.update(b.rate, frequency, eq, s.MbFlat)) rebuild_band_layout(b.rate);
+    const MultibandCompressorSettings& s = settings_;
+    take_geometry(b.order, b.rate);
     const BlockSettings bs = block_settings(b.order, call.stereo_boost != 0);
 
     split_.analyse(b.left, b.right);
@@ -174,7 +190,7 @@ void Multiband2::process(const Multiband2Call& call) {
 }
 
 void Multiband2::update_steepness() {
-    const MultibandCompressorSettings& s = *settings;
+    const MultibandCompressorSettings& s = settings_;
     for (int ch = 0; ch < 2; ++ch) {
         float G[kBands];
         float k[kBands];
@@ -209,7 +225,7 @@ void Multiband2::update_steepness() {
 }
 
 Multiband2::SampleSwitches Multiband2::sample_switches() const {
-    const MultibandCompressorSettings& s = *settings;
+    const MultibandCompressorSettings& s = settings_;
     SampleSwitches sw;
     sw.steep_on = s.MbSteeOn != 0;
     sw.voice_on = s.MbVoicPr > 1.05f;
@@ -257,7 +273,7 @@ inline void Multiband2::lock_gains(LockedGains& locked, float lock) const {
 inline void Multiband2::boost_stereo_band(int32_t m, int32_t i, const BandBlock& b,
                                           const BlockSettings& bs, float synthesis_weight,
                                           float strength, float (&x)[2], float (&y)[2]) {
-    const MultibandCompressorSettings& s = *settings;
+    const MultibandCompressorSettings& s = settings_;
     State& st = live_;
     const float L = bs.limit[m];
     const float u = bs.up[m];
@@ -293,7 +309,7 @@ inline void Multiband2::boost_stereo_band(int32_t m, int32_t i, const BandBlock&
 void Multiband2::compress_bands(int32_t i, const BandSample& sample, const BandBlock& b,
                                 const BlockSettings& bs, const SampleSwitches& sw,
                                 const BandRings& rings, float (&clipped_sum)[2]) {
-    const MultibandCompressorSettings& s = *settings;
+    const MultibandCompressorSettings& s = settings_;
     State& st = live_;
     const float w = sample.synthesis_weight;
     const float* const* detect = sample.detect;
@@ -401,7 +417,7 @@ void Multiband2::band_samples(const BandBlock& b, const BlockSettings& bs) {
 }
 
 void Multiband2::recombine(const BandBlock& b, int32_t cut) {
-    const MultibandCompressorSettings& s = *settings;
+    const MultibandCompressorSettings& s = settings_;
     const int32_t n = b.frames;
     if (!(s.MbEnClip || s.MbPost || s.MbFlat)) {
         for (int32_t m = 0; m < kBands; ++m) split_.add_direct(m);

@@ -39,10 +39,24 @@ class Multiband2 : public ChainModule {
 public:
     static constexpr int32_t kBands = 10;
 
-    explicit Multiband2(const MultibandCompressorSettings* mb_settings);
+    Multiband2();
 
     void reset() override;
-    // In place on the first N samples of channels 0 and 1.
+    // The set-up step: takes the settings the compressor runs with until the
+    // next call, its centre frequencies and equaliser gains, and the
+    // transform order and band layout of the geometry of `format`. The chain
+    // calls it when the configuration changes (a new `configuration_serial`
+    // of its switch record).
+    void prepare(const StreamFormat& format, const MultibandCompressorSettings& mb_settings,
+                 uint32_t configuration_serial = 0);
+    // Whether the set-up step has still to run for configuration update
+    // `configuration_serial`.
+    bool needs_prepare(uint32_t configuration_serial) const {
+        return !prepared_ || configuration_serial != serial_;
+    }
+    // In place on the first N samples of channels 0 and 1; nothing before
+    // the set-up step. A block of another geometry than the set-up step's
+    // takes its layout first.
     void process(const Multiband2Call& call);
     // The band layout for the current geometry, centre frequencies,
     // equaliser gains and `MbFlat` (process runs it when one changed).
@@ -64,8 +78,6 @@ public:
     const std::atomic<float>* meter_cell(int32_t m, int value) const {
         return &meters_[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(value & 1)];
     }
-
-    const MultibandCompressorSettings* settings = nullptr;
 
 private:
     std::array<std::array<std::atomic<float>, 2>, kBands> meters_{{{{-0.02f, -0.02f}},
@@ -150,6 +162,17 @@ private:
     std::array<int32_t, kBands> clip_count_{};
     std::array<float, kBands> steepness_{};
     BandLayoutKey<kBands> layout_;  // the equaliser gains in use are its weights
+
+    // The transform order and band layout for a block of `order` at `rate`
+    // (nothing when they are those in use).
+    void take_geometry(int32_t order, float rate);
+
+    // What the set-up step handed and derived.
+    MultibandCompressorSettings settings_{};
+    std::array<float, kBands> frequency_{};  // centre frequencies in use
+    std::array<float, kBands> eq_{};         // equaliser gains in use
+    bool prepared_ = false;
+    uint32_t serial_ = 0;
 };
 
 }  // namespace vantrel
