@@ -146,8 +146,14 @@ float blend_synthesis_window(const WindowGeometry& geometry, const float* base, 
 // Every table at index j from the taper value b and the synthesis value
 // a_val, with the lift t and the synthesis gain g; only the falling half of
 // inv_window_asym takes its own floor.
-inline void write_tables_at(WindowSet& set, const WindowGeometry& geometry, int32_t j, float b,
-                            float a_val, bool falling, float t, float g) {
+inline void write_tables_at(WindowSet& set, const WindowGeometry& geometry, int32_t index,
+                            float taper_value, float synthesis_value, bool falling, float lift,
+                            float gain) {
+    const int32_t j = index;
+    const float b = taper_value;
+    const float a_val = synthesis_value;
+    const float t = lift;
+    const float g = gain;
     const double eps = geometry.window_floor;
     const double N = geometry.order_floor;
     const double eps2 = geometry.slow_floor;
@@ -184,7 +190,9 @@ inline void write_tables_at(WindowSet& set, const WindowGeometry& geometry, int3
 // Every table from the taper and the synthesis window, written at i and
 // mirrored at S - 1 - i.
 void write_window_tables(WindowSet& set, const WindowGeometry& geometry, const float* taper,
-                         const float* synthesis, float t, float g) {
+                         const float* synthesis, float lift, float gain) {
+    const float t = lift;
+    const float g = gain;
     const int32_t S = geometry.size;
     const int32_t half = S / 2;
     for (int32_t i = 0; i < half; ++i)
@@ -237,7 +245,8 @@ void write_inner_window(WindowSet& set, int32_t size) {
 
 // Tail normalisers: over the last T samples, the reciprocal of what the
 // current frame and up to two earlier ones have contributed.
-void write_tail_normalisers(WindowSet& set, const WindowGeometry& geometry, float t) {
+void write_tail_normalisers(WindowSet& set, const WindowGeometry& geometry, float lift) {
+    const float t = lift;
     const int32_t S = geometry.size;
     const int32_t T = geometry.tail;
     const double eps = geometry.window_floor;

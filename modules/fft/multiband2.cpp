@@ -270,9 +270,15 @@ inline void Multiband2::lock_gains(LockedGains& locked, float lock) const {
     }
 }
 
-inline void Multiband2::boost_stereo_band(int32_t m, int32_t i, const BandBlock& b,
+inline void Multiband2::boost_stereo_band(int32_t band, int32_t frame, const BandBlock& block,
                                           const BlockSettings& bs, float synthesis_weight,
-                                          float strength, float (&x)[2], float (&y)[2]) {
+                                          float strength, float (&band_value)[2],
+                                          float (&detected)[2]) {
+    const int32_t m = band;
+    const int32_t i = frame;
+    const BandBlock& b = block;
+    float(&x)[2] = band_value;
+    float(&y)[2] = detected;
     const MultibandCompressorSettings& s = settings_;
     State& st = live_;
     const float L = bs.limit[m];
@@ -306,9 +312,11 @@ inline void Multiband2::boost_stereo_band(int32_t m, int32_t i, const BandBlock&
     y[1] = w * (mid_d - side_db);
 }
 
-void Multiband2::compress_bands(int32_t i, const BandSample& sample, const BandBlock& b,
+void Multiband2::compress_bands(int32_t frame, const BandSample& sample, const BandBlock& block,
                                 const BlockSettings& bs, const SampleSwitches& sw,
                                 const BandRings& rings, float (&clipped_sum)[2]) {
+    const int32_t i = frame;
+    const BandBlock& b = block;
     const MultibandCompressorSettings& s = settings_;
     State& st = live_;
     const float w = sample.synthesis_weight;
@@ -361,8 +369,9 @@ void Multiband2::compress_bands(int32_t i, const BandSample& sample, const BandB
     }
 }
 
-inline void Multiband2::limit_band_sum(int32_t i, float threshold, const BandRings& rings,
+inline void Multiband2::limit_band_sum(int32_t frame, float threshold, const BandRings& rings,
                                        const float (&clipped_sum)[2]) {
+    const int32_t i = frame;
     for (int ch = 0; ch < 2; ++ch) {
         const float total = clipped_sum[ch];
         if (!(std::fabs(total) > threshold)) continue;
@@ -380,7 +389,8 @@ inline void Multiband2::limit_band_sum(int32_t i, float threshold, const BandRin
     }
 }
 
-void Multiband2::band_samples(const BandBlock& b, const BlockSettings& bs) {
+void Multiband2::band_samples(const BandBlock& block, const BlockSettings& bs) {
+    const BandBlock& b = block;
     const SampleSwitches sw = sample_switches();
     const int32_t n = b.frames;
     const int32_t ov = b.overlap;

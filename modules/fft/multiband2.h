@@ -145,14 +145,17 @@ private:
     void voice_gains(BandPairs& voice, const SampleSwitches& sw) const;
     void lock_gains(LockedGains& locked, float lock) const;
     // Every band's gain law, neighbourhood limit and clipping at sample i.
-    void compress_bands(int32_t i, const BandSample& sample, const BandBlock& b,
+    void compress_bands(int32_t frame, const BandSample& sample, const BandBlock& block,
                         const BlockSettings& bs, const SampleSwitches& sw, const BandRings& rings,
                         float (&clipped_sum)[2]);
-    void boost_stereo_band(int32_t m, int32_t i, const BandBlock& b, const BlockSettings& bs,
-                           float synthesis_weight, float strength, float (&x)[2], float (&y)[2]);
-    void limit_band_sum(int32_t i, float threshold, const BandRings& rings,
+    // The stereo boost of `band` at `frame`: rewrites the band's values and
+    // detector values of both channels.
+    void boost_stereo_band(int32_t band, int32_t frame, const BandBlock& block,
+                           const BlockSettings& bs, float synthesis_weight, float strength,
+                           float (&band_value)[2], float (&detected)[2]);
+    void limit_band_sum(int32_t frame, float threshold, const BandRings& rings,
                         const float (&clipped_sum)[2]);
-    void band_samples(const BandBlock& b, const BlockSettings& bs);
+    void band_samples(const BandBlock& block, const BlockSettings& bs);
     void update_steepness();
     void recombine(const BandBlock& b, int32_t cut);
 
