@@ -45,7 +45,6 @@ void* ChainModule::operator new(std::size_t bytes) {
 void ChainModule::operator delete(void* p) noexcept { aligned_free64(p); }
 
 void ChainModule::reset() {
-    block_flag = 0;
     subblock_count = 0;
     subblock_margin = 0;
     block_position = 0;
@@ -124,7 +123,6 @@ void ChainModule::apply_overlap(int32_t shift) {
     push_count = 2 * (n - hop);
     ring_size = 2 * (n - hop) + 2;
     read_pos = ring_size - 1;
-    tail_count = 2 * (n - hop) - 2 * hop;
     restart_counters();
 }
 
@@ -134,7 +132,6 @@ void ChainModule::apply_overlap_guarded(int32_t shift, uint8_t guard) {
     span = guard != 0 ? 2 * n - 64 : 2 * n;
     push_count = 2 * (n - hop);
     ring_size = 2 * (n - hop) + (guard != 0 ? 0 : 2);
-    tail_count = 2 * (n - hop) - 2 * hop;
     read_pos = guard != 0 ? 0 : ring_size - 1;
     restart_counters();
     if (window != nullptr) build_fade_window();

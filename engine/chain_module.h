@@ -107,7 +107,6 @@ public:
     int32_t span = 14272;
     float rate = 0.0f;  // written by the owner
     int32_t overlap_shift = 0;
-    int32_t tail_count = 12288;
     int32_t push_count = 14336;
     int32_t fill_count = 0;
     uint8_t primed = 0;
@@ -125,8 +124,6 @@ public:
     int32_t half_size = 4096;
     int32_t half_mask = 4095;
     int32_t ring_size = 14338;
-    uint8_t block_flag = 0;
-    int32_t subblock_half = 0;
     int32_t block_position = 0;
     float* input = nullptr;   // owned by the derived class
     float* ring = nullptr;    // owned by the derived class
@@ -143,7 +140,7 @@ private:
     // takes its aligned or its unaligned plan by a buffer's address, the two
     // round differently, and a module member array that moved would change
     // the output in the last bits.
-    std::array<std::byte, 8> layout_pad_{};
+    std::array<std::byte, 16> layout_pad_{};
 };
 
 static_assert(sizeof(ChainModule) % 32 == 8,
