@@ -147,7 +147,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.dequantizer =
             make_module<DeclipperEngine>(rec(&ChainSettings::dequantizer), kJobDequantize);
         sl.dequantizer_wrapper = make_module<DeclipperWrapper>();
-        sl.delossifier = make_module<Delossifier>(rec(&ChainSettings::delossifier));
+        sl.delossifier = make_module<Delossifier>();
         sl.output_filter = make_module<TabulatedBiquad>(rec(&ChainSettings::output_filter));
         sl.dovo_duze_filter = make_module<TabulatedBiquad>(rec(&ChainSettings::output_filter));
         sl.convolver = make_module<ImpulseResponseConvolver>(rec(&ChainSettings::phase_rotator));

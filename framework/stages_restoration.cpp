@@ -117,6 +117,8 @@ void StageDriver::prechain() {
         a.signal = block_;
         a.toggle = &toggle_;
         a.pre_ringing = cs_->delossifier.DLPrEnabPreRing;
+        if (sl.delossifier && sl.delossifier->needs_prepare(k.configuration_serial))
+            sl.delossifier->prepare(cs_->delossifier, k.configuration_serial);
         call(sl.delossifier, StageOp::Delossify, &Delossifier::process, a);
     } else if (sl.delossifier) {
         // Switched on again later, the killer starts from silent rings.
