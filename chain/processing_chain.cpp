@@ -76,7 +76,7 @@ void set_flat_curve(EqualizerCurve& curve) {
 
 // ----------------------------------------------------------- ProcessingChain
 
-ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, int32_t,
+ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
                                  const ChainSettings* chain_settings) {
     affinity = affinity_table;
     settings = chain_settings;
@@ -151,16 +151,16 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
         sl.dequantizer =
             make_module<DeclipperEngine>(rec(&ChainSettings::dequantizer), kJobDequantize);
         sl.dequantizer_wrapper = make_module<DeclipperWrapper>();
-        sl.delossifier = make_module<Delossifier>(rec(&ChainSettings::delossifier));
+        sl.delossifier = make_module<Delossifier>();
         sl.output_filter = make_module<TabulatedBiquad>(rec(&ChainSettings::output_filter));
         sl.dovo_duze_filter = make_module<TabulatedBiquad>(rec(&ChainSettings::output_filter));
         sl.convolver = make_module<ImpulseResponseConvolver>(rec(&ChainSettings::phase_rotator));
         sl.fm_hiss = make_module<FhModule>(rec(&ChainSettings::fm_hiss));
-        sl.noise_gate = make_module<NoiseGate>(rec(&ChainSettings::noise_gate));
+        sl.noise_gate = make_module<NoiseGate>();
         sl.phase_rotator = make_module<PhaseRotatorCore>(rec(&ChainSettings::phase_rotator));
-        sl.pr_filter = make_module<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
-        sl.lp_etc_filter = make_module<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
-        sl.dovo_duze_spectral = make_module<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
+        sl.pr_filter = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
+        sl.lp_etc_filter = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
+        sl.dovo_duze_spectral = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
         sl.output_lowpass = rec(&ChainSettings::output_filter);
         sl.stereo =
             make_module<StereoPhaseProcessor>(cs != nullptr ? &cs->stereo_image[0] : nullptr);
@@ -182,15 +182,13 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
         sl.hiyf_display = make_record<HoleFillerDisplay>();
         sl.hiyf = make_module<SpectralHoleFiller>(rec(&ChainSettings::deravovu_vorez), kJobHiyfFill,
                                                   sl.hiyf_display.get());
-        sl.hiyf_noise_gate =
-            make_module<NoiseGate>(rec(&ChainSettings::highs_gate),
-                                   cs != nullptr ? &cs->deravovu_vorez.HiyfGateLvl : nullptr);
-        sl.mb2 = make_module<Multiband2>(rec(&ChainSettings::multiband));
+        sl.hiyf_noise_gate = make_module<NoiseGate>();
+        sl.mb2 = make_module<Multiband2>();
         sl.mb3 = make_module<BandContainer>(rec(&ChainSettings::multiband3), kJobMb3Base, 0);
         sl.hiyf1 = make_module<BandContainer>(rec(&ChainSettings::multiband5), kJobHiyf1Base, 0);
         sl.bass_boost = make_module<BassBoostModule>(rec(&ChainSettings::bass_boost));
-        sl.lp_etc_spectral = make_module<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
-        sl.lp2_etc_spectral = make_module<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
+        sl.lp_etc_spectral = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
+        sl.lp2_etc_spectral = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
         sl.bs412 = make_module<Bs412Module>(rec(&ChainSettings::bs412));
         sl.sb1_power = make_module<Sb1PowerModule>(rec(&ChainSettings::singleband));
         sl.sb1_spectrum = make_module<Sb1SpectrumModule>(rec(&ChainSettings::singleband));
@@ -238,8 +236,8 @@ void ProcessingChain::build_chain(int c) {
     sl.difference_monitor[c] = make_module<DifferenceMonitor>();
     sl.dl_hole_filler[c] = make_module<SpectralHoleFiller>(
         cs != nullptr ? &cs->delossifier : nullptr, kJobDelossFill, sl.dl_hole_display.get());
-    sl.chain_filter[c] = make_module<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
-    sl.band_splitter[c] = make_module<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
+    sl.chain_filter[c] = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
+    sl.band_splitter[c] = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
     sl.multipath_stereo[c] =
         make_module<StereoPhaseProcessor>(cs != nullptr ? &cs->stereo_image[2] : nullptr);
     sl.cl_filter_v1[c] = make_module<FftFilterModule>(uint8_t{1}, sl.flat_curve.get());
@@ -250,7 +248,7 @@ void ProcessingChain::build_chain(int c) {
     sl.hard_limit_pair[2 * c] = make_module<HardLimiter>(hard_limit_settings);
     sl.hard_limit_pair[2 * c + 1] = make_module<HardLimiter>(hard_limit_settings);
     sl.hard_limit[c] = make_module<HardLimiter>(hard_limit_settings);
-    sl.upsampler[c] = make_module<SpectralFilterModule>(-14, 0, 2, 0, uint8_t{0});
+    sl.upsampler[c] = make_module<SpectralFilterModule>(-14, 0, 2, uint8_t{0});
     mpx[c] = make_module<MpxEncoder>(record.primary, record.secondary);
     sl.cl_stereo[c] = make_module<StereoPhaseProcessor>(sl.fixed_stereo.get());
 

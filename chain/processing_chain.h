@@ -280,10 +280,8 @@ struct ModuleSlots {
 class ProcessingChain final : public BlockChain {
 public:
     // Builds the chain-wide modules and chain 0 (whose seven workers start
-    // here). The two middle words are not read. The settings may be null
-    // (the modules then keep null records).
-    ProcessingChain(const AffinityTable* affinity, int32_t unused_a, int32_t unused_b,
-                    const ChainSettings* settings);
+    // here). The settings may be null (the modules then keep null records).
+    ProcessingChain(const AffinityTable* affinity, const ChainSettings* settings);
     // Stops and joins every worker before any module is deleted.
     ~ProcessingChain();
     ProcessingChain(const ProcessingChain&) = delete;

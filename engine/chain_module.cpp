@@ -30,8 +30,6 @@ ChainModule::ChainModule() {
     ring_pos = 0;
     read_pos = ring_size - 1;
     read_step = 0;
-    counter_a = 0;
-    counter_b = 0;
     fill_count = 0;
     primed = 0;
 }
@@ -47,7 +45,6 @@ void* ChainModule::operator new(std::size_t bytes) {
 void ChainModule::operator delete(void* p) noexcept { aligned_free64(p); }
 
 void ChainModule::reset() {
-    block_flag = 0;
     subblock_count = 0;
     subblock_margin = 0;
     block_position = 0;
@@ -106,7 +103,7 @@ void ChainModule::set_fft_order_single(int32_t n) {
     apply_overlap(overlap_shift);
 }
 
-void ChainModule::set_fft_order_subblocks(int32_t n, int32_t, int32_t) {
+void ChainModule::set_fft_order_subblocks(int32_t n) {
     set_order(n);
     subblock_count = 0;
     subblock_margin = 8;
@@ -117,8 +114,6 @@ void ChainModule::restart_counters() {
     fill_count = 0;
     ring_pos = 0;
     read_step = 0;
-    counter_a = 0;
-    counter_b = 0;
 }
 
 void ChainModule::apply_overlap(int32_t shift) {
@@ -128,7 +123,6 @@ void ChainModule::apply_overlap(int32_t shift) {
     push_count = 2 * (n - hop);
     ring_size = 2 * (n - hop) + 2;
     read_pos = ring_size - 1;
-    tail_count = 2 * (n - hop) - 2 * hop;
     restart_counters();
 }
 
@@ -138,7 +132,6 @@ void ChainModule::apply_overlap_guarded(int32_t shift, uint8_t guard) {
     span = guard != 0 ? 2 * n - 64 : 2 * n;
     push_count = 2 * (n - hop);
     ring_size = 2 * (n - hop) + (guard != 0 ? 0 : 2);
-    tail_count = 2 * (n - hop) - 2 * hop;
     read_pos = guard != 0 ? 0 : ring_size - 1;
     restart_counters();
     if (window != nullptr) build_fade_window();
@@ -165,7 +158,6 @@ void ChainModule::stream_value(float& v) {
             const std::size_t n = static_cast<std::size_t>(fft_size);
             std::memset(input, 0, 2 * n * sizeof(float));
             std::memset(ring, 0, 2 * n * sizeof(float));
-            if (buffer3 != nullptr) std::memset(buffer3, 0, 4 * n * sizeof(float));
             primed = 1;
         }
         push_pairs();

@@ -60,11 +60,10 @@ public:
     ChainModule(const ChainModule&) = delete;
     ChainModule& operator=(const ChainModule&) = delete;
 
-    // The four virtual operations, in this order.
+    // The three virtual operations, in this order.
     virtual ~ChainModule();
-    virtual void reset();         // clears the block state, keeps the geometry
-    virtual void block_hook() {}  // empty; no module replaces it
-    virtual void push_pairs();    // the block step: base appends input to the ring
+    virtual void reset();       // clears the block state, keeps the geometry
+    virtual void push_pairs();  // the block step: base appends input to the ring
 
     static void* operator new(std::size_t bytes);
     static void operator delete(void* p) noexcept;
@@ -79,7 +78,7 @@ public:
     void set_fft_order_single(int32_t n);
     // Without a guard (a module of the spectral-filter layout passes its
     // own guard flag through its own set_fft_order_subblocks).
-    void set_fft_order_subblocks(int32_t n, int32_t unused_a = 0, int32_t unused_b = 8);
+    void set_fft_order_subblocks(int32_t n);
 
     void apply_overlap(int32_t shift);
     void apply_overlap_guarded(int32_t shift, uint8_t guard);
@@ -108,7 +107,6 @@ public:
     int32_t span = 14272;
     float rate = 0.0f;  // written by the owner
     int32_t overlap_shift = 0;
-    int32_t tail_count = 12288;
     int32_t push_count = 14336;
     int32_t fill_count = 0;
     uint8_t primed = 0;
@@ -116,7 +114,6 @@ public:
     int32_t subblock_count = 0;
     int32_t subblock_margin = 0;
     int32_t fft_order = 13;
-    uint8_t spare_flag = 0;
     void* fft_work = nullptr;
     float* scratch_left = nullptr;
     float* scratch_right = nullptr;
@@ -127,24 +124,27 @@ public:
     int32_t half_size = 4096;
     int32_t half_mask = 4095;
     int32_t ring_size = 14338;
-    uint8_t block_flag = 0;
-    int32_t subblock_half = 0;
     int32_t block_position = 0;
-    float* input = nullptr;    // owned by the derived class
-    float* ring = nullptr;     // owned by the derived class
-    float* buffer3 = nullptr;  // owned by the derived class
-    float* window = nullptr;   // fade window, owned by the derived class
-    float* buffer5 = nullptr;  // owned by the derived class
-    float* buffer6 = nullptr;  // owned by the derived class
+    float* input = nullptr;   // owned by the derived class
+    float* ring = nullptr;    // owned by the derived class
+    float* window = nullptr;  // fade window, owned by the derived class
     int32_t ring_pos = 0;
     int32_t read_pos = 14337;
     int32_t read_step = 0;
-    int32_t counter_a = 0;
-    int32_t counter_b = 0;
 
 private:
     void restart_counters();
+
+    // Holds the size of the base at 8 bytes past a multiple of 32, so every
+    // derived module's members keep the offsets they have always had: FFTW
+    // takes its aligned or its unaligned plan by a buffer's address, the two
+    // round differently, and a module member array that moved would change
+    // the output in the last bits.
+    std::array<std::byte, 16> layout_pad_{};
 };
+
+static_assert(sizeof(ChainModule) % 32 == 8,
+              "derived modules' member arrays would move against the FFT's alignment");
 
 // A module (or a member object of one) owned by its pointer, or an empty
 // pointer when its memory cannot be had (the failure is noted in the error

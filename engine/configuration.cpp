@@ -67,7 +67,7 @@ void set_tap_rates(TapSet& taps, float processing_rate, float input_rate, float 
     }
 }
 
-void derive_settings(EngineConfig& c, EngineSettings& s, const ChainSettings& cs) {
+void derive_settings(EngineConfig& c, const EngineSettings& s, const ChainSettings& cs) {
     const FmEncoderSettings& fm = cs.fm_encoder;
     const AmTransmitterSettings& am = cs.am_transmitter;
     const StereoImageRecord& st = cs.stereo_image[0];
@@ -200,10 +200,10 @@ void derive_settings(EngineConfig& c, EngineSettings& s, const ChainSettings& cs
                                   (c.stereo_encoder == 0 && c.rds_on == 0)));
 
     // input gains
-    s.input_gains.fill(c.input_tilt_lock != 0 ? 1.0f : s.ScInGain);
+    c.input_gains.fill(c.input_tilt_lock != 0 ? 1.0f : s.ScInGain);
     const float balance = s.ScInGaiB;
-    if (balance > 1.0f) s.input_gains[1] *= std::min(balance, 2.0f);
-    if (balance < 1.0f) s.input_gains[0] /= std::max(balance, 0.5f);
+    if (balance > 1.0f) c.input_gains[1] *= std::min(balance, 2.0f);
+    if (balance < 1.0f) c.input_gains[0] /= std::max(balance, 0.5f);
 
     if (c.fm_path_on == 0) {
         c.side_channel_on = {0, 0};
@@ -212,499 +212,620 @@ void derive_settings(EngineConfig& c, EngineSettings& s, const ChainSettings& cs
     }
 }
 
-void update_configuration(EngineConfig& c, EngineSettings& s, const ChainSettings& cs,
-                          const ConfigTargets& t, float rate) {
-    const float R = rate;
-    const bool rate_ok = R > 0.0f && std::isfinite(R);
-    const FmEncoderSettings& fm = cs.fm_encoder;
-    const bool fm_on = fm.FmEnab != 0;
+namespace {
 
-    // input tilt
-    for (TiltFilter* tilt : t.input_tilt) {
+// The input tilt filters take the input rate and their coefficients.
+void configure_input_tilt(const ConfigTargets& targets, float rate) {
+    for (TiltFilter* tilt : targets.input_tilt) {
         if (tilt == nullptr) continue;
-        tilt->rate = R;
+        tilt->rate = rate;
         tilt->update_coefficients();
     }
+}
 
-    // latency index (held at its limits)
-    const int32_t L = clamp_latency_index(s.GlobLate);
-    c.latency_index = L;
-    c.small_latency = b(L < 12);
-    const float quality = clamp_quality(s.GlobQual);
-    c.quality = quality;
+// The latency index (held at its limits), the quality and the bandwidth
+// floor; then whether the geometry changed since the last update (the stored
+// `Glob38K` and floor are those the processing-rate search cached).
+bool derive_latency_and_floor(EngineConfig& config, const EngineSettings& settings,
+                              const ChainSettings& chain_settings, const ConfigTargets& targets,
+                              float rate) {
+    const int32_t latency = clamp_latency_index(settings.GlobLate);
+    config.latency_index = latency;
+    config.small_latency = b(latency < 12);
+    const float quality = clamp_quality(settings.GlobQual);
+    config.quality = quality;
 
-    // bandwidth floor
-    float B;
-    if (s.Glob38KA != 0) {
-        const float w =
-            c.composite_clip_on != 0 && (cs.common.LdDivezo != 0 || cs.bs412.COMPMpOn != 0)
-                ? 19200.0f
-                : 16000.0f;
-        B = std::max(w, 1000.0f + t.chain_bandwidth);
+    float bandwidth;
+    if (settings.Glob38KA != 0) {
+        const float wide = config.composite_clip_on != 0 && (chain_settings.common.LdDivezo != 0 ||
+                                                             chain_settings.bs412.COMPMpOn != 0)
+                               ? 19200.0f
+                               : 16000.0f;
+        bandwidth = std::max(wide, 1000.0f + targets.chain_bandwidth);
     } else {
-        B = clamp_high_cut(s.Glob38KF);
+        bandwidth = clamp_high_cut(settings.Glob38KF);
     }
-    const float g = 2.0f * B;
-    c.bandwidth_floor = g;
-    const int32_t g_int = trunc_to_int(g);
+    const float floor = 2.0f * bandwidth;
+    config.bandwidth_floor = floor;
+    const int32_t floor_int = trunc_to_int(floor);
 
-    // change detection (the stored `Glob38K` and floor are those the
-    // processing-rate search cached)
-    bool changed = quality != c.stored_quality || L != c.stored_latency ||
-                   kChannelCount != c.stored_channels || R != c.stored_rate ||
-                   static_cast<int32_t>(s.Glob38K) != c.cached_38k ||
-                   (s.Glob38K != 0 && g_int != c.cached_floor);
-    c.stored_quality = quality;
-    c.stored_latency = L;
-    c.stored_channels = kChannelCount;
-    c.stored_rate = R;
-    c.changed = b(changed);
+    const bool changed = quality != config.stored_quality || latency != config.stored_latency ||
+                         kChannelCount != config.stored_channels || rate != config.stored_rate ||
+                         static_cast<int32_t>(settings.Glob38K) != config.cached_38k ||
+                         (settings.Glob38K != 0 && floor_int != config.cached_floor);
+    config.stored_quality = quality;
+    config.stored_latency = latency;
+    config.stored_channels = kChannelCount;
+    config.stored_rate = rate;
+    config.changed = b(changed);
+    return changed;
+}
 
-    // derived settings, multicore
-    derive_settings(c, s, cs);
-    s.multicore_active = b(s.more_than_one_core != 0 && s.GlobMCor != 0);
-
-    // oversampling
-    const uint8_t no_oversampling = t.stream_slots != nullptr ? t.stream_slots->option_bytes[0] : 0;
+// The oversampling factor, the stream slots' rates, the tap rate and the
+// hard-limit switch (the output analyser takes the rate of what it is fed
+// on the collect thread).
+void derive_oversampling_and_taps(EngineConfig& config, const EngineSettings& settings,
+                                  const ChainSettings& chain_settings, const ConfigTargets& targets,
+                                  float rate) {
+    const bool fm_on = chain_settings.fm_encoder.FmEnab != 0;
+    const uint8_t no_oversampling =
+        targets.stream_slots != nullptr ? targets.stream_slots->option_bytes[0] : 0;
     int32_t factor = 1;
-    if (fm_on && c.fm_path_on != 0 && no_oversampling == 0 && R > 0.0f && R < 120000.0f) {
-        while (static_cast<float>(factor) * R < 120000.0f && factor <= 4) factor *= 2;
+    if (fm_on && config.fm_path_on != 0 && no_oversampling == 0 && rate > 0.0f &&
+        rate < 120000.0f) {
+        while (static_cast<float>(factor) * rate < 120000.0f && factor <= 4) factor *= 2;
         if (factor > 4) factor = 1;
     }
-    c.oversampling_factor = factor;
-    c.oversampled_rate = factor == 1 ? R : static_cast<float>(factor) * R;
+    config.oversampling_factor = factor;
+    config.oversampled_rate = factor == 1 ? rate : static_cast<float>(factor) * rate;
 
-    // stream slots, tap rate, hard limit (the output analyser takes the rate
-    // of what it is fed on the collect thread)
-    const bool fm_or_am = fm_on || cs.am_transmitter.AmOn != 0;
-    if (t.stream_slots != nullptr) {
-        StreamSlots& slots = *t.stream_slots;
-        slots.rates[0] = trunc_to_int(c.oversampled_rate);
-        slots.rates[1] = trunc_to_int(R);
-        slots.rates[2] = trunc_to_int(R);
-        slots.rates[3] = s.sample_rate;
-        slots.rates[4] = s.sample_rate;
+    const bool fm_or_am = fm_on || chain_settings.am_transmitter.AmOn != 0;
+    if (targets.stream_slots != nullptr) {
+        StreamSlots& slots = *targets.stream_slots;
+        slots.rates[0] = trunc_to_int(config.oversampled_rate);
+        slots.rates[1] = trunc_to_int(rate);
+        slots.rates[2] = trunc_to_int(rate);
+        slots.rates[3] = settings.sample_rate;
+        slots.rates[4] = settings.sample_rate;
         slots.slot_bytes[0] = b(fm_or_am);
     }
-    c.tap_rate = fm_or_am && c.fm_path_on != 0 ? c.oversampled_rate : R;
-    c.tap_count = 8;
-    c.hard_limit_on = s.run_mode == 2 ? 1 : cs.common.HaEnab;
+    config.tap_rate = fm_or_am && config.fm_path_on != 0 ? config.oversampled_rate : rate;
+    config.tap_count = 8;
+    config.hard_limit_on = settings.run_mode == 2 ? 1 : chain_settings.common.HaEnab;
+}
 
-    // decimation
+// The decimation down to the base rate (below 63 kHz), the reciprocals of
+// the rates and the internal rate.
+void derive_decimation_and_internal_rate(EngineConfig& config, float rate) {
     float base;
-    if (!(R >= 63000.0f)) {
-        c.decimation_factor = 1;
-        base = R;
+    if (!(rate >= 63000.0f)) {
+        config.decimation_factor = 1;
+        base = rate;
     } else {
-        base = R / 2.0f;
+        base = rate / 2.0f;
         if (base >= 63000.0f) {
-            c.decimation_factor = 4;
-            base = R / 4.0f;
+            config.decimation_factor = 4;
+            base = rate / 4.0f;
         } else {
-            c.decimation_factor = 2;
+            config.decimation_factor = 2;
         }
     }
-    c.base_rate = base;
+    config.base_rate = base;
 
-    // reciprocals and internal rate
-    if (rate_ok) {
-        c.inv_input_rate = 1.0f / R;
-        if (c.tap_rate > 0.0f) c.inv_tap_rate = 1.0f / c.tap_rate;
+    if (rate > 0.0f && std::isfinite(rate)) {
+        config.inv_input_rate = 1.0f / rate;
+        if (config.tap_rate > 0.0f) config.inv_tap_rate = 1.0f / config.tap_rate;
     }
-    c.internal_factor = std::min(c.oversampling_factor * c.decimation_factor, 4);
-    c.internal_per_input_next = c.internal_factor / c.decimation_factor;
-    c.internal_rate = static_cast<float>(c.internal_factor) * base;
-    c.internal_rate_copy = c.internal_rate;
+    config.internal_factor = std::min(config.oversampling_factor * config.decimation_factor, 4);
+    config.internal_per_input_next = config.internal_factor / config.decimation_factor;
+    config.internal_rate = static_cast<float>(config.internal_factor) * base;
+    config.internal_rate_copy = config.internal_rate;
+}
 
-    // side-channel filters
-    const float side_freq[2] = {s.FmSca1Fr, s.FmSca2Fr};
+// The band edges of the two side channels' filters.
+void configure_side_channel_edges(const EngineSettings& settings, const ConfigTargets& targets) {
+    const float side_freq[2] = {settings.FmSca1Fr, settings.FmSca2Fr};
     for (int i = 0; i < 2; ++i) {
-        if (t.side_fft_blocks[i] != nullptr) t.side_fft_blocks[i]->upper_frequency = s.FmScaLow;
-        SpectralFilterModule* f = t.side_band_filters[i];
-        if (f != nullptr && f->band_window != nullptr) {
-            f->band_window->upper_edge = side_freq[i] + 250.0f + s.FmScaLow;
-            f->band_window->lower_edge = side_freq[i] - 250.0f - s.FmScaLow;
-            f->band_window->lower_edge_on = 1;
+        if (targets.side_fft_blocks[i] != nullptr) {
+            targets.side_fft_blocks[i]->upper_frequency = settings.FmScaLow;
+        }
+        SpectralFilterModule* filter = targets.side_band_filters[i];
+        if (filter != nullptr && filter->band_window != nullptr) {
+            filter->band_window->upper_edge = side_freq[i] + 250.0f + settings.FmScaLow;
+            filter->band_window->lower_edge = side_freq[i] - 250.0f - settings.FmScaLow;
+            filter->band_window->lower_edge_on = 1;
         }
     }
+}
 
-    // processing rate
-    const int32_t size_proc = int32_t{1} << L;
+// The processing rate: with `Glob38K` the lowest rate from the bandwidth
+// floor (at least two thirds of the base rate) at which the block divides
+// into whole multiples of 32 frames; without, the base rate. The search is
+// cached on its inputs. The side-channel modules, the multiplex encoder and
+// the statistics take the rates that follow from it.
+void derive_processing_rate(EngineConfig& config, const EngineSettings& settings,
+                            const ConfigTargets& targets) {
+    const float base = config.base_rate;
+    const int32_t latency = config.latency_index;
+    const int32_t floor_int = trunc_to_int(config.bandwidth_floor);
+    const int32_t size_proc = int32_t{1} << latency;
     const int32_t base_int = trunc_to_int(base);
-    const int32_t glob38k = s.Glob38K;
-    if (glob38k != c.cached_38k || L != c.cached_latency || base_int != c.cached_base_rate ||
-        g_int != c.cached_floor) {
-        c.cached_38k = glob38k;
-        c.cached_latency = L;
-        c.cached_base_rate = base_int;
-        c.cached_floor = g_int;
+    const int32_t glob38k = settings.Glob38K;
+    if (glob38k != config.cached_38k || latency != config.cached_latency ||
+        base_int != config.cached_base_rate || floor_int != config.cached_floor) {
+        config.cached_38k = glob38k;
+        config.cached_latency = latency;
+        config.cached_base_rate = base_int;
+        config.cached_floor = floor_int;
         if (glob38k != 0 && base_int > 0) {
-            const int64_t N = static_cast<int64_t>(size_proc) * base_int;
-            int64_t f = trunc_to_int(std::max(static_cast<float>(g_int), base * 0.6666667f));
-            while (f > 0 && (N % f != 0 || (N / f) % 32 != 0) && base > static_cast<float>(f)) ++f;
-            f = trunc_to_int(std::min(static_cast<float>(f), base));
-            c.cached_processing_rate = static_cast<int32_t>(f);
-            c.cached_block_base = static_cast<int32_t>(N / f);
+            const int64_t frames = static_cast<int64_t>(size_proc) * base_int;
+            int64_t found =
+                trunc_to_int(std::max(static_cast<float>(floor_int), base * 0.6666667f));
+            while (found > 0 && (frames % found != 0 || (frames / found) % 32 != 0) &&
+                   base > static_cast<float>(found)) {
+                ++found;
+            }
+            found = trunc_to_int(std::min(static_cast<float>(found), base));
+            config.cached_processing_rate = static_cast<int32_t>(found);
+            config.cached_block_base = static_cast<int32_t>(frames / found);
         } else {
             // (also without a positive rate: the full block, no search)
-            c.cached_processing_rate = base_int;
-            c.cached_block_base = size_proc;
+            config.cached_processing_rate = base_int;
+            config.cached_block_base = size_proc;
         }
     }
-    c.processing_rate = c.cached_processing_rate;
-    c.block_base = c.cached_block_base;
-    c.rate_ratio = base > 0.0f ? static_cast<float>(c.processing_rate) / base : 1.0f;
-    const float reduced_tap_rate = c.tap_rate * c.rate_ratio;
-    for (WindowedFftBlock* w : t.side_fft_blocks) {
-        if (w != nullptr) w->rate = reduced_tap_rate;
+    config.processing_rate = config.cached_processing_rate;
+    config.block_base = config.cached_block_base;
+    config.rate_ratio = base > 0.0f ? static_cast<float>(config.processing_rate) / base : 1.0f;
+    const float reduced_tap_rate = config.tap_rate * config.rate_ratio;
+    for (WindowedFftBlock* block : targets.side_fft_blocks) {
+        if (block != nullptr) block->rate = reduced_tap_rate;
     }
-    if (t.mpx_encoder != nullptr) t.mpx_encoder->rate = reduced_tap_rate;
-    for (SpectralFilterModule* f : t.side_band_filters) {
-        if (f != nullptr) f->rate = reduced_tap_rate;
+    if (targets.mpx_encoder != nullptr) targets.mpx_encoder->rate = reduced_tap_rate;
+    for (SpectralFilterModule* filter : targets.side_band_filters) {
+        if (filter != nullptr) filter->rate = reduced_tap_rate;
     }
-    if (t.statistics_base_rate != nullptr) *t.statistics_base_rate = base;
+    if (targets.statistics_base_rate != nullptr) *targets.statistics_base_rate = base;
+}
 
-    // block geometry. With the quality at most 1 the search stops at
-    // half the block at the latest (a multiple of 16 that meets the rule).
-    c.block_proc = size_proc;
-    const int32_t c0 = 16 * trunc_to_int(static_cast<float>(size_proc / 32) * quality);
-    if (c0 != c.cached_c0 || c.block_base != c.cached_block_base_12 ||
-        size_proc != c.cached_block_size) {
-        c.cached_c0 = c0;
-        c.cached_block_base_12 = c.block_base;
-        c.cached_block_size = size_proc;
-        int64_t overlap = std::max(c0, 16);
+// The block geometry. With the quality at most 1 the search stops at half
+// the block at the latest (a multiple of 16 that meets the rule).
+void derive_block_geometry(EngineConfig& config) {
+    const int32_t size_proc = int32_t{1} << config.latency_index;
+    config.block_proc = size_proc;
+    const int32_t first_overlap =
+        16 * trunc_to_int(static_cast<float>(size_proc / 32) * config.quality);
+    if (first_overlap != config.cached_c0 || config.block_base != config.cached_block_base_12 ||
+        size_proc != config.cached_block_size) {
+        config.cached_c0 = first_overlap;
+        config.cached_block_base_12 = config.block_base;
+        config.cached_block_size = size_proc;
+        int64_t overlap = std::max(first_overlap, 16);
         const int64_t multiple = int64_t{8} * size_proc;
-        while ((static_cast<int64_t>(c.block_base) * overlap) % multiple != 0 &&
+        while ((static_cast<int64_t>(config.block_base) * overlap) % multiple != 0 &&
                overlap < size_proc / 2) {
             overlap += 16;
         }
-        c.cached_overlap = static_cast<int32_t>(overlap);
+        config.cached_overlap = static_cast<int32_t>(overlap);
     }
-    c.overlap_proc = c.cached_overlap;
-    c.hop_proc = size_proc - c.overlap_proc;
-    c.overlap_base =
-        static_cast<int32_t>(static_cast<int64_t>(c.block_base) * c.overlap_proc / size_proc);
-    c.overlap_base_copy = c.overlap_base;
-    c.hop_base = c.block_base - c.overlap_base;
-    c.values_per_hop = c.hop_base * kChannelCount;
-    c.values_per_hop_input = c.values_per_hop * c.decimation_factor;
+    config.overlap_proc = config.cached_overlap;
+    config.hop_proc = size_proc - config.overlap_proc;
+    config.overlap_base = static_cast<int32_t>(static_cast<int64_t>(config.block_base) *
+                                               config.overlap_proc / size_proc);
+    config.overlap_base_copy = config.overlap_base;
+    config.hop_base = config.block_base - config.overlap_base;
+    config.values_per_hop = config.hop_base * kChannelCount;
+    config.values_per_hop_input = config.values_per_hop * config.decimation_factor;
+}
 
-    // output RMS meter and multiplex budget
-    const bool preemph_valid = fm.FmPreOn != 0 && cs.pre_emphasis[0].FmPreTm >= 0;
-    c.meter_step = c.fm_audio_only != 0 && c.mpx_output_wanted == 0 && preemph_valid
-                       ? std::max(c.internal_per_input, 1)
-                       : 1;
-    c.meter_rate =
-        (c.fm_audio_only != 0 ? c.internal_rate : c.tap_rate) / static_cast<float>(c.meter_step);
-    if (t.output_rms_meter != nullptr) t.output_rms_meter->rate = c.meter_rate;
-    if (t.tap_set != nullptr) {
-        set_tap_rates(*t.tap_set, static_cast<float>(c.processing_rate), R, c.tap_rate,
-                      c.internal_rate);
+// The output RMS meter's step and rate, the tap recorders' rates and the
+// share of the multiplex left to the audio after the carriers.
+void derive_meter_and_budget(EngineConfig& config, const EngineSettings& settings,
+                             const ChainSettings& chain_settings, const ConfigTargets& targets,
+                             float rate) {
+    const FmEncoderSettings& fm = chain_settings.fm_encoder;
+    const bool preemph_valid = fm.FmPreOn != 0 && chain_settings.pre_emphasis[0].FmPreTm >= 0;
+    config.meter_step = config.fm_audio_only != 0 && config.mpx_output_wanted == 0 && preemph_valid
+                            ? std::max(config.internal_per_input, 1)
+                            : 1;
+    config.meter_rate = (config.fm_audio_only != 0 ? config.internal_rate : config.tap_rate) /
+                        static_cast<float>(config.meter_step);
+    if (targets.output_rms_meter != nullptr) targets.output_rms_meter->rate = config.meter_rate;
+    if (targets.tap_set != nullptr) {
+        set_tap_rates(*targets.tap_set, static_cast<float>(config.processing_rate), rate,
+                      config.tap_rate, config.internal_rate);
     }
-    float o = 0.0f;
-    if (fm_on) {
-        const bool always = s.FmAlways != 0;
-        if (c.rds_on != 0 && (c.tap_rate >= 120000.0f || always)) o += 0.01f * fm.FmRdsVol;
-        if (c.stereo_encoder != 0 && (c.tap_rate >= 38000.0f || always) && c.no_pilot == 0) {
-            o += 0.01f * fm.FmPilVol;
+    float carriers = 0.0f;
+    if (fm.FmEnab != 0) {
+        const bool always = settings.FmAlways != 0;
+        if (config.rds_on != 0 && (config.tap_rate >= 120000.0f || always)) {
+            carriers += 0.01f * fm.FmRdsVol;
         }
-        if (c.tap_rate >= 150000.0f || always) {
-            if (c.side_channel_on[0] != 0) o += 0.01f * s.FmSca1Vo;
-            if (c.side_channel_on[1] != 0) o += 0.01f * s.FmSca2Vo;
+        if (config.stereo_encoder != 0 && (config.tap_rate >= 38000.0f || always) &&
+            config.no_pilot == 0) {
+            carriers += 0.01f * fm.FmPilVol;
+        }
+        if (config.tap_rate >= 150000.0f || always) {
+            if (config.side_channel_on[0] != 0) carriers += 0.01f * settings.FmSca1Vo;
+            if (config.side_channel_on[1] != 0) carriers += 0.01f * settings.FmSca2Vo;
         }
     }
-    c.audio_share = 1.0f - o;
+    config.audio_share = 1.0f - carriers;
+}
 
-    // delay
-    {
-        const int32_t look_ahead =
-            std::clamp(cs.phase_rotator.MbIAhead, kLookAheadMin, kLookAheadMax);
-        int64_t a =
-            (c.phase_effects_on != 0 && L < 11 ? look_ahead : 0) + int64_t{2} * c.block_base;
-        if (cs.delossifier.DLPrEnab != 0 && cs.delossifier.DLPrEnabPreRing != 0 && L >= 12) {
-            a += int64_t{2} * std::max(t.delossifier_extra_length, 0);
-        }
-        if (c.decimation_factor > 1) a *= c.decimation_factor;
-        const int32_t delay =
-            static_cast<int32_t>(std::min<int64_t>(a, std::numeric_limits<int32_t>::max()));
-        c.delay_fields = {delay, delay};
-        c.chain_delay = std::max(delay, 2);
-        s.delay = c.chain_delay;
+// The chain delay in interleaved samples: two base blocks, the rotator's
+// look-ahead on short blocks and the delossifier's pre-ring on long ones,
+// times the decimation.
+void derive_chain_delay(EngineConfig& config, const ChainSettings& chain_settings,
+                        const ConfigTargets& targets) {
+    const int32_t latency = config.latency_index;
+    const int32_t look_ahead =
+        std::clamp(chain_settings.phase_rotator.MbIAhead, kLookAheadMin, kLookAheadMax);
+    int64_t total = (config.phase_effects_on != 0 && latency < 11 ? look_ahead : 0) +
+                    int64_t{2} * config.block_base;
+    if (chain_settings.delossifier.DLPrEnab != 0 &&
+        chain_settings.delossifier.DLPrEnabPreRing != 0 && latency >= 12) {
+        total += int64_t{2} * std::max(targets.delossifier_extra_length, 0);
     }
+    if (config.decimation_factor > 1) total *= config.decimation_factor;
+    const int32_t delay =
+        static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
+    config.delay_fields = {delay, delay};
+    config.chain_delay = std::max(delay, 2);
+}
 
-    // composite clipping restarts after a change
-    if (changed || c.config_pending != 0 || c.small_latency != c.stored_small_latency) {
-        c.stored_small_latency = c.small_latency;
-        if (c.composite_clip_pending == 0) c.composite_clip_on = 0;
+// The image runs in the first working set ("Stereo") unless it must follow
+// the stereo boost (or a Hear selection below the image step stops the
+// first pass): then the second set does the image steps.
+void derive_stereo_image_sets(EngineConfig& config, const ChainSettings& chain_settings) {
+    StereoImageRecord& first = config.image_sets[0];
+    StereoImageRecord& second = config.image_sets[1];
+    first = chain_settings.stereo_image[0];
+    second = chain_settings.stereo_image[1];
+    const bool hear_stops_image =
+        chain_settings.hear.active != 0 && chain_settings.hear.selected < 13;
+    if (config.stereo_boost_image_path == 0 && !hear_stops_image) {
+        first.flags = {1, first.StImagEn};
+        second.flags = {0, 0};
+    } else {
+        second.StImPhas = first.StImPhas;
+        second.StImPhAmp = first.StImPhAmp;
+        second.StImWidt = first.StImWidt;
+        second.StImLim = first.StImLim;
+        second.StImMxPh = first.StImMxPh;
+        second.StImStSt = first.StImStSt;
+        second.StImCBas = first.StImCBas;
+        second.StAzLim = first.StAzLim;
+        second.StAzSpd = first.StAzSpd;
+        first.flags = {1, 0};
+        second.flags = {0, 1};
     }
+    second.StAzimEn = 0;
+}
 
-    // further switches
-    if (s.BpEnable != 0) {
-        c.linear_hpf_active = b(c.highpass_on != 0 && c.linear_highpass != 0);
-    }
-    c.tap_rate_copy = c.tap_rate;
-    {
-        // The image runs in the first working set ("Stereo") unless it must
-        // follow the stereo boost (or a Hear selection below the image step
-        // stops the first pass): then the second set does the image steps.
-        StereoImageRecord& first = c.image_sets[0];
-        StereoImageRecord& second = c.image_sets[1];
-        first = cs.stereo_image[0];
-        second = cs.stereo_image[1];
-        const bool hear_stops_image = cs.hear.active != 0 && cs.hear.selected < 13;
-        if (c.stereo_boost_image_path == 0 && !hear_stops_image) {
-            first.flags = {1, first.StImagEn};
-            second.flags = {0, 0};
-        } else {
-            second.StImPhas = first.StImPhas;
-            second.StImPhAmp = first.StImPhAmp;
-            second.StImWidt = first.StImWidt;
-            second.StImLim = first.StImLim;
-            second.StImMxPh = first.StImMxPh;
-            second.StImStSt = first.StImStSt;
-            second.StImCBas = first.StImCBas;
-            second.StAzLim = first.StAzLim;
-            second.StAzSpd = first.StAzSpd;
-            first.flags = {1, 0};
-            second.flags = {0, 1};
-        }
-        second.StAzimEn = 0;
-    }
-    c.mb_internal_boost =
-        b(s.StEnable != 0 && cs.stereo_image[0].StBoosEn != 0 && c.stereo_boost_on == 0);
-    if (t.rds != nullptr) {
-        t.rds->set_stereo_flag(c.stereo_encoder, 0);
-        t.rds->set_option_word(c.rds_on);
-        t.rds->set_polar_stereo(c.polar_stereo);
-        t.rds->set_sample_rate(reduced_tap_rate);
-    }
-    c.fm_or_am_path = b(fm_or_am);
-    c.fm_chain = b(fm_on && fm_or_am);
-    c.fm_chain_4x = b(c.fm_chain != 0 && c.internal_factor == 4);
-    c.rds_generation =
-        b(c.rds_on != 0 && c.polar_stereo == 0 && (c.tap_rate >= 120000.0f || s.FmAlways != 0));
-    c.overdrive_on =
-        b(c.fm_chain_4x != 0 && (c.stereo_encoder != 0 || c.rds_on != 0) && s.FmOverdr > 1.01f);
-    c.preemph_output =
-        b(c.output_override_mode >= 3 && c.output_override_mode <= 6 && fm_or_am &&
-          c.fm_path_on != 0 &&
-          ((preemph_valid && c.mpx_output_wanted != 0) ||
-           (c.am_path != 0 && cs.am_transmitter.AmPreemp != 0 && c.am_preemph_output != 0)));
-
-    // the two stream records
-    const uint8_t shape = t.mpx_window_shape != nullptr ? *t.mpx_window_shape : 0;
-    if (t.processing_format != nullptr) {
-        StreamFormat& f = *t.processing_format;
-        f.size = c.block_proc;
-        f.overlap = c.overlap_proc;
-        f.second_overlap = c.overlap_proc;
-        f.ratio = quality;
-        f.order = L;
-        f.rate = static_cast<float>(c.processing_rate);
-        f.update_hop(shape);
-    }
-    if (t.base_format != nullptr) {
-        StreamFormat& f = *t.base_format;
-        f.size = c.block_base;
-        f.overlap = c.overlap_base;
-        f.second_overlap = c.overlap_base;
-        f.ratio = quality;
-        f.order = L;
-        f.rate = base;
-        f.update_hop(shape);
+// Composite clipping restarts after a change; then the switches of the
+// highpass, the stereo image, the RDS encoder and the multiplex paths.
+void derive_further_switches(EngineConfig& config, const EngineSettings& settings,
+                             const ChainSettings& chain_settings, const ConfigTargets& targets,
+                             bool changed) {
+    if (changed || config.config_pending != 0 ||
+        config.small_latency != config.stored_small_latency) {
+        config.stored_small_latency = config.small_latency;
+        if (config.composite_clip_pending == 0) config.composite_clip_on = 0;
     }
 
+    const FmEncoderSettings& fm = chain_settings.fm_encoder;
+    const bool fm_on = fm.FmEnab != 0;
+    const bool fm_or_am = fm_on || chain_settings.am_transmitter.AmOn != 0;
+    const bool preemph_valid = fm.FmPreOn != 0 && chain_settings.pre_emphasis[0].FmPreTm >= 0;
+    if (settings.BpEnable != 0) {
+        config.linear_hpf_active = b(config.highpass_on != 0 && config.linear_highpass != 0);
+    }
+    config.tap_rate_copy = config.tap_rate;
+    derive_stereo_image_sets(config, chain_settings);
+    config.mb_internal_boost =
+        b(settings.StEnable != 0 && chain_settings.stereo_image[0].StBoosEn != 0 &&
+          config.stereo_boost_on == 0);
+    if (targets.rds != nullptr) {
+        targets.rds->set_stereo_flag(config.stereo_encoder, 0);
+        targets.rds->set_option_word(config.rds_on);
+        targets.rds->set_polar_stereo(config.polar_stereo);
+        targets.rds->set_sample_rate(config.tap_rate * config.rate_ratio);
+    }
+    config.fm_or_am_path = b(fm_or_am);
+    config.fm_chain = b(fm_on && fm_or_am);
+    config.fm_chain_4x = b(config.fm_chain != 0 && config.internal_factor == 4);
+    config.rds_generation = b(config.rds_on != 0 && config.polar_stereo == 0 &&
+                              (config.tap_rate >= 120000.0f || settings.FmAlways != 0));
+    config.overdrive_on =
+        b(config.fm_chain_4x != 0 && (config.stereo_encoder != 0 || config.rds_on != 0) &&
+          settings.FmOverdr > 1.01f);
+    config.preemph_output =
+        b(config.output_override_mode >= 3 && config.output_override_mode <= 6 && fm_or_am &&
+          config.fm_path_on != 0 &&
+          ((preemph_valid && config.mpx_output_wanted != 0) ||
+           (config.am_path != 0 && chain_settings.am_transmitter.AmPreemp != 0 &&
+            config.am_preemph_output != 0)));
+}
+
+// One stream record: its block size and overlap (both overlaps alike), the
+// quality, the latency order and the rate, and the hop that follows.
+void set_stream_record(StreamFormat* format, int32_t size, int32_t overlap,
+                       const EngineConfig& config, float rate, uint8_t shape) {
+    if (format == nullptr) return;
+    format->size = size;
+    format->overlap = overlap;
+    format->second_overlap = overlap;
+    format->ratio = config.quality;
+    format->order = config.latency_index;
+    format->rate = rate;
+    format->update_hop(shape);
+}
+
+// The processing-rate and base-rate stream records.
+void update_stream_records(const EngineConfig& config, const ConfigTargets& targets) {
+    const uint8_t shape = targets.mpx_window_shape != nullptr ? *targets.mpx_window_shape : 0;
+    set_stream_record(targets.processing_format, config.block_proc, config.overlap_proc, config,
+                      static_cast<float>(config.processing_rate), shape);
+    set_stream_record(targets.base_format, config.block_base, config.overlap_base, config,
+                      config.base_rate, shape);
+}
+
+// The composite analysis' block lengths, the change marker, the per-sample
+// count step and the stream slots' pending rate change.
+void finish_update(EngineConfig& config, const ConfigTargets& targets, bool changed) {
     // block lengths of the composite analysis, on both sides of the rate
     // conversion
-    c.analysis_block_proc = c.block_proc;
-    c.analysis_block_base = c.block_base;
+    config.analysis_block_proc = config.block_proc;
+    config.analysis_block_base = config.block_base;
 
-    // marker
-    if (changed || c.decimation_factor != c.stored_decimation || c.hop_base != c.stored_hop_base) {
-        c.stored_decimation = c.decimation_factor;
-        c.stored_hop_base = c.hop_base;
-        c.marker_word = -1;
+    if (changed || config.decimation_factor != config.stored_decimation ||
+        config.hop_base != config.stored_hop_base) {
+        config.stored_decimation = config.decimation_factor;
+        config.stored_hop_base = config.hop_base;
+        config.marker_word = -1;
     }
 
     // the per-sample entry advances its count by the new value from now on
-    c.internal_per_input = c.internal_per_input_next;
+    config.internal_per_input = config.internal_per_input_next;
 
-    // rate change of the stream slots
-    if (t.stream_slots != nullptr && t.stream_slots->take_pending_flag()) {
-        for (int32_t* counter : t.rate_change_counters) {
+    if (targets.stream_slots != nullptr && targets.stream_slots->take_pending_flag()) {
+        for (int32_t* counter : targets.rate_change_counters) {
             if (counter != nullptr) *counter = 0;
         }
     }
-
-    c.config_pending = 0;
+    config.config_pending = 0;
 }
 
-void fill_chain_config(EngineConfig& c, const EngineSettings& s, const ChainSettings& cs,
-                       ChainConfig& r, const StreamFormat& pf) {
-    const FmEncoderSettings& fm = cs.fm_encoder;
-    const AmTransmitterSettings& am = cs.am_transmitter;
-    const bool fm_on = fm.FmEnab != 0;
-    const bool preemph_valid = fm.FmPreOn != 0 && cs.pre_emphasis[0].FmPreTm >= 0;
-    const int32_t L = c.latency_index;
-    const bool st_master = s.StEnable != 0;
-    const bool ph_master = s.PhEnable != 0;
-    const bool bh_master = s.BHEnable != 0;
+}  // namespace
 
-    c.composite_clip_on = c.composite_clip_pending;
-    r.linear_hpf_active = c.linear_hpf_active;
-    r.image_sets = c.image_sets;
+void update_configuration(EngineConfig& config, const EngineSettings& settings,
+                          const ChainSettings& chain_settings, const ConfigTargets& targets,
+                          float rate) {
+    configure_input_tilt(targets, rate);
+    const bool changed = derive_latency_and_floor(config, settings, chain_settings, targets, rate);
+    derive_settings(config, settings, chain_settings);
+    config.multicore_active = b(settings.more_than_one_core != 0 && settings.GlobMCor != 0);
+    derive_oversampling_and_taps(config, settings, chain_settings, targets, rate);
+    derive_decimation_and_internal_rate(config, rate);
+    configure_side_channel_edges(settings, targets);
+    derive_processing_rate(config, settings, targets);
+    derive_block_geometry(config);
+    derive_meter_and_budget(config, settings, chain_settings, targets, rate);
+    derive_chain_delay(config, chain_settings, targets);
+    derive_further_switches(config, settings, chain_settings, targets, changed);
+    update_stream_records(config, targets);
+    finish_update(config, targets, changed);
+}
 
-    r.chain_skip.fill(0);
-    r.block_order.fill(L);
-    r.stream_hop.fill(pf.hop);
-    r.stream_size.fill(pf.size);
-    r.stream_overlap.fill(pf.overlap);
-    r.stream_second_overlap.fill(pf.second_overlap);
-    r.run_mode = s.run_mode;
-    if (c.output_override_on == 0) {
-        r.output_mode = 1;
-    } else if (c.preemph_output != 0 || (fm_on && preemph_valid) ||
-               (c.am_path != 0 && am.AmPreemp != 0)) {
-        r.output_mode = c.output_override_mode;
+namespace {
+
+// The record's stream geometry, run mode and output mode.
+void fill_stream_and_output_mode(const EngineConfig& config, const EngineSettings& settings,
+                                 const ChainSettings& chain_settings, const StreamFormat& format,
+                                 ChainConfig& record) {
+    const AmTransmitterSettings& am = chain_settings.am_transmitter;
+    const bool fm_on = chain_settings.fm_encoder.FmEnab != 0;
+    const bool preemph_valid =
+        chain_settings.fm_encoder.FmPreOn != 0 && chain_settings.pre_emphasis[0].FmPreTm >= 0;
+    const int32_t L = config.latency_index;
+    record.linear_hpf_active = config.linear_hpf_active;
+    record.image_sets = config.image_sets;
+
+    record.chain_skip.fill(0);
+    record.block_order.fill(L);
+    record.stream_hop.fill(format.hop);
+    record.stream_size.fill(format.size);
+    record.stream_overlap.fill(format.overlap);
+    record.stream_second_overlap.fill(format.second_overlap);
+    record.run_mode = settings.run_mode;
+    if (config.output_override_on == 0) {
+        record.output_mode = 1;
+    } else if (config.preemph_output != 0 || (fm_on && preemph_valid) ||
+               (config.am_path != 0 && am.AmPreemp != 0)) {
+        record.output_mode = config.output_override_mode;
     } else {
-        r.output_mode = 1;
+        record.output_mode = 1;
     }
+}
 
-    // pre-chain
-    r.anal_fm_de_on = c.anal_fm_de_band;
-    r.pn_on = cs.pnr.PnEnable;
-    r.pn2_on = s.PnAftDc;
-    r.dc_on = cs.declipper.DcEnable;
-    r.dq_on = cs.dequantizer.DqEnable;
+// The switches of the stages before the main chain.
+void fill_prechain_switches(const EngineConfig& config, const EngineSettings& settings,
+                            const ChainSettings& chain_settings, const StreamFormat& format,
+                            ChainConfig& record) {
+    const int32_t L = config.latency_index;
+    record.anal_fm_de_on = config.anal_fm_de_band;
+    record.pn_on = chain_settings.pnr.PnEnable;
+    record.pn2_on = settings.PnAftDc;
+    record.dc_on = chain_settings.declipper.DcEnable;
+    record.dq_on = chain_settings.dequantizer.DqEnable;
     // the delossifier needs the 4096 block, its hole filler at least 2048
-    r.dl_on = b(cs.delossifier.DLPrEnab != 0 && pf.order >= 12);
-    r.dl_hole_on = b(cs.delossifier.DLPrEnab != 0 && pf.order >= 11);
-    r.dc_low_floor = b(c.block_proc == c.block_base &&
-                       ((s.BpEnable != 0 && c.highpass_on != 0 && c.linear_highpass == 0) ||
-                        (s.PhEnable != 0 && cs.phase_rotator.PrEnable != 0 && L < 11)));
-    r.fh_on = cs.fm_hiss.FmHiEnab;
-    r.ng_on = cs.noise_gate.NoisEnab;
+    record.dl_on = b(chain_settings.delossifier.DLPrEnab != 0 && format.order >= 12);
+    record.dl_hole_on = b(chain_settings.delossifier.DLPrEnab != 0 && format.order >= 11);
+    record.dc_low_floor =
+        b(config.block_proc == config.block_base &&
+          ((settings.BpEnable != 0 && config.highpass_on != 0 && config.linear_highpass == 0) ||
+           (settings.PhEnable != 0 && chain_settings.phase_rotator.PrEnable != 0 && L < 11)));
+    record.fh_on = chain_settings.fm_hiss.FmHiEnab;
+    record.ng_on = chain_settings.noise_gate.NoisEnab;
+}
 
-    // main chain
-    r.multicore_on = s.multicore_active;
-    r.output_hpf_on = b(c.output_filter_on != 0 && c.highpass_on != 0 && c.linear_highpass == 0);
-    r.ir_rotator_on = b(ph_master && c.phase_effects_on != 0 && L < 11);
-    r.pre_gain = s.MainPreA;
-    r.rotator_early_on = b(ph_master && c.phase_effects_on != 0 && c.phase_early != 0 && L >= 11);
-    r.rotator_late_on = b(ph_master && c.phase_effects_on != 0 && c.phase_early == 0 && L >= 11);
-    r.lowpass_before_on = b(s.BpEnable != 0 && s.BbLowPre != 0);
-    r.stereo_image_on = b(st_master && c.stereo_image_path != 0);
-    r.stereo_image_flag = c.stereo_image_not_neutral;
-    r.stereo_boost_image_on = b(st_master && c.stereo_boost_image_path != 0);
-    r.stereo_boost_on = c.stereo_boost_on;
-    r.stereo_delay_on = b(st_master && cs.stereo_delay.StDlOn != 0);
-    r.fake_stereo_on = b(st_master && c.fake_stereo_on != 0);
-    r.nd_on = cs.zadozer2.enabled;
-    r.agc_on = c.agc_on;
-    r.agc_new_style_on = c.agc_new_style;
-    r.phase_eq_on = b(ph_master && cs.phase_equalizer.PhEqOn != 0);
-    r.bass_agc_on = cs.pre_compressor_bass.AbEnab;
-    r.post_agc_spectral_on = c.post_agc_mode1;
-    r.post_agc_gain_on = c.post_agc_mode2;
-    r.eq_on = cs.equalizer.EqOn;
-    const DovoDuzeSettings& dd = cs.dovo_duze;
-    r.true_bass_on = b(bh_master && dd.BiyfOn12 != 0);
-    r.true_bass_band_on = {b(r.true_bass_on != 0 && dd.bands[0].enabled != 0),
-                           b(r.true_bass_on != 0 && dd.bands[1].enabled != 0)};
-    r.true_bass_place = dd.BiyfBefM;
-    r.absolute_highs_on = b(bh_master && cs.deravovu_vorez.HiyfOn != 0);
-    r.absolute_highs_place = cs.deravovu_vorez.HiyfBefM;
-    r.mb2_on = c.multiband_on;
-    r.mb2_stereo_boost = c.mb_internal_boost;
-    r.mb3_on = c.mb3_on;
-    r.mb5_on = c.mb5_on;
-    r.mb5_combine = b(c.mb3_on != 0 && c.mb5_on != 0 && cs.multiband5.combine_with_previous != 0);
-    r.bass_boost_on = b(bh_master && cs.bass_boost.BbEnable != 0);
-    r.hpf_on = b(c.output_filter_on != 0 && c.highpass_on != 0);
-    r.post_hpf_on = c.post_highpass;
-    r.linear_hpf = c.linear_highpass;
-    r.post_hpf_gentle = s.BpPostArt;
-    r.bass_protection_on = c.bass_protection_on;
-    r.bs412_on = c.bs412_on;
-    r.bs412_preemph = b((fm_on || c.lossy_opt_on != 0) && c.preemphasis_path != 0);
+// The switches and levels of the main chain's stages.
+void fill_main_chain_switches(const EngineConfig& config, const EngineSettings& settings,
+                              const ChainSettings& chain_settings, ChainConfig& record) {
+    const AmTransmitterSettings& am = chain_settings.am_transmitter;
+    const bool fm_on = chain_settings.fm_encoder.FmEnab != 0;
+    const bool preemph_valid =
+        chain_settings.fm_encoder.FmPreOn != 0 && chain_settings.pre_emphasis[0].FmPreTm >= 0;
+    const int32_t L = config.latency_index;
+    const bool st_master = settings.StEnable != 0;
+    const bool ph_master = settings.PhEnable != 0;
+    const bool bh_master = settings.BHEnable != 0;
+    record.multicore_on = config.multicore_active;
+    record.output_hpf_on =
+        b(config.output_filter_on != 0 && config.highpass_on != 0 && config.linear_highpass == 0);
+    record.ir_rotator_on = b(ph_master && config.phase_effects_on != 0 && L < 11);
+    record.pre_gain = settings.MainPreA;
+    record.rotator_early_on =
+        b(ph_master && config.phase_effects_on != 0 && config.phase_early != 0 && L >= 11);
+    record.rotator_late_on =
+        b(ph_master && config.phase_effects_on != 0 && config.phase_early == 0 && L >= 11);
+    record.lowpass_before_on = b(settings.BpEnable != 0 && settings.BbLowPre != 0);
+    record.stereo_image_on = b(st_master && config.stereo_image_path != 0);
+    record.stereo_image_flag = config.stereo_image_not_neutral;
+    record.stereo_boost_image_on = b(st_master && config.stereo_boost_image_path != 0);
+    record.stereo_boost_on = config.stereo_boost_on;
+    record.stereo_delay_on = b(st_master && chain_settings.stereo_delay.StDlOn != 0);
+    record.fake_stereo_on = b(st_master && config.fake_stereo_on != 0);
+    record.nd_on = chain_settings.zadozer2.enabled;
+    record.agc_on = config.agc_on;
+    record.agc_new_style_on = config.agc_new_style;
+    record.phase_eq_on = b(ph_master && chain_settings.phase_equalizer.PhEqOn != 0);
+    record.bass_agc_on = chain_settings.pre_compressor_bass.AbEnab;
+    record.post_agc_spectral_on = config.post_agc_mode1;
+    record.post_agc_gain_on = config.post_agc_mode2;
+    record.eq_on = chain_settings.equalizer.EqOn;
+    const DovoDuzeSettings& dd = chain_settings.dovo_duze;
+    record.true_bass_on = b(bh_master && dd.BiyfOn12 != 0);
+    record.true_bass_band_on = {b(record.true_bass_on != 0 && dd.bands[0].enabled != 0),
+                                b(record.true_bass_on != 0 && dd.bands[1].enabled != 0)};
+    record.true_bass_place = dd.BiyfBefM;
+    record.absolute_highs_on = b(bh_master && chain_settings.deravovu_vorez.HiyfOn != 0);
+    record.absolute_highs_place = chain_settings.deravovu_vorez.HiyfBefM;
+    record.mb2_on = config.multiband_on;
+    record.mb2_stereo_boost = config.mb_internal_boost;
+    record.mb3_on = config.mb3_on;
+    record.mb5_on = config.mb5_on;
+    record.mb5_combine = b(config.mb3_on != 0 && config.mb5_on != 0 &&
+                           chain_settings.multiband5.combine_with_previous != 0);
+    record.bass_boost_on = b(bh_master && chain_settings.bass_boost.BbEnable != 0);
+    record.hpf_on = b(config.output_filter_on != 0 && config.highpass_on != 0);
+    record.post_hpf_on = config.post_highpass;
+    record.linear_hpf = config.linear_highpass;
+    record.post_hpf_gentle = settings.BpPostArt;
+    record.bass_protection_on = config.bass_protection_on;
+    record.bs412_on = config.bs412_on;
+    record.bs412_preemph = b((fm_on || config.lossy_opt_on != 0) && config.preemphasis_path != 0);
     // While BS.412 runs the collect thread measures the multiplex power of
     // the transmitter output, or of the still pre-emphasised third output
     // when the transmitter output leaves de-emphasised.
-    const bool third_output = fm_on && preemph_valid && c.preemph_output == 0;
-    r.power_feed = c.bs412_on == 0 ? PowerFeed::None
-                   : third_output  ? PowerFeed::ThirdOutput
-                                   : PowerFeed::FirstOutput;
-    r.bs412_levels.reference = c.bs412_target_level;
-    r.bs412_levels.final_level = c.bs412_upper_level;
-    r.bs412_levels.base_level = c.bs412_base_level;
-    r.bs412_levels.deesser_ratio = c.bs412_deesser_ratio;
-    r.bs412_levels.debasser_ratio = c.bs412_debasser_ratio;
-    r.bs412_levels.output_rate = third_output ? c.stored_rate : c.internal_rate;
-    r.sb1_on = c.sb1_on;
-    r.sb1_rms_style = s.SiAgc;
-    r.sb2_spectral_on = c.sb2_mode1;
-    r.sb2_gain_on = c.sb2_mode2;
-    r.loudness_offset = c.loudness_offset;
-    r.non_fm_loudness = s.LdValNor;
-    r.multipath_on = cs.stereo_image[2].StImagEn;
-    r.preemph_filter_on =
-        b((fm_on || c.am_path != 0 || c.lossy_opt_on != 0) && c.preemphasis_path != 0);
-    r.spike_on = c.lossy_opt_on;
-    r.spike_time = s.LoTime;
-    r.spike_fm_on = b(s.LoEnabFM != 0 && (c.extra_loudness_on != 0 || c.hard_limit_on != 0) &&
-                      c.stereo_encoder == 0 && c.rds_on == 0);
-    r.spike_fm_time = s.LoTimeFM;
-    r.fm_preemph_on = b(fm_on && preemph_valid);
-    r.am_preemph_on = b(c.am_path != 0 && am.AmPreemp != 0);
-    r.am_stereo_split = b(c.am_path != 0 && c.am_cquam != 0 && am.AmStereo == 0);
-    r.am_cquam = b(c.am_path != 0 && c.am_cquam != 0);
-    r.am_mono_cl = b(c.am_path != 0 && am.AmStereo != 0);
-    r.extra_loudness_on = c.extra_loudness_on;
-    r.output_filter_on = c.output_filter_on;
-    r.dc_removal_on = c.am_path != 0 ? s.ld_bs_dc_companion : s.LdBsDc;
-    r.final_monitor_on = c.final_monitor_switch;
+    const bool third_output = fm_on && preemph_valid && config.preemph_output == 0;
+    record.power_feed = config.bs412_on == 0 ? PowerFeed::None
+                        : third_output       ? PowerFeed::ThirdOutput
+                                             : PowerFeed::FirstOutput;
+    record.bs412_levels.reference = config.bs412_target_level;
+    record.bs412_levels.final_level = config.bs412_upper_level;
+    record.bs412_levels.base_level = config.bs412_base_level;
+    record.bs412_levels.deesser_ratio = config.bs412_deesser_ratio;
+    record.bs412_levels.debasser_ratio = config.bs412_debasser_ratio;
+    record.bs412_levels.output_rate = third_output ? config.stored_rate : config.internal_rate;
+    record.sb1_on = config.sb1_on;
+    record.sb1_rms_style = settings.SiAgc;
+    record.sb2_spectral_on = config.sb2_mode1;
+    record.sb2_gain_on = config.sb2_mode2;
+    record.loudness_offset = config.loudness_offset;
+    record.non_fm_loudness = settings.LdValNor;
+    record.multipath_on = chain_settings.stereo_image[2].StImagEn;
+    record.preemph_filter_on = b((fm_on || config.am_path != 0 || config.lossy_opt_on != 0) &&
+                                 config.preemphasis_path != 0);
+    record.spike_on = config.lossy_opt_on;
+    record.spike_time = settings.LoTime;
+    record.spike_fm_on =
+        b(settings.LoEnabFM != 0 && (config.extra_loudness_on != 0 || config.hard_limit_on != 0) &&
+          config.stereo_encoder == 0 && config.rds_on == 0);
+    record.spike_fm_time = settings.LoTimeFM;
+    record.fm_preemph_on = b(fm_on && preemph_valid);
+    record.am_preemph_on = b(config.am_path != 0 && am.AmPreemp != 0);
+    record.am_stereo_split = b(config.am_path != 0 && config.am_cquam != 0 && am.AmStereo == 0);
+    record.am_cquam = b(config.am_path != 0 && config.am_cquam != 0);
+    record.am_mono_cl = b(config.am_path != 0 && am.AmStereo != 0);
+    record.extra_loudness_on = config.extra_loudness_on;
+    record.output_filter_on = config.output_filter_on;
+    record.dc_removal_on = config.am_path != 0 ? settings.ld_bs_dc_companion : settings.LdBsDc;
+    record.final_monitor_on = config.final_monitor_switch;
+}
 
-    if (c.am_asym_on == 0 || c.composite_clip_on != 0) {
-        r.asym_gain_1 = r.asym_gain_2 = r.asym_gain_3 = 1.0f;
+// The output stage: asymmetry gains, carrier level, audio gain, clipping,
+// overdrive and de-emphasis switches.
+void fill_output_switches(const EngineConfig& config, const EngineSettings& settings,
+                          const ChainSettings& chain_settings, ChainConfig& record) {
+    const FmEncoderSettings& fm = chain_settings.fm_encoder;
+    const AmTransmitterSettings& am = chain_settings.am_transmitter;
+    const bool fm_on = chain_settings.fm_encoder.FmEnab != 0;
+    if (config.am_asym_on == 0 || config.composite_clip_on != 0) {
+        record.asym_gain_1 = record.asym_gain_2 = record.asym_gain_3 = 1.0f;
     } else {
         const float strength = std::max(1.0f, am.AmAsymSt);
-        r.asym_gain_1 = am.AmAsymDr == 0 ? strength : 1.0f;
-        r.asym_gain_2 = am.AmAsymDr == 0 ? 1.0f : strength;
-        r.asym_gain_3 = am.AmAsymHd;
+        record.asym_gain_1 = am.AmAsymDr == 0 ? strength : 1.0f;
+        record.asym_gain_2 = am.AmAsymDr == 0 ? 1.0f : strength;
+        record.asym_gain_3 = am.AmAsymHd;
     }
     {
-        const float pilot = c.no_pilot != 0 ? 0.0f : fm.FmPilVol;
-        r.carrier_level = std::sqrt(pilot * pilot + fm.FmRdsVol * fm.FmRdsVol) * 0.01f;
+        const float pilot = config.no_pilot != 0 ? 0.0f : fm.FmPilVol;
+        record.carrier_level = std::sqrt(pilot * pilot + fm.FmRdsVol * fm.FmRdsVol) * 0.01f;
     }
-    r.divezo_on = b(cs.common.LdDivezo != 0 && c.extra_loudness_on != 0 &&
-                    (c.composite_clip_on != 0 || cs.common.LdStokFo != 0));
-    r.preemph_out_on = c.preemph_output;
-    if (c.composite_clip_on != 0) {
-        r.audio_gain = 1.0f;
-    } else if (fm_on && (c.stereo_encoder != 0 || c.rds_on != 0)) {
-        r.audio_gain = c.audio_share * (c.overdrive_on != 0 ? s.FmOverdr : 1.0f);
+    record.divezo_on = b(chain_settings.common.LdDivezo != 0 && config.extra_loudness_on != 0 &&
+                         (config.composite_clip_on != 0 || chain_settings.common.LdStokFo != 0));
+    record.preemph_out_on = config.preemph_output;
+    if (config.composite_clip_on != 0) {
+        record.audio_gain = 1.0f;
+    } else if (fm_on && (config.stereo_encoder != 0 || config.rds_on != 0)) {
+        record.audio_gain =
+            config.audio_share * (config.overdrive_on != 0 ? settings.FmOverdr : 1.0f);
     } else {
-        r.audio_gain = cs.common.LdStokLv;
+        record.audio_gain = chain_settings.common.LdStokLv;
     }
-    r.inv_audio_share = 1.0f / c.audio_share;
-    r.mpx_reserve = 1.0f - c.audio_share;
-    r.oversampled_clip_on = b(s.OvEnab != 0 || c.fm_chain != 0);
-    r.composite_clip_on = c.composite_clip_on;
-    r.overdrive_on = c.overdrive_on;
-    r.overdrive_volume = s.FmOverdr;
-    r.hard_limit_on = c.hard_limit_on;
+    record.inv_audio_share = 1.0f / config.audio_share;
+    record.mpx_reserve = 1.0f - config.audio_share;
+    record.oversampled_clip_on = b(settings.OvEnab != 0 || config.fm_chain != 0);
+    record.composite_clip_on = config.composite_clip_on;
+    record.overdrive_on = config.overdrive_on;
+    record.overdrive_volume = settings.FmOverdr;
+    record.hard_limit_on = config.hard_limit_on;
     {
-        const bool emphasised = r.fm_preemph_on != 0 || r.am_preemph_on != 0;
-        const bool leaves_emphasised = c.mpx_output_wanted != 0 || c.preemph_output != 0;
-        r.deemph_real = b(emphasised && !leaves_emphasised);
-        r.deemph_out = b(r.deemph_real != 0 || c.lossy_opt_on != 0);
+        const bool emphasised = record.fm_preemph_on != 0 || record.am_preemph_on != 0;
+        const bool leaves_emphasised = config.mpx_output_wanted != 0 || config.preemph_output != 0;
+        record.deemph_real = b(emphasised && !leaves_emphasised);
+        record.deemph_out = b(record.deemph_real != 0 || config.lossy_opt_on != 0);
     }
-    r.deemph_nonlinear = fm.FmDeNPL;
-    r.level_oversampled = 0;
-    r.level_slow = 0;
-    r.fm_on = fm.FmEnab;
-    r.am_only_on = c.am_path;
+    record.deemph_nonlinear = fm.FmDeNPL;
+    record.level_oversampled = 0;
+    record.level_slow = 0;
+    record.fm_on = fm.FmEnab;
+    record.am_only_on = config.am_path;
+}
+
+}  // namespace
+
+void fill_chain_config(EngineConfig& config, const EngineSettings& settings,
+                       const ChainSettings& chain_settings, ChainConfig& record,
+                       const StreamFormat& format) {
+    config.composite_clip_on = config.composite_clip_pending;
+    record.configuration_serial = ++config.configuration_serial;
+    fill_stream_and_output_mode(config, settings, chain_settings, format, record);
+    fill_prechain_switches(config, settings, chain_settings, format, record);
+    fill_main_chain_switches(config, settings, chain_settings, record);
+    fill_output_switches(config, settings, chain_settings, record);
 }
 
 }  // namespace vantrel

@@ -141,6 +141,12 @@ struct EngineConfig {
     std::array<int32_t, 2> delay_fields{{2, 2}};
     int32_t chain_delay = 2;
 
+    // ---- input gains and threads
+    // The gain of each input channel (the input level, the left or right
+    // one scaled by the balance; 1.0 while the input tilt is locked).
+    std::array<float, 8> input_gains{{1, 1, 1, 1, 1, 1, 1, 1}};
+    uint8_t multicore_active = 0;  // more than one core and `GlobMCor`
+
     // ---- derived switches (derive_settings)
     uint8_t fm_always_copy = 0;
     uint8_t fm_path_on = 0;
@@ -233,6 +239,8 @@ struct EngineConfig {
     int32_t stored_decimation = -1;
     int32_t stored_hop_base = -1;
     int32_t marker_word = 0;  // set to -1 when the geometry changed
+    // Counts the chain records filled (each a configuration update).
+    uint32_t configuration_serial = 0;
 };
 
 // The BS.412 levels of a block, derived by the configuration update: the
@@ -373,22 +381,25 @@ struct ChainConfig {
     uint8_t am_only_on = 0;
     uint8_t linear_hpf_active = 0;
     std::array<StereoImageRecord, 2> image_sets{};  // see EngineConfig
+    // The number of the configuration update this record comes from: a
+    // module whose set-up step ran for another number sets itself up again.
+    uint32_t configuration_serial = 0;
 
     bool operator==(const ChainConfig&) const = default;
 };
 
-// Recomputes the derived switches and levels of `config` from the settings
-// (including the input gains of `settings`). Reads the previous update's tap
-// rate, FM chain switch, audio share and latency index.
-void derive_settings(EngineConfig& config, EngineSettings& settings,
+// Recomputes the derived switches, levels and input gains of `config` from
+// the settings. Reads the previous update's tap rate, FM chain switch, audio
+// share and latency index.
+void derive_settings(EngineConfig& config, const EngineSettings& settings,
                      const ChainSettings& chain_settings);
 
 // The whole configuration update for input rate `rate` (Hz). Clears
-// `config_pending`. Writes `settings.delay`, the input gains and the
-// multicore switch of `settings` and the targets; what it derives for the
+// `config_pending`. Writes `config` (among it the chain delay, the input
+// gains and the multicore switch) and the targets; what it derives for the
 // chain (the linear highpass, the stereo-image working sets) stays in
 // `config` until fill_chain_config copies it into the switch record.
-void update_configuration(EngineConfig& config, EngineSettings& settings,
+void update_configuration(EngineConfig& config, const EngineSettings& settings,
                           const ChainSettings& chain_settings, const ConfigTargets& targets,
                           float rate);
 

@@ -618,7 +618,6 @@ struct EngineSettings {
     uint8_t full_reset_byte = 0;
     int32_t pre_stream_word = 0;
 
-    int32_t delay = 2;  // chain delay in samples
     float progress_accumulator = 0.0f;
     int32_t run_mode = 3;  // 3 normal, 1 first R128 pass, 2 later
     float r128_gain = 1.0f;
@@ -628,11 +627,8 @@ struct EngineSettings {
     uint8_t pnr_data_present = 0;
     std::array<uint8_t, 2> pnr_data_flags{};
     uint8_t more_than_one_core = 0;
-    uint8_t multicore_active = 0;
 
     float ScInGaiB = 1.0f;  // balance
-    std::array<float, 8> input_gains{{1, 1, 1, 1, 1, 1, 1, 1}};
-    uint8_t input_gains_set = 1;
     // Pair 0 of chain i: GlobEN1/GlobAN1, pair 1: GlobEN2/GlobAN2, pairs 2..7
     // further workers; pairs 4..7 of the last chain: GlobASer, GlobAGui,
     // GlobAInp, GlobACol.

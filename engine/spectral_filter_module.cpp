@@ -61,8 +61,7 @@ void synthesise_block(SpectralFilterModule& m, float* spectrum, float* tail) {
 }
 
 SpectralFilterModule::SpectralFilterModule(int32_t order, int32_t extra_count,
-                                           int32_t spectrum_count, int32_t,
-                                           uint8_t big_buffer_flag) {
+                                           int32_t spectrum_count, uint8_t big_buffer_flag) {
     extra_buffer_count = extra_count;
     spectrum_buffer_count = std::clamp(spectrum_count, 0, 3);
     band_window = std::make_unique<BandWindowSettings>();
@@ -83,10 +82,7 @@ SpectralFilterModule::SpectralFilterModule(int32_t order, int32_t extra_count,
                 synthesis_tail = alloc_floats(2 * n + 8);
                 input = alloc_floats(2 * n + 8);
                 ring = alloc_floats(2 * n + 8);
-                buffer3 = alloc_floats(4 * n + 8);
                 window = alloc_floats(h + 8);
-                buffer5 = alloc_floats(2 * n + 8);
-                buffer6 = alloc_floats(n + 8);
             }
         }
         if (big_buffer_flag != 0) big_buffer = alloc_floats(16392);
@@ -110,10 +106,7 @@ void SpectralFilterModule::release_buffers() {
         free_floats(synthesis_tail);
         free_floats(input);
         free_floats(ring);
-        free_floats(buffer3);
         free_floats(window);
-        free_floats(buffer5);
-        free_floats(buffer6);
     }
     free_floats(big_buffer);
 }
@@ -126,7 +119,7 @@ void SpectralFilterModule::reset() {
     block_position = 0;
 }
 
-void SpectralFilterModule::set_fft_order_subblocks(int32_t n, int32_t, int32_t) {
+void SpectralFilterModule::set_fft_order_subblocks(int32_t n) {
     if (buffer_order > 0) n = std::min(n, buffer_order);
     set_order(n);
     subblock_count = 0;

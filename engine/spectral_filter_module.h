@@ -61,7 +61,7 @@ public:
     // `order` n > 0: buffers for order n; n < 0: only the extra and side
     // spectra of order |n|; 0: nothing. At most 3 spectrum buffers.
     SpectralFilterModule(int32_t order, int32_t extra_buffer_count, int32_t spectrum_buffer_count,
-                         int32_t unused, uint8_t big_buffer_flag);
+                         uint8_t big_buffer_flag);
     ~SpectralFilterModule() override;
     void reset() override;
     void push_pairs() override { process_block(); }  // the block step
@@ -69,7 +69,7 @@ public:
     // The set-order operation of this layout: geometry with the module's
     // guard flag and the fade window rebuilt. Orders above the one the
     // buffers were made for are held at that order.
-    void set_fft_order_subblocks(int32_t n, int32_t unused_a = 0, int32_t unused_b = 8);
+    void set_fft_order_subblocks(int32_t n);
     // Stores g as the guard flag, then the base rules.
     void apply_overlap_guarded(int32_t shift, uint8_t g);
 

@@ -88,143 +88,127 @@ void build_window(float* buffer, int32_t n, int32_t m) {
         buffer[i] = hann_power_value(n - 1 - i, 2 * m, 1.0f);
 }
 
-void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb_mode) {
-    const int32_t S = format.size;
-    const int32_t O = format.overlap;
-    const int32_t T = format.second_overlap;
-    const int32_t n = format.order;
-    const int32_t H = format.hop;
+namespace {
 
-    // Large overlap, and whether the synthesis window needs blending.
-    const bool large = static_cast<int64_t>(S) < 2 * static_cast<int64_t>(O);
-    const bool blend = large && static_cast<int64_t>(S) != 4 * static_cast<int64_t>(H);
+// The geometry of one build, with the floors and edge lengths that follow
+// from it.
+struct WindowGeometry {
+    int32_t size;         // S: frame length
+    int32_t overlap;      // O
+    int32_t tail;         // T: second overlap
+    int32_t order;        // n
+    int32_t hop;          // H
+    bool large;           // S < 2 O
+    bool blend;           // large, and S != 4 H: the synthesis window is blended
+    int32_t edge_length;  // L
+    int32_t edge_start;   // D
+    double order_floor;   // N: floor of inv_window_order
+    double window_floor;  // eps
+    double slow_floor;    // eps2: floor of the falling half of inv_window_asym
+};
 
-    // Unchanged geometry: nothing to do.
-    if (S == set.built_size && O == set.built_overlap && T == set.built_tail &&
-        n == set.built_order && ssb_mode == set.built_ssb) {
-        return;
+// In the blend case the synthesis window moves toward the plain window and
+// is renormalised by the sum of its neighbours up to three hops away; the
+// taper follows by the square root. Returns the blend weight c (1 for a
+// large overlap without blending, else 0), or a negative value when the pool
+// cannot lend the normaliser's frame.
+float blend_synthesis_window(const WindowGeometry& geometry, const float* base, float* synthesis,
+                             float* taper, ScratchPool& pool) {
+    const int32_t S = geometry.size;
+    const int32_t H = geometry.hop;
+    if (!geometry.blend) return geometry.large ? 1.0f : 0.0f;
+    const float ratio = static_cast<float>(geometry.overlap) / static_cast<float>(S);
+    const float a = 2.0f * ratio - 0.5f;
+    const float c = 0.5f - 0.5f * std::cos(kPi * std::min(1.0f, 2.8284f * (a - 0.5f)));
+    const float e = std::pow(a, c);
+    for (int32_t i = 0; i < S; ++i) {
+        synthesis[i] = std::pow(synthesis[i], e);
+        synthesis[i] = std::pow(synthesis[i], c) * std::pow(base[i], 1.0f - c);
     }
-
-    const OrderConstants oc = order_constants(n);
-    const int32_t L = ssb_mode ? 2 * oc.edge_length : oc.edge_length;
-    const int32_t D = ssb_mode ? L / 2 : L / 4;
-    if (format.pool == nullptr || !geometry_fits(set, S, O, T, L)) {
-        set.built_size = -1;
-        return;
+    float* normaliser = claimbigf(pool, 12, kBigClaimSlots);
+    if (pool.is_fallback(normaliser)) return -1.0f;
+    for (int32_t i = 0; i < S; ++i) {
+        float sum = 0.0f;
+        for (int32_t k = -3; k <= 3; ++k) {
+            const int64_t x = static_cast<int64_t>(i) + static_cast<int64_t>(k) * H;
+            if (x >= 0 && x < S) sum += synthesis[x];
+        }
+        normaliser[i] = 1.5f / sum;
     }
-    ScratchPool& pool = *format.pool;
-
-    // Floors, and the cache key.
-    const double w = oc.order_weight;
-    const double N = oc.order_floor;
-    const double eps = 0.025 * w;    // window_floor
-    const double eps2 = 2.5e-5 * w;  // slow_floor, for the falling half of inv_window_asym
-    set.built_tail = T;
-    set.built_order = n;
-    set.window_floor = static_cast<float>(eps);
-    set.built_size = S;
-    set.built_overlap = O;
-    set.built_ssb = ssb_mode;
-
-    // Temporary frames: A the synthesis window, B the taper.
-    float* A = claimbigf(pool, 0, kBigClaimSlots);
-    float* B = claimbigf(pool, 6, kBigClaimSlots);
-    if (pool.is_fallback(A) || pool.is_fallback(B)) {
-        abandon_build(set, pool, false);
-        return;
+    for (int32_t i = 0; i < S; ++i) {
+        taper[i] = taper[i] * std::sqrt(normaliser[i]);
+        synthesis[i] = synthesis[i] * normaliser[i];
     }
+    releasebigf(pool, 12, kBigClaimSlots);
+    return c;
+}
 
-    // The three windows.
-    const int32_t m = std::min(S / 2, O);
-    float* const base = set.base_window.data();
-    make_window(base, S, m, 0);
-    make_window(A, S, m, large ? 1 : 0);
-    build_window(B, S, m);
+// Every table at index j from the taper value b and the synthesis value
+// a_val, with the lift t and the synthesis gain g; only the falling half of
+// inv_window_asym takes its own floor.
+inline void write_tables_at(WindowSet& set, const WindowGeometry& geometry, int32_t index,
+                            float taper_value, float synthesis_value, bool falling, float lift,
+                            float gain) {
+    const int32_t j = index;
+    const float b = taper_value;
+    const float a_val = synthesis_value;
+    const float t = lift;
+    const float g = gain;
+    const double eps = geometry.window_floor;
+    const double N = geometry.order_floor;
+    const double eps2 = geometry.slow_floor;
+    const float u = (1.0f - t) * b + t;
+    const float v = 0.96f * b + 0.04f;
+    const float inv_w = static_cast<float>(1.0 / ((1.0 - eps) * static_cast<double>(u) + eps));
+    const float floored = 1.0f / inv_w;
+    const float inv_u = 1.0f / std::max(1e-10f, u);
+    set.analysis[j] = u;
+    set.analysis_lifted[j] = u;
+    set.synthesis_ratio[j] = a_val * (1.0f / u) * g;
+    set.inv_window[j] = inv_w;
+    set.floored_window[j] = floored;
+    set.inv_window_order[j] = static_cast<float>(1.0 / ((1.0 - N) * static_cast<double>(u) + N));
+    set.inv_window_asym[j] =
+        falling ? static_cast<float>(1.0 / ((1.0 - eps2) * static_cast<double>(u) + eps2)) : inv_w;
+    set.inv_analysis[j] = inv_u;
+    set.inv_analysis_lifted[j] = inv_u;
+    set.analysis_clamped[j] = 1.0f / inv_u;
+    set.taper[j] = v;
+    set.inv_taper_floored[j] =
+        static_cast<float>(1.0 / ((1.0 - eps) * static_cast<double>(v) + eps));
+    set.inv_taper[j] = 1.0f / std::max(1e-10f, v);
+    set.analysis_over_taper[j] = u / v;
+    set.taper_over_analysis[j] = (1.0f / u) * v;
+    set.inv_window_pairs[2 * j] = inv_w;
+    set.inv_window_pairs[2 * j + 1] = inv_w;
+    set.floored_window_pairs[2 * j] = floored;
+    set.floored_window_pairs[2 * j + 1] = floored;
+    set.analysis_pairs[2 * j] = u;
+    set.analysis_pairs[2 * j + 1] = u;
+}
 
-    // Blend weight c; in the blend case A moves toward the plain window and
-    // is renormalised by the sum of its neighbours up to three hops away.
-    float c = large ? 1.0f : 0.0f;
-    if (blend) {
-        const float r = static_cast<float>(O) / static_cast<float>(S);
-        const float a = 2.0f * r - 0.5f;
-        c = 0.5f - 0.5f * std::cos(kPi * std::min(1.0f, 2.8284f * (a - 0.5f)));
-        const float e = std::pow(a, c);
-        for (int32_t i = 0; i < S; ++i) {
-            A[i] = std::pow(A[i], e);
-            A[i] = std::pow(A[i], c) * std::pow(base[i], 1.0f - c);
-        }
-        float* C = claimbigf(pool, 12, kBigClaimSlots);
-        if (pool.is_fallback(C)) {
-            abandon_build(set, pool, true);
-            return;
-        }
-        for (int32_t i = 0; i < S; ++i) {
-            float sum = 0.0f;
-            for (int32_t k = -3; k <= 3; ++k) {
-                const int64_t x = static_cast<int64_t>(i) + static_cast<int64_t>(k) * H;
-                if (x >= 0 && x < S) sum += A[x];
-            }
-            C[i] = 1.5f / sum;
-        }
-        for (int32_t i = 0; i < S; ++i) {
-            B[i] = B[i] * std::sqrt(C[i]);
-            A[i] = A[i] * C[i];
-        }
-        releasebigf(pool, 12, kBigClaimSlots);
-    }
-
-    // Lift of the analysis window and synthesis gain.
-    const float t = 0.001f * c;
-    const float g = large ? 0.6666667f : 1.0f;
-
-    // Every table from b = B[i] and A[i], written at i and mirrored at
-    // S - 1 - i; only the falling half of inv_window_asym takes its own floor.
-    auto write = [&](int32_t j, float b, float a_val, bool falling) {
-        const float u = (1.0f - t) * b + t;
-        const float v = 0.96f * b + 0.04f;
-        const float inv_w = static_cast<float>(1.0 / ((1.0 - eps) * static_cast<double>(u) + eps));
-        const float floored = 1.0f / inv_w;
-        const float inv_u = 1.0f / std::max(1e-10f, u);
-        set.analysis[j] = u;
-        set.analysis_lifted[j] = u;
-        set.synthesis_ratio[j] = a_val * (1.0f / u) * g;
-        set.inv_window[j] = inv_w;
-        set.floored_window[j] = floored;
-        set.inv_window_order[j] =
-            static_cast<float>(1.0 / ((1.0 - N) * static_cast<double>(u) + N));
-        set.inv_window_asym[j] =
-            falling ? static_cast<float>(1.0 / ((1.0 - eps2) * static_cast<double>(u) + eps2))
-                    : inv_w;
-        set.inv_analysis[j] = inv_u;
-        set.inv_analysis_lifted[j] = inv_u;
-        set.analysis_clamped[j] = 1.0f / inv_u;
-        set.taper[j] = v;
-        set.inv_taper_floored[j] =
-            static_cast<float>(1.0 / ((1.0 - eps) * static_cast<double>(v) + eps));
-        set.inv_taper[j] = 1.0f / std::max(1e-10f, v);
-        set.analysis_over_taper[j] = u / v;
-        set.taper_over_analysis[j] = (1.0f / u) * v;
-        set.inv_window_pairs[2 * j] = inv_w;
-        set.inv_window_pairs[2 * j + 1] = inv_w;
-        set.floored_window_pairs[2 * j] = floored;
-        set.floored_window_pairs[2 * j + 1] = floored;
-        set.analysis_pairs[2 * j] = u;
-        set.analysis_pairs[2 * j + 1] = u;
-    };
+// Every table from the taper and the synthesis window, written at i and
+// mirrored at S - 1 - i.
+void write_window_tables(WindowSet& set, const WindowGeometry& geometry, const float* taper,
+                         const float* synthesis, float lift, float gain) {
+    const float t = lift;
+    const float g = gain;
+    const int32_t S = geometry.size;
     const int32_t half = S / 2;
-    for (int32_t i = 0; i < half; ++i) write(i, B[i], A[i], false);
-    for (int32_t i = half - 1; i >= 0; --i) write(S - 1 - i, B[i], A[i], true);
+    for (int32_t i = 0; i < half; ++i)
+        write_tables_at(set, geometry, i, taper[i], synthesis[i], false, t, g);
+    for (int32_t i = half - 1; i >= 0; --i)
+        write_tables_at(set, geometry, S - 1 - i, taper[i], synthesis[i], true, t, g);
+}
 
-    // Frames back to the pool; the window's area.
-    releasebigf(pool, 0, kBigClaimSlots);
-    releasebigf(pool, 6, kBigClaimSlots);
-    float sum = 0.0f;
-    for (int32_t j = 0; j < S; ++j) sum += set.analysis[j];
-    set.analysis_sum = sum;
-
-    // Edge blend: the first and last D samples of the lifted tables take
-    // the values from the middle of the window, returning to the window itself
-    // along a raised cosine by L samples from each end.
+// Edge blend: the first and last D samples of the lifted tables take the
+// values from the middle of the window, returning to the window itself along
+// a raised cosine by L samples from each end.
+void blend_lifted_edges(WindowSet& set, const WindowGeometry& geometry) {
+    const int32_t S = geometry.size;
+    const int32_t L = geometry.edge_length;
+    const int32_t D = geometry.edge_start;
+    const int32_t half = S / 2;
     if (L != set.edge_length || D != set.edge_start) {
         const float step = 1.0f / static_cast<float>(L - D);
         for (int32_t i = 0; i < L; ++i) {
@@ -249,30 +233,38 @@ void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb
         set.inv_analysis_lifted[j] =
             (1.0f - f) * set.inv_analysis_lifted[j] + f * set.inv_analysis_lifted[half - 1 - i];
     }
+}
 
-    // inv_window with its outer 32 samples at each end zeroed.
-    for (int32_t j = 0; j < S; ++j) {
-        const bool outer = j < kInnerZeroed || j >= S - kInnerZeroed;
+// inv_window with its outer 32 samples at each end zeroed.
+void write_inner_window(WindowSet& set, int32_t size) {
+    for (int32_t j = 0; j < size; ++j) {
+        const bool outer = j < kInnerZeroed || j >= size - kInnerZeroed;
         set.inv_window_inner[j] = outer ? 0.0f : set.inv_window[j];
     }
+}
 
-    // Tail normalisers: over the last T samples, the reciprocal of what
-    // the current frame and up to two earlier ones have contributed.
+// Tail normalisers: over the last T samples, the reciprocal of what the
+// current frame and up to two earlier ones have contributed.
+void write_tail_normalisers(WindowSet& set, const WindowGeometry& geometry, float lift) {
+    const float t = lift;
+    const int32_t S = geometry.size;
+    const int32_t T = geometry.tail;
+    const double eps = geometry.window_floor;
     float k = static_cast<float>(0.5 * eps * eps);
-    if (large) k = k / (1.0f + t);
+    if (geometry.large) k = k / (1.0f + t);
     for (int32_t j = 0; j < S - T; ++j) {
         set.tail_norm[j] = 1.0f;
         set.tail_norm_soft[j] = 1.0f;
         set.tail_norm_floored[j] = 1.0f;
     }
-    const int64_t hop = static_cast<int64_t>(S) - O;
+    const int64_t hop = static_cast<int64_t>(S) - geometry.overlap;
     auto p = [&](int64_t x) -> float {
         return x < S ? set.analysis[x] * set.synthesis_ratio[x] : 0.0f;
     };
     for (int32_t j = S - T; j < S; ++j) {
         float sigma;
         float sigma_k;
-        if (large) {
+        if (geometry.large) {
             const float p2 = p(j + 2 * hop);
             const float p1 = p(j + hop);
             const float p0 = p(j);
@@ -286,6 +278,89 @@ void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb
         set.tail_norm_soft[j] = (1.0f + k) / sigma_k;
         set.tail_norm_floored[j] = static_cast<float>(1.0 / (static_cast<double>(sigma) + eps));
     }
+}
+
+WindowGeometry window_geometry(const StreamFormat& format, uint8_t ssb_mode) {
+    WindowGeometry geometry{};
+    geometry.size = format.size;
+    geometry.overlap = format.overlap;
+    geometry.tail = format.second_overlap;
+    geometry.order = format.order;
+    geometry.hop = format.hop;
+    geometry.large =
+        static_cast<int64_t>(geometry.size) < 2 * static_cast<int64_t>(geometry.overlap);
+    geometry.blend = geometry.large &&
+                     static_cast<int64_t>(geometry.size) != 4 * static_cast<int64_t>(geometry.hop);
+    const OrderConstants oc = order_constants(geometry.order);
+    geometry.edge_length = ssb_mode ? 2 * oc.edge_length : oc.edge_length;
+    geometry.edge_start = ssb_mode ? geometry.edge_length / 2 : geometry.edge_length / 4;
+    geometry.order_floor = oc.order_floor;
+    geometry.window_floor = 0.025 * oc.order_weight;
+    geometry.slow_floor = 2.5e-5 * oc.order_weight;
+    return geometry;
+}
+
+}  // namespace
+
+void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb_mode) {
+    const WindowGeometry geometry = window_geometry(format, ssb_mode);
+    const int32_t S = geometry.size;
+    const int32_t O = geometry.overlap;
+
+    // Unchanged geometry: nothing to do.
+    if (S == set.built_size && O == set.built_overlap && geometry.tail == set.built_tail &&
+        geometry.order == set.built_order && ssb_mode == set.built_ssb) {
+        return;
+    }
+    if (format.pool == nullptr || !geometry_fits(set, S, O, geometry.tail, geometry.edge_length)) {
+        set.built_size = -1;
+        return;
+    }
+    ScratchPool& pool = *format.pool;
+
+    // The cache key.
+    set.built_tail = geometry.tail;
+    set.built_order = geometry.order;
+    set.window_floor = static_cast<float>(geometry.window_floor);
+    set.built_size = S;
+    set.built_overlap = O;
+    set.built_ssb = ssb_mode;
+
+    // Temporary frames: the synthesis window and the taper.
+    float* synthesis = claimbigf(pool, 0, kBigClaimSlots);
+    float* taper = claimbigf(pool, 6, kBigClaimSlots);
+    if (pool.is_fallback(synthesis) || pool.is_fallback(taper)) {
+        abandon_build(set, pool, false);
+        return;
+    }
+
+    // The three windows.
+    const int32_t m = std::min(S / 2, O);
+    float* const base = set.base_window.data();
+    make_window(base, S, m, 0);
+    make_window(synthesis, S, m, geometry.large ? 1 : 0);
+    build_window(taper, S, m);
+    const float c = blend_synthesis_window(geometry, base, synthesis, taper, pool);
+    if (c < 0.0f) {
+        abandon_build(set, pool, true);
+        return;
+    }
+
+    // Lift of the analysis window and synthesis gain.
+    const float t = 0.001f * c;
+    const float g = geometry.large ? 0.6666667f : 1.0f;
+    write_window_tables(set, geometry, taper, synthesis, t, g);
+
+    // Frames back to the pool; the window's area.
+    releasebigf(pool, 0, kBigClaimSlots);
+    releasebigf(pool, 6, kBigClaimSlots);
+    float sum = 0.0f;
+    for (int32_t j = 0; j < S; ++j) sum += set.analysis[j];
+    set.analysis_sum = sum;
+
+    blend_lifted_edges(set, geometry);
+    write_inner_window(set, S);
+    write_tail_normalisers(set, geometry, t);
 }
 
 }  // namespace vantrel

@@ -42,7 +42,7 @@ void ChainConverter::attach(const ModuleContextPair* chain_context) {
     context = chain_context;
     // Without its memory the conversions run without it.
     if (upsampler == nullptr)
-        upsampler = make_module<SpectralFilterModule>(-14, 1, 1, 0, uint8_t{0});
+        upsampler = make_module<SpectralFilterModule>(-14, 1, 1, uint8_t{0});
 }
 
 BlockConfig block_config_from(const EngineConfig& config, float input_rate) {

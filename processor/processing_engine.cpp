@@ -75,11 +75,9 @@ ProcessingEngine::ProcessingEngine() {
         reset_to_defaults(true);
         // The values construction leaves in the settings block.
         settings.affinity = default_affinity_table();
-        settings.delay = 2;
         settings.run_mode = 3;
         settings.r128_gain = 1.0f;
         settings.progress_accumulator = 0.0f;
-        settings.multicore_active = 0;
         for (int i = 0; i < CompositeAnalysis::kBlocks; ++i) {
             composite.blocks[i] = std::make_unique<WindowedFftBlock>(context.contexts[0]);
             composite.blocks[i]->upper_frequency = CompositeAnalysis::kBands[i].upper;
@@ -104,7 +102,7 @@ ProcessingEngine::ProcessingEngine() {
         }
         for (int i = 0; i < 2; ++i) {
             side_fft_blocks[i] = std::make_unique<WindowedFftBlock>(context.contexts[0]);
-            side_band_filters[i] = std::make_unique<SpectralFilterModule>(14, 0, 0, 0, uint8_t{0});
+            side_band_filters[i] = std::make_unique<SpectralFilterModule>(14, 0, 0, uint8_t{0});
             side_band_filters[i]->attach_context(context.contexts[0]);
         }
         rds_encoder = std::make_unique<RdsEncoder>();
@@ -114,7 +112,7 @@ ProcessingEngine::ProcessingEngine() {
         tap_set = std::make_unique<TapSet>(context, &chain_settings.phase_rotator);
         settings.AmAsymFM = 0;
         // Its constructor builds the first chain and starts its workers.
-        chain = make_aligned_object<ProcessingChain>(&settings.affinity, 0, 0, &chain_settings);
+        chain = make_aligned_object<ProcessingChain>(&settings.affinity, &chain_settings);
         stream_formats[2] = std::make_unique<StreamFormat>();
         init_buffer_set(*stream_formats[2], nullptr, nullptr);
         offset_random.seed(kInputOffsetSeed);
@@ -253,11 +251,11 @@ bool ProcessingEngine::processing_stopped() const {
 }
 
 int32_t ProcessingEngine::chain_delay() const {
-    if (!framework1.has_value()) return settings.delay;
+    if (!framework1.has_value()) return config.chain_delay;
     const Framework& fw = *framework1;
     const int32_t further_chains = std::clamp(fw.chain_count, 1, fw.chain_capacity) - 1;
     const int32_t hop = std::max(0, fw.live.block_length - fw.live.overlap);
-    return settings.delay + further_chains * hop * std::max(1, fw.channels);
+    return config.chain_delay + further_chains * hop * std::max(1, fw.channels);
 }
 
 void ProcessingEngine::set_r128(int32_t run_mode, float gain) {
@@ -308,7 +306,7 @@ void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, i
     const bool gains_on = (settings.run_mode & 1) != 0;
     if (c < 2) {
         if (gains_on) {
-            x = x * settings.input_gains[c];
+            x = x * config.input_gains[c];
             // The input tilt filter (the first one serves both channels);
             // channel 0 is recorded before and after it.
             if (input_tilt_on != 0 && config.input_tilt_lock == 0 && tilt_filters[0] != nullptr) {
@@ -323,7 +321,7 @@ void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, i
         }
         stage_input_taps(c, x_raw, x);
     } else if (gains_on) {
-        x = x * settings.input_gains[c];
+        x = x * config.input_gains[c];
     }
     // The chain's switch record is rebuilt with every configuration
     // update (publish_configuration): everything it is made of changes only

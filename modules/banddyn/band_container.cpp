@@ -809,16 +809,16 @@ void BandContainer::couple_and_pull(int32_t c) {
                 spectral_[static_cast<std::size_t>(b)]->apply_held_gain(c, coupling_active);
 }
 
-void BandContainer::process(const BandContainerCall& call) {
+bool BandContainer::configure_block(const BandContainerCall& call) {
     const StageBlock& blk = call.block;
-    if (settings == nullptr || blk.format == nullptr || call.signal == nullptr) return;
+    if (settings == nullptr || blk.format == nullptr || call.signal == nullptr) return false;
     const StreamFormat& format = *blk.format;
     const BandContainerSettings& s = *settings;
     const int32_t N = format.size;
     // Geometries the tables cannot hold pass unchanged.
     if (N < 4 || N > 4096 || order_of(N) < 0 || format.pool == nullptr ||
         fft_spec(order_of(N)) == nullptr)
-        return;
+        return false;
     size = N;
     rate = format.rate;
     channel_count = std::clamp(blk.channels, 0, static_cast<int32_t>(kBandBlockChannels));
@@ -827,7 +827,7 @@ void BandContainer::process(const BandContainerCall& call) {
     const bool has_gain = gain_[0] != nullptr;
     const bool has_spectral = spectral_[0] != nullptr;
     mode = (s.mode == 2 && has_gain) ? 2 : (has_spectral ? 1 : (has_gain ? 2 : 0));
-    if (mode == 0) return;
+    if (mode == 0) return false;
 
     coupling = s.coupling;
     band_count = std::clamp(s.band_count, 0, kContainerBands);
@@ -838,30 +838,36 @@ void BandContainer::process(const BandContainerCall& call) {
         if (s.coupling_automatic[static_cast<std::size_t>(b)] == 0) coupling_active = 1;
         if (s.monitor[static_cast<std::size_t>(b)] != 0) any_monitor = 1;
     }
-    if (n > 1) {
-        any_edge_hold = 0;
-        auto& e = edge_hold;
-        const auto last = static_cast<std::size_t>(n - 1);
-        e[0] = s.pull_2_to_1 > 0.0f;
-        e[last] = s.pull_n1_to_n > 0.0f;
-        e[1] = s.pull_2_to_1 > 0.0f || (s.pull_3_to_2 > 0.0f && n > 3);
-        any_edge_hold = e[0] || e[last] || e[1];
-        if (n > 2) {
-            const auto n2 = static_cast<std::size_t>(n - 2), n3 = static_cast<std::size_t>(n - 3);
-            e[n2] = e[n2] || s.pull_n1_to_n > 0.0f || (s.pull_n2_to_n1 > 0.0f && n > 3);
-            e[2] = e[2] || (s.pull_3_to_2 > 0.0f && n > 3);
-            e[n3] = e[n3] || (s.pull_n2_to_n1 > 0.0f && n > 3);
-            any_edge_hold = any_edge_hold || e[n2] || e[2] || e[n3];
-        }
+    update_edge_holds();
+    return true;
+}
+
+void BandContainer::update_edge_holds() {
+    const BandContainerSettings& s = *settings;
+    const int32_t n = band_count;
+    if (n <= 1) return;
+    any_edge_hold = 0;
+    auto& e = edge_hold;
+    const auto last = static_cast<std::size_t>(n - 1);
+    e[0] = s.pull_2_to_1 > 0.0f;
+    e[last] = s.pull_n1_to_n > 0.0f;
+    e[1] = s.pull_2_to_1 > 0.0f || (s.pull_3_to_2 > 0.0f && n > 3);
+    any_edge_hold = e[0] || e[last] || e[1];
+    if (n > 2) {
+        const auto n2 = static_cast<std::size_t>(n - 2), n3 = static_cast<std::size_t>(n - 3);
+        e[n2] = e[n2] || s.pull_n1_to_n > 0.0f || (s.pull_n2_to_n1 > 0.0f && n > 3);
+        e[2] = e[2] || (s.pull_3_to_2 > 0.0f && n > 3);
+        e[n3] = e[n3] || (s.pull_n2_to_n1 > 0.0f && n > 3);
+        any_edge_hold = any_edge_hold || e[n2] || e[2] || e[n3];
     }
+}
 
-    update_band_weights();
-    ScratchPool& pool = *format.pool;
-    fft_buffer_ = claim_ss_labelled(pool, "fft");
-
+void BandContainer::prepare_bands(const StageBlock& blk,
+                                  std::array<SpectralDynamicsBand*, kContainerBands>& analysed) {
+    const StreamFormat& format = *blk.format;
+    const BandContainerSettings& s = *settings;
     frame_ready_.fill(0);
-    std::array<SpectralDynamicsBand*, kContainerBands> analysed{};
-    for (int32_t b = 0; b < n; ++b) {
+    for (int32_t b = 0; b < band_count; ++b) {
         copy_band_settings(b);
         const auto i = static_cast<std::size_t>(b);
         float* area = band_area_.get() + i * kBandAreaFloats;
@@ -876,19 +882,24 @@ void BandContainer::process(const BandContainerCall& call) {
         }
     }
     gate_on = (s.release_gate_stop >= 1.0f || (gain_mode() && s.gate_level >= 1.0f)) ? 1 : 0;
+}
 
-    band_inputs_ = call.combined_in;
-    if (band_inputs_ != nullptr && s.drive != 1.0f) {
-        for (int32_t b = 0; b < n; ++b)
-            for (int32_t c = 0; c < channel_count; ++c) {
-                float* x = call.combined_in + static_cast<std::size_t>(b) * kPreSplitBandFloats +
-                           static_cast<std::size_t>(c) * kBand;
-                for (int32_t i = 0; i < N; ++i) x[i] *= s.drive;
-            }
-    }
+void BandContainer::apply_drive(const BandContainerCall& call) {
+    const float drive = settings->drive;
+    if (band_inputs_ == nullptr || drive == 1.0f) return;
+    for (int32_t b = 0; b < band_count; ++b)
+        for (int32_t c = 0; c < channel_count; ++c) {
+            float* x = call.combined_in + static_cast<std::size_t>(b) * kPreSplitBandFloats +
+                       static_cast<std::size_t>(c) * kBand;
+            for (int32_t i = 0; i < size; ++i) x[i] *= drive;
+        }
+}
+
+void BandContainer::run_split(const BandContainerCall& call, ScratchPool& pool,
+                              std::array<SpectralDynamicsBand*, kContainerBands>& analysed) {
+    const int32_t N = size;
+    const int32_t n = band_count;
     fft_mull_buffer_ = claim_ss_labelled(pool, "fft_mull");
-
-    // the split jobs
     split_job_ = BandSplitJob{};
     split_job_.fft = fft_spec(order_of(N));
     split_job_.fft_size = N;
@@ -918,10 +929,15 @@ void BandContainer::process(const BandContainerCall& call) {
         split_job_.prepare = &analyze_spectral_band;
         split_job_.owner = analysed.data();
     }
-    run_jobs(blk, job_code + 1, &BandContainer::split_channel);
+    run_jobs(call.block, job_code + 1, &BandContainer::split_channel);
     release_ss_forward(pool, fft_mull_buffer_);
     fft_mull_buffer_ = nullptr;
+}
 
+void BandContainer::run_band_dynamics(const BandContainerCall& call, ScratchPool& pool) {
+    const StreamFormat& format = *call.block.format;
+    const int32_t N = size;
+    const int32_t n = band_count;
     if (!gain_mode() && variant == 0)
         for (int32_t b = 0; b < n; ++b)
             if (band_runs(b)) spectral_[static_cast<std::size_t>(b)]->link_channel_levels();
@@ -941,7 +957,7 @@ void BandContainer::process(const BandContainerCall& call) {
                            built ? w->synthesis_ratio : kOnes.data(), format.overlap);
         if (gain_mode()) gate_rows_ = gating_buffer_;
     }
-    run_jobs(blk, job_code + 2, &BandContainer::process_channel);
+    run_jobs(call.block, job_code + 2, &BandContainer::process_channel);
     if (gating_buffer_ != nullptr) release_ss_forward(pool, gating_buffer_);
     gating_buffer_ = nullptr;
     gate_rows_ = nullptr;
@@ -961,7 +977,7 @@ void BandContainer::process(const BandContainerCall& call) {
             sb.hold_and_link_gains();
             if (held(b)) continue;
             if (difference_listen != 0 && any_monitor != 0 &&
-                s.monitor[static_cast<std::size_t>(b)] == 0)
+                settings->monitor[static_cast<std::size_t>(b)] == 0)
                 continue;
             for (int32_t c = 0; c < channel_count; ++c) {
                 float* x = band_output(b, c);
@@ -969,7 +985,9 @@ void BandContainer::process(const BandContainerCall& call) {
                 for (int32_t i = 0; i < N; ++i) x[i] *= g[i];
             }
         }
+}
 
+void BandContainer::couple_bands() {
     if (coupling_active != 0) {
         update_coupling_matrix();
         coupling_reset_pending = 1;
@@ -986,11 +1004,15 @@ void BandContainer::process(const BandContainerCall& call) {
     // an earlier block left set while no pull runs now.
     bool any_held = coupling_active != 0 || any_edge_hold != 0;
     if (!gain_mode())
-        for (int32_t b = 0; b < n; ++b) any_held = any_held || held(b);
+        for (int32_t b = 0; b < band_count; ++b) any_held = any_held || held(b);
     if (any_held)
         for (int32_t c = 0; c < channel_count; ++c) couple_and_pull(c);
+}
 
-    // recombination
+void BandContainer::recombine_bands(const BandContainerCall& call) {
+    const BandContainerSettings& s = *settings;
+    const int32_t N = size;
+    const int32_t n = band_count;
     for (int32_t c = 0; c < channel_count; ++c) {
         bool first = true;
         float* y = call.signal + static_cast<std::size_t>(c) * kBand;
@@ -1035,28 +1057,50 @@ void BandContainer::process(const BandContainerCall& call) {
                 std::fill_n(call.combined_out + static_cast<std::size_t>(b) * kPreSplitBandFloats +
                                 static_cast<std::size_t>(c) * kBand,
                             N, 0.0f);
+}
+
+void BandContainer::release_band_frames() {
     if (gain_mode()) {
-        for (int32_t b = 0; b < n; ++b)
+        for (int32_t b = 0; b < band_count; ++b)
             if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
                 g->release_buffers();
     } else {
-        for (int32_t b = 0; b < n; ++b)
+        for (int32_t b = 0; b < band_count; ++b)
             if (band_runs(b)) spectral_[static_cast<std::size_t>(b)]->release_frame();
         frame_ready_.fill(0);
     }
+}
 
-    if (flat_tops != 0) {
-        const RealFft* fft = fft_spec(order_of(N));
-        for (int32_t c = 0; c < channel_count; ++c) {
-            float* x = call.signal + static_cast<std::size_t>(c) * kBand;
-            fft->forward(x, x);
-            for (int32_t k = 0; k <= N / 2; ++k) {
-                x[2 * k] *= sum_correction[static_cast<std::size_t>(k)];
-                x[2 * k + 1] *= sum_correction[static_cast<std::size_t>(k)];
-            }
-            fft->inverse(x, x);
+void BandContainer::correct_flat_tops(float* signal) const {
+    if (flat_tops == 0) return;
+    const int32_t N = size;
+    const RealFft* fft = fft_spec(order_of(N));
+    for (int32_t c = 0; c < channel_count; ++c) {
+        float* x = signal + static_cast<std::size_t>(c) * kBand;
+        fft->forward(x, x);
+        for (int32_t k = 0; k <= N / 2; ++k) {
+            x[2 * k] *= sum_correction[static_cast<std::size_t>(k)];
+            x[2 * k + 1] *= sum_correction[static_cast<std::size_t>(k)];
         }
+        fft->inverse(x, x);
     }
+}
+
+void BandContainer::process(const BandContainerCall& call) {
+    if (!configure_block(call)) return;
+    update_band_weights();
+    ScratchPool& pool = *call.block.format->pool;
+    fft_buffer_ = claim_ss_labelled(pool, "fft");
+    std::array<SpectralDynamicsBand*, kContainerBands> analysed{};
+    prepare_bands(call.block, analysed);
+    band_inputs_ = call.combined_in;
+    apply_drive(call);
+    run_split(call, pool, analysed);
+    run_band_dynamics(call, pool);
+    couple_bands();
+    recombine_bands(call);
+    release_band_frames();
+    correct_flat_tops(call.signal);
     release_ss_forward(pool, fft_buffer_);
     fft_buffer_ = nullptr;
     band_inputs_ = nullptr;

@@ -149,6 +149,25 @@ public:
     std::array<float, kBandBlockChannels> gate_envelope{};
 
 private:
+    // The steps of process, in their order. configure_block takes the
+    // block's geometry, mode, coupling and monitor switches and edge holds
+    // (false: the block passes unchanged).
+    bool configure_block(const BandContainerCall& call);
+    void update_edge_holds();
+    // Each band's settings and parameters, and in spectral mode its frame
+    // (`analysed` lists the bands whose frame is prepared).
+    void prepare_bands(const StageBlock& blk,
+                       std::array<SpectralDynamicsBand*, kContainerBands>& analysed);
+    void apply_drive(const BandContainerCall& call);  // on the handed-in band inputs
+    void run_split(const BandContainerCall& call, ScratchPool& pool,
+                   std::array<SpectralDynamicsBand*, kContainerBands>& analysed);
+    // The bands' dynamics per channel, with the release gate.
+    void run_band_dynamics(const BandContainerCall& call, ScratchPool& pool);
+    void couple_bands();  // coupling matrix, coupled and pulled gains
+    // The bands' sum into the signal (and the hand-over areas).
+    void recombine_bands(const BandContainerCall& call);
+    void release_band_frames();
+    void correct_flat_tops(float* signal) const;
     bool gain_mode() const { return mode == 2; }
     void copy_band_settings(int32_t b);
     void run_jobs(const StageBlock& blk, int32_t code, void (BandContainer::*op)(int32_t));

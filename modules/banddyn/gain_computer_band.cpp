@@ -879,133 +879,164 @@ void GainComputerBand::combine_channels(float* curves, int32_t count) {
     }
 }
 
-void GainComputerBand::apply_gain(float* audio, int32_t c, bool mono) {
-    if (audio == nullptr || c < 0 || c >= kGainChannels || settings == nullptr) return;
-    const BandDynamicsParams& q = p();
-    const auto ch = static_cast<std::size_t>(c);
-    const float k = settings->density_drive * q.density * q.output_level * makeup_gain;
-    total_gain = q.drive * k;
-    const float* g = use_held_curve[ch] != 0 ? held_run(c) : curve_run(c);
-    float* x = audio + ch * kGainRun;
-    const int32_t n = block_length;
-    int32_t i = 0;
-#if defined(__SSE2__)
-    const __m128 k4 = _mm_set1_ps(k);
-    for (; i + 4 <= n; i += 4)
-        _mm_storeu_ps(x + i, _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(g + i), k4), _mm_loadu_ps(x + i)));
-#endif
-    for (; i < n; ++i) x[i] = g[i] * k * x[i];
+namespace {
 
-    const bool limiter = q.limit_level < 2000000.0f && normalized_buffer != nullptr &&
-                         (n & 3) == 0 && limit_ramp_length >= 0;
-    float* h = limiter ? normalized_buffer + ch * kGainRun : nullptr;
-    if (limiter) {
-        const float C = q.output_level * q.limit_level * agc_target_scaled;
-        const float* A = limit_ramp.data();
-        const float* Bq = limit_ramp_reversed.data();
-        const float* wl = limiter_window;
-        const int32_t start = (limit_ramp_length + 7) & ~7;
-        // The peak of each group of four: both passes read the audio before
-        // the forward pass scales the group, so one computation serves both.
-        std::array<float, kGainRun / 4> peaks;
-        int32_t first = 0;
+// The output limiter's ramps: the forward pass rises along `rising`, the
+// backward pass along `falling`, both from offset `start`; `ceiling` is the
+// level no windowed group may exceed.
+struct LimiterRamps {
+    const float* rising = nullptr;
+    const float* falling = nullptr;
+    int32_t start = 0;
+    float ceiling = 0.0f;
+};
+
+// The peak of each group of four windowed samples: both passes read the audio
+// before the forward pass scales the group, so one computation serves both.
+void limiter_group_peaks(const float* audio, const float* window, int32_t count, float* peaks) {
+    int32_t first = 0;
 #if defined(__SSE2__)
-        // Four groups at a time: the products of four groups transposed so
-        // that each lane takes its group's maximum in the scalar order.
-        const __m128 sign = _mm_set1_ps(-0.0f);
-        for (; first + 16 <= n; first += 16) {
-            __m128 v[4];
-            for (int32_t q = 0; q < 4; ++q)
-                v[q] = _mm_andnot_ps(sign, _mm_mul_ps(_mm_loadu_ps(x + first + 4 * q),
-                                                      _mm_loadu_ps(wl + first + 4 * q)));
-            _MM_TRANSPOSE4_PS(v[0], v[1], v[2], v[3]);
-            __m128 pk = _mm_setzero_ps();
-            for (int32_t j = 0; j < 4; ++j)
-                pk = _mm_max_ps(v[j], pk);  // max(pk, v): v where pk < v
-            _mm_storeu_ps(peaks.data() + first / 4, pk);
-        }
+    // Four groups at a time: the products of four groups transposed so that
+    // each lane takes its group's maximum in the scalar order.
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    for (; first + 16 <= count; first += 16) {
+        __m128 v[4];
+        for (int32_t q = 0; q < 4; ++q)
+            v[q] = _mm_andnot_ps(sign, _mm_mul_ps(_mm_loadu_ps(audio + first + 4 * q),
+                                                  _mm_loadu_ps(window + first + 4 * q)));
+        _MM_TRANSPOSE4_PS(v[0], v[1], v[2], v[3]);
+        __m128 pk = _mm_setzero_ps();
+        for (int32_t j = 0; j < 4; ++j) pk = _mm_max_ps(v[j], pk);  // max(pk, v): v where pk < v
+        _mm_storeu_ps(peaks + first / 4, pk);
+    }
 #endif
-        for (int32_t i0 = first; i0 + 4 <= n; i0 += 4) {
-            float pk = 0.0f;
-            for (int32_t j = 0; j < 4; ++j) pk = std::max(pk, std::fabs(x[i0 + j] * wl[i0 + j]));
-            peaks[static_cast<std::size_t>(i0 / 4)] = pk;
-        }
-        auto peak = [&](int32_t i0) { return peaks[static_cast<std::size_t>(i0 / 4)]; };
-        float g0 = 1.0f;
-        int32_t d = start;
+    for (int32_t i0 = first; i0 + 4 <= count; i0 += 4) {
+        float pk = 0.0f;
+        for (int32_t j = 0; j < 4; ++j)
+            pk = std::max(pk, std::fabs(audio[i0 + j] * window[i0 + j]));
+        peaks[i0 / 4] = pk;
+    }
+}
+
 #if defined(__SSE2__)
-        // The ramp offsets stay within the ramp tables (start is at most the
-        // longest ramp), so each group reads four ramp values in a row: the
-        // same values and operations as the scalar passes below.
-        if (start <= kLimitRampFloats - 4) {
-            const __m128 one = _mm_set1_ps(1.0f);
-            for (int32_t i0 = n - 4; i0 >= 0; i0 -= 4) {
-                const float pk = peak(i0);
-                const __m128 g4 = _mm_set1_ps(g0);
-                __m128 hv = _mm_add_ps(g4, _mm_mul_ps(_mm_sub_ps(one, g4), _mm_loadu_ps(Bq + d)));
-                if (_mm_cvtss_f32(hv) * pk > C) {
-                    g0 = C / pk;
-                    d = 0;
-                    hv = _mm_set1_ps(g0);
-                } else {
-                    d = std::min(d + 4, kLimitRampFloats - 4);
-                }
-                _mm_storeu_ps(h + i0, hv);
-            }
-            float g1 = 1.0f;
-            int32_t e = start;
-            for (int32_t i0 = 0; i0 + 4 <= n; i0 += 4) {
-                const float pk = peak(i0);
-                const __m128 g4 = _mm_set1_ps(g1);
-                const __m128 u =
-                    _mm_add_ps(g4, _mm_mul_ps(_mm_sub_ps(one, g4), _mm_loadu_ps(A + e)));
-                if (_mm_cvtss_f32(_mm_shuffle_ps(u, u, _MM_SHUFFLE(3, 3, 3, 3))) * pk > C) {
-                    g1 = C / pk;
-                    e = 0;
-                } else {
-                    e = std::min(e + 4, kLimitRampFloats - 4);
-                }
-                const __m128 hv = _mm_min_ps(u, _mm_loadu_ps(h + i0));  // min(h, u): u where u < h
-                _mm_storeu_ps(h + i0, hv);
-                _mm_storeu_ps(x + i0, _mm_mul_ps(_mm_loadu_ps(x + i0), hv));
-            }
-        } else
+// The ramp offsets stay within the ramp tables (start is at most the longest
+// ramp), so each group reads four ramp values in a row: the same values and
+// operations as the scalar passes.
+void limit_groups_four_wide(float* audio, float* held, const float* peaks, int32_t count,
+                            const LimiterRamps& ramps) {
+    const float C = ramps.ceiling;
+    const __m128 one = _mm_set1_ps(1.0f);
+    float g0 = 1.0f;
+    int32_t d = ramps.start;
+    for (int32_t i0 = count - 4; i0 >= 0; i0 -= 4) {
+        const float pk = peaks[i0 / 4];
+        const __m128 g4 = _mm_set1_ps(g0);
+        __m128 hv =
+            _mm_add_ps(g4, _mm_mul_ps(_mm_sub_ps(one, g4), _mm_loadu_ps(ramps.falling + d)));
+        if (_mm_cvtss_f32(hv) * pk > C) {
+            g0 = C / pk;
+            d = 0;
+            hv = _mm_set1_ps(g0);
+        } else {
+            d = std::min(d + 4, kLimitRampFloats - 4);
+        }
+        _mm_storeu_ps(held + i0, hv);
+    }
+    float g1 = 1.0f;
+    int32_t e = ramps.start;
+    for (int32_t i0 = 0; i0 + 4 <= count; i0 += 4) {
+        const float pk = peaks[i0 / 4];
+        const __m128 g4 = _mm_set1_ps(g1);
+        const __m128 u =
+            _mm_add_ps(g4, _mm_mul_ps(_mm_sub_ps(one, g4), _mm_loadu_ps(ramps.rising + e)));
+        if (_mm_cvtss_f32(_mm_shuffle_ps(u, u, _MM_SHUFFLE(3, 3, 3, 3))) * pk > C) {
+            g1 = C / pk;
+            e = 0;
+        } else {
+            e = std::min(e + 4, kLimitRampFloats - 4);
+        }
+        const __m128 hv = _mm_min_ps(u, _mm_loadu_ps(held + i0));  // min(h, u): u where u < h
+        _mm_storeu_ps(held + i0, hv);
+        _mm_storeu_ps(audio + i0, _mm_mul_ps(_mm_loadu_ps(audio + i0), hv));
+    }
+}
 #endif
-        {
-            for (int32_t i0 = n - 4; i0 >= 0; i0 -= 4) {
-                const float pk = peak(i0);
-                for (int32_t j = 0; j < 4; ++j)
-                    h[i0 + j] = g0 + (1.0f - g0) * Bq[std::min(d + j, kLimitRampFloats - 1)];
-                if (h[i0] * pk > C) {
-                    g0 = C / pk;
-                    d = 0;
-                    for (int32_t j = 0; j < 4; ++j) h[i0 + j] = g0;
-                } else {
-                    d = std::min(d + 4, kLimitRampFloats - 4);
-                }
-            }
-            float g1 = 1.0f;
-            int32_t e = start;
-            for (int32_t i0 = 0; i0 + 4 <= n; i0 += 4) {
-                const float pk = peak(i0);
-                std::array<float, 4> u{};
-                for (int32_t j = 0; j < 4; ++j)
-                    u[static_cast<std::size_t>(j)] =
-                        g1 + (1.0f - g1) * A[std::min(e + j, kLimitRampFloats - 1)];
-                if (u[3] * pk > C) {
-                    g1 = C / pk;
-                    e = 0;
-                } else {
-                    e = std::min(e + 4, kLimitRampFloats - 4);
-                }
-                for (int32_t j = 0; j < 4; ++j) {
-                    h[i0 + j] = std::min(h[i0 + j], u[static_cast<std::size_t>(j)]);
-                    x[i0 + j] *= h[i0 + j];
-                }
-            }
+
+// The backward pass writes the gain that falls toward each group over the
+// peak, the forward pass the one that rises after it; the audio takes the
+// lower of the two.
+void limit_groups_scalar(float* audio, float* held, const float* peaks, int32_t count,
+                         const LimiterRamps& ramps) {
+    const float C = ramps.ceiling;
+    const float* A = ramps.rising;
+    const float* Bq = ramps.falling;
+    float g0 = 1.0f;
+    int32_t d = ramps.start;
+    for (int32_t i0 = count - 4; i0 >= 0; i0 -= 4) {
+        const float pk = peaks[i0 / 4];
+        for (int32_t j = 0; j < 4; ++j)
+            held[i0 + j] = g0 + (1.0f - g0) * Bq[std::min(d + j, kLimitRampFloats - 1)];
+        if (held[i0] * pk > C) {
+            g0 = C / pk;
+            d = 0;
+            for (int32_t j = 0; j < 4; ++j) held[i0 + j] = g0;
+        } else {
+            d = std::min(d + 4, kLimitRampFloats - 4);
         }
     }
+    float g1 = 1.0f;
+    int32_t e = ramps.start;
+    for (int32_t i0 = 0; i0 + 4 <= count; i0 += 4) {
+        const float pk = peaks[i0 / 4];
+        std::array<float, 4> u{};
+        for (int32_t j = 0; j < 4; ++j)
+            u[static_cast<std::size_t>(j)] =
+                g1 + (1.0f - g1) * A[std::min(e + j, kLimitRampFloats - 1)];
+        if (u[3] * pk > C) {
+            g1 = C / pk;
+            e = 0;
+        } else {
+            e = std::min(e + 4, kLimitRampFloats - 4);
+        }
+        for (int32_t j = 0; j < 4; ++j) {
+            held[i0 + j] = std::min(held[i0 + j], u[static_cast<std::size_t>(j)]);
+            audio[i0 + j] *= held[i0 + j];
+        }
+    }
+}
 
+}  // namespace
+
+float* GainComputerBand::run_output_limiter(float* audio, int32_t channel) {
+    const BandDynamicsParams& q = p();
+    const int32_t n = block_length;
+    const bool limiter = q.limit_level < 2000000.0f && normalized_buffer != nullptr &&
+                         (n & 3) == 0 && limit_ramp_length >= 0;
+    if (!limiter) return nullptr;
+    float* held = normalized_buffer + static_cast<std::size_t>(channel) * kGainRun;
+    LimiterRamps ramps;
+    ramps.ceiling = q.output_level * q.limit_level * agc_target_scaled;
+    ramps.rising = limit_ramp.data();
+    ramps.falling = limit_ramp_reversed.data();
+    ramps.start = (limit_ramp_length + 7) & ~7;
+    std::array<float, kGainRun / 4> peaks;
+    limiter_group_peaks(audio, limiter_window, n, peaks.data());
+#if defined(__SSE2__)
+    if (ramps.start <= kLimitRampFloats - 4) {
+        limit_groups_four_wide(audio, held, peaks.data(), n, ramps);
+        return held;
+    }
+#endif
+    limit_groups_scalar(audio, held, peaks.data(), n, ramps);
+    return held;
+}
+
+void GainComputerBand::record_gain_statistics(const float* curve, const float* limiter_gain,
+                                              int32_t channel, bool mono) {
+    const auto ch = static_cast<std::size_t>(channel);
+    const int32_t n = block_length;
+    const float* g = curve;
+    const float* h = limiter_gain;
     // statistics over the centre of the block
     const int32_t lo = overlap_length / 2;
     const int32_t hi = n - overlap_length / 2;
@@ -1029,12 +1060,32 @@ void GainComputerBand::apply_gain(float* audio, int32_t c, bool mono) {
     const int32_t bin = truncate_clamped(128.0f * mid + r / 32768.0f, 0, 127);
     ++gain_histogram[ch][static_cast<std::size_t>(bin)];
     ++histogram_total[ch];
-    if (mono && c + 1 < kGainChannels) {
+    if (mono && channel + 1 < kGainChannels) {
         ++gain_histogram[ch + 1][static_cast<std::size_t>(bin)];
         ++histogram_total[ch + 1];
         min_compressor_gain[ch + 1] = min_compressor_gain[ch];
         min_total_gain[ch + 1] = min_total_gain[ch];
     }
+}
+
+void GainComputerBand::apply_gain(float* audio, int32_t channel, bool mono) {
+    if (audio == nullptr || channel < 0 || channel >= kGainChannels || settings == nullptr) return;
+    const BandDynamicsParams& q = p();
+    const auto ch = static_cast<std::size_t>(channel);
+    const float k = settings->density_drive * q.density * q.output_level * makeup_gain;
+    total_gain = q.drive * k;
+    const float* g = use_held_curve[ch] != 0 ? held_run(channel) : curve_run(channel);
+    float* x = audio + ch * kGainRun;
+    const int32_t n = block_length;
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128 k4 = _mm_set1_ps(k);
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_ps(x + i, _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(g + i), k4), _mm_loadu_ps(x + i)));
+#endif
+    for (; i < n; ++i) x[i] = g[i] * k * x[i];
+    const float* limiter_gain = run_output_limiter(x, channel);
+    record_gain_statistics(g, limiter_gain, channel, mono);
 }
 
 void GainComputerBand::release_buffers() {

@@ -244,6 +244,12 @@ public:
     std::array<float, kGainRun> unit_release_weights{};
 
 private:
+    // The steps of apply_gain after the curve: the output limiter on the
+    // channel's run of `audio` (returns its gains, null when it does not
+    // run) and the gain statistics and histogram.
+    float* run_output_limiter(float* audio, int32_t channel);
+    void record_gain_statistics(const float* curve, const float* limiter_gain, int32_t channel,
+                                bool mono);
     void update_level_weights();
     // The moving average's half width for this block, 0 for none.
     int32_t smoothing_width() const;

@@ -186,15 +186,32 @@ void SpectralDynamicsBand::build_fades(int32_t rise8) {
     }
 }
 
-void SpectralDynamicsBand::process_channel_alternative(int32_t ch) {
+namespace {
+
+// A time in samples rounded to a count: 0 for what is not positive, at most
+// ten million.
+int32_t sample_count(float v) {
+    if (!(v > 0.0f)) return 0;
+    return v >= 1.0e7f ? 10000000 : static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+SpectralDynamicsBand::PunchGroups SpectralDynamicsBand::punch_groups() const {
+    PunchGroups groups;
+    groups.count = fft_size / 8;
+    groups.hop_end = (fft_size - frame_overlap) / 8;
+    groups.overlap = frame_overlap / 8;
+    return groups;
+}
+
+void SpectralDynamicsBand::detect_punch(int32_t channel, const PunchGroups& groups) {
     const SpectralDynamicsSettings& st = *settings;
-    const int32_t N = fft_size;
-    const int32_t L = frame_overlap;
-    const int32_t G = N / 8;
-    const int32_t H8 = (N - L) / 8;
-    const int32_t L8 = L / 8;
+    const int32_t G = groups.count;
+    const int32_t H8 = groups.hop_end;
+    const int32_t L8 = groups.overlap;
     const float fs = rate;
-    const auto cz = static_cast<std::size_t>(ch);
+    const auto cz = static_cast<std::size_t>(channel);
     const std::size_t grow = cz * kSdbGroups;
     const float* x = out_block + cz * kSdbRun;
     const float* w3 = window_3;
@@ -203,17 +220,12 @@ void SpectralDynamicsBand::process_channel_alternative(int32_t ch) {
     float* prev = prev_punch_peak.data() + grow;
     float* pu = punch.data() + grow;
     float* se = spike_envelope.data() + grow;
-    float* bo = boost.data() + grow;
-    float* gn = gain.data() + cz * kSdbRun;
 
-    auto to_int = [](float v) {
-        if (!(v > 0.0f)) return 0;
-        return v >= 1.0e7f ? 10000000 : static_cast<int32_t>(v);
-    };
-    const int32_t R = to_int(st.punch_rise_time * fs + 0.5f);
+    const int32_t R = sample_count(st.punch_rise_time * fs + 0.5f);
     const int32_t R8 = std::max(8, 8 * ((R + 4) / 8));
     const int32_t r = R8 / 8;
-    const int32_t spread = to_int(fs * st.punch_spread_time_multiplier * st.punch_rise_time + 0.5f);
+    const int32_t spread =
+        sample_count(fs * st.punch_spread_time_multiplier * st.punch_rise_time + 0.5f);
     const float cs = 8.0f / static_cast<float>(spread + 1);
 
     // Group peaks, capped by the smooth peak.
@@ -273,12 +285,16 @@ void SpectralDynamicsBand::process_channel_alternative(int32_t ch) {
                              st.punch_big_spike_removal * fast_reciprocal(std::max(1e-8f, se[j])));
     }
     spread_row(pu, pu, punch_spread_value[cz], punch_spread_step[cz]);
+}
 
-    // Dynamics factor from the smooth-peak level histogram.
+float SpectralDynamicsBand::update_dynamics_factor(int32_t channel, const PunchGroups& groups) {
+    const SpectralDynamicsSettings& st = *settings;
+    const auto cz = static_cast<std::size_t>(channel);
+    const float* sp = smooth_peak_per_sample + cz * kSdbRun;
     auto& hist = level_histogram[cz];
     for (auto& v : hist) v = (9 * v) / 10;
-    for (int32_t j = 0; j < G; ++j) {
-        const int32_t bin = std::min(511, to_int(sp[j] / 128.0f));
+    for (int32_t j = 0; j < groups.count; ++j) {
+        const int32_t bin = std::min(511, sample_count(sp[j] / 128.0f));
         hist[static_cast<std::size_t>(bin)] += 8;
     }
     int64_t S0 = 0;
@@ -298,8 +314,18 @@ void SpectralDynamicsBand::process_channel_alternative(int32_t ch) {
                                      0.0f, 1.0f - static_cast<float>(m1) /
                                                       std::sqrt(static_cast<float>(m2))))));
     dynamics_factor_readout[cz] = F;
+    return F;
+}
 
-    // Initial boost: what lies above the followed average level.
+void SpectralDynamicsBand::follow_initial_boost(int32_t channel, const PunchGroups& groups,
+                                                float dynamics) {
+    const SpectralDynamicsSettings& st = *settings;
+    const int32_t G = groups.count;
+    const int32_t H8 = groups.hop_end;
+    const float F = dynamics;
+    const auto cz = static_cast<std::size_t>(channel);
+    const float* sp = smooth_peak_per_sample + cz * kSdbRun;
+    float* bo = boost.data() + cz * kSdbGroups;
     const float k8 = 1.0f - eighth_power(1.0f - st.follow_speed);
     float av = follow_level[cz];
     float fast = fast_level[cz];
@@ -323,6 +349,18 @@ void SpectralDynamicsBand::process_channel_alternative(int32_t ch) {
     }
     fast_level[cz] = fast;
     slow_level[cz] = slow;
+}
+
+void SpectralDynamicsBand::filter_boost_to_gain(int32_t channel, const PunchGroups& groups) {
+    const SpectralDynamicsSettings& st = *settings;
+    const int32_t G = groups.count;
+    const int32_t H8 = groups.hop_end;
+    const float fs = rate;
+    const auto cz = static_cast<std::size_t>(channel);
+    const std::size_t grow = cz * kSdbGroups;
+    float* pu = punch.data() + grow;
+    float* bo = boost.data() + grow;
+    float* gn = gain.data() + cz * kSdbRun;
 
     // Punch filter: a boost rises only as fast as the punch allows.
     if (st.use_punch_detection == 0)
@@ -362,6 +400,16 @@ void SpectralDynamicsBand::process_channel_alternative(int32_t ch) {
                             bo[j + 1] * (static_cast<float>(m) * 0.125f);
     if (G > 0)
         for (int32_t m = 0; m < 8; ++m) gn[8 * (G - 1) + m] = bo[G - 1];
+}
+
+void SpectralDynamicsBand::process_channel_alternative(int32_t channel) {
+    const PunchGroups groups = punch_groups();
+    detect_punch(channel, groups);
+    // Dynamics factor from the smooth-peak level histogram.
+    const float dynamics = update_dynamics_factor(channel, groups);
+    // Initial boost: what lies above the followed average level.
+    follow_initial_boost(channel, groups, dynamics);
+    filter_boost_to_gain(channel, groups);
 }
 
 }  // namespace vantrel

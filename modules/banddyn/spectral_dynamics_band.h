@@ -300,6 +300,19 @@ public:
     const BandDynamicsParams* params = nullptr;
 
 private:
+    // The groups of 8 samples the alternative path works on: all of them,
+    // the one ending the hop (where the states are saved) and the overlap.
+    struct PunchGroups {
+        int32_t count = 0;
+        int32_t hop_end = 0;
+        int32_t overlap = 0;
+    };
+    // The steps of process_channel_alternative, in their order.
+    PunchGroups punch_groups() const;
+    void detect_punch(int32_t channel, const PunchGroups& groups);
+    float update_dynamics_factor(int32_t channel, const PunchGroups& groups);
+    void follow_initial_boost(int32_t channel, const PunchGroups& groups, float dynamics);
+    void filter_boost_to_gain(int32_t channel, const PunchGroups& groups);
     void build_curve_tables();
     void build_ratio_tables(const KernelArgs& a);
     void build_fades(int32_t rise8);

@@ -48,13 +48,18 @@ AlignedArray<float> floats(int32_t count) {
 
 }  // namespace
 
+bool band_geometry_runs(const StreamFormat& format) {
+    const StreamFormat* f = &format;
+    if (f->windows == nullptr) return false;
+    if (f->order < kBandMinOrder || f->order > kBandMaxOrder) return false;
+    const int32_t n = int32_t{1} << f->order;
+    return f->size == n && f->windows->built_size == n && f->rate > 0.0f && std::isfinite(f->rate);
+}
+
 std::optional<BandBlock> band_block(const StageBlock& block, float* signal) {
     const StreamFormat* f = block.format;
-    if (f == nullptr || signal == nullptr || f->windows == nullptr) return std::nullopt;
-    if (f->order < kBandMinOrder || f->order > kBandMaxOrder) return std::nullopt;
+    if (f == nullptr || signal == nullptr || !band_geometry_runs(*f)) return std::nullopt;
     const int32_t n = int32_t{1} << f->order;
-    if (f->size != n || f->windows->built_size != n || !(f->rate > 0.0f) || !std::isfinite(f->rate))
-        return std::nullopt;
     BandBlock b;
     b.order = f->order;
     b.frames = n;

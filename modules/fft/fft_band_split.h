@@ -52,6 +52,8 @@ struct BandBlock {
 // of order kBandMinOrder .. kBandMaxOrder at a positive rate, with its
 // windows built; nothing otherwise (the block then passes unchanged).
 std::optional<BandBlock> band_block(const StageBlock& block, float* signal);
+// Whether a block of `format` is one a band processor runs on (as above).
+bool band_geometry_runs(const StreamFormat& format);
 
 struct BandEdges {
     int32_t x0 = 0, x1 = 0, x2 = 0, x3 = 0;

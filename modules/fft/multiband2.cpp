@@ -1,5 +1,7 @@
 #include "modules/fft/multiband2.h"
 
+#include "engine/stream_format.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,7 +32,7 @@ bool retuned_lower(const std::array<float, 11>& f) {
 
 }  // namespace
 
-Multiband2::Multiband2(const MultibandCompressorSettings* mb_settings) : settings(mb_settings) {
+Multiband2::Multiband2() {
     split_.set_order(11);
     for (int32_t m = 0; m < kBands; ++m) {
         live_.env[m] = 1.0f;
@@ -73,8 +75,8 @@ void Multiband2::rebuild_band_layout(float rate) {
     const int32_t n = split_.frames();
     const int32_t top = n / 2 + 1;
     std::array<double, kBands> f;
-    for (int32_t m = 0; m < kBands; ++m) f[m] = settings->MbFrqB[static_cast<std::size_t>(m) + 1];
-    if (split_.order() == 9 && retuned_upper(settings->MbFrqB)) {
+    for (int32_t m = 0; m < kBands; ++m) f[m] = settings_.MbFrqB[static_cast<std::size_t>(m) + 1];
+    if (split_.order() == 9 && retuned_upper(settings_.MbFrqB)) {
         f[3] = 250.0;
         f[4] = 600.0;
     }
@@ -102,11 +104,11 @@ void Multiband2::rebuild_band_layout(float rate) {
         steepness_[m] = static_cast<float>(m == 0 ? width : width * order_factor);
     }
     steepness_[kBands - 1] = 2.0f * steepness_[kBands - 2];
-    split_.build_curves(layout_.weight.data(), band_slope(settings->MbFlat));
+    split_.build_curves(layout_.weight.data(), band_slope(settings_.MbFlat));
 }
 
 Multiband2::BlockSettings Multiband2::block_settings(int32_t order, bool stereo_boost) const {
-    const MultibandCompressorSettings& s = *settings;
+    const MultibandCompressorSettings& s = settings_;
     BlockSettings bs;
     float total = 0.0f;
     for (int32_t m = 0; m < kBands; ++m) {
@@ -130,20 +132,34 @@ Multiband2::BlockSettings Multiband2::block_settings(int32_t order, bool stereo_
     return bs;
 }
 
+void Multiband2::prepare(const StreamFormat& format, const MultibandCompressorSettings& mb_settings,
+                         uint32_t configuration_serial) {
+    settings_ = mb_settings;
+    const MultibandCompressorSettings& s = settings_;
+    for (int32_t m = 0; m < kBands; ++m) {
+        const auto e = static_cast<std::size_t>(m) + 1;
+        frequency_[m] = s.MbFrqB[e];
+        eq_[m] = s.MbEnEq ? s.MbEquB[e] : 1.0f;
+    }
+    // (A geometry the band split cannot run keeps the one in use, as its
+    // blocks pass unchanged.)
+    if (band_geometry_runs(format)) take_geometry(format.order, format.rate);
+    prepared_ = true;
+    serial_ = configuration_serial;
+}
+
+void Multiband2::take_geometry(int32_t order, float rate) {
+    if (split_.set_order(order)) layout_.forget();
+    if (layout_.update(rate, frequency_, eq_, settings_.MbFlat)) rebuild_band_layout(rate);
+}
+
 void Multiband2::process(const Multiband2Call& call) {
-    if (settings == nullptr) return;
+    if (!prepared_) return;
     const std::optional<BandBlock> blk = band_block(call.block, call.signal);
     if (!blk) return;
     const BandBlock& b = *blk;
-    const MultibandCompressorSettings& s = *settings;
-    if (split_.set_order(b.order)) layout_.forget();
-    std::array<float, kBands> frequency, eq;
-    for (int32_t m = 0; m < kBands; ++m) {
-        const auto e = static_cast<std::size_t>(m) + 1;
-        frequency[m] = s.MbFrqB[e];
-        eq[m] = s.MbEnEq ? s.MbEquB[e] : 1.0f;
-    }
-    if (layout_.update(b.rate, frequency, eq, s.MbFlat)) rebuild_band_layout(b.rate);
+    const MultibandCompressorSettings& s = settings_;
+    take_geometry(b.order, b.rate);
     const BlockSettings bs = block_settings(b.order, call.stereo_boost != 0);
 
     split_.analyse(b.left, b.right);
@@ -174,7 +190,7 @@ void Multiband2::process(const Multiband2Call& call) {
 }
 
 void Multiband2::update_steepness() {
-    const MultibandCompressorSettings& s = *settings;
+    const MultibandCompressorSettings& s = settings_;
     for (int ch = 0; ch < 2; ++ch) {
         float G[kBands];
         float k[kBands];
@@ -208,167 +224,210 @@ void Multiband2::update_steepness() {
     }
 }
 
-void Multiband2::band_samples(const BandBlock& b, const BlockSettings& bs) {
-    const MultibandCompressorSettings& s = *settings;
+Multiband2::SampleSwitches Multiband2::sample_switches() const {
+    const MultibandCompressorSettings& s = settings_;
+    SampleSwitches sw;
+    sw.steep_on = s.MbSteeOn != 0;
+    sw.voice_on = s.MbVoicPr > 1.05f;
+    sw.voice_first = std::clamp(s.MbVoicB1, 1, kBands) - 1;
+    sw.voice_last = std::clamp(s.MbVoicB2, 1, kBands) - 1;
+    sw.lock_on = s.MbLckB12 > 0.0f;
+    sw.lock = 0.5f * s.MbLckB12;
+    sw.clip_on = s.MbEnClip != 0;
+    sw.final_on = s.MbFiMax < 0.991f;
+    sw.strength = std::max(s.StBoStr, 0.001f);
+    return sw;
+}
+
+inline void Multiband2::advance_steepness() {
+    State& st = live_;
+    if (++st.steep_counter >= 16) {
+        st.steep_counter = 0;
+        update_steepness();
+    }
+    for (int32_t m = 0; m < kBands; ++m)
+        for (int ch = 0; ch < 2; ++ch) st.steep[m][ch] += st.steep_step[m][ch];
+}
+
+inline void Multiband2::voice_gains(BandPairs& voice, const SampleSwitches& sw) const {
+    const State& st = live_;
+    // Gains outside bands 1..10 count as neutral.
+    auto g_at = [&](int32_t m, int ch) { return m >= 0 && m < kBands ? st.g[m][ch] : 1.0f; };
+    for (auto& v : voice) v[0] = v[1] = 0.0f;
+    for (int32_t j = sw.voice_first; j <= sw.voice_last; ++j)
+        for (int ch = 0; ch < 2; ++ch)
+            voice[j][ch] =
+                std::max(g_at(j, ch), std::min(std::min(g_at(j - 2, ch), g_at(j + 2, ch)),
+                                               std::max(g_at(j - 1, ch), g_at(j + 1, ch))));
+}
+
+inline void Multiband2::lock_gains(LockedGains& locked, float lock) const {
+    const State& st = live_;
+    for (int ch = 0; ch < 2; ++ch) {
+        const float g1 = std::max(st.g[0][ch], kFloor), g2 = std::max(st.g[1][ch], kFloor);
+        locked[0][ch] = 1.0f / ((1.0f - lock) / g1 + lock / g2);
+        locked[1][ch] = 1.0f / (lock / g1 + (1.0f - lock) / g2);
+    }
+}
+
+inline void Multiband2::boost_stereo_band(int32_t band, int32_t frame, const BandBlock& block,
+                                          const BlockSettings& bs, float synthesis_weight,
+                                          float strength, float (&band_value)[2],
+                                          float (&detected)[2]) {
+    const int32_t m = band;
+    const int32_t i = frame;
+    const BandBlock& b = block;
+    float(&x)[2] = band_value;
+    float(&y)[2] = detected;
+    const MultibandCompressorSettings& s = settings_;
+    State& st = live_;
+    const float L = bs.limit[m];
+    const float u = bs.up[m];
+    const float D = bs.down[m];
+    const float w = synthesis_weight;
+    // Mid and side gains gate the band like the main law; their ratio raises
+    // a side signal that is weak against its mid.
+    const float yl = y[0] * b.mid_side[i], yr = y[1] * b.mid_side[i];
+    const float mid = 0.5f * (x[0] + x[1]), side = 0.5f * (x[0] - x[1]);
+    const float mid_d = 0.5f * (yl + yr), side_d = 0.5f * (yl - yr);
+    const float level = 0.5f * (std::fabs(yl) + std::fabs(yr));
+    st.env[m] = std::max((1.0f - u) * st.env[m], std::max(level, 0.0000001f));
+    const float q = 32768.0f / st.env[m];
+    const float detector[2] = {std::fabs(level * strength * q), std::fabs(side_d * strength * q)};
+    for (int j = 0; j < 2; ++j) {
+        float& gain = st.boost_gain[m][j];
+        gain_step(gain, st.boost_ramp[m][j], (detector[j] + L) * gain, L, D, u);
+    }
+    float ratio = st.boost_gain[m][1] / std::max(st.boost_gain[m][0], kFloor);
+    if (s.StBoMxIn >= 0.0f) ratio = std::min(ratio, s.StBoMxIn);
+    float side_b = side * s.StBoMult * ratio;
+    float side_db = side_d * s.StBoMult * ratio;
+    if (s.StBoAbov && std::fabs(side_b) < std::fabs(side)) {
+        side_b = side;
+        side_db = side_d;
+    }
+    x[0] = mid + side_b;
+    x[1] = mid - side_b;
+    y[0] = w * (mid_d + side_db);
+    y[1] = w * (mid_d - side_db);
+}
+
+void Multiband2::compress_bands(int32_t frame, const BandSample& sample, const BandBlock& block,
+                                const BlockSettings& bs, const SampleSwitches& sw,
+                                const BandRings& rings, float (&clipped_sum)[2]) {
+    const int32_t i = frame;
+    const BandBlock& b = block;
+    const MultibandCompressorSettings& s = settings_;
+    State& st = live_;
+    const float w = sample.synthesis_weight;
+    const float* const* detect = sample.detect;
+    // The gain a band offers its neighbours (locked for bands 1 and 2).
+    auto offered = [&](int32_t band, int ch) {
+        return sw.lock_on && band < 2 ? (*sample.locked)[band][ch] : st.g[band][ch];
+    };
+    for (int32_t m = 0; m < kBands; ++m) {
+        const float L = bs.limit[m];
+        const float u = bs.up[m];
+        const float D = bs.down[m];
+        float x[2], y[2], below[2], above[2];
+        for (int ch = 0; ch < 2; ++ch) {
+            x[ch] = rings.a[m][2 * i + ch];
+            y[ch] = detect[m][2 * i + ch];
+            below[ch] = m > 0 ? detect[m - 1][2 * i + ch] : kEdgeNeighbour * y[ch];
+            above[ch] = m + 1 < kBands ? detect[m + 1][2 * i + ch] : kEdgeNeighbour * y[ch];
+        }
+        if (bs.stereo_boost && m >= 2) boost_stereo_band(m, i, b, bs, w, sw.strength, x, y);
+        const float thr = L * bs.clip[m] * (0.8f * b.analysis[i] + 0.2f);
+        const bool clip = sw.clip_on && bs.clip[m] < 20.0f;
+        for (int ch = 0; ch < 2; ++ch) {
+            // The band's level, with its neighbours weighed in.
+            const float lev = std::max(
+                std::fabs(kNeighbourWeight[m] * (below[ch] + y[ch] + above[ch])), std::fabs(y[ch]));
+            float& g = st.g[m][ch];
+            const float wl = w * L;
+            gain_step(g, st.r[m][ch], (lev + s.MbComLim * wl) * g, wl, D, u);
+            // No band's gain stays far above the mean of its neighbourhood.
+            const float own = offered(m, ch);
+            const float lower = offered(std::max(m - 1, 0), ch);
+            const float upper = offered(std::min(m + 1, kBands - 1), ch);
+            float g_eff = std::min(own, (lower + own + upper) * 0.33333334f);
+            if (sw.voice_on)
+                g_eff = std::max(g_eff, std::min(g_eff * s.MbVoicPr, (*sample.voice)[m][ch]));
+            float o = x[ch] * g_eff * st.steep[m][ch];
+            st.applied[m][ch] = g_eff;
+            if (clip) {
+                clipped_sum[ch] += o;
+                if (std::fabs(o) > thr) {
+                    const float c = std::copysign(thr, o);
+                    clipped_sum[ch] += c - o;
+                    o = c;
+                    ++clip_count_[m];
+                }
+            }
+            rings.c[m][2 * i + ch] = o;
+        }
+    }
+}
+
+inline void Multiband2::limit_band_sum(int32_t frame, float threshold, const BandRings& rings,
+                                       const float (&clipped_sum)[2]) {
+    const int32_t i = frame;
+    for (int ch = 0; ch < 2; ++ch) {
+        const float total = clipped_sum[ch];
+        if (!(std::fabs(total) > threshold)) continue;
+        float same = 0.0f;
+        for (int32_t m = 0; m < kBands; ++m) {
+            const float o = rings.c[m][2 * i + ch];
+            if ((o > 0.0f && total > 0.0f) || (o < 0.0f && total < 0.0f)) same += o;
+        }
+        if (same == 0.0f) continue;
+        const float f = 1.0f - (std::fabs(total) - threshold) / std::fabs(same);
+        for (int32_t m = 0; m < kBands; ++m) {
+            float& o = rings.c[m][2 * i + ch];
+            if ((o > 0.0f && total > 0.0f) || (o < 0.0f && total < 0.0f)) o *= f;
+        }
+    }
+}
+
+void Multiband2::band_samples(const BandBlock& block, const BlockSettings& bs) {
+    const BandBlock& b = block;
+    const SampleSwitches sw = sample_switches();
     const int32_t n = b.frames;
     const int32_t ov = b.overlap;
     const int32_t snapshot_at = n - ov;  // the sample the next block starts with
-    const bool steep_on = s.MbSteeOn != 0;
-    const bool voice_on = s.MbVoicPr > 1.05f;
-    const int32_t voice_first = std::clamp(s.MbVoicB1, 1, kBands) - 1;
-    const int32_t voice_last = std::clamp(s.MbVoicB2, 1, kBands) - 1;
-    const bool lock_on = s.MbLckB12 > 0.0f;
-    const float lock = 0.5f * s.MbLckB12;
-    const bool clip_on = s.MbEnClip != 0;
-    const bool final_on = s.MbFiMax < 0.991f;
-    const float strength = std::max(s.StBoStr, 0.001f);
-    const float* ring_a[kBands];
-    const float* ring_b[kBands];
-    float* ring_c[kBands];
+    BandRings rings;
     for (int32_t m = 0; m < kBands; ++m) {
-        ring_a[m] = split_.ring_a(m);
-        ring_b[m] = split_.ring_b(m);
-        ring_c[m] = split_.ring_c(m);
+        rings.a[m] = split_.ring_a(m);
+        rings.b[m] = split_.ring_b(m);
+        rings.c[m] = split_.ring_c(m);
     }
-    State& st = live_;
-    float voice[kBands][2] = {};
-    float locked[2][2] = {};  // [band 1 or 2][channel]
+    BandPairs voice = {};
+    LockedGains locked = {};  // [band 1 or 2][channel]
+    BandSample sample;
+    sample.voice = &voice;
+    sample.locked = &locked;
 
     for (int32_t i = 0; i < n; ++i) {
         const bool head = i < ov;
-        const float w = head ? 1.0f : b.synthesis[i];
-        const float** detect = head ? ring_b : ring_a;
-
-        if (steep_on) {
-            if (++st.steep_counter >= 16) {
-                st.steep_counter = 0;
-                update_steepness();
-            }
-            for (int32_t m = 0; m < kBands; ++m)
-                for (int ch = 0; ch < 2; ++ch) st.steep[m][ch] += st.steep_step[m][ch];
-        }
-        if (voice_on) {
-            // Gains outside bands 1..10 count as neutral.
-            auto g_at = [&](int32_t m, int ch) {
-                return m >= 0 && m < kBands ? st.g[m][ch] : 1.0f;
-            };
-            for (auto& v : voice) v[0] = v[1] = 0.0f;
-            for (int32_t j = voice_first; j <= voice_last; ++j)
-                for (int ch = 0; ch < 2; ++ch)
-                    voice[j][ch] =
-                        std::max(g_at(j, ch), std::min(std::min(g_at(j - 2, ch), g_at(j + 2, ch)),
-                                                       std::max(g_at(j - 1, ch), g_at(j + 1, ch))));
-        }
-        if (lock_on) {
-            for (int ch = 0; ch < 2; ++ch) {
-                const float g1 = std::max(st.g[0][ch], kFloor), g2 = std::max(st.g[1][ch], kFloor);
-                locked[0][ch] = 1.0f / ((1.0f - lock) / g1 + lock / g2);
-                locked[1][ch] = 1.0f / (lock / g1 + (1.0f - lock) / g2);
-            }
-        }
-        // The gain a band offers its neighbours (locked for bands 1 and 2).
-        auto offered = [&](int32_t m, int ch) {
-            return lock_on && m < 2 ? locked[m][ch] : st.g[m][ch];
-        };
-
+        sample.synthesis_weight = head ? 1.0f : b.synthesis[i];
+        sample.detect = head ? rings.b : rings.a;
+        if (sw.steep_on) advance_steepness();
+        if (sw.voice_on) voice_gains(voice, sw);
+        if (sw.lock_on) lock_gains(locked, sw.lock);
         float clipped_sum[2] = {0.0f, 0.0f};
-        for (int32_t m = 0; m < kBands; ++m) {
-            const float L = bs.limit[m];
-            const float u = bs.up[m];
-            const float D = bs.down[m];
-            float x[2], y[2], below[2], above[2];
-            for (int ch = 0; ch < 2; ++ch) {
-                x[ch] = ring_a[m][2 * i + ch];
-                y[ch] = detect[m][2 * i + ch];
-                below[ch] = m > 0 ? detect[m - 1][2 * i + ch] : kEdgeNeighbour * y[ch];
-                above[ch] = m + 1 < kBands ? detect[m + 1][2 * i + ch] : kEdgeNeighbour * y[ch];
-            }
-            if (bs.stereo_boost && m >= 2) {
-                // Mid and side gains gate the band like the main law; their
-                // ratio raises a side signal that is weak against its mid.
-                const float yl = y[0] * b.mid_side[i], yr = y[1] * b.mid_side[i];
-                const float mid = 0.5f * (x[0] + x[1]), side = 0.5f * (x[0] - x[1]);
-                const float mid_d = 0.5f * (yl + yr), side_d = 0.5f * (yl - yr);
-                const float level = 0.5f * (std::fabs(yl) + std::fabs(yr));
-                st.env[m] = std::max((1.0f - u) * st.env[m], std::max(level, 0.0000001f));
-                const float q = 32768.0f / st.env[m];
-                const float detector[2] = {std::fabs(level * strength * q),
-                                           std::fabs(side_d * strength * q)};
-                for (int j = 0; j < 2; ++j) {
-                    float& gain = st.boost_gain[m][j];
-                    gain_step(gain, st.boost_ramp[m][j], (detector[j] + L) * gain, L, D, u);
-                }
-                float ratio = st.boost_gain[m][1] / std::max(st.boost_gain[m][0], kFloor);
-                if (s.StBoMxIn >= 0.0f) ratio = std::min(ratio, s.StBoMxIn);
-                float side_b = side * s.StBoMult * ratio;
-                float side_db = side_d * s.StBoMult * ratio;
-                if (s.StBoAbov && std::fabs(side_b) < std::fabs(side)) {
-                    side_b = side;
-                    side_db = side_d;
-                }
-                x[0] = mid + side_b;
-                x[1] = mid - side_b;
-                y[0] = w * (mid_d + side_db);
-                y[1] = w * (mid_d - side_db);
-            }
-            const float thr = L * bs.clip[m] * (0.8f * b.analysis[i] + 0.2f);
-            const bool clip = clip_on && bs.clip[m] < 20.0f;
-            for (int ch = 0; ch < 2; ++ch) {
-                // The band's level, with its neighbours weighed in.
-                const float lev =
-                    std::max(std::fabs(kNeighbourWeight[m] * (below[ch] + y[ch] + above[ch])),
-                             std::fabs(y[ch]));
-                float& g = st.g[m][ch];
-                const float wl = w * L;
-                gain_step(g, st.r[m][ch], (lev + s.MbComLim * wl) * g, wl, D, u);
-                // No band's gain stays far above the mean of its neighbourhood.
-                const float own = offered(m, ch);
-                const float lower = offered(std::max(m - 1, 0), ch);
-                const float upper = offered(std::min(m + 1, kBands - 1), ch);
-                float g_eff = std::min(own, (lower + own + upper) * 0.33333334f);
-                if (voice_on) g_eff = std::max(g_eff, std::min(g_eff * s.MbVoicPr, voice[m][ch]));
-                float o = x[ch] * g_eff * st.steep[m][ch];
-                st.applied[m][ch] = g_eff;
-                if (clip) {
-                    clipped_sum[ch] += o;
-                    if (std::fabs(o) > thr) {
-                        const float c = std::copysign(thr, o);
-                        clipped_sum[ch] += c - o;
-                        o = c;
-                        ++clip_count_[m];
-                    }
-                }
-                ring_c[m][2 * i + ch] = o;
-            }
-        }
+        compress_bands(i, sample, b, bs, sw, rings, clipped_sum);
         // The final limiter holds the sum of the clipped bands: the bands
         // that push the sum over it give way in proportion. (Bands without
         // clipping do not count into the sum.)
-        if (final_on) {
-            for (int ch = 0; ch < 2; ++ch) {
-                const float total = clipped_sum[ch];
-                if (!(std::fabs(total) > bs.final_threshold)) continue;
-                float same = 0.0f;
-                for (int32_t m = 0; m < kBands; ++m) {
-                    const float o = ring_c[m][2 * i + ch];
-                    if ((o > 0.0f && total > 0.0f) || (o < 0.0f && total < 0.0f)) same += o;
-                }
-                if (same == 0.0f) continue;
-                const float f = 1.0f - (std::fabs(total) - bs.final_threshold) / std::fabs(same);
-                for (int32_t m = 0; m < kBands; ++m) {
-                    float& o = ring_c[m][2 * i + ch];
-                    if ((o > 0.0f && total > 0.0f) || (o < 0.0f && total < 0.0f)) o *= f;
-                }
-            }
-        }
-        if (i == snapshot_at) saved_ = st;
+        if (sw.final_on) limit_band_sum(i, bs.final_threshold, rings, clipped_sum);
+        if (i == snapshot_at) saved_ = live_;
     }
     // Without overlap the next block starts after the last sample.
-    if (snapshot_at >= n) saved_ = st;
+    if (snapshot_at >= n) saved_ = live_;
 }
 
 void Multiband2::recombine(const BandBlock& b, int32_t cut) {
-    const MultibandCompressorSettings& s = *settings;
+    const MultibandCompressorSettings& s = settings_;
     const int32_t n = b.frames;
     if (!(s.MbEnClip || s.MbPost || s.MbFlat)) {
         for (int32_t m = 0; m < kBands; ++m) split_.add_direct(m);

@@ -39,10 +39,24 @@ class Multiband2 : public ChainModule {
 public:
     static constexpr int32_t kBands = 10;
 
-    explicit Multiband2(const MultibandCompressorSettings* mb_settings);
+    Multiband2();
 
     void reset() override;
-    // In place on the first N samples of channels 0 and 1.
+    // The set-up step: takes the settings the compressor runs with until the
+    // next call, its centre frequencies and equaliser gains, and the
+    // transform order and band layout of the geometry of `format`. The chain
+    // calls it when the configuration changes (a new `configuration_serial`
+    // of its switch record).
+    void prepare(const StreamFormat& format, const MultibandCompressorSettings& mb_settings,
+                 uint32_t configuration_serial = 0);
+    // Whether the set-up step has still to run for configuration update
+    // `configuration_serial`.
+    bool needs_prepare(uint32_t configuration_serial) const {
+        return !prepared_ || configuration_serial != serial_;
+    }
+    // In place on the first N samples of channels 0 and 1; nothing before
+    // the set-up step. A block of another geometry than the set-up step's
+    // takes its layout first.
     void process(const Multiband2Call& call);
     // The band layout for the current geometry, centre frequencies,
     // equaliser gains and `MbFlat` (process runs it when one changed).
@@ -64,8 +78,6 @@ public:
     const std::atomic<float>* meter_cell(int32_t m, int value) const {
         return &meters_[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(value & 1)];
     }
-
-    const MultibandCompressorSettings* settings = nullptr;
 
 private:
     std::array<std::array<std::atomic<float>, 2>, kBands> meters_{{{{-0.02f, -0.02f}},
@@ -98,7 +110,52 @@ private:
         bool stereo_boost = false;
     };
     BlockSettings block_settings(int32_t order, bool stereo_boost) const;
-    void band_samples(const BandBlock& b, const BlockSettings& bs);
+    // What every sample of a block reads of the settings.
+    struct SampleSwitches {
+        bool steep_on = false;
+        bool voice_on = false;
+        bool lock_on = false;
+        bool clip_on = false;
+        bool final_on = false;
+        int32_t voice_first = 0;  // voice protection bands, from 0
+        int32_t voice_last = 0;
+        float lock = 0.0f;        // half the band 1 and 2 lock
+        float strength = 0.001f;  // stereo boost strength
+    };
+    using BandPairs = float[kBands][2];  // [band][channel]
+    using LockedGains = float[2][2];     // [band 1 or 2][channel]
+    // The three band rings: a (bands), b (detection in the overlap head),
+    // c (the compressed bands).
+    struct BandRings {
+        const float* a[kBands];
+        const float* b[kBands];
+        float* c[kBands];
+    };
+    // What one sample's bands share: the synthesis weight, the detection
+    // ring and the voice-protection and locked gains.
+    struct BandSample {
+        float synthesis_weight = 1.0f;
+        const float* const* detect = nullptr;
+        const BandPairs* voice = nullptr;
+        const LockedGains* locked = nullptr;
+    };
+    SampleSwitches sample_switches() const;
+    // The per-sample steps of band_samples, in their order.
+    void advance_steepness();
+    void voice_gains(BandPairs& voice, const SampleSwitches& sw) const;
+    void lock_gains(LockedGains& locked, float lock) const;
+    // Every band's gain law, neighbourhood limit and clipping at sample i.
+    void compress_bands(int32_t frame, const BandSample& sample, const BandBlock& block,
+                        const BlockSettings& bs, const SampleSwitches& sw, const BandRings& rings,
+                        float (&clipped_sum)[2]);
+    // The stereo boost of `band` at `frame`: rewrites the band's values and
+    // detector values of both channels.
+    void boost_stereo_band(int32_t band, int32_t frame, const BandBlock& block,
+                           const BlockSettings& bs, float synthesis_weight, float strength,
+                           float (&band_value)[2], float (&detected)[2]);
+    void limit_band_sum(int32_t frame, float threshold, const BandRings& rings,
+                        const float (&clipped_sum)[2]);
+    void band_samples(const BandBlock& block, const BlockSettings& bs);
     void update_steepness();
     void recombine(const BandBlock& b, int32_t cut);
 
@@ -108,6 +165,17 @@ private:
     std::array<int32_t, kBands> clip_count_{};
     std::array<float, kBands> steepness_{};
     BandLayoutKey<kBands> layout_;  // the equaliser gains in use are its weights
+
+    // The transform order and band layout for a block of `order` at `rate`
+    // (nothing when they are those in use).
+    void take_geometry(int32_t order, float rate);
+
+    // What the set-up step handed and derived.
+    MultibandCompressorSettings settings_{};
+    std::array<float, kBands> frequency_{};  // centre frequencies in use
+    std::array<float, kBands> eq_{};         // equaliser gains in use
+    bool prepared_ = false;
+    uint32_t serial_ = 0;
 };
 
 }  // namespace vantrel

@@ -1,5 +1,7 @@
 #include "modules/fft/noise_gate.h"
 
+#include "engine/stream_format.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,12 +40,7 @@ constexpr float kGateEdges[NoiseGate::kBands][4] = {
 
 }  // namespace
 
-NoiseGate::NoiseGate(const NoiseGateSettings* gate_settings,
-                     const std::array<float, 8>* gate_levels)
-    : settings(gate_settings),
-      thresholds(gate_levels != nullptr
-                     ? gate_levels
-                     : (gate_settings != nullptr ? &gate_settings->NoisGateLvl : nullptr)) {
+NoiseGate::NoiseGate() {
     split_.set_order(11);
     for (auto& band : live_.g)
         for (float& g : band) g = 10000.0f;
@@ -65,26 +62,38 @@ void NoiseGate::rebuild_band_layout(float rate) {
     split_.set_layout_hz(kGateEdges, rate, layout_.weight.data(), band_slope(layout_.slope));
 }
 
+void NoiseGate::prepare(const StreamFormat& format, const NoiseGateSettings& gate_settings,
+                        const std::array<float, 8>& gate_levels, uint32_t configuration_serial) {
+    settings_ = gate_settings;
+    const NoiseGateSettings& s = settings_;
+    // Band weights in use, the gate levels in use.
+    for (int32_t k = 0; k < kBands; ++k) {
+        const auto e = static_cast<std::size_t>(k) + 1;
+        frequency_[k] = s.NoisBandFrq[e];
+        weight_[k] = s.band_weight_on ? s.band_weight[e] : 1.0f;
+        level_[k] =
+            gate_levels[e] * (s.band_weight_on && s.weights_on_thresholds ? weight_[k] : 1.0f);
+    }
+    // (A geometry the band split cannot run keeps the one in use, as its
+    // blocks pass unchanged.)
+    if (band_geometry_runs(format)) take_geometry(format.order, format.rate);
+    prepared_ = true;
+    serial_ = configuration_serial;
+}
+
+void NoiseGate::take_geometry(int32_t order, float rate) {
+    if (split_.set_order(order)) layout_.forget();
+    if (layout_.update(rate, frequency_, weight_, settings_.slope_shape)) rebuild_band_layout(rate);
+}
+
 void NoiseGate::process(const NoiseGateCall& call) {
-    if (settings == nullptr || thresholds == nullptr) return;
+    if (!prepared_) return;
     const std::optional<BandBlock> blk = band_block(call.block, call.signal);
     if (!blk) return;
     const BandBlock& b = *blk;
-    const NoiseGateSettings& s = *settings;
-    if (split_.set_order(b.order)) layout_.forget();
-
-    // Band weights in use, the layout, the gate levels in use.
-    std::array<float, kBands> frequency;
-    std::array<float, kBands> weight;
-    std::array<float, kBands> level;
-    for (int32_t k = 0; k < kBands; ++k) {
-        const auto e = static_cast<std::size_t>(k) + 1;
-        frequency[k] = s.NoisBandFrq[e];
-        weight[k] = s.band_weight_on ? s.band_weight[e] : 1.0f;
-        level[k] =
-            (*thresholds)[e] * (s.band_weight_on && s.weights_on_thresholds ? weight[k] : 1.0f);
-    }
-    if (layout_.update(b.rate, frequency, weight, s.slope_shape)) rebuild_band_layout(b.rate);
+    const NoiseGateSettings& s = settings_;
+    take_geometry(b.order, b.rate);
+    const std::array<float, kBands>& level = level_;
 
     split_.analyse(b.left, b.right);
     const int32_t n = b.frames;
@@ -148,7 +157,7 @@ struct GateLanes {
 
 void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>& level) {
 #if defined(__SSE2__)
-    const NoiseGateSettings& s = *settings;
+    const NoiseGateSettings& s = settings_;
     const int32_t n = b.frames;
     const int32_t ov = b.overlap;
     const int32_t snapshot_at = n - ov;  // the sample the next block starts with
@@ -285,7 +294,7 @@ void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>
 }
 
 void NoiseGate::gate_samples_scalar(const BandBlock& b, const std::array<float, kBands>& level) {
-    const NoiseGateSettings& s = *settings;
+    const NoiseGateSettings& s = settings_;
     const int32_t n = b.frames;
     const int32_t ov = b.overlap;
     const int32_t snapshot_at = n - ov;  // the sample the next block starts with

@@ -39,13 +39,24 @@ class NoiseGate : public ChainModule {
 public:
     static constexpr int32_t kBands = 7;
 
-    // `gate_levels` holds T of bands 0..6 in entries 1..7; null: the
-    // record's own NoisGateLvl.
-    explicit NoiseGate(const NoiseGateSettings* gate_settings,
-                       const std::array<float, 8>* gate_levels = nullptr);
+    NoiseGate();
 
     void reset() override;
-    // In place on the first N samples of channels 0 and 1.
+    // The set-up step: takes the settings and the gate levels (T of bands
+    // 0..6 in entries 1..7) the gate runs with until the next call, derives
+    // each band's weight and level, and the transform order and band layout
+    // of the geometry of `format`. The chain calls it when the configuration
+    // changes (a new `configuration_serial` of its switch record).
+    void prepare(const StreamFormat& format, const NoiseGateSettings& gate_settings,
+                 const std::array<float, 8>& gate_levels, uint32_t configuration_serial = 0);
+    // Whether the set-up step has still to run for configuration update
+    // `configuration_serial`.
+    bool needs_prepare(uint32_t configuration_serial) const {
+        return !prepared_ || configuration_serial != serial_;
+    }
+    // In place on the first N samples of channels 0 and 1; nothing before
+    // the set-up step. A block of another geometry than the set-up step's
+    // takes its layout first.
     void process(const NoiseGateCall& call);
     // The band layout of the current geometry (also run by process when
     // the rate, the order, a band frequency, a band weight or the slope
@@ -62,8 +73,6 @@ public:
     // A band's gain as the next block starts with it.
     float gain(int32_t band, int32_t channel) const { return saved_.g[band][channel]; }
 
-    const NoiseGateSettings* settings = nullptr;
-    const std::array<float, 8>* thresholds = nullptr;
     uint8_t has_processed = 0;
     // Each band's gain per channel (band 0 left, right, band 1 ...) for the
     // displays, published after every block.
@@ -78,6 +87,9 @@ private:
         float g[kBands][2];
         float h[kBands][2];
     };
+    // The transform order and band layout for a block of `order` at `rate`
+    // (nothing when they are those in use).
+    void take_geometry(int32_t order, float rate);
     void gate_samples(const BandBlock& b, const std::array<float, kBands>& level);
     // The same loop one sample of one band and channel at a time (where SSE
     // is missing).
@@ -88,6 +100,14 @@ private:
     State saved_{};
     std::array<int32_t, kBands> clip_count_{};
     BandLayoutKey<kBands> layout_;
+
+    // What the set-up step handed and derived.
+    NoiseGateSettings settings_{};
+    std::array<float, kBands> frequency_{};  // band frequencies in use
+    std::array<float, kBands> weight_{};     // band weights in use
+    std::array<float, kBands> level_{};      // gate levels in use
+    bool prepared_ = false;
+    uint32_t serial_ = 0;
 };
 
 }  // namespace vantrel

@@ -13,7 +13,7 @@ namespace vantrel {
 
 Ag2Module::Ag2Module(const PreCompressorBassSettings* s)
     : processor(make_module<PowerLevelProcessor>()),
-      splitter(make_module<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0})),
+      splitter(make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0})),
       settings(s) {
     Ag2Module::reset();
 }
@@ -33,7 +33,7 @@ void Ag2Module::process(const ModuleContextPair* context, float* band_buffer,
         format.pool == nullptr)
         return;
     splitter->rate = format.rate;
-    if (format.order != splitter->fft_order) splitter->set_fft_order_subblocks(format.order, 0, 8);
+    if (format.order != splitter->fft_order) splitter->set_fft_order_subblocks(format.order);
     float* low = claim_ss_labelled(*format.pool, "j_agc_low");
     if (low == nullptr || band_buffer == nullptr || spectrum == nullptr) {
         if (low != nullptr) release_ss(*format.pool, low);

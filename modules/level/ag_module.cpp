@@ -30,7 +30,7 @@ void pass_through(const float* signal, float* output, int32_t n) {
 }  // namespace
 
 AgModule::AgModule(const PreCompressorSettings* s) : settings(s) {
-    for (auto& sp : splitters) sp = make_module<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
+    for (auto& sp : splitters) sp = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
     const SidechainEqSettings* peq = s != nullptr ? &s->sidechain_eq : nullptr;
     weighting = make_module<FftFilterModule>(uint8_t{1}, peq);
     for (auto& p : processors) p = make_module<PowerLevelProcessor>();
@@ -77,7 +77,7 @@ void AgModule::set_level(float level) {
 void AgModule::set_fft_order(int32_t n) {
     set_order(n);
     for (auto& sp : splitters) {
-        if (sp != nullptr) sp->set_fft_order_subblocks(n, 0, 8);
+        if (sp != nullptr) sp->set_fft_order_subblocks(n);
     }
     if (weighting != nullptr) weighting->set_order(std::min(n, FftFilterModule::kMaxOrder));
 }

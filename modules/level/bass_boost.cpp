@@ -31,8 +31,8 @@ BassBoostModule::BassBoostModule(const BassBoostSettings* boost_settings)
     : settings(boost_settings) {
     difference_allowed = 0;
     BassBoostModule::reset();
-    input_filter = std::make_unique<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
-    output_filter = std::make_unique<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
+    input_filter = std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0});
+    output_filter = std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0});
     set_fft_order(fft_order);  // the filters at the module's order
 }
 
@@ -49,8 +49,8 @@ void BassBoostModule::reset() {
 void BassBoostModule::set_fft_order(int32_t n) {
     set_order(n);
     const int32_t m = n < kLongOrder ? n + 1 : n;
-    input_filter->set_fft_order_subblocks(m, 0, 8);
-    output_filter->set_fft_order_subblocks(m, 0, 8);
+    input_filter->set_fft_order_subblocks(m);
+    output_filter->set_fft_order_subblocks(m);
 }
 
 void clamp_to_envelope(float* buffer, const float* envelope, float level, int32_t frames) {

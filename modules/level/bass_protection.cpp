@@ -27,7 +27,7 @@ void set_band(SpectralFilterModule& f, float ramp_start_hz, float cutoff_hz) {
 
 std::unique_ptr<SpectralFilterModule> band_filter(bool spectrum_store, float ramp_start_hz,
                                                   float cutoff_hz) {
-    auto f = std::make_unique<SpectralFilterModule>(0, 0, 0, 0,
+    auto f = std::make_unique<SpectralFilterModule>(0, 0, 0,
                                                     static_cast<uint8_t>(spectrum_store ? 1 : 0));
     set_band(*f, ramp_start_hz, cutoff_hz);
     return f;
@@ -140,7 +140,7 @@ IldpModule::~IldpModule() = default;
 
 void IldpModule::set_fft_order(int32_t n) {
     set_order(n);
-    for (SpectralFilterModule* f : filters()) f->set_fft_order_subblocks(n, 0, 8);
+    for (SpectralFilterModule* f : filters()) f->set_fft_order_subblocks(n);
     guard_step1->set_fft_order_single(n);
     guard_step2->set_fft_order_single(n);
 }

@@ -41,7 +41,7 @@ Bs412Module::Bs412Module(const Bs412Settings* bs412_settings)
       limiter_deess_preemp(std::make_unique<PowerLevelProcessor>()),
       limiter_debass_normal(std::make_unique<PowerLevelProcessor>()),
       limiter_debass_weighted(std::make_unique<PowerLevelProcessor>()),
-      bass_splitter(std::make_unique<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0})),
+      bass_splitter(std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0})),
       weighting_settings(std::make_unique<FftFilterSettings>()),
       settings(bs412_settings) {
     for (PowerLevelProcessor* p : processors()) {
@@ -110,7 +110,7 @@ void Bs412Module::reset_history(int64_t sequence) {
 
 void Bs412Module::set_fft_order(int32_t order) {
     set_order(order);
-    bass_splitter->set_fft_order_subblocks(order, 0, 8);
+    bass_splitter->set_fft_order_subblocks(order);
     weighting_filter->set_fft_order(order);
 }
 

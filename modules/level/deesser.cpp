@@ -92,7 +92,7 @@ void EsModule::process(const DeesserCall& call) {
 
 EsHighModule::EsHighModule(const CommonSettings* common_settings)
     : high_limiter(std::make_unique<PowerLevelProcessor>()),
-      crossover(std::make_unique<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0})),
+      crossover(std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0})),
       settings(common_settings) {
     PowerLevelProcessor& p = *high_limiter;
     p.attack_speed = 0.99f;
@@ -114,8 +114,7 @@ void EsHighModule::process(const DeesserCall& call) {
     const StreamFormat& format = *call.block.format;
     const int32_t frames = format.size;
     crossover->rate = format.rate;
-    if (format.order != crossover->fft_order)
-        crossover->set_fft_order_subblocks(format.order, 0, 8);
+    if (format.order != crossover->fft_order) crossover->set_fft_order_subblocks(format.order);
     ScopedSlot s_low(*format.pool, "deesser_high");
     float* low = s_low.get();
     if (low == nullptr) return;

@@ -86,7 +86,7 @@ void HardLimitModule::reset() {
 // ----------------------------------------------------------- HardLimiter
 
 HardLimiter::HardLimiter(const CommonSettings* hard_limit_settings)
-    : HardLimitModule(hard_limit_settings), upsampler(-kMaxBlockOrder, 0, 1, 0, 0) {}
+    : HardLimitModule(hard_limit_settings), upsampler(-kMaxBlockOrder, 0, 1, 0) {}
 
 HardLimiter::~HardLimiter() = default;
 

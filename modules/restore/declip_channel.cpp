@@ -604,20 +604,10 @@ void DeclipperChannel::flag_unreliable(const float* x) {
     }
 }
 
-uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o, int32_t count,
-                                        float* statistic, const float* r, float* c, float* temp,
-                                        int32_t overlap_a, int32_t overlap_b) {
+int32_t DeclipperChannel::collect_gaps() {
     const int32_t N = geometry_.size;
-    const int32_t order = geometry_.order;
-    const RealFft* fft = fft_spec(order);
-    if (fft == nullptr || N > kDeclipMaxSize || !reliable) return 0;
     uint8_t* rel = reliable.get();
     uint16_t* gaps = gap_length_.get();
-    const float* Wo = weights.output_window;
-    const float* Wr = weights.reciprocal_output_window;
-    const float* Wt = weights.edge_zeroed_tail_window;
-    float* X = spectrum_.get();
-
     // Trusted samples before the widening; the widening; trusted ends.
     int32_t trusted = 1;
     for (int32_t i = kInterior; i <= N - kInterior - 1; ++i) trusted += rel[i];
@@ -640,13 +630,20 @@ uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o
         gap_starts_[static_cast<std::size_t>(gap_count_++)] = static_cast<uint16_t>(i);
         i = e;
     }
+    return trusted;
+}
 
-    // The input spectrum, the plain peak, the share of energy below 100 Hz
-    // and the largest component.
-    std::copy_n(x, N, X);
+DeclipperChannel::InputSpectrum DeclipperChannel::analyse_input(const RealFft& fft,
+                                                                const float* input) {
+    const int32_t N = geometry_.size;
+    const float* Wr = weights.reciprocal_output_window;
+    float* X = spectrum_.get();
+    InputSpectrum summary;
+    std::copy_n(input, N, X);
     float P = 1.0f;
-    for (int32_t i = 0; i < N; ++i) P = std::max(P, std::fabs(x[i]) * Wr[i]);
-    fft->forward(X, X);
+    for (int32_t i = 0; i < N; ++i) P = std::max(P, std::fabs(input[i]) * Wr[i]);
+    summary.peak = P;
+    fft.forward(X, X);
     const int32_t half = N / 2;
     auto power = [&](int32_t k) { return X[2 * k] * X[2 * k] + X[2 * k + 1] * X[2 * k + 1]; };
     // Bin limits held within the spectrum (low sample rates).
@@ -659,12 +656,25 @@ uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o
     for (int32_t k = e0; k <= e1; ++k) em += power(k);
     for (int32_t k = e1; k <= half - 1; ++k) eh += power(k);
     const float h = std::max(0.0f, el / (el + em + eh) - 0.4f) * 3.3333333f;
-    const float G = std::min((1.0f + h) * dc.DcIncStr, h + dc.DcIncStr);
+    summary.strength = std::min((1.0f + h) * dc.DcIncStr, h + dc.DcIncStr);
     float mx = 1.0f;
     for (int32_t k = 1; k <= half - 1; ++k) mx = std::max(mx, std::sqrt(power(k)));
+    summary.largest = mx;
+    return summary;
+}
 
-    // Soft thresholding with a falling threshold; trusted samples stay, the
-    // gaps take the estimate, blended into both neighbours.
+float DeclipperChannel::reconstruct_gaps(const RealFft& fft, const float* input, float* output,
+                                         int32_t count, float* statistic,
+                                         const InputSpectrum& summary, int32_t trusted) {
+    const int32_t N = geometry_.size;
+    const int32_t half = N / 2;
+    const uint16_t* gaps = gap_length_.get();
+    const float* Wo = weights.output_window;
+    const float* Wt = weights.edge_zeroed_tail_window;
+    const float* x = input;
+    float* o = output;
+    float* X = spectrum_.get();
+    const float P = summary.peak;
     float t = maximum_distortion;
     float g = 1.0f;
     float error = 1.0f;
@@ -674,12 +684,12 @@ uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o
         g = std::max(
             {1.0f, 1.0f + error / P, static_cast<float>(N - 64) / static_cast<float>(trusted)});
         *statistic = g;
-        shrink_spectrum(X, half, mx * t, 1.0f - t, g);
+        shrink_spectrum(X, half, summary.largest * t, 1.0f - t, g);
         t *= reduction_precision;
         // Only the gaps and their neighbours are read: the inverse is scaled
         // where it is read.
-        fft->inverse_unscaled(X, X);
-        const float scale = fft->scale();
+        fft.inverse_unscaled(X, X);
+        const float scale = fft.scale();
         float* z = X;
         error = 1.0f;
         int32_t scaled_to = -1;  // neighbouring gaps can share a trusted sample between them
@@ -719,34 +729,46 @@ uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o
                 error = std::max(error, std::fabs(v - x[s + j]) * Wt[s + j]);
             }
         }
-        if (pass < count) fft->forward(o, X);
+        if (pass < count) fft.forward(o, X);
     }
+    return g;
+}
 
-    // Whether the restored block differs enough from the input to be used.
-    uint8_t accepted = 1;
-    if (dc.DcIncStr > 0.0f) {
-        int32_t nc = 0;
-        float growth = 0.0f, in_move = 0.0f, out_move = 0.0f;
-        for (int32_t i = 1; i <= N - 2; ++i) {
-            if (rel[i] || o[i] == x[i]) continue;
-            ++nc;
-            // A changed sample at 0 counts against one sample unit.
-            growth += std::fabs((o[i] - x[i]) / (x[i] != 0.0f ? x[i] : 1.0f));
-            if (!rel[i - 1]) {
-                in_move += std::fabs(x[i] - x[i - 1]);
-                out_move += std::fabs(o[i] - o[i - 1]);
-            }
+uint8_t DeclipperChannel::restoration_accepted(const float* input, const float* output,
+                                               float strength) const {
+    if (!(dc.DcIncStr > 0.0f)) return 1;
+    const int32_t N = geometry_.size;
+    const uint8_t* rel = reliable.get();
+    const float* x = input;
+    const float* o = output;
+    const float G = strength;
+    int32_t nc = 0;
+    float growth = 0.0f, in_move = 0.0f, out_move = 0.0f;
+    for (int32_t i = 1; i <= N - 2; ++i) {
+        if (rel[i] || o[i] == x[i]) continue;
+        ++nc;
+        // A changed sample at 0 counts against one sample unit.
+        growth += std::fabs((o[i] - x[i]) / (x[i] != 0.0f ? x[i] : 1.0f));
+        if (!rel[i - 1]) {
+            in_move += std::fabs(x[i] - x[i - 1]);
+            out_move += std::fabs(o[i] - o[i - 1]);
         }
-        const float share = static_cast<float>(nc) / static_cast<float>(N);
-        const float mg = growth / static_cast<float>(std::max(nc, 1));
-        const float tg = (out_move + 0.0001f) / (in_move + 0.0001f);
-        accepted =
-            static_cast<uint8_t>((mg > std::min(0.1f * G + 0.115f, 0.25f * G * share) ||
-                                  tg > std::min(0.125f * G + 1.25f, 0.5f * G * share + 1.0f)) &&
-                                 tg > dc.DcIncTxt);
     }
+    const float share = static_cast<float>(nc) / static_cast<float>(N);
+    const float mg = growth / static_cast<float>(std::max(nc, 1));
+    const float tg = (out_move + 0.0001f) / (in_move + 0.0001f);
+    return static_cast<uint8_t>((mg > std::min(0.1f * G + 0.115f, 0.25f * G * share) ||
+                                 tg > std::min(0.125f * G + 1.25f, 0.5f * G * share + 1.0f)) &&
+                                tg > dc.DcIncTxt);
+}
 
-    // Spectral limits against the input: the whole block, then its frames.
+void DeclipperChannel::limit_to_reference(const RealFft& fft, const float* block,
+                                          const float* reference, float* output, float* copy,
+                                          float* temp, float gain_limit, int32_t overlap_a,
+                                          int32_t overlap_b) {
+    const int32_t N = geometry_.size;
+    const uint8_t* rel = reliable.get();
+    float* o = output;
     int32_t untrusted_max = 0;
     if (N > 256) {
         int32_t run = 0;
@@ -756,20 +778,20 @@ uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o
             if (i >= 255) untrusted_max = std::max(untrusted_max, run);
         }
     }
-    std::copy_n(o, N, c);
-    fft->forward(o, o);
-    fft->forward(r, temp);
-    clamp_bins_to_reference(o, temp, N, g);
-    fft->inverse(o, o);
+    std::copy_n(o, N, copy);
+    fft.forward(o, o);
+    fft.forward(reference, temp);
+    clamp_bins_to_reference(o, temp, N, gain_limit);
+    fft.inverse(o, o);
     float* fb = frame_buffer_.get();
     const float* w256 = frame_windows_[0].get();
-    if (N > 256) clamp_frames_to_reference(temp, N, o, c, fb, 1.0f, w256);
+    if (N > 256) clamp_frames_to_reference(temp, N, o, copy, fb, 1.0f, w256);
     const int32_t from = std::max(0, overlap_a / 2);
     const int32_t to = std::min(N, N - overlap_b / 2);
     float level1 = 0.0f, level2 = 0.0f;
     const float* restored = N > 256 ? fb : o;
     for (int32_t i = from; i < to; ++i) {
-        level1 = std::max(level1, r[i]);
+        level1 = std::max(level1, reference[i]);
         level2 = std::max(level2, restored[i]);
     }
     display_levels = {level1, level2};
@@ -777,11 +799,32 @@ uint8_t DeclipperChannel::declip_finish(const float* b, const float* x, float* o
         const float ratio =
             std::max(1.0f, 256.0f / static_cast<float>(std::max(1, 256 - untrusted_max)));
         if (ratio < 6.0f)
-            clamp_frames_to_reference(temp, N, fb, b, o, ratio * (1.0f + level2) / (1.0f + level1),
-                                      w256);
+            clamp_frames_to_reference(temp, N, fb, block, o,
+                                      ratio * (1.0f + level2) / (1.0f + level1), w256);
         else
             std::copy_n(fb, N, o);
     }
+}
+
+uint8_t DeclipperChannel::declip_finish(const float* block, const float* input, float* output,
+                                        int32_t count, float* statistic, const float* reference,
+                                        float* copy, float* temp, int32_t overlap_a,
+                                        int32_t overlap_b) {
+    const RealFft* fft = fft_spec(geometry_.order);
+    if (fft == nullptr || geometry_.size > kDeclipMaxSize || !reliable) return 0;
+    const int32_t trusted = collect_gaps();
+    // The input spectrum, the plain peak, the share of energy below 100 Hz
+    // and the largest component.
+    const InputSpectrum summary = analyse_input(*fft, input);
+    // Soft thresholding with a falling threshold; trusted samples stay, the
+    // gaps take the estimate, blended into both neighbours.
+    const float gain_limit =
+        reconstruct_gaps(*fft, input, output, count, statistic, summary, trusted);
+    // Whether the restored block differs enough from the input to be used.
+    const uint8_t accepted = restoration_accepted(input, output, summary.strength);
+    // Spectral limits against the input: the whole block, then its frames.
+    limit_to_reference(*fft, block, reference, output, copy, temp, gain_limit, overlap_a,
+                       overlap_b);
     return accepted;
 }
 

@@ -28,6 +28,8 @@
 
 namespace vantrel {
 
+class RealFft;
+
 inline constexpr int32_t kDeclipMaxOrder = 12;
 inline constexpr int32_t kDeclipMaxSize = 4096;
 inline constexpr int32_t kDeclipSpectrumFloats = 4112;
@@ -97,12 +99,13 @@ public:
     void settle_block();
     void mark_block();
     void flag_unreliable(const float* weighted);
-    // The reconstruction of the untrusted samples of x into o; true when o is
-    // to be delivered. b is the stage's block, r the stage's incoming copy,
-    // c and temp scratch; `statistic` receives the last gain limit.
-    uint8_t declip_finish(const float* b, const float* x, float* o, int32_t count, float* statistic,
-                          const float* r, float* c, float* temp, int32_t overlap_a,
-                          int32_t overlap_b);
+    // The reconstruction of the untrusted samples of `input` into `output`;
+    // true when `output` is to be delivered. `block` is the stage's block,
+    // `reference` the stage's incoming copy, `copy` and `temp` scratch;
+    // `statistic` receives the last gain limit.
+    uint8_t declip_finish(const float* block, const float* input, float* output, int32_t count,
+                          float* statistic, const float* reference, float* copy, float* temp,
+                          int32_t overlap_a, int32_t overlap_b);
 
     // The dequantize pass of x into y; temp receives the frame-wise result.
     void dequantize(float* restoration, const float* x, float* y, int32_t count, float* temp);
@@ -153,6 +156,26 @@ public:
     int32_t size() const { return geometry_.size; }
 
 private:
+    // What the reconstruction needs of the input's spectrum: the plain peak,
+    // the acceptance strength (raised by the share of energy below 100 Hz)
+    // and the largest component.
+    struct InputSpectrum {
+        float peak = 1.0f;
+        float strength = 0.0f;
+        float largest = 1.0f;
+    };
+    // The steps of declip_finish, in their order. collect_gaps widens the
+    // untrusted runs, pins the ends and lists the gaps; it returns the
+    // trusted count before the widening.
+    int32_t collect_gaps();
+    InputSpectrum analyse_input(const RealFft& fft, const float* input);
+    // The passes of soft thresholding; returns the last gain limit.
+    float reconstruct_gaps(const RealFft& fft, const float* input, float* output, int32_t count,
+                           float* statistic, const InputSpectrum& summary, int32_t trusted);
+    uint8_t restoration_accepted(const float* input, const float* output, float strength) const;
+    void limit_to_reference(const RealFft& fft, const float* block, const float* reference,
+                            float* output, float* copy, float* temp, float gain_limit,
+                            int32_t overlap_a, int32_t overlap_b);
     void run_tests(const float* y, int32_t start, int32_t n, int32_t mark);
     void build_veil(const float* y);
 

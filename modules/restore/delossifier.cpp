@@ -22,8 +22,7 @@ int32_t wrap(int32_t p) {
 
 }  // namespace
 
-Delossifier::Delossifier(const DelossifierSettings* delossifier_settings)
-    : settings(delossifier_settings) {
+Delossifier::Delossifier() {
     set_order(12);
     for (auto& r : rings_) r.fill(0.0f);
     positions_.fill(0);
@@ -40,14 +39,25 @@ void Delossifier::set_order(int32_t n) {
     half_mask = half_size - 1;
 }
 
+void Delossifier::prepare(const DelossifierSettings& delossifier_settings,
+                          uint32_t configuration_serial) {
+    settings_ = delossifier_settings;
+    prepared_ = true;
+    serial_ = configuration_serial;
+}
+
+void Delossifier::take_geometry(const StreamFormat& format) {
+    rate = format.rate;
+    if (format.order != fft_order && format.order >= 1 && format.order <= 16)
+        set_order(format.order);
+}
+
 void Delossifier::process(const DelossifyCall& a) {
-    if (a.pre_ringing == 0 || a.signal == nullptr || a.block.format == nullptr ||
-        settings == nullptr)
+    if (a.pre_ringing == 0 || a.signal == nullptr || a.block.format == nullptr || !prepared_)
         return;
     const StreamFormat& f = *a.block.format;
     attach_context(a.block.context);
-    rate = f.rate;
-    if (f.order != fft_order && f.order >= 1 && f.order <= 16) set_order(f.order);
+    take_geometry(f);
     const int32_t n = std::clamp(f.size, 0, kChannelStride);
     const OverlapWindows win = overlap_windows(&f, n);
     uint8_t own = 0;
@@ -66,8 +76,8 @@ void Delossifier::process(const DelossifyCall& a) {
     for (int32_t k = 0; k < channels; ++k) {
         const int32_t c = *toggle ? channels - 1 - k : k;
         process_channel(a.signal + c * kChannelStride, c, n, v, win.edge, win.crossfade,
-                        win.normalising, c == 0 || settings->DLPrTEST == 0,
-                        settings->DLPrDiff != 0);
+                        win.normalising, c == 0 || settings_.DLPrTEST == 0,
+                        settings_.DLPrDiff != 0);
     }
     *toggle ^= 1;
 }
@@ -167,7 +177,7 @@ void Delossifier::process_channel(float* x, int32_t c, int32_t n, int32_t v, con
         // largest reduction.
         if (F >= 28) {
             const float eff =
-                std::max(1.0f, std::isfinite(settings->DLPrEff) ? settings->DLPrEff : 1.0f);
+                std::max(1.0f, std::isfinite(settings_.DLPrEff) ? settings_.DLPrEff : 1.0f);
             for (int32_t t = 0; t <= F - 28; ++t)
                 for (int32_t b = 0; b < kBands; ++b) {
                     float m = 0.0f;

@@ -37,15 +37,27 @@ public:
     static constexpr int32_t kFrameLength = 256;
     static constexpr int32_t kHop = 128;
 
-    explicit Delossifier(const DelossifierSettings* delossifier_settings);
+    Delossifier();
     void reset() override {}
     void set_order(int32_t n);
+    // The set-up step: takes the settings the killer runs with until the
+    // next call. The chain calls it when the configuration changes (a new
+    // `configuration_serial` of its switch record). The rate and transform
+    // order come with each block it runs on (they change with the
+    // configuration too, and a block the killer skips leaves them alone).
+    void prepare(const DelossifierSettings& delossifier_settings,
+                 uint32_t configuration_serial = 0);
+    // Whether the set-up step has still to run for configuration update
+    // `configuration_serial`.
+    bool needs_prepare(uint32_t configuration_serial) const {
+        return !prepared_ || configuration_serial != serial_;
+    }
 
     // The block in place, channels in toggle order (the toggle inverted).
-    // Nothing when the pre-ringing killer is switched off.
+    // Nothing when the pre-ringing killer is switched off or before the
+    // set-up step.
     void process(const DelossifyCall& call);
 
-    const DelossifierSettings* settings = nullptr;
     int32_t delay = kDelay;
 
 private:
@@ -65,6 +77,14 @@ private:
     std::array<std::array<float, kBands>, kFrames> gains_{};
     std::array<float, kFrameLength + 2> frame_{};
     std::array<int32_t, kChannels> positions_{};
+
+    // The geometry of a block of `format` (the rate, the order when it is
+    // one the killer holds).
+    void take_geometry(const StreamFormat& format);
+
+    DelossifierSettings settings_{};  // what the set-up step handed
+    bool prepared_ = false;
+    uint32_t serial_ = 0;
 };
 
 }  // namespace vantrel

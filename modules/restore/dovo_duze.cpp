@@ -260,7 +260,7 @@ void TrueBass::process(const TrueBassCall& a) {
         if (a.spectral != nullptr && a.spectral_lowpass != nullptr && env.context != nullptr &&
             env.format->order >= 11) {
             a.spectral->rate = env.format->rate;
-            a.spectral->set_fft_order_subblocks(env.format->order, 0, 8);
+            a.spectral->set_fft_order_subblocks(env.format->order);
             SpectralFilterSetting fs;
             fs.highpass_hz = cut;
             fs.lowpass_hz = 100000.0f;

@@ -45,7 +45,7 @@ protected:
         out_b_.assign(8 * kChannelStride, 0.0f);
     }
     void TearDown() override { chain_.reset(); }
-    void build_chain() { chain_ = std::make_unique<ProcessingChain>(nullptr, 0, 0, &settings_); }
+    void build_chain() { chain_ = std::make_unique<ProcessingChain>(nullptr, &settings_); }
     // One block through the pre-chain and the main chain of chain 0.
     void run_block() {
         chain_->prepare_chain(0, slot_, &format_, 2, &config_);

@@ -151,7 +151,7 @@ protected:
     void SetUp() override {
         error_slot_start();
         error_slot().count = 0;
-        chain = std::make_unique<ProcessingChain>(&table, 0, 0, &settings);
+        chain = std::make_unique<ProcessingChain>(&table, &settings);
         chain->threads_per_chain.store(kThreadPlaces);
         jobs = std::make_unique<JobRecorder>(*chain);
     }
@@ -331,7 +331,7 @@ std::vector<float> run(int32_t chains, int32_t frames, int crash_block, int poin
     chain_block_test_hook.store(&crash_on_block);
     ChainSettings settings;
     const AffinityTable table = default_affinity_table();
-    ProcessingChain chain(&table, 0, 0, &settings);
+    ProcessingChain chain(&table, &settings);
     auto fw = std::make_unique<Framework>(FrameworkShape{7, 16384, 1024, true});
     fw->chain = &chain;
     fw->settings = &settings;

@@ -67,7 +67,7 @@ RunResult run_framework(const BlockConfig& geometry, int32_t chains, int32_t fra
                         const FrameworkShape& shape = kLiveFramework) {
     ChainSettings settings;
     const AffinityTable table = default_affinity_table();
-    ProcessingChain chain(&table, 0, 0, &settings);  // outlives the framework
+    ProcessingChain chain(&table, &settings);  // outlives the framework
     auto fw = std::make_unique<Framework>(shape);
     fw->chain = &chain;
     fw->settings = &settings;
@@ -215,7 +215,7 @@ TEST_F(FrameworkPassThrough, StopWithBlocksInFlightEndsEveryThread) {
     for (int round = 0; round < (kSanitized ? 2 : 3); ++round) {
         ChainSettings settings;
         const AffinityTable table = default_affinity_table();
-        ProcessingChain chain(&table, 0, 0, &settings);
+        ProcessingChain chain(&table, &settings);
         auto fw = std::make_unique<Framework>(kLiveFramework);
         fw->chain = &chain;
         fw->chain_count = kMaxFrameworkChains;

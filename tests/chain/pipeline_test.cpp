@@ -15,7 +15,7 @@ namespace {
 struct PipelineFixture : ::testing::Test {
     ChainSettings settings;
     AffinityTable table = default_affinity_table();
-    ProcessingChain chain{&table, 0, 0, &settings};
+    ProcessingChain chain{&table, &settings};
     void place(int c, int32_t slot) { chain.chain_slot[c].store(slot); }
 };
 

@@ -39,7 +39,7 @@ protected:
         format.rate = 32000.0f;
         format.order = -1;
         format.pool = &pool;
-        chain = std::make_unique<ProcessingChain>(nullptr, 0, 0, &settings);
+        chain = std::make_unique<ProcessingChain>(nullptr, &settings);
         chain->trace = &trace;
         // Neither the bass nor the highs stage routine is called unless a
         // test places it.

@@ -24,16 +24,16 @@ struct GeometryCase {
     int order;
     int shift;
     int guard;
-    int32_t hop, span, push_count, ring_size, read_pos, tail_count, fft_size;
+    int32_t hop, span, push_count, ring_size, read_pos, fft_size;
 };
 
 const GeometryCase kGeometryCases[] = {
-    {"fresh module keeps order 13", 0, 0, 0, 0, 1024, 14272, 14336, 14338, 14337, 12288, 8192},
-    {"order 13 quarter hop", 1, 13, 2, 0, 1024, 16384, 14336, 14338, 14337, 12288, 8192},
-    {"order 11 half hop", 1, 11, 0, 0, 1024, 4096, 2048, 2050, 2049, 0, 2048},
-    {"order 12 eighth hop", 1, 12, 3, 0, 256, 8192, 7680, 7682, 7681, 7168, 4096},
-    {"filter order 11 guarded", 2, 11, 0, 1, 1024, 4032, 2048, 2048, 0, 0, 2048},
-    {"filter order 11 unguarded", 2, 11, 0, 0, 1024, 4096, 2048, 2050, 2049, 0, 2048},
+    {"fresh module keeps order 13", 0, 0, 0, 0, 1024, 14272, 14336, 14338, 14337, 8192},
+    {"order 13 quarter hop", 1, 13, 2, 0, 1024, 16384, 14336, 14338, 14337, 8192},
+    {"order 11 half hop", 1, 11, 0, 0, 1024, 4096, 2048, 2050, 2049, 2048},
+    {"order 12 eighth hop", 1, 12, 3, 0, 256, 8192, 7680, 7682, 7681, 4096},
+    {"filter order 11 guarded", 2, 11, 0, 1, 1024, 4032, 2048, 2048, 0, 2048},
+    {"filter order 11 unguarded", 2, 11, 0, 0, 1024, 4096, 2048, 2050, 2049, 2048},
 };
 
 TEST(ChainModuleGeometry, SetOrderFamilyGivesTheBlockGeometry) {
@@ -42,7 +42,7 @@ TEST(ChainModuleGeometry, SetOrderFamilyGivesTheBlockGeometry) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<ChainModule> m;
         if (c.op == 2) {
-            auto* f = new SpectralFilterModule(11, 0, 0, 0, 0);
+            auto* f = new SpectralFilterModule(11, 0, 0, 0);
             f->overlap_shift = c.shift;
             f->guard = static_cast<uint8_t>(c.guard);
             f->set_fft_order_subblocks(c.order);
@@ -59,7 +59,6 @@ TEST(ChainModuleGeometry, SetOrderFamilyGivesTheBlockGeometry) {
         EXPECT_EQ(m->push_count, c.push_count);
         EXPECT_EQ(m->ring_size, c.ring_size);
         EXPECT_EQ(m->read_pos, c.read_pos);
-        EXPECT_EQ(m->tail_count, c.tail_count);
         EXPECT_EQ(m->fft_size, c.fft_size);
         EXPECT_EQ(m->fft_mask, c.fft_size - 1);
         EXPECT_EQ(m->half_size, c.fft_size / 2);
@@ -91,12 +90,10 @@ TEST(ChainModuleGeometry, OnlyTheFullSetOrderOperationsTouchHopAndRing) {
 TEST(ChainModuleGeometry, ResetClearsBlockStateButKeepsGeometry) {
     ChainModule m;
     m.set_fft_order(11);
-    m.block_flag = 1;
     m.subblock_count = 3;
     m.subblock_margin = 8;
     m.block_position = 99;
     m.reset();
-    EXPECT_EQ(m.block_flag, 0);
     EXPECT_EQ(m.subblock_count, 0);
     EXPECT_EQ(m.subblock_margin, 0);
     EXPECT_EQ(m.block_position, 0);
@@ -165,12 +162,10 @@ public:
         set_fft_order(11);
         in_ = make_aligned_array<float>(2 * 2048 + 8);
         ring_buf_ = make_aligned_array<float>(2 * 2048 + 8);
-        b3_ = make_aligned_array<float>(4 * 2048 + 8);
         input = in_.get();
         ring = ring_buf_.get();
-        buffer3 = b3_.get();
     }
-    ~StreamModule() override { input = ring = buffer3 = nullptr; }
+    ~StreamModule() override { input = ring = nullptr; }
     void push_pairs() override {
         ++blocks;
         if (!pattern_) return ChainModule::push_pairs();
@@ -184,7 +179,7 @@ public:
 
 private:
     bool pattern_;
-    AlignedArray<float> in_, ring_buf_, b3_;
+    AlignedArray<float> in_, ring_buf_;
 };
 
 TEST(ChainModuleStream, FirstBlockOfValuesReadsZeroThenTheRing) {
@@ -255,7 +250,7 @@ TEST(ChainModuleContext, WorkBuffersAndModulesAre64ByteAligned) {
         EXPECT_EQ(reinterpret_cast<uintptr_t>(w) % 64, 0u);
         free_fft_work_buffer(w);
         ChainModule* modules[3] = {new TiltFilter(), new ChainModule(),
-                                   new SpectralFilterModule(12, 1, 3, 0, 1)};
+                                   new SpectralFilterModule(12, 1, 3, 1)};
         for (ChainModule* m : modules) {
             EXPECT_EQ(reinterpret_cast<uintptr_t>(m) % 64, 0u);
             delete m;  // through the base: each class's destructor, then the aligned free

@@ -127,7 +127,6 @@ TEST(ConfigurationGeometry, RatesBlocksAndDelayFollowTheRateAndSettings) {
         EXPECT_EQ(c.overlap_base, k.overlap_base);
         EXPECT_EQ(c.hop_base, k.hop_base);
         EXPECT_EQ(c.chain_delay, k.chain_delay);
-        EXPECT_EQ(f.settings.delay, k.chain_delay);
         EXPECT_FALSE(c.config_pending);
         EXPECT_EQ(c.marker_word, -1);  // the first update always counts as a change
 
@@ -371,10 +370,10 @@ TEST(DeriveSettings, InputBalanceGivesTheGainOfOneSide) {
         f.settings.ScInGaiB = k.balance;
         f.config.input_tilt_lock = k.lock;
         derive_settings(f.config, f.settings, f.chain);
-        EXPECT_FLOAT_EQ(f.settings.input_gains[0], k.left);
-        EXPECT_FLOAT_EQ(f.settings.input_gains[1], k.right);
+        EXPECT_FLOAT_EQ(f.config.input_gains[0], k.left);
+        EXPECT_FLOAT_EQ(f.config.input_gains[1], k.right);
         for (int i = 2; i < 8; ++i)
-            EXPECT_FLOAT_EQ(f.settings.input_gains[i], k.lock ? 1.0f : k.gain);
+            EXPECT_FLOAT_EQ(f.config.input_gains[i], k.lock ? 1.0f : k.gain);
     }
 }
 

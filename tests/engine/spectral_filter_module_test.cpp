@@ -46,7 +46,7 @@ TEST_F(SpectralFilter, FlatBandReconstructsTheInputOneFrameAndOneBlockLater) {
     const Case cases[] = {{11, 0}, {12, 0}, {11, 1}, {10, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "order " << c.order << " shift " << c.shift);
-        auto* m = new SpectralFilterModule(14, 0, 0, 0, 0);
+        auto* m = new SpectralFilterModule(14, 0, 0, 0);
         m->attach_context(ctx[0]);
         m->overlap_shift = c.shift;
         m->set_fft_order_subblocks(c.order);
@@ -69,7 +69,7 @@ TEST_F(SpectralFilter, FlatBandReconstructsTheInputOneFrameAndOneBlockLater) {
 // The streaming block runs the module's band window: a low-pass at 2 kHz
 // keeps each channel's tones below it in place and removes the one above.
 TEST_F(SpectralFilter, TheBandWindowShapesBothChannels) {
-    auto* m = new SpectralFilterModule(14, 0, 0, 0, 0);
+    auto* m = new SpectralFilterModule(14, 0, 0, 0);
     m->attach_context(ctx[0]);
     m->set_fft_order_subblocks(12);  // N = 4096, hop 2048
     const int n = m->fft_size;
@@ -132,7 +132,7 @@ TEST_F(SpectralFilter, DecimatedAnalysisKeepsTheLevelOfALowTone) {
     // The same frame analysed at full rate and at half rate: a tone well
     // below the decimated band edge keeps its bin and its magnitude, and the
     // bins the decimated transform cannot hold are cleared.
-    SpectralFilterModule m(12, 0, 0, 0, 0);
+    SpectralFilterModule m(12, 0, 0, 0);
     m.attach_context(ctx[0]);
     m.set_fft_order_subblocks(12);  // N = 4096, hop 2048: the frame is tail + input
     const int n = m.fft_size, u = m.hop, bin = 8;
@@ -178,7 +178,7 @@ TEST_F(SpectralFilter, ConstructionAllocatesByOrderCode) {
     for (int round = 0; round < 20; ++round) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.order);
-            auto* m = new SpectralFilterModule(c.order, c.extra, c.spectra, 0, round % 2);
+            auto* m = new SpectralFilterModule(c.order, c.extra, c.spectra, round % 2);
             EXPECT_EQ(m->spectrum != nullptr, c.own_spectrum);
             EXPECT_EQ(m->previous_tail != nullptr, c.overlap_buffers);
             EXPECT_EQ(m->window != nullptr, c.overlap_buffers);
@@ -202,7 +202,7 @@ TEST_F(SpectralFilter, ConstructionAllocatesByOrderCode) {
 }
 
 TEST_F(SpectralFilter, WorkingOrderNeverExceedsTheBuffers) {
-    SpectralFilterModule m(11, 0, 0, 0, 0);
+    SpectralFilterModule m(11, 0, 0, 0);
     m.set_fft_order_subblocks(14);
     EXPECT_EQ(m.fft_order, 11);
     m.set_fft_order_subblocks(9);
@@ -212,7 +212,7 @@ TEST_F(SpectralFilter, WorkingOrderNeverExceedsTheBuffers) {
 }
 
 TEST_F(SpectralFilter, ModuleWithoutOverlapBuffersIgnoresTheStream) {
-    SpectralFilterModule m(-12, 1, 1, 0, 0);
+    SpectralFilterModule m(-12, 1, 1, 0);
     m.attach_context(ctx[0]);
     m.set_fft_order_subblocks(11);  // no window to build
     for (int i = 0; i < 5000; ++i) {
@@ -223,7 +223,7 @@ TEST_F(SpectralFilter, ModuleWithoutOverlapBuffersIgnoresTheStream) {
 }
 
 TEST_F(SpectralFilter, ResetClearsCountersOnly) {
-    SpectralFilterModule m(12, 0, 0, 0, 0);
+    SpectralFilterModule m(12, 0, 0, 0);
     m.decimation_shift = 2;
     m.synthesis_argument = 5;
     m.subblock_margin = 8;

@@ -135,7 +135,7 @@ class Lowpass : public ::testing::Test {
 protected:
     void SetUp() override {
         init_fft_specs();
-        module = std::make_unique<SpectralFilterModule>(0, 0, 0, 0, 0);
+        module = std::make_unique<SpectralFilterModule>(0, 0, 0, 0);
         module->set_order(12);
         module->rate = kRate;
         memory = make_aligned_array<float>(kBlockMemoryFloats);

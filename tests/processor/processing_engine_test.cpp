@@ -194,7 +194,7 @@ TEST_F(EngineTest, OneProcessorKeepsMulticoreOffEvenWhenAsked) {
     ProcessingEngine& e = make();
     e.settings.GlobMCor = 1;
     pair(0.0f, 0.0f);
-    EXPECT_EQ(e.settings.multicore_active, 0);
+    EXPECT_EQ(e.config.multicore_active, 0);
 }
 
 TEST_F(EngineTest, UserFolderGivesTheSettingsPaths) {
@@ -343,8 +343,8 @@ TEST_F(EngineTest, InputGainsBalanceAndRunModeShapeTheFrames) {
         EXPECT_NEAR(second.second, c.right, 1e-6f);
         // The input ring holds the conditioned frame whatever is returned.
         const float* frame = e.live_framework().input_ring.get();
-        const float gain_l = c.run_mode == 2 ? 1.0f : e.settings.input_gains[0];
-        const float gain_r = c.run_mode == 2 ? 1.0f : e.settings.input_gains[1];
+        const float gain_l = c.run_mode == 2 ? 1.0f : e.config.input_gains[0];
+        const float gain_r = c.run_mode == 2 ? 1.0f : e.config.input_gains[1];
         EXPECT_NEAR(frame[0], 100.0f * gain_l, 1e-6f);
         EXPECT_NEAR(frame[1], 200.0f * gain_r, 1e-6f);
         engine.reset();

@@ -36,6 +36,9 @@ protected:
         call.signal = planar();
         call.difference = difference;
         call.stereo_boost = boost;
+        // The chain sets the module up whenever its configuration changed:
+        // here the settings may change between any two blocks.
+        mb.prepare(format_, mb_);
         mb.process(call);
     }
     Stereo mb_stream(Multiband2& mb, const Stereo& in, int32_t difference = 0, int32_t boost = 0) {
@@ -76,7 +79,7 @@ TEST_F(Multiband2Test, BandsUnderTheirLimitsGiveTheInputBack) {
         mb_.MbMaxB.fill(c.limit);
         mb_.MbFlat = c.flat;
         mb_.MbPost = c.post;
-        Multiband2 mb(&mb_);
+        Multiband2 mb;
         const Stereo in = pink(1.0, -20.0, 7);
         const Stereo out = mb_stream(mb, in, c.difference);
         const auto count = static_cast<int64_t>(in.size() / 2);
@@ -104,7 +107,7 @@ TEST_F(Multiband2Test, ToneOverItsLimitSettlesAtTheLimitLaw) {
         mb_.MbMaxB[6] = static_cast<float>(kLimit);
         mb_.MbMaxB[3] = static_cast<float>(kQuietLimit);
         mb_.MbComLim = above_top;
-        Multiband2 mb(&mb_);
+        Multiband2 mb;
         const Stereo in = mix(tone(1378.125, kLoud, 0.0, 4.0), tone(172.265625, kQuiet, 0.0, 4.0));
         const Stereo out = mb_stream(mb, in);
         const int64_t to = static_cast<int64_t>(in.size() / 2) - frames();
@@ -124,10 +127,41 @@ TEST_F(Multiband2Test, ToneOverItsLimitSettlesAtTheLimitLaw) {
     }
 }
 
+// The compressor runs with the settings its set-up step was handed: limits
+// lowered in the record afterwards reach it only with the next set-up step,
+// and a compressor never set up passes the block unchanged.
+TEST_F(Multiband2Test, RunsWithTheSettingsItsSetUpStepTook) {
+    plain();
+    mb_.MbMaxB.fill(1e6f);  // every band far under its limit: the block passes
+    const Stereo in = pink(0.5, -20.0, 3);
+    const auto run = [&](Multiband2& mb) {
+        return stream(in, [&](float*) {
+            Multiband2Call call;
+            call.block = block();
+            call.signal = planar();
+            mb.process(call);
+        });
+    };
+    const auto count = static_cast<int64_t>(in.size() / 2);
+    Multiband2 mb;
+    mb.prepare(format_, mb_);
+    mb_.MbMaxB.fill(10.0f);  // would hold every band at a tiny level
+    // Float rounding of the split and recombination.
+    EXPECT_LT(worst_difference(run(mb), in, 0, count), 0.03);
+
+    Multiband2 again;
+    again.prepare(format_, mb_);  // now with the low limits
+    EXPECT_LT(peak(run(again), count / 2, count), 0.1 * peak(in, count / 2, count));
+
+    Multiband2 never;
+    EXPECT_TRUE(never.needs_prepare(0));
+    EXPECT_LT(worst_difference(run(never), in, 0, count), 0.03);
+}
+
 TEST_F(Multiband2Test, LayoutFollowsItsSettingsInTheSameBlock) {
     plain();
     mb_.MbMaxB.fill(1e6f);
-    Multiband2 mb(&mb_);
+    Multiband2 mb;
     const Stereo in = pink(0.5, -20.0, 3);
     const auto crossover = [&](int m) {
         return mb.band_edges(m + 1).x0;
@@ -192,7 +226,7 @@ TEST_F(Multiband2Test, SettingsOutOfRangeKeepTheBandsInsideTheSpectrum) {
         mb_.MbVoicPr = 2.0f;
         mb_.MbVoicB1 = c.voice_first;
         mb_.MbVoicB2 = c.voice_last;
-        Multiband2 mb(&mb_);
+        Multiband2 mb;
         const Stereo in = pink(0.5, -20.0, 11);
         const Stereo out = mb_stream(mb, in);
         for (int m = 1; m <= 10; ++m) {
@@ -222,7 +256,7 @@ TEST_F(Multiband2Test, DefaultLayoutIsRetunedAtShortBlocks) {
         SCOPED_TRACE(c.f3);
         set_format(9, 256, 44100.0f);
         mb_.MbFrqB[3] = c.f3;
-        Multiband2 mb(&mb_);
+        Multiband2 mb;
         run_block(mb);
         EXPECT_EQ(mb.band_edges(5).x0, c.expected_x0);
     }
@@ -231,7 +265,7 @@ TEST_F(Multiband2Test, DefaultLayoutIsRetunedAtShortBlocks) {
 TEST_F(Multiband2Test, StereoBoostLeavesMonoAndTheLowestBandsAlone) {
     plain();
     mb_.MbMaxB.fill(32768.0f);
-    Multiband2 mb(&mb_);
+    Multiband2 mb;
     const Stereo in = mix(tone(3000.0, 3000.0, 0.0, 1.0), tone(60.0, 2000.0, 400.0, 1.0));
     const Stereo out = mb_stream(mb, in, 0, 1);
     const auto count = static_cast<int64_t>(in.size() / 2);

@@ -20,6 +20,8 @@ class NoiseGateTest : public BandTest {
 protected:
     // Gate levels of every band at `level` (16-bit scale).
     void set_level(float level) { gate_.NoisGateLvl.fill(level); }
+    // The set-up step with the test's settings and the current geometry.
+    void prepare(NoiseGate& gate) { gate.prepare(format_, gate_, gate_.NoisGateLvl); }
 
     Stereo gate_stream(NoiseGate& gate, const Stereo& in, int32_t subtract) {
         return stream(in, [&](float* planar) {
@@ -54,7 +56,8 @@ TEST_F(NoiseGateTest, BandEdgesFollowTheOctaveLayout) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.order * 100000 + static_cast<int>(c.rate) + c.band);
         set_format(c.order, (1 << c.order) / 2, c.rate);
-        NoiseGate gate(&gate_);
+        NoiseGate gate;
+        prepare(gate);
         NoiseGateCall call;
         call.block = block();
         call.signal = planar();
@@ -91,7 +94,8 @@ TEST_F(NoiseGateTest, SteadyToneKeepsItsShareOverTheGateLevel) {
         SCOPED_TRACE(c.amplitude);
         set_level(kT);
         gate_.clip_on = c.clip_on;
-        NoiseGate gate(&gate_);
+        NoiseGate gate;
+        prepare(gate);
         const Stereo in = tone(1378.125, c.amplitude * kT, 0.0, 4.0);
         const Stereo out = gate_stream(gate, in, 1);
         // The last second, long after the gain has settled.
@@ -115,7 +119,9 @@ TEST_F(NoiseGateTest, DifferenceAndGatedOutputAddUpToTheInput) {
     for (uint8_t slope : {uint8_t{0}, uint8_t{1}}) {
         SCOPED_TRACE(slope);
         gate_.slope_shape = slope;
-        NoiseGate gated(&gate_), removed(&gate_);
+        NoiseGate gated, removed;
+        prepare(gated);
+        prepare(removed);
         const Stereo a = gate_stream(gated, in, 1);
         const Stereo b = gate_stream(removed, in, 0);
         const Stereo sum = mix(a, b);
@@ -147,7 +153,8 @@ TEST_F(NoiseGateTest, BandsRecombineToTheBlockWithEveryGainAtOne) {
         gate_.clip_on = 0;
         gate_.slope_shape = c.slope;
         gate_.force_recombination = c.force;
-        NoiseGate gate(&gate_);
+        NoiseGate gate;
+        prepare(gate);
         const Stereo in = pink(1.0, -20.0, 9);
         const Stereo out = gate_stream(gate, in, 0);
         const auto count = static_cast<int64_t>(in.size() / 2);
@@ -156,11 +163,40 @@ TEST_F(NoiseGateTest, BandsRecombineToTheBlockWithEveryGainAtOne) {
     }
 }
 
+// The gate runs with the settings its set-up step was handed: a change of
+// the record afterwards reaches it only with the next set-up step, and a
+// gate never set up passes the block unchanged.
+TEST_F(NoiseGateTest, RunsWithTheSettingsItsSetUpStepTook) {
+    const Stereo in = mix(pink(1.0, -40.0, 3), tone(700.0, 2000.0, 0.0, 1.0));
+    const auto count = static_cast<int64_t>(in.size() / 2);
+    set_level(40.96f * 20.0f);
+    NoiseGate reference;
+    prepare(reference);
+    const Stereo expected = gate_stream(reference, in, 1);
+
+    NoiseGate gate;
+    prepare(gate);
+    set_level(1e12f);  // would take away nearly everything
+    const Stereo out = gate_stream(gate, in, 1);
+    EXPECT_EQ(worst_difference(out, expected, 0, count), 0.0);
+
+    NoiseGate again;
+    prepare(again);  // now with the new levels
+    const Stereo gated = gate_stream(again, in, 1);
+    EXPECT_LT(peak(gated, count / 2, count), 0.01 * peak(in, count / 2, count));
+
+    NoiseGate never;
+    EXPECT_TRUE(never.needs_prepare(0));
+    // (The stream's own overlap-add rounds: far below one 16-bit step.)
+    EXPECT_LT(worst_difference(gate_stream(never, in, 1), in, 0, count), 0.01);
+}
+
 TEST_F(NoiseGateTest, SilenceStaysSilentInBothModes) {
     set_level(0.1f);  // the lowest gate level there is
     const Stereo in(static_cast<std::size_t>(2 * rate()), 0.0f);
     for (int32_t subtract : {0, 1}) {
-        NoiseGate gate(&gate_);
+        NoiseGate gate;
+        prepare(gate);
         const Stereo out = gate_stream(gate, in, subtract);
         for (float v : out) ASSERT_EQ(v, 0.0f);
     }

@@ -12,8 +12,8 @@ namespace {
 class BandSplitter : public LevelTest {
 protected:
     std::unique_ptr<SpectralFilterModule> make(int order, float rate) {
-        auto m = std::make_unique<SpectralFilterModule>(0, 0, 0, 0, uint8_t{1});
-        m->set_fft_order_subblocks(order, 0, 8);
+        auto m = std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{1});
+        m->set_fft_order_subblocks(order);
         m->rate = rate;
         return m;
     }

@@ -51,8 +51,8 @@ protected:
     OwnedModuleContext context;
     std::unique_ptr<ScratchPool> pool = std::make_unique<ScratchPool>();
     HardLimitModule limiter{nullptr};
-    SpectralFilterModule upsampler{-14, 0, 2, 0, 0};  // the chain's upsampler
-    SpectralFilterModule check_upsampler{-14, 0, 1, 0, 0};
+    SpectralFilterModule upsampler{-14, 0, 2, 0};  // the chain's upsampler
+    SpectralFilterModule check_upsampler{-14, 0, 1, 0};
     StreamFormat format;
     HardLimitFields fields;
     std::vector<float> block = std::vector<float>(8 * kStride, 0.0f);
@@ -95,8 +95,8 @@ TEST_F(OversampledLevelStep, FftUpsampleInterpolatesBandLimitedSignals) {
 TEST_F(OversampledLevelStep, FftUpsampleWithoutRoomLeavesTheDestination) {
     std::vector<float> source(4096, 100.0f), out(1 << 14, -3.0f);
     fft_upsample(upsampler, &context[0], source.data(), 12, out.data(), 14,
-                 2);                              // only buffers 0 and 1
-    SpectralFilterModule small(-10, 0, 1, 0, 0);  // holds order 12 at most
+                 2);                           // only buffers 0 and 1
+    SpectralFilterModule small(-10, 0, 1, 0);  // holds order 12 at most
     fft_upsample(small, &context[0], source.data(), 12, out.data(), 14, 0);
     fft_upsample(upsampler, &context[0], source.data(), 12, out.data(), 11, 0);  // not a raise
     for (float v : out) ASSERT_EQ(v, -3.0f);

@@ -47,12 +47,47 @@ protected:
         return stream(in, [&] {
             DelossifyCall a = block_call<DelossifyCall>(static_cast<int>(in.size()));
             a.pre_ringing = on;
+            // The chain sets the module up whenever its configuration
+            // changed: here the settings may change between any two blocks.
+            module_.prepare(settings_);
             module_.process(a);
         });
     }
     DelossifierSettings settings_;
-    Delossifier module_{&settings_};
+    Delossifier module_;
 };
+
+// The killer runs with the settings its set-up step was handed: "Difference"
+// switched on in the record afterwards reaches it only with the next set-up
+// step, and a killer never set up passes the block unchanged.
+TEST_F(DelossifierTest, RunsWithTheSettingsItsSetUpStepTook) {
+    const std::size_t n = 12 * 2048;
+    const Signal w = noise(n, 8000.0, 5);
+    const auto run_as_set_up = [&](Delossifier& module) {
+        return stream({w}, [&] {
+            DelossifyCall a = block_call<DelossifyCall>(1);
+            a.pre_ringing = 1;
+            module.process(a);
+        })[0];
+    };
+    const Signal expected = run({w})[0];
+    Delossifier module;
+    module.prepare(settings_);
+    settings_.DLPrDiff = 1;  // would output only what the repair removes
+    const Signal out = run_as_set_up(module);
+    settings_.DLPrDiff = 0;
+    ASSERT_EQ(out.size(), expected.size());
+    for (std::size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], expected[i]) << i;
+
+    Delossifier never;
+    EXPECT_TRUE(never.needs_prepare(0));
+    // (As switched off: untouched and undelayed.)
+    const Signal passed = run_as_set_up(never);
+    const std::size_t from = 8 * 2048, count = 2 * 2048;
+    EXPECT_NEAR(db(rms(passed, from, count) / rms(w, from, count)), 0.0, 0.01);
+    const Signal off = run({w}, 0)[0];
+    for (std::size_t i = 0; i < passed.size(); ++i) ASSERT_EQ(passed[i], off[i]) << i;
+}
 
 TEST_F(DelossifierTest, ImpulsesComeOut2880SamplesLaterAndSteadyNoisePasses) {
     const std::size_t n = 20 * 2048 + 4096;
