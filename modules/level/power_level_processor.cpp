@@ -508,157 +508,213 @@ void PowerLevelProcessor::run(const ModuleContextPair* context, const StreamForm
     process(measure, signal, output, n, ratio_blend, reciprocal_blend);
 }
 
-void PowerLevelProcessor::measure_power(const float* x, int32_t n) {
-    const int32_t sb = std::min(n, 256);
+namespace {
+
+// Sub-blocks the power measurement sums side by side.
+constexpr int32_t kPowerGroup = 4;
+#if defined(__SSE2__)
+constexpr bool kSumLanes = true;  // full groups are squared while summed
+#else
+constexpr bool kSumLanes = false;
+#endif
+
+#if defined(__SSE2__)
+// w[k], w[k], w[k + 1], w[k + 1] (all 1 without a window).
+inline __m128 window_pair(const float* window, int32_t k) {
+    if (window == nullptr) return _mm_set1_ps(1.0f);
+    const __m128 v = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(window + k));
+    return _mm_unpacklo_ps(v, v);
+}
+#endif
+
+// The frames of a block the measurement reads, and the window tables.
+struct MeasuredFrames {
+    const float* frames;  // interleaved stereo
+    int32_t length;       // frames of the block
+    int32_t overlap;      // frames the head shares with the previous block's tail
+    const float* head_window;
+    const float* body_window;
+};
+
+// The weighted frames first to end of a group into `terms` (from frame
+// `first`): the head joins the previous block's tail (read from the history
+// before this block overwrites it), the body is kept as the next block's
+// history.
+inline void weigh_frames(const MeasuredFrames& in, int32_t first, int32_t end, float (*history)[2],
+                         float (*terms)[2]) {
+    const float* x = in.frames;
+    const float* hw = in.head_window;
+    const float* bw = in.body_window;
+    const int32_t n = in.length;
+    const int32_t o = in.overlap;
+    const int32_t head_end = std::clamp(o, first, end);
+    int32_t i = first;
+#if defined(__SSE2__)
+    // Two frames per step; the tails below take what is left.
+    for (; i + 1 < head_end; i += 2) {
+        const int32_t t = n - o + i;
+        const __m128 y = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(x + 2 * i), window_pair(hw, i)),
+                                    _mm_mul_ps(_mm_loadu_ps(&history[t][0]), window_pair(hw, t)));
+        _mm_storeu_ps(&terms[i - first][0], y);
+    }
+#endif
+    for (; i < head_end; ++i) {
+        const int32_t t = n - o + i;
+        const float wi = hw != nullptr ? hw[i] : 1.0f;
+        const float wt = hw != nullptr ? hw[t] : 1.0f;
+        terms[i - first][0] = x[2 * i] * wi + history[t][0] * wt;
+        terms[i - first][1] = x[2 * i + 1] * wi + history[t][1] * wt;
+    }
+#if defined(__SSE2__)
+    for (; i + 1 < end; i += 2) {
+        const __m128 v = _mm_loadu_ps(x + 2 * i);
+        _mm_storeu_ps(&terms[i - first][0], _mm_mul_ps(v, window_pair(bw, i)));
+        _mm_storeu_ps(&history[i][0], v);
+    }
+#endif
+    for (; i < end; ++i) {
+        const float wi = bw != nullptr ? bw[i] : 1.0f;
+        terms[i - first][0] = x[2 * i] * wi;
+        terms[i - first][1] = x[2 * i + 1] * wi;
+        history[i][0] = x[2 * i];
+        history[i][1] = x[2 * i + 1];
+    }
+}
+
+// Weighted frames into power terms, in place: the multiplex power (sum and
+// difference, into the left term) or, unless the summing squares them, the
+// square of each channel.
+inline void power_terms(float (*terms)[2], int32_t count, bool mpx, bool squared_when_summed) {
+    if (mpx) {
+        for (int32_t i = 0; i < count; ++i) {
+            const float yl = terms[i][0];
+            const float yr = terms[i][1];
+            const float a = 0.5f * std::fabs(yl + yr);
+            const float d = 0.35355338f * std::fabs(yl - yr);
+            terms[i][0] = a * a + d * d;
+            terms[i][1] = 0.0f;
+        }
+    } else if (!squared_when_summed) {
+        for (int32_t i = 0; i < count; ++i) {
+            terms[i][0] *= terms[i][0];
+            terms[i][1] *= terms[i][1];
+        }
+    }
+}
+
+// The sums of four full sub-blocks of 256 terms each, from `start`, each in
+// frame order; the terms are squared here unless they already are powers.
+inline void sum_full_group(const float (*terms)[2], float start, bool powers, float (*sums)[2]) {
+#if defined(__SSE2__)
+    // Sub-blocks 0 and 1 in one register, 2 and 3 in another (left, right,
+    // left, right).
+    __m128 acc01 = _mm_set1_ps(start);
+    __m128 acc23 = _mm_set1_ps(start);
+    const __m64* t = reinterpret_cast<const __m64*>(&terms[0][0]);
+    for (int32_t i = 0; i < 256; ++i) {
+        __m128 v01 = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), t + i), t + 256 + i);
+        __m128 v23 = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), t + 512 + i), t + 768 + i);
+        if (!powers) {
+            v01 = _mm_mul_ps(v01, v01);
+            v23 = _mm_mul_ps(v23, v23);
+        }
+        acc01 = _mm_add_ps(acc01, v01);
+        acc23 = _mm_add_ps(acc23, v23);
+    }
+    _mm_storeu_ps(&sums[0][0], acc01);
+    _mm_storeu_ps(&sums[2][0], acc23);
+#else
+    (void)powers;  // the terms are powers already
+    float l0 = start, l1 = start, l2 = start, l3 = start;
+    float r0 = start, r1 = start, r2 = start, r3 = start;
+    for (int32_t i = 0; i < 256; ++i) {
+        l0 += terms[i][0];
+        r0 += terms[i][1];
+        l1 += terms[256 + i][0];
+        r1 += terms[256 + i][1];
+        l2 += terms[512 + i][0];
+        r2 += terms[512 + i][1];
+        l3 += terms[768 + i][0];
+        r3 += terms[768 + i][1];
+    }
+    sums[0][0] = l0;
+    sums[0][1] = r0;
+    sums[1][0] = l1;
+    sums[1][1] = r1;
+    sums[2][0] = l2;
+    sums[2][1] = r2;
+    sums[3][0] = l3;
+    sums[3][1] = r3;
+#endif
+}
+
+// The sums of `count` sub-blocks of the group starting at sub-block
+// `first_subblock`, each over its own frames of the block (the terms start
+// at the group's first frame).
+inline void sum_subblocks(const float (*terms)[2], float start, int32_t first_subblock,
+                          int32_t count, int32_t subblock_frames, int32_t block_frames,
+                          float (*sums)[2]) {
+    const int32_t group_start = first_subblock * subblock_frames;
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t s = (first_subblock + k) * subblock_frames;
+        const int32_t e = std::min(s + subblock_frames, block_frames);
+        float l = start;
+        float r = start;
+        for (int32_t i = s; i < e; ++i) {
+            l += terms[i - group_start][0];
+            r += terms[i - group_start][1];
+        }
+        sums[k][0] = l;
+        sums[k][1] = r;
+    }
+}
+
+}  // namespace
+
+void PowerLevelProcessor::measure_power(const float* measured, int32_t frames) {
+    const int32_t sb = std::min(frames, 256);
     const bool mpx = (mpx_limited != 0 || mpx_power != 0) && matrix_mode == 0;
-    const int32_t o = std::clamp(overlap, 0, n);
-    const int32_t count = std::min((n + sb - 1) / sb, kSubblocks);
-    const float* hw = head_window;
-    const float* bw = body_window;
+    const MeasuredFrames in{measured, frames, std::clamp(overlap, 0, frames), head_window,
+                            body_window};
+    const int32_t count = std::min((frames + sb - 1) / sb, kSubblocks);
     // Four sub-blocks at a time: first every frame's power term (in frame
     // order, as the history is read and written), then each sub-block's sum
     // over its terms in frame order, the four sums side by side.
-    constexpr int32_t kGroup = 4;
-#if defined(__SSE2__)
-    constexpr bool kSumLanes = true;  // full groups are squared while summed
-#else
-    constexpr bool kSumLanes = false;
-#endif
-    alignas(16) float terms[kGroup * 256][2];
-    alignas(16) float sums[kGroup][2];
+    alignas(16) float terms[kPowerGroup * 256][2];
+    alignas(16) float sums[kPowerGroup][2];
     const float start = mpx ? 0.0f : 1.0f;
-    for (int32_t j0 = 0; j0 < count; j0 += kGroup) {
-        const int32_t jn = std::min(kGroup, count - j0);
+    for (int32_t j0 = 0; j0 < count; j0 += kPowerGroup) {
+        const int32_t jn = std::min(kPowerGroup, count - j0);
         const int32_t gs = j0 * sb;
-        const int32_t ge = std::min(gs + jn * sb, n);
-        // The weighted frames: the head joins the previous block's tail
-        // (read from the history before this block overwrites it), the
-        // body is kept as the next block's history.
-        const int32_t head_end = std::clamp(o, gs, ge);
-        int32_t i = gs;
-#if defined(__SSE2__)
-        // Two frames per step; the tails below take what is left.
-        const __m128 ones = _mm_set1_ps(1.0f);
-        auto window_pair = [&](const float* w, int32_t k) {
-            if (w == nullptr) return ones;
-            const __m128 v = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(w + k));
-            return _mm_unpacklo_ps(v, v);  // w[k], w[k], w[k + 1], w[k + 1]
-        };
-        for (; i + 1 < head_end; i += 2) {
-            const int32_t t = n - o + i;
-            const __m128 y =
-                _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(x + 2 * i), window_pair(hw, i)),
-                           _mm_mul_ps(_mm_loadu_ps(&history[t][0]), window_pair(hw, t)));
-            _mm_storeu_ps(&terms[i - gs][0], y);
-        }
-#endif
-        for (; i < head_end; ++i) {
-            const int32_t t = n - o + i;
-            const float wi = hw != nullptr ? hw[i] : 1.0f;
-            const float wt = hw != nullptr ? hw[t] : 1.0f;
-            terms[i - gs][0] = x[2 * i] * wi + history[t][0] * wt;
-            terms[i - gs][1] = x[2 * i + 1] * wi + history[t][1] * wt;
-        }
-#if defined(__SSE2__)
-        for (; i + 1 < ge; i += 2) {
-            const __m128 v = _mm_loadu_ps(x + 2 * i);
-            _mm_storeu_ps(&terms[i - gs][0], _mm_mul_ps(v, window_pair(bw, i)));
-            _mm_storeu_ps(&history[i][0], v);
-        }
-#endif
-        for (; i < ge; ++i) {
-            const float wi = bw != nullptr ? bw[i] : 1.0f;
-            terms[i - gs][0] = x[2 * i] * wi;
-            terms[i - gs][1] = x[2 * i + 1] * wi;
-            history[i][0] = x[2 * i];
-            history[i][1] = x[2 * i + 1];
-        }
-        const int32_t frames = ge - gs;
-        const bool full = jn == kGroup && sb == 256 && frames == kGroup * 256;
+        const int32_t ge = std::min(gs + jn * sb, frames);
+        weigh_frames(in, gs, ge, history, terms);
+        const bool full = jn == kPowerGroup && sb == 256 && ge - gs == kPowerGroup * 256;
+        power_terms(terms, ge - gs, mpx, full && kSumLanes);
+        if (full)
+            sum_full_group(terms, start, mpx, sums);
+        else
+            sum_subblocks(terms, start, j0, jn, sb, frames, sums);
+        store_subblock_powers(j0, jn, sb, sums, mpx);
+    }
+}
+
+// The group's sums into the sub-blocks' power pairs: the multiplex power in
+// both, each channel's own, or the channel matrix.
+void PowerLevelProcessor::store_subblock_powers(int32_t first_subblock, int32_t count,
+                                                int32_t subblock_frames, const float (*sums)[2],
+                                                bool mpx) {
+    for (int32_t k = 0; k < count; ++k) {
+        const float pl = sums[k][0];
+        const float pr = sums[k][1];
+        float(&slot)[2] = power[(first_subblock + k) * subblock_frames / 256];
         if (mpx) {
-            for (int32_t i = 0; i < frames; ++i) {
-                const float yl = terms[i][0];
-                const float yr = terms[i][1];
-                const float a = 0.5f * std::fabs(yl + yr);
-                const float d = 0.35355338f * std::fabs(yl - yr);
-                terms[i][0] = a * a + d * d;
-                terms[i][1] = 0.0f;
-            }
-        } else if (!full || !kSumLanes) {
-            for (int32_t i = 0; i < frames; ++i) {
-                terms[i][0] *= terms[i][0];
-                terms[i][1] *= terms[i][1];
-            }
-        }
-        if (full) {
-#if defined(__SSE2__)
-            // Sub-blocks 0 and 1 in one register, 2 and 3 in another
-            // (left, right, left, right); squared here unless the terms
-            // already are powers.
-            __m128 acc01 = _mm_set1_ps(start);
-            __m128 acc23 = _mm_set1_ps(start);
-            const __m64* t = reinterpret_cast<const __m64*>(&terms[0][0]);
-            for (int32_t i = 0; i < 256; ++i) {
-                __m128 v01 = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), t + i), t + 256 + i);
-                __m128 v23 = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), t + 512 + i), t + 768 + i);
-                if (!mpx) {
-                    v01 = _mm_mul_ps(v01, v01);
-                    v23 = _mm_mul_ps(v23, v23);
-                }
-                acc01 = _mm_add_ps(acc01, v01);
-                acc23 = _mm_add_ps(acc23, v23);
-            }
-            _mm_storeu_ps(&sums[0][0], acc01);
-            _mm_storeu_ps(&sums[2][0], acc23);
-#else
-            float l0 = start, l1 = start, l2 = start, l3 = start;
-            float r0 = start, r1 = start, r2 = start, r3 = start;
-            for (int32_t i = 0; i < 256; ++i) {
-                l0 += terms[i][0];
-                r0 += terms[i][1];
-                l1 += terms[256 + i][0];
-                r1 += terms[256 + i][1];
-                l2 += terms[512 + i][0];
-                r2 += terms[512 + i][1];
-                l3 += terms[768 + i][0];
-                r3 += terms[768 + i][1];
-            }
-            sums[0][0] = l0;
-            sums[0][1] = r0;
-            sums[1][0] = l1;
-            sums[1][1] = r1;
-            sums[2][0] = l2;
-            sums[2][1] = r2;
-            sums[3][0] = l3;
-            sums[3][1] = r3;
-#endif
+            slot[0] = slot[1] = pl;
+        } else if (matrix_mode == 0) {
+            slot[0] = pl;
+            slot[1] = pr;
         } else {
-            for (int32_t k = 0; k < jn; ++k) {
-                const int32_t s = (j0 + k) * sb;
-                const int32_t e = std::min(s + sb, n);
-                float l = start;
-                float r = start;
-                for (int32_t i = s; i < e; ++i) {
-                    l += terms[i - gs][0];
-                    r += terms[i - gs][1];
-                }
-                sums[k][0] = l;
-                sums[k][1] = r;
-            }
-        }
-        for (int32_t k = 0; k < jn; ++k) {
-            const float pl = sums[k][0];
-            const float pr = sums[k][1];
-            float(&slot)[2] = power[(j0 + k) * sb / 256];
-            if (mpx) {
-                slot[0] = slot[1] = pl;
-            } else if (matrix_mode == 0) {
-                slot[0] = pl;
-                slot[1] = pr;
-            } else {
-                slot[0] = std::max(pl, pr);
-                slot[1] = matrix_max != 0 ? std::max(pr, matrix_mix * pl) : pr + matrix_mix * pl;
-            }
+            slot[0] = std::max(pl, pr);
+            slot[1] = matrix_max != 0 ? std::max(pr, matrix_mix * pl) : pr + matrix_mix * pl;
         }
     }
 }

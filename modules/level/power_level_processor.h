@@ -208,7 +208,9 @@ private:
                      float (*weights)[2], BlendFn blend);
     void run_kernel(int32_t c, const float* signal, float* output, int32_t n, float (*p)[2],
                     float b, uint8_t reciprocal_blend);
-    void measure_power(const float* x, int32_t n);
+    void measure_power(const float* measured, int32_t frames);
+    void store_subblock_powers(int32_t first_subblock, int32_t count, int32_t subblock_frames,
+                               const float (*sums)[2], bool mpx);
 };
 
 }  // namespace vantrel
