@@ -117,23 +117,45 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
     }
     prepare(context, format);
     const PreCompressorSettings& s = *settings;
-    const int32_t n = format.size;
-    const int32_t o = format.overlap;
+    ScratchPool* pool = format.pool;
+    const ExtraFilters filters = extra_filters();
+    // The spectrum of the measured block; the extra bands measured on it.
+    fft_forward_stereo_interleaved(spectrum, fft_order, measured);
+    ExtraBlocks blocks;
+    if (s.AHSepHOn != 0) blocks.highs_measure = highs_measure(spectrum, filters, pool);
+    if (s.AgSepBOn != 0) blocks.bass_measure = bass_measure(spectrum, filters, pool);
+    blocks.detector = claim(pool, "input_agcd");
+    run_detectors(context, format, measured, blocks);
+    // The same bands of the processed block.
+    if (blocks.highs_measure != nullptr || blocks.bass_measure != nullptr)
+        fft_forward_stereo_interleaved(spectrum, fft_order, processed);
+    if (blocks.highs_measure != nullptr) blocks.highs = processed_highs(spectrum, filters, pool);
+    if (blocks.bass_measure != nullptr) blocks.bass = processed_bass(spectrum, filters, pool);
+    add_extra_bands(format, blocks, processed, output);
+    give_back(pool, blocks.bass);
+    give_back(pool, blocks.highs);
+    give_back(pool, blocks.detector);
+    give_back(pool, blocks.bass_measure);
+    give_back(pool, blocks.highs_measure);
+    if (s.AgSepBDf != 0) {
+        const int32_t values = 2 * format.size;
+        for (int32_t i = 0; i < values; ++i) output[i] -= processed[i];
+    }
+}
+
+AgModule::ExtraFilters AgModule::extra_filters() {
+    const PreCompressorSettings& s = *settings;
     const int32_t N = fft_size;
     const int32_t half = N / 2;
     const float fs = std::max(1.0f, rate);
-    ScratchPool* pool = format.pool;
-    const int32_t values = 2 * n;
-
-    // Gate.
-    const float g = gate_level();
-    // Bass filter.
+    ExtraFilters f;
+    // Bass: a slope from the bass frequency up.
     const float b = s.AgSepBFr * static_cast<float>(N) / fs;
     const float sb = std::pow(10.0f, 0.05f * s.AgSepBFS);
-    const float a = std::pow(1.0f / std::max(1.0f, sb), 1.0f / std::max(0.1f, b));
-    const int32_t b0 = truncate_to_range(b, 0, half);
-    const float f = b - static_cast<float>(b0);
-    // Highs filter and its tables.
+    f.bass_slope = std::pow(1.0f / std::max(1.0f, sb), 1.0f / std::max(0.1f, b));
+    f.bass_bin = truncate_to_range(b, 0, half);
+    f.bass_fraction = b - static_cast<float>(f.bass_bin);
+    // Highs: the tables up to the highs bin.
     const float h_pos = s.AHSepHFr * static_cast<float>(N) / fs + 0.5f;
     const int32_t h = truncate_to_range(h_pos, 0, std::min(half, kTableBins - 1));
     const float sh = std::pow(10.0f, 0.05f * s.AHSepHFS);
@@ -156,47 +178,80 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
         for (int32_t k = h + 1; k <= half && k < kTableBins; ++k)
             highs_full[k] = highs_half[k] = 1.0f;
     }
-    // Spectrum of the measured block.
-    fft_forward_stereo_interleaved(spectrum, fft_order, measured);
-    const int32_t hb = std::min(((h + 7) / 8) * 8, half);
+    f.highs_bins = std::min(((h + 7) / 8) * 8, half);
+    return f;
+}
 
-    float* highs_measure = nullptr;
-    float* bass_measure = nullptr;
-    // Highs measure.
-    if (s.AHSepHOn != 0) {
-        highs_measure = claim(pool, "input_measure_hpf");
-        if (highs_measure != nullptr) {
-            for (int32_t k = 0; k <= half; ++k) {
-                const float hw = k < hb ? highs_half[k] : 1.0f;
-                for (int i = 0; i < 4; ++i) highs_measure[4 * k + i] = spectrum[4 * k + i] * hw;
-            }
-            fft_inverse_stereo_interleaved(highs_measure, fft_order, highs_measure);
-        }
+namespace {
+
+// `spectrum` weighted bin by bin by `table` below `table_bins` into `output`,
+// back into the time domain (in place in `output`).
+void weigh_bins(ChainModule& module, const float* spectrum, const float* table, int32_t table_bins,
+                float* output) {
+    const int32_t half = module.fft_size / 2;
+    for (int32_t k = 0; k <= half; ++k) {
+        const float hw = k < table_bins ? table[k] : 1.0f;
+        for (int i = 0; i < 4; ++i) output[4 * k + i] = spectrum[4 * k + i] * hw;
     }
-    // Bass measure.
-    if (s.AgSepBOn != 0) {
-        const float ra = std::sqrt(a);
-        float fac = std::pow(ra, f);
-        for (int32_t k = b0 + 1; k <= half; ++k) {
-            for (int i = 0; i < 4; ++i) spectrum[4 * k + i] *= fac;
-            fac *= ra;
-            if (fac < 1e-30f) fac = 0.0f;  // the slope has run out; no subnormal steps
-        }
-        bass_measure = claim(pool, "input_measure_lpf");
-        if (bass_measure != nullptr)
-            fft_inverse_stereo_interleaved(spectrum, fft_order, bass_measure);
+    module.fft_inverse_stereo_interleaved(output, module.fft_order, output);
+}
+
+// `spectrum` falls by `slope` per bin above bin `first` (from `start`), in place.
+void slope_bins(float* spectrum, int32_t first, int32_t half, float slope, float start) {
+    float fac = start;
+    for (int32_t k = first + 1; k <= half; ++k) {
+        for (int i = 0; i < 4; ++i) spectrum[4 * k + i] *= fac;
+        fac *= slope;
+        if (fac < 1e-30f) fac = 0.0f;  // the slope has run out; no subnormal steps
     }
-    // Detectors.
-    float* agcd = claim(pool, "input_agcd");
-    const float speed_up = s.AgUp_B[1];
-    const float speed_dn = s.AgDn_B[1];
+}
+
+}  // namespace
+
+float* AgModule::highs_measure(const float* spectrum, const ExtraFilters& filters,
+                               ScratchPool* pool) {
+    float* block = claim(pool, "input_measure_hpf");
+    if (block != nullptr) weigh_bins(*this, spectrum, highs_half, filters.highs_bins, block);
+    return block;
+}
+
+float* AgModule::bass_measure(float* spectrum, const ExtraFilters& filters, ScratchPool* pool) {
+    const float ra = std::sqrt(filters.bass_slope);
+    slope_bins(spectrum, filters.bass_bin, fft_size / 2, ra, std::pow(ra, filters.bass_fraction));
+    float* block = claim(pool, "input_measure_lpf");
+    if (block != nullptr) fft_inverse_stereo_interleaved(spectrum, fft_order, block);
+    return block;
+}
+
+float* AgModule::processed_highs(const float* spectrum, const ExtraFilters& filters,
+                                 ScratchPool* pool) {
+    float* block = claim(pool, "incoming_agc_hpf");
+    if (block != nullptr) weigh_bins(*this, spectrum, highs_full, filters.highs_bins, block);
+    return block;
+}
+
+float* AgModule::processed_bass(float* spectrum, const ExtraFilters& filters, ScratchPool* pool) {
+    const float a = filters.bass_slope;
+    slope_bins(spectrum, filters.bass_bin, fft_size / 2, a, std::pow(a, filters.bass_fraction));
+    float* block = claim(pool, "incoming_agc_lpf");
+    if (block != nullptr) fft_inverse_stereo_interleaved(spectrum, fft_order, block);
+    return block;
+}
+
+// Processors 5 to 7 detect the level of the whole block and of its extra bass
+// and highs (each band's measure block becomes its detected level).
+void AgModule::run_detectors(const ModuleContextPair* context, const StreamFormat& format,
+                             const float* measured, const ExtraBlocks& blocks) {
+    const PreCompressorSettings& s = *settings;
+    const int32_t n = format.size;
+    const float g = gate_level();
     for (int i = 4; i < 7; ++i) {
         PowerLevelProcessor* p = processors[i].get();
         if (p == nullptr) continue;
         configure_common(*p);
         p->target_level[0] = p->target_level[1] = target_of(s.AgTarget);
-        p->attack_speed = speed_up;
-        p->decay_speed = speed_dn;
+        p->attack_speed = s.AgUp_B[1];
+        p->decay_speed = s.AgDn_B[1];
         p->peak_ratio[0] = p->peak_ratio[1] = s.AgRmPA1;
         p->gate_level = g * s.AgDrive;
         p->speed_scale = 1.0f;
@@ -206,115 +261,100 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
             p->use_link_ceiling = 0;
         }
     }
-    if (agcd != nullptr && processors[4] != nullptr)
-        processors[4]->run(context, format, measured, measured, agcd, n, 0.0f, 0);
-    if (bass_measure != nullptr && processors[5] != nullptr)
-        processors[5]->run(context, format, bass_measure, measured, bass_measure, n, 0.0f, 0);
-    if (highs_measure != nullptr && processors[6] != nullptr)
-        processors[6]->run(context, format, highs_measure, measured, highs_measure, n, 0.0f, 0);
+    if (blocks.detector != nullptr && processors[4] != nullptr)
+        processors[4]->run(context, format, measured, measured, blocks.detector, n, 0.0f, 0);
+    if (blocks.bass_measure != nullptr && processors[5] != nullptr)
+        processors[5]->run(context, format, blocks.bass_measure, measured, blocks.bass_measure, n,
+                           0.0f, 0);
+    if (blocks.highs_measure != nullptr && processors[6] != nullptr)
+        processors[6]->run(context, format, blocks.highs_measure, measured, blocks.highs_measure, n,
+                           0.0f, 0);
+}
 
-    // Bands of the processed block.
-    float* hpf = nullptr;
-    float* lpf = nullptr;
-    if (highs_measure != nullptr || bass_measure != nullptr)
-        fft_forward_stereo_interleaved(spectrum, fft_order, processed);
-    if (highs_measure != nullptr) {
-        hpf = claim(pool, "incoming_agc_hpf");
-        if (hpf != nullptr) {
-            for (int32_t k = 0; k <= half; ++k) {
-                const float hw = k < hb ? highs_full[k] : 1.0f;
-                for (int i = 0; i < 4; ++i) hpf[4 * k + i] = spectrum[4 * k + i] * hw;
-            }
-            fft_inverse_stereo_interleaved(hpf, fft_order, hpf);
-        }
-    }
-    if (bass_measure != nullptr) {
-        float fac = std::pow(a, f);
-        for (int32_t k = b0 + 1; k <= half; ++k) {
-            for (int i = 0; i < 4; ++i) spectrum[4 * k + i] *= fac;
-            fac *= a;
-            if (fac < 1e-30f) fac = 0.0f;
-        }
-        lpf = claim(pool, "incoming_agc_lpf");
-        if (lpf != nullptr) fft_inverse_stereo_interleaved(spectrum, fft_order, lpf);
-    }
-
-    // Extra gains, frame by frame.
-    const float r = 44100.0f / fs * speed_up;
-    const float ub = 1.0f + s.AgSepBIR * r;
-    const float uh = 1.0f + s.AgSepHIR * r;
-    // A detector that could not be built leaves its band out.
-    const bool have_agcd = agcd != nullptr && processors[4] != nullptr;
-    const bool with_bass =
-        bass_measure != nullptr && lpf != nullptr && have_agcd && processors[5] != nullptr;
-    const bool with_highs =
-        highs_measure != nullptr && hpf != nullptr && have_agcd && processors[6] != nullptr;
+// `output` := processed + the extra bands, each raised frame by frame where
+// it is weak against the whole (at most `AgSepBXL` / `AHSepHXL` times), and
+// the meters of the largest extra gains. A detector that could not be built
+// leaves its band out.
+void AgModule::add_extra_bands(const StreamFormat& format, const ExtraBlocks& blocks,
+                               const float* processed, float* output) {
+    const bool have_detector = blocks.detector != nullptr && processors[4] != nullptr;
+    const bool with_bass = blocks.bass_measure != nullptr && blocks.bass != nullptr &&
+                           have_detector && processors[5] != nullptr;
+    const bool with_highs = blocks.highs_measure != nullptr && blocks.highs != nullptr &&
+                            have_detector && processors[6] != nullptr;
     float bass_max[2] = {0.0f, 0.0f};
     float highs_max[2] = {0.0f, 0.0f};
     if (!with_bass && !with_highs) {
         if (output != processed)
-            std::memmove(output, processed, sizeof(float) * static_cast<std::size_t>(values));
+            std::memmove(output, processed,
+                         sizeof(float) * 2 * static_cast<std::size_t>(format.size));
     } else {
-        float gb[2] = {extra_gain[0], extra_gain[1]};
-        float gh[2] = {extra_gain[2], extra_gain[3]};
-        auto store = [&] {
-            extra_gain[0] = gb[0];
-            extra_gain[1] = gb[1];
-            extra_gain[2] = gh[0];
-            extra_gain[3] = gh[1];
-        };
-        bool stored = false;
-        for (int32_t j = 0; j < n; ++j) {
-            if (j == n - o) {
-                store();
-                stored = true;
-            }
-            for (int ch = 0; ch < 2; ++ch) {
-                const int32_t idx = 2 * j + ch;
-                const float amp = std::fabs(agcd[idx]);
-                if (amp > 1.0f) {
-                    if (with_bass) {
-                        float t = std::min(
-                            s.AgSepBXL, (gb[ch] + std::fabs(bass_measure[idx])) / amp - s.AgSepOff);
-                        t = std::max(1.0f, t);
-                        gb[ch] = std::min(ub * gb[ch], t);
-                    }
-                    if (with_highs) {
-                        float t =
-                            std::min(s.AHSepHXL,
-                                     (gh[ch] + std::fabs(highs_measure[idx])) / amp - s.AHSepOff);
-                        t = std::max(1.0f, t);
-                        gh[ch] = std::min(uh * gh[ch], t);
-                    }
-                }
-                float y = processed[idx];
-                if (with_bass) {
-                    y += (gb[ch] - 1.0f) * lpf[idx];
-                    bass_max[ch] = std::max(bass_max[ch], gb[ch]);
-                }
-                if (with_highs) {
-                    y += (gh[ch] - 1.0f) * hpf[idx];
-                    highs_max[ch] = std::max(highs_max[ch], gh[ch]);
-                }
-                output[idx] = y;
-            }
-        }
-        // Without overlap the next block starts where this one ended.
-        if (!stored) store();
+        raise_extra_bands(format, blocks, with_bass, with_highs, processed, output, bass_max,
+                          highs_max);
     }
-    // Meters; the scratch blocks go back.
     for (int ch = 0; ch < 2; ++ch) {
         extra_bass_max[ch] = extra_bass_max[ch + 2] = bass_max[ch];
         extra_highs_max[ch] = extra_highs_max[ch + 2] = highs_max[ch];
     }
-    give_back(pool, lpf);
-    give_back(pool, hpf);
-    give_back(pool, agcd);
-    give_back(pool, bass_measure);
-    give_back(pool, highs_measure);
-    if (s.AgSepBDf != 0) {
-        for (int32_t i = 0; i < values; ++i) output[i] -= processed[i];
+}
+
+void AgModule::raise_extra_bands(const StreamFormat& format, const ExtraBlocks& blocks,
+                                 bool with_bass, bool with_highs, const float* processed,
+                                 float* output, float* bass_max, float* highs_max) {
+    const PreCompressorSettings& s = *settings;
+    const int32_t n = format.size;
+    const int32_t o = format.overlap;
+    const float r = 44100.0f / std::max(1.0f, rate) * s.AgUp_B[1];
+    const float ub = 1.0f + s.AgSepBIR * r;
+    const float uh = 1.0f + s.AgSepHIR * r;
+    const float* agcd = blocks.detector;
+    float gb[2] = {extra_gain[0], extra_gain[1]};
+    float gh[2] = {extra_gain[2], extra_gain[3]};
+    auto store = [&] {
+        extra_gain[0] = gb[0];
+        extra_gain[1] = gb[1];
+        extra_gain[2] = gh[0];
+        extra_gain[3] = gh[1];
+    };
+    bool stored = false;
+    for (int32_t j = 0; j < n; ++j) {
+        if (j == n - o) {
+            store();
+            stored = true;
+        }
+        for (int ch = 0; ch < 2; ++ch) {
+            const int32_t idx = 2 * j + ch;
+            const float amp = std::fabs(agcd[idx]);
+            if (amp > 1.0f) {
+                if (with_bass) {
+                    float t =
+                        std::min(s.AgSepBXL,
+                                 (gb[ch] + std::fabs(blocks.bass_measure[idx])) / amp - s.AgSepOff);
+                    t = std::max(1.0f, t);
+                    gb[ch] = std::min(ub * gb[ch], t);
+                }
+                if (with_highs) {
+                    float t =
+                        std::min(s.AHSepHXL, (gh[ch] + std::fabs(blocks.highs_measure[idx])) / amp -
+                                                 s.AHSepOff);
+                    t = std::max(1.0f, t);
+                    gh[ch] = std::min(uh * gh[ch], t);
+                }
+            }
+            float y = processed[idx];
+            if (with_bass) {
+                y += (gb[ch] - 1.0f) * blocks.bass[idx];
+                bass_max[ch] = std::max(bass_max[ch], gb[ch]);
+            }
+            if (with_highs) {
+                y += (gh[ch] - 1.0f) * blocks.highs[idx];
+                highs_max[ch] = std::max(highs_max[ch], gh[ch]);
+            }
+            output[idx] = y;
+        }
     }
+    // Without overlap the next block starts where this one ended.
+    if (!stored) store();
 }
 
 void AgModule::process_bands(const ModuleContextPair* context, float* band_buffer,

@@ -107,7 +107,39 @@ public:
     const PreCompressorSettings* settings = nullptr;
 
 private:
+    // The extra bass and highs filters at the module's rate and order: the
+    // bass slope from its bin (and the fraction of a bin above it), the
+    // bins the highs tables cover.
+    struct ExtraFilters {
+        float bass_slope = 1.0f;
+        int32_t bass_bin = 0;
+        float bass_fraction = 0.0f;
+        int32_t highs_bins = 0;
+    };
+    // The scratch blocks of one measurement (null: not claimed or not
+    // measured): the whole block's detected level, the bands measured and
+    // detected, and the bands of the processed block.
+    struct ExtraBlocks {
+        float* detector = nullptr;
+        float* bass_measure = nullptr;
+        float* highs_measure = nullptr;
+        float* bass = nullptr;
+        float* highs = nullptr;
+    };
+
     void prepare(const ModuleContextPair* context, const StreamFormat& format);
+    ExtraFilters extra_filters();
+    float* highs_measure(const float* spectrum, const ExtraFilters& filters, ScratchPool* pool);
+    float* bass_measure(float* spectrum, const ExtraFilters& filters, ScratchPool* pool);
+    float* processed_highs(const float* spectrum, const ExtraFilters& filters, ScratchPool* pool);
+    float* processed_bass(float* spectrum, const ExtraFilters& filters, ScratchPool* pool);
+    void run_detectors(const ModuleContextPair* context, const StreamFormat& format,
+                       const float* measured, const ExtraBlocks& blocks);
+    void add_extra_bands(const StreamFormat& format, const ExtraBlocks& blocks,
+                         const float* processed, float* output);
+    void raise_extra_bands(const StreamFormat& format, const ExtraBlocks& blocks, bool with_bass,
+                           bool with_highs, const float* processed, float* output, float* bass_max,
+                           float* highs_max);
     void configure_common(PowerLevelProcessor& p) const;
     float gate_level() const;
 };
