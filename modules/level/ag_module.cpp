@@ -359,7 +359,7 @@ void AgModule::raise_extra_bands(const StreamFormat& format, const ExtraBlocks& 
 
 void AgModule::process_bands(const ModuleContextPair* context, float* band_buffer,
                              const StreamFormat& format, float* spectrum, const float* measurement,
-                             const float* signal, float* output, int32_t) {
+                             const float* signal, float* output) {
     if (measurement == nullptr || signal == nullptr || output == nullptr) return;
     bool complete = settings != nullptr && spectrum != nullptr;
     for (auto& p : processors) {
@@ -372,19 +372,46 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
     prepare(context, format);
     const PreCompressorSettings& s = *settings;
     const int32_t n = format.size;
-    const int32_t values = 2 * n;
     ScratchPool* pool = format.pool;
-    PowerLevelProcessor& p1 = *processors[0];
-    PowerLevelProcessor& p2 = *processors[1];
-    PowerLevelProcessor& p3 = *processors[2];
-    PowerLevelProcessor& p4 = *processors[3];
-    const float blend = 1.0f / std::max(1.0f, s.AgRat);
-    const uint8_t reciprocal = s.AgRatDb;
-
-    // Meter, gate, processors 1 and 2.
     band_gain_meter[0] = band_gain_meter[1] = 0.0f;
+    configure_first_band();
+    BandRun run{context, &format, spectrum, signal, 1.0f / std::max(1.0f, s.AgRat), s.AgRatDb};
+
+    // The weighted measurement input: the head.
+    BandBlocks blocks;
+    blocks.head = claim(pool, "incoming_rms_head");
+    if (blocks.head == nullptr) {
+        pass_through(signal, output, n);
+        return;
+    }
+    weigh_measurement(run, measurement, blocks.head);
+    if (s.AgBands == 1) {
+        run_single_band(run, blocks.head, output);
+        give_back(pool, blocks.head);
+        return;
+    }
+    const bool three = s.AgBands >= 3;
+    if (!claim_band_blocks(pool, three, band_buffer, blocks)) {
+        release_band_blocks(pool, blocks);
+        pass_through(signal, output, n);
+        return;
+    }
+    split_bands(*splitters[0], context, band_buffer, spectrum, blocks.head, blocks.highs_head,
+                nullptr, n, 0, 3, 1);
+    if (three)
+        split_bands(*splitters[2], context, band_buffer, spectrum, blocks.head,
+                    blocks.veryhighs_head, nullptr, n, 0, 3, 1);
+    run_linked_bands(run, blocks, three, output);
+    cross_over_bands(run, band_buffer, blocks, three, output);
+    release_band_blocks(pool, blocks);
+}
+
+// Processors 1 and 2: the first band's gain and, with the lock, its
+// measurement alone.
+void AgModule::configure_first_band() {
+    const PreCompressorSettings& s = *settings;
     const float g = gate_level();
-    for (PowerLevelProcessor* p : {&p1, &p2}) {
+    for (PowerLevelProcessor* p : {processors[0].get(), processors[1].get()}) {
         configure_common(*p);
         p->target_level[0] = p->target_level[1] = target_of(1.2f * s.AgTarget);
         p->attack_speed = s.AgUp_B[1];
@@ -394,64 +421,67 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
         p->speed_scale = 1.0f;
         p->window_db = s.AgWin;
     }
-    auto meter_max = [&](const PowerLevelProcessor& p) {
-        band_gain_meter[0] = std::max(band_gain_meter[0], p.peak_gain[0]);
-        band_gain_meter[1] = std::max(band_gain_meter[1], p.peak_gain[1]);
-    };
+}
 
-    // The weighted measurement input: the head.
-    float* head = claim(pool, "incoming_rms_head");
-    if (head == nullptr) {
-        pass_through(signal, output, n);
-        return;
-    }
+// The measurement weighted for loudness (a copy without the weighting filter).
+void AgModule::weigh_measurement(const BandRun& run, const float* measurement, float* head) {
+    const PreCompressorSettings& s = *settings;
     if (weighting != nullptr) {
         weighting->weight_high_shelf = s.Ag1770Hd;
         weighting->weight_low_cut = s.Ag1770Bs;
         weighting->tonal_strength = s.AgLoudVo;
-        weighting->filter_stereo(context, format, spectrum, measurement, head);
+        weighting->filter_stereo(run.context, *run.format, run.spectrum, measurement, head);
     } else {
-        std::memcpy(head, measurement, sizeof(float) * static_cast<std::size_t>(values));
+        std::memcpy(head, measurement,
+                    sizeof(float) * 2 * static_cast<std::size_t>(run.format->size));
     }
+}
 
-    // One band.
-    if (s.AgBands == 1) {
-        p1.use_link_ceiling = p2.use_link_ceiling = 0;
-        p1.use_link_boost = p2.use_link_boost = 0;
-        p1.run(context, format, head, signal, output, n, blend, reciprocal);
-        band_gain_meter[0] = p1.peak_gain[0];
-        band_gain_meter[1] = p1.peak_gain[1];
-        give_back(pool, head);
-        return;
-    }
+void AgModule::run_single_band(const BandRun& run, const float* head, float* output) {
+    PowerLevelProcessor& p1 = *processors[0];
+    PowerLevelProcessor& p2 = *processors[1];
+    p1.use_link_ceiling = p2.use_link_ceiling = 0;
+    p1.use_link_boost = p2.use_link_boost = 0;
+    run_processor(run, p1, head, run.signal, output);
+    band_gain_meter[0] = p1.peak_gain[0];
+    band_gain_meter[1] = p1.peak_gain[1];
+}
 
-    // Band heads.
-    const bool three = s.AgBands >= 3;
+void AgModule::run_processor(const BandRun& run, PowerLevelProcessor& processor,
+                             const float* measure, const float* signal, float* output) {
+    processor.run(run.context, *run.format, measure, signal, output, run.format->size, run.blend,
+                  run.reciprocal);
+}
+
+bool AgModule::claim_band_blocks(ScratchPool* pool, bool three, const float* band_buffer,
+                                 BandBlocks& blocks) {
+    blocks.highs_head = claim(pool, "dualband_highs_result");
+    blocks.veryhighs_head = three ? claim(pool, "veryhighs_result") : nullptr;
+    blocks.band2 = claim(pool, "dualband_band2");
+    blocks.band3 = three ? claim(pool, "dualband_band3") : nullptr;
+    return blocks.highs_head != nullptr && blocks.band2 != nullptr &&
+           (!three || (blocks.veryhighs_head != nullptr && blocks.band3 != nullptr)) &&
+           band_buffer != nullptr && splitters[0] != nullptr && splitters[1] != nullptr &&
+           (!three || (splitters[2] != nullptr && splitters[3] != nullptr));
+}
+
+void AgModule::release_band_blocks(ScratchPool* pool, const BandBlocks& blocks) {
+    give_back(pool, blocks.band3);
+    give_back(pool, blocks.band2);
+    give_back(pool, blocks.veryhighs_head);
+    give_back(pool, blocks.highs_head);
+    give_back(pool, blocks.head);
+}
+
+// Band 1 (or, with the lock, its measurement alone), band 2 following it,
+// with the lock band 1 following band 2, and band 3 following band 2.
+void AgModule::run_linked_bands(const BandRun& run, const BandBlocks& blocks, bool three,
+                                float* output) {
+    const PreCompressorSettings& s = *settings;
     const bool locked = s.AgBasLcS > 0.0f;
-    float* highs_head = claim(pool, "dualband_highs_result");
-    float* veryhighs_head = three ? claim(pool, "veryhighs_result") : nullptr;
-    float* band2 = claim(pool, "dualband_band2");
-    float* band3 = three ? claim(pool, "dualband_band3") : nullptr;
-    auto release_all = [&] {
-        give_back(pool, band3);
-        give_back(pool, band2);
-        give_back(pool, veryhighs_head);
-        give_back(pool, highs_head);
-        give_back(pool, head);
-    };
-    if (highs_head == nullptr || band2 == nullptr ||
-        (three && (veryhighs_head == nullptr || band3 == nullptr)) || band_buffer == nullptr ||
-        splitters[0] == nullptr || splitters[1] == nullptr ||
-        (three && (splitters[2] == nullptr || splitters[3] == nullptr))) {
-        release_all();
-        pass_through(signal, output, n);
-        return;
-    }
-    split_bands(*splitters[0], context, band_buffer, spectrum, head, highs_head, nullptr, n, 0, 3,
-                1);
-    if (three)
-        split_bands(*splitters[2], context, band_buffer, spectrum, head, veryhighs_head, nullptr, n,
-                    0, 3, 1);
+    PowerLevelProcessor& p1 = *processors[0];
+    PowerLevelProcessor& p2 = *processors[1];
+    PowerLevelProcessor& p3 = *processors[2];
     configure_common(p3);
     p3.target_level[0] = p3.target_level[1] = target_of(1.2f * s.AgTarget * s.AgRelHi);
     p3.attack_speed = s.AgUp_B[1];
@@ -460,91 +490,121 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
     p3.window_db = s.AgWin;
     p3.speed_scale = locked ? p2.gate_factor : p1.gate_factor;
 
-    // Band 1 (or, with the lock, its measurement alone).
     PowerLevelProcessor* source = &p1;
     if (!locked) {
         p1.use_link_boost = 0;
-        p1.run(context, format, head, signal, output, n, blend, reciprocal);
-        band_gain_meter[0] = p1.peak_gain[0];
-        band_gain_meter[1] = p1.peak_gain[1];
+        run_processor(run, p1, blocks.head, run.signal, output);
     } else {
-        p2.run(context, format, head, nullptr, nullptr, n, blend, reciprocal);
-        band_gain_meter[0] = p2.peak_gain[0];
-        band_gain_meter[1] = p2.peak_gain[1];
+        run_processor(run, p2, blocks.head, nullptr, nullptr);
         source = &p2;
     }
+    band_gain_meter[0] = source->peak_gain[0];
+    band_gain_meter[1] = source->peak_gain[1];
 
-    // Band 2 follows the source.
+    link_second_band(*source);
+    run_processor(run, p3, blocks.highs_head, run.signal, blocks.band2);
+    meter_max(p3);
+    if (locked) {
+        link_first_band();
+        run_processor(run, p1, blocks.head, run.signal, output);
+    }
+    if (three) {
+        link_third_band();
+        run_processor(run, *processors[3], blocks.veryhighs_head, run.signal, blocks.band3);
+        meter_max(*processors[3]);
+    }
+}
+
+void AgModule::meter_max(const PowerLevelProcessor& processor) {
+    band_gain_meter[0] = std::max(band_gain_meter[0], processor.peak_gain[0]);
+    band_gain_meter[1] = std::max(band_gain_meter[1], processor.peak_gain[1]);
+}
+
+// Band 2 (processor 3) kept between the source's gains and their maxima
+// raised by `AgRelMHi`.
+void AgModule::link_second_band(const PowerLevelProcessor& source) {
+    const float raise = settings->AgRelMHi;
+    PowerLevelProcessor& p3 = *processors[2];
     for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
         for (int ch = 0; ch < 2; ++ch) {
-            p3.link_floor[c][ch] = source->chunk_gain[c][ch];
-            p3.link_jump_floor[c][ch] = source->chunk_jump_gain[c][ch];
-            p3.link_level[c][ch] = source->chunk_output_gain[c][ch];
-            p3.link_ceiling[c][ch] = source->chunk_gain_max[c][ch] * s.AgRelMHi;
-            p3.link_jump_ceiling[c][ch] = source->chunk_jump_gain_max[c][ch] * s.AgRelMHi;
+            p3.link_floor[c][ch] = source.chunk_gain[c][ch];
+            p3.link_jump_floor[c][ch] = source.chunk_jump_gain[c][ch];
+            p3.link_level[c][ch] = source.chunk_output_gain[c][ch];
+            p3.link_ceiling[c][ch] = source.chunk_gain_max[c][ch] * raise;
+            p3.link_jump_ceiling[c][ch] = source.chunk_jump_gain_max[c][ch] * raise;
         }
     }
     p3.use_link_floor = 1;
     p3.use_link_ceiling = 1;
-    p3.run(context, format, highs_head, signal, band2, n, blend, reciprocal);
-    meter_max(p3);
+}
 
-    // With the lock, band 1 follows band 2.
-    if (locked) {
-        p1.use_link_boost = 1;
-        p1.boost_range = s.AgRelMHi;
-        p1.boost_factor = 1.0f + s.AgBasLcS;
-        p1.use_link_ceiling = 1;
-        for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
-            for (int ch = 0; ch < 2; ++ch) {
-                p1.link_floor[c][ch] = p3.chunk_gain[c][ch];
-                p1.link_jump_floor[c][ch] = p3.chunk_jump_gain[c][ch];
-                p1.link_level[c][ch] = p3.chunk_output_gain[c][ch];
-                p1.link_ceiling[c][ch] = p3.chunk_gain_max[c][ch];
-                p1.link_jump_ceiling[c][ch] = p3.chunk_jump_gain_max[c][ch];
-            }
+// With the lock, band 1 (processor 1) follows band 2 and is boosted by
+// `AgBasLcS`.
+void AgModule::link_first_band() {
+    const PreCompressorSettings& s = *settings;
+    PowerLevelProcessor& p1 = *processors[0];
+    const PowerLevelProcessor& p3 = *processors[2];
+    p1.use_link_boost = 1;
+    p1.boost_range = s.AgRelMHi;
+    p1.boost_factor = 1.0f + s.AgBasLcS;
+    p1.use_link_ceiling = 1;
+    for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
+        for (int ch = 0; ch < 2; ++ch) {
+            p1.link_floor[c][ch] = p3.chunk_gain[c][ch];
+            p1.link_jump_floor[c][ch] = p3.chunk_jump_gain[c][ch];
+            p1.link_level[c][ch] = p3.chunk_output_gain[c][ch];
+            p1.link_ceiling[c][ch] = p3.chunk_gain_max[c][ch];
+            p1.link_jump_ceiling[c][ch] = p3.chunk_jump_gain_max[c][ch];
         }
-        p1.run(context, format, head, signal, output, n, blend, reciprocal);
     }
+}
 
-    // Band 3 follows band 2.
-    if (three) {
-        configure_common(p4);
-        p4.target_level[0] = p4.target_level[1] = target_of(1.2f * s.AgTarget * s.AgReVHi);
-        p4.attack_speed = s.AgUp_B[3];
-        p4.decay_speed = s.AgDn_B[3];
-        p4.peak_ratio[0] = p4.peak_ratio[1] = s.AgRmPA2 / s.AgReVHi;
-        p4.window_db = s.AgWin;
-        p4.use_link_ratio = 1;
-        for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
-            p4.link_ratio_table[c] = p3.subblock_ratio[c];
-            for (int ch = 0; ch < 2; ++ch) {
-                p4.link_ceiling_gain[c][ch] = p3.chunk_ceiling[c][ch];
-                p4.link_ceiling[c][ch] = p3.chunk_gain_max[c][ch];
-                p4.link_jump_ceiling[c][ch] = p3.chunk_jump_gain_max[c][ch];
-            }
+// Band 3 (processor 4) takes band 2's sub-block ratios and is kept under its
+// ceilings.
+void AgModule::link_third_band() {
+    const PreCompressorSettings& s = *settings;
+    PowerLevelProcessor& p4 = *processors[3];
+    const PowerLevelProcessor& p3 = *processors[2];
+    configure_common(p4);
+    p4.target_level[0] = p4.target_level[1] = target_of(1.2f * s.AgTarget * s.AgReVHi);
+    p4.attack_speed = s.AgUp_B[3];
+    p4.decay_speed = s.AgDn_B[3];
+    p4.peak_ratio[0] = p4.peak_ratio[1] = s.AgRmPA2 / s.AgReVHi;
+    p4.window_db = s.AgWin;
+    p4.use_link_ratio = 1;
+    for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
+        p4.link_ratio_table[c] = p3.subblock_ratio[c];
+        for (int ch = 0; ch < 2; ++ch) {
+            p4.link_ceiling_gain[c][ch] = p3.chunk_ceiling[c][ch];
+            p4.link_ceiling[c][ch] = p3.chunk_gain_max[c][ch];
+            p4.link_jump_ceiling[c][ch] = p3.chunk_jump_gain_max[c][ch];
         }
-        p4.use_link_ceiling = 1;
-        p4.use_link_floor = 0;
-        p4.run(context, format, veryhighs_head, signal, band3, n, blend, reciprocal);
-        meter_max(p4);
     }
+    p4.use_link_ceiling = 1;
+    p4.use_link_floor = 0;
+}
 
-    // Output crossovers.
-    split_bands(*splitters[1], context, band_buffer, spectrum, band2, nullptr, nullptr, n, 3, 1, 1);
-    split_bands(*splitters[1], context, band_buffer, spectrum, output, nullptr, nullptr, n, 2, 1,
-                1);
+// The output crossovers: each band keeps its own range, and the bands add
+// up into `output`.
+void AgModule::cross_over_bands(const BandRun& run, float* band_buffer, const BandBlocks& blocks,
+                                bool three, float* output) {
+    const int32_t n = run.format->size;
+    const int32_t values = 2 * n;
+    float* spectrum = run.spectrum;
+    split_bands(*splitters[1], run.context, band_buffer, spectrum, blocks.band2, nullptr, nullptr,
+                n, 3, 1, 1);
+    split_bands(*splitters[1], run.context, band_buffer, spectrum, output, nullptr, nullptr, n, 2,
+                1, 1);
     if (three) {
-        split_bands(*splitters[3], context, band_buffer, spectrum, band3, nullptr, nullptr, n, 3, 1,
-                    1);
-        split_bands(*splitters[3], context, band_buffer, spectrum, band2, nullptr, nullptr, n, 2, 1,
-                    1);
+        split_bands(*splitters[3], run.context, band_buffer, spectrum, blocks.band3, nullptr,
+                    nullptr, n, 3, 1, 1);
+        split_bands(*splitters[3], run.context, band_buffer, spectrum, blocks.band2, nullptr,
+                    nullptr, n, 2, 1, 1);
     }
-    for (int32_t i = 0; i < values; ++i) output[i] += band2[i];
+    for (int32_t i = 0; i < values; ++i) output[i] += blocks.band2[i];
     if (three) {
-        for (int32_t i = 0; i < values; ++i) output[i] += band3[i];
+        for (int32_t i = 0; i < values; ++i) output[i] += blocks.band3[i];
     }
-    release_all();
 }
 
 void AgModule::measure(const AgMeasureCall& call) {

@@ -69,7 +69,7 @@ public:
     // The band AGC: gains measured on `measurement` applied to `signal`.
     void process_bands(const ModuleContextPair* context, float* band_buffer,
                        const StreamFormat& format, float* spectrum, const float* measurement,
-                       const float* signal, float* output, int32_t unused = 0);
+                       const float* signal, float* output);
 
     // The chain's calls. Without settings (or with a member that could not
     // be built) the output is a copy of the processed signal.
@@ -128,6 +128,39 @@ private:
     };
 
     void prepare(const ModuleContextPair* context, const StreamFormat& format);
+    // What every band processor of one block runs with.
+    struct BandRun {
+        const ModuleContextPair* context;
+        const StreamFormat* format;
+        float* spectrum;
+        const float* signal;
+        float blend;         // the ratio's share of unity gain
+        uint8_t reciprocal;  // the blend in dB
+    };
+    // The scratch blocks of the band AGC: the weighted measurement (head),
+    // the heads of bands 2 and 3 and the bands themselves.
+    struct BandBlocks {
+        float* head = nullptr;
+        float* highs_head = nullptr;
+        float* veryhighs_head = nullptr;
+        float* band2 = nullptr;
+        float* band3 = nullptr;
+    };
+    void configure_first_band();
+    void weigh_measurement(const BandRun& run, const float* measurement, float* head);
+    void run_single_band(const BandRun& run, const float* head, float* output);
+    static void run_processor(const BandRun& run, PowerLevelProcessor& processor,
+                              const float* measure, const float* signal, float* output);
+    bool claim_band_blocks(ScratchPool* pool, bool three, const float* band_buffer,
+                           BandBlocks& blocks);
+    static void release_band_blocks(ScratchPool* pool, const BandBlocks& blocks);
+    void run_linked_bands(const BandRun& run, const BandBlocks& blocks, bool three, float* output);
+    void meter_max(const PowerLevelProcessor& processor);
+    void link_second_band(const PowerLevelProcessor& source);
+    void link_first_band();
+    void link_third_band();
+    void cross_over_bands(const BandRun& run, float* band_buffer, const BandBlocks& blocks,
+                          bool three, float* output);
     ExtraFilters extra_filters();
     float* highs_measure(const float* spectrum, const ExtraFilters& filters, ScratchPool* pool);
     float* bass_measure(float* spectrum, const ExtraFilters& filters, ScratchPool* pool);
