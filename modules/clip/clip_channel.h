@@ -187,6 +187,14 @@ public:
 
     // ------------------------------------------------------------ measurement
     ClipMeasure clip_measure_block(float* scratch, const float* input, const float* clean);
+    void clip_series_steps(ClipMeasure& out);
+    bool update_frame_windows(int32_t overlap256);
+    void update_weight_curves(bool rebuilt, int32_t short_frames_above);
+    void update_distortion_curves();
+    void lower_distortion_allowance(const float* magnitudes);
+    float high_band_density(const float* magnitudes) const;
+    void block_ceilings(const float* magnitudes, float sparkle, float highs_share, bool bass_shape);
+    void limit_bandwidth();
     void band_weight_curve(float* dest, int32_t n, float high_offset) const;
     void frame_ceilings(float* scratch, int32_t order, int32_t b, int32_t overlap,
                         const float* window, float* table, int32_t row_floats, const float* weights,
