@@ -161,207 +161,310 @@ void ClipChannel::bass_clip_level(const float* src, float* tmp, float level, flo
     for (int32_t i = 0; i < n; ++i) out[i] = std::max(out[i], c * env[i]);
 }
 
-void ClipChannel::band_ratio_pass(const float* S, int32_t V) {
+// The sub-block geometry of the band ratio pass: `count` sub-blocks of
+// `frames` each (at most 512).
+struct BassSubBlocks {
+    int32_t frames;
+    int32_t count;
+};
+
+namespace {
+
+BassSubBlocks bass_sub_blocks(int32_t block_frames) {
+    const int32_t n = std::min(block_frames, 512);
+    return BassSubBlocks{n, block_frames / n};
+}
+
+}  // namespace
+
+void ClipChannel::band_ratio_pass(const float* S, int32_t low_offset) {
+    const BassSubBlocks sub = bass_sub_blocks(fft_size);
+    BassPassLevels lv;
+    const float loudness = voice_band_loudness(S, lv);
+    base_bass_level(loudness, lv);
+    band_signal(S, upper_bass_.data(), 0.0f, 0.0f, static_cast<float>(low_offset) + 500.0f, 800.0f);
+    if (p.LdAsymBs) asymmetric_bass_levels(S, lv);
+    float* highest = w.bass_clip_level_highest;
+    float* lowest = w.bass_clip_level_lowest;
+    split_strict_bass(lv, highest, lowest);
+    bass_clip_image(lv, sub, highest, lowest);
+    const float raised = delay_clipping();
+    stats[0] = lv.lowest;
+    stats[1] = lv.lowest + raised;
+    ++history->passes;
+}
+
+// The voice band's loudness (returned) and its energies per sub-block: the
+// band weighted towards the highs by the sensitivity ratio, or the larger of
+// the band and its highs alone.
+float ClipChannel::voice_band_loudness(const float* S, BassPassLevels& lv) {
     const int32_t L = fft_size;
-    const float r = rate;
-    const int32_t n = std::min(L, 512);
-    const int32_t K = L / n;
-    const float* env = envelope;
-    const float* Wv = voice_weight;
-    const float* Wo = overlap_weight;
-    ClipBassHistory& hs = *history;
-    const float lo = p.LdBsClDy, hi = p.bass_ceiling;
+    const BassSubBlocks sub = bass_sub_blocks(L);
     const float sm = p.LdSensMi, sh = p.LdSensHi;
+    float* band = deep_bass_.data();
+    const float rho = sh / std::max(sm, 1e-4f);
+    if (sh >= sm) {
+        weighted_band_signal(S, band, 400.0f, 600.0f, 5000.0f, 6000.0f, rho);
+        const float s = energy(band, L);
+        voice_sub_block_energies(sub, false, lv);
+        return s;
+    }
+    band_signal(S, band, 400.0f, 600.0f, 5000.0f, 6000.0f);
+    const float s1 = energy(band, L);
+    voice_sub_block_energies(sub, false, lv);
+    band_signal(S, band, 400.0f, 600.0f, -1.0f, -1.0f);
+    const float s2 = energy(band, L);
+    voice_sub_block_energies(sub, true, lv);
+    return std::max(s1, rho * rho * s2);
+}
+
+// The voice-weighted and plain energies of each sub-block of the band in
+// `deep_bass_` (or the larger of those and the ones already there).
+void ClipChannel::voice_sub_block_energies(const BassSubBlocks& sub, bool take_max,
+                                           BassPassLevels& lv) const {
+    const float* band = deep_bass_.data();
+    const float* Wv = voice_weight;
+    const int32_t n = sub.frames;
+    for (int32_t j = 0; j < sub.count; ++j) {
+        float a = 0.0f, b = 0.0f;
+        for (int32_t i = j * n; i < (j + 1) * n; ++i) {
+            const float v = Wv[i] * band[i];
+            a += v * v;
+            b += band[i] * band[i];
+        }
+        lv.share[j] = take_max ? std::max(lv.share[j], a) : a;
+        lv.sub_energy[j] = take_max ? std::max(lv.sub_energy[j], b) : b;
+    }
+}
+
+// The base level, which falls as the voice band gets louder, and each
+// sub-block's share of the way from it to the bass ceiling.
+void ClipChannel::base_bass_level(float loudness, BassPassLevels& lv) const {
+    const int32_t L = fft_size;
+    const BassSubBlocks sub = bass_sub_blocks(L);
+    const int32_t K = sub.count;
+    const float lo = p.LdBsClDy, hi = p.bass_ceiling;
     // The sub-block factor: the settings word of the highs strictness read
     // as a float is, with denormals flushed, 0.
     constexpr float kSubBlockFactor = 0.0f;
-    float* band = deep_bass_.data();
-    float* lowmid = upper_bass_.data();
-    float A[16] = {}, B[16] = {};
-
-    // The voice band's loudness, whole and per sub-block.
-    const float rho = sh / std::max(sm, 1e-4f);
-    auto sub_blocks = [&](bool take_max) {
-        for (int32_t j = 0; j < K; ++j) {
-            float a = 0.0f, b = 0.0f;
-            for (int32_t i = j * n; i < (j + 1) * n; ++i) {
-                const float v = Wv[i] * band[i];
-                a += v * v;
-                b += band[i] * band[i];
-            }
-            A[j] = take_max ? std::max(A[j], a) : a;
-            B[j] = take_max ? std::max(B[j], b) : b;
-        }
-    };
-    float s;
-    if (sh >= sm) {
-        weighted_band_signal(S, band, 400.0f, 600.0f, 5000.0f, 6000.0f, rho);
-        s = energy(band, L);
-        sub_blocks(false);
-    } else {
-        band_signal(S, band, 400.0f, 600.0f, 5000.0f, 6000.0f);
-        const float s1 = energy(band, L);
-        sub_blocks(false);
-        band_signal(S, band, 400.0f, 600.0f, -1.0f, -1.0f);
-        const float s2 = energy(band, L);
-        sub_blocks(true);
-        s = std::max(s1, rho * rho * s2);
-    }
+    float* A = lv.share;
     float C = 0.0f;
-    for (int32_t i = 0; i < L; ++i) C += env[i];
-    if (2 * n < L) {
+    for (int32_t i = 0; i < L; ++i) C += envelope[i];
+    if (2 * sub.frames < L) {
         A[0] = A[1];
         A[K - 1] = A[K - 2];
     }
-    // The base level falls as the voice band gets louder.
-    const float R = C > 0.0f ? std::sqrt(s / C) : 0.0f;
-    const float lambda = R / 32768.0f * std::max(1e-4f, sm);
+    const float R = C > 0.0f ? std::sqrt(loudness / C) : 0.0f;
+    const float lambda = R / 32768.0f * std::max(1e-4f, p.LdSensMi);
     const float g = std::max(1e-5f, std::min(hi, std::max(lo, 1.0f - lambda)));
     float M = 1.0f;
-    for (int32_t j = 0; j < K; ++j) M = std::max(M, B[j]);
+    for (int32_t j = 0; j < K; ++j) M = std::max(M, lv.sub_energy[j]);
     const float mu = lambda / std::sqrt(M);
     for (int32_t j = 0; j < K; ++j) {
         const float v = std::min(hi, std::max(lo, 1.0f - std::sqrt(A[j]) * mu * kSubBlockFactor));
         A[j] = hi <= g ? 0.0f : (std::max(v, g) - g) / (hi - g);
     }
-    band_signal(S, lowmid, 0.0f, 0.0f, static_cast<float>(V) + 500.0f, 800.0f);
+    lv.voice_level = R;
+    lv.base = g;
+    lv.lowest = g;
+    lv.highest = hi;
+}
 
-    // Asymmetric deep bass lowers both levels.
-    float level0 = g, level1 = hi;
-    if (p.LdAsymBs) {
-        band_signal(S, band, 0.0f, 0.0f, 150.0f, 200.0f);
-        float P = 1.0f, Nn = 1.0f;
-        for (int32_t i = 0; i < L; ++i) {
-            const float t = band[i] / (0.9f * env[i] + 0.1f);
-            P = std::max(P, t);
-            Nn = std::min(Nn, t);
-        }
-        const float pos = std::max(P, -Nn), neg = std::min(P, -Nn);
-        const float qa = std::max(neg, hs.previous_negative) /
-                         std::max(1e-6f, std::min(1.05f * std::min(pos, hs.previous_positive),
-                                                  std::max(pos, hs.previous_positive)));
-        hs.previous_positive = pos;
-        hs.previous_negative = neg;
-        const float tau = std::min(1.0f, R / 4096.0f);
-        const float phi =
-            std::max(0.5f, std::min(1.0f, 1.025f - tau + tau * std::min(1.0f, qa + 0.025f)));
-        level0 = std::max(g * phi, std::min(lo, hi));
-        level1 = std::max(hi * phi, std::min(lo, hi));
+// Asymmetric deep bass lowers both clip levels.
+void ClipChannel::asymmetric_bass_levels(const float* S, BassPassLevels& lv) {
+    const int32_t L = fft_size;
+    const float* env = envelope;
+    ClipBassHistory& hs = *history;
+    const float lo = p.LdBsClDy, hi = p.bass_ceiling;
+    float* band = deep_bass_.data();
+    band_signal(S, band, 0.0f, 0.0f, 150.0f, 200.0f);
+    float P = 1.0f, Nn = 1.0f;
+    for (int32_t i = 0; i < L; ++i) {
+        const float t = band[i] / (0.9f * env[i] + 0.1f);
+        P = std::max(P, t);
+        Nn = std::min(Nn, t);
     }
-    const float cap = std::max(hi, 0.5f * (1.0f + hi));
+    const float pos = std::max(P, -Nn), neg = std::min(P, -Nn);
+    const float qa = std::max(neg, hs.previous_negative) /
+                     std::max(1e-6f, std::min(1.05f * std::min(pos, hs.previous_positive),
+                                              std::max(pos, hs.previous_positive)));
+    hs.previous_positive = pos;
+    hs.previous_negative = neg;
+    const float tau = std::min(1.0f, lv.voice_level / 4096.0f);
+    const float phi =
+        std::max(0.5f, std::min(1.0f, 1.025f - tau + tau * std::min(1.0f, qa + 0.025f)));
+    lv.lowest = std::max(lv.base * phi, std::min(lo, hi));
+    lv.highest = std::max(hi * phi, std::min(lo, hi));
+}
 
-    // The bass below strict clipping frequency 2, and its two clip levels.
+// The bass below strict clipping frequency 2 (out of the upper bass, into
+// the deep bass block) and its two clip level curves.
+void ClipChannel::split_strict_bass(const BassPassLevels& lv, float* highest, float* lowest) {
+    const int32_t L = fft_size;
+    float* band = deep_bass_.data();
+    float* lowmid = upper_bass_.data();
     float* bass = w.bass1ch_filtered;
     const float top = std::min(p.LdBsClF2 + 100.0f, fft_order >= 12 ? 450.0f : 500.0f);
     dc_only = lowpass_copy(lowmid, bass, p.LdBsClF2, top) != 0 ? 1 : 0;
     for (int32_t i = 0; i < L; ++i) lowmid[i] -= bass[i];
     const float e = 1.0f + energy(bass, L);
-    float* highest = w.bass_clip_level_highest;
-    float* lowest = w.bass_clip_level_lowest;
-    bass_clip_level(bass, band, level1, e, highest);
-    for (int32_t i = 0; i < L; ++i) highest[i] = std::min(highest[i], level1 * 32768.0f * env[i]);
-    bass_clip_level(bass, band, level0, e, lowest);
+    bass_clip_level(bass, band, lv.highest, e, highest);
+    for (int32_t i = 0; i < L; ++i)
+        highest[i] = std::min(highest[i], lv.highest * 32768.0f * envelope[i]);
+    bass_clip_level(bass, band, lv.lowest, e, lowest);
     std::copy_n(bass, L, band);
+}
 
-    // The image: the two curves blended sub-block by sub-block.
+// The image: the two curves blended sub-block by sub-block by their shares,
+// under the cap.
+void ClipChannel::bass_clip_image(const BassPassLevels& lv, const BassSubBlocks& sub,
+                                  const float* highest, const float* lowest) {
+    const int32_t L = fft_size;
+    const int32_t n = sub.frames;
+    const float* env = envelope;
+    const float* A = lv.share;
+    const float level0 = lv.lowest;
+    const float hi = p.bass_ceiling;
+    const float cap = std::max(hi, 0.5f * (1.0f + hi));
     float* img = w.bass_clip_image;
     const float inv = 1.0f / 32768.0f;
     if (L <= 2 * n) {
         for (int32_t i = 0; i < L; ++i)
             img[i] = std::min(cap * env[i], std::max(level0 * env[i], lowest[i] * inv));
-    } else {
-        for (int32_t j = 0; j < K; ++j) {
-            float a = 0.0f, b = 0.0f;
-            if (j > 0) {
-                a = A[j];
-                for (int32_t q = std::max(0, j - 2); q < j; ++q) a = std::min(a, A[q]);
-            }
-            if (j * n < L - n) {
-                b = std::min(A[j], A[j + 1]);
-                if (j * n < L - 2 * n) b = std::min(b, A[j + 2]);
-            }
-            if (j == 0) a = b;
-            if (j * n >= L - n) b = a;
-            for (int32_t k = 0; k < n; ++k) {
-                const int32_t i = j * n + k;
-                const float wgt = a + (b - a) * static_cast<float>(k) / static_cast<float>(n);
-                img[i] = std::min(cap * env[i],
-                                  std::max(std::max(level0 * env[i], lowest[i] * inv),
-                                           (lowest[i] + wgt * (highest[i] - lowest[i])) * inv));
-            }
+        return;
+    }
+    for (int32_t j = 0; j < sub.count; ++j) {
+        float a = 0.0f, b = 0.0f;
+        if (j > 0) {
+            a = A[j];
+            for (int32_t q = std::max(0, j - 2); q < j; ++q) a = std::min(a, A[q]);
+        }
+        if (j * n < L - n) {
+            b = std::min(A[j], A[j + 1]);
+            if (j * n < L - 2 * n) b = std::min(b, A[j + 2]);
+        }
+        if (j == 0) a = b;
+        if (j * n >= L - n) b = a;
+        for (int32_t k = 0; k < n; ++k) {
+            const int32_t i = j * n + k;
+            const float wgt = a + (b - a) * static_cast<float>(k) / static_cast<float>(n);
+            img[i] = std::min(cap * env[i],
+                              std::max(std::max(level0 * env[i], lowest[i] * inv),
+                                       (lowest[i] + wgt * (highest[i] - lowest[i])) * inv));
         }
     }
+}
 
-    // Delay clipping: at a bass onset the image rises where the bass exceeds
-    // a delayed, decaying peak follower, so the start of a note passes.
-    float raised = 0.0f;
+// Delay clipping: at a bass onset the image rises where the bass exceeds a
+// delayed, decaying peak follower, so the start of a note passes. Returns
+// the largest rise (voice-weighted).
+float ClipChannel::delay_clipping() {
+    const int32_t L = fft_size;
     const int32_t D =
-        std::min(ClipBassHistory::kRingLength - 1, trunc_limited(r * p.LdBsDely, 1 << 20));
-    if (D > 1) {
-        const int32_t points = L / 8;
-        const int32_t pk = std::clamp(block_hop, 0, L) / 8;  // followers saved here
-        const int32_t tail =
-            (L - std::clamp(block_hop, 0, L)) / 8;  // where the last block's tail meets this one
-        float H[kClipMaxSize / 8];
-        for (int32_t u = 0; u < points; ++u) {
-            const int32_t i = 8 * u + 4;
-            const float x = std::max(0.0f, std::fabs(band[i]) - img[i] * 32768.0f);
-            if (u < pk && tail + u < points) {
-                const int32_t t = 8 * (tail + u) + 4;
-                H[u] = x * Wo[i] + Wo[t] * hs.excess[static_cast<std::size_t>(tail + u)] * env[t];
-            } else {
-                H[u] = x * Wv[i];
-            }
-        }
-        const float delta = std::pow(std::pow(0.5f, 2.0f * p.LdBsDeRs), 1.0f / r);
-        const float d2 = delta * delta, d4 = d2 * d2, d8 = d4 * d4, d16 = d8 * d8;
-        std::array<float, 4> f = hs.followers;
-        const int32_t rewind = std::clamp(block_rewind, 0, L) & ~7;
-        int32_t pos = floor_mod(hs.ring_position - rewind, ClipBassHistory::kRingLength) & ~7;
-        for (int32_t u = 0; u < points; ++u) {
-            f[0] = std::max(f[0] * d16, H[u]);
-            f[1] = std::max(f[1] * d8, H[u]);
-            f[2] = std::max(f[2] * d4, H[u]);
-            f[3] = std::max(f[3] * d2, H[u]);
-            const float v = std::min(std::min(4.0f * f[0], 2.0f * f[1]),
-                                     std::min(1.41421354f * f[2], 1.18920708f * f[3]));
-            for (int32_t k = 0; k < 8; ++k) hs.ring[static_cast<std::size_t>(pos + k)] = v;
-            pos += 8;
-            if (pos >= ClipBassHistory::kRingLength) pos = 0;
-            if (u + 1 == pk) hs.followers = f;
-        }
-        hs.ring_position = pos;
-        std::copy_n(H, points, hs.excess.data());
-        // Onset: the newest bass levels against the ones before them.
-        hs.bass_levels[static_cast<std::size_t>(hs.bass_level_index)] = std::sqrt(energy(band, L));
-        const int32_t k = std::max(1, std::min(15, 4096 / L));
-        float s_new = 1.0f, s_old = 1.0f;
-        for (int32_t q = 0; q < k; ++q) {
-            s_new += hs.bass_levels[static_cast<std::size_t>((hs.bass_level_index - q + 64) % 32)];
-            s_old +=
-                hs.bass_levels[static_cast<std::size_t>((hs.bass_level_index - k - q + 64) % 32)];
-        }
-        hs.bass_level_index = (hs.bass_level_index + 1) % 32;
-        if (s_new > 1.125f * s_old) {
-            int32_t read =
-                floor_mod(static_cast<int64_t>(pos) - L - D, ClipBassHistory::kRingLength);
-            for (int32_t i = 0; i < L; ++i) {
-                const float x = std::max(0.0f, std::fabs(band[i]) - img[i] * 32768.0f);
-                const float lim = hs.ring[static_cast<std::size_t>(read)] * env[i];
-                if (x > lim) {
-                    float c = std::min((x - lim) / 32768.0f,
-                                       std::max(0.0f, p.LdBsDeMx * env[i] - img[i]));
-                    c = std::min(c, c - (hi * env[i] - img[i]) * p.LdBsDeSt);
-                    img[i] += c;
-                    raised = std::max(raised, c * std::min(4.0f, Wv[i]));
-                }
-                if (++read >= ClipBassHistory::kRingLength) read = 0;
-            }
+        std::min(ClipBassHistory::kRingLength - 1, trunc_limited(rate * p.LdBsDely, 1 << 20));
+    if (D <= 1) return 0.0f;
+    float excess[kClipMaxSize / 8];
+    bass_excess_points(excess);
+    const int32_t ring_end = follow_bass_peaks(excess);
+    if (!bass_onset()) return 0.0f;
+    return raise_image_at_onset(ring_end, D);
+}
+
+// The deep bass above the image every 8 frames (the head joined to the last
+// block's saved tail).
+void ClipChannel::bass_excess_points(float* excess) const {
+    const int32_t L = fft_size;
+    const float* band = deep_bass_.data();
+    const float* img = w.bass_clip_image;
+    const float* env = envelope;
+    const float* Wv = voice_weight;
+    const float* Wo = overlap_weight;
+    const ClipBassHistory& hs = *history;
+    const int32_t points = L / 8;
+    const int32_t pk = std::clamp(block_hop, 0, L) / 8;  // followers saved here
+    const int32_t tail =
+        (L - std::clamp(block_hop, 0, L)) / 8;  // where the last block's tail meets this one
+    for (int32_t u = 0; u < points; ++u) {
+        const int32_t i = 8 * u + 4;
+        const float x = std::max(0.0f, std::fabs(band[i]) - img[i] * 32768.0f);
+        if (u < pk && tail + u < points) {
+            const int32_t t = 8 * (tail + u) + 4;
+            excess[u] = x * Wo[i] + Wo[t] * hs.excess[static_cast<std::size_t>(tail + u)] * env[t];
+        } else {
+            excess[u] = x * Wv[i];
         }
     }
-    stats[0] = level0;
-    stats[1] = level0 + raised;
-    ++hs.passes;
+}
+
+// The four decaying peak followers over the excess points into the ring
+// (8 entries per point); returns the ring position after this block.
+int32_t ClipChannel::follow_bass_peaks(const float* excess) {
+    const int32_t L = fft_size;
+    ClipBassHistory& hs = *history;
+    const int32_t points = L / 8;
+    const int32_t pk = std::clamp(block_hop, 0, L) / 8;
+    const float delta = std::pow(std::pow(0.5f, 2.0f * p.LdBsDeRs), 1.0f / rate);
+    const float d2 = delta * delta, d4 = d2 * d2, d8 = d4 * d4, d16 = d8 * d8;
+    std::array<float, 4> f = hs.followers;
+    const int32_t rewind = std::clamp(block_rewind, 0, L) & ~7;
+    int32_t pos = floor_mod(hs.ring_position - rewind, ClipBassHistory::kRingLength) & ~7;
+    for (int32_t u = 0; u < points; ++u) {
+        f[0] = std::max(f[0] * d16, excess[u]);
+        f[1] = std::max(f[1] * d8, excess[u]);
+        f[2] = std::max(f[2] * d4, excess[u]);
+        f[3] = std::max(f[3] * d2, excess[u]);
+        const float v = std::min(std::min(4.0f * f[0], 2.0f * f[1]),
+                                 std::min(1.41421354f * f[2], 1.18920708f * f[3]));
+        for (int32_t k = 0; k < 8; ++k) hs.ring[static_cast<std::size_t>(pos + k)] = v;
+        pos += 8;
+        if (pos >= ClipBassHistory::kRingLength) pos = 0;
+        if (u + 1 == pk) hs.followers = f;
+    }
+    hs.ring_position = pos;
+    std::copy_n(excess, points, hs.excess.data());
+    return pos;
+}
+
+// Onset: the newest bass levels against the ones before them.
+bool ClipChannel::bass_onset() {
+    const int32_t L = fft_size;
+    ClipBassHistory& hs = *history;
+    hs.bass_levels[static_cast<std::size_t>(hs.bass_level_index)] =
+        std::sqrt(energy(deep_bass_.data(), L));
+    const int32_t k = std::max(1, std::min(15, 4096 / L));
+    float s_new = 1.0f, s_old = 1.0f;
+    for (int32_t q = 0; q < k; ++q) {
+        s_new += hs.bass_levels[static_cast<std::size_t>((hs.bass_level_index - q + 64) % 32)];
+        s_old += hs.bass_levels[static_cast<std::size_t>((hs.bass_level_index - k - q + 64) % 32)];
+    }
+    hs.bass_level_index = (hs.bass_level_index + 1) % 32;
+    return s_new > 1.125f * s_old;
+}
+
+// The image raised where the bass exceeds the follower `delay` frames back.
+float ClipChannel::raise_image_at_onset(int32_t ring_end, int32_t delay) {
+    const int32_t L = fft_size;
+    const float* band = deep_bass_.data();
+    const float* env = envelope;
+    const float* Wv = voice_weight;
+    const ClipBassHistory& hs = *history;
+    const float hi = p.bass_ceiling;
+    float* img = w.bass_clip_image;
+    float raised = 0.0f;
+    int32_t read =
+        floor_mod(static_cast<int64_t>(ring_end) - L - delay, ClipBassHistory::kRingLength);
+    for (int32_t i = 0; i < L; ++i) {
+        const float x = std::max(0.0f, std::fabs(band[i]) - img[i] * 32768.0f);
+        const float lim = hs.ring[static_cast<std::size_t>(read)] * env[i];
+        if (x > lim) {
+            float c = std::min((x - lim) / 32768.0f, std::max(0.0f, p.LdBsDeMx * env[i] - img[i]));
+            c = std::min(c, c - (hi * env[i] - img[i]) * p.LdBsDeSt);
+            img[i] += c;
+            raised = std::max(raised, c * std::min(4.0f, Wv[i]));
+        }
+        if (++read >= ClipBassHistory::kRingLength) read = 0;
+    }
+    return raised;
 }
 
 // ------------------------------------------------------------------ the highs' residual
