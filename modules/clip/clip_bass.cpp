@@ -646,44 +646,60 @@ void ClipChannel::finish_bass_protection(float* S, float* out) {
 
 // ------------------------------------------------------------------ the step
 
-void ClipChannel::advanced_bass_protection(float* S, float* block, bool oversample) {
-    const int32_t n = fft_size;
-    const float* E = envelope;
-    const float Fb = static_cast<float>(std::min(150, std::max(0, (13 - fft_order) * 30)));
-    const float F1 = p.LdBsClF1, F2 = p.LdBsClF2;
-    const float f = p.base_ceiling_gain;
-    float* W = deep_bass_.data();
-    float* X = upper_bass_.data();
-    float* Y = mids_.data();
-    float* H = highs_band_.data();
-    float* Z = sum_z_.data();
-    float* Q = work_q_.data();
-    float* R = w.high1ch_bass;
-    float* P = w.high1ch_bass_lows;
-    float* V = w.gap_original;
-    float* D = w.diff;
-    const bool keep_dc = !p.extra_switch;
-    auto limit = [&](float* x) {
-        forward_in_place(x, fft_order);
-        limit_bin_magnitudes(x, bin_ceilings_.data(), nullptr, n, 1.0f, keep_dc);
-        inverse_in_place(x, fft_order);
-    };
-    auto add = [&](float* to, const float* from) {
-        for (int32_t i = 0; i < n; ++i) to[i] += from[i];
-    };
+namespace {
 
-    if (p.LdProDIF) std::copy_n(block, n, D);
-    forward_into(block, S, fft_order);
-    band_ratio_pass(S, static_cast<int32_t>(Fb));
+void add_into(float* to, const float* from, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) to[i] += from[i];
+}
+
+// The lowest frequency the mids reach down to, from the block order (Hz).
+float bass_offset_of(int32_t order) {
+    return static_cast<float>(std::min(150, std::max(0, (13 - order) * 30)));
+}
+
+}  // namespace
+
+void ClipChannel::advanced_bass_protection(float* spectrum, float* block, bool oversample) {
+    const int32_t n = fft_size;
+    const float offset = bass_offset_of(fft_order);
+    if (p.LdProDIF) std::copy_n(block, n, w.diff);
+    forward_into(block, spectrum, fft_order);
+    band_ratio_pass(spectrum, static_cast<int32_t>(offset));
+    clip_deep_bass();
+    clip_upper_bass();
+    clip_mids(spectrum, offset);
+    if (p.composite_call) return;
+    clip_highs(spectrum, offset, oversample);
+    resplit_bass_and_highs_share();
+    highs_residual(oversample);
+    scale_low_residual(block);
+    if (p.highs_bass_strictness > 0) limit_highs_residual(work_q_.data(), w.high1ch_bass);
+    finish_bass_protection(spectrum, block);
+    if (p.LdProDIF)
+        for (int32_t i = 0; i < n; ++i) block[i] -= w.diff[i];
+}
+
+// Limits the bins of block `x` to the block ceilings (in place).
+void ClipChannel::limit_to_ceilings(float* x) {
+    forward_in_place(x, fft_order);
+    limit_bin_magnitudes(x, bin_ceilings_.data(), nullptr, fft_size, 1.0f, !p.extra_switch);
+    inverse_in_place(x, fft_order);
+}
+
+// The deep bass: soft clips and bin limits against its own clip level, the
+// smooth slope, and what lies above strict clipping frequency 1 moved on to
+// the upper bass.
+void ClipChannel::clip_deep_bass() {
+    const int32_t n = fft_size;
+    const float F1 = p.LdBsClF1, F2 = p.LdBsClF2;
+    float* W = deep_bass_.data();
     if (p.smooth_slope) std::copy_n(W, n, w.basscopy);
     const float* image = w.bass_clip_image;
-
-    // The deep bass: soft clips and bin limits against its own clip level.
     const int32_t I1 = std::max(0, p.bass_strictness);
     for (int32_t i = 0; i < I1; ++i) {
         soft_clip(W, image, 32768.0f, 32768.0f, i + 1, true,
                   static_cast<float>(i) / static_cast<float>(std::max(1, I1 - 1)), dc_only != 0);
-        limit(W);
+        limit_to_ceilings(W);
     }
     hard_clip(W, image, 32768.0f, dc_only != 0);
     if (p.smooth_slope) {
@@ -702,94 +718,134 @@ void ClipChannel::advanced_bass_protection(float* S, float* block, bool oversamp
         }
         inverse_in_place(W, fft_order);
     }
-    move_highs(W, X, std::max(0.0f, F1 - 50.0f), F1);
+    move_highs(W, upper_bass_.data(), std::max(0.0f, F1 - 50.0f), F1);
+}
 
-    // The upper bass at the bass scale.
+// The upper bass clipped at the bass scale; the deep bass takes its part
+// below strict clipping frequency 1.
+void ClipChannel::clip_upper_bass() {
+    const int32_t n = fft_size;
+    float* W = deep_bass_.data();
+    float* X = upper_bass_.data();
+    const float* E = envelope;
     const float bass_level = 32768.0f * p.bass_scale;
-    const int32_t I2 = std::min(I1, 2);
+    const int32_t I2 = std::min(std::max(0, p.bass_strictness), 2);
     for (int32_t i = 0; i < I2; ++i) {
         soft_clip(X, E, bass_level, bass_level, i + 1, true,
                   static_cast<float>(i) / static_cast<float>(std::max(1, I2 - 1)), false);
-        limit(X);
+        limit_to_ceilings(X);
     }
     hard_clip(X, E, bass_level, false);
-    add(W, X);
-    fft_band_filter(X, F1, F2, -1.0f, -1.0f);
+    add_into(W, X, n);
+    fft_band_filter(X, p.LdBsClF1, p.LdBsClF2, -1.0f, -1.0f);
     for (int32_t i = 0; i < n; ++i) W[i] -= X[i];
+}
 
-    // The mids, with their level adapted to voice vibrations.
-    band_to_block(S, Y, Fb + 500.0f, 800.0f, 5000.0f, 6000.0f);
+// The mids, clipped at their level (adapted to voice vibrations).
+void ClipChannel::clip_mids(const float* spectrum, float offset) {
+    float* Y = mids_.data();
+    const float* E = envelope;
+    band_to_block(spectrum, Y, offset + 500.0f, 800.0f, 5000.0f, 6000.0f);
     float Lm = p.LdMdClip;
-    if (p.LdVoice || f > 1.0f) {
-        float sA = 0.0f, mA = 0.0f, sE = 0.0f;
-        for (int32_t i = 0; i < n; ++i) {
-            Z[i] = W[i] + Y[i];
-            sA += std::fabs(W[i]);
-            mA = std::max(mA, std::fabs(W[i]));
-            sE += E[i];
-        }
-        const float L9 = 32768.0f - (sE > 0.0f ? sA / sE : 0.0f);
-        hard_clip_into(Y, V, E, L9);
-        hard_clip(Z, E, L9, false);
-        forward_into(Y, H, fft_order);
-        forward_into(V, R, fft_order);
-        forward_into(Z, Q, fft_order);
-        const int32_t half = n / 2;
-        const float nr = static_cast<float>(n) / rate;
-        const int32_t lo = round_up8(trunc_limited(1000.0f * nr + 0.5f, half));
-        const int32_t hi = round_up8(trunc_limited(3000.0f * nr + 0.5f, half));
-        float sY = 1.0f, sV = 1.0f, sZ = 1.0f, dV = 1.0f, dZ = 1.0f;
-        for (int32_t k = lo; k < hi && k <= half; ++k) {
-            const float mY = magnitude(H, k), mV = magnitude(R, k), mZ = magnitude(Q, k);
-            sY += mY;
-            sV += mV;
-            sZ += mZ;
-            dV += std::max(0.0f, mV - mY);
-            dZ += std::max(0.0f, mZ - mY);
-        }
-        const float a = std::max(0.0f, 1.0f - sZ / sY);
-        const float b = a > 0.0f ? std::max(0.0f, 1.0f - sV / sY) / a : 0.0f;
-        const float c = (dZ / dV) * b;
-        band_gain_mid = 1.0f + (band_gain_mid - 1.0f) * clamp01(1.0f - 0.4f * (c - 1.5f));
-        const float g1 = std::min(1.0f, std::max(0.5f, 1.0f - (c - 6.0f) / 6.0f));
-        const float g2 = std::min(1.0f, std::max(0.5f, 1.0f - 0.4f * (c - 2.5f)));
-        const float g = std::max(g1, history->mids_gain_memory);
-        history->mids_gain_memory = g2;
-        if (p.LdVoice)
-            Lm = std::min(p.LdMdClip, std::max(g * p.LdMdClip, clamp01(1.0f - mA / 32768.0f)));
-    }
-    move_highs(X, Y, 400.0f - Fb, Fb + 500.0f);
+    if (p.LdVoice || p.base_ceiling_gain > 1.0f) Lm = voice_mids_level();
+    move_highs(upper_bass_.data(), Y, 400.0f - offset, offset + 500.0f);
     hard_clip(Y, E, 32768.0f * Lm, false);
     for (int32_t pass = 0; pass < 2; ++pass) {
-        limit(Y);
+        limit_to_ceilings(Y);
         hard_clip(Y, E, 32768.0f * Lm, false);
     }
-    if (p.composite_call) return;
+}
 
-    // The highs, clipped twice around one spectral pass.
-    band_to_block(S, H, 5000.0f, 6000.0f, -1.0f, -1.0f);
-    move_highs(Y, H, 3600.0f, 5000.0f);
-    const float Lh = p.LdHiClip;
-    auto clip_highs = [&](bool into_spectrum) {
-        if (oversample && !p.oversampling_shortcuts) {
-            fft_interpolate(H, fft_order, 4);
-            hard_clip_4x(H, E, 8192.0f * Lh);
-            fft_decimate(H, fft_order, 4, into_spectrum);
-        } else {
-            const float k = (oversample && p.oversampling_shortcuts) ? 0.95f : 1.0f;
-            hard_clip(H, E, k * 32768.0f * Lh, false);
-            if (into_spectrum) forward_in_place(H, fft_order);
-        }
-    };
-    clip_highs(true);
-    limit_bin_magnitudes(H, bin_ceilings_.data(), nullptr, n, 1.0f, true);
-    spectral_band_mask(H, n, rate, Fb + 500.0f, 1000.0f, -1.0f, -1.0f);
+// How much clipping the mids with and without the deep bass adds between 1
+// and 3 kHz (a voice vibrating against the bass) lowers the mids' band gain
+// and, with `LdVoice`, their clip level (returned).
+float ClipChannel::voice_mids_level() {
+    const int32_t n = fft_size;
+    const float* W = deep_bass_.data();
+    float* Y = mids_.data();
+    float* H = highs_band_.data();
+    float* Z = sum_z_.data();
+    float* Q = work_q_.data();
+    float* R = w.high1ch_bass;
+    float* V = w.gap_original;
+    const float* E = envelope;
+    float sA = 0.0f, mA = 0.0f, sE = 0.0f;
+    for (int32_t i = 0; i < n; ++i) {
+        Z[i] = W[i] + Y[i];
+        sA += std::fabs(W[i]);
+        mA = std::max(mA, std::fabs(W[i]));
+        sE += E[i];
+    }
+    const float L9 = 32768.0f - (sE > 0.0f ? sA / sE : 0.0f);
+    hard_clip_into(Y, V, E, L9);
+    hard_clip(Z, E, L9, false);
+    forward_into(Y, H, fft_order);
+    forward_into(V, R, fft_order);
+    forward_into(Z, Q, fft_order);
+    const int32_t half = n / 2;
+    const float nr = static_cast<float>(n) / rate;
+    const int32_t lo = round_up8(trunc_limited(1000.0f * nr + 0.5f, half));
+    const int32_t hi = round_up8(trunc_limited(3000.0f * nr + 0.5f, half));
+    float sY = 1.0f, sV = 1.0f, sZ = 1.0f, dV = 1.0f, dZ = 1.0f;
+    for (int32_t k = lo; k < hi && k <= half; ++k) {
+        const float mY = magnitude(H, k), mV = magnitude(R, k), mZ = magnitude(Q, k);
+        sY += mY;
+        sV += mV;
+        sZ += mZ;
+        dV += std::max(0.0f, mV - mY);
+        dZ += std::max(0.0f, mZ - mY);
+    }
+    const float a = std::max(0.0f, 1.0f - sZ / sY);
+    const float b = a > 0.0f ? std::max(0.0f, 1.0f - sV / sY) / a : 0.0f;
+    const float c = (dZ / dV) * b;
+    band_gain_mid = 1.0f + (band_gain_mid - 1.0f) * clamp01(1.0f - 0.4f * (c - 1.5f));
+    const float g1 = std::min(1.0f, std::max(0.5f, 1.0f - (c - 6.0f) / 6.0f));
+    const float g2 = std::min(1.0f, std::max(0.5f, 1.0f - 0.4f * (c - 2.5f)));
+    const float g = std::max(g1, history->mids_gain_memory);
+    history->mids_gain_memory = g2;
+    if (!p.LdVoice) return p.LdMdClip;
+    return std::min(p.LdMdClip, std::max(g * p.LdMdClip, clamp01(1.0f - mA / 32768.0f)));
+}
+
+// The highs, clipped twice around one spectral pass.
+void ClipChannel::clip_highs(const float* spectrum, float offset, bool oversample) {
+    float* H = highs_band_.data();
+    band_to_block(spectrum, H, 5000.0f, 6000.0f, -1.0f, -1.0f);
+    move_highs(mids_.data(), H, 3600.0f, 5000.0f);
+    clip_highs_once(oversample, true);
+    limit_bin_magnitudes(H, bin_ceilings_.data(), nullptr, fft_size, 1.0f, true);
+    spectral_band_mask(H, fft_size, rate, offset + 500.0f, 1000.0f, -1.0f, -1.0f);
     inverse_in_place(H, fft_order);
-    clip_highs(false);
+    clip_highs_once(oversample, false);
+}
 
-    // The bass split again, and the share of the highs.
-    add(X, W);
-    lowpass_copy(X, W, F1, F2);
+// One hard clip of the highs at their level (4x oversampled where asked);
+// `into_spectrum` leaves them as a spectrum.
+void ClipChannel::clip_highs_once(bool oversample, bool into_spectrum) {
+    float* H = highs_band_.data();
+    const float* E = envelope;
+    const float Lh = p.LdHiClip;
+    if (oversample && !p.oversampling_shortcuts) {
+        fft_interpolate(H, fft_order, 4);
+        hard_clip_4x(H, E, 8192.0f * Lh);
+        fft_decimate(H, fft_order, 4, into_spectrum);
+    } else {
+        const float k = (oversample && p.oversampling_shortcuts) ? 0.95f : 1.0f;
+        hard_clip(H, E, k * 32768.0f * Lh, false);
+        if (into_spectrum) forward_in_place(H, fft_order);
+    }
+}
+
+// The bass split again at strict clipping frequencies 1 and 2, and the
+// highs' share of the energy, which sets the highs' band gain.
+void ClipChannel::resplit_bass_and_highs_share() {
+    const int32_t n = fft_size;
+    float* W = deep_bass_.data();
+    float* X = upper_bass_.data();
+    const float* Y = mids_.data();
+    const float* H = highs_band_.data();
+    add_into(X, W, n);
+    lowpass_copy(X, W, p.LdBsClF1, p.LdBsClF2);
     for (int32_t i = 0; i < n; ++i) X[i] -= W[i];
     float eh = 0.0f, eb = 0.0f;
     for (int32_t i = 0; i < n; ++i) {
@@ -799,9 +855,21 @@ void ClipChannel::advanced_bass_protection(float* S, float* block, bool oversamp
     }
     const float share = eb > 0.0f ? eh / eb : 0.0f;  // a silent block has no highs share
     band_gain_high = 1.0f + (band_gain_high - 1.0f) * clamp01(4.0f * (share - 0.1f));
+}
 
-    // The highs' clipping residual with and without the deep bass.
-    auto lim = [&](int32_t i) { return 32768.0f * E[i]; };
+// The highs' clipping residual with (R) and without (Q) the deep bass, its
+// low part (P) and the part to scale (Z).
+void ClipChannel::highs_residual(bool oversample) {
+    const int32_t n = fft_size;
+    const float* W = deep_bass_.data();
+    const float* X = upper_bass_.data();
+    const float* Y = mids_.data();
+    const float* H = highs_band_.data();
+    float* Z = sum_z_.data();
+    float* Q = work_q_.data();
+    float* R = w.high1ch_bass;
+    const float* E = envelope;
+    auto lim = [E](int32_t i) { return 32768.0f * E[i]; };
     if (oversample) {
         for (int32_t i = 0; i < n; ++i) {
             Q[i] = X[i] + Y[i] + H[i];
@@ -827,13 +895,22 @@ void ClipChannel::advanced_bass_protection(float* S, float* block, bool oversamp
             Q[i] = clamp_to(X[i] + Y[i] + H[i], lim(i)) - clamp_to(X[i] + Y[i], lim(i));
         }
     }
-    lowpass_copy(R, P, 125.0f, 275.0f);
+    lowpass_copy(R, w.high1ch_bass_lows, 125.0f, 275.0f);
     lowpass_copy(R, Z, 200.0f, 250.0f);
     fft_band_filter(R, 1200.0f, 3600.0f, -1.0f, -1.0f);
     fft_band_filter(Q, 1200.0f, 3600.0f, -1.0f, -1.0f);
+}
 
-    // The low residual scaled to the bass it belongs to.
-    for (int32_t i = 0; i < n; ++i) block[i] = clamp_to(W[i] + X[i] + Y[i], lim(i));
+// The low residual (Z) scaled to the bass it belongs to; `block` is work
+// space.
+void ClipChannel::scale_low_residual(float* block) {
+    const int32_t n = fft_size;
+    const float* W = deep_bass_.data();
+    const float* X = upper_bass_.data();
+    const float* Y = mids_.data();
+    float* Z = sum_z_.data();
+    const float* E = envelope;
+    for (int32_t i = 0; i < n; ++i) block[i] = clamp_to(W[i] + X[i] + Y[i], 32768.0f * E[i]);
     fft_band_filter(block, 0.0f, 0.0f, 200.0f, 250.0f);
     const float sB = 1.0f + energy(block, n), sZ = 1.0f + energy(Z, n);
     lowpass_copy(Z, block, 0.0f, 200.0f);
@@ -843,11 +920,6 @@ void ClipChannel::advanced_bass_protection(float* S, float* block, bool oversamp
     const float p1 = 0.05f * (1.0f + m), p2 = 0.1f * (1.0f + m);
     const float alpha = p1 / std::max(p1, rho), beta = p2 / std::max(p2, rho);
     for (int32_t i = 0; i < n; ++i) Z[i] = alpha * (Z[i] - block[i]) + beta * block[i];
-
-    if (p.highs_bass_strictness > 0) limit_highs_residual(Q, R);
-    finish_bass_protection(S, block);
-    if (p.LdProDIF)
-        for (int32_t i = 0; i < n; ++i) block[i] -= D[i];
 }
 
 }  // namespace vantrel

@@ -246,7 +246,17 @@ public:
     // holding the block's spectrum), clipped each at its own level, the
     // highs' clipping residual filtered and limited, the result back in
     // `block`; the per-bin reference and tonal peak mask for the clip steps.
-    void advanced_bass_protection(float* S, float* block, bool oversample);
+    void advanced_bass_protection(float* spectrum, float* block, bool oversample);
+    void limit_to_ceilings(float* x);
+    void clip_deep_bass();
+    void clip_upper_bass();
+    void clip_mids(const float* spectrum, float offset);
+    float voice_mids_level();
+    void clip_highs(const float* spectrum, float offset, bool oversample);
+    void clip_highs_once(bool oversample, bool into_spectrum);
+    void resplit_bass_and_highs_share();
+    void highs_residual(bool oversample);
+    void scale_low_residual(float* block);
     // The per-sample clip level of the deep bass ("bass_clip_image") from
     // the block's spectrum; `low_offset` Hz moves the low band's top.
     // The levels the band ratio pass derives for the deep bass's clip image:
