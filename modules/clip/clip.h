@@ -174,6 +174,21 @@ private:
     void fill_channel(int32_t c, bool final_limiter_call, bool composite_call, int32_t gap_mode,
                       int32_t presteps);
     void run_channel(int32_t c, int32_t scratch_run);
+    // The old highs gap protection: its mode (0 off, 1, 2 high quality) and
+    // the new protection's pre-steps, which replace it.
+    struct GapProtection {
+        int32_t presteps = 0;
+        int32_t mode = 0;
+    };
+    void pass_unclipped(const ClipCall& call, int32_t channel_count) const;
+    void take_block_switches(const ClipSetting& s);
+    void prepare_channels(const StreamFormat& format);
+    GapProtection gap_protection() const;
+    void attach_work_buffers(int32_t c);
+    void take_channel_input(const ClipCall& call, int32_t c, int32_t from);
+    void run_channels(const StageBlock& block, int32_t count);
+    void write_output(const ClipCall& call, int32_t channel_count);
+    void update_channel_statistics(int32_t c);
     // The square-root window of the spectral clip in every channel.
     void prepare_sqrt_window();
     // Limits the side (left minus right) of the two output runs against the
