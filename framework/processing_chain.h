@@ -435,9 +435,8 @@ public:
     // The spectral low-pass the filter stages run (null: the filter stages
     // pass the block unchanged).
     SpectralLowpassFn spectral_lowpass = &spectral_filter_stage;
-    // The fields the main chain sets on the emphasis filters of slots 123 to
-    // 130 and on each chain's early and late spike filters.
-    std::array<EmphasisSetting, 8> emphasis{};
+    // The fields the main chain sets on each chain's early and late spike
+    // filters.
     std::array<std::array<EmphasisSetting, 2>, kChainCount> spike_emphasis{};
     // The records the main chain fills for the final stage, each chain's
     // clipper and level modules.

@@ -120,37 +120,6 @@ void StageDriver::emphasis_and_deesser() {
     }
     if (k.rotator_late_on && hear(kHearPr))
         call(sl.phase_rotator, StageOp::RotatorProcess, &PhaseRotatorCore::rotate, on_block());
-    // The emphasis filters' settings, every block.
-    if (!k.fm_preemph_on && !k.am_preemph_on) {
-        for (int32_t slot : {123, 126, 128, 129}) {
-            emphasis(slot).am_curve = 0;
-            emphasis(slot).custom_on = k.spike_on;
-            emphasis(slot).custom_time_us = k.spike_time;
-        }
-        emphasis(130).am_curve = 0;
-        emphasis(130).custom_on = k.spike_on;
-        emphasis(126).non_linear = 0;
-        emphasis(127).non_linear = 0;
-    } else {
-        for (int32_t slot : {123, 125, 126, 128, 129, 130}) {
-            emphasis(slot).am_curve = k.am_preemph_on;
-            emphasis(slot).custom_on = 0;
-        }
-        // Every de-emphasis filter (126 to 130) takes the pre-emphasis curve:
-        // one left at 50 us under a 75 us pre-emphasis would undo it wrongly
-        // (the BS.412 stage pairs 125 with 130, C/L uses 129).
-        emphasis(123).fm_curve = cs_->pre_emphasis[0].FmPreTm;
-        for (int32_t slot = 126; slot <= 130; ++slot)
-            emphasis(slot).fm_curve = emphasis(123).fm_curve;
-        const uint8_t spike_any = pc_.spike_any_on.load(std::memory_order_relaxed);
-        for (int32_t slot : {124, 127}) {
-            emphasis(slot).custom_time_us = k.spike_time;
-            emphasis(slot).custom_on = spike_any;
-        }
-        const uint8_t nl = k.fm_preemph_on ? k.deemph_nonlinear : 0;
-        emphasis(126).non_linear = nl;
-        emphasis(127).non_linear = nl;
-    }
     if (k.preemph_filter_on) filter_slot(123, block_, block_);
     // ES: the de-esser on the output pairs.
     label("Chain_HQ PC ES");
