@@ -203,7 +203,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table, int32_t, i
                                              static_cast<const FftFilterSettings*>(nullptr));
         sl.es_high = make_module<EsHighModule>(rec(&ChainSettings::common));
         sl.es = make_module<EsModule>(rec(&ChainSettings::common));
-        sl.fc = make_module<FcModule>(rec(&ChainSettings::final_limiter));
+        sl.fc = make_module<FcModule>();
         sl.pn_clip = make_module<Clip>(rec(&ChainSettings::clipper), kJobNone);
         sl.icn2_clip = make_module<Clip>(rec(&ChainSettings::clipper), kJobNone);
 

@@ -438,9 +438,8 @@ public:
     // The fields the main chain sets on each chain's early and late spike
     // filters.
     std::array<std::array<EmphasisSetting, 2>, kChainCount> spike_emphasis{};
-    // The records the main chain fills for the final stage, each chain's
-    // clipper and level modules.
-    FinalStageSetting final_stage_setting;
+    // The records the main chain fills for each chain's clipper and level
+    // modules.
     std::array<ClipSetting, kChainCount> clip_setting{};
     std::array<std::array<LevelSetting, 2>, kChainCount> level_setting{};
     std::array<LevelSetting, kChainCount> hard_limit_setting{};

@@ -149,7 +149,8 @@ void StageDriver::final_stage() {
     if (!section(pipeline_section::kFinalStage)) return;
     const FinalLimiterSettings& fl = cs_->final_limiter;
     if (sl.fc != nullptr && fl.FiLiEnab && hear(kHearOut)) {
-        FinalStageSetting& fs = pc_.final_stage_setting;
+        // The chain's switches for the stage, this block's own copy.
+        FinalStageSetting fs;
         fs.bs412_on = k.bs412_on;
         fs.extra_loudness_on = k.extra_loudness_on;
         fs.output_filter_on = k.output_filter_on;
@@ -162,7 +163,7 @@ void StageDriver::final_stage() {
         FinalStageCall a;
         a.signal = block_;
         a.toggle = &toggle_;
-        a.setting = &fs;
+        if (fmt_ != nullptr) sl.fc->prepare(*fmt_, fl, fs);
         call(sl.fc, StageOp::FinalStage, &FcModule::process, a);
         if (!k.extra_loudness_on) {
             // Without the extra loudness the clipper runs here, on the final
