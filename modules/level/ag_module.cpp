@@ -29,7 +29,7 @@ void pass_through(const float* signal, float* output, int32_t n) {
 
 }  // namespace
 
-AgModule::AgModule(const PreCompressorSettings* s) : settings(s) {
+AgModule::AgModule(const PreCompressorSettings* s) {
     for (auto& sp : splitters) sp = make_module<SpectralFilterModule>(0, 0, 0, 0, uint8_t{0});
     const SidechainEqSettings* peq = s != nullptr ? &s->sidechain_eq : nullptr;
     weighting = make_module<FftFilterModule>(uint8_t{1}, peq);
@@ -71,8 +71,9 @@ void AgModule::set_fft_order(int32_t n) {
     if (weighting != nullptr) weighting->set_order(std::min(n, FftFilterModule::kMaxOrder));
 }
 
-void AgModule::prepare(const ModuleContextPair* context, const StreamFormat& format) {
-    attach_context(context);
+void AgModule::prepare(const StreamFormat& format, const PreCompressorSettings& settings) {
+    settings_ = settings;
+    prepared_ = true;
     rate = format.rate;
     if (format.order != fft_order) set_fft_order(format.order);
     for (auto& sp : splitters) {
@@ -82,16 +83,17 @@ void AgModule::prepare(const ModuleContextPair* context, const StreamFormat& for
     for (auto& p : processors) {
         if (p != nullptr) p->rate = rate;
     }
+    extra_filters_ = extra_filters();
 }
 
 float AgModule::gate_level() const {
-    float g = settings->AgGate;
-    if (settings->AgGateBf != 0) g *= gate_gain_factor;
+    float g = settings_.AgGate;
+    if (settings_.AgGateBf != 0) g *= gate_gain_factor;
     return g;
 }
 
 void AgModule::configure_common(PowerLevelProcessor& p) const {
-    const PreCompressorSettings& s = *settings;
+    const PreCompressorSettings& s = settings_;
     p.improved_release = s.AgImpRel;
     p.kernel_block = s.AgBLat;
     p.matrix_mode = s.AgMatrix;
@@ -111,14 +113,14 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
                              float* spectrum, const float* measured, const float* processed,
                              float* output) {
     if (measured == nullptr || processed == nullptr || output == nullptr) return;
-    if (settings == nullptr || spectrum == nullptr) {
+    if (!prepared_ || spectrum == nullptr) {
         pass_through(processed, output, format.size);
         return;
     }
-    prepare(context, format);
-    const PreCompressorSettings& s = *settings;
+    attach_context(context);
+    const PreCompressorSettings& s = settings_;
     ScratchPool* pool = format.pool;
-    const ExtraFilters filters = extra_filters();
+    const ExtraFilters& filters = extra_filters_;
     // The spectrum of the measured block; the extra bands measured on it.
     fft_forward_stereo_interleaved(spectrum, fft_order, measured);
     ExtraBlocks blocks;
@@ -144,7 +146,7 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
 }
 
 AgModule::ExtraFilters AgModule::extra_filters() {
-    const PreCompressorSettings& s = *settings;
+    const PreCompressorSettings& s = settings_;
     const int32_t N = fft_size;
     const int32_t half = N / 2;
     const float fs = std::max(1.0f, rate);
@@ -242,7 +244,7 @@ float* AgModule::processed_bass(float* spectrum, const ExtraFilters& filters, Sc
 // and highs (each band's measure block becomes its detected level).
 void AgModule::run_detectors(const ModuleContextPair* context, const StreamFormat& format,
                              const float* measured, const ExtraBlocks& blocks) {
-    const PreCompressorSettings& s = *settings;
+    const PreCompressorSettings& s = settings_;
     const int32_t n = format.size;
     const float g = gate_level();
     for (int i = 4; i < 7; ++i) {
@@ -301,7 +303,7 @@ void AgModule::add_extra_bands(const StreamFormat& format, const ExtraBlocks& bl
 void AgModule::raise_extra_bands(const StreamFormat& format, const ExtraBlocks& blocks,
                                  bool with_bass, bool with_highs, const float* processed,
                                  float* output, float* bass_max, float* highs_max) {
-    const PreCompressorSettings& s = *settings;
+    const PreCompressorSettings& s = settings_;
     const int32_t n = format.size;
     const int32_t o = format.overlap;
     const float r = 44100.0f / std::max(1.0f, rate) * s.AgUp_B[1];
@@ -361,7 +363,7 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
                              const StreamFormat& format, float* spectrum, const float* measurement,
                              const float* signal, float* output) {
     if (measurement == nullptr || signal == nullptr || output == nullptr) return;
-    bool complete = settings != nullptr && spectrum != nullptr;
+    bool complete = prepared_ && spectrum != nullptr;
     for (auto& p : processors) {
         if (p == nullptr) complete = false;
     }
@@ -369,8 +371,8 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
         pass_through(signal, output, format.size);
         return;
     }
-    prepare(context, format);
-    const PreCompressorSettings& s = *settings;
+    attach_context(context);
+    const PreCompressorSettings& s = settings_;
     const int32_t n = format.size;
     ScratchPool* pool = format.pool;
     band_gain_meter[0] = band_gain_meter[1] = 0.0f;
@@ -409,7 +411,7 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
 // Processors 1 and 2: the first band's gain and, with the lock, its
 // measurement alone.
 void AgModule::configure_first_band() {
-    const PreCompressorSettings& s = *settings;
+    const PreCompressorSettings& s = settings_;
     const float g = gate_level();
     for (PowerLevelProcessor* p : {processors[0].get(), processors[1].get()}) {
         configure_common(*p);
@@ -425,7 +427,7 @@ void AgModule::configure_first_band() {
 
 // The measurement weighted for loudness (a copy without the weighting filter).
 void AgModule::weigh_measurement(const BandRun& run, const float* measurement, float* head) {
-    const PreCompressorSettings& s = *settings;
+    const PreCompressorSettings& s = settings_;
     if (weighting != nullptr) {
         weighting->weight_high_shelf = s.Ag1770Hd;
         weighting->weight_low_cut = s.Ag1770Bs;
@@ -477,7 +479,7 @@ void AgModule::release_band_blocks(ScratchPool* pool, const BandBlocks& blocks) 
 // with the lock band 1 following band 2, and band 3 following band 2.
 void AgModule::run_linked_bands(const BandRun& run, const BandBlocks& blocks, bool three,
                                 float* output) {
-    const PreCompressorSettings& s = *settings;
+    const PreCompressorSettings& s = settings_;
     const bool locked = s.AgBasLcS > 0.0f;
     PowerLevelProcessor& p1 = *processors[0];
     PowerLevelProcessor& p2 = *processors[1];
@@ -523,7 +525,7 @@ void AgModule::meter_max(const PowerLevelProcessor& processor) {
 // Band 2 (processor 3) kept between the source's gains and their maxima
 // raised by `AgRelMHi`.
 void AgModule::link_second_band(const PowerLevelProcessor& source) {
-    const float raise = settings->AgRelMHi;
+    const float raise = settings_.AgRelMHi;
     PowerLevelProcessor& p3 = *processors[2];
     for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
         for (int ch = 0; ch < 2; ++ch) {
@@ -541,7 +543,7 @@ void AgModule::link_second_band(const PowerLevelProcessor& source) {
 // With the lock, band 1 (processor 1) follows band 2 and is boosted by
 // `AgBasLcS`.
 void AgModule::link_first_band() {
-    const PreCompressorSettings& s = *settings;
+    const PreCompressorSettings& s = settings_;
     PowerLevelProcessor& p1 = *processors[0];
     const PowerLevelProcessor& p3 = *processors[2];
     p1.use_link_boost = 1;
@@ -562,7 +564,7 @@ void AgModule::link_first_band() {
 // Band 3 (processor 4) takes band 2's sub-block ratios and is kept under its
 // ceilings.
 void AgModule::link_third_band() {
-    const PreCompressorSettings& s = *settings;
+    const PreCompressorSettings& s = settings_;
     PowerLevelProcessor& p4 = *processors[3];
     const PowerLevelProcessor& p3 = *processors[2];
     configure_common(p4);
@@ -626,15 +628,15 @@ void AgModule::process(const AgBandsCall& call) {
 }
 
 float AgModule::main_gain() const {
-    return settings != nullptr ? std::max(band_gain_meter[0], band_gain_meter[1]) : 1.0f;
+    return prepared_ ? std::max(band_gain_meter[0], band_gain_meter[1]) : 1.0f;
 }
 
 float AgModule::bass_gain() const {
-    return settings != nullptr ? std::max(extra_bass_max[0], extra_bass_max[1]) : 1.0f;
+    return prepared_ ? std::max(extra_bass_max[0], extra_bass_max[1]) : 1.0f;
 }
 
 float AgModule::highs_gain() const {
-    return settings != nullptr ? std::max(extra_highs_max[0], extra_highs_max[1]) : 1.0f;
+    return prepared_ ? std::max(extra_highs_max[0], extra_highs_max[1]) : 1.0f;
 }
 
 void AgModule::publish_meters() {
@@ -648,9 +650,9 @@ void AgModule::publish_meters() {
         level_meter[static_cast<std::size_t>(i)].publish(*processors[i]);
         if (restart) processors[i]->restart_min_headroom = 1;
     }
-    if (settings != nullptr) {
-        const float b = 1.0f / std::max(1.0f, settings->AgRat);
-        meter_law.set(b < 0.0010015023f ? 0 : settings->AgRatDb != 0 ? 2 : 1, b);
+    if (prepared_) {
+        const float b = 1.0f / std::max(1.0f, settings_.AgRat);
+        meter_law.set(b < 0.0010015023f ? 0 : settings_.AgRatDb != 0 ? 2 : 1, b);
     }
 }
 

@@ -56,9 +56,21 @@ class AgModule : public ChainModule {
 public:
     static constexpr int32_t kTableBins = 4096;
 
+    // `settings` gives the record of the measurement weighting's side-chain
+    // equaliser (may be null).
     explicit AgModule(const PreCompressorSettings* settings);
     ~AgModule() override;
     void reset() override;
+
+    // The set-up: the rate and order of `format` (the splitters, the
+    // weighting and the level processors follow), a copy of the settings and
+    // the extra bass and highs filters they give. Until it has run the
+    // module passes its input.
+    void prepare(const StreamFormat& format, const PreCompressorSettings& settings);
+    // The settings of the last set-up, and the drive the chain applies
+    // before the stage.
+    const PreCompressorSettings& settings() const { return settings_; }
+    float drive() const { return settings_.AgDrive; }
 
     // Module order n; the splitters (8 sub-blocks) and the filter follow.
     void set_fft_order(int32_t n);
@@ -104,7 +116,6 @@ public:
     float highs_root = -1.0f;
     std::unique_ptr<FftFilterModule> weighting;
     std::unique_ptr<PowerLevelProcessor> processors[7];
-    const PreCompressorSettings* settings = nullptr;
 
 private:
     // The extra bass and highs filters at the module's rate and order: the
@@ -175,6 +186,10 @@ private:
                            float* highs_max);
     void configure_common(PowerLevelProcessor& p) const;
     float gate_level() const;
+
+    PreCompressorSettings settings_{};
+    bool prepared_ = false;
+    ExtraFilters extra_filters_;
 };
 
 }  // namespace vantrel

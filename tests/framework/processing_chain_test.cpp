@@ -213,7 +213,6 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
          &settings.clipper},
         {"181 clip", s.icn2_clip.get(), s.icn2_clip->job_code, -1, s.icn2_clip->settings,
          &settings.clipper},
-        {"73 AG", s.ag.get(), 0, 0, s.ag->settings, &settings.pre_compressor},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.module, nullptr) << c.slot;
