@@ -124,15 +124,21 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
     // The spectrum of the measured block; the extra bands measured on it.
     fft_forward_stereo_interleaved(spectrum, fft_order, measured);
     ExtraBlocks blocks;
-    if (s.AHSepHOn != 0) blocks.highs_measure = highs_measure(spectrum, filters, pool);
-    if (s.AgSepBOn != 0) blocks.bass_measure = bass_measure(spectrum, filters, pool);
+    if (s.AHSepHOn != 0)
+        blocks.highs_measure =
+            weighted_band(spectrum, highs_half, filters, pool, "input_measure_hpf");
+    if (s.AgSepBOn != 0)
+        blocks.bass_measure = sloped_band(spectrum, std::sqrt(filters.bass_slope), filters, pool,
+                                          "input_measure_lpf");
     blocks.detector = claim(pool, "input_agcd");
     run_detectors(context, format, measured, blocks);
     // The same bands of the processed block.
     if (blocks.highs_measure != nullptr || blocks.bass_measure != nullptr)
         fft_forward_stereo_interleaved(spectrum, fft_order, processed);
-    if (blocks.highs_measure != nullptr) blocks.highs = processed_highs(spectrum, filters, pool);
-    if (blocks.bass_measure != nullptr) blocks.bass = processed_bass(spectrum, filters, pool);
+    if (blocks.highs_measure != nullptr)
+        blocks.highs = weighted_band(spectrum, highs_full, filters, pool, "incoming_agc_hpf");
+    if (blocks.bass_measure != nullptr)
+        blocks.bass = sloped_band(spectrum, filters.bass_slope, filters, pool, "incoming_agc_lpf");
     add_extra_bands(format, blocks, processed, output);
     give_back(pool, blocks.bass);
     give_back(pool, blocks.highs);
@@ -210,32 +216,22 @@ void slope_bins(float* spectrum, int32_t first, int32_t half, float slope, float
 
 }  // namespace
 
-float* AgModule::highs_measure(const float* spectrum, const ExtraFilters& filters,
-                               ScratchPool* pool) {
-    float* block = claim(pool, "input_measure_hpf");
-    if (block != nullptr) weigh_bins(*this, spectrum, highs_half, filters.highs_bins, block);
+// A claimed block (`label`) of `spectrum` weighted by `table` over the
+// highs bins, back in the time domain; null when none could be claimed.
+float* AgModule::weighted_band(const float* spectrum, const float* table,
+                               const ExtraFilters& filters, ScratchPool* pool, const char* label) {
+    float* block = claim(pool, label);
+    if (block != nullptr) weigh_bins(*this, spectrum, table, filters.highs_bins, block);
     return block;
 }
 
-float* AgModule::bass_measure(float* spectrum, const ExtraFilters& filters, ScratchPool* pool) {
-    const float ra = std::sqrt(filters.bass_slope);
-    slope_bins(spectrum, filters.bass_bin, fft_size / 2, ra, std::pow(ra, filters.bass_fraction));
-    float* block = claim(pool, "input_measure_lpf");
-    if (block != nullptr) fft_inverse_stereo_interleaved(spectrum, fft_order, block);
-    return block;
-}
-
-float* AgModule::processed_highs(const float* spectrum, const ExtraFilters& filters,
-                                 ScratchPool* pool) {
-    float* block = claim(pool, "incoming_agc_hpf");
-    if (block != nullptr) weigh_bins(*this, spectrum, highs_full, filters.highs_bins, block);
-    return block;
-}
-
-float* AgModule::processed_bass(float* spectrum, const ExtraFilters& filters, ScratchPool* pool) {
-    const float a = filters.bass_slope;
-    slope_bins(spectrum, filters.bass_bin, fft_size / 2, a, std::pow(a, filters.bass_fraction));
-    float* block = claim(pool, "incoming_agc_lpf");
+// `spectrum` falling by `slope` per bin above the bass bin (in place) into a
+// claimed block (`label`) in the time domain; null when none could be claimed.
+float* AgModule::sloped_band(float* spectrum, float slope, const ExtraFilters& filters,
+                             ScratchPool* pool, const char* label) {
+    slope_bins(spectrum, filters.bass_bin, fft_size / 2, slope,
+               std::pow(slope, filters.bass_fraction));
+    float* block = claim(pool, label);
     if (block != nullptr) fft_inverse_stereo_interleaved(spectrum, fft_order, block);
     return block;
 }
@@ -484,12 +480,7 @@ void AgModule::run_linked_bands(const BandRun& run, const BandBlocks& blocks, bo
     PowerLevelProcessor& p1 = *processors[0];
     PowerLevelProcessor& p2 = *processors[1];
     PowerLevelProcessor& p3 = *processors[2];
-    configure_common(p3);
-    p3.target_level[0] = p3.target_level[1] = target_of(1.2f * s.AgTarget * s.AgRelHi);
-    p3.attack_speed = s.AgUp_B[1];
-    p3.decay_speed = s.AgDn_B[1];
-    p3.peak_ratio[0] = p3.peak_ratio[1] = s.AgRmPA2 / s.AgRelHi;
-    p3.window_db = s.AgWin;
+    configure_upper_band(p3, s.AgRelHi, 1);
     p3.speed_scale = locked ? p2.gate_factor : p1.gate_factor;
 
     PowerLevelProcessor* source = &p1;
@@ -515,6 +506,21 @@ void AgModule::run_linked_bands(const BandRun& run, const BandBlocks& blocks, bo
         run_processor(run, *processors[3], blocks.veryhighs_head, run.signal, blocks.band3);
         meter_max(*processors[3]);
     }
+}
+
+// Bands 2 and 3: the target and peak ratio relative to band 1's by
+// `relative_level`, the speeds of entry `speeds` of the speed tables.
+void AgModule::configure_upper_band(PowerLevelProcessor& processor, float relative_level,
+                                    int32_t speeds) const {
+    const PreCompressorSettings& s = settings_;
+    const auto at = static_cast<std::size_t>(speeds);
+    configure_common(processor);
+    processor.target_level[0] = processor.target_level[1] =
+        target_of(1.2f * s.AgTarget * relative_level);
+    processor.attack_speed = s.AgUp_B[at];
+    processor.decay_speed = s.AgDn_B[at];
+    processor.peak_ratio[0] = processor.peak_ratio[1] = s.AgRmPA2 / relative_level;
+    processor.window_db = s.AgWin;
 }
 
 void AgModule::meter_max(const PowerLevelProcessor& processor) {
@@ -567,12 +573,7 @@ void AgModule::link_third_band() {
     const PreCompressorSettings& s = settings_;
     PowerLevelProcessor& p4 = *processors[3];
     const PowerLevelProcessor& p3 = *processors[2];
-    configure_common(p4);
-    p4.target_level[0] = p4.target_level[1] = target_of(1.2f * s.AgTarget * s.AgReVHi);
-    p4.attack_speed = s.AgUp_B[3];
-    p4.decay_speed = s.AgDn_B[3];
-    p4.peak_ratio[0] = p4.peak_ratio[1] = s.AgRmPA2 / s.AgReVHi;
-    p4.window_db = s.AgWin;
+    configure_upper_band(p4, s.AgReVHi, 3);
     p4.use_link_ratio = 1;
     for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
         p4.link_ratio_table[c] = p3.subblock_ratio[c];

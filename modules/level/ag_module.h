@@ -166,6 +166,8 @@ private:
                            BandBlocks& blocks);
     static void release_band_blocks(ScratchPool* pool, const BandBlocks& blocks);
     void run_linked_bands(const BandRun& run, const BandBlocks& blocks, bool three, float* output);
+    void configure_upper_band(PowerLevelProcessor& processor, float relative_level,
+                              int32_t speeds) const;
     void meter_max(const PowerLevelProcessor& processor);
     void link_second_band(const PowerLevelProcessor& source);
     void link_first_band();
@@ -173,10 +175,10 @@ private:
     void cross_over_bands(const BandRun& run, float* band_buffer, const BandBlocks& blocks,
                           bool three, float* output);
     ExtraFilters extra_filters();
-    float* highs_measure(const float* spectrum, const ExtraFilters& filters, ScratchPool* pool);
-    float* bass_measure(float* spectrum, const ExtraFilters& filters, ScratchPool* pool);
-    float* processed_highs(const float* spectrum, const ExtraFilters& filters, ScratchPool* pool);
-    float* processed_bass(float* spectrum, const ExtraFilters& filters, ScratchPool* pool);
+    float* weighted_band(const float* spectrum, const float* table, const ExtraFilters& filters,
+                         ScratchPool* pool, const char* label);
+    float* sloped_band(float* spectrum, float slope, const ExtraFilters& filters, ScratchPool* pool,
+                       const char* label);
     void run_detectors(const ModuleContextPair* context, const StreamFormat& format,
                        const float* measured, const ExtraBlocks& blocks);
     void add_extra_bands(const StreamFormat& format, const ExtraBlocks& blocks,

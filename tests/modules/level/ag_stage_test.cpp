@@ -94,6 +94,16 @@ protected:
         agc_ = std::make_unique<AgModule>(&settings_->pre_compressor);
         ASSERT_NE(agc_, nullptr);
     }
+    // A band call on a noise block in `work_` into `out_`.
+    AgBandsCall noise_bands_call() {
+        const std::vector<float> x = noise(kHop + kN, false, 9);
+        AgBandsCall a;
+        a.block = block_of();
+        for (int i = 0; i < 2 * kN; ++i) work_[i] = 1000.0f * x[i];
+        a.measurement = a.signal = work_.get();
+        a.output = out_.get();
+        return a;
+    }
     StageBlock block_of() {
         StageBlock b;
         b.context = &context_;
@@ -281,12 +291,7 @@ TEST_F(AgStage, TheDriverValuesReachTheModule) {
     s().AgBS412 = 1;
     s().AgGateBf = 1;
     build();
-    const std::vector<float> x = noise(kHop + kN, false, 9);
-    AgBandsCall a;
-    a.block = block_of();
-    for (int i = 0; i < 2 * kN; ++i) work_[i] = 1000.0f * x[i];
-    a.measurement = a.signal = work_.get();
-    a.output = out_.get();
+    AgBandsCall a = noise_bands_call();
     a.bs412 = true;
     a.gate_factor = 0.25f;
     agc_->prepare(format_, s());
@@ -304,12 +309,7 @@ TEST_F(AgStage, TheModuleRunsOnTheRecordItsSetUpTook) {
     s().AgDrive = 2.0f;
     s().AgGate = 100.0f;
     build();
-    const std::vector<float> x = noise(kHop + kN, false, 9);
-    AgBandsCall a;
-    a.block = block_of();
-    for (int i = 0; i < 2 * kN; ++i) work_[i] = 1000.0f * x[i];
-    a.measurement = a.signal = work_.get();
-    a.output = out_.get();
+    AgBandsCall a = noise_bands_call();
     agc_->prepare(format_, s());
     s().AgDrive = 5.0f;
     s().AgGate = 300.0f;
