@@ -138,6 +138,34 @@ TEST_F(ClipEntry, WorkersOnAndOffGiveTheSameOutput) {
     }
 }
 
+// The call's oversampling reaches the channels: the highs and the residual
+// are clipped at 4x, which gives other samples than the clip at the block
+// rate (both stay finite and clip).
+TEST_F(ClipEntry, TheOversampledCallClipsAtFourTimesTheRate) {
+    for (const bool everything : {false, true}) {
+        SCOPED_TRACE(everything);
+        settings = ClipperSettings{};
+        if (everything) everything_on(settings);
+        geometry(12, 44100.0f, true);
+        auto block = planar(2);
+        for (int k = 0; k < 2; ++k)
+            fill_noise(block.data() + k * kClipRunFloats, 4096, 30000.0, 21 + k);
+        auto once = [&](bool oversample) {
+            for (ClipChannel& ch : clip->channels) *ch.history = ClipBassHistory{};
+            ClipSetting s;
+            s.drive_a = s.drive_b = 1.0f;
+            auto b = block;
+            run(b, 2, false, false, &s, oversample);
+            return b;
+        };
+        const auto plain = once(false), oversampled = once(true);
+        for (float v : oversampled) ASSERT_TRUE(std::isfinite(v));
+        EXPECT_NE(plain, block);
+        EXPECT_NE(oversampled, block);
+        EXPECT_NE(plain, oversampled);
+    }
+}
+
 // The call takes 22 of the pool's 32 slots; when the pool cannot lend them
 // the block passes unclipped and every slot it took comes back.
 TEST_F(ClipEntry, ScratchClaimsFitThePoolAndAFailedClaimDropsTheClip) {
