@@ -181,6 +181,8 @@ void StageDriver::final_stage() {
             b.oversampled = 0;
             b.mode = 1;
             b.setting = &cl;
+            if (sl.clip[c_] != nullptr && fmt_ != nullptr)
+                sl.clip[c_]->prepare(*fmt_, cs_->clipper);
             call(sl.clip[c_], StageOp::ClipProcess, &Clip::process, b);
             toggle_ = 0;
         }

@@ -115,6 +115,8 @@ void StageDriver::outputs(float* output_a) {
                 a.mode = 0;
                 a.composite = (composite && k.oversampled_clip_on && mpx_flag) ? 1.0f : 0.0f;
                 a.setting = &cl;
+                if (sl.clip[c_] != nullptr && fmt_ != nullptr)
+                    sl.clip[c_]->prepare(*fmt_, cs_->clipper);
                 call(sl.clip[c_], StageOp::ClipProcess, &Clip::process, a);
                 toggle_ = 1;
             };

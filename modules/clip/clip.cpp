@@ -48,8 +48,7 @@ float* run_of(float* block, int32_t c) {
 }
 }  // namespace
 
-Clip::Clip(const ClipperSettings* clipper_settings, int32_t code)
-    : settings(clipper_settings), job_code(code) {
+Clip::Clip(int32_t code) : job_code(code) {
     span = 0;
     reset();
     per_rate = -1.0f;
@@ -157,7 +156,7 @@ void Clip::build_envelopes(const StreamFormat& format) {
 }
 
 void Clip::update_per_gain(float rate_hz, int32_t n) {
-    const EqualizerCurve& curve = settings->ClPEQ;
+    const EqualizerCurve& curve = settings_.ClPEQ;
     const bool changed =
         !(rate_hz == per_rate) || curve.change_counter != per_change_count || n != per_size;
     if (!changed) return;
@@ -173,7 +172,7 @@ void Clip::update_per_gain(float rate_hz, int32_t n) {
 }
 
 void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, int32_t presteps) {
-    const ClipperSettings& s = *settings;
+    const ClipperSettings& s = settings_;
     ClipChannelParams& q = channels[static_cast<std::size_t>(c)].p;
     const float bass_scale = composite ? 1.0f - bass_reduction : 1.0f;
     q.strictness = fc ? 0 : s.LdQual;
@@ -274,9 +273,8 @@ void Clip::run_channel_job(int32_t channel) {
 
 void Clip::process(const ClipCall& call) {
     const StageBlock& b = call.block;
-    if (settings == nullptr || b.format == nullptr || b.format->pool == nullptr ||
-        b.work_area == nullptr || call.signal == nullptr || call.source == nullptr ||
-        call.destination == nullptr)
+    if (!prepared_ || b.format == nullptr || b.format->pool == nullptr || b.work_area == nullptr ||
+        call.signal == nullptr || call.source == nullptr || call.destination == nullptr)
         return;
     const StreamFormat& format = *b.format;
     const int32_t order = format.order;
@@ -293,9 +291,7 @@ void Clip::process(const ClipCall& call) {
     const bool composite = false;
 
     second_stage_ran = 0;
-    prepare_channels(format);
     const GapProtection gap = gap_protection();
-    update_per_gain(rate, fft_size);
 
     ScratchPool& pool = *format.pool;
     if (!claim_buffers(pool)) {
@@ -316,6 +312,15 @@ void Clip::process(const ClipCall& call) {
     write_output(call, channel_count);
     release_buffers(pool, kInput, kHigh1chBass);
     if (stats_enabled) stat_published_4 = stat_last_4;
+}
+
+void Clip::prepare(const StreamFormat& format, const ClipperSettings& settings) {
+    settings_ = settings;
+    prepared_ = true;
+    if (format.order < kClipMinOrder || format.order > kClipMaxOrder || !(format.rate > 0.0f))
+        return;
+    prepare_channels(format);
+    update_per_gain(rate, fft_size);
 }
 
 void Clip::pass_unclipped(const ClipCall& call, int32_t channel_count) const {
@@ -362,7 +367,7 @@ void Clip::prepare_channels(const StreamFormat& format) {
 // The old highs gap protection's mode, unless the new one (its pre-steps)
 // replaces it.
 Clip::GapProtection Clip::gap_protection() const {
-    const ClipperSettings& s = *settings;
+    const ClipperSettings& s = settings_;
     GapProtection gap;
     gap.presteps = s.LdGapNw;
     if (!high_quality) gap.presteps = (gap.presteps + 1) / 2;

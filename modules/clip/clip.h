@@ -87,10 +87,15 @@ class Clip : public ChainModule {
 public:
     // `code`: the worker job of its channels (-1: it runs on its caller's
     // thread alone); the second stage's job is `code` + 1.
-    Clip(const ClipperSettings* clipper_settings, int32_t code);
+    explicit Clip(int32_t code);
     ~Clip() override;
     void reset() override;
     void set_block_order(int32_t order);
+    // The set-up: a copy of the settings, and at the format's rate and order
+    // the block order, the envelopes and weights every channel shares and
+    // the PER allowance. Until it has run a block is left as it is.
+    void prepare(const StreamFormat& format, const ClipperSettings& settings);
+    const ClipperSettings& settings() const { return settings_; }
 
     // One block through the per-channel stage of every channel.
     void process(const ClipCall& call);
@@ -128,7 +133,6 @@ public:
     int32_t stat_updates_b = 0;
     uint8_t second_stage_ran = 0;
 
-    const ClipperSettings* settings = nullptr;
     int32_t job_code = 0;
     std::array<ClipChannel, kClipChannels> channels;
 
@@ -195,6 +199,8 @@ private:
     // mid at 4x oversampling.
     void limit_side(ScratchPool& pool);
 
+    ClipperSettings settings_{};
+    bool prepared_ = false;
     std::array<float*, kClaimCount> claimed_{};
     int32_t claimed_count_ = 0;
     float* scratch_ = nullptr;

@@ -191,6 +191,7 @@ TEST_F(ClipEntry, ScratchClaimsFitThePoolAndAFailedClaimDropsTheClip) {
         call.block.frames = 2048;
         call.signal = call.source = call.destination = block.data();
         call.mode = 1;
+        clip->prepare(format, settings);
         clip->process(call);
         EXPECT_EQ(block != input, c.clips);
         EXPECT_EQ(pool.take_claim_failure(), !c.clips);
