@@ -205,9 +205,9 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
                                              static_cast<const FftFilterSettings*>(nullptr));
         sl.es_high = make_module<EsHighModule>(rec(&ChainSettings::common));
         sl.es = make_module<EsModule>(rec(&ChainSettings::common));
-        sl.fc = make_module<FcModule>(rec(&ChainSettings::final_limiter));
-        sl.pn_clip = make_module<Clip>(rec(&ChainSettings::clipper), kJobNone);
-        sl.icn2_clip = make_module<Clip>(rec(&ChainSettings::clipper), kJobNone);
+        sl.fc = make_module<FcModule>();
+        sl.pn_clip = make_module<Clip>(kJobNone);
+        sl.icn2_clip = make_module<Clip>(kJobNone);
 
         latest_clip.store(slots.clip[0].get());
         latest_hard_limit.store(slots.hard_limit_pair[0].get());
@@ -242,7 +242,7 @@ void ProcessingChain::build_chain(int c) {
         make_module<StereoPhaseProcessor>(cs != nullptr ? &cs->stereo_image[2] : nullptr);
     sl.cl_filter_v1[c] = make_module<FftFilterModule>(uint8_t{1}, sl.flat_curve.get());
     sl.cl_filter_v0[c] = make_module<FftFilterModule>(uint8_t{0}, sl.flat_curve.get());
-    sl.clip[c] = make_module<Clip>(cs != nullptr ? &cs->clipper : nullptr, kJobClipChannel);
+    sl.clip[c] = make_module<Clip>(kJobClipChannel);
     if (sl.clip[c] != nullptr) sl.clip[c]->share_bass_history(sl.clip_bass_history.get());
     const CommonSettings* hard_limit_settings = cs != nullptr ? &cs->common : nullptr;
     sl.hard_limit_pair[2 * c] = make_module<HardLimiter>(hard_limit_settings);

@@ -445,14 +445,11 @@ public:
     // section only, so the blocks draw from it in block order whatever the
     // thread count.
     Rand15 noise_random{1};
-    // The fields the main chain sets on the emphasis filters
-    // (module_slot::kFirstEmphasis to kLastEmphasis) and on each chain's
-    // early and late spike filters.
-    std::array<EmphasisSetting, 8> emphasis{};
+    // The fields the main chain sets on each chain's early and late spike
+    // filters.
     std::array<std::array<EmphasisSetting, 2>, kChainCount> spike_emphasis{};
-    // The records the main chain fills for the final stage, each chain's
-    // clipper and level modules.
-    FinalStageSetting final_stage_setting;
+    // The records the main chain fills for each chain's clipper and level
+    // modules.
     std::array<ClipSetting, kChainCount> clip_setting{};
     std::array<std::array<LevelSetting, 2>, kChainCount> level_setting{};
     std::array<LevelSetting, kChainCount> hard_limit_setting{};

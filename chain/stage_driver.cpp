@@ -275,6 +275,15 @@ void StageDriver::prepare_main_chain() {
     }
     pc_.output_lowpass_hz.store(lowpass_cut_, std::memory_order_relaxed);
     final_cut_ = std::min(lowpass_cut_ + 100.0f, 0.5f * fmt_->rate);
+    EmphasisSwitches emphasis;
+    emphasis.fm_preemphasis = k.fm_preemph_on;
+    emphasis.am_preemphasis = k.am_preemph_on;
+    emphasis.spike_on = k.spike_on;
+    emphasis.spike_time_us = k.spike_time;
+    emphasis.spike_any_on = pc_.spike_any_on.load(std::memory_order_relaxed);
+    emphasis.fm_curve = cs_->pre_emphasis[0].FmPreTm;
+    emphasis.deemphasis_nonlinear = k.deemph_nonlinear;
+    emphasis_ = emphasis_settings_for(emphasis);
     work_ = claim("incoming");
     work_label_ = "incoming";
 }

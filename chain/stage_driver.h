@@ -170,7 +170,7 @@ private:
     // (module_slot::kFirstEmphasis .. kLastEmphasis) and their settings.
     FftFilterModule* emphasis_filter(int32_t slot) const;
     EmphasisSetting& emphasis(int32_t slot) {
-        return pc_.emphasis[static_cast<std::size_t>(slot - module_slot::kFirstEmphasis)];
+        return emphasis_[static_cast<std::size_t>(slot - module_slot::kFirstEmphasis)];
     }
     // An FFT filter call over the block's channels from `source` into
     // `destination`.
@@ -296,6 +296,8 @@ private:
     bool a_filtered_ = false;
     bool post_hpf_pending_ = false;
     bool combine_ = false;
+    // The emphasis filters' settings for this block, from its switches.
+    EmphasisSettings emphasis_{};
     float gain_[2] = {1.0f, 1.0f};
     DriverSections sections_{*this};
 };

@@ -122,39 +122,6 @@ void StageDriver::emphasis_and_deesser() {
     }
     if (k.rotator_late_on && hear(kHearPr))
         call(sl.phase_rotator, StageOp::RotatorProcess, &PhaseRotatorCore::rotate, on_block());
-    // The emphasis filters' settings, every block.
-    if (!k.fm_preemph_on && !k.am_preemph_on) {
-        for (int32_t slot :
-             {ms::kPreEmphasis, ms::kOutputDeemphasis, ms::kDeesserDeemphasis, ms::kClDeemphasis}) {
-            emphasis(slot).am_curve = 0;
-            emphasis(slot).custom_on = k.spike_on;
-            emphasis(slot).custom_time_us = k.spike_time;
-        }
-        emphasis(ms::kBs412Deemphasis).am_curve = 0;
-        emphasis(ms::kBs412Deemphasis).custom_on = k.spike_on;
-        emphasis(ms::kOutputDeemphasis).non_linear = 0;
-        emphasis(ms::kSpikeDeemphasis).non_linear = 0;
-    } else {
-        for (int32_t slot : {ms::kPreEmphasis, ms::kBs412PreEmphasis, ms::kOutputDeemphasis,
-                             ms::kDeesserDeemphasis, ms::kClDeemphasis, ms::kBs412Deemphasis}) {
-            emphasis(slot).am_curve = k.am_preemph_on;
-            emphasis(slot).custom_on = 0;
-        }
-        // Every de-emphasis filter takes the pre-emphasis curve: one left at
-        // 50 us under a 75 us pre-emphasis would undo it wrongly (the BS.412
-        // stage pairs its pre-emphasis with its de-emphasis, C/L uses its own).
-        emphasis(ms::kPreEmphasis).fm_curve = cs_->pre_emphasis[0].FmPreTm;
-        for (int32_t slot = ms::kOutputDeemphasis; slot <= ms::kBs412Deemphasis; ++slot)
-            emphasis(slot).fm_curve = emphasis(ms::kPreEmphasis).fm_curve;
-        const uint8_t spike_any = pc_.spike_any_on.load(std::memory_order_relaxed);
-        for (int32_t slot : {ms::kSpikePreEmphasis, ms::kSpikeDeemphasis}) {
-            emphasis(slot).custom_time_us = k.spike_time;
-            emphasis(slot).custom_on = spike_any;
-        }
-        const uint8_t nl = k.fm_preemph_on ? k.deemph_nonlinear : 0;
-        emphasis(ms::kOutputDeemphasis).non_linear = nl;
-        emphasis(ms::kSpikeDeemphasis).non_linear = nl;
-    }
     if (k.preemph_filter_on) filter_slot(ms::kPreEmphasis, block_, block_);
     // ES: the de-esser on the output pairs.
     label("Chain_HQ PC ES");
@@ -184,7 +151,8 @@ void StageDriver::final_stage() {
     if (!section(pipeline_section::kFinalStage)) return;
     const FinalLimiterSettings& fl = cs_->final_limiter;
     if (sl.fc != nullptr && fl.FiLiEnab && hear(kHearOut)) {
-        FinalStageSetting& fs = pc_.final_stage_setting;
+        // The chain's switches for the stage, this block's own copy.
+        FinalStageSetting fs;
         fs.bs412_on = k.bs412_on;
         fs.extra_loudness_on = k.extra_loudness_on;
         fs.output_filter_on = k.output_filter_on;
@@ -197,7 +165,7 @@ void StageDriver::final_stage() {
         FinalStageCall a;
         a.signal = block_;
         a.toggle = &toggle_;
-        a.setting = &fs;
+        if (fmt_ != nullptr) sl.fc->prepare(*fmt_, fl, fs);
         call(sl.fc, StageOp::FinalStage, &FcModule::process, a);
         if (!k.extra_loudness_on) {
             // Without the extra loudness the clipper runs here, on the final
@@ -215,6 +183,8 @@ void StageDriver::final_stage() {
             b.oversampled = 0;
             b.mode = 1;
             b.setting = &cl;
+            if (sl.clip[c_] != nullptr && fmt_ != nullptr)
+                sl.clip[c_]->prepare(*fmt_, cs_->clipper);
             call(sl.clip[c_], StageOp::ClipProcess, &Clip::process, b);
             toggle_ = 0;
         }

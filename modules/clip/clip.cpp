@@ -48,8 +48,7 @@ float* run_of(float* block, int32_t c) {
 }
 }  // namespace
 
-Clip::Clip(const ClipperSettings* clipper_settings, int32_t code)
-    : settings(clipper_settings), job_code(code) {
+Clip::Clip(int32_t code) : job_code(code) {
     span = 0;
     reset();
     per_rate = -1.0f;
@@ -157,7 +156,7 @@ void Clip::build_envelopes(const StreamFormat& format) {
 }
 
 void Clip::update_per_gain(float rate_hz, int32_t n) {
-    const EqualizerCurve& curve = settings->ClPEQ;
+    const EqualizerCurve& curve = settings_.ClPEQ;
     const bool changed =
         !(rate_hz == per_rate) || curve.change_counter != per_change_count || n != per_size;
     if (!changed) return;
@@ -173,7 +172,7 @@ void Clip::update_per_gain(float rate_hz, int32_t n) {
 }
 
 void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, int32_t presteps) {
-    const ClipperSettings& s = *settings;
+    const ClipperSettings& s = settings_;
     ClipChannelParams& q = channels[static_cast<std::size_t>(c)].p;
     const float bass_scale = composite ? 1.0f - bass_reduction : 1.0f;
     q.strictness = fc ? 0 : s.LdQual;
@@ -274,46 +273,82 @@ void Clip::run_channel_job(int32_t channel) {
 
 void Clip::process(const ClipCall& call) {
     const StageBlock& b = call.block;
-    if (settings == nullptr || b.format == nullptr || b.format->pool == nullptr ||
-        b.work_area == nullptr || call.signal == nullptr || call.source == nullptr ||
-        call.destination == nullptr)
+    if (!prepared_ || b.format == nullptr || b.format->pool == nullptr || b.work_area == nullptr ||
+        call.signal == nullptr || call.source == nullptr || call.destination == nullptr)
         return;
     const StreamFormat& format = *b.format;
     const int32_t order = format.order;
     const int32_t channel_count = std::clamp(b.channels, 0, kClipChannels);
-    auto pass_unclipped = [&] {
-        if (call.destination == call.signal) return;
-        for (int32_t c = 0; c < channel_count; ++c)
-            std::copy_n(run_of(call.signal, c), std::clamp(b.frames, 0, kClipRunFloats),
-                        run_of(call.destination, c));
-    };
     if (order < kClipMinOrder || order > kClipMaxOrder || !(format.rate > 0.0f) ||
         channel_count == 0) {
-        pass_unclipped();
+        pass_unclipped(call, channel_count);
         return;
     }
-    if (const ClipSetting* s = call.setting) {
-        multicore = s->multicore;
-        side_limit = s->ruriravuvo;
-        side_gain = s->audio_gain;
-        bass_reduction = s->carrier_level;
-        preemphasis = s->preemph_output;
-        high_quality = s->fm_preemph_output;
-        extra_switch = s->dc_removal;
-        first_channel_factors = s->am_split;
-        positive_factor = s->drive_a;
-        negative_factor = s->drive_b;
-        stats_enabled = s->main_output;
-        bandwidth_limit_on = s->cutoff_on;
-        bandwidth_limit = s->cutoff;
-    }
+    if (call.setting != nullptr) take_block_switches(*call.setting);
     const bool fc = call.mode == 1;
     // The joint composite stage is not part of this clipper: a composite
     // request is clipped channel by channel like any other call.
     const bool composite = false;
 
     second_stage_ran = 0;
-    if (order != fft_order) set_block_order(order);
+    const GapProtection gap = gap_protection();
+
+    ScratchPool& pool = *format.pool;
+    if (!claim_buffers(pool)) {
+        release_buffers(pool, 0, claimed_count_);
+        pass_unclipped(call, channel_count);
+        return;
+    }
+    const int32_t w = composite ? std::max(2, channel_count) : channel_count;
+    for (int32_t c = 0; c < w; ++c) {
+        fill_channel(c, fc, composite, gap.mode, gap.presteps);
+        attach_work_buffers(c);
+        take_channel_input(call, c, std::max(0, std::min(c, channel_count - 1)));
+    }
+    oversample_ = call.oversampled != 0 ? 1 : 0;
+    run_channels(b, w);
+    release_buffers(pool, kHigh1chBass, kClaimCount);
+    if (side_limit && channel_count == 2 && !composite) limit_side(pool);
+    write_output(call, channel_count);
+    release_buffers(pool, kInput, kHigh1chBass);
+    if (stats_enabled) stat_published_4 = stat_last_4;
+}
+
+void Clip::prepare(const StreamFormat& format, const ClipperSettings& settings) {
+    settings_ = settings;
+    prepared_ = true;
+    if (format.order < kClipMinOrder || format.order > kClipMaxOrder || !(format.rate > 0.0f))
+        return;
+    prepare_channels(format);
+    update_per_gain(rate, fft_size);
+}
+
+void Clip::pass_unclipped(const ClipCall& call, int32_t channel_count) const {
+    if (call.destination == call.signal) return;
+    for (int32_t c = 0; c < channel_count; ++c)
+        std::copy_n(run_of(call.signal, c), std::clamp(call.block.frames, 0, kClipRunFloats),
+                    run_of(call.destination, c));
+}
+
+void Clip::take_block_switches(const ClipSetting& s) {
+    multicore = s.multicore;
+    side_limit = s.ruriravuvo;
+    side_gain = s.audio_gain;
+    bass_reduction = s.carrier_level;
+    preemphasis = s.preemph_output;
+    high_quality = s.fm_preemph_output;
+    extra_switch = s.dc_removal;
+    first_channel_factors = s.am_split;
+    positive_factor = s.drive_a;
+    negative_factor = s.drive_b;
+    stats_enabled = s.main_output;
+    bandwidth_limit_on = s.cutoff_on;
+    bandwidth_limit = s.cutoff;
+}
+
+// The block order and rate, the envelopes, and what every channel shares.
+void Clip::prepare_channels(const StreamFormat& format) {
+    if (format.order != fft_order) set_block_order(format.order);
     const int32_t n = fft_size;
     rate = format.rate;
     build_envelopes(format);
@@ -327,86 +362,88 @@ void Clip::process(const ClipCall& call) {
         ch.block_hop = std::clamp(format.hop, 0, n);
         ch.block_rewind = n - ch.block_hop;
     }
+}
 
-    // The old highs gap protection's mode, unless the new one replaces it.
-    const ClipperSettings& s = *settings;
-    int32_t presteps = s.LdGapNw;
-    if (!high_quality) presteps = (presteps + 1) / 2;
-    int32_t gap_mode = 0;
+// The old highs gap protection's mode, unless the new one (its pre-steps)
+// replaces it.
+Clip::GapProtection Clip::gap_protection() const {
+    const ClipperSettings& s = settings_;
+    GapProtection gap;
+    gap.presteps = s.LdGapNw;
+    if (!high_quality) gap.presteps = (gap.presteps + 1) / 2;
     if (s.LdGapAlw)
-        gap_mode = s.LdGapAHq ? 2 : (s.LdGapPre && s.LdGapPHq && high_quality ? 2 : 1);
+        gap.mode = s.LdGapAHq ? 2 : (s.LdGapPre && s.LdGapPHq && high_quality ? 2 : 1);
     else if (s.LdGapPre && preemphasis)
-        gap_mode = s.LdGapPHq && high_quality ? 2 : 1;
-    if (presteps >= 1) gap_mode = 0;
-    update_per_gain(rate, n);
+        gap.mode = s.LdGapPHq && high_quality ? 2 : 1;
+    if (gap.presteps >= 1) gap.mode = 0;
+    return gap;
+}
 
-    ScratchPool& pool = *format.pool;
-    if (!claim_buffers(pool)) {
-        release_buffers(pool, 0, claimed_count_);
-        pass_unclipped();
-        return;
-    }
-    const int32_t w = composite ? std::max(2, channel_count) : channel_count;
-    for (int32_t c = 0; c < w; ++c) {
-        fill_channel(c, fc, composite, gap_mode, presteps);
-        ClipChannel& ch = channels[static_cast<std::size_t>(c)];
-        ch.channel_index = c;
-        ClipWorkBuffers& wb = ch.w;
-        float* const* r = claimed_.data();
-        wb.high1ch_bass = run_of(r[kHigh1chBass], c);
-        wb.gap_original = run_of(r[kGapOriginal], c);
-        wb.gap_lowpass = run_of(r[kGapLowpass], c);
-        wb.gap_low_clip = run_of(r[kGapLowClip], c);
-        wb.bass1ch_filtered = run_of(r[kBass1chFiltered], c);
-        wb.high1ch_bass_lows = run_of(r[kHigh1chBassLows], c);
-        wb.filtered_maxima = run_of(r[kFilteredMaxima], c);
-        wb.bass_clip_image = run_of(r[kBassClipImage], c);
-        wb.bass_clip_level_highest = run_of(r[kBassClipLevelHighest], c);
-        wb.bass_clip_level_lowest = run_of(r[kBassClipLevelLowest], c);
-        wb.tmp = run_of(r[kTmp], c);
-        wb.diff = run_of(r[kDiff], c);
-        wb.out_tmp = run_of(r[kOutTmp], c);
-        wb.out_tmp_mid = run_of(r[kOutTmpMid], c);
-        wb.out_tmp_midbass = run_of(r[kOutTmpMidbass], c);
-        wb.basscopy = run_of(r[kBasscopy], c);
-        wb.basscombine = run_of(r[kBasscombine], c);
-        wb.darr = run_of(r[kDarr], c);
-        wb.new_highs_gap = run_of(r[kNewHighsGap], c);
-        const int32_t from = std::max(0, std::min(c, channel_count - 1));
-        const float* x = run_of(call.signal, from);
-        std::copy_n(x, n, run_of(claimed_[kInput], c));
-        std::copy_n(run_of(call.source, from), n, run_of(claimed_[kClean], c));
-        // A value that is not finite would turn into full-scale clipping
-        // across the whole block; the block of that channel comes out silent
-        // instead.
-        bad_input_[static_cast<std::size_t>(c)] = 0;
-        for (int32_t i = 0; i < n; ++i)
-            if (!std::isfinite(x[i])) {
-                bad_input_[static_cast<std::size_t>(c)] = 1;
-                break;
-            }
-    }
+// Channel c's runs of the claimed scratch blocks.
+void Clip::attach_work_buffers(int32_t c) {
+    ClipChannel& ch = channels[static_cast<std::size_t>(c)];
+    ch.channel_index = c;
+    ClipWorkBuffers& wb = ch.w;
+    float* const* r = claimed_.data();
+    wb.high1ch_bass = run_of(r[kHigh1chBass], c);
+    wb.gap_original = run_of(r[kGapOriginal], c);
+    wb.gap_lowpass = run_of(r[kGapLowpass], c);
+    wb.gap_low_clip = run_of(r[kGapLowClip], c);
+    wb.bass1ch_filtered = run_of(r[kBass1chFiltered], c);
+    wb.high1ch_bass_lows = run_of(r[kHigh1chBassLows], c);
+    wb.filtered_maxima = run_of(r[kFilteredMaxima], c);
+    wb.bass_clip_image = run_of(r[kBassClipImage], c);
+    wb.bass_clip_level_highest = run_of(r[kBassClipLevelHighest], c);
+    wb.bass_clip_level_lowest = run_of(r[kBassClipLevelLowest], c);
+    wb.tmp = run_of(r[kTmp], c);
+    wb.diff = run_of(r[kDiff], c);
+    wb.out_tmp = run_of(r[kOutTmp], c);
+    wb.out_tmp_mid = run_of(r[kOutTmpMid], c);
+    wb.out_tmp_midbass = run_of(r[kOutTmpMidbass], c);
+    wb.basscopy = run_of(r[kBasscopy], c);
+    wb.basscombine = run_of(r[kBasscombine], c);
+    wb.darr = run_of(r[kDarr], c);
+    wb.new_highs_gap = run_of(r[kNewHighsGap], c);
+}
 
-    // The channels: 1 and up on the chain's workers while the chain thread
-    // runs channel 0, or one after the other on this thread.
-    scratch_ = b.work_area;
-    oversample_ = call.oversampled != 0 ? 1 : 0;
-    active_channels_ = w;
+// Channel c's input and clean copy from the call's channel `from`. A value
+// that is not finite would turn into full-scale clipping across the whole
+// block; the block of that channel comes out silent instead.
+void Clip::take_channel_input(const ClipCall& call, int32_t c, int32_t from) {
+    const int32_t n = fft_size;
+    const float* x = run_of(call.signal, from);
+    std::copy_n(x, n, run_of(claimed_[kInput], c));
+    std::copy_n(run_of(call.source, from), n, run_of(claimed_[kClean], c));
+    bad_input_[static_cast<std::size_t>(c)] = 0;
+    for (int32_t i = 0; i < n; ++i)
+        if (!std::isfinite(x[i])) {
+            bad_input_[static_cast<std::size_t>(c)] = 1;
+            break;
+        }
+}
+
+// The channels: 1 and up on the chain's workers while the chain thread runs
+// channel 0, or one after the other on this thread.
+void Clip::run_channels(const StageBlock& block, int32_t count) {
+    scratch_ = block.work_area;
+    active_channels_ = count;
     const int32_t workers =
-        (multicore && b.jobs != nullptr && job_code >= 0) ? b.jobs->workers_for(w) : 0;
+        (multicore && block.jobs != nullptr && job_code >= 0) ? block.jobs->workers_for(count) : 0;
     if (workers > 0) {
-        b.jobs->post(job_code, w);
+        block.jobs->post(job_code, count);
         run_channel(0, 0);
-        for (int32_t c = workers + 1; c < w; ++c) run_channel(c, c);
-        b.jobs->wait(w);
+        for (int32_t c = workers + 1; c < count; ++c) run_channel(c, c);
+        block.jobs->wait(count);
     } else {
-        for (int32_t c = 0; c < w; ++c) run_channel(c, 0);
+        for (int32_t c = 0; c < count; ++c) run_channel(c, 0);
     }
     active_channels_ = 0;
-    release_buffers(pool, kHigh1chBass, kClaimCount);
-    if (side_limit && channel_count == 2 && !composite) limit_side(pool);
+}
 
-    // Output: values outside (-400000, 400000) and NaN become 0.
+// Output: values outside (-400000, 400000) and NaN become 0; the statistics
+// of channels 0 and 1.
+void Clip::write_output(const ClipCall& call, int32_t channel_count) {
+    const int32_t n = fft_size;
     for (int32_t c = 0; c < channel_count; ++c) {
         const float* x = run_of(claimed_[kOutput], c);
         float* y = run_of(call.destination, c);
@@ -415,24 +452,24 @@ void Clip::process(const ClipCall& call) {
         else
             for (int32_t i = 0; i < n; ++i)
                 y[i] = (x[i] > -kOutputGuard && x[i] < kOutputGuard) ? x[i] : 0.0f;
-        if (stats_enabled && c < 2) {
-            const ClipChannel& ch = channels[static_cast<std::size_t>(c)];
-            stat_last_4[c] = ch.output_energy_ratio;
-            if (stat_first[c]) {
-                stat_min_1[c] = ch.stats[0];
-                stat_max_2[c] = ch.stats[1];
-            } else {
-                stat_min_1[c] = std::min(stat_min_1[c], ch.stats[0]);
-                stat_max_2[c] = std::max(stat_max_2[c], ch.stats[1]);
-            }
-            stat_first[c] = 0;
-            stat_min_3[c] = std::min(stat_min_3[c], ch.stats[2]);
-            ++stat_updates;
-            ++stat_updates_b;
-        }
+        if (stats_enabled && c < 2) update_channel_statistics(c);
     }
-    release_buffers(pool, kInput, kHigh1chBass);
-    if (stats_enabled) stat_published_4 = stat_last_4;
+}
+
+void Clip::update_channel_statistics(int32_t c) {
+    const ClipChannel& ch = channels[static_cast<std::size_t>(c)];
+    stat_last_4[c] = ch.output_energy_ratio;
+    if (stat_first[c]) {
+        stat_min_1[c] = ch.stats[0];
+        stat_max_2[c] = ch.stats[1];
+    } else {
+        stat_min_1[c] = std::min(stat_min_1[c], ch.stats[0]);
+        stat_max_2[c] = std::max(stat_max_2[c], ch.stats[1]);
+    }
+    stat_first[c] = 0;
+    stat_min_3[c] = std::min(stat_min_3[c], ch.stats[2]);
+    ++stat_updates;
+    ++stat_updates_b;
 }
 
 void Clip::prepare_sqrt_window() {

@@ -87,10 +87,15 @@ class Clip : public ChainModule {
 public:
     // `code`: the worker job of its channels (-1: it runs on its caller's
     // thread alone); the second stage's job is `code` + 1.
-    Clip(const ClipperSettings* clipper_settings, int32_t code);
+    explicit Clip(int32_t code);
     ~Clip() override;
     void reset() override;
     void set_block_order(int32_t order);
+    // The set-up: a copy of the settings, and at the format's rate and order
+    // the block order, the envelopes and weights every channel shares and
+    // the PER allowance. Until it has run a block is left as it is.
+    void prepare(const StreamFormat& format, const ClipperSettings& settings);
+    const ClipperSettings& settings() const { return settings_; }
 
     // One block through the per-channel stage of every channel.
     void process(const ClipCall& call);
@@ -128,7 +133,6 @@ public:
     int32_t stat_updates_b = 0;
     uint8_t second_stage_ran = 0;
 
-    const ClipperSettings* settings = nullptr;
     int32_t job_code = 0;
     std::array<ClipChannel, kClipChannels> channels;
 
@@ -174,12 +178,29 @@ private:
     void fill_channel(int32_t c, bool final_limiter_call, bool composite_call, int32_t gap_mode,
                       int32_t presteps);
     void run_channel(int32_t c, int32_t scratch_run);
+    // The old highs gap protection: its mode (0 off, 1, 2 high quality) and
+    // the new protection's pre-steps, which replace it.
+    struct GapProtection {
+        int32_t presteps = 0;
+        int32_t mode = 0;
+    };
+    void pass_unclipped(const ClipCall& call, int32_t channel_count) const;
+    void take_block_switches(const ClipSetting& s);
+    void prepare_channels(const StreamFormat& format);
+    GapProtection gap_protection() const;
+    void attach_work_buffers(int32_t c);
+    void take_channel_input(const ClipCall& call, int32_t c, int32_t from);
+    void run_channels(const StageBlock& block, int32_t count);
+    void write_output(const ClipCall& call, int32_t channel_count);
+    void update_channel_statistics(int32_t c);
     // The square-root window of the spectral clip in every channel.
     void prepare_sqrt_window();
     // Limits the side (left minus right) of the two output runs against the
     // mid at 4x oversampling.
     void limit_side(ScratchPool& pool);
 
+    ClipperSettings settings_{};
+    bool prepared_ = false;
     std::array<float*, kClaimCount> claimed_{};
     int32_t claimed_count_ = 0;
     float* scratch_ = nullptr;

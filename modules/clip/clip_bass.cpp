@@ -161,207 +161,310 @@ void ClipChannel::bass_clip_level(const float* src, float* tmp, float level, flo
     for (int32_t i = 0; i < n; ++i) out[i] = std::max(out[i], c * env[i]);
 }
 
-void ClipChannel::band_ratio_pass(const float* S, int32_t V) {
+// The sub-block geometry of the band ratio pass: `count` sub-blocks of
+// `frames` each (at most 512).
+struct BassSubBlocks {
+    int32_t frames;
+    int32_t count;
+};
+
+namespace {
+
+BassSubBlocks bass_sub_blocks(int32_t block_frames) {
+    const int32_t n = std::min(block_frames, 512);
+    return BassSubBlocks{n, block_frames / n};
+}
+
+}  // namespace
+
+void ClipChannel::band_ratio_pass(const float* S, int32_t low_offset) {
+    const BassSubBlocks sub = bass_sub_blocks(fft_size);
+    BassPassLevels lv;
+    const float loudness = voice_band_loudness(S, lv);
+    base_bass_level(loudness, lv);
+    band_signal(S, upper_bass_.data(), 0.0f, 0.0f, static_cast<float>(low_offset) + 500.0f, 800.0f);
+    if (p.LdAsymBs) asymmetric_bass_levels(S, lv);
+    float* highest = w.bass_clip_level_highest;
+    float* lowest = w.bass_clip_level_lowest;
+    split_strict_bass(lv, highest, lowest);
+    bass_clip_image(lv, sub, highest, lowest);
+    const float raised = delay_clipping();
+    stats[0] = lv.lowest;
+    stats[1] = lv.lowest + raised;
+    ++history->passes;
+}
+
+// The voice band's loudness (returned) and its energies per sub-block: the
+// band weighted towards the highs by the sensitivity ratio, or the larger of
+// the band and its highs alone.
+float ClipChannel::voice_band_loudness(const float* S, BassPassLevels& lv) {
     const int32_t L = fft_size;
-    const float r = rate;
-    const int32_t n = std::min(L, 512);
-    const int32_t K = L / n;
-    const float* env = envelope;
-    const float* Wv = voice_weight;
-    const float* Wo = overlap_weight;
-    ClipBassHistory& hs = *history;
-    const float lo = p.LdBsClDy, hi = p.bass_ceiling;
+    const BassSubBlocks sub = bass_sub_blocks(L);
     const float sm = p.LdSensMi, sh = p.LdSensHi;
+    float* band = deep_bass_.data();
+    const float rho = sh / std::max(sm, 1e-4f);
+    if (sh >= sm) {
+        weighted_band_signal(S, band, 400.0f, 600.0f, 5000.0f, 6000.0f, rho);
+        const float s = energy(band, L);
+        voice_sub_block_energies(sub, false, lv);
+        return s;
+    }
+    band_signal(S, band, 400.0f, 600.0f, 5000.0f, 6000.0f);
+    const float s1 = energy(band, L);
+    voice_sub_block_energies(sub, false, lv);
+    band_signal(S, band, 400.0f, 600.0f, -1.0f, -1.0f);
+    const float s2 = energy(band, L);
+    voice_sub_block_energies(sub, true, lv);
+    return std::max(s1, rho * rho * s2);
+}
+
+// The voice-weighted and plain energies of each sub-block of the band in
+// `deep_bass_` (or the larger of those and the ones already there).
+void ClipChannel::voice_sub_block_energies(const BassSubBlocks& sub, bool take_max,
+                                           BassPassLevels& lv) const {
+    const float* band = deep_bass_.data();
+    const float* Wv = voice_weight;
+    const int32_t n = sub.frames;
+    for (int32_t j = 0; j < sub.count; ++j) {
+        float a = 0.0f, b = 0.0f;
+        for (int32_t i = j * n; i < (j + 1) * n; ++i) {
+            const float v = Wv[i] * band[i];
+            a += v * v;
+            b += band[i] * band[i];
+        }
+        lv.share[j] = take_max ? std::max(lv.share[j], a) : a;
+        lv.sub_energy[j] = take_max ? std::max(lv.sub_energy[j], b) : b;
+    }
+}
+
+// The base level, which falls as the voice band gets louder, and each
+// sub-block's share of the way from it to the bass ceiling.
+void ClipChannel::base_bass_level(float loudness, BassPassLevels& lv) const {
+    const int32_t L = fft_size;
+    const BassSubBlocks sub = bass_sub_blocks(L);
+    const int32_t K = sub.count;
+    const float lo = p.LdBsClDy, hi = p.bass_ceiling;
     // The sub-block factor: the settings word of the highs strictness read
     // as a float is, with denormals flushed, 0.
     constexpr float kSubBlockFactor = 0.0f;
-    float* band = deep_bass_.data();
-    float* lowmid = upper_bass_.data();
-    float A[16] = {}, B[16] = {};
-
-    // The voice band's loudness, whole and per sub-block.
-    const float rho = sh / std::max(sm, 1e-4f);
-    auto sub_blocks = [&](bool take_max) {
-        for (int32_t j = 0; j < K; ++j) {
-            float a = 0.0f, b = 0.0f;
-            for (int32_t i = j * n; i < (j + 1) * n; ++i) {
-                const float v = Wv[i] * band[i];
-                a += v * v;
-                b += band[i] * band[i];
-            }
-            A[j] = take_max ? std::max(A[j], a) : a;
-            B[j] = take_max ? std::max(B[j], b) : b;
-        }
-    };
-    float s;
-    if (sh >= sm) {
-        weighted_band_signal(S, band, 400.0f, 600.0f, 5000.0f, 6000.0f, rho);
-        s = energy(band, L);
-        sub_blocks(false);
-    } else {
-        band_signal(S, band, 400.0f, 600.0f, 5000.0f, 6000.0f);
-        const float s1 = energy(band, L);
-        sub_blocks(false);
-        band_signal(S, band, 400.0f, 600.0f, -1.0f, -1.0f);
-        const float s2 = energy(band, L);
-        sub_blocks(true);
-        s = std::max(s1, rho * rho * s2);
-    }
+    float* A = lv.share;
     float C = 0.0f;
-    for (int32_t i = 0; i < L; ++i) C += env[i];
-    if (2 * n < L) {
+    for (int32_t i = 0; i < L; ++i) C += envelope[i];
+    if (2 * sub.frames < L) {
         A[0] = A[1];
         A[K - 1] = A[K - 2];
     }
-    // The base level falls as the voice band gets louder.
-    const float R = C > 0.0f ? std::sqrt(s / C) : 0.0f;
-    const float lambda = R / 32768.0f * std::max(1e-4f, sm);
+    const float R = C > 0.0f ? std::sqrt(loudness / C) : 0.0f;
+    const float lambda = R / 32768.0f * std::max(1e-4f, p.LdSensMi);
     const float g = std::max(1e-5f, std::min(hi, std::max(lo, 1.0f - lambda)));
     float M = 1.0f;
-    for (int32_t j = 0; j < K; ++j) M = std::max(M, B[j]);
+    for (int32_t j = 0; j < K; ++j) M = std::max(M, lv.sub_energy[j]);
     const float mu = lambda / std::sqrt(M);
     for (int32_t j = 0; j < K; ++j) {
         const float v = std::min(hi, std::max(lo, 1.0f - std::sqrt(A[j]) * mu * kSubBlockFactor));
         A[j] = hi <= g ? 0.0f : (std::max(v, g) - g) / (hi - g);
     }
-    band_signal(S, lowmid, 0.0f, 0.0f, static_cast<float>(V) + 500.0f, 800.0f);
+    lv.voice_level = R;
+    lv.base = g;
+    lv.lowest = g;
+    lv.highest = hi;
+}
 
-    // Asymmetric deep bass lowers both levels.
-    float level0 = g, level1 = hi;
-    if (p.LdAsymBs) {
-        band_signal(S, band, 0.0f, 0.0f, 150.0f, 200.0f);
-        float P = 1.0f, Nn = 1.0f;
-        for (int32_t i = 0; i < L; ++i) {
-            const float t = band[i] / (0.9f * env[i] + 0.1f);
-            P = std::max(P, t);
-            Nn = std::min(Nn, t);
-        }
-        const float pos = std::max(P, -Nn), neg = std::min(P, -Nn);
-        const float qa = std::max(neg, hs.previous_negative) /
-                         std::max(1e-6f, std::min(1.05f * std::min(pos, hs.previous_positive),
-                                                  std::max(pos, hs.previous_positive)));
-        hs.previous_positive = pos;
-        hs.previous_negative = neg;
-        const float tau = std::min(1.0f, R / 4096.0f);
-        const float phi =
-            std::max(0.5f, std::min(1.0f, 1.025f - tau + tau * std::min(1.0f, qa + 0.025f)));
-        level0 = std::max(g * phi, std::min(lo, hi));
-        level1 = std::max(hi * phi, std::min(lo, hi));
+// Asymmetric deep bass lowers both clip levels.
+void ClipChannel::asymmetric_bass_levels(const float* S, BassPassLevels& lv) {
+    const int32_t L = fft_size;
+    const float* env = envelope;
+    ClipBassHistory& hs = *history;
+    const float lo = p.LdBsClDy, hi = p.bass_ceiling;
+    float* band = deep_bass_.data();
+    band_signal(S, band, 0.0f, 0.0f, 150.0f, 200.0f);
+    float P = 1.0f, Nn = 1.0f;
+    for (int32_t i = 0; i < L; ++i) {
+        const float t = band[i] / (0.9f * env[i] + 0.1f);
+        P = std::max(P, t);
+        Nn = std::min(Nn, t);
     }
-    const float cap = std::max(hi, 0.5f * (1.0f + hi));
+    const float pos = std::max(P, -Nn), neg = std::min(P, -Nn);
+    const float qa = std::max(neg, hs.previous_negative) /
+                     std::max(1e-6f, std::min(1.05f * std::min(pos, hs.previous_positive),
+                                              std::max(pos, hs.previous_positive)));
+    hs.previous_positive = pos;
+    hs.previous_negative = neg;
+    const float tau = std::min(1.0f, lv.voice_level / 4096.0f);
+    const float phi =
+        std::max(0.5f, std::min(1.0f, 1.025f - tau + tau * std::min(1.0f, qa + 0.025f)));
+    lv.lowest = std::max(lv.base * phi, std::min(lo, hi));
+    lv.highest = std::max(hi * phi, std::min(lo, hi));
+}
 
-    // The bass below strict clipping frequency 2, and its two clip levels.
+// The bass below strict clipping frequency 2 (out of the upper bass, into
+// the deep bass block) and its two clip level curves.
+void ClipChannel::split_strict_bass(const BassPassLevels& lv, float* highest, float* lowest) {
+    const int32_t L = fft_size;
+    float* band = deep_bass_.data();
+    float* lowmid = upper_bass_.data();
     float* bass = w.bass1ch_filtered;
     const float top = std::min(p.LdBsClF2 + 100.0f, fft_order >= 12 ? 450.0f : 500.0f);
     dc_only = lowpass_copy(lowmid, bass, p.LdBsClF2, top) != 0 ? 1 : 0;
     for (int32_t i = 0; i < L; ++i) lowmid[i] -= bass[i];
     const float e = 1.0f + energy(bass, L);
-    float* highest = w.bass_clip_level_highest;
-    float* lowest = w.bass_clip_level_lowest;
-    bass_clip_level(bass, band, level1, e, highest);
-    for (int32_t i = 0; i < L; ++i) highest[i] = std::min(highest[i], level1 * 32768.0f * env[i]);
-    bass_clip_level(bass, band, level0, e, lowest);
+    bass_clip_level(bass, band, lv.highest, e, highest);
+    for (int32_t i = 0; i < L; ++i)
+        highest[i] = std::min(highest[i], lv.highest * 32768.0f * envelope[i]);
+    bass_clip_level(bass, band, lv.lowest, e, lowest);
     std::copy_n(bass, L, band);
+}
 
-    // The image: the two curves blended sub-block by sub-block.
+// The image: the two curves blended sub-block by sub-block by their shares,
+// under the cap.
+void ClipChannel::bass_clip_image(const BassPassLevels& lv, const BassSubBlocks& sub,
+                                  const float* highest, const float* lowest) {
+    const int32_t L = fft_size;
+    const int32_t n = sub.frames;
+    const float* env = envelope;
+    const float* A = lv.share;
+    const float level0 = lv.lowest;
+    const float hi = p.bass_ceiling;
+    const float cap = std::max(hi, 0.5f * (1.0f + hi));
     float* img = w.bass_clip_image;
     const float inv = 1.0f / 32768.0f;
     if (L <= 2 * n) {
         for (int32_t i = 0; i < L; ++i)
             img[i] = std::min(cap * env[i], std::max(level0 * env[i], lowest[i] * inv));
-    } else {
-        for (int32_t j = 0; j < K; ++j) {
-            float a = 0.0f, b = 0.0f;
-            if (j > 0) {
-                a = A[j];
-                for (int32_t q = std::max(0, j - 2); q < j; ++q) a = std::min(a, A[q]);
-            }
-            if (j * n < L - n) {
-                b = std::min(A[j], A[j + 1]);
-                if (j * n < L - 2 * n) b = std::min(b, A[j + 2]);
-            }
-            if (j == 0) a = b;
-            if (j * n >= L - n) b = a;
-            for (int32_t k = 0; k < n; ++k) {
-                const int32_t i = j * n + k;
-                const float wgt = a + (b - a) * static_cast<float>(k) / static_cast<float>(n);
-                img[i] = std::min(cap * env[i],
-                                  std::max(std::max(level0 * env[i], lowest[i] * inv),
-                                           (lowest[i] + wgt * (highest[i] - lowest[i])) * inv));
-            }
+        return;
+    }
+    for (int32_t j = 0; j < sub.count; ++j) {
+        float a = 0.0f, b = 0.0f;
+        if (j > 0) {
+            a = A[j];
+            for (int32_t q = std::max(0, j - 2); q < j; ++q) a = std::min(a, A[q]);
+        }
+        if (j * n < L - n) {
+            b = std::min(A[j], A[j + 1]);
+            if (j * n < L - 2 * n) b = std::min(b, A[j + 2]);
+        }
+        if (j == 0) a = b;
+        if (j * n >= L - n) b = a;
+        for (int32_t k = 0; k < n; ++k) {
+            const int32_t i = j * n + k;
+            const float wgt = a + (b - a) * static_cast<float>(k) / static_cast<float>(n);
+            img[i] = std::min(cap * env[i],
+                              std::max(std::max(level0 * env[i], lowest[i] * inv),
+                                       (lowest[i] + wgt * (highest[i] - lowest[i])) * inv));
         }
     }
+}
 
-    // Delay clipping: at a bass onset the image rises where the bass exceeds
-    // a delayed, decaying peak follower, so the start of a note passes.
-    float raised = 0.0f;
+// Delay clipping: at a bass onset the image rises where the bass exceeds a
+// delayed, decaying peak follower, so the start of a note passes. Returns
+// the largest rise (voice-weighted).
+float ClipChannel::delay_clipping() {
+    const int32_t L = fft_size;
     const int32_t D =
-        std::min(ClipBassHistory::kRingLength - 1, trunc_limited(r * p.LdBsDely, 1 << 20));
-    if (D > 1) {
-        const int32_t points = L / 8;
-        const int32_t pk = std::clamp(block_hop, 0, L) / 8;  // followers saved here
-        const int32_t tail =
-            (L - std::clamp(block_hop, 0, L)) / 8;  // where the last block's tail meets this one
-        float H[kClipMaxSize / 8];
-        for (int32_t u = 0; u < points; ++u) {
-            const int32_t i = 8 * u + 4;
-            const float x = std::max(0.0f, std::fabs(band[i]) - img[i] * 32768.0f);
-            if (u < pk && tail + u < points) {
-                const int32_t t = 8 * (tail + u) + 4;
-                H[u] = x * Wo[i] + Wo[t] * hs.excess[static_cast<std::size_t>(tail + u)] * env[t];
-            } else {
-                H[u] = x * Wv[i];
-            }
-        }
-        const float delta = std::pow(std::pow(0.5f, 2.0f * p.LdBsDeRs), 1.0f / r);
-        const float d2 = delta * delta, d4 = d2 * d2, d8 = d4 * d4, d16 = d8 * d8;
-        std::array<float, 4> f = hs.followers;
-        const int32_t rewind = std::clamp(block_rewind, 0, L) & ~7;
-        int32_t pos = floor_mod(hs.ring_position - rewind, ClipBassHistory::kRingLength) & ~7;
-        for (int32_t u = 0; u < points; ++u) {
-            f[0] = std::max(f[0] * d16, H[u]);
-            f[1] = std::max(f[1] * d8, H[u]);
-            f[2] = std::max(f[2] * d4, H[u]);
-            f[3] = std::max(f[3] * d2, H[u]);
-            const float v = std::min(std::min(4.0f * f[0], 2.0f * f[1]),
-                                     std::min(1.41421354f * f[2], 1.18920708f * f[3]));
-            for (int32_t k = 0; k < 8; ++k) hs.ring[static_cast<std::size_t>(pos + k)] = v;
-            pos += 8;
-            if (pos >= ClipBassHistory::kRingLength) pos = 0;
-            if (u + 1 == pk) hs.followers = f;
-        }
-        hs.ring_position = pos;
-        std::copy_n(H, points, hs.excess.data());
-        // Onset: the newest bass levels against the ones before them.
-        hs.bass_levels[static_cast<std::size_t>(hs.bass_level_index)] = std::sqrt(energy(band, L));
-        const int32_t k = std::max(1, std::min(15, 4096 / L));
-        float s_new = 1.0f, s_old = 1.0f;
-        for (int32_t q = 0; q < k; ++q) {
-            s_new += hs.bass_levels[static_cast<std::size_t>((hs.bass_level_index - q + 64) % 32)];
-            s_old +=
-                hs.bass_levels[static_cast<std::size_t>((hs.bass_level_index - k - q + 64) % 32)];
-        }
-        hs.bass_level_index = (hs.bass_level_index + 1) % 32;
-        if (s_new > 1.125f * s_old) {
-            int32_t read =
-                floor_mod(static_cast<int64_t>(pos) - L - D, ClipBassHistory::kRingLength);
-            for (int32_t i = 0; i < L; ++i) {
-                const float x = std::max(0.0f, std::fabs(band[i]) - img[i] * 32768.0f);
-                const float lim = hs.ring[static_cast<std::size_t>(read)] * env[i];
-                if (x > lim) {
-                    float c = std::min((x - lim) / 32768.0f,
-                                       std::max(0.0f, p.LdBsDeMx * env[i] - img[i]));
-                    c = std::min(c, c - (hi * env[i] - img[i]) * p.LdBsDeSt);
-                    img[i] += c;
-                    raised = std::max(raised, c * std::min(4.0f, Wv[i]));
-                }
-                if (++read >= ClipBassHistory::kRingLength) read = 0;
-            }
+        std::min(ClipBassHistory::kRingLength - 1, trunc_limited(rate * p.LdBsDely, 1 << 20));
+    if (D <= 1) return 0.0f;
+    float excess[kClipMaxSize / 8];
+    bass_excess_points(excess);
+    const int32_t ring_end = follow_bass_peaks(excess);
+    if (!bass_onset()) return 0.0f;
+    return raise_image_at_onset(ring_end, D);
+}
+
+// The deep bass above the image every 8 frames (the head joined to the last
+// block's saved tail).
+void ClipChannel::bass_excess_points(float* excess) const {
+    const int32_t L = fft_size;
+    const float* band = deep_bass_.data();
+    const float* img = w.bass_clip_image;
+    const float* env = envelope;
+    const float* Wv = voice_weight;
+    const float* Wo = overlap_weight;
+    const ClipBassHistory& hs = *history;
+    const int32_t points = L / 8;
+    const int32_t pk = std::clamp(block_hop, 0, L) / 8;  // followers saved here
+    const int32_t tail =
+        (L - std::clamp(block_hop, 0, L)) / 8;  // where the last block's tail meets this one
+    for (int32_t u = 0; u < points; ++u) {
+        const int32_t i = 8 * u + 4;
+        const float x = std::max(0.0f, std::fabs(band[i]) - img[i] * 32768.0f);
+        if (u < pk && tail + u < points) {
+            const int32_t t = 8 * (tail + u) + 4;
+            excess[u] = x * Wo[i] + Wo[t] * hs.excess[static_cast<std::size_t>(tail + u)] * env[t];
+        } else {
+            excess[u] = x * Wv[i];
         }
     }
-    stats[0] = level0;
-    stats[1] = level0 + raised;
-    ++hs.passes;
+}
+
+// The four decaying peak followers over the excess points into the ring
+// (8 entries per point); returns the ring position after this block.
+int32_t ClipChannel::follow_bass_peaks(const float* excess) {
+    const int32_t L = fft_size;
+    ClipBassHistory& hs = *history;
+    const int32_t points = L / 8;
+    const int32_t pk = std::clamp(block_hop, 0, L) / 8;
+    const float delta = std::pow(std::pow(0.5f, 2.0f * p.LdBsDeRs), 1.0f / rate);
+    const float d2 = delta * delta, d4 = d2 * d2, d8 = d4 * d4, d16 = d8 * d8;
+    std::array<float, 4> f = hs.followers;
+    const int32_t rewind = std::clamp(block_rewind, 0, L) & ~7;
+    int32_t pos = floor_mod(hs.ring_position - rewind, ClipBassHistory::kRingLength) & ~7;
+    for (int32_t u = 0; u < points; ++u) {
+        f[0] = std::max(f[0] * d16, excess[u]);
+        f[1] = std::max(f[1] * d8, excess[u]);
+        f[2] = std::max(f[2] * d4, excess[u]);
+        f[3] = std::max(f[3] * d2, excess[u]);
+        const float v = std::min(std::min(4.0f * f[0], 2.0f * f[1]),
+                                 std::min(1.41421354f * f[2], 1.18920708f * f[3]));
+        for (int32_t k = 0; k < 8; ++k) hs.ring[static_cast<std::size_t>(pos + k)] = v;
+        pos += 8;
+        if (pos >= ClipBassHistory::kRingLength) pos = 0;
+        if (u + 1 == pk) hs.followers = f;
+    }
+    hs.ring_position = pos;
+    std::copy_n(excess, points, hs.excess.data());
+    return pos;
+}
+
+// Onset: the newest bass levels against the ones before them.
+bool ClipChannel::bass_onset() {
+    const int32_t L = fft_size;
+    ClipBassHistory& hs = *history;
+    hs.bass_levels[static_cast<std::size_t>(hs.bass_level_index)] =
+        std::sqrt(energy(deep_bass_.data(), L));
+    const int32_t k = std::max(1, std::min(15, 4096 / L));
+    float s_new = 1.0f, s_old = 1.0f;
+    for (int32_t q = 0; q < k; ++q) {
+        s_new += hs.bass_levels[static_cast<std::size_t>((hs.bass_level_index - q + 64) % 32)];
+        s_old += hs.bass_levels[static_cast<std::size_t>((hs.bass_level_index - k - q + 64) % 32)];
+    }
+    hs.bass_level_index = (hs.bass_level_index + 1) % 32;
+    return s_new > 1.125f * s_old;
+}
+
+// The image raised where the bass exceeds the follower `delay` frames back.
+float ClipChannel::raise_image_at_onset(int32_t ring_end, int32_t delay) {
+    const int32_t L = fft_size;
+    const float* band = deep_bass_.data();
+    const float* env = envelope;
+    const float* Wv = voice_weight;
+    const ClipBassHistory& hs = *history;
+    const float hi = p.bass_ceiling;
+    float* img = w.bass_clip_image;
+    float raised = 0.0f;
+    int32_t read =
+        floor_mod(static_cast<int64_t>(ring_end) - L - delay, ClipBassHistory::kRingLength);
+    for (int32_t i = 0; i < L; ++i) {
+        const float x = std::max(0.0f, std::fabs(band[i]) - img[i] * 32768.0f);
+        const float lim = hs.ring[static_cast<std::size_t>(read)] * env[i];
+        if (x > lim) {
+            float c = std::min((x - lim) / 32768.0f, std::max(0.0f, p.LdBsDeMx * env[i] - img[i]));
+            c = std::min(c, c - (hi * env[i] - img[i]) * p.LdBsDeSt);
+            img[i] += c;
+            raised = std::max(raised, c * std::min(4.0f, Wv[i]));
+        }
+        if (++read >= ClipBassHistory::kRingLength) read = 0;
+    }
+    return raised;
 }
 
 // ------------------------------------------------------------------ the highs' residual
@@ -543,44 +646,60 @@ void ClipChannel::finish_bass_protection(float* S, float* out) {
 
 // ------------------------------------------------------------------ the step
 
-void ClipChannel::advanced_bass_protection(float* S, float* block, bool oversample) {
-    const int32_t n = fft_size;
-    const float* E = envelope;
-    const float Fb = static_cast<float>(std::min(150, std::max(0, (13 - fft_order) * 30)));
-    const float F1 = p.LdBsClF1, F2 = p.LdBsClF2;
-    const float f = p.base_ceiling_gain;
-    float* W = deep_bass_.data();
-    float* X = upper_bass_.data();
-    float* Y = mids_.data();
-    float* H = highs_band_.data();
-    float* Z = sum_z_.data();
-    float* Q = work_q_.data();
-    float* R = w.high1ch_bass;
-    float* P = w.high1ch_bass_lows;
-    float* V = w.gap_original;
-    float* D = w.diff;
-    const bool keep_dc = !p.extra_switch;
-    auto limit = [&](float* x) {
-        forward_in_place(x, fft_order);
-        limit_bin_magnitudes(x, bin_ceilings_.data(), nullptr, n, 1.0f, keep_dc);
-        inverse_in_place(x, fft_order);
-    };
-    auto add = [&](float* to, const float* from) {
-        for (int32_t i = 0; i < n; ++i) to[i] += from[i];
-    };
+namespace {
 
-    if (p.LdProDIF) std::copy_n(block, n, D);
-    forward_into(block, S, fft_order);
-    band_ratio_pass(S, static_cast<int32_t>(Fb));
+void add_into(float* to, const float* from, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) to[i] += from[i];
+}
+
+// The lowest frequency the mids reach down to, from the block order (Hz).
+float bass_offset_of(int32_t order) {
+    return static_cast<float>(std::min(150, std::max(0, (13 - order) * 30)));
+}
+
+}  // namespace
+
+void ClipChannel::advanced_bass_protection(float* spectrum, float* block, bool oversample) {
+    const int32_t n = fft_size;
+    const float offset = bass_offset_of(fft_order);
+    if (p.LdProDIF) std::copy_n(block, n, w.diff);
+    forward_into(block, spectrum, fft_order);
+    band_ratio_pass(spectrum, static_cast<int32_t>(offset));
+    clip_deep_bass();
+    clip_upper_bass();
+    clip_mids(spectrum, offset);
+    if (p.composite_call) return;
+    clip_highs(spectrum, offset, oversample);
+    resplit_bass_and_highs_share();
+    highs_residual(oversample);
+    scale_low_residual(block);
+    if (p.highs_bass_strictness > 0) limit_highs_residual(work_q_.data(), w.high1ch_bass);
+    finish_bass_protection(spectrum, block);
+    if (p.LdProDIF)
+        for (int32_t i = 0; i < n; ++i) block[i] -= w.diff[i];
+}
+
+// Limits the bins of block `x` to the block ceilings (in place).
+void ClipChannel::limit_to_ceilings(float* x) {
+    forward_in_place(x, fft_order);
+    limit_bin_magnitudes(x, bin_ceilings_.data(), nullptr, fft_size, 1.0f, !p.extra_switch);
+    inverse_in_place(x, fft_order);
+}
+
+// The deep bass: soft clips and bin limits against its own clip level, the
+// smooth slope, and what lies above strict clipping frequency 1 moved on to
+// the upper bass.
+void ClipChannel::clip_deep_bass() {
+    const int32_t n = fft_size;
+    const float F1 = p.LdBsClF1, F2 = p.LdBsClF2;
+    float* W = deep_bass_.data();
     if (p.smooth_slope) std::copy_n(W, n, w.basscopy);
     const float* image = w.bass_clip_image;
-
-    // The deep bass: soft clips and bin limits against its own clip level.
     const int32_t I1 = std::max(0, p.bass_strictness);
     for (int32_t i = 0; i < I1; ++i) {
         soft_clip(W, image, 32768.0f, 32768.0f, i + 1, true,
                   static_cast<float>(i) / static_cast<float>(std::max(1, I1 - 1)), dc_only != 0);
-        limit(W);
+        limit_to_ceilings(W);
     }
     hard_clip(W, image, 32768.0f, dc_only != 0);
     if (p.smooth_slope) {
@@ -599,94 +718,134 @@ void ClipChannel::advanced_bass_protection(float* S, float* block, bool oversamp
         }
         inverse_in_place(W, fft_order);
     }
-    move_highs(W, X, std::max(0.0f, F1 - 50.0f), F1);
+    move_highs(W, upper_bass_.data(), std::max(0.0f, F1 - 50.0f), F1);
+}
 
-    // The upper bass at the bass scale.
+// The upper bass clipped at the bass scale; the deep bass takes its part
+// below strict clipping frequency 1.
+void ClipChannel::clip_upper_bass() {
+    const int32_t n = fft_size;
+    float* W = deep_bass_.data();
+    float* X = upper_bass_.data();
+    const float* E = envelope;
     const float bass_level = 32768.0f * p.bass_scale;
-    const int32_t I2 = std::min(I1, 2);
+    const int32_t I2 = std::min(std::max(0, p.bass_strictness), 2);
     for (int32_t i = 0; i < I2; ++i) {
         soft_clip(X, E, bass_level, bass_level, i + 1, true,
                   static_cast<float>(i) / static_cast<float>(std::max(1, I2 - 1)), false);
-        limit(X);
+        limit_to_ceilings(X);
     }
     hard_clip(X, E, bass_level, false);
-    add(W, X);
-    fft_band_filter(X, F1, F2, -1.0f, -1.0f);
+    add_into(W, X, n);
+    fft_band_filter(X, p.LdBsClF1, p.LdBsClF2, -1.0f, -1.0f);
     for (int32_t i = 0; i < n; ++i) W[i] -= X[i];
+}
 
-    // The mids, with their level adapted to voice vibrations.
-    band_to_block(S, Y, Fb + 500.0f, 800.0f, 5000.0f, 6000.0f);
+// The mids, clipped at their level (adapted to voice vibrations).
+void ClipChannel::clip_mids(const float* spectrum, float offset) {
+    float* Y = mids_.data();
+    const float* E = envelope;
+    band_to_block(spectrum, Y, offset + 500.0f, 800.0f, 5000.0f, 6000.0f);
     float Lm = p.LdMdClip;
-    if (p.LdVoice || f > 1.0f) {
-        float sA = 0.0f, mA = 0.0f, sE = 0.0f;
-        for (int32_t i = 0; i < n; ++i) {
-            Z[i] = W[i] + Y[i];
-            sA += std::fabs(W[i]);
-            mA = std::max(mA, std::fabs(W[i]));
-            sE += E[i];
-        }
-        const float L9 = 32768.0f - (sE > 0.0f ? sA / sE : 0.0f);
-        hard_clip_into(Y, V, E, L9);
-        hard_clip(Z, E, L9, false);
-        forward_into(Y, H, fft_order);
-        forward_into(V, R, fft_order);
-        forward_into(Z, Q, fft_order);
-        const int32_t half = n / 2;
-        const float nr = static_cast<float>(n) / rate;
-        const int32_t lo = round_up8(trunc_limited(1000.0f * nr + 0.5f, half));
-        const int32_t hi = round_up8(trunc_limited(3000.0f * nr + 0.5f, half));
-        float sY = 1.0f, sV = 1.0f, sZ = 1.0f, dV = 1.0f, dZ = 1.0f;
-        for (int32_t k = lo; k < hi && k <= half; ++k) {
-            const float mY = magnitude(H, k), mV = magnitude(R, k), mZ = magnitude(Q, k);
-            sY += mY;
-            sV += mV;
-            sZ += mZ;
-            dV += std::max(0.0f, mV - mY);
-            dZ += std::max(0.0f, mZ - mY);
-        }
-        const float a = std::max(0.0f, 1.0f - sZ / sY);
-        const float b = a > 0.0f ? std::max(0.0f, 1.0f - sV / sY) / a : 0.0f;
-        const float c = (dZ / dV) * b;
-        band_gain_mid = 1.0f + (band_gain_mid - 1.0f) * clamp01(1.0f - 0.4f * (c - 1.5f));
-        const float g1 = std::min(1.0f, std::max(0.5f, 1.0f - (c - 6.0f) / 6.0f));
-        const float g2 = std::min(1.0f, std::max(0.5f, 1.0f - 0.4f * (c - 2.5f)));
-        const float g = std::max(g1, history->mids_gain_memory);
-        history->mids_gain_memory = g2;
-        if (p.LdVoice)
-            Lm = std::min(p.LdMdClip, std::max(g * p.LdMdClip, clamp01(1.0f - mA / 32768.0f)));
-    }
-    move_highs(X, Y, 400.0f - Fb, Fb + 500.0f);
+    if (p.LdVoice || p.base_ceiling_gain > 1.0f) Lm = voice_mids_level();
+    move_highs(upper_bass_.data(), Y, 400.0f - offset, offset + 500.0f);
     hard_clip(Y, E, 32768.0f * Lm, false);
     for (int32_t pass = 0; pass < 2; ++pass) {
-        limit(Y);
+        limit_to_ceilings(Y);
         hard_clip(Y, E, 32768.0f * Lm, false);
     }
-    if (p.composite_call) return;
+}
 
-    // The highs, clipped twice around one spectral pass.
-    band_to_block(S, H, 5000.0f, 6000.0f, -1.0f, -1.0f);
-    move_highs(Y, H, 3600.0f, 5000.0f);
-    const float Lh = p.LdHiClip;
-    auto clip_highs = [&](bool into_spectrum) {
-        if (oversample && !p.oversampling_shortcuts) {
-            fft_interpolate(H, fft_order, 4);
-            hard_clip_4x(H, E, 8192.0f * Lh);
-            fft_decimate(H, fft_order, 4, into_spectrum);
-        } else {
-            const float k = (oversample && p.oversampling_shortcuts) ? 0.95f : 1.0f;
-            hard_clip(H, E, k * 32768.0f * Lh, false);
-            if (into_spectrum) forward_in_place(H, fft_order);
-        }
-    };
-    clip_highs(true);
-    limit_bin_magnitudes(H, bin_ceilings_.data(), nullptr, n, 1.0f, true);
-    spectral_band_mask(H, n, rate, Fb + 500.0f, 1000.0f, -1.0f, -1.0f);
+// How much clipping the mids with and without the deep bass adds between 1
+// and 3 kHz (a voice vibrating against the bass) lowers the mids' band gain
+// and, with `LdVoice`, their clip level (returned).
+float ClipChannel::voice_mids_level() {
+    const int32_t n = fft_size;
+    const float* W = deep_bass_.data();
+    float* Y = mids_.data();
+    float* H = highs_band_.data();
+    float* Z = sum_z_.data();
+    float* Q = work_q_.data();
+    float* R = w.high1ch_bass;
+    float* V = w.gap_original;
+    const float* E = envelope;
+    float sA = 0.0f, mA = 0.0f, sE = 0.0f;
+    for (int32_t i = 0; i < n; ++i) {
+        Z[i] = W[i] + Y[i];
+        sA += std::fabs(W[i]);
+        mA = std::max(mA, std::fabs(W[i]));
+        sE += E[i];
+    }
+    const float L9 = 32768.0f - (sE > 0.0f ? sA / sE : 0.0f);
+    hard_clip_into(Y, V, E, L9);
+    hard_clip(Z, E, L9, false);
+    forward_into(Y, H, fft_order);
+    forward_into(V, R, fft_order);
+    forward_into(Z, Q, fft_order);
+    const int32_t half = n / 2;
+    const float nr = static_cast<float>(n) / rate;
+    const int32_t lo = round_up8(trunc_limited(1000.0f * nr + 0.5f, half));
+    const int32_t hi = round_up8(trunc_limited(3000.0f * nr + 0.5f, half));
+    float sY = 1.0f, sV = 1.0f, sZ = 1.0f, dV = 1.0f, dZ = 1.0f;
+    for (int32_t k = lo; k < hi && k <= half; ++k) {
+        const float mY = magnitude(H, k), mV = magnitude(R, k), mZ = magnitude(Q, k);
+        sY += mY;
+        sV += mV;
+        sZ += mZ;
+        dV += std::max(0.0f, mV - mY);
+        dZ += std::max(0.0f, mZ - mY);
+    }
+    const float a = std::max(0.0f, 1.0f - sZ / sY);
+    const float b = a > 0.0f ? std::max(0.0f, 1.0f - sV / sY) / a : 0.0f;
+    const float c = (dZ / dV) * b;
+    band_gain_mid = 1.0f + (band_gain_mid - 1.0f) * clamp01(1.0f - 0.4f * (c - 1.5f));
+    const float g1 = std::min(1.0f, std::max(0.5f, 1.0f - (c - 6.0f) / 6.0f));
+    const float g2 = std::min(1.0f, std::max(0.5f, 1.0f - 0.4f * (c - 2.5f)));
+    const float g = std::max(g1, history->mids_gain_memory);
+    history->mids_gain_memory = g2;
+    if (!p.LdVoice) return p.LdMdClip;
+    return std::min(p.LdMdClip, std::max(g * p.LdMdClip, clamp01(1.0f - mA / 32768.0f)));
+}
+
+// The highs, clipped twice around one spectral pass.
+void ClipChannel::clip_highs(const float* spectrum, float offset, bool oversample) {
+    float* H = highs_band_.data();
+    band_to_block(spectrum, H, 5000.0f, 6000.0f, -1.0f, -1.0f);
+    move_highs(mids_.data(), H, 3600.0f, 5000.0f);
+    clip_highs_once(oversample, true);
+    limit_bin_magnitudes(H, bin_ceilings_.data(), nullptr, fft_size, 1.0f, true);
+    spectral_band_mask(H, fft_size, rate, offset + 500.0f, 1000.0f, -1.0f, -1.0f);
     inverse_in_place(H, fft_order);
-    clip_highs(false);
+    clip_highs_once(oversample, false);
+}
 
-    // The bass split again, and the share of the highs.
-    add(X, W);
-    lowpass_copy(X, W, F1, F2);
+// One hard clip of the highs at their level (4x oversampled where asked);
+// `into_spectrum` leaves them as a spectrum.
+void ClipChannel::clip_highs_once(bool oversample, bool into_spectrum) {
+    float* H = highs_band_.data();
+    const float* E = envelope;
+    const float Lh = p.LdHiClip;
+    if (oversample && !p.oversampling_shortcuts) {
+        fft_interpolate(H, fft_order, 4);
+        hard_clip_4x(H, E, 8192.0f * Lh);
+        fft_decimate(H, fft_order, 4, into_spectrum);
+    } else {
+        const float k = (oversample && p.oversampling_shortcuts) ? 0.95f : 1.0f;
+        hard_clip(H, E, k * 32768.0f * Lh, false);
+        if (into_spectrum) forward_in_place(H, fft_order);
+    }
+}
+
+// The bass split again at strict clipping frequencies 1 and 2, and the
+// highs' share of the energy, which sets the highs' band gain.
+void ClipChannel::resplit_bass_and_highs_share() {
+    const int32_t n = fft_size;
+    float* W = deep_bass_.data();
+    float* X = upper_bass_.data();
+    const float* Y = mids_.data();
+    const float* H = highs_band_.data();
+    add_into(X, W, n);
+    lowpass_copy(X, W, p.LdBsClF1, p.LdBsClF2);
     for (int32_t i = 0; i < n; ++i) X[i] -= W[i];
     float eh = 0.0f, eb = 0.0f;
     for (int32_t i = 0; i < n; ++i) {
@@ -696,9 +855,21 @@ void ClipChannel::advanced_bass_protection(float* S, float* block, bool oversamp
     }
     const float share = eb > 0.0f ? eh / eb : 0.0f;  // a silent block has no highs share
     band_gain_high = 1.0f + (band_gain_high - 1.0f) * clamp01(4.0f * (share - 0.1f));
+}
 
-    // The highs' clipping residual with and without the deep bass.
-    auto lim = [&](int32_t i) { return 32768.0f * E[i]; };
+// The highs' clipping residual with (R) and without (Q) the deep bass, its
+// low part (P) and the part to scale (Z).
+void ClipChannel::highs_residual(bool oversample) {
+    const int32_t n = fft_size;
+    const float* W = deep_bass_.data();
+    const float* X = upper_bass_.data();
+    const float* Y = mids_.data();
+    const float* H = highs_band_.data();
+    float* Z = sum_z_.data();
+    float* Q = work_q_.data();
+    float* R = w.high1ch_bass;
+    const float* E = envelope;
+    auto lim = [E](int32_t i) { return 32768.0f * E[i]; };
     if (oversample) {
         for (int32_t i = 0; i < n; ++i) {
             Q[i] = X[i] + Y[i] + H[i];
@@ -724,13 +895,22 @@ void ClipChannel::advanced_bass_protection(float* S, float* block, bool oversamp
             Q[i] = clamp_to(X[i] + Y[i] + H[i], lim(i)) - clamp_to(X[i] + Y[i], lim(i));
         }
     }
-    lowpass_copy(R, P, 125.0f, 275.0f);
+    lowpass_copy(R, w.high1ch_bass_lows, 125.0f, 275.0f);
     lowpass_copy(R, Z, 200.0f, 250.0f);
     fft_band_filter(R, 1200.0f, 3600.0f, -1.0f, -1.0f);
     fft_band_filter(Q, 1200.0f, 3600.0f, -1.0f, -1.0f);
+}
 
-    // The low residual scaled to the bass it belongs to.
-    for (int32_t i = 0; i < n; ++i) block[i] = clamp_to(W[i] + X[i] + Y[i], lim(i));
+// The low residual (Z) scaled to the bass it belongs to; `block` is work
+// space.
+void ClipChannel::scale_low_residual(float* block) {
+    const int32_t n = fft_size;
+    const float* W = deep_bass_.data();
+    const float* X = upper_bass_.data();
+    const float* Y = mids_.data();
+    float* Z = sum_z_.data();
+    const float* E = envelope;
+    for (int32_t i = 0; i < n; ++i) block[i] = clamp_to(W[i] + X[i] + Y[i], 32768.0f * E[i]);
     fft_band_filter(block, 0.0f, 0.0f, 200.0f, 250.0f);
     const float sB = 1.0f + energy(block, n), sZ = 1.0f + energy(Z, n);
     lowpass_copy(Z, block, 0.0f, 200.0f);
@@ -740,11 +920,6 @@ void ClipChannel::advanced_bass_protection(float* S, float* block, bool oversamp
     const float p1 = 0.05f * (1.0f + m), p2 = 0.1f * (1.0f + m);
     const float alpha = p1 / std::max(p1, rho), beta = p2 / std::max(p2, rho);
     for (int32_t i = 0; i < n; ++i) Z[i] = alpha * (Z[i] - block[i]) + beta * block[i];
-
-    if (p.highs_bass_strictness > 0) limit_highs_residual(Q, R);
-    finish_bass_protection(S, block);
-    if (p.LdProDIF)
-        for (int32_t i = 0; i < n; ++i) block[i] -= D[i];
 }
 
 }  // namespace vantrel

@@ -135,6 +135,9 @@ struct ClipChannelParams {
 };
 
 // The five values of the block measurement.
+// The sub-blocks of the bass band ratio pass (clip_bass.cpp).
+struct BassSubBlocks;
+
 struct ClipMeasure {
     int32_t overlap1024 = 512;  // m1
     int32_t overlap256 = 128;   // m2
@@ -187,6 +190,14 @@ public:
 
     // ------------------------------------------------------------ measurement
     ClipMeasure clip_measure_block(float* scratch, const float* input, const float* clean);
+    void clip_series_steps(ClipMeasure& out);
+    bool update_frame_windows(int32_t overlap256);
+    void update_weight_curves(bool rebuilt, int32_t short_frames_above);
+    void update_distortion_curves();
+    void lower_distortion_allowance(const float* magnitudes);
+    float high_band_density(const float* magnitudes) const;
+    void block_ceilings(const float* magnitudes, float sparkle, float highs_share, bool bass_shape);
+    void limit_bandwidth();
     void band_weight_curve(float* dest, int32_t n, float high_offset) const;
     void frame_ceilings(float* scratch, int32_t order, int32_t b, int32_t overlap,
                         const float* window, float* table, int32_t row_floats, const float* weights,
@@ -235,10 +246,45 @@ public:
     // holding the block's spectrum), clipped each at its own level, the
     // highs' clipping residual filtered and limited, the result back in
     // `block`; the per-bin reference and tonal peak mask for the clip steps.
-    void advanced_bass_protection(float* S, float* block, bool oversample);
+    void advanced_bass_protection(float* spectrum, float* block, bool oversample);
+    void limit_to_ceilings(float* x);
+    void clip_deep_bass();
+    void clip_upper_bass();
+    void clip_mids(const float* spectrum, float offset);
+    float voice_mids_level();
+    void clip_highs(const float* spectrum, float offset, bool oversample);
+    void clip_highs_once(bool oversample, bool into_spectrum);
+    void resplit_bass_and_highs_share();
+    void highs_residual(bool oversample);
+    void scale_low_residual(float* block);
     // The per-sample clip level of the deep bass ("bass_clip_image") from
     // the block's spectrum; `low_offset` Hz moves the low band's top.
+    // The levels the band ratio pass derives for the deep bass's clip image:
+    // per sub-block the share of the way from the lowest to the highest
+    // curve (first the voice-weighted energies) and the plain energies; the
+    // voice band's level, the base level and the two clip levels.
+    struct BassPassLevels {
+        float share[16] = {};
+        float sub_energy[16] = {};
+        float voice_level = 0.0f;
+        float base = 0.0f;
+        float lowest = 0.0f;
+        float highest = 0.0f;
+    };
     void band_ratio_pass(const float* S, int32_t low_offset);
+    float voice_band_loudness(const float* S, BassPassLevels& lv);
+    void voice_sub_block_energies(const BassSubBlocks& sub, bool take_max,
+                                  BassPassLevels& lv) const;
+    void base_bass_level(float loudness, BassPassLevels& lv) const;
+    void asymmetric_bass_levels(const float* S, BassPassLevels& lv);
+    void split_strict_bass(const BassPassLevels& lv, float* highest, float* lowest);
+    void bass_clip_image(const BassPassLevels& lv, const BassSubBlocks& sub, const float* highest,
+                         const float* lowest);
+    float delay_clipping();
+    void bass_excess_points(float* excess) const;
+    int32_t follow_bass_peaks(const float* excess);
+    bool bass_onset();
+    float raise_image_at_onset(int32_t ring_end, int32_t delay);
     // The time signal of the spectrum weighted by a trapezoid; the weighted
     // form falls to `rho` instead of 0 and keeps rho above.
     void band_signal(const float* S, float* dst, float f1, float f2, float f3, float f4) const;

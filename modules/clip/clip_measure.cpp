@@ -107,8 +107,6 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input,
                                             const float* clean) {
     const int32_t f = fft_size;
     const int32_t B = f / 2;
-    const float sr = rate;
-    const float fbin = static_cast<float>(f) / sr;  // bins per Hz
     ClipMeasure out;
 
     // Band gains, copies and the clean block's energy.
@@ -119,7 +117,50 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input,
     out.energy = 0.1f;
     for (int32_t i = 0; i < f; ++i) out.energy += clean[i] * clean[i];
 
-    // The steps of the clip series.
+    clip_series_steps(out);
+    const int32_t O = out.overlap256;
+    const bool rebuilt = update_frame_windows(O);
+    // Frames of 256 are measured above this block order.
+    const int32_t short_frames_above = p.LdSmallF ? 9 : 10;
+    update_weight_curves(rebuilt, short_frames_above);
+    update_distortion_curves();
+
+    // The block spectrum of the input copy.
+    forward_into(work, scratch, fft_order);
+    float* X = magnitudes_.data();
+    for (int32_t k = 0; k <= B; ++k) X[k] = magnitude(scratch, k);
+    lower_distortion_allowance(X);
+
+    // Factors.
+    const float ae = high_band_density(X);
+    const float h0 = (p.LdDisSmS + ae * (1.0f - p.LdDisSmS)) * p.LdDisSpM;
+    const float h1 = p.LdDisSpr ? std::max(ae, p.LdDisPur / (1.0f + p.LdDisBig)) : 0.0f;
+    const float h2 = p.loud_highs_only ? loud_highs_ratio(scratch) : 1.0f;
+    const bool bass_shape = p.LdBsShSt > 0.0f;
+    block_ceilings(X, h1, h2, bass_shape);
+    if (p.bandwidth_limit_on) limit_bandwidth();
+
+    // Airy highs at the block resolution, then the frame ceilings.
+    float* C = bin_ceilings_.data();
+    lift_airy_highs(f / 32, B, 0.05f, 8, C, h0);
+    short_frame_count_ = 0;
+    if (fft_order > short_frames_above) {
+        frame_ceilings(scratch, 8, 256, O, short_window_.data(), short_ceilings_.data(),
+                       kShortRowFloats, short_weights_.data(), short_distortion_.data(),
+                       p.final_limiter_call ? 2.0f : h2, bass_shape, h0);
+        short_frame_count_ = f >= 256 ? (f - 256) / (256 - O) + 1 : 0;
+    }
+    if (fft_order > 11 && !p.final_limiter_call)
+        frame_ceilings(scratch, 10, 1024, 512, medium_window_.data(), medium_ceilings_.data(),
+                       kMediumRowFloats, medium_weights_.data(), medium_distortion_.data(), h2,
+                       bass_shape, h0);
+
+    measured = out;
+    return out;
+}
+
+// The steps of the clip series and the frame overlaps, from the strictness.
+void ClipChannel::clip_series_steps(ClipMeasure& out) {
     const int32_t P = p.strictness;
     out.overlap1024 = 512;
     out.overlap256 = 128;
@@ -132,17 +173,19 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input,
     static constexpr int32_t kFirst4x[] = {1, 2, 3, 3, 4, 4};
     out.first4x = P >= 6 ? 0 : kFirst4x[std::max(P, 0)];
     if (p.oversampling_shortcuts && P < 6) out.first4x = std::max(out.first4x, P - 2);
-    const int32_t O = out.overlap256;
+}
 
-    // Windows: rebuilt when their length, overlap or the pre-limiter order change.
+// The frame windows, rebuilt when their length, overlap or the pre-limiter
+// order change; true when one was.
+bool ClipChannel::update_frame_windows(int32_t overlap256) {
     bool rebuilt = false;
     const int32_t prelimit_order = std::clamp(p.LdPreBnd, 0, kClipMaxOrder);
-    if (short_window_key_[0] != 256 || short_window_key_[1] != O ||
+    if (short_window_key_[0] != 256 || short_window_key_[1] != overlap256 ||
         short_window_key_[2] != prelimit_order) {
         short_window_key_[0] = 256;
-        short_window_key_[1] = O;
+        short_window_key_[1] = overlap256;
         short_window_key_[2] = prelimit_order;
-        make_window(short_window_.data(), 256, O, 0);
+        make_window(short_window_.data(), 256, overlap256, 0);
         root_window(short_window_.data(), 256);
         const int32_t n = std::min(int32_t{1} << prelimit_order, kClipMaxSize);
         make_window(prelimit_window_.data(), n, n / 2, 0);
@@ -157,28 +200,39 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input,
         root_window(medium_window_.data(), 1024);
         rebuilt = true;
     }
+    return rebuilt;
+}
 
-    // Band weight curves.
-    const int32_t T = p.LdSmallF ? 9 : 10;
+// The band weight curves of the three resolutions, rebuilt with the windows
+// or when their settings, the size or the rate change.
+void ClipChannel::update_weight_curves(bool rebuilt, int32_t short_frames_above) {
+    const int32_t f = fft_size;
+    const float sr = rate;
     const int32_t sparkling = p.LdDisSpr ? 1 : 0;
-    if (rebuilt || curve_key_size_ != f || curve_key_low_ != p.LdDisBs ||
-        curve_key_mid_ != p.LdDisMi || curve_key_high_ != p.LdDisHi || curve_key_rate_ != sr ||
-        curve_key_brilliance_ != p.LdDisBig || curve_key_sparkling_ != sparkling) {
-        curve_key_size_ = f;
-        curve_key_low_ = p.LdDisBs;
-        curve_key_mid_ = p.LdDisMi;
-        curve_key_high_ = p.LdDisHi;
-        curve_key_rate_ = sr;
-        curve_key_brilliance_ = p.LdDisBig;
-        curve_key_sparkling_ = sparkling;
-        band_weight_curve(block_weights_.data(), f,
-                          sparkling && fft_order > T ? p.LdDisHi + p.LdDisBig : p.LdDisHi);
-        band_weight_curve(short_weights_.data(), 256, p.LdDisHi);
-        band_weight_curve(medium_weights_.data(), 1024,
-                          sparkling ? p.LdDisHi + p.LdDisBig / 2.0f : p.LdDisHi);
-    }
+    if (!(rebuilt || curve_key_size_ != f || curve_key_low_ != p.LdDisBs ||
+          curve_key_mid_ != p.LdDisMi || curve_key_high_ != p.LdDisHi || curve_key_rate_ != sr ||
+          curve_key_brilliance_ != p.LdDisBig || curve_key_sparkling_ != sparkling))
+        return;
+    curve_key_size_ = f;
+    curve_key_low_ = p.LdDisBs;
+    curve_key_mid_ = p.LdDisMi;
+    curve_key_high_ = p.LdDisHi;
+    curve_key_rate_ = sr;
+    curve_key_brilliance_ = p.LdDisBig;
+    curve_key_sparkling_ = sparkling;
+    band_weight_curve(
+        block_weights_.data(), f,
+        sparkling && fft_order > short_frames_above ? p.LdDisHi + p.LdDisBig : p.LdDisHi);
+    band_weight_curve(short_weights_.data(), 256, p.LdDisHi);
+    band_weight_curve(medium_weights_.data(), 1024,
+                      sparkling ? p.LdDisHi + p.LdDisBig / 2.0f : p.LdDisHi);
+}
 
-    // Controlled-distortion curves, base form 1 + PER allowance.
+// The controlled-distortion curves, base form 1 + PER allowance (all 1 with
+// the controlled distortion off).
+void ClipChannel::update_distortion_curves() {
+    const int32_t f = fft_size;
+    const int32_t B = f / 2;
     const float* A = per_gain;
     if (p.LdDisCo && A != nullptr) {
         if (!distortion_key_on_ || distortion_key_size_ != f ||
@@ -200,93 +254,98 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input,
         std::fill(short_distortion_.begin(), short_distortion_.end(), 1.0f);
         std::fill(medium_distortion_.begin(), medium_distortion_.end(), 1.0f);
     }
+}
 
-    // The block spectrum of the input copy.
-    forward_into(work, scratch, fft_order);
-    float* X = magnitudes_.data();
-    for (int32_t k = 0; k <= B; ++k) X[k] = magnitude(scratch, k);
-
-    // IMD measure: tones that stand out of their surroundings lower the
-    // allowance of the controlled distortion.
+// The IMD measure: tones that stand out of their surroundings (magnitudes
+// `X`) lower the allowance of the controlled distortion.
+void ClipChannel::lower_distortion_allowance(const float* X) {
     const float m = distortion_key_sensitivity_;
-    if (distortion_key_on_ && m > 0.0f && A != nullptr) {
-        const int32_t v = std::max(trunc_limited(250.0f * fbin, B), 2);
-        const int32_t c = std::min(std::max(v / 5, 0), 2);
-        const float u = 0.5f / std::max(200.0f * fbin, 1e-6f);
-        float* ratio = imd_ratio_.data();
-        float* fwd = imd_forward_.data();
-        std::fill(ratio, ratio + B + 1, 0.0f);
-        if (B - v > v) {
-            float narrow = 0.0f, wide = 0.0f;
-            for (int32_t j = v - c; j <= v + c; ++j) narrow += X[j];
-            for (int32_t j = 0; j <= 2 * v; ++j) wide += X[j];
-            for (int32_t k = v; k < B - v; ++k) {
-                ratio[k] = narrow / std::max(1.0f, wide - narrow);
-                if (k + 1 < B - v) {
-                    narrow += X[k + 1 + c] - X[k - c];
-                    wide += X[k + 1 + v] - X[k - v];
-                }
+    const float* A = per_gain;
+    if (!(distortion_key_on_ && m > 0.0f && A != nullptr)) return;
+    const int32_t B = fft_size / 2;
+    const float fbin = static_cast<float>(fft_size) / rate;  // bins per Hz
+    const int32_t v = std::max(trunc_limited(250.0f * fbin, B), 2);
+    const int32_t c = std::min(std::max(v / 5, 0), 2);
+    const float u = 0.5f / std::max(200.0f * fbin, 1e-6f);
+    float* ratio = imd_ratio_.data();
+    float* fwd = imd_forward_.data();
+    std::fill(ratio, ratio + B + 1, 0.0f);
+    if (B - v > v) {
+        float narrow = 0.0f, wide = 0.0f;
+        for (int32_t j = v - c; j <= v + c; ++j) narrow += X[j];
+        for (int32_t j = 0; j <= 2 * v; ++j) wide += X[j];
+        for (int32_t k = v; k < B - v; ++k) {
+            ratio[k] = narrow / std::max(1.0f, wide - narrow);
+            if (k + 1 < B - v) {
+                narrow += X[k + 1 + c] - X[k - c];
+                wide += X[k + 1 + v] - X[k - v];
             }
         }
-        float rmax = 0.0f;
-        const int32_t r_lo = trunc_limited(300.0f * fbin, B);
-        const float r_hi = 5000.0f * fbin;
-        for (int32_t k = r_lo; k <= B && static_cast<float>(k) < r_hi; ++k)
-            rmax = std::max(rmax, ratio[k]);
-        float r = 1.0f;
-        for (int32_t k = 0; k <= B; ++k) {
-            const float g = p.LdDisCT - m * ratio[k];
-            const float t = std::min(1.0f, std::max(-1.0f, std::min(r, g)));
-            fwd[k] = std::max(0.0f, t);
-            r = std::min(1.0f, t + u);
-        }
-        for (int32_t k = B - 1; k >= 0; --k) {
-            const float g = p.LdDisCT - m * std::min(rmax, 2.0f) * ratio[k];
-            const float t = std::min(1.0f, std::max(-1.0f, std::min(r, g)));
-            block_distortion_[k] = 1.0f + std::max(fwd[k], t) * A[k];
-            r = std::min(1.0f, t + u);
-        }
-        block_distortion_[B] = 1.0f + fwd[B] * A[B];
     }
+    float rmax = 0.0f;
+    const int32_t r_lo = trunc_limited(300.0f * fbin, B);
+    const float r_hi = 5000.0f * fbin;
+    for (int32_t k = r_lo; k <= B && static_cast<float>(k) < r_hi; ++k)
+        rmax = std::max(rmax, ratio[k]);
+    float r = 1.0f;
+    for (int32_t k = 0; k <= B; ++k) {
+        const float g = p.LdDisCT - m * ratio[k];
+        const float t = std::min(1.0f, std::max(-1.0f, std::min(r, g)));
+        fwd[k] = std::max(0.0f, t);
+        r = std::min(1.0f, t + u);
+    }
+    for (int32_t k = B - 1; k >= 0; --k) {
+        const float g = p.LdDisCT - m * std::min(rmax, 2.0f) * ratio[k];
+        const float t = std::min(1.0f, std::max(-1.0f, std::min(r, g)));
+        block_distortion_[k] = 1.0f + std::max(fwd[k], t) * A[k];
+        r = std::min(1.0f, t + u);
+    }
+    block_distortion_[B] = 1.0f + fwd[B] * A[B];
+}
 
-    // High-band density: a dense, loud high band gives ae near 1, a sparse
-    // tonal one near 0.
+// The high-band density: a dense, loud high band gives near 1, a sparse
+// tonal one near 0 (1 with the measure off).
+float ClipChannel::high_band_density(const float* X) const {
     float ae = 1.0f;
-    if (p.LdDisPr) {
-        const int32_t start =
-            (trunc_limited(static_cast<float>(f) * 2500.0f / std::max(sr, 5000.0f), B) + 7) & ~7;
-        if (start < B) {
-            const int32_t n = B - start;
-            float xmax = 0.0f;
-            for (int32_t k = start; k < B; ++k) xmax = std::max(xmax, X[k]);
-            int32_t quiet = 0;
-            float s = 0.0f;
-            for (int32_t k = start; k < B; ++k)
-                if (X[k] < xmax / 16.0f) {
-                    ++quiet;
-                    s += X[k];
-                }
-            if (quiet >= 1 && xmax > 0.0f) {
-                const float a = clamp01(64.0f * s / (xmax * static_cast<float>(quiet)) - 1.0f);
-                const float b =
-                    clamp01(16.0f * static_cast<float>(n - quiet) / static_cast<float>(n) - 1.0f);
-                ae = std::max(a, b);
+    if (!p.LdDisPr) return ae;
+    const int32_t f = fft_size;
+    const int32_t B = f / 2;
+    const int32_t start =
+        (trunc_limited(static_cast<float>(f) * 2500.0f / std::max(rate, 5000.0f), B) + 7) & ~7;
+    if (start < B) {
+        const int32_t n = B - start;
+        float xmax = 0.0f;
+        for (int32_t k = start; k < B; ++k) xmax = std::max(xmax, X[k]);
+        int32_t quiet = 0;
+        float s = 0.0f;
+        for (int32_t k = start; k < B; ++k)
+            if (X[k] < xmax / 16.0f) {
+                ++quiet;
+                s += X[k];
             }
+        if (quiet >= 1 && xmax > 0.0f) {
+            const float a = clamp01(64.0f * s / (xmax * static_cast<float>(quiet)) - 1.0f);
+            const float b =
+                clamp01(16.0f * static_cast<float>(n - quiet) / static_cast<float>(n) - 1.0f);
+            ae = std::max(a, b);
         }
     }
+    return ae;
+}
 
-    // Factors.
-    const float h0 = (p.LdDisSmS + ae * (1.0f - p.LdDisSmS)) * p.LdDisSpM;
-    const float h1 = p.LdDisSpr ? std::max(ae, p.LdDisPur / (1.0f + p.LdDisBig)) : 0.0f;
-    const float h2 = p.loud_highs_only ? loud_highs_ratio(scratch) : 1.0f;
-
-    // Block ceilings.
+// The block ceilings per bin: the weighted magnitudes (raised towards the
+// harmonics of the bass with the bass shape) times the distortion curve.
+// `sparkle` and `highs_share` scale how far the band weights reach.
+void ClipChannel::block_ceilings(const float* X, float sparkle, float highs_share,
+                                 bool bass_shape) {
+    const int32_t f = fft_size;
+    const int32_t B = f / 2;
+    const float fbin = static_cast<float>(f) / rate;  // bins per Hz
     float* C = bin_ceilings_.data();
     const float* W = block_weights_.data();
     const float* G = block_distortion_.data();
     const float step_1k = 1.0f / std::max(1000.0f * fbin, 1e-6f);
     float d = 2.0f;
-    const bool bass_shape = p.LdBsShSt > 0.0f;
     float* Hm = w.filtered_maxima;
     const float bF = p.LdBsShFr * fbin;
     int32_t S = 0;
@@ -299,7 +358,7 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input,
     for (int32_t k = 0; k <= B; ++k) {
         d -= step_1k;
         const float ck = clamp01(d);
-        const float q = h2 * (ck + (1.0f - ck) * h1);
+        const float q = highs_share * (ck + (1.0f - ck) * sparkle);
         const float weight = 1.0f + (W[k] - 1.0f) * q;
         float M = X[k];
         if (bass_shape && Hm != nullptr) {
@@ -315,31 +374,18 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input,
         }
         set_pair(C, k, weight * M * G[k] + 1e-8f);
     }
+}
 
-    // Band limit.
-    if (p.bandwidth_limit_on) {
-        const int64_t e =
-            static_cast<int64_t>(std::min(static_cast<float>(p.bandwidth_limit) * fbin, 1e9f));
-        if (2 * (e + 1) <= f + 1)
-            for (int64_t k = e + 1; k <= B; ++k) set_pair(C, static_cast<int32_t>(k), 0.0f);
-    }
-
-    // Airy highs at the block resolution, then the frame ceilings.
-    lift_airy_highs(f / 32, B, 0.05f, 8, C, h0);
-    short_frame_count_ = 0;
-    if (fft_order > T) {
-        frame_ceilings(scratch, 8, 256, O, short_window_.data(), short_ceilings_.data(),
-                       kShortRowFloats, short_weights_.data(), short_distortion_.data(),
-                       p.final_limiter_call ? 2.0f : h2, bass_shape, h0);
-        short_frame_count_ = f >= 256 ? (f - 256) / (256 - O) + 1 : 0;
-    }
-    if (fft_order > 11 && !p.final_limiter_call)
-        frame_ceilings(scratch, 10, 1024, 512, medium_window_.data(), medium_ceilings_.data(),
-                       kMediumRowFloats, medium_weights_.data(), medium_distortion_.data(), h2,
-                       bass_shape, h0);
-
-    measured = out;
-    return out;
+// No ceiling above the band limit.
+void ClipChannel::limit_bandwidth() {
+    const int32_t f = fft_size;
+    const int32_t B = f / 2;
+    const float fbin = static_cast<float>(f) / rate;
+    float* C = bin_ceilings_.data();
+    const int64_t e =
+        static_cast<int64_t>(std::min(static_cast<float>(p.bandwidth_limit) * fbin, 1e9f));
+    if (2 * (e + 1) <= f + 1)
+        for (int64_t k = e + 1; k <= B; ++k) set_pair(C, static_cast<int32_t>(k), 0.0f);
 }
 
 void ClipChannel::frame_ceilings(float* scratch, int32_t order, int32_t b, int32_t v,

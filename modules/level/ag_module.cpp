@@ -29,7 +29,7 @@ void pass_through(const float* signal, float* output, int32_t n) {
 
 }  // namespace
 
-AgModule::AgModule(const PreCompressorSettings* s) : settings(s) {
+AgModule::AgModule(const PreCompressorSettings* s) {
     for (auto& sp : splitters) sp = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
     const SidechainEqSettings* peq = s != nullptr ? &s->sidechain_eq : nullptr;
     weighting = make_module<FftFilterModule>(uint8_t{1}, peq);
@@ -82,8 +82,9 @@ void AgModule::set_fft_order(int32_t n) {
     if (weighting != nullptr) weighting->set_order(std::min(n, FftFilterModule::kMaxOrder));
 }
 
-void AgModule::prepare(const ModuleContextPair* context, const StreamFormat& format) {
-    attach_context(context);
+void AgModule::prepare(const StreamFormat& format, const PreCompressorSettings& settings) {
+    settings_ = settings;
+    prepared_ = true;
     rate = format.rate;
     if (format.order != fft_order) set_fft_order(format.order);
     for (auto& sp : splitters) {
@@ -93,16 +94,17 @@ void AgModule::prepare(const ModuleContextPair* context, const StreamFormat& for
     for (auto& p : processors) {
         if (p != nullptr) p->rate = rate;
     }
+    extra_filters_ = extra_filters();
 }
 
 float AgModule::gate_level() const {
-    float g = settings->AgGate;
-    if (settings->AgGateBf != 0) g *= gate_gain_factor;
+    float g = settings_.AgGate;
+    if (settings_.AgGateBf != 0) g *= gate_gain_factor;
     return g;
 }
 
 void AgModule::configure_common(PowerLevelProcessor& p) const {
-    const PreCompressorSettings& s = *settings;
+    const PreCompressorSettings& s = settings_;
     p.improved_release = s.AgImpRel;
     p.kernel_block = s.AgBLat;
     p.matrix_mode = s.AgMatrix;
@@ -122,29 +124,57 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
                              float* spectrum, const float* measured, const float* processed,
                              float* output) {
     if (measured == nullptr || processed == nullptr || output == nullptr) return;
-    if (settings == nullptr || spectrum == nullptr) {
+    if (!prepared_ || spectrum == nullptr) {
         pass_through(processed, output, format.size);
         return;
     }
-    prepare(context, format);
-    const PreCompressorSettings& s = *settings;
-    const int32_t n = format.size;
-    const int32_t o = format.overlap;
+    attach_context(context);
+    const PreCompressorSettings& s = settings_;
+    ScratchPool* pool = format.pool;
+    const ExtraFilters& filters = extra_filters_;
+    // The spectrum of the measured block; the extra bands measured on it.
+    fft_forward_stereo_interleaved(spectrum, fft_order, measured);
+    ExtraBlocks blocks;
+    if (s.AHSepHOn != 0)
+        blocks.highs_measure =
+            weighted_band(spectrum, highs_half, filters, pool, "input_measure_hpf");
+    if (s.AgSepBOn != 0)
+        blocks.bass_measure = sloped_band(spectrum, std::sqrt(filters.bass_slope), filters, pool,
+                                          "input_measure_lpf");
+    blocks.detector = claim(pool, "input_agcd");
+    run_detectors(context, format, measured, blocks);
+    // The same bands of the processed block.
+    if (blocks.highs_measure != nullptr || blocks.bass_measure != nullptr)
+        fft_forward_stereo_interleaved(spectrum, fft_order, processed);
+    if (blocks.highs_measure != nullptr)
+        blocks.highs = weighted_band(spectrum, highs_full, filters, pool, "incoming_agc_hpf");
+    if (blocks.bass_measure != nullptr)
+        blocks.bass = sloped_band(spectrum, filters.bass_slope, filters, pool, "incoming_agc_lpf");
+    add_extra_bands(format, blocks, processed, output);
+    give_back(pool, blocks.bass);
+    give_back(pool, blocks.highs);
+    give_back(pool, blocks.detector);
+    give_back(pool, blocks.bass_measure);
+    give_back(pool, blocks.highs_measure);
+    if (s.AgSepBDf != 0) {
+        const int32_t values = 2 * format.size;
+        for (int32_t i = 0; i < values; ++i) output[i] -= processed[i];
+    }
+}
+
+AgModule::ExtraFilters AgModule::extra_filters() {
+    const PreCompressorSettings& s = settings_;
     const int32_t N = fft_size;
     const int32_t half = N / 2;
     const float fs = std::max(1.0f, rate);
-    ScratchPool* pool = format.pool;
-    const int32_t values = 2 * n;
-
-    // Gate.
-    const float g = gate_level();
-    // Bass filter.
+    ExtraFilters f;
+    // Bass: a slope from the bass frequency up.
     const float b = s.AgSepBFr * static_cast<float>(N) / fs;
     const float sb = std::pow(10.0f, 0.05f * s.AgSepBFS);
-    const float a = std::pow(1.0f / std::max(1.0f, sb), 1.0f / std::max(0.1f, b));
-    const int32_t b0 = truncate_to_range(b, 0, half);
-    const float f = b - static_cast<float>(b0);
-    // Highs filter and its tables.
+    f.bass_slope = std::pow(1.0f / std::max(1.0f, sb), 1.0f / std::max(0.1f, b));
+    f.bass_bin = truncate_to_range(b, 0, half);
+    f.bass_fraction = b - static_cast<float>(f.bass_bin);
+    // Highs: the tables up to the highs bin.
     const float h_pos = s.AHSepHFr * static_cast<float>(N) / fs + 0.5f;
     const int32_t h = truncate_to_range(h_pos, 0, std::min(half, kTableBins - 1));
     const float sh = std::pow(10.0f, 0.05f * s.AHSepHFS);
@@ -167,47 +197,70 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
         for (int32_t k = h + 1; k <= half && k < kTableBins; ++k)
             highs_full[k] = highs_half[k] = 1.0f;
     }
-    // Spectrum of the measured block.
-    fft_forward_stereo_interleaved(spectrum, fft_order, measured);
-    const int32_t hb = std::min(((h + 7) / 8) * 8, half);
+    f.highs_bins = std::min(((h + 7) / 8) * 8, half);
+    return f;
+}
 
-    float* highs_measure = nullptr;
-    float* bass_measure = nullptr;
-    // Highs measure.
-    if (s.AHSepHOn != 0) {
-        highs_measure = claim(pool, "input_measure_hpf");
-        if (highs_measure != nullptr) {
-            for (int32_t k = 0; k <= half; ++k) {
-                const float hw = k < hb ? highs_half[k] : 1.0f;
-                for (int i = 0; i < 4; ++i) highs_measure[4 * k + i] = spectrum[4 * k + i] * hw;
-            }
-            fft_inverse_stereo_interleaved(highs_measure, fft_order, highs_measure);
-        }
+namespace {
+
+// `spectrum` weighted bin by bin by `table` below `table_bins` into `output`,
+// back into the time domain (in place in `output`).
+void weigh_bins(ChainModule& module, const float* spectrum, const float* table, int32_t table_bins,
+                float* output) {
+    const int32_t half = module.fft_size / 2;
+    for (int32_t k = 0; k <= half; ++k) {
+        const float hw = k < table_bins ? table[k] : 1.0f;
+        for (int i = 0; i < 4; ++i) output[4 * k + i] = spectrum[4 * k + i] * hw;
     }
-    // Bass measure.
-    if (s.AgSepBOn != 0) {
-        const float ra = std::sqrt(a);
-        float fac = std::pow(ra, f);
-        for (int32_t k = b0 + 1; k <= half; ++k) {
-            for (int i = 0; i < 4; ++i) spectrum[4 * k + i] *= fac;
-            fac *= ra;
-            if (fac < 1e-30f) fac = 0.0f;  // the slope has run out; no subnormal steps
-        }
-        bass_measure = claim(pool, "input_measure_lpf");
-        if (bass_measure != nullptr)
-            fft_inverse_stereo_interleaved(spectrum, fft_order, bass_measure);
+    module.fft_inverse_stereo_interleaved(output, module.fft_order, output);
+}
+
+// `spectrum` falls by `slope` per bin above bin `first` (from `start`), in place.
+void slope_bins(float* spectrum, int32_t first, int32_t half, float slope, float start) {
+    float fac = start;
+    for (int32_t k = first + 1; k <= half; ++k) {
+        for (int i = 0; i < 4; ++i) spectrum[4 * k + i] *= fac;
+        fac *= slope;
+        if (fac < 1e-30f) fac = 0.0f;  // the slope has run out; no subnormal steps
     }
-    // Detectors.
-    float* agcd = claim(pool, "input_agcd");
-    const float speed_up = s.AgUp_B[1];
-    const float speed_dn = s.AgDn_B[1];
+}
+
+}  // namespace
+
+// A claimed block (`label`) of `spectrum` weighted by `table` over the
+// highs bins, back in the time domain; null when none could be claimed.
+float* AgModule::weighted_band(const float* spectrum, const float* table,
+                               const ExtraFilters& filters, ScratchPool* pool, const char* label) {
+    float* block = claim(pool, label);
+    if (block != nullptr) weigh_bins(*this, spectrum, table, filters.highs_bins, block);
+    return block;
+}
+
+// `spectrum` falling by `slope` per bin above the bass bin (in place) into a
+// claimed block (`label`) in the time domain; null when none could be claimed.
+float* AgModule::sloped_band(float* spectrum, float slope, const ExtraFilters& filters,
+                             ScratchPool* pool, const char* label) {
+    slope_bins(spectrum, filters.bass_bin, fft_size / 2, slope,
+               std::pow(slope, filters.bass_fraction));
+    float* block = claim(pool, label);
+    if (block != nullptr) fft_inverse_stereo_interleaved(spectrum, fft_order, block);
+    return block;
+}
+
+// Processors 5 to 7 detect the level of the whole block and of its extra bass
+// and highs (each band's measure block becomes its detected level).
+void AgModule::run_detectors(const ModuleContextPair* context, const StreamFormat& format,
+                             const float* measured, const ExtraBlocks& blocks) {
+    const PreCompressorSettings& s = settings_;
+    const int32_t n = format.size;
+    const float g = gate_level();
     for (int i = 4; i < 7; ++i) {
         PowerLevelProcessor* p = processors[i].get();
         if (p == nullptr) continue;
         configure_common(*p);
         p->target_level[0] = p->target_level[1] = target_of(s.AgTarget);
-        p->attack_speed = speed_up;
-        p->decay_speed = speed_dn;
+        p->attack_speed = s.AgUp_B[1];
+        p->decay_speed = s.AgDn_B[1];
         p->peak_ratio[0] = p->peak_ratio[1] = s.AgRmPA1;
         p->gate_level = g * s.AgDrive;
         p->speed_scale = 1.0f;
@@ -217,122 +270,107 @@ void AgModule::measure_input(const ModuleContextPair* context, const StreamForma
             p->use_link_ceiling = 0;
         }
     }
-    if (agcd != nullptr && processors[4] != nullptr)
-        processors[4]->run(context, format, measured, measured, agcd, n, 0.0f, 0);
-    if (bass_measure != nullptr && processors[5] != nullptr)
-        processors[5]->run(context, format, bass_measure, measured, bass_measure, n, 0.0f, 0);
-    if (highs_measure != nullptr && processors[6] != nullptr)
-        processors[6]->run(context, format, highs_measure, measured, highs_measure, n, 0.0f, 0);
+    if (blocks.detector != nullptr && processors[4] != nullptr)
+        processors[4]->run(context, format, measured, measured, blocks.detector, n, 0.0f, 0);
+    if (blocks.bass_measure != nullptr && processors[5] != nullptr)
+        processors[5]->run(context, format, blocks.bass_measure, measured, blocks.bass_measure, n,
+                           0.0f, 0);
+    if (blocks.highs_measure != nullptr && processors[6] != nullptr)
+        processors[6]->run(context, format, blocks.highs_measure, measured, blocks.highs_measure, n,
+                           0.0f, 0);
+}
 
-    // Bands of the processed block.
-    float* hpf = nullptr;
-    float* lpf = nullptr;
-    if (highs_measure != nullptr || bass_measure != nullptr)
-        fft_forward_stereo_interleaved(spectrum, fft_order, processed);
-    if (highs_measure != nullptr) {
-        hpf = claim(pool, "incoming_agc_hpf");
-        if (hpf != nullptr) {
-            for (int32_t k = 0; k <= half; ++k) {
-                const float hw = k < hb ? highs_full[k] : 1.0f;
-                for (int i = 0; i < 4; ++i) hpf[4 * k + i] = spectrum[4 * k + i] * hw;
-            }
-            fft_inverse_stereo_interleaved(hpf, fft_order, hpf);
-        }
-    }
-    if (bass_measure != nullptr) {
-        float fac = std::pow(a, f);
-        for (int32_t k = b0 + 1; k <= half; ++k) {
-            for (int i = 0; i < 4; ++i) spectrum[4 * k + i] *= fac;
-            fac *= a;
-            if (fac < 1e-30f) fac = 0.0f;
-        }
-        lpf = claim(pool, "incoming_agc_lpf");
-        if (lpf != nullptr) fft_inverse_stereo_interleaved(spectrum, fft_order, lpf);
-    }
-
-    // Extra gains, frame by frame.
-    const float r = 44100.0f / fs * speed_up;
-    const float ub = 1.0f + s.AgSepBIR * r;
-    const float uh = 1.0f + s.AgSepHIR * r;
-    // A detector that could not be built leaves its band out.
-    const bool have_agcd = agcd != nullptr && processors[4] != nullptr;
-    const bool with_bass =
-        bass_measure != nullptr && lpf != nullptr && have_agcd && processors[5] != nullptr;
-    const bool with_highs =
-        highs_measure != nullptr && hpf != nullptr && have_agcd && processors[6] != nullptr;
+// `output` := processed + the extra bands, each raised frame by frame where
+// it is weak against the whole (at most `AgSepBXL` / `AHSepHXL` times), and
+// the meters of the largest extra gains. A detector that could not be built
+// leaves its band out.
+void AgModule::add_extra_bands(const StreamFormat& format, const ExtraBlocks& blocks,
+                               const float* processed, float* output) {
+    const bool have_detector = blocks.detector != nullptr && processors[4] != nullptr;
+    const bool with_bass = blocks.bass_measure != nullptr && blocks.bass != nullptr &&
+                           have_detector && processors[5] != nullptr;
+    const bool with_highs = blocks.highs_measure != nullptr && blocks.highs != nullptr &&
+                            have_detector && processors[6] != nullptr;
     float bass_max[2] = {0.0f, 0.0f};
     float highs_max[2] = {0.0f, 0.0f};
     if (!with_bass && !with_highs) {
         if (output != processed)
-            std::memmove(output, processed, sizeof(float) * static_cast<std::size_t>(values));
+            std::memmove(output, processed,
+                         sizeof(float) * 2 * static_cast<std::size_t>(format.size));
     } else {
-        float gb[2] = {extra_gain[0], extra_gain[1]};
-        float gh[2] = {extra_gain[2], extra_gain[3]};
-        auto store = [&] {
-            extra_gain[0] = gb[0];
-            extra_gain[1] = gb[1];
-            extra_gain[2] = gh[0];
-            extra_gain[3] = gh[1];
-        };
-        bool stored = false;
-        for (int32_t j = 0; j < n; ++j) {
-            if (j == n - o) {
-                store();
-                stored = true;
-            }
-            for (int ch = 0; ch < 2; ++ch) {
-                const int32_t idx = 2 * j + ch;
-                const float amp = std::fabs(agcd[idx]);
-                if (amp > 1.0f) {
-                    if (with_bass) {
-                        float t = std::min(
-                            s.AgSepBXL, (gb[ch] + std::fabs(bass_measure[idx])) / amp - s.AgSepOff);
-                        t = std::max(1.0f, t);
-                        gb[ch] = std::min(ub * gb[ch], t);
-                    }
-                    if (with_highs) {
-                        float t =
-                            std::min(s.AHSepHXL,
-                                     (gh[ch] + std::fabs(highs_measure[idx])) / amp - s.AHSepOff);
-                        t = std::max(1.0f, t);
-                        gh[ch] = std::min(uh * gh[ch], t);
-                    }
-                }
-                float y = processed[idx];
-                if (with_bass) {
-                    y += (gb[ch] - 1.0f) * lpf[idx];
-                    bass_max[ch] = std::max(bass_max[ch], gb[ch]);
-                }
-                if (with_highs) {
-                    y += (gh[ch] - 1.0f) * hpf[idx];
-                    highs_max[ch] = std::max(highs_max[ch], gh[ch]);
-                }
-                output[idx] = y;
-            }
-        }
-        // Without overlap the next block starts where this one ended.
-        if (!stored) store();
+        raise_extra_bands(format, blocks, with_bass, with_highs, processed, output, bass_max,
+                          highs_max);
     }
-    // Meters; the scratch blocks go back.
     for (int ch = 0; ch < 2; ++ch) {
         extra_bass_max[ch] = extra_bass_max[ch + 2] = bass_max[ch];
         extra_highs_max[ch] = extra_highs_max[ch + 2] = highs_max[ch];
     }
-    give_back(pool, lpf);
-    give_back(pool, hpf);
-    give_back(pool, agcd);
-    give_back(pool, bass_measure);
-    give_back(pool, highs_measure);
-    if (s.AgSepBDf != 0) {
-        for (int32_t i = 0; i < values; ++i) output[i] -= processed[i];
+}
+
+void AgModule::raise_extra_bands(const StreamFormat& format, const ExtraBlocks& blocks,
+                                 bool with_bass, bool with_highs, const float* processed,
+                                 float* output, float* bass_max, float* highs_max) {
+    const PreCompressorSettings& s = settings_;
+    const int32_t n = format.size;
+    const int32_t o = format.overlap;
+    const float r = 44100.0f / std::max(1.0f, rate) * s.AgUp_B[1];
+    const float ub = 1.0f + s.AgSepBIR * r;
+    const float uh = 1.0f + s.AgSepHIR * r;
+    const float* agcd = blocks.detector;
+    float gb[2] = {extra_gain[0], extra_gain[1]};
+    float gh[2] = {extra_gain[2], extra_gain[3]};
+    auto store = [&] {
+        extra_gain[0] = gb[0];
+        extra_gain[1] = gb[1];
+        extra_gain[2] = gh[0];
+        extra_gain[3] = gh[1];
+    };
+    bool stored = false;
+    for (int32_t j = 0; j < n; ++j) {
+        if (j == n - o) {
+            store();
+            stored = true;
+        }
+        for (int ch = 0; ch < 2; ++ch) {
+            const int32_t idx = 2 * j + ch;
+            const float amp = std::fabs(agcd[idx]);
+            if (amp > 1.0f) {
+                if (with_bass) {
+                    float t =
+                        std::min(s.AgSepBXL,
+                                 (gb[ch] + std::fabs(blocks.bass_measure[idx])) / amp - s.AgSepOff);
+                    t = std::max(1.0f, t);
+                    gb[ch] = std::min(ub * gb[ch], t);
+                }
+                if (with_highs) {
+                    float t =
+                        std::min(s.AHSepHXL, (gh[ch] + std::fabs(blocks.highs_measure[idx])) / amp -
+                                                 s.AHSepOff);
+                    t = std::max(1.0f, t);
+                    gh[ch] = std::min(uh * gh[ch], t);
+                }
+            }
+            float y = processed[idx];
+            if (with_bass) {
+                y += (gb[ch] - 1.0f) * blocks.bass[idx];
+                bass_max[ch] = std::max(bass_max[ch], gb[ch]);
+            }
+            if (with_highs) {
+                y += (gh[ch] - 1.0f) * blocks.highs[idx];
+                highs_max[ch] = std::max(highs_max[ch], gh[ch]);
+            }
+            output[idx] = y;
+        }
     }
+    // Without overlap the next block starts where this one ended.
+    if (!stored) store();
 }
 
 void AgModule::process_bands(const ModuleContextPair* context, float* band_buffer,
                              const StreamFormat& format, float* spectrum, const float* measurement,
-                             const float* signal, float* output, int32_t) {
+                             const float* signal, float* output) {
     if (measurement == nullptr || signal == nullptr || output == nullptr) return;
-    bool complete = settings != nullptr && spectrum != nullptr;
+    bool complete = prepared_ && spectrum != nullptr;
     for (auto& p : processors) {
         if (p == nullptr) complete = false;
     }
@@ -340,22 +378,49 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
         pass_through(signal, output, format.size);
         return;
     }
-    prepare(context, format);
-    const PreCompressorSettings& s = *settings;
+    attach_context(context);
+    const PreCompressorSettings& s = settings_;
     const int32_t n = format.size;
-    const int32_t values = 2 * n;
     ScratchPool* pool = format.pool;
-    PowerLevelProcessor& p1 = *processors[0];
-    PowerLevelProcessor& p2 = *processors[1];
-    PowerLevelProcessor& p3 = *processors[2];
-    PowerLevelProcessor& p4 = *processors[3];
-    const float blend = 1.0f / std::max(1.0f, s.AgRat);
-    const uint8_t reciprocal = s.AgRatDb;
-
-    // Meter, gate, processors 1 and 2.
     band_gain_meter[0] = band_gain_meter[1] = 0.0f;
+    configure_first_band();
+    BandRun run{context, &format, spectrum, signal, 1.0f / std::max(1.0f, s.AgRat), s.AgRatDb};
+
+    // The weighted measurement input: the head.
+    BandBlocks blocks;
+    blocks.head = claim(pool, "incoming_rms_head");
+    if (blocks.head == nullptr) {
+        pass_through(signal, output, n);
+        return;
+    }
+    weigh_measurement(run, measurement, blocks.head);
+    if (s.AgBands == 1) {
+        run_single_band(run, blocks.head, output);
+        give_back(pool, blocks.head);
+        return;
+    }
+    const bool three = s.AgBands >= 3;
+    if (!claim_band_blocks(pool, three, band_buffer, blocks)) {
+        release_band_blocks(pool, blocks);
+        pass_through(signal, output, n);
+        return;
+    }
+    split_bands(*splitters[0], context, band_buffer, spectrum, blocks.head, blocks.highs_head,
+                nullptr, n, 0, 3, 1);
+    if (three)
+        split_bands(*splitters[2], context, band_buffer, spectrum, blocks.head,
+                    blocks.veryhighs_head, nullptr, n, 0, 3, 1);
+    run_linked_bands(run, blocks, three, output);
+    cross_over_bands(run, band_buffer, blocks, three, output);
+    release_band_blocks(pool, blocks);
+}
+
+// Processors 1 and 2: the first band's gain and, with the lock, its
+// measurement alone.
+void AgModule::configure_first_band() {
+    const PreCompressorSettings& s = settings_;
     const float g = gate_level();
-    for (PowerLevelProcessor* p : {&p1, &p2}) {
+    for (PowerLevelProcessor* p : {processors[0].get(), processors[1].get()}) {
         configure_common(*p);
         p->target_level[0] = p->target_level[1] = target_of(1.2f * s.AgTarget);
         p->attack_speed = s.AgUp_B[1];
@@ -365,157 +430,195 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
         p->speed_scale = 1.0f;
         p->window_db = s.AgWin;
     }
-    auto meter_max = [&](const PowerLevelProcessor& p) {
-        band_gain_meter[0] = std::max(band_gain_meter[0], p.peak_gain[0]);
-        band_gain_meter[1] = std::max(band_gain_meter[1], p.peak_gain[1]);
-    };
+}
 
-    // The weighted measurement input: the head.
-    float* head = claim(pool, "incoming_rms_head");
-    if (head == nullptr) {
-        pass_through(signal, output, n);
-        return;
-    }
+// The measurement weighted for loudness (a copy without the weighting filter).
+void AgModule::weigh_measurement(const BandRun& run, const float* measurement, float* head) {
+    const PreCompressorSettings& s = settings_;
     if (weighting != nullptr) {
         weighting->weight_high_shelf = s.Ag1770Hd;
         weighting->weight_low_cut = s.Ag1770Bs;
         weighting->tonal_strength = s.AgLoudVo;
-        weighting->filter_stereo(context, format, spectrum, measurement, head);
+        weighting->filter_stereo(run.context, *run.format, run.spectrum, measurement, head);
     } else {
-        std::memcpy(head, measurement, sizeof(float) * static_cast<std::size_t>(values));
+        std::memcpy(head, measurement,
+                    sizeof(float) * 2 * static_cast<std::size_t>(run.format->size));
     }
+}
 
-    // One band.
-    if (s.AgBands == 1) {
-        p1.use_link_ceiling = p2.use_link_ceiling = 0;
-        p1.use_link_boost = p2.use_link_boost = 0;
-        p1.run(context, format, head, signal, output, n, blend, reciprocal);
-        band_gain_meter[0] = p1.peak_gain[0];
-        band_gain_meter[1] = p1.peak_gain[1];
-        give_back(pool, head);
-        return;
-    }
+void AgModule::run_single_band(const BandRun& run, const float* head, float* output) {
+    PowerLevelProcessor& p1 = *processors[0];
+    PowerLevelProcessor& p2 = *processors[1];
+    p1.use_link_ceiling = p2.use_link_ceiling = 0;
+    p1.use_link_boost = p2.use_link_boost = 0;
+    run_processor(run, p1, head, run.signal, output);
+    band_gain_meter[0] = p1.peak_gain[0];
+    band_gain_meter[1] = p1.peak_gain[1];
+}
 
-    // Band heads.
-    const bool three = s.AgBands >= 3;
+void AgModule::run_processor(const BandRun& run, PowerLevelProcessor& processor,
+                             const float* measure, const float* signal, float* output) {
+    processor.run(run.context, *run.format, measure, signal, output, run.format->size, run.blend,
+                  run.reciprocal);
+}
+
+bool AgModule::claim_band_blocks(ScratchPool* pool, bool three, const float* band_buffer,
+                                 BandBlocks& blocks) {
+    blocks.highs_head = claim(pool, "dualband_highs_result");
+    blocks.veryhighs_head = three ? claim(pool, "veryhighs_result") : nullptr;
+    blocks.band2 = claim(pool, "dualband_band2");
+    blocks.band3 = three ? claim(pool, "dualband_band3") : nullptr;
+    return blocks.highs_head != nullptr && blocks.band2 != nullptr &&
+           (!three || (blocks.veryhighs_head != nullptr && blocks.band3 != nullptr)) &&
+           band_buffer != nullptr && splitters[0] != nullptr && splitters[1] != nullptr &&
+           (!three || (splitters[2] != nullptr && splitters[3] != nullptr));
+}
+
+void AgModule::release_band_blocks(ScratchPool* pool, const BandBlocks& blocks) {
+    give_back(pool, blocks.band3);
+    give_back(pool, blocks.band2);
+    give_back(pool, blocks.veryhighs_head);
+    give_back(pool, blocks.highs_head);
+    give_back(pool, blocks.head);
+}
+
+// Band 1 (or, with the lock, its measurement alone), band 2 following it,
+// with the lock band 1 following band 2, and band 3 following band 2.
+void AgModule::run_linked_bands(const BandRun& run, const BandBlocks& blocks, bool three,
+                                float* output) {
+    const PreCompressorSettings& s = settings_;
     const bool locked = s.AgBasLcS > 0.0f;
-    float* highs_head = claim(pool, "dualband_highs_result");
-    float* veryhighs_head = three ? claim(pool, "veryhighs_result") : nullptr;
-    float* band2 = claim(pool, "dualband_band2");
-    float* band3 = three ? claim(pool, "dualband_band3") : nullptr;
-    auto release_all = [&] {
-        give_back(pool, band3);
-        give_back(pool, band2);
-        give_back(pool, veryhighs_head);
-        give_back(pool, highs_head);
-        give_back(pool, head);
-    };
-    if (highs_head == nullptr || band2 == nullptr ||
-        (three && (veryhighs_head == nullptr || band3 == nullptr)) || band_buffer == nullptr ||
-        splitters[0] == nullptr || splitters[1] == nullptr ||
-        (three && (splitters[2] == nullptr || splitters[3] == nullptr))) {
-        release_all();
-        pass_through(signal, output, n);
-        return;
-    }
-    split_bands(*splitters[0], context, band_buffer, spectrum, head, highs_head, nullptr, n, 0, 3,
-                1);
-    if (three)
-        split_bands(*splitters[2], context, band_buffer, spectrum, head, veryhighs_head, nullptr, n,
-                    0, 3, 1);
-    configure_common(p3);
-    p3.target_level[0] = p3.target_level[1] = target_of(1.2f * s.AgTarget * s.AgRelHi);
-    p3.attack_speed = s.AgUp_B[1];
-    p3.decay_speed = s.AgDn_B[1];
-    p3.peak_ratio[0] = p3.peak_ratio[1] = s.AgRmPA2 / s.AgRelHi;
-    p3.window_db = s.AgWin;
+    PowerLevelProcessor& p1 = *processors[0];
+    PowerLevelProcessor& p2 = *processors[1];
+    PowerLevelProcessor& p3 = *processors[2];
+    configure_upper_band(p3, s.AgRelHi, 1);
     p3.speed_scale = locked ? p2.gate_factor : p1.gate_factor;
 
-    // Band 1 (or, with the lock, its measurement alone).
     PowerLevelProcessor* source = &p1;
     if (!locked) {
         p1.use_link_boost = 0;
-        p1.run(context, format, head, signal, output, n, blend, reciprocal);
-        band_gain_meter[0] = p1.peak_gain[0];
-        band_gain_meter[1] = p1.peak_gain[1];
+        run_processor(run, p1, blocks.head, run.signal, output);
     } else {
-        p2.run(context, format, head, nullptr, nullptr, n, blend, reciprocal);
-        band_gain_meter[0] = p2.peak_gain[0];
-        band_gain_meter[1] = p2.peak_gain[1];
+        run_processor(run, p2, blocks.head, nullptr, nullptr);
         source = &p2;
     }
+    band_gain_meter[0] = source->peak_gain[0];
+    band_gain_meter[1] = source->peak_gain[1];
 
-    // Band 2 follows the source.
+    link_second_band(*source);
+    run_processor(run, p3, blocks.highs_head, run.signal, blocks.band2);
+    meter_max(p3);
+    if (locked) {
+        link_first_band();
+        run_processor(run, p1, blocks.head, run.signal, output);
+    }
+    if (three) {
+        link_third_band();
+        run_processor(run, *processors[3], blocks.veryhighs_head, run.signal, blocks.band3);
+        meter_max(*processors[3]);
+    }
+}
+
+// Bands 2 and 3: the target and peak ratio relative to band 1's by
+// `relative_level`, the speeds of entry `speeds` of the speed tables.
+void AgModule::configure_upper_band(PowerLevelProcessor& processor, float relative_level,
+                                    int32_t speeds) const {
+    const PreCompressorSettings& s = settings_;
+    const auto at = static_cast<std::size_t>(speeds);
+    configure_common(processor);
+    processor.target_level[0] = processor.target_level[1] =
+        target_of(1.2f * s.AgTarget * relative_level);
+    processor.attack_speed = s.AgUp_B[at];
+    processor.decay_speed = s.AgDn_B[at];
+    processor.peak_ratio[0] = processor.peak_ratio[1] = s.AgRmPA2 / relative_level;
+    processor.window_db = s.AgWin;
+}
+
+void AgModule::meter_max(const PowerLevelProcessor& processor) {
+    band_gain_meter[0] = std::max(band_gain_meter[0], processor.peak_gain[0]);
+    band_gain_meter[1] = std::max(band_gain_meter[1], processor.peak_gain[1]);
+}
+
+// Band 2 (processor 3) kept between the source's gains and their maxima
+// raised by `AgRelMHi`.
+void AgModule::link_second_band(const PowerLevelProcessor& source) {
+    const float raise = settings_.AgRelMHi;
+    PowerLevelProcessor& p3 = *processors[2];
     for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
         for (int ch = 0; ch < 2; ++ch) {
-            p3.link_floor[c][ch] = source->chunk_gain[c][ch];
-            p3.link_jump_floor[c][ch] = source->chunk_jump_gain[c][ch];
-            p3.link_level[c][ch] = source->chunk_output_gain[c][ch];
-            p3.link_ceiling[c][ch] = source->chunk_gain_max[c][ch] * s.AgRelMHi;
-            p3.link_jump_ceiling[c][ch] = source->chunk_jump_gain_max[c][ch] * s.AgRelMHi;
+            p3.link_floor[c][ch] = source.chunk_gain[c][ch];
+            p3.link_jump_floor[c][ch] = source.chunk_jump_gain[c][ch];
+            p3.link_level[c][ch] = source.chunk_output_gain[c][ch];
+            p3.link_ceiling[c][ch] = source.chunk_gain_max[c][ch] * raise;
+            p3.link_jump_ceiling[c][ch] = source.chunk_jump_gain_max[c][ch] * raise;
         }
     }
     p3.use_link_floor = 1;
     p3.use_link_ceiling = 1;
-    p3.run(context, format, highs_head, signal, band2, n, blend, reciprocal);
-    meter_max(p3);
+}
 
-    // With the lock, band 1 follows band 2.
-    if (locked) {
-        p1.use_link_boost = 1;
-        p1.boost_range = s.AgRelMHi;
-        p1.boost_factor = 1.0f + s.AgBasLcS;
-        p1.use_link_ceiling = 1;
-        for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
-            for (int ch = 0; ch < 2; ++ch) {
-                p1.link_floor[c][ch] = p3.chunk_gain[c][ch];
-                p1.link_jump_floor[c][ch] = p3.chunk_jump_gain[c][ch];
-                p1.link_level[c][ch] = p3.chunk_output_gain[c][ch];
-                p1.link_ceiling[c][ch] = p3.chunk_gain_max[c][ch];
-                p1.link_jump_ceiling[c][ch] = p3.chunk_jump_gain_max[c][ch];
-            }
+// With the lock, band 1 (processor 1) follows band 2 and is boosted by
+// `AgBasLcS`.
+void AgModule::link_first_band() {
+    const PreCompressorSettings& s = settings_;
+    PowerLevelProcessor& p1 = *processors[0];
+    const PowerLevelProcessor& p3 = *processors[2];
+    p1.use_link_boost = 1;
+    p1.boost_range = s.AgRelMHi;
+    p1.boost_factor = 1.0f + s.AgBasLcS;
+    p1.use_link_ceiling = 1;
+    for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
+        for (int ch = 0; ch < 2; ++ch) {
+            p1.link_floor[c][ch] = p3.chunk_gain[c][ch];
+            p1.link_jump_floor[c][ch] = p3.chunk_jump_gain[c][ch];
+            p1.link_level[c][ch] = p3.chunk_output_gain[c][ch];
+            p1.link_ceiling[c][ch] = p3.chunk_gain_max[c][ch];
+            p1.link_jump_ceiling[c][ch] = p3.chunk_jump_gain_max[c][ch];
         }
-        p1.run(context, format, head, signal, output, n, blend, reciprocal);
     }
+}
 
-    // Band 3 follows band 2.
-    if (three) {
-        configure_common(p4);
-        p4.target_level[0] = p4.target_level[1] = target_of(1.2f * s.AgTarget * s.AgReVHi);
-        p4.attack_speed = s.AgUp_B[3];
-        p4.decay_speed = s.AgDn_B[3];
-        p4.peak_ratio[0] = p4.peak_ratio[1] = s.AgRmPA2 / s.AgReVHi;
-        p4.window_db = s.AgWin;
-        p4.use_link_ratio = 1;
-        for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
-            p4.link_ratio_table[c] = p3.subblock_ratio[c];
-            for (int ch = 0; ch < 2; ++ch) {
-                p4.link_ceiling_gain[c][ch] = p3.chunk_ceiling[c][ch];
-                p4.link_ceiling[c][ch] = p3.chunk_gain_max[c][ch];
-                p4.link_jump_ceiling[c][ch] = p3.chunk_jump_gain_max[c][ch];
-            }
+// Band 3 (processor 4) takes band 2's sub-block ratios and is kept under its
+// ceilings.
+void AgModule::link_third_band() {
+    const PreCompressorSettings& s = settings_;
+    PowerLevelProcessor& p4 = *processors[3];
+    const PowerLevelProcessor& p3 = *processors[2];
+    configure_upper_band(p4, s.AgReVHi, 3);
+    p4.use_link_ratio = 1;
+    for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
+        p4.link_ratio_table[c] = p3.subblock_ratio[c];
+        for (int ch = 0; ch < 2; ++ch) {
+            p4.link_ceiling_gain[c][ch] = p3.chunk_ceiling[c][ch];
+            p4.link_ceiling[c][ch] = p3.chunk_gain_max[c][ch];
+            p4.link_jump_ceiling[c][ch] = p3.chunk_jump_gain_max[c][ch];
         }
-        p4.use_link_ceiling = 1;
-        p4.use_link_floor = 0;
-        p4.run(context, format, veryhighs_head, signal, band3, n, blend, reciprocal);
-        meter_max(p4);
     }
+    p4.use_link_ceiling = 1;
+    p4.use_link_floor = 0;
+}
 
-    // Output crossovers.
-    split_bands(*splitters[1], context, band_buffer, spectrum, band2, nullptr, nullptr, n, 3, 1, 1);
-    split_bands(*splitters[1], context, band_buffer, spectrum, output, nullptr, nullptr, n, 2, 1,
-                1);
+// The output crossovers: each band keeps its own range, and the bands add
+// up into `output`.
+void AgModule::cross_over_bands(const BandRun& run, float* band_buffer, const BandBlocks& blocks,
+                                bool three, float* output) {
+    const int32_t n = run.format->size;
+    const int32_t values = 2 * n;
+    float* spectrum = run.spectrum;
+    split_bands(*splitters[1], run.context, band_buffer, spectrum, blocks.band2, nullptr, nullptr,
+                n, 3, 1, 1);
+    split_bands(*splitters[1], run.context, band_buffer, spectrum, output, nullptr, nullptr, n, 2,
+                1, 1);
     if (three) {
-        split_bands(*splitters[3], context, band_buffer, spectrum, band3, nullptr, nullptr, n, 3, 1,
-                    1);
-        split_bands(*splitters[3], context, band_buffer, spectrum, band2, nullptr, nullptr, n, 2, 1,
-                    1);
+        split_bands(*splitters[3], run.context, band_buffer, spectrum, blocks.band3, nullptr,
+                    nullptr, n, 3, 1, 1);
+        split_bands(*splitters[3], run.context, band_buffer, spectrum, blocks.band2, nullptr,
+                    nullptr, n, 2, 1, 1);
     }
-    for (int32_t i = 0; i < values; ++i) output[i] += band2[i];
+    for (int32_t i = 0; i < values; ++i) output[i] += blocks.band2[i];
     if (three) {
-        for (int32_t i = 0; i < values; ++i) output[i] += band3[i];
+        for (int32_t i = 0; i < values; ++i) output[i] += blocks.band3[i];
     }
-    release_all();
 }
 
 void AgModule::measure(const AgMeasureCall& call) {
@@ -537,15 +640,15 @@ void AgModule::process(const AgBandsCall& call) {
 }
 
 float AgModule::main_gain() const {
-    return settings != nullptr ? std::max(band_gain_meter[0], band_gain_meter[1]) : 1.0f;
+    return prepared_ ? std::max(band_gain_meter[0], band_gain_meter[1]) : 1.0f;
 }
 
 float AgModule::bass_gain() const {
-    return settings != nullptr ? std::max(extra_bass_max[0], extra_bass_max[1]) : 1.0f;
+    return prepared_ ? std::max(extra_bass_max[0], extra_bass_max[1]) : 1.0f;
 }
 
 float AgModule::highs_gain() const {
-    return settings != nullptr ? std::max(extra_highs_max[0], extra_highs_max[1]) : 1.0f;
+    return prepared_ ? std::max(extra_highs_max[0], extra_highs_max[1]) : 1.0f;
 }
 
 void AgModule::publish_meters() {
@@ -559,9 +662,9 @@ void AgModule::publish_meters() {
         level_meter[static_cast<std::size_t>(i)].publish(*processors[i]);
         if (restart) processors[i]->restart_min_headroom = 1;
     }
-    if (settings != nullptr) {
-        const float b = 1.0f / std::max(1.0f, settings->AgRat);
-        meter_law.set(b < 0.0010015023f ? 0 : settings->AgRatDb != 0 ? 2 : 1, b);
+    if (prepared_) {
+        const float b = 1.0f / std::max(1.0f, settings_.AgRat);
+        meter_law.set(b < 0.0010015023f ? 0 : settings_.AgRatDb != 0 ? 2 : 1, b);
     }
 }
 

@@ -56,6 +56,8 @@ class AgModule : public ChainModule {
 public:
     static constexpr int32_t kTableBins = 4096;
 
+    // `settings` gives the record of the measurement weighting's side-chain
+    // equaliser (may be null).
     explicit AgModule(const PreCompressorSettings* settings);
     ~AgModule() override;
     void reset() override;
@@ -64,6 +66,16 @@ public:
     // seven processors take it, and the four extra bass and highs gains go
     // back to 1.0.
     void set_level(float level);
+
+    // The set-up: the rate and order of `format` (the splitters, the
+    // weighting and the level processors follow), a copy of the settings and
+    // the extra bass and highs filters they give. Until it has run the
+    // module passes its input.
+    void prepare(const StreamFormat& format, const PreCompressorSettings& settings);
+    // The settings of the last set-up, and the drive the chain applies
+    // before the stage.
+    const PreCompressorSettings& settings() const { return settings_; }
+    float drive() const { return settings_.AgDrive; }
 
     // Module order n; the splitters (8 sub-blocks) and the filter follow.
     void set_fft_order(int32_t n);
@@ -74,7 +86,7 @@ public:
     // The band AGC: gains measured on `measurement` applied to `signal`.
     void process_bands(const ModuleContextPair* context, float* band_buffer,
                        const StreamFormat& format, float* spectrum, const float* measurement,
-                       const float* signal, float* output, int32_t unused = 0);
+                       const float* signal, float* output);
 
     // The chain's calls. Without settings (or with a member that could not
     // be built) the output is a copy of the processed signal.
@@ -109,12 +121,82 @@ public:
     float highs_root = -1.0f;
     std::unique_ptr<FftFilterModule> weighting;
     std::unique_ptr<PowerLevelProcessor> processors[7];
-    const PreCompressorSettings* settings = nullptr;
 
 private:
+    // The extra bass and highs filters at the module's rate and order: the
+    // bass slope from its bin (and the fraction of a bin above it), the
+    // bins the highs tables cover.
+    struct ExtraFilters {
+        float bass_slope = 1.0f;
+        int32_t bass_bin = 0;
+        float bass_fraction = 0.0f;
+        int32_t highs_bins = 0;
+    };
+    // The scratch blocks of one measurement (null: not claimed or not
+    // measured): the whole block's detected level, the bands measured and
+    // detected, and the bands of the processed block.
+    struct ExtraBlocks {
+        float* detector = nullptr;
+        float* bass_measure = nullptr;
+        float* highs_measure = nullptr;
+        float* bass = nullptr;
+        float* highs = nullptr;
+    };
+
     void prepare(const ModuleContextPair* context, const StreamFormat& format);
+    // What every band processor of one block runs with.
+    struct BandRun {
+        const ModuleContextPair* context;
+        const StreamFormat* format;
+        float* spectrum;
+        const float* signal;
+        float blend;         // the ratio's share of unity gain
+        uint8_t reciprocal;  // the blend in dB
+    };
+    // The scratch blocks of the band AGC: the weighted measurement (head),
+    // the heads of bands 2 and 3 and the bands themselves.
+    struct BandBlocks {
+        float* head = nullptr;
+        float* highs_head = nullptr;
+        float* veryhighs_head = nullptr;
+        float* band2 = nullptr;
+        float* band3 = nullptr;
+    };
+    void configure_first_band();
+    void weigh_measurement(const BandRun& run, const float* measurement, float* head);
+    void run_single_band(const BandRun& run, const float* head, float* output);
+    static void run_processor(const BandRun& run, PowerLevelProcessor& processor,
+                              const float* measure, const float* signal, float* output);
+    bool claim_band_blocks(ScratchPool* pool, bool three, const float* band_buffer,
+                           BandBlocks& blocks);
+    static void release_band_blocks(ScratchPool* pool, const BandBlocks& blocks);
+    void run_linked_bands(const BandRun& run, const BandBlocks& blocks, bool three, float* output);
+    void configure_upper_band(PowerLevelProcessor& processor, float relative_level,
+                              int32_t speeds) const;
+    void meter_max(const PowerLevelProcessor& processor);
+    void link_second_band(const PowerLevelProcessor& source);
+    void link_first_band();
+    void link_third_band();
+    void cross_over_bands(const BandRun& run, float* band_buffer, const BandBlocks& blocks,
+                          bool three, float* output);
+    ExtraFilters extra_filters();
+    float* weighted_band(const float* spectrum, const float* table, const ExtraFilters& filters,
+                         ScratchPool* pool, const char* label);
+    float* sloped_band(float* spectrum, float slope, const ExtraFilters& filters, ScratchPool* pool,
+                       const char* label);
+    void run_detectors(const ModuleContextPair* context, const StreamFormat& format,
+                       const float* measured, const ExtraBlocks& blocks);
+    void add_extra_bands(const StreamFormat& format, const ExtraBlocks& blocks,
+                         const float* processed, float* output);
+    void raise_extra_bands(const StreamFormat& format, const ExtraBlocks& blocks, bool with_bass,
+                           bool with_highs, const float* processed, float* output, float* bass_max,
+                           float* highs_max);
     void configure_common(PowerLevelProcessor& p) const;
     float gate_level() const;
+
+    PreCompressorSettings settings_{};
+    bool prepared_ = false;
+    ExtraFilters extra_filters_;
 };
 
 }  // namespace vantrel

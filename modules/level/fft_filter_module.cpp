@@ -335,6 +335,32 @@ void FftFilterModule::process_channels(const ModuleContextPair* context, const S
     }
 }
 
+EmphasisSettings emphasis_settings_for(const EmphasisSwitches& switches) {
+    EmphasisSettings settings{};
+    auto at = [&settings](int32_t slot) -> EmphasisSetting& {
+        return settings[static_cast<std::size_t>(slot - kFirstEmphasisSlot)];
+    };
+    if (switches.fm_preemphasis == 0 && switches.am_preemphasis == 0) {
+        for (int32_t slot : {123, 126, 128, 129}) {
+            at(slot).custom_on = switches.spike_on;
+            at(slot).custom_time_us = switches.spike_time_us;
+        }
+        at(130).custom_on = switches.spike_on;
+        return settings;
+    }
+    for (int32_t slot : {123, 125, 126, 128, 129, 130}) at(slot).am_curve = switches.am_preemphasis;
+    for (int32_t slot = 126; slot <= 130; ++slot) at(slot).fm_curve = switches.fm_curve;
+    at(123).fm_curve = switches.fm_curve;
+    for (int32_t slot : {124, 127}) {
+        at(slot).custom_time_us = switches.spike_time_us;
+        at(slot).custom_on = switches.spike_any_on;
+    }
+    const uint8_t nonlinear = switches.fm_preemphasis != 0 ? switches.deemphasis_nonlinear : 0;
+    at(126).non_linear = nonlinear;
+    at(127).non_linear = nonlinear;
+    return settings;
+}
+
 void FftFilterModule::take_emphasis(const EmphasisSetting& e) {
     shelved_emphasis = e.am_curve != 0 ? 1 : 0;
     custom_time_constant = e.custom_on != 0 ? 1 : 0;

@@ -10,6 +10,7 @@
 //
 // Capacity: spectra of up to 2049 bins (FFT order 12 at most).
 
+#include <array>
 #include <cstdint>
 
 #include "engine/band_settings.h"
@@ -28,6 +29,30 @@ struct EmphasisSetting {
     uint8_t non_linear = 0;
     int32_t fm_curve = 0;
 };
+
+// The settings of the chain's emphasis filters for one block, the
+// pre-emphasis forms (slots 123 to 125) first, then the de-emphasis forms
+// (slots 126 to 130).
+using EmphasisSettings = std::array<EmphasisSetting, 8>;
+inline constexpr int32_t kFirstEmphasisSlot = 123;
+
+// What a block's switches ask of the emphasis filters.
+struct EmphasisSwitches {
+    uint8_t fm_preemphasis = 0;
+    uint8_t am_preemphasis = 0;
+    uint8_t spike_on = 0;        // the switch record's spike filter
+    float spike_time_us = 0.0f;  // its time constant
+    uint8_t spike_any_on = 0;    // the lossy-output optimisation with a time constant
+    int32_t fm_curve = 0;        // `FmPreTm`
+    uint8_t deemphasis_nonlinear = 0;
+};
+
+// The emphasis filters' settings for a block with these switches. Without
+// pre-emphasis the spike filters take the switch record's spike setting;
+// with it every filter takes the AM or FM curve, and every de-emphasis form
+// takes the pre-emphasis curve (one left at 50 us under a 75 us
+// pre-emphasis would undo it wrongly).
+EmphasisSettings emphasis_settings_for(const EmphasisSwitches& switches);
 
 // The flat filter curve of the per-chain FFT filters.
 struct FlatFilterCurve {

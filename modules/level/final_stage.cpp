@@ -124,81 +124,76 @@ float LookaheadLimiter::process_sample(float x, float& gain) {
 
 // ----------------------------------------------------------- FcModule
 
-FcModule::FcModule(const FinalLimiterSettings* settings_record)
-    : limiter(std::make_unique<LookaheadLimiter>()), settings(settings_record) {
-    limiter->length = 2048;
-    limiter->segment = 512;
+FcModule::FcModule() : limiter_(std::make_unique<LookaheadLimiter>()) {
+    limiter_->length = 2048;
+    limiter_->segment = 512;
     FcModule::reset();
 }
 
 FcModule::~FcModule() = default;
 
 void FcModule::reset() {
-    preamp_active = 0;
-    last_preamp = 1.0f;
+    preamp_active_ = 0;
+    last_preamp_ = 1.0f;
 }
 
-void FcModule::final_stage_process(const StreamFormat& format, float* block, int32_t channels,
-                                   uint8_t& toggle) {
+void FcModule::prepare(const StreamFormat& format, const FinalLimiterSettings& settings,
+                       const FinalStageSetting& switches) {
     rate = format.rate;
     if (format.order != fft_order) set_order(format.order);
-    const int32_t frames = format.size;
-    if (settings == nullptr || block == nullptr || frames <= 0 || frames > kPlanarChannelStride)
-        return;
-    channels = std::clamp(channels, 0, kMaxChannels);
-
-    const bool reduce = settings->FiLiLoCp != 0 && clipper_skipped == 0;
-    const bool enabled = settings->FiLiEnab != 0;
-    const bool limit = enabled && (settings->FiLiPrOn != 0 || reduce);
-
+    settings_ = settings;
+    meters_enabled_ = switches.final_monitor_on != 0;
+    bs412_active_ = switches.bs412_on != 0;
+    clipper_skipped_ = switches.extra_loudness_on != 0;
+    const FinalLimiterSettings& s = settings_;
+    const bool reduce = s.FiLiLoCp != 0 && !clipper_skipped_;
+    const bool enabled = s.FiLiEnab != 0;
+    limit_ = enabled && (s.FiLiPrOn != 0 || reduce);
     // Both volumes are held at 0.01 or more (a volume of 0, or one that is
     // not a number, would make the input scale infinite and silence NaN).
     const float relative =
-        enabled ? at_least(settings->FiLiPrAm, 0.01f) / at_least(settings->FiLiAmp, 0.01f) : 1.0f;
-    last_preamp = settings->FiLiAmp;
-    preamp_active = enabled ? 1 : 0;
-    const float input_scale = 1.0f / relative;
+        enabled ? at_least(s.FiLiPrAm, 0.01f) / at_least(s.FiLiAmp, 0.01f) : 1.0f;
+    input_scale_ = 1.0f / relative;
+    plain_scale_ = bs412_active_ ? 1.0f : s.FiLiAmp;
+    limited_scale_ = relative * plain_scale_;
+    limiter_->output_difference = reduce ? 1 : 0;
+    limiter_->short_span = 0;
+    limiter_->configure();
+    prepared_ = true;
+}
 
-    const float e = bs412_active != 0 ? 1.0f : settings->FiLiAmp;
-
+void FcModule::final_stage_process(float* block, int32_t frames, int32_t channels,
+                                   uint8_t& toggle) {
+    if (!prepared_ || block == nullptr || frames <= 0 || frames > kPlanarChannelStride) return;
+    channels = std::clamp(channels, 0, kMaxChannels);
+    last_preamp_ = settings_.FiLiAmp;
+    preamp_active_ = settings_.FiLiEnab != 0 ? 1 : 0;
     const bool downward = toggle != 0;
     toggle = downward ? 0 : 1;
     for (int32_t k = 0; k < channels; ++k) {
         const int32_t c = downward ? channels - 1 - k : k;
         float* x = block + static_cast<std::ptrdiff_t>(c) * kPlanarChannelStride;
-        if (limit) {
-            limiter->output_difference = reduce ? 1 : 0;
-            limiter->short_span = 0;
-            limiter->configure();
-            limit_channel(x, frames, c, input_scale, relative * e, meters_enabled != 0 && c < 2);
+        if (limit_) {
+            limit_channel(x, frames, c, meters_enabled_ && c < 2);
         } else {
-            for (int32_t i = 0; i < frames; ++i) x[i] *= e;
+            for (int32_t i = 0; i < frames; ++i) x[i] *= plain_scale_;
         }
     }
 }
 
 void FcModule::process(const FinalStageCall& call) {
-    const FinalStageSetting* chain = call.setting;
-    if (chain == nullptr || call.block.format == nullptr || call.signal == nullptr) return;
-    // The chain's switches for this block.
-    meters_enabled = chain->final_monitor_on;
-    bs412_active = chain->bs412_on;
-    clipper_skipped = chain->extra_loudness_on;  // the clipper then runs later, in the outputs step
-    clipper_bytes[0] = chain->output_filter_on;
-    clipper_bytes[1] = chain->output_filter_on_2;
-    clipper_bytes[2] = chain->dc_removal_on;
-    clipper_word = truncate_to_range(chain->lowpass_cut, 0, 1000000000);
+    if (call.block.format == nullptr || call.signal == nullptr) return;
     // The block's own frame count where the driver gives one.
-    StreamFormat format = *call.block.format;
-    if (call.block.frames > 0) format.size = call.block.frames;
+    const int32_t frames = call.block.frames > 0 ? call.block.frames : call.block.format->size;
     uint8_t own_toggle = 0;
     uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;
-    final_stage_process(format, call.signal, call.block.channels, toggle);
+    final_stage_process(call.signal, frames, call.block.channels, toggle);
 }
 
-void FcModule::limit_channel(float* x, int32_t frames, int32_t channel, float input_scale,
-                             float output_scale, bool meter) {
-    LookaheadLimiter& lim = *limiter;
+void FcModule::limit_channel(float* x, int32_t frames, int32_t channel, bool meter) {
+    LookaheadLimiter& lim = *limiter_;
+    const float input_scale = input_scale_;
+    const float output_scale = limited_scale_;
     const int32_t half = lim.span / 2;
     float gain = 1.0f;
     // Prime with the block's last half span, then its first (circularly,
@@ -217,8 +212,8 @@ void FcModule::limit_channel(float* x, int32_t frames, int32_t channel, float in
     for (int32_t i = fed; i < frames; ++i) x[i] = output_scale * lim.process_sample(0.0f, gain);
     // The meters hold channels 0 and 1 only.
     if (channel < 2) {
-        min_gain[channel] = std::min(min_gain[channel], g_min);
-        min_gain_b[channel] = std::min(min_gain_b[channel], g_min);
+        min_gain_[channel] = std::min(min_gain_[channel], g_min);
+        min_gain_b_[channel] = std::min(min_gain_b_[channel], g_min);
     }
     if (meter) meter_channel(x, frames, channel);
 }
@@ -226,17 +221,17 @@ void FcModule::limit_channel(float* x, int32_t frames, int32_t channel, float in
 void FcModule::meter_channel(const float* x, int32_t frames, int32_t channel) {
     for (int32_t i = 0; i < frames; ++i) {
         const float a = std::fabs(x[i]);
-        peak[channel] = std::max(peak[channel], a);
-        peak_b[channel] = std::max(peak_b[channel], a);
-        if (meter_count < kMeterPeriod - 1) {
-            ++meter_count;
+        peak_[channel] = std::max(peak_[channel], a);
+        peak_b_[channel] = std::max(peak_b_[channel], a);
+        if (meter_count_ < kMeterPeriod - 1) {
+            ++meter_count_;
         } else {
-            meter_count = 0;
-            meter_index = (meter_index + 1) % kPeakRingLength;
-            peak_ring[0][meter_index] = 0.0f;
-            peak_ring[1][meter_index] = 0.0f;
+            meter_count_ = 0;
+            meter_index_ = (meter_index_ + 1) % kPeakRingLength;
+            peak_ring_[0][meter_index_] = 0.0f;
+            peak_ring_[1][meter_index_] = 0.0f;
         }
-        peak_ring[channel][meter_index] = std::max(peak_ring[channel][meter_index], a);
+        peak_ring_[channel][meter_index_] = std::max(peak_ring_[channel][meter_index_], a);
     }
 }
 

@@ -7,6 +7,7 @@
 // stage is active), P = N x e. "reduce" = reduced-CPU operation, in which the
 // stage hands the clipper the part the limiter would remove.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -33,7 +34,6 @@ struct FinalStageCall {
     StageBlock block;
     float* signal = nullptr;
     uint8_t* toggle = nullptr;
-    const FinalStageSetting* setting = nullptr;
 };
 
 inline constexpr float kLimiterCeiling = 32767.0f;
@@ -100,51 +100,78 @@ private:
 // it were circular so that sample i still comes out at position i. Meters
 // the lowest gain and the output peaks of channels 0 and 1.
 //
-// In the chain it takes the chain's switches in a FinalStageSetting record
-// (without one the block passes unchanged) and gives the last block's
-// "Pre-amp" as its output gain.
+// It is set up with the rate, a copy of the limiter's settings and the
+// chain's switches for the stage (`prepare`); until then a block passes
+// unchanged. It gives the last block's "Pre-amp" as its output gain.
 class FcModule : public ChainModule {
 public:
     static constexpr int32_t kPeakRingLength = 64;
     static constexpr int32_t kMeterPeriod = 2048;
 
-    explicit FcModule(const FinalLimiterSettings* settings);
+    FcModule();
     ~FcModule() override;
     void reset() override;  // forgets the last block's pre-amp
 
-    // In place on `channels` planar channels (4608 floats apart) of the
-    // format's size; the toggle byte picks the channel order and is inverted.
-    void final_stage_process(const StreamFormat& format, float* block, int32_t channels,
-                             uint8_t& toggle);
+    // The set-up: the rate and order of `format`, copies of the settings and
+    // of the chain's switches, and what they give: the input and output
+    // scales and whether (and in which form) the limiter runs.
+    void prepare(const StreamFormat& format, const FinalLimiterSettings& settings,
+                 const FinalStageSetting& switches = FinalStageSetting{});
+
+    // In place on `channels` planar channels (4608 floats apart) of `frames`
+    // frames; the toggle byte picks the channel order and is inverted.
+    void final_stage_process(float* block, int32_t frames, int32_t channels, uint8_t& toggle);
 
     // The chain's call.
     void process(const FinalStageCall& call);
     // The last block's "Pre-amp".
-    float output_gain() const { return last_preamp; }
+    float output_gain() const { return last_preamp_; }
 
-    // Fields, in their order.
-    uint8_t meters_enabled = 0;
-    uint8_t bs412_active = 0;
-    uint8_t clipper_skipped = 0;
-    uint8_t clipper_bytes[3] =
-        {};                    // output filter (twice), DC removal: for the clipper, not read here
-    int32_t clipper_word = 0;  // the chain's lowpass cutoff in Hz: likewise
-    float min_gain[2] = {1.0f, 1.0f};
-    float min_gain_b[2] = {1.0f, 1.0f};
-    float peak[2] = {0.0f, 0.0f};
-    float peak_b[2] = {0.0f, 0.0f};
-    float peak_ring[2][kPeakRingLength] = {};
-    float last_preamp = 1.0f;
-    uint8_t preamp_active = 0;
-    std::unique_ptr<LookaheadLimiter> limiter;
-    int32_t meter_count = 0;
-    int32_t meter_index = 0;
-    const FinalLimiterSettings* settings = nullptr;
+    // What the set-up took from the chain's switches.
+    bool meters_enabled() const { return meters_enabled_; }
+    bool bs412_active() const { return bs412_active_; }
+    bool clipper_skipped() const { return clipper_skipped_; }
+    // The meters: whether the last block had the stage on; the lowest gain
+    // and the peak of channel 0 or 1 (each kept twice, for two readers); the
+    // peak ring of 64 periods of 2048 metered samples and its position.
+    bool preamp_active() const { return preamp_active_ != 0; }
+    float min_gain(int32_t channel) const { return min_gain_[meter_channel_of(channel)]; }
+    float min_gain_b(int32_t channel) const { return min_gain_b_[meter_channel_of(channel)]; }
+    float peak(int32_t channel) const { return peak_[meter_channel_of(channel)]; }
+    float peak_b(int32_t channel) const { return peak_b_[meter_channel_of(channel)]; }
+    float peak_ring(int32_t channel, int32_t entry) const {
+        return peak_ring_[meter_channel_of(channel)][std::clamp(entry, 0, kPeakRingLength - 1)];
+    }
+    int32_t meter_index() const { return meter_index_; }
+    int32_t meter_count() const { return meter_count_; }
+    const LookaheadLimiter& limiter() const { return *limiter_; }
 
 private:
-    void limit_channel(float* x, int32_t frames, int32_t channel, float input_scale,
-                       float output_scale, bool meter);
+    static int32_t meter_channel_of(int32_t channel) { return std::clamp(channel, 0, 1); }
+    void limit_channel(float* x, int32_t frames, int32_t channel, bool meter);
     void meter_channel(const float* x, int32_t frames, int32_t channel);
+
+    // The set-up's copies and what they give.
+    bool prepared_ = false;
+    FinalLimiterSettings settings_{};
+    bool meters_enabled_ = false;
+    bool bs412_active_ = false;
+    bool clipper_skipped_ = false;  // the clipper runs later, in the outputs step
+    bool limit_ = false;            // the limiter runs
+    float input_scale_ = 1.0f;      // into the limiter
+    float limited_scale_ = 1.0f;    // out of the limiter
+    float plain_scale_ = 1.0f;      // of the block when nothing limits
+    std::unique_ptr<LookaheadLimiter> limiter_;
+    // Meters.
+    float min_gain_[2] = {1.0f, 1.0f};
+    float min_gain_b_[2] = {1.0f, 1.0f};
+    float peak_[2] = {0.0f, 0.0f};
+    float peak_b_[2] = {0.0f, 0.0f};
+    float peak_ring_[2][kPeakRingLength] = {};
+    float last_preamp_ = 1.0f;
+    uint8_t preamp_active_ = 0;
+    int32_t meter_count_ = 0;
+    int32_t meter_index_ = 0;
 };
 
 }  // namespace vantrel

@@ -508,157 +508,213 @@ void PowerLevelProcessor::run(const ModuleContextPair* context, const StreamForm
     process(measure, signal, output, n, ratio_blend, reciprocal_blend);
 }
 
-void PowerLevelProcessor::measure_power(const float* x, int32_t n) {
-    const int32_t sb = std::min(n, 256);
+namespace {
+
+// Sub-blocks the power measurement sums side by side.
+constexpr int32_t kPowerGroup = 4;
+#if defined(__SSE2__)
+constexpr bool kSumLanes = true;  // full groups are squared while summed
+#else
+constexpr bool kSumLanes = false;
+#endif
+
+#if defined(__SSE2__)
+// w[k], w[k], w[k + 1], w[k + 1] (all 1 without a window).
+inline __m128 window_pair(const float* window, int32_t k) {
+    if (window == nullptr) return _mm_set1_ps(1.0f);
+    const __m128 v = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(window + k));
+    return _mm_unpacklo_ps(v, v);
+}
+#endif
+
+// The frames of a block the measurement reads, and the window tables.
+struct MeasuredFrames {
+    const float* frames;  // interleaved stereo
+    int32_t length;       // frames of the block
+    int32_t overlap;      // frames the head shares with the previous block's tail
+    const float* head_window;
+    const float* body_window;
+};
+
+// The weighted frames first to end of a group into `terms` (from frame
+// `first`): the head joins the previous block's tail (read from the history
+// before this block overwrites it), the body is kept as the next block's
+// history.
+inline void weigh_frames(const MeasuredFrames& in, int32_t first, int32_t end, float (*history)[2],
+                         float (*terms)[2]) {
+    const float* x = in.frames;
+    const float* hw = in.head_window;
+    const float* bw = in.body_window;
+    const int32_t n = in.length;
+    const int32_t o = in.overlap;
+    const int32_t head_end = std::clamp(o, first, end);
+    int32_t i = first;
+#if defined(__SSE2__)
+    // Two frames per step; the tails below take what is left.
+    for (; i + 1 < head_end; i += 2) {
+        const int32_t t = n - o + i;
+        const __m128 y = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(x + 2 * i), window_pair(hw, i)),
+                                    _mm_mul_ps(_mm_loadu_ps(&history[t][0]), window_pair(hw, t)));
+        _mm_storeu_ps(&terms[i - first][0], y);
+    }
+#endif
+    for (; i < head_end; ++i) {
+        const int32_t t = n - o + i;
+        const float wi = hw != nullptr ? hw[i] : 1.0f;
+        const float wt = hw != nullptr ? hw[t] : 1.0f;
+        terms[i - first][0] = x[2 * i] * wi + history[t][0] * wt;
+        terms[i - first][1] = x[2 * i + 1] * wi + history[t][1] * wt;
+    }
+#if defined(__SSE2__)
+    for (; i + 1 < end; i += 2) {
+        const __m128 v = _mm_loadu_ps(x + 2 * i);
+        _mm_storeu_ps(&terms[i - first][0], _mm_mul_ps(v, window_pair(bw, i)));
+        _mm_storeu_ps(&history[i][0], v);
+    }
+#endif
+    for (; i < end; ++i) {
+        const float wi = bw != nullptr ? bw[i] : 1.0f;
+        terms[i - first][0] = x[2 * i] * wi;
+        terms[i - first][1] = x[2 * i + 1] * wi;
+        history[i][0] = x[2 * i];
+        history[i][1] = x[2 * i + 1];
+    }
+}
+
+// Weighted frames into power terms, in place: the multiplex power (sum and
+// difference, into the left term) or, unless the summing squares them, the
+// square of each channel.
+inline void power_terms(float (*terms)[2], int32_t count, bool mpx, bool squared_when_summed) {
+    if (mpx) {
+        for (int32_t i = 0; i < count; ++i) {
+            const float yl = terms[i][0];
+            const float yr = terms[i][1];
+            const float a = 0.5f * std::fabs(yl + yr);
+            const float d = 0.35355338f * std::fabs(yl - yr);
+            terms[i][0] = a * a + d * d;
+            terms[i][1] = 0.0f;
+        }
+    } else if (!squared_when_summed) {
+        for (int32_t i = 0; i < count; ++i) {
+            terms[i][0] *= terms[i][0];
+            terms[i][1] *= terms[i][1];
+        }
+    }
+}
+
+// The sums of four full sub-blocks of 256 terms each, from `start`, each in
+// frame order; the terms are squared here unless they already are powers.
+inline void sum_full_group(const float (*terms)[2], float start, bool powers, float (*sums)[2]) {
+#if defined(__SSE2__)
+    // Sub-blocks 0 and 1 in one register, 2 and 3 in another (left, right,
+    // left, right).
+    __m128 acc01 = _mm_set1_ps(start);
+    __m128 acc23 = _mm_set1_ps(start);
+    const __m64* t = reinterpret_cast<const __m64*>(&terms[0][0]);
+    for (int32_t i = 0; i < 256; ++i) {
+        __m128 v01 = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), t + i), t + 256 + i);
+        __m128 v23 = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), t + 512 + i), t + 768 + i);
+        if (!powers) {
+            v01 = _mm_mul_ps(v01, v01);
+            v23 = _mm_mul_ps(v23, v23);
+        }
+        acc01 = _mm_add_ps(acc01, v01);
+        acc23 = _mm_add_ps(acc23, v23);
+    }
+    _mm_storeu_ps(&sums[0][0], acc01);
+    _mm_storeu_ps(&sums[2][0], acc23);
+#else
+    (void)powers;  // the terms are powers already
+    float l0 = start, l1 = start, l2 = start, l3 = start;
+    float r0 = start, r1 = start, r2 = start, r3 = start;
+    for (int32_t i = 0; i < 256; ++i) {
+        l0 += terms[i][0];
+        r0 += terms[i][1];
+        l1 += terms[256 + i][0];
+        r1 += terms[256 + i][1];
+        l2 += terms[512 + i][0];
+        r2 += terms[512 + i][1];
+        l3 += terms[768 + i][0];
+        r3 += terms[768 + i][1];
+    }
+    sums[0][0] = l0;
+    sums[0][1] = r0;
+    sums[1][0] = l1;
+    sums[1][1] = r1;
+    sums[2][0] = l2;
+    sums[2][1] = r2;
+    sums[3][0] = l3;
+    sums[3][1] = r3;
+#endif
+}
+
+// The sums of `count` sub-blocks of the group starting at sub-block
+// `first_subblock`, each over its own frames of the block (the terms start
+// at the group's first frame).
+inline void sum_subblocks(const float (*terms)[2], float start, int32_t first_subblock,
+                          int32_t count, int32_t subblock_frames, int32_t block_frames,
+                          float (*sums)[2]) {
+    const int32_t group_start = first_subblock * subblock_frames;
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t s = (first_subblock + k) * subblock_frames;
+        const int32_t e = std::min(s + subblock_frames, block_frames);
+        float l = start;
+        float r = start;
+        for (int32_t i = s; i < e; ++i) {
+            l += terms[i - group_start][0];
+            r += terms[i - group_start][1];
+        }
+        sums[k][0] = l;
+        sums[k][1] = r;
+    }
+}
+
+}  // namespace
+
+void PowerLevelProcessor::measure_power(const float* measured, int32_t frames) {
+    const int32_t sb = std::min(frames, 256);
     const bool mpx = (mpx_limited != 0 || mpx_power != 0) && matrix_mode == 0;
-    const int32_t o = std::clamp(overlap, 0, n);
-    const int32_t count = std::min((n + sb - 1) / sb, kSubblocks);
-    const float* hw = head_window;
-    const float* bw = body_window;
+    const MeasuredFrames in{measured, frames, std::clamp(overlap, 0, frames), head_window,
+                            body_window};
+    const int32_t count = std::min((frames + sb - 1) / sb, kSubblocks);
     // Four sub-blocks at a time: first every frame's power term (in frame
     // order, as the history is read and written), then each sub-block's sum
     // over its terms in frame order, the four sums side by side.
-    constexpr int32_t kGroup = 4;
-#if defined(__SSE2__)
-    constexpr bool kSumLanes = true;  // full groups are squared while summed
-#else
-    constexpr bool kSumLanes = false;
-#endif
-    alignas(16) float terms[kGroup * 256][2];
-    alignas(16) float sums[kGroup][2];
+    alignas(16) float terms[kPowerGroup * 256][2];
+    alignas(16) float sums[kPowerGroup][2];
     const float start = mpx ? 0.0f : 1.0f;
-    for (int32_t j0 = 0; j0 < count; j0 += kGroup) {
-        const int32_t jn = std::min(kGroup, count - j0);
+    for (int32_t j0 = 0; j0 < count; j0 += kPowerGroup) {
+        const int32_t jn = std::min(kPowerGroup, count - j0);
         const int32_t gs = j0 * sb;
-        const int32_t ge = std::min(gs + jn * sb, n);
-        // The weighted frames: the head joins the previous block's tail
-        // (read from the history before this block overwrites it), the
-        // body is kept as the next block's history.
-        const int32_t head_end = std::clamp(o, gs, ge);
-        int32_t i = gs;
-#if defined(__SSE2__)
-        // Two frames per step; the tails below take what is left.
-        const __m128 ones = _mm_set1_ps(1.0f);
-        auto window_pair = [&](const float* w, int32_t k) {
-            if (w == nullptr) return ones;
-            const __m128 v = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(w + k));
-            return _mm_unpacklo_ps(v, v);  // w[k], w[k], w[k + 1], w[k + 1]
-        };
-        for (; i + 1 < head_end; i += 2) {
-            const int32_t t = n - o + i;
-            const __m128 y =
-                _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(x + 2 * i), window_pair(hw, i)),
-                           _mm_mul_ps(_mm_loadu_ps(&history[t][0]), window_pair(hw, t)));
-            _mm_storeu_ps(&terms[i - gs][0], y);
-        }
-#endif
-        for (; i < head_end; ++i) {
-            const int32_t t = n - o + i;
-            const float wi = hw != nullptr ? hw[i] : 1.0f;
-            const float wt = hw != nullptr ? hw[t] : 1.0f;
-            terms[i - gs][0] = x[2 * i] * wi + history[t][0] * wt;
-            terms[i - gs][1] = x[2 * i + 1] * wi + history[t][1] * wt;
-        }
-#if defined(__SSE2__)
-        for (; i + 1 < ge; i += 2) {
-            const __m128 v = _mm_loadu_ps(x + 2 * i);
-            _mm_storeu_ps(&terms[i - gs][0], _mm_mul_ps(v, window_pair(bw, i)));
-            _mm_storeu_ps(&history[i][0], v);
-        }
-#endif
-        for (; i < ge; ++i) {
-            const float wi = bw != nullptr ? bw[i] : 1.0f;
-            terms[i - gs][0] = x[2 * i] * wi;
-            terms[i - gs][1] = x[2 * i + 1] * wi;
-            history[i][0] = x[2 * i];
-            history[i][1] = x[2 * i + 1];
-        }
-        const int32_t frames = ge - gs;
-        const bool full = jn == kGroup && sb == 256 && frames == kGroup * 256;
+        const int32_t ge = std::min(gs + jn * sb, frames);
+        weigh_frames(in, gs, ge, history, terms);
+        const bool full = jn == kPowerGroup && sb == 256 && ge - gs == kPowerGroup * 256;
+        power_terms(terms, ge - gs, mpx, full && kSumLanes);
+        if (full)
+            sum_full_group(terms, start, mpx, sums);
+        else
+            sum_subblocks(terms, start, j0, jn, sb, frames, sums);
+        store_subblock_powers(j0, jn, sb, sums, mpx);
+    }
+}
+
+// The group's sums into the sub-blocks' power pairs: the multiplex power in
+// both, each channel's own, or the channel matrix.
+void PowerLevelProcessor::store_subblock_powers(int32_t first_subblock, int32_t count,
+                                                int32_t subblock_frames, const float (*sums)[2],
+                                                bool mpx) {
+    for (int32_t k = 0; k < count; ++k) {
+        const float pl = sums[k][0];
+        const float pr = sums[k][1];
+        float(&slot)[2] = power[(first_subblock + k) * subblock_frames / 256];
         if (mpx) {
-            for (int32_t i = 0; i < frames; ++i) {
-                const float yl = terms[i][0];
-                const float yr = terms[i][1];
-                const float a = 0.5f * std::fabs(yl + yr);
-                const float d = 0.35355338f * std::fabs(yl - yr);
-                terms[i][0] = a * a + d * d;
-                terms[i][1] = 0.0f;
-            }
-        } else if (!full || !kSumLanes) {
-            for (int32_t i = 0; i < frames; ++i) {
-                terms[i][0] *= terms[i][0];
-                terms[i][1] *= terms[i][1];
-            }
-        }
-        if (full) {
-#if defined(__SSE2__)
-            // Sub-blocks 0 and 1 in one register, 2 and 3 in another
-            // (left, right, left, right); squared here unless the terms
-            // already are powers.
-            __m128 acc01 = _mm_set1_ps(start);
-            __m128 acc23 = _mm_set1_ps(start);
-            const __m64* t = reinterpret_cast<const __m64*>(&terms[0][0]);
-            for (int32_t i = 0; i < 256; ++i) {
-                __m128 v01 = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), t + i), t + 256 + i);
-                __m128 v23 = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), t + 512 + i), t + 768 + i);
-                if (!mpx) {
-                    v01 = _mm_mul_ps(v01, v01);
-                    v23 = _mm_mul_ps(v23, v23);
-                }
-                acc01 = _mm_add_ps(acc01, v01);
-                acc23 = _mm_add_ps(acc23, v23);
-            }
-            _mm_storeu_ps(&sums[0][0], acc01);
-            _mm_storeu_ps(&sums[2][0], acc23);
-#else
-            float l0 = start, l1 = start, l2 = start, l3 = start;
-            float r0 = start, r1 = start, r2 = start, r3 = start;
-            for (int32_t i = 0; i < 256; ++i) {
-                l0 += terms[i][0];
-                r0 += terms[i][1];
-                l1 += terms[256 + i][0];
-                r1 += terms[256 + i][1];
-                l2 += terms[512 + i][0];
-                r2 += terms[512 + i][1];
-                l3 += terms[768 + i][0];
-                r3 += terms[768 + i][1];
-            }
-            sums[0][0] = l0;
-            sums[0][1] = r0;
-            sums[1][0] = l1;
-            sums[1][1] = r1;
-            sums[2][0] = l2;
-            sums[2][1] = r2;
-            sums[3][0] = l3;
-            sums[3][1] = r3;
-#endif
+            slot[0] = slot[1] = pl;
+        } else if (matrix_mode == 0) {
+            slot[0] = pl;
+            slot[1] = pr;
         } else {
-            for (int32_t k = 0; k < jn; ++k) {
-                const int32_t s = (j0 + k) * sb;
-                const int32_t e = std::min(s + sb, n);
-                float l = start;
-                float r = start;
-                for (int32_t i = s; i < e; ++i) {
-                    l += terms[i - gs][0];
-                    r += terms[i - gs][1];
-                }
-                sums[k][0] = l;
-                sums[k][1] = r;
-            }
-        }
-        for (int32_t k = 0; k < jn; ++k) {
-            const float pl = sums[k][0];
-            const float pr = sums[k][1];
-            float(&slot)[2] = power[(j0 + k) * sb / 256];
-            if (mpx) {
-                slot[0] = slot[1] = pl;
-            } else if (matrix_mode == 0) {
-                slot[0] = pl;
-                slot[1] = pr;
-            } else {
-                slot[0] = std::max(pl, pr);
-                slot[1] = matrix_max != 0 ? std::max(pr, matrix_mix * pl) : pr + matrix_mix * pl;
-            }
+            slot[0] = std::max(pl, pr);
+            slot[1] = matrix_max != 0 ? std::max(pr, matrix_mix * pl) : pr + matrix_mix * pl;
         }
     }
 }
@@ -753,137 +809,246 @@ void PowerLevelProcessor::process(const float* x, const float* signal, float* ou
     if (snapped) copy_state(*this, snap);
 }
 
+// The values one run of the gain kernel derives for its block and hands from
+// step to step ([2] = per channel).
+struct GainKernelBlock {
+    int32_t chunk = 0;            // chunk index of the run
+    int32_t frames = 0;           // frames of the block
+    int32_t subblock_frames = 0;  // frames per sub-block (256 at most)
+    int32_t subblocks = 0;        // sub-blocks of the block (1 to kSubblocks)
+    float scale_up = 0.0f;
+    float scale_down = 0.0f;
+    float attack = 0.0f;  // the block attack on entry (before the gate)
+    float decay = 0.0f;
+    float ratio[PowerLevelProcessor::kSubblocks][2];  // sub-block peak ratios, link-limited
+    float level[2];                                   // block level
+    float ceiling[2];                                 // peak ceiling
+    float start[2];                                   // start value of the gain trajectory
+    float target[2];                                  // target gain (after the link boost)
+    float raw_gain[2];                                // raw target gain, before the knee
+    float boost[2];                                   // link boost of the target
+    float history[5][2];                              // level history, newest first
+    float speed = 0.0f;                               // rise speed after the gate
+    float transient_scale = 0.0f;                     // how much a passed transient boosts the rise
+    float release_floor = 0.0f;                       // above this drop the rise weights take over
+    float jump_decay = 0.0f;                          // the jump weight's decay per block
+};
+
+// The sums of one channel's sub-block powers and amplitudes (each from 1).
+struct SubblockSums {
+    float power = 1.0f;
+    float amplitude = 1.0f;
+};
+
+namespace {
+
+// The rises of one stage: lane k rises the gain of channel `channel[k]`.
+struct RiseStage {
+    RiseLane lanes[2];
+    int channel[2];
+    int count = 0;
+
+    void add(const GainKernelBlock& kb, int ch, float gain, float progress, float boost,
+             float target) {
+        lanes[count] = RiseLane{gain,
+                                std::min(1.0f, kb.scale_up * gain),
+                                progress,
+                                boost * kb.speed,
+                                target,
+                                kb.scale_down,
+                                std::min(kb.scale_down, kb.target[ch])};
+        channel[count++] = ch;
+    }
+    // Lane k's gain once its rise has run.
+    float risen(const GainKernelBlock& kb, int k) const {
+        const RiseLane& l = lanes[k];
+        return std::min(kb.scale_down,
+                        std::min(kb.target[channel[k]], std::max(l.s * kb.scale_down, l.g)));
+    }
+};
+
+}  // namespace
+
 template <class BlendFn>
-void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* output, int32_t n,
-                                      float (*P)[2], BlendFn blend) {
-    c = std::clamp(c, 0, kChunks - 1);
-    const int32_t sbn = std::min(n, 256);
-    const int32_t ns = std::clamp(n / 256, 1, kSubblocks);
-    const float su = scale_up;
-    const float sd = scale_down;
-    const float up = block_attack;
-    const float dn = block_decay;
+void PowerLevelProcessor::gain_kernel(int32_t chunk, const float* signal, float* output,
+                                      int32_t frames, float (*power)[2], BlendFn blend) {
+    GainKernelBlock kb;
+    kb.chunk = std::clamp(chunk, 0, kChunks - 1);
+    kb.frames = frames;
+    kb.subblock_frames = std::min(frames, 256);
+    kb.subblocks = std::clamp(frames / 256, 1, kSubblocks);
+    kb.scale_up = scale_up;
+    kb.scale_down = scale_down;
+    kb.attack = block_attack;
+    kb.decay = block_decay;
 
-    float R[kSubblocks][2];
-    float lev[2], pc[2], s0[2], tgt[2], G0[2], beta[2];
-    const float q = kLevelScale / std::sqrt(static_cast<float>(sbn));
-    const float omega = (n <= 512 && min_mode == 0) ? 0.0f : 1.0f;
-    const int32_t ring_k = n < 4096 ? std::min(8, 4096 / n) : 0;
+    measure_block(kb, power);
+    raw_target_gains(kb);
+    rise_speed(kb);
+    transients_and_link_boost(kb);
+    release_main_gain(kb, power);
+    if (jump_protection != 0) release_jump_gain(kb, power);
+    bound_output_gains(kb);
+    plan_trajectory(kb);
+    if (output == nullptr || signal == nullptr) return;
+    apply_gains(kb, signal, output, power, blend);
+}
 
+void PowerLevelProcessor::measure_block(GainKernelBlock& kb, float (*power)[2]) {
+    const int32_t ring_length = kb.frames < 4096 ? std::min(8, 4096 / kb.frames) : 0;
     for (int ch = 0; ch < 2; ++ch) {
-        const float T = block_target[ch];
-        // Amplitudes.
-        float sp = 1.0f;
-        for (int32_t j = 0; j < ns; ++j) sp += P[j][ch];
-        float sa = 1.0f;
-        for (int32_t j = 0; j < ns; ++j) {
-            P[j][ch] = std::sqrt(std::max(0.0f, P[j][ch]));
-            sa += P[j][ch];
-        }
-        // Sub-block peak ratios.
-        for (int32_t j = 0; j < ns; ++j) {
-            const float a = P[j][ch] * q;
-            const float r = a > 0.0f ? T * peak_ratio[ch] / a : 1e30f;
-            R[j][ch] = r;
-            subblock_ratio[c][j][ch] = r;
-            const float inv = 1.0f / (r + 1e-07f);
-            highest_inverse_ratio[ch] =
-                (restart_highest != 0 && j == 0) ? inv : std::max(highest_inverse_ratio[ch], inv);
-            if (use_link_ratio != 0 && link_ratio_table[c] != nullptr) {
-                R[j][ch] = std::min(R[j][ch], link_ratio_table[c][j][ch] * link_scale);
-            }
-        }
-        // Distribution weights.
-        float amax = 1.0f;
-        for (int32_t j = 0; j < ns; ++j) amax = std::max(amax, P[j][ch]);
-        float run_max = 0.0f;
-        for (int32_t j = 0; j < ns; ++j) {
-            const float a = P[j][ch];
-            const float d = std::max(0.0f, a - run_max);
-            run_max += d;
-            P[j][ch] = a / sa / static_cast<float>(sbn);
-            rise_weight[j][ch] = d / amax / static_cast<float>(sbn);
-        }
-        // Block level.
-        float l = kLevelScale * std::sqrt(sp / static_cast<float>(n));
-        float smooth = l;
-        if (ring_k > 0) {
-            l *= std::pow(static_cast<float>(ring_k), 1.0f / 16.0f);
-            level_ring[std::clamp(level_ring_pos, 0, 7)][ch] = l;
-            float sum = 0.0f;
-            for (int32_t i = 0; i < ring_k; ++i) sum += level_ring[i][ch] * level_ring[i][ch];
-            smooth = std::sqrt(sum / static_cast<float>(ring_k));
-        }
-        lev[ch] = l;
-        // Peak ceiling.
-        float ceiling = std::min(1.0f, peak_ratio[ch] / smooth * T);
-        if (use_link_ratio != 0) ceiling = std::min(ceiling, link_ceiling_gain[c][ch] * link_scale);
-        if (use_link_boost != 0) {
-            const float f = boost_factor - 1.0f;
-            const float w =
-                boost_range > 1.0001f
-                    ? (std::max(1.0f, peak_ratio[ch] * link_level[c][ch] / ceiling) - 1.0f) /
-                          (boost_range - 1.0f)
-                    : 1.0f;
-            ceiling *= 1.0f + f * w;
-        }
-        pc[ch] = ceiling;
-        chunk_ceiling[c][ch] = ceiling;
-        // Start value.
-        if (min_mode != 0) {
-            s0[ch] = std::min(ceiling, R[0][ch]);
-        } else if (n > 512) {
-            s0[ch] = std::max(ceiling, R[0][ch]);
-        } else {
-            s0[ch] = ceiling;
+        const SubblockSums sums = subblock_amplitudes(kb, ch, power);
+        subblock_ratios(kb, ch, power);
+        distribution_weights(kb, ch, power, sums.amplitude);
+        const float smooth = block_level(kb, ch, sums.power, ring_length);
+        peak_ceiling(kb, ch, smooth);
+    }
+    if (ring_length > 0) level_ring_pos = (std::clamp(level_ring_pos, 0, 7) + 1) % ring_length;
+    restart_highest = 0;
+}
+
+// Powers into amplitudes, in place.
+SubblockSums PowerLevelProcessor::subblock_amplitudes(const GainKernelBlock& kb, int ch,
+                                                      float (*power)[2]) {
+    SubblockSums sums;
+    for (int32_t j = 0; j < kb.subblocks; ++j) sums.power += power[j][ch];
+    for (int32_t j = 0; j < kb.subblocks; ++j) {
+        power[j][ch] = std::sqrt(std::max(0.0f, power[j][ch]));
+        sums.amplitude += power[j][ch];
+    }
+    return sums;
+}
+
+// The ratio of the target peak to each sub-block's amplitude.
+void PowerLevelProcessor::subblock_ratios(GainKernelBlock& kb, int ch,
+                                          const float (*amplitude)[2]) {
+    const float target = block_target[ch];
+    const float q = kLevelScale / std::sqrt(static_cast<float>(kb.subblock_frames));
+    const int32_t chunk = kb.chunk;
+    for (int32_t j = 0; j < kb.subblocks; ++j) {
+        const float a = amplitude[j][ch] * q;
+        const float r = a > 0.0f ? target * peak_ratio[ch] / a : 1e30f;
+        kb.ratio[j][ch] = r;
+        subblock_ratio[chunk][j][ch] = r;
+        const float inv = 1.0f / (r + 1e-07f);
+        highest_inverse_ratio[ch] =
+            (restart_highest != 0 && j == 0) ? inv : std::max(highest_inverse_ratio[ch], inv);
+        if (use_link_ratio != 0 && link_ratio_table[chunk] != nullptr) {
+            kb.ratio[j][ch] =
+                std::min(kb.ratio[j][ch], link_ratio_table[chunk][j][ch] * link_scale);
         }
     }
-    if (ring_k > 0) level_ring_pos = (std::clamp(level_ring_pos, 0, 7) + 1) % ring_k;
-    restart_highest = 0;
+}
 
-    // Raw target gain.
+// Amplitudes into the weights that spread a gain change over the block
+// (in place), and the weights of the rises into `rise_weight`.
+void PowerLevelProcessor::distribution_weights(const GainKernelBlock& kb, int ch, float (*power)[2],
+                                               float amplitude_sum) {
+    const float frames = static_cast<float>(kb.subblock_frames);
+    float amax = 1.0f;
+    for (int32_t j = 0; j < kb.subblocks; ++j) amax = std::max(amax, power[j][ch]);
+    float run_max = 0.0f;
+    for (int32_t j = 0; j < kb.subblocks; ++j) {
+        const float a = power[j][ch];
+        const float d = std::max(0.0f, a - run_max);
+        run_max += d;
+        power[j][ch] = a / amplitude_sum / frames;
+        rise_weight[j][ch] = d / amax / frames;
+    }
+}
+
+// The block level (into the level ring while blocks are short); returns the
+// ring's smoothed level.
+float PowerLevelProcessor::block_level(GainKernelBlock& kb, int ch, float power_sum,
+                                       int32_t ring_length) {
+    float l = kLevelScale * std::sqrt(power_sum / static_cast<float>(kb.frames));
+    float smooth = l;
+    if (ring_length > 0) {
+        l *= std::pow(static_cast<float>(ring_length), 1.0f / 16.0f);
+        level_ring[std::clamp(level_ring_pos, 0, 7)][ch] = l;
+        float sum = 0.0f;
+        for (int32_t i = 0; i < ring_length; ++i) sum += level_ring[i][ch] * level_ring[i][ch];
+        smooth = std::sqrt(sum / static_cast<float>(ring_length));
+    }
+    kb.level[ch] = l;
+    return smooth;
+}
+
+// The peak ceiling of the block and the start value of its trajectory.
+void PowerLevelProcessor::peak_ceiling(GainKernelBlock& kb, int ch, float smooth_level) {
+    const int32_t chunk = kb.chunk;
+    float ceiling = std::min(1.0f, peak_ratio[ch] / smooth_level * block_target[ch]);
+    if (use_link_ratio != 0) ceiling = std::min(ceiling, link_ceiling_gain[chunk][ch] * link_scale);
+    if (use_link_boost != 0) {
+        const float f = boost_factor - 1.0f;
+        const float w =
+            boost_range > 1.0001f
+                ? (std::max(1.0f, peak_ratio[ch] * link_level[chunk][ch] / ceiling) - 1.0f) /
+                      (boost_range - 1.0f)
+                : 1.0f;
+        ceiling *= 1.0f + f * w;
+    }
+    kb.ceiling[ch] = ceiling;
+    chunk_ceiling[chunk][ch] = ceiling;
+    if (min_mode != 0) {
+        kb.start[ch] = std::min(ceiling, kb.ratio[0][ch]);
+    } else if (kb.frames > 512) {
+        kb.start[ch] = std::max(ceiling, kb.ratio[0][ch]);
+    } else {
+        kb.start[ch] = ceiling;
+    }
+}
+
+// The gain that would bring the block to its target, and the target gain
+// after the knee.
+void PowerLevelProcessor::raw_target_gains(GainKernelBlock& kb) const {
+    const float* lev = kb.level;
     const float common = std::sqrt((lev[0] * lev[0] + lev[1] * lev[1]) / 2.0f) * (1.0f - coupling);
     for (int ch = 0; ch < 2; ++ch) {
         const float xl =
             std::max(lev[ch] / ((peak_ratio[ch] + 1.0f) / 2.0f), lev[ch] * coupling + common);
-        G0[ch] = block_target[ch] / xl;
+        kb.raw_gain[ch] = block_target[ch] / xl;
         if (soft_knee != 0) {
-            const float kappa = std::min(1.0f, G0[ch] / 2.0f);
-            tgt[ch] = kappa * (2.0f - kappa);
+            const float kappa = std::min(1.0f, kb.raw_gain[ch] / 2.0f);
+            kb.target[ch] = kappa * (2.0f - kappa);
         } else {
-            tgt[ch] = std::min(1.0f, G0[ch]);
+            kb.target[ch] = std::min(1.0f, kb.raw_gain[ch]);
         }
     }
-    // Gate and speed.
-    float v = up;
+}
+
+// The rise speed after the gate, and the constants of the rises.
+void PowerLevelProcessor::rise_speed(GainKernelBlock& kb) {
+    float v = kb.attack;
     if (gate_level == 0.0f) {
         gate_factor = 1.0f;
     } else {
-        gate_factor = std::min(1.0f, std::max(lev[0], lev[1]) / gate_level);
-        v = gate_factor * up;
+        gate_factor = std::min(1.0f, std::max(kb.level[0], kb.level[1]) / gate_level);
+        v = gate_factor * kb.attack;
     }
     v *= speed_scale;
     block_attack = v;
+    kb.speed = v;
 
-    const float phi =
+    const float dn = kb.decay;
+    kb.transient_scale =
         attack_speed > 0.0f ? std::min(2.0f, std::max(0.5f, 5.001e-06f / attack_speed)) : 2.0f;
-    const float Q =
-        std::max(1.0f, std::min(1.5f, 1.0f + 0.03f * static_cast<float>(n) * dn) - 10.0f * dn);
-    const float d_jump = std::pow(
+    kb.release_floor = std::max(
+        1.0f, std::min(1.5f, 1.0f + 0.03f * static_cast<float>(kb.frames) * dn) - 10.0f * dn);
+    kb.jump_decay = std::pow(
         0.95f, static_cast<float>(frame_hop) * 21.533203125f / (rate > 0.0f ? rate : 44100.0f));
+}
 
-    // Steps 11 to 21 keep each channel to itself; the two channels' rise
-    // recurrences (the long serial loops) run side by side.
-    float t_of[2];
-    float h_of[5][2];
+// The level history, the rise boost a passed transient leaves, and the link
+// boost of the target.
+void PowerLevelProcessor::transients_and_link_boost(GainKernelBlock& kb) {
+    const float phi = kb.transient_scale;
     for (int ch = 0; ch < 2; ++ch) {
-        // Level history.
         for (int i = 4; i > 0; --i) level_history[i][ch] = level_history[i - 1][ch];
-        level_history[0][ch] = lev[ch];
-        for (int i = 0; i < 5; ++i) h_of[i][ch] = level_history[i][ch];
-        const float h0 = h_of[0][ch], h1 = h_of[1][ch], h2 = h_of[2][ch];
-        const float h3 = h_of[3][ch], h4 = h_of[4][ch];
-        // Passed transient.
+        level_history[0][ch] = kb.level[ch];
+        for (int i = 0; i < 5; ++i) kb.history[i][ch] = level_history[i][ch];
+        const float h0 = kb.history[0][ch], h1 = kb.history[1][ch], h2 = kb.history[2][ch];
+        const float h3 = kb.history[3][ch], h4 = kb.history[4][ch];
         if (transient_check[ch] > 0) {
             --transient_check[ch];
             const float r = std::max(0.0f, std::max({h0, h1, h2}) / std::max({h0, h3, h4}) - 1.5f);
@@ -891,127 +1056,129 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
             rise_boost[ch] = std::max(rise_boost[ch], z);
             jump_rise_boost[ch] = std::max(jump_rise_boost[ch], z);
         }
-        // Link boost of the target.
-        beta[ch] = 1.0f;
+        kb.boost[ch] = 1.0f;
         if (use_link_boost != 0) {
             const float w =
                 boost_range > 1.0001f
-                    ? (std::max(1.0f, link_level[c][ch] / tgt[ch]) - 1.0f) / (boost_range - 1.0f)
+                    ? (std::max(1.0f, link_level[kb.chunk][ch] / kb.target[ch]) - 1.0f) /
+                          (boost_range - 1.0f)
                     : 1.0f;
-            beta[ch] = (boost_factor - 1.0f) * w + 1.0f;
-            tgt[ch] *= beta[ch];
+            kb.boost[ch] = (boost_factor - 1.0f) * w + 1.0f;
+            kb.target[ch] *= kb.boost[ch];
         }
-        t_of[ch] = tgt[ch];
     }
+}
 
-    auto blend_weights = [&](int ch, float mu) {
-        for (int32_t j = 0; j < ns; ++j)
-            P[j][ch] = P[j][ch] * (1.0f - mu) + rise_weight[j][ch] * mu;
-    };
-    // The rises of one stage: lane k rises the gain of channel lane_ch[k].
-    RiseLane lanes[2];
-    int lane_ch[2];
-    int lane_count = 0;
-    auto add_rise = [&](int ch, float g, float progress, float boost, float target) {
-        lanes[lane_count] = RiseLane{g,  std::min(1.0f, su * g), progress, boost * v, target,
-                                     sd, std::min(sd, t_of[ch])};
-        lane_ch[lane_count++] = ch;
-    };
-    auto risen = [&](int k) {
-        const RiseLane& l = lanes[k];
-        return std::min(sd, std::min(t_of[lane_ch[k]], std::max(l.s * sd, l.g)));
-    };
+// Moves channel ch's spread weights towards the rise weights by `mu`.
+void PowerLevelProcessor::blend_rise_weights(const GainKernelBlock& kb, int ch, float mu,
+                                             float (*weights)[2]) const {
+    for (int32_t j = 0; j < kb.subblocks; ++j)
+        weights[j][ch] = weights[j][ch] * (1.0f - mu) + rise_weight[j][ch] * mu;
+}
 
-    // Stage 1.
-    lane_count = 0;
+// The fast gain: an attack towards a lower target, else a rise.
+void PowerLevelProcessor::release_main_gain(const GainKernelBlock& kb, float (*weights)[2]) {
+    const float frames = static_cast<float>(kb.frames);
+    RiseStage rises;
     for (int ch = 0; ch < 2; ++ch) {
-        const float t_ch = t_of[ch];
+        const float t_ch = kb.target[ch];
         const float g = gain[ch];
         if (g <= t_ch) {
             const float target = improved_release != 0 ? 100.0f * std::min(t_ch, 2.0f * g) : 1.0f;
-            add_rise(ch, g, rise_progress[ch], rise_boost[ch], target);
+            rises.add(kb, ch, g, rise_progress[ch], rise_boost[ch], target);
         } else {
-            const float a = std::min(0.975f, 0.048828125f * static_cast<float>(n) * dn * g / t_ch);
+            const float a = std::min(0.975f, 0.048828125f * frames * kb.decay * g / t_ch);
             transient_check[ch] = 1;
             rise_progress[ch] = 0.0f;
             const float g1 = (1.0f - a) * g + a * t_ch;
             gain[ch] = g1;
-            const float mu = std::min(1.0f, 15.0f * std::max(0.0f, g / g1 - Q));
+            const float mu = std::min(1.0f, 15.0f * std::max(0.0f, g / g1 - kb.release_floor));
             rise_boost[ch] = 2.0f;
-            blend_weights(ch, mu);
+            blend_rise_weights(kb, ch, mu, weights);
         }
     }
-    run_rises(lanes, lane_count, n / 2, v, top_push);
-    for (int k = 0; k < lane_count; ++k) {
-        const int ch = lane_ch[k];
-        rise_progress[ch] = lanes[k].progress;
-        gain[ch] = risen(k);
+    run_rises(rises.lanes, rises.count, kb.frames / 2, kb.speed, top_push);
+    for (int k = 0; k < rises.count; ++k) {
+        const int ch = rises.channel[k];
+        rise_progress[ch] = rises.lanes[k].progress;
+        gain[ch] = rises.risen(kb, k);
     }
+}
 
-    // Stage 2.
-    if (jump_protection != 0) {
-        lane_count = 0;
-        float w2_of[2];
-        for (int ch = 0; ch < 2; ++ch) {
-            const float t_ch = t_of[ch];
-            const float h1 = h_of[1][ch], h2 = h_of[2][ch], h3 = h_of[3][ch], h4 = h_of[4][ch];
-            const float g2 = jump_gain[ch];
-            const float w2 = jump_weight[ch] * d_jump;
-            w2_of[ch] = w2;
-            if (g2 <= t_ch) {
-                const float target =
-                    improved_release != 0 ? 100.0f * std::min(t_ch, 2.0f * gain[ch]) : 1.0f;
-                add_rise(ch, g2, jump_rise_progress[ch], jump_rise_boost[ch], target);
-            } else {
-                const float ratio = g2 / t_ch;
-                float uu;
-                if (jump_width == 0.0f) {
-                    uu = ratio > jump_threshold ? 1.0f : 0.0f;
-                } else {
-                    uu = std::min(1.0f, std::max(0.0f, (ratio - jump_threshold) / jump_width));
-                }
-                if (uu > 0.0f) {
-                    const float y =
-                        std::min(1.0f, std::max(0.0f, 2.0f / (lev[ch] + 1.0f) * jump_threshold *
-                                                              (std::min({h1, h2, h3, h4}) + 1.0f) -
-                                                          0.5f));
-                    jump_mix[ch] = jump_mix[ch] * w2 + (1.0f - w2) * y;
-                    jump_weight[ch] = 1.0f;
-                } else {
-                    jump_weight[ch] = w2;
-                }
-                const float a2 =
-                    std::min(0.975f, 0.048828125f * static_cast<float>(n) * ratio * dn);
-                transient_check[ch] = 1;
-                jump_rise_boost[ch] = 2.0f;
-                jump_rise_progress[ch] = 0.0f;
-                const float g2n = t_ch * uu + (1.0f - uu) * ((1.0f - a2) * g2 + a2 * t_ch);
-                jump_gain[ch] = g2n;
-                const float mu = std::min(1.0f, 15.0f * std::max(0.0f, g2 / g2n - Q));
-                blend_weights(ch, mu);
-            }
-        }
-        run_rises(lanes, lane_count, n / 2, v, top_push);
-        for (int k = 0; k < lane_count; ++k) {
-            const int ch = lane_ch[k];
-            jump_rise_progress[ch] = lanes[k].progress;
-            jump_gain[ch] = risen(k);
-            jump_weight[ch] = w2_of[ch];
-        }
-    }
-
+// The slow "jump protection" gain: an attack (which may jump to the target
+// and moves the jump mix) towards a lower target, else a rise.
+void PowerLevelProcessor::release_jump_gain(const GainKernelBlock& kb, float (*weights)[2]) {
+    RiseStage rises;
+    float decayed_weight[2];
     for (int ch = 0; ch < 2; ++ch) {
-        const float t_ch = t_of[ch];
-        // Link bounds.
+        const float t_ch = kb.target[ch];
+        const float g2 = jump_gain[ch];
+        decayed_weight[ch] = jump_weight[ch] * kb.jump_decay;
+        if (g2 <= t_ch) {
+            const float target =
+                improved_release != 0 ? 100.0f * std::min(t_ch, 2.0f * gain[ch]) : 1.0f;
+            rises.add(kb, ch, g2, jump_rise_progress[ch], jump_rise_boost[ch], target);
+        } else {
+            attack_jump_gain(kb, ch, decayed_weight[ch], weights);
+        }
+    }
+    run_rises(rises.lanes, rises.count, kb.frames / 2, kb.speed, top_push);
+    for (int k = 0; k < rises.count; ++k) {
+        const int ch = rises.channel[k];
+        jump_rise_progress[ch] = rises.lanes[k].progress;
+        jump_gain[ch] = rises.risen(kb, k);
+        jump_weight[ch] = decayed_weight[ch];
+    }
+}
+
+void PowerLevelProcessor::attack_jump_gain(const GainKernelBlock& kb, int ch, float decayed_weight,
+                                           float (*weights)[2]) {
+    const float t_ch = kb.target[ch];
+    const float g2 = jump_gain[ch];
+    const float ratio = g2 / t_ch;
+    float uu;
+    if (jump_width == 0.0f) {
+        uu = ratio > jump_threshold ? 1.0f : 0.0f;
+    } else {
+        uu = std::min(1.0f, std::max(0.0f, (ratio - jump_threshold) / jump_width));
+    }
+    if (uu > 0.0f) {
+        const float h1 = kb.history[1][ch], h2 = kb.history[2][ch];
+        const float h3 = kb.history[3][ch], h4 = kb.history[4][ch];
+        const float y =
+            std::min(1.0f, std::max(0.0f, 2.0f / (kb.level[ch] + 1.0f) * jump_threshold *
+                                                  (std::min({h1, h2, h3, h4}) + 1.0f) -
+                                              0.5f));
+        jump_mix[ch] = jump_mix[ch] * decayed_weight + (1.0f - decayed_weight) * y;
+        jump_weight[ch] = 1.0f;
+    } else {
+        jump_weight[ch] = decayed_weight;
+    }
+    const float a2 =
+        std::min(0.975f, 0.048828125f * static_cast<float>(kb.frames) * ratio * kb.decay);
+    transient_check[ch] = 1;
+    jump_rise_boost[ch] = 2.0f;
+    jump_rise_progress[ch] = 0.0f;
+    const float g2n = t_ch * uu + (1.0f - uu) * ((1.0f - a2) * g2 + a2 * t_ch);
+    jump_gain[ch] = g2n;
+    const float mu = std::min(1.0f, 15.0f * std::max(0.0f, g2 / g2n - kb.release_floor));
+    blend_rise_weights(kb, ch, mu, weights);
+}
+
+// The link bounds, the output gain (with the jump mix and the rise limit)
+// and the chunk's outputs.
+void PowerLevelProcessor::bound_output_gains(const GainKernelBlock& kb) {
+    const int32_t chunk = kb.chunk;
+    for (int ch = 0; ch < 2; ++ch) {
+        const float t_ch = kb.target[ch];
         if (use_link_floor != 0) {
-            gain[ch] = std::max(gain[ch], link_floor[c][ch]);
-            jump_gain[ch] = std::max(jump_gain[ch], link_jump_floor[c][ch]);
+            gain[ch] = std::max(gain[ch], link_floor[chunk][ch]);
+            jump_gain[ch] = std::max(jump_gain[ch], link_jump_floor[chunk][ch]);
         }
         if (use_link_ceiling != 0) {
-            gain[ch] = std::min(gain[ch], link_ceiling[c][ch]);
-            jump_gain[ch] = std::min(jump_gain[ch], link_jump_ceiling[c][ch]);
+            gain[ch] = std::min(gain[ch], link_ceiling[chunk][ch]);
+            jump_gain[ch] = std::min(jump_gain[ch], link_jump_ceiling[chunk][ch]);
         }
-        // Output gain.
         if (jump_protection != 0) {
             output_gain[ch] =
                 gain[ch] * jump_mix[ch] +
@@ -1019,37 +1186,43 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
         } else {
             output_gain[ch] = gain[ch];
         }
-        // Rise limit.
         if (rise_limit != 0) {
             const float rho = std::pow(1.00035f, static_cast<float>(frame_hop) / 2048.0f);
             const float r = std::min(output_gain[ch], rise_ceiling[ch] * rho);
             output_gain[ch] = std::min(output_gain[ch], 1.05f * r);
             rise_ceiling[ch] = std::max(0.0025f, r);
         }
-        // Chunk outputs.
-        chunk_gain[c][ch] = gain[ch];
-        chunk_jump_gain[c][ch] = jump_gain[ch];
-        chunk_output_gain[c][ch] = output_gain[ch];
-        chunk_gain_max[c][ch] = std::max(gain[ch], G0[ch]);
-        chunk_jump_gain_max[c][ch] = std::max(jump_gain[ch], G0[ch]);
+        chunk_gain[chunk][ch] = gain[ch];
+        chunk_jump_gain[chunk][ch] = jump_gain[ch];
+        chunk_output_gain[chunk][ch] = output_gain[ch];
+        chunk_gain_max[chunk][ch] = std::max(gain[ch], kb.raw_gain[ch]);
+        chunk_jump_gain_max[chunk][ch] = std::max(jump_gain[ch], kb.raw_gain[ch]);
     }
+}
 
-    // Trajectory.
-    float hi[2] = {std::max(G0[0], gain[0]), std::max(G0[1], gain[1])};
+// The per-frame gain steps of each sub-block (`gain_step`), from the start
+// value towards each sub-block's ceiling, and the lowest gain reached.
+void PowerLevelProcessor::plan_trajectory(GainKernelBlock& kb) {
+    const int32_t ns = kb.subblocks;
+    const int32_t sbn = kb.subblock_frames;
+    const float omega = (kb.frames <= 512 && min_mode == 0) ? 0.0f : 1.0f;
+    float hi[2] = {std::max(kb.raw_gain[0], gain[0]), std::max(kb.raw_gain[1], gain[1])};
     if (mono_peaks != 0) hi[0] = hi[1] = std::max(hi[0], hi[1]);
     const float grow = 1.0f + 0.0005f * static_cast<float>(sbn);
     for (int ch = 0; ch < 2; ++ch) {
-        s0[ch] = std::min(s0[ch], hi[ch]);
-        float cur = s0[ch];
+        const float pc = kb.ceiling[ch];
+        const float(*R)[2] = kb.ratio;
+        kb.start[ch] = std::min(kb.start[ch], hi[ch]);
+        float cur = kb.start[ch];
         for (int32_t j = 0; j < ns; ++j) {
             const int32_t j1 = std::min(j + 1, ns - 1);
             const float alpha = omega != 0.0f ? std::min(R[j][ch], R[j1][ch]) * omega : 0.0f;
-            float e = min_mode != 0 ? std::min(hi[ch], std::min(pc[ch], alpha))
-                                    : std::min(hi[ch], std::max(pc[ch], alpha));
+            float e = min_mode != 0 ? std::min(hi[ch], std::min(pc, alpha))
+                                    : std::min(hi[ch], std::max(pc, alpha));
             float m = 1.0f;
             for (int32_t i = j + 2; i < ns; ++i) m = std::min(m, R[i][ch]);
             e = std::min(e, std::max(m, grow * cur));
-            if (n == 1024) e = (e + std::min(pc[ch], hi[ch])) / 2.0f;
+            if (kb.frames == 1024) e = (e + std::min(pc, hi[ch])) / 2.0f;
             e = std::min(e, hi[ch]);
             gain_step[j][ch] = (e - std::min(cur, hi[ch])) / static_cast<float>(sbn);
             cur += gain_step[j][ch] * static_cast<float>(sbn);
@@ -1060,55 +1233,73 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
                 lowest_gain[ch] = std::min(lowest_gain[ch], cur);
             }
         }
-        s0[ch] *= beta[ch];
-        for (int32_t j = 0; j < ns; ++j) gain_step[j][ch] *= beta[ch];
+        kb.start[ch] *= kb.boost[ch];
+        for (int32_t j = 0; j < ns; ++j) gain_step[j][ch] *= kb.boost[ch];
     }
+}
 
-    // Application.
-    if (output == nullptr || signal == nullptr) return;
-    float B[2], delta[2];
+// The ceiling the application starts from and the drop each weight spreads
+// (per channel); the weights move on by one sub-block when the block has
+// more than two.
+void PowerLevelProcessor::application_ceilings(const GainKernelBlock& kb, float (*weights)[2],
+                                               float* ceiling, float* drop) const {
+    const int32_t ns = kb.subblocks;
     for (int ch = 0; ch < 2; ++ch) {
-        B[ch] = std::max(output_gain[ch], G0[ch]);
-        delta[ch] = std::min(0.0f, output_gain[ch] - G0[ch]);
-        if (n / 256 > 2) {
-            B[ch] += P[0][ch] * static_cast<float>(sbn) * delta[ch];
-            for (int32_t j = 0; j + 1 < ns; ++j) P[j][ch] = P[j + 1][ch];
-            P[ns - 1][ch] = 0.0f;
+        ceiling[ch] = std::max(output_gain[ch], kb.raw_gain[ch]);
+        drop[ch] = std::min(0.0f, output_gain[ch] - kb.raw_gain[ch]);
+        if (kb.frames / 256 > 2) {
+            ceiling[ch] += weights[0][ch] * static_cast<float>(kb.subblock_frames) * drop[ch];
+            for (int32_t j = 0; j + 1 < ns; ++j) weights[j][ch] = weights[j + 1][ch];
+            weights[ns - 1][ch] = 0.0f;
         }
     }
+}
+
+// The fade-in of the first half block, rebuilt when the block length changes.
+void PowerLevelProcessor::update_fade_window(int32_t frames) {
+    if (frames == fade_window_length) return;
+    fade_window_length = frames;
+    const int32_t h = std::min(frames / 2, 2080);
+    for (int32_t i = 0; i < h; ++i) {
+        fade_window[i] =
+            0.5f - 0.5f * std::cos(kPi * static_cast<float>(i) / static_cast<float>(frames / 2));
+    }
+}
+
+// Multiplies the signal by the gain trajectory into `output`, frame by frame
+// as one pass over the block, taken a sub-block at a time (each with its
+// steps in registers) and split at the end of the fade.
+template <class BlendFn>
+void PowerLevelProcessor::apply_gains(const GainKernelBlock& kb, const float* signal, float* output,
+                                      float (*weights)[2], BlendFn blend) {
+    const int32_t frames = kb.frames;
+    const int32_t ns = kb.subblocks;
+    float ceiling[2], drop[2];
+    application_ceilings(kb, weights, ceiling, drop);
     peak_gain[0] = peak_gain[1] = 0.0f;
-    if (n != fade_window_length) {
-        fade_window_length = n;
-        const int32_t h = std::min(n / 2, 2080);
-        for (int32_t i = 0; i < h; ++i) {
-            fade_window[i] =
-                0.5f - 0.5f * std::cos(kPi * static_cast<float>(i) / static_cast<float>(n / 2));
-        }
-    }
+    update_fade_window(frames);
     ApplyState st;
     st.lim = mpx_limited != 0 ? 0.5f : 1.0f;
-    st.su = su;
+    st.su = kb.scale_up;
     st.hold = hold_factor;
-    st.gl = s0[0];
-    st.gr = s0[1];
-    st.B0 = B[0];
-    st.B1 = B[1];
+    st.gl = kb.start[0];
+    st.gr = kb.start[1];
+    st.B0 = ceiling[0];
+    st.B1 = ceiling[1];
     st.hl = held_gain[0];
     st.hr = held_gain[1];
     const bool mono = mono_peaks != 0;
     const bool unit_hold = hold_factor == 1.0f;
-    const int32_t F = c == 0 ? 0 : n / 2;
-    // Frame by frame as one pass over i < n, taken a sub-block at a time
-    // (each with its steps in registers) and split at the end of the fade.
+    const int32_t fade_end = kb.chunk == 0 ? 0 : frames / 2;
     for (int32_t j = 0; j < ns; ++j) {
         const int32_t i0 = 256 * j;
-        const int32_t i1 = j + 1 < ns ? 256 * (j + 1) : n;
+        const int32_t i1 = j + 1 < ns ? 256 * (j + 1) : frames;
         if (i1 <= i0) continue;
         st.step_l = gain_step[j][0];
         st.step_r = gain_step[j][1];
-        st.inc_l = P[j][0] * delta[0];
-        st.inc_r = P[j][1] * delta[1];
-        const int32_t f = std::clamp(F, i0, i1);
+        st.inc_l = weights[j][0] * drop[0];
+        st.inc_r = weights[j][1] * drop[1];
+        const int32_t f = std::clamp(fade_end, i0, i1);
         if (f > i0) {
             if (mono)
                 apply_fade<BlendFn, true>(st, blend, signal, output, fade_window, i0, f);
@@ -1126,16 +1317,15 @@ void PowerLevelProcessor::gain_kernel(int32_t c, const float* signal, float* out
                 apply_body<BlendFn, false, false>(st, blend, signal, output, f, i1);
         }
     }
-    B[0] = st.B0;
-    B[1] = st.B1;
     peak_gain[0] = st.peak_l;
     peak_gain[1] = st.peak_r;
     held_gain[0] = st.hl;
     held_gain[1] = st.hr;
     hold_ratio[0] = st.sum_hl / st.sum_gl;
     hold_ratio[1] = st.sum_hr / st.sum_gr;
+    const float end_ceiling[2] = {st.B0, st.B1};
     for (int ch = 0; ch < 2; ++ch) {
-        const float eta = B[ch] != 0.0f ? pc[ch] / B[ch] : 1.0f;
+        const float eta = end_ceiling[ch] != 0.0f ? kb.ceiling[ch] / end_ceiling[ch] : 1.0f;
         min_headroom[ch] = restart_min_headroom != 0 ? eta : std::min(min_headroom[ch], eta);
     }
     restart_min_headroom = 0;

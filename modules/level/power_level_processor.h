@@ -39,6 +39,11 @@ inline int32_t target_of(float v) {
     return static_cast<int32_t>(v);
 }
 
+// The values one run of the gain kernel hands from step to step, and the
+// sums of a channel's sub-blocks (power_level_processor.cpp).
+struct GainKernelBlock;
+struct SubblockSums;
+
 class PowerLevelProcessor : public ChainModule {
 public:
     static constexpr int32_t kChunks = 16;
@@ -175,11 +180,37 @@ public:
 private:
     // `blend` maps a gain onto the applied gain (one of the three blends).
     template <class BlendFn>
-    void gain_kernel(int32_t c, const float* signal, float* output, int32_t n, float (*p)[2],
-                     BlendFn blend);
+    void gain_kernel(int32_t chunk, const float* signal, float* output, int32_t frames,
+                     float (*power)[2], BlendFn blend);
+    // The steps of the gain kernel, in their order.
+    void measure_block(GainKernelBlock& kb, float (*power)[2]);
+    SubblockSums subblock_amplitudes(const GainKernelBlock& kb, int ch, float (*power)[2]);
+    void subblock_ratios(GainKernelBlock& kb, int ch, const float (*amplitude)[2]);
+    void distribution_weights(const GainKernelBlock& kb, int ch, float (*power)[2],
+                              float amplitude_sum);
+    float block_level(GainKernelBlock& kb, int ch, float power_sum, int32_t ring_length);
+    void peak_ceiling(GainKernelBlock& kb, int ch, float smooth_level);
+    void raw_target_gains(GainKernelBlock& kb) const;
+    void rise_speed(GainKernelBlock& kb);
+    void transients_and_link_boost(GainKernelBlock& kb);
+    void blend_rise_weights(const GainKernelBlock& kb, int ch, float mu, float (*weights)[2]) const;
+    void release_main_gain(const GainKernelBlock& kb, float (*weights)[2]);
+    void release_jump_gain(const GainKernelBlock& kb, float (*weights)[2]);
+    void attack_jump_gain(const GainKernelBlock& kb, int ch, float decayed_weight,
+                          float (*weights)[2]);
+    void bound_output_gains(const GainKernelBlock& kb);
+    void plan_trajectory(GainKernelBlock& kb);
+    void application_ceilings(const GainKernelBlock& kb, float (*weights)[2], float* ceiling,
+                              float* drop) const;
+    void update_fade_window(int32_t frames);
+    template <class BlendFn>
+    void apply_gains(const GainKernelBlock& kb, const float* signal, float* output,
+                     float (*weights)[2], BlendFn blend);
     void run_kernel(int32_t c, const float* signal, float* output, int32_t n, float (*p)[2],
                     float b, uint8_t reciprocal_blend);
-    void measure_power(const float* x, int32_t n);
+    void measure_power(const float* measured, int32_t frames);
+    void store_subblock_powers(int32_t first_subblock, int32_t count, int32_t subblock_frames,
+                               const float (*sums)[2], bool mpx);
 };
 
 }  // namespace vantrel

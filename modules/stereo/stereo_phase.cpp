@@ -117,6 +117,27 @@ void StereoPhaseProcessor::process(const StereoCall& call) {
     }
 }
 
+// The slopes the azimuth search tries: a grid from `start` below `end` in
+// `step`s, scored over the first `bins` bins.
+struct AzimuthGrid {
+    float start;
+    float end;
+    float step;
+    int32_t bins;
+};
+
+namespace {
+
+// The weighted phase error scale: a half-turn is 32768.
+constexpr float kErrorScale = 65536.0f / kPi;
+
+// Whether every product of a slope's score stays within 32 bits.
+inline bool fits_32_bits(float slope, int32_t bins) {
+    return (kPi / 2.0f + static_cast<float>(bins) * std::fabs(slope)) * kErrorScale < 2.0e9f;
+}
+
+}  // namespace
+
 void StereoPhaseProcessor::azimuth(float* left, const float* right, int32_t bins, float fs,
                                    const StereoImageRecord& s) {
     const int32_t N = fft_size;
@@ -130,8 +151,33 @@ void StereoPhaseProcessor::azimuth(float* left, const float* right, int32_t bins
     const float limit = s.StAzLim * fs / (47600.0f * n);
     const float delta = s.StAzSpd * fs * std::sqrt(n / 4096.0f) / (47600.0f * n);
     const float decay = std::pow(1.0f - n * s.StAzSpd / 2097152.0f, n / 4096.0f);
+    measure_phase_differences(left, right, bins);
 
-    // The weight and the phase difference (modulo pi) of every bin.
+    // The slopes searched: a grid around the limit. Where it would need more
+    // candidates than the table holds, the grid is spread over the table.
+    AzimuthGrid grid{-(limit + 0.001f * W), limit + 0.0015f * W, (4096.0f / n) * W * 0.0005f,
+                     std::min(static_cast<int32_t>(16000.0f * n / fs), bins)};
+    if (!(grid.start < grid.end) || !(grid.step > 0.0f)) {
+        azimuth_slope = std::clamp(decay * azimuth_slope, -limit, limit);
+        return;
+    }
+    if ((grid.end - grid.start) / grid.step > static_cast<float>(kMaxCandidates - 1))
+        grid.step = (grid.end - grid.start) / static_cast<float>(kMaxCandidates - 1);
+    const int32_t count = score_candidates(grid, score_candidate_lanes(grid));
+    const int32_t best = deepest_valley(count);
+    azimuth_slope = std::clamp(tracked_slope(best, decay * azimuth_slope, delta), -limit, limit);
+
+    // Turn the left channel by the tracked slope.
+    for (int32_t k = 0; k < bins; ++k) {
+        const float angle = static_cast<float>(k) * azimuth_slope;
+        store(left, k, turned(load(left, k), std::cos(angle), std::sin(angle)));
+    }
+}
+
+// The weight (the smaller magnitude) and the phase difference (modulo pi) of
+// every bin.
+void StereoPhaseProcessor::measure_phase_differences(const float* left, const float* right,
+                                                     int32_t bins) {
     for (int32_t k = 0; k < bins; ++k) {
         const Bin L = load(left, k);
         const Bin R = load(right, k);
@@ -142,76 +188,68 @@ void StereoPhaseProcessor::azimuth(float* left, const float* right, int32_t bins
         if (d < -kPi / 2.0f) d += kPi;
         phase_difference[i] = d;
     }
+}
 
-    // The slopes searched: a grid around the limit. Where it would need more
-    // candidates than the table holds, the grid is spread over the table.
-    const int32_t nb = std::min(static_cast<int32_t>(16000.0f * n / fs), bins);
-    const float start = -(limit + 0.001f * W);
-    const float end = limit + 0.0015f * W;
-    float step = (4096.0f / n) * W * 0.0005f;
-    if (!(start < end) || !(step > 0.0f)) {
-        azimuth_slope = std::clamp(decay * azimuth_slope, -limit, limit);
-        return;
-    }
-    if ((end - start) / step > static_cast<float>(kMaxCandidates - 1))
-        step = (end - start) / static_cast<float>(kMaxCandidates - 1);
+// Four candidates at a time, one per lane, while all four lie in the grid
+// and keep their products within 32 bits: each lane sums its bins in order
+// with the scalar loop's operations. Returns the candidates scored.
+int32_t StereoPhaseProcessor::score_candidate_lanes(const AzimuthGrid& grid) {
     int32_t count = 0;
 #if defined(__SSE2__)
-    // Four candidates at a time, one per lane, while all four lie in the
-    // grid and keep their products within 32 bits: each lane sums its bins
-    // in order with the scalar loop's operations; the rest runs below.
-    {
-        const float scale = 65536.0f / kPi;
-        const __m128 scale4 = _mm_set1_ps(scale);
-        for (; count + 4 <= kMaxCandidates; count += 4) {
-            alignas(16) float slopes[4];
-            bool fits = true;
-            for (int32_t j = 0; j < 4; ++j) {
-                slopes[j] = start + static_cast<float>(count + j) * step;
-                fits =
-                    fits && slopes[j] < end &&
-                    (kPi / 2.0f + static_cast<float>(nb) * std::fabs(slopes[j])) * scale < 2.0e9f;
-            }
-            if (!fits) break;
-            const __m128 slope4 = _mm_load_ps(slopes);
-            __m128 sum = _mm_setzero_ps();
-            for (int32_t k = 0; k < nb; ++k) {
-                const auto i = static_cast<std::size_t>(k);
-                const __m128 v =
-                    _mm_mul_ps(_mm_add_ps(_mm_set1_ps(phase_difference[i]),
-                                          _mm_mul_ps(_mm_set1_ps(static_cast<float>(k)), slope4)),
-                               scale4);
-                const __m128i t = _mm_cvttps_epi32(v);
-                const __m128i u =
-                    _mm_srai_epi32(_mm_slli_epi32(t, 16), 16);  // the low 16 bits, signed
-                const __m128i m = _mm_srai_epi32(u, 31);
-                const __m128i a = _mm_sub_epi32(_mm_xor_si128(u, m), m);  // |u|
-                sum =
-                    _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(min_magnitude[i]), _mm_cvtepi32_ps(a)));
-            }
-            alignas(16) float sums[4];
-            _mm_store_ps(sums, sum);
-            for (int32_t j = 0; j < 4; ++j) {
-                Candidate& c = candidates[static_cast<std::size_t>(count + j)];
-                c.score = (kPi / 65536.0f) * sums[j];
-                c.slope = slopes[j];
-            }
+    const int32_t nb = grid.bins;
+    const __m128 scale4 = _mm_set1_ps(kErrorScale);
+    for (; count + 4 <= kMaxCandidates; count += 4) {
+        alignas(16) float slopes[4];
+        bool fits = true;
+        for (int32_t j = 0; j < 4; ++j) {
+            slopes[j] = grid.start + static_cast<float>(count + j) * grid.step;
+            fits = fits && slopes[j] < grid.end && fits_32_bits(slopes[j], nb);
+        }
+        if (!fits) break;
+        const __m128 slope4 = _mm_load_ps(slopes);
+        __m128 sum = _mm_setzero_ps();
+        for (int32_t k = 0; k < nb; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            const __m128 v =
+                _mm_mul_ps(_mm_add_ps(_mm_set1_ps(phase_difference[i]),
+                                      _mm_mul_ps(_mm_set1_ps(static_cast<float>(k)), slope4)),
+                           scale4);
+            const __m128i t = _mm_cvttps_epi32(v);
+            const __m128i u = _mm_srai_epi32(_mm_slli_epi32(t, 16), 16);  // the low 16 bits, signed
+            const __m128i m = _mm_srai_epi32(u, 31);
+            const __m128i a = _mm_sub_epi32(_mm_xor_si128(u, m), m);  // |u|
+            sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(min_magnitude[i]), _mm_cvtepi32_ps(a)));
+        }
+        alignas(16) float sums[4];
+        _mm_store_ps(sums, sum);
+        for (int32_t j = 0; j < 4; ++j) {
+            Candidate& c = candidates[static_cast<std::size_t>(count + j)];
+            c.score = (kPi / 65536.0f) * sums[j];
+            c.slope = slopes[j];
         }
     }
+#else
+    (void)grid;
 #endif
+    return count;
+}
+
+// The rest of the grid from candidate `first`, one at a time: the weighted
+// phase error left when the left channel is turned by the slope. Where every
+// product stays within 32 bits (the settings' range) the truncation runs in
+// 32-bit integers; the same values. Returns the candidates scored.
+int32_t StereoPhaseProcessor::score_candidates(const AzimuthGrid& grid, int32_t first) {
+    const int32_t nb = grid.bins;
+    int32_t count = first;
     for (; count < kMaxCandidates; ++count) {
-        const float slope = start + static_cast<float>(count) * step;
-        if (!(slope < end)) break;
-        // The weighted phase error left when the left channel is turned by
-        // the slope. Where every product stays within 32 bits (the settings'
-        // range) the truncation runs in 32-bit integers; the same values.
+        const float slope = grid.start + static_cast<float>(count) * grid.step;
+        if (!(slope < grid.end)) break;
         float sum = 0.0f;
-        const float scale = 65536.0f / kPi;
-        if ((kPi / 2.0f + static_cast<float>(nb) * std::fabs(slope)) * scale < 2.0e9f) {
+        if (fits_32_bits(slope, nb)) {
             for (int32_t k = 0; k < nb; ++k) {
                 const auto i = static_cast<std::size_t>(k);
                 const auto t = static_cast<int32_t>(
-                    (phase_difference[i] + static_cast<float>(k) * slope) * scale);
+                    (phase_difference[i] + static_cast<float>(k) * slope) * kErrorScale);
                 const int32_t u =
                     static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(t) & 0xFFFFu));
                 sum += min_magnitude[i] * static_cast<float>(u < 0 ? -u : u);
@@ -221,51 +259,58 @@ void StereoPhaseProcessor::azimuth(float* left, const float* right, int32_t bins
                 const auto i = static_cast<std::size_t>(k);
                 sum += min_magnitude[i] *
                        static_cast<float>(folded_magnitude(
-                           (phase_difference[i] + static_cast<float>(k) * slope) * scale));
+                           (phase_difference[i] + static_cast<float>(k) * slope) * kErrorScale));
             }
         }
         Candidate& c = candidates[static_cast<std::size_t>(count)];
         c.score = (kPi / 65536.0f) * sum;
         c.slope = slope;
     }
+    return count;
+}
 
-    // The valley: the candidate deepest below the highest scores on both
-    // sides (the two ends measured against their one side).
+// The valley: the candidate deepest below the highest scores on both sides
+// (the two ends measured against their one side); -1 with fewer than three.
+int32_t StereoPhaseProcessor::deepest_valley(int32_t count) {
     int32_t best = -1;
-    if (count >= 3) {
-        std::array<float, kMaxCandidates> left_max{};
-        std::array<float, kMaxCandidates> right_max{};
-        float running = 1e-5f;
-        for (int32_t i = 0; i < count; ++i) {
-            left_max[static_cast<std::size_t>(i)] = running;
-            running = std::max(running, candidates[static_cast<std::size_t>(i)].score);
-        }
-        running = 1e-5f;
-        for (int32_t i = count - 1; i >= 0; --i) {
-            right_max[static_cast<std::size_t>(i)] = running;
-            running = std::max(running, candidates[static_cast<std::size_t>(i)].score);
-        }
-        for (int32_t i = 0; i < count; ++i) {
-            const auto j = static_cast<std::size_t>(i);
-            const float side = i == 0           ? right_max[j]
-                               : i == count - 1 ? left_max[j]
-                                                : std::min(left_max[j], right_max[j]);
-            candidates[j].ratio = candidates[j].score / side;
-        }
-        float lowest = 100.0f;
-        for (int32_t i = 1; i < count - 1; ++i) {
-            if (candidates[static_cast<std::size_t>(i)].ratio < lowest) {
-                lowest = candidates[static_cast<std::size_t>(i)].ratio;
-                best = i;
-            }
+    if (count < 3) return best;
+    std::array<float, kMaxCandidates> left_max{};
+    std::array<float, kMaxCandidates> right_max{};
+    float running = 1e-5f;
+    for (int32_t i = 0; i < count; ++i) {
+        left_max[static_cast<std::size_t>(i)] = running;
+        running = std::max(running, candidates[static_cast<std::size_t>(i)].score);
+    }
+    running = 1e-5f;
+    for (int32_t i = count - 1; i >= 0; --i) {
+        right_max[static_cast<std::size_t>(i)] = running;
+        running = std::max(running, candidates[static_cast<std::size_t>(i)].score);
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        const auto j = static_cast<std::size_t>(i);
+        const float side = i == 0           ? right_max[j]
+                           : i == count - 1 ? left_max[j]
+                                            : std::min(left_max[j], right_max[j]);
+        candidates[j].ratio = candidates[j].score / side;
+    }
+    float lowest = 100.0f;
+    for (int32_t i = 1; i < count - 1; ++i) {
+        if (candidates[static_cast<std::size_t>(i)].ratio < lowest) {
+            lowest = candidates[static_cast<std::size_t>(i)].ratio;
+            best = i;
         }
     }
-    float a = decay * azimuth_slope;
+    return best;
+}
+
+// The decayed slope moved by at most `delta` towards a deep enough valley,
+// between its neighbours, nearer the one whose ratio rises less.
+float StereoPhaseProcessor::tracked_slope(int32_t best, float decayed, float delta) const {
+    float a = decayed;
     if (best >= 1 && candidates[static_cast<std::size_t>(best)].ratio < 0.75f) {
         const Candidate& b = candidates[static_cast<std::size_t>(best)];
         const Candidate& lo = candidates[static_cast<std::size_t>(best - 1)];
         const Candidate& hi = candidates[static_cast<std::size_t>(best + 1)];
-        // Between the neighbours, nearer the one whose ratio rises less.
         const float l = std::max(0.0f, lo.ratio - b.ratio);
         const float r = std::max(0.0f, hi.ratio - b.ratio);
         float estimate = 0.0f;
@@ -275,14 +320,80 @@ void StereoPhaseProcessor::azimuth(float* left, const float* right, int32_t bins
         }
         a = a > estimate ? std::max(estimate, a - delta) : std::min(estimate, a + delta);
     }
-    azimuth_slope = std::clamp(a, -limit, limit);
-
-    // Turn the left channel by the tracked slope.
-    for (int32_t k = 0; k < bins; ++k) {
-        const float angle = static_cast<float>(k) * azimuth_slope;
-        store(left, k, turned(load(left, k), std::cos(angle), std::sin(angle)));
-    }
+    return a;
 }
+
+// What the image pass does to each bin, from the record.
+struct ImagePasses {
+    bool extra;    // the right channel's extra phase
+    bool shaping;  // the phase amplifier, max angle and separation, bass centring
+    bool width;
+    bool mono;
+};
+
+// The sums of one block's image statistics.
+struct ImageSums {
+    float side_in = 0.0f, level_in = 0.0f;
+    float side_out = 0.0f, level_out = 0.0f;
+    float balance_in = 0.0f, balance_out = 0.0f;
+    float magnitude = 0.0f;
+};
+
+namespace {
+
+// The width amplifier on one bin pair: the balance between the channels
+// scaled by w (in place; aL, aR become the new magnitudes).
+inline void widen(Bin& L, Bin& R, float& aL, float& aR, float w) {
+    const float sum = aL + aR;
+    const float d = sum > 0.0f ? std::fabs(aL - aR) / sum : 0.0f;
+    float e = std::min(w * d, 1.0f);
+    if (w > 1.0f) e = e * ((1.0f - e) + 1.0f - (1.0f - d) / w);
+    const float avg = 0.5f * sum;
+    if (aR > aL) {
+        R = with_magnitude(R, avg * (1.0f + e));
+        L = with_magnitude(L, avg * (1.0f - e));
+    } else {
+        L = with_magnitude(L, avg * (1.0f + e));
+        R = with_magnitude(R, avg * (1.0f - e));
+    }
+    aL = magnitude(L);
+    aR = magnitude(R);
+}
+
+// The shaping of one bin pair: each channel moves between itself and the
+// mid by the amplifier `gain`, the separation gain and the max angle (where
+// the channels nearly cancel, the mid turns towards L first); the separation
+// after it is summed for the next block.
+inline void shape_bin(Bin& L, Bin& R, Bin M, float aL, float aR, float aM, float q, float gain,
+                      float max_angle, float separation_gain, float& separation_sum,
+                      float& level_sum) {
+    const float mA = max_angle;
+    if (q > 40000.0f) {
+        const float t = std::min(1.0f, (q - 40000.0f) / 20000.0f);
+        M = with_magnitude((1.0f - t) * M + t * L, aM);
+    }
+    const float p = mA > 0.001f ? gain * separation_gain / (1.0f + q * (1.0f - mA) / mA) : 0.0f;
+    const Bin toward_l = p * L + ((1.0f - p) * (aL / aM)) * M;
+    const Bin toward_r = p * R + ((1.0f - p) * (aR / aM)) * M;
+    L = with_magnitude(toward_l, aL);
+    R = with_magnitude(toward_r, aR);
+    const Bin M2 = 0.5f * (L + R);
+    const float avg2 = 0.5f * (magnitude(L) + magnitude(R));
+    const float q2 = avg2 / (magnitude(M2) + kTiny) + kTiny;
+    separation_sum += avg2 * (1.0f - 1.0f / q2);
+    level_sum += avg2;
+}
+
+// Mono or stereo only: m > 0 takes the common part away, m < 0 the rest.
+inline void mono_or_stereo(Bin& L, Bin& R, float aL, float aR, float m) {
+    const float mn = std::min(aL, aR);
+    const float nl = m > 0.0f ? aL - m * mn : (aL - mn) * (1.0f + m) + mn;
+    const float nr = m > 0.0f ? aR - m * mn : (aR - mn) * (1.0f + m) + mn;
+    L = (nl / (aL + kTiny)) * L;
+    R = (nr / (aR + kTiny)) * R;
+}
+
+}  // namespace
 
 void StereoPhaseProcessor::process_spectrum(float* block, const StereoImageRecord& s) {
     float* left = block;
@@ -290,57 +401,60 @@ void StereoPhaseProcessor::process_spectrum(float* block, const StereoImageRecor
     const int32_t N = fft_size;
     const int32_t bins = std::min(N / 2, kMaxBins);
     const float fs = rate > 0.0f ? rate : 44100.0f;
-    const float A = s.StImPhAmp;
-    const float w = s.StImWidt;
-    const float x = s.StImPhas;
-    const float mA = s.StImLim;
-    const float mS = s.StImMxPh;
-    const float m = s.StImStSt;
-
-    // The phase amplifier per bin: 1 below f_lo, A from f_hi up, linear in
-    // between (A everywhere when both are 0).
-    const float f_lo = s.MpImagF1[0];
-    const float f_hi = s.MpImagF1[1];
-    if (A != curve_amplifier_ || bins != curve_bins_ || f_lo != curve_low_ || f_hi != curve_high_) {
-        curve_amplifier_ = A;
-        curve_bins_ = bins;
-        curve_low_ = f_lo;
-        curve_high_ = f_hi;
-        const float n = static_cast<float>(N);
-        const float lo_f = std::trunc(f_lo * n / fs);
-        const float hi_f = std::trunc(f_hi * n / fs);
-        const bool everywhere = !(lo_f > 0.0f) && !(hi_f > 0.0f);
-        const int32_t b_lo = static_cast<int32_t>(std::clamp(lo_f, -1e6f, 1e6f));
-        const int32_t b_hi = static_cast<int32_t>(std::clamp(hi_f, -1e6f, 1e6f));
-        for (int32_t k = 0; k < bins; ++k) {
-            const float t = everywhere
-                                ? 1.0f
-                                : std::clamp(static_cast<float>(k - b_lo) /
-                                                 static_cast<float>(std::max(1, b_hi - b_lo)),
-                                             0.0f, 1.0f);
-            phase_curve[static_cast<std::size_t>(k)] = (1.0f - t) + t * A;
-        }
-    }
+    update_phase_curve(s, bins, fs);
 
     // What runs on this block.
     const bool azimuth_on = s.flags[0] != 0 && s.StAzimEn != 0 && s.StAzLim > 0.0f;
     const bool image = s.flags[1] != 0;
-    const bool extra_on = image && outside(x, -0.01f, 0.01f);
-    const bool shaping_on =
-        image && (outside(A, 0.991f, 1.009f) || mA < 0.999f || mS < 0.999f || s.StImCBas != 0);
-    const bool width_on = image && outside(w, 0.991f, 1.009f);
-    const bool mono_on = image && outside(m, -0.01f, 0.01f);
+    const float A = s.StImPhAmp;
+    const ImagePasses passes{image && outside(s.StImPhas, -0.01f, 0.01f),
+                             image && (outside(A, 0.991f, 1.009f) || s.StImLim < 0.999f ||
+                                       s.StImMxPh < 0.999f || s.StImCBas != 0),
+                             image && outside(s.StImWidt, 0.991f, 1.009f),
+                             image && outside(s.StImStSt, -0.01f, 0.01f)};
     image_stats.fill(0.0f);
 
     if (azimuth_on) azimuth(left, right, bins, fs, s);
+    follow_separation(s);
+    const ImageSums sums = image_bins(left, right, bins, fs, s, passes);
+    image_stats[0] = sums.level_in > 0.0f ? sums.side_in / sums.level_in : 0.0f;
+    image_stats[1] = sums.level_out > 0.0f ? sums.side_out / sums.level_out : 0.0f;
+    image_stats[2] = sums.magnitude > 0.0f ? sums.balance_in / sums.magnitude : 0.0f;
+    image_stats[3] = sums.magnitude > 0.0f ? sums.balance_out / sums.magnitude : 0.0f;
+    publish_meters();
+}
 
-    // The bass zone: up to b1 the bass is centred (or the amplifier held at
-    // 1), ramping to the curve by b2.
-    const float n = static_cast<float>(N);
-    const int32_t b1 = s.StImCBas != 0 ? std::max(6, static_cast<int32_t>(200.0f * n / fs)) : 6;
-    const int32_t b2 = s.StImCBas != 0 ? std::max(12, static_cast<int32_t>(400.0f * n / fs)) : 12;
+// The phase amplifier per bin: 1 below f_lo, A from f_hi up, linear in
+// between (A everywhere when both are 0); rebuilt when its key changes.
+void StereoPhaseProcessor::update_phase_curve(const StereoImageRecord& s, int32_t bins, float fs) {
+    const float A = s.StImPhAmp;
+    const float f_lo = s.MpImagF1[0];
+    const float f_hi = s.MpImagF1[1];
+    if (A == curve_amplifier_ && bins == curve_bins_ && f_lo == curve_low_ && f_hi == curve_high_)
+        return;
+    curve_amplifier_ = A;
+    curve_bins_ = bins;
+    curve_low_ = f_lo;
+    curve_high_ = f_hi;
+    const float n = static_cast<float>(fft_size);
+    const float lo_f = std::trunc(f_lo * n / fs);
+    const float hi_f = std::trunc(f_hi * n / fs);
+    const bool everywhere = !(lo_f > 0.0f) && !(hi_f > 0.0f);
+    const int32_t b_lo = static_cast<int32_t>(std::clamp(lo_f, -1e6f, 1e6f));
+    const int32_t b_hi = static_cast<int32_t>(std::clamp(hi_f, -1e6f, 1e6f));
+    for (int32_t k = 0; k < bins; ++k) {
+        const float t = everywhere ? 1.0f
+                                   : std::clamp(static_cast<float>(k - b_lo) /
+                                                    static_cast<float>(std::max(1, b_hi - b_lo)),
+                                                0.0f, 1.0f);
+        phase_curve[static_cast<std::size_t>(k)] = (1.0f - t) + t * A;
+    }
+}
 
-    // The separation gain follows the last block's measured separation.
+// The separation gain follows the last block's measured separation.
+void StereoPhaseProcessor::follow_separation(const StereoImageRecord& s) {
+    const float mA = s.StImLim;
+    const float mS = s.StImMxPh;
     if (level_sum > 0.0f) {
         const float root = mA > 0.0f ? 1.0f / std::sqrt(mA) : 0.0f;
         const float r = (separation_sum / level_sum) * root;
@@ -349,100 +463,73 @@ void StereoPhaseProcessor::process_spectrum(float* block, const StereoImageRecor
     }
     separation_sum = 0.0f;
     level_sum = 0.0f;
+}
 
+// The image passes bin by bin (in place), with the sums of the statistics.
+ImageSums StereoPhaseProcessor::image_bins(float* left, float* right, int32_t bins, float fs,
+                                           const StereoImageRecord& s, const ImagePasses& passes) {
+    const float w = s.StImWidt;
+    const float x = s.StImPhas;
+    const float m = s.StImStSt;
+    // The bass zone: up to b1 the bass is centred (or the amplifier held at
+    // 1), ramping to the curve by b2.
+    const float n = static_cast<float>(fft_size);
+    const int32_t b1 = s.StImCBas != 0 ? std::max(6, static_cast<int32_t>(200.0f * n / fs)) : 6;
+    const int32_t b2 = s.StImCBas != 0 ? std::max(12, static_cast<int32_t>(400.0f * n / fs)) : 12;
     const float extra_c = std::cos(kPi * x);
     const float extra_s = std::sin(kPi * x);
-    float sa_in = 0.0f, ss_in = 0.0f, sa_out = 0.0f, ss_out = 0.0f, sd_in = 0.0f, sd_out = 0.0f,
-          sn = 0.0f;
+    ImageSums sums;
     for (int32_t k = 0; k < bins; ++k) {
         Bin L = load(left, k);
         Bin R = load(right, k);
         float aL = magnitude(L);
         float aR = magnitude(R);
-        Bin M = 0.5f * (L + R);
-        float aM = magnitude(M);
-        float avg = 0.5f * (aL + aR);
+        const Bin M = 0.5f * (L + R);
+        const float aM = magnitude(M);
+        const float avg = 0.5f * (aL + aR);
         const float q = (avg + kTiny) / aM;
-        sa_in += avg;
-        ss_in += avg * (1.0f - 1.0f / q);
-
-        if (shaping_on) {
-            // Where the channels nearly cancel, the mid turns towards L.
-            if (q > 40000.0f) {
-                const float t = std::min(1.0f, (q - 40000.0f) / 20000.0f);
-                M = with_magnitude((1.0f - t) * M + t * L, aM);
-            }
-            float g = phase_curve[static_cast<std::size_t>(k)];
-            const float ramp = static_cast<float>(k - b1) / (static_cast<float>(b2 - b1) + 0.5f);
-            if (s.StImCBas != 0) {
-                if (k <= b1)
-                    g = 0.0f;
-                else if (k <= b2)
-                    g = g * ramp;
-            } else if (g > 1.0f && k <= b2) {
-                g = k <= b1 ? 1.0f : 1.0f + (g - 1.0f) * ramp;
-            }
-            const float p =
-                mA > 0.001f ? g * separation_gain / (1.0f + q * (1.0f - mA) / mA) : 0.0f;
-            const Bin toward_l = p * L + ((1.0f - p) * (aL / aM)) * M;
-            const Bin toward_r = p * R + ((1.0f - p) * (aR / aM)) * M;
-            L = with_magnitude(toward_l, aL);
-            R = with_magnitude(toward_r, aR);
-            const Bin M2 = 0.5f * (L + R);
-            const float avg2 = 0.5f * (magnitude(L) + magnitude(R));
-            const float q2 = avg2 / (magnitude(M2) + kTiny) + kTiny;
-            separation_sum += avg2 * (1.0f - 1.0f / q2);
-            level_sum += avg2;
-        }
-
+        sums.level_in += avg;
+        sums.side_in += avg * (1.0f - 1.0f / q);
+        if (passes.shaping)
+            shape_bin(L, R, M, aL, aR, aM, q, bin_shaping_gain(s, k, b1, b2), s.StImLim,
+                      separation_gain, separation_sum, level_sum);
         aL = magnitude(L);
         aR = magnitude(R);
-        sd_in += std::fabs(aL - aR);
-        sn += aL + aR;
-
-        if (width_on) {
-            const float sum = aL + aR;
-            const float d = sum > 0.0f ? std::fabs(aL - aR) / sum : 0.0f;
-            float e = std::min(w * d, 1.0f);
-            if (w > 1.0f) e = e * ((1.0f - e) + 1.0f - (1.0f - d) / w);
-            avg = 0.5f * sum;
-            if (aR > aL) {
-                R = with_magnitude(R, avg * (1.0f + e));
-                L = with_magnitude(L, avg * (1.0f - e));
-            } else {
-                L = with_magnitude(L, avg * (1.0f + e));
-                R = with_magnitude(R, avg * (1.0f - e));
-            }
-            aL = magnitude(L);
-            aR = magnitude(R);
-        }
-        sd_out += std::fabs(aL - aR);
-
-        if (extra_on) R = turned(R, extra_c, extra_s);
-
+        sums.balance_in += std::fabs(aL - aR);
+        sums.magnitude += aL + aR;
+        if (passes.width) widen(L, R, aL, aR, w);
+        sums.balance_out += std::fabs(aL - aR);
+        if (passes.extra) R = turned(R, extra_c, extra_s);
         {
             const Bin Mo = 0.5f * (L + R);
             const float avgo = 0.5f * (aL + aR);
             const float qo = (avgo + kTiny) / magnitude(Mo);
-            sa_out += avgo;
-            ss_out += avgo * (1.0f - 1.0f / qo);
+            sums.level_out += avgo;
+            sums.side_out += avgo * (1.0f - 1.0f / qo);
         }
-
-        if (mono_on) {
-            const float mn = std::min(aL, aR);
-            const float nl = m > 0.0f ? aL - m * mn : (aL - mn) * (1.0f + m) + mn;
-            const float nr = m > 0.0f ? aR - m * mn : (aR - mn) * (1.0f + m) + mn;
-            L = (nl / (aL + kTiny)) * L;
-            R = (nr / (aR + kTiny)) * R;
-        }
+        if (passes.mono) mono_or_stereo(L, R, aL, aR, m);
         store(left, k, L);
         store(right, k, R);
     }
-    image_stats[0] = sa_in > 0.0f ? ss_in / sa_in : 0.0f;
-    image_stats[1] = sa_out > 0.0f ? ss_out / sa_out : 0.0f;
-    image_stats[2] = sn > 0.0f ? sd_in / sn : 0.0f;
-    image_stats[3] = sn > 0.0f ? sd_out / sn : 0.0f;
-    publish_meters();
+    return sums;
+}
+
+// The phase amplifier of bin k in the bass zone: with the bass centred 0 up
+// to b1 and ramping to the curve by b2, else held at 1 up to b1 where it
+// would widen, ramping by b2.
+float StereoPhaseProcessor::bin_shaping_gain(const StereoImageRecord& s, int32_t k, int32_t b1,
+                                             int32_t b2) const {
+    float g = phase_curve[static_cast<std::size_t>(k)];
+    const float ramp = static_cast<float>(k - b1) / (static_cast<float>(b2 - b1) + 0.5f);
+    if (s.StImCBas != 0) {
+        if (k <= b1)
+            g = 0.0f;
+        else if (k <= b2)
+            g = g * ramp;
+    } else if (g > 1.0f && k <= b2) {
+        g = k <= b1 ? 1.0f : 1.0f + (g - 1.0f) * ramp;
+    }
+    return g;
 }
 
 void StereoPhaseProcessor::publish_meters() {

@@ -40,6 +40,12 @@
 
 namespace vantrel {
 
+// The azimuth search grid, the passes of the image and the sums of its
+// statistics (stereo_phase.cpp).
+struct AzimuthGrid;
+struct ImagePasses;
+struct ImageSums;
+
 struct StereoCall {
     StageBlock block;
     float* signal = nullptr;
@@ -96,6 +102,16 @@ public:
 private:
     void azimuth(float* left, const float* right, int32_t bins, float fs,
                  const StereoImageRecord& s);
+    void measure_phase_differences(const float* left, const float* right, int32_t bins);
+    int32_t score_candidate_lanes(const AzimuthGrid& grid);
+    int32_t score_candidates(const AzimuthGrid& grid, int32_t first);
+    int32_t deepest_valley(int32_t count);
+    float tracked_slope(int32_t best, float decayed, float delta) const;
+    void update_phase_curve(const StereoImageRecord& s, int32_t bins, float fs);
+    void follow_separation(const StereoImageRecord& s);
+    ImageSums image_bins(float* left, float* right, int32_t bins, float fs,
+                         const StereoImageRecord& s, const ImagePasses& passes);
+    float bin_shaping_gain(const StereoImageRecord& s, int32_t k, int32_t b1, int32_t b2) const;
 
     // The key `phase_curve` was built for: A, bin count, f_lo, f_hi.
     float curve_amplifier_ = -1.0f;

@@ -202,14 +202,10 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
          &settings.stereo_image[2]},
         {"157 C/L stereo", s.cl_stereo[0].get(), 0, 0, s.cl_stereo[0]->settings,
          s.fixed_stereo.get()},
-        {"173 clip", s.clip[0].get(), s.clip[0]->job_code, 40, s.clip[0]->settings,
-         &settings.clipper},
-        {"180 clip", s.pn_clip.get(), s.pn_clip->job_code, -1, s.pn_clip->settings,
-         &settings.clipper},
-        {"181 clip", s.icn2_clip.get(), s.icn2_clip->job_code, -1, s.icn2_clip->settings,
-         &settings.clipper},
-        {"73 AG", s.ag.get(), 0, 0, s.ag->settings, &settings.pre_compressor},
-        {"154 FC", s.fc.get(), 0, 0, s.fc->settings, &settings.final_limiter},
+        // The clippers take their settings in their set-up: only the job codes.
+        {"173 clip", s.clip[0].get(), s.clip[0]->job_code, 40, nullptr, nullptr},
+        {"180 clip", s.pn_clip.get(), s.pn_clip->job_code, -1, nullptr, nullptr},
+        {"181 clip", s.icn2_clip.get(), s.icn2_clip->job_code, -1, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.module, nullptr) << c.slot;

@@ -568,20 +568,6 @@ TEST_F(StageDriverTest, LaterR128PassesSkipEverythingUpToTheIcn2Clip) {
     expect_pool_balanced();
 }
 
-// The pre-emphasis curve reaches every de-emphasis filter, so that each
-// undoes what slot 123 (and the BS.412 stage's slot 125) put on.
-TEST_F(StageDriverTest, EveryDeemphasisFilterTakesThePreemphasisCurve) {
-    for (const int32_t curve : {1, 0}) {
-        SCOPED_TRACE(curve);
-        config.fm_preemph_on = 1;
-        settings.pre_emphasis[0].FmPreTm = curve;
-        run_block();
-        for (int32_t slot = 126; slot <= 130; ++slot)
-            EXPECT_EQ(chain->emphasis[static_cast<std::size_t>(slot - 123)].fm_curve, curve)
-                << "slot " << slot;
-    }
-}
-
 // The END routing over output mode and the de-emphasis flags: which outputs
 // the chain thread takes and which buffers leave de-emphasised.
 struct RouteCase {

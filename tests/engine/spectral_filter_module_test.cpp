@@ -98,7 +98,7 @@ TEST_F(SpectralFilter, TheBandWindowShapesBothChannels) {
 // 250 Hz either side of the subcarrier, with the steep lower skirt. The
 // subcarrier comes through in place; programme far below it does not.
 TEST_F(SpectralFilter, TheSideChannelBandKeepsTheSubcarrierAndDropsWhatLiesBelow) {
-    SpectralFilterModule m(14, 0, 0, 0, 0);
+    SpectralFilterModule m(14, 0, 0, 0);
     m.attach_context(ctx[0]);
     m.set_fft_order_subblocks(12);  // N = 4096, hop 2048
     const int n = m.fft_size;

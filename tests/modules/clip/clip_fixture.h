@@ -46,7 +46,7 @@ protected:
     static void SetUpTestSuite() { init_fft_specs(); }
 
     void SetUp() override {
-        clip = std::make_unique<Clip>(&settings, 40);
+        clip = std::make_unique<Clip>(40);
         work.assign(8 * kClipRunFloats, 0.0f);
         jobs = std::make_unique<ThreadJobs>(clip.get());
     }
@@ -80,6 +80,7 @@ protected:
         s.drive_a = s.drive_b = 1.0f;
         call.setting = setting != nullptr ? setting : &s;
         pool.reset();
+        clip->prepare(format, settings);
         clip->process(call);
     }
 

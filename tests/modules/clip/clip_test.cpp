@@ -138,6 +138,65 @@ TEST_F(ClipEntry, WorkersOnAndOffGiveTheSameOutput) {
     }
 }
 
+// The call's oversampling reaches the channels: the highs and the residual
+// are clipped at 4x, which gives other samples than the clip at the block
+// rate (both stay finite and clip).
+TEST_F(ClipEntry, TheOversampledCallClipsAtFourTimesTheRate) {
+    for (const bool everything : {false, true}) {
+        SCOPED_TRACE(everything);
+        settings = ClipperSettings{};
+        if (everything) everything_on(settings);
+        geometry(12, 44100.0f, true);
+        auto block = planar(2);
+        for (int k = 0; k < 2; ++k)
+            fill_noise(block.data() + k * kClipRunFloats, 4096, 30000.0, 21 + k);
+        auto once = [&](bool oversample) {
+            for (ClipChannel& ch : clip->channels) *ch.history = ClipBassHistory{};
+            ClipSetting s;
+            s.drive_a = s.drive_b = 1.0f;
+            auto b = block;
+            run(b, 2, false, false, &s, oversample);
+            return b;
+        };
+        const auto plain = once(false), oversampled = once(true);
+        for (float v : oversampled) ASSERT_TRUE(std::isfinite(v));
+        EXPECT_NE(plain, block);
+        EXPECT_NE(oversampled, block);
+        EXPECT_NE(plain, oversampled);
+    }
+}
+
+// The chain's settings record may change while a block runs: the block is
+// clipped with the copy the set-up took.
+TEST_F(ClipEntry, TheBlockRunsOnTheSettingsItsSetUpTook) {
+    geometry(12, 44100.0f, true);
+    auto block = planar(2);
+    for (int k = 0; k < 2; ++k)
+        fill_noise(block.data() + k * kClipRunFloats, 4096, 30000.0, 31 + k);
+    auto once = [&](bool change_after_set_up) {
+        for (ClipChannel& ch : clip->channels) *ch.history = ClipBassHistory{};
+        settings = ClipperSettings{};
+        auto b = block;
+        ClipCall call;
+        call.block.format = &format;
+        call.block.work_area = work.data();
+        call.block.channels = 2;
+        call.block.frames = 4096;
+        call.signal = call.source = call.destination = b.data();
+        ClipSetting s;
+        s.drive_a = s.drive_b = 1.0f;
+        call.setting = &s;
+        pool.reset();
+        clip->prepare(format, settings);
+        if (change_after_set_up) everything_on(settings);
+        clip->process(call);
+        return b;
+    };
+    const auto kept = once(false), changed = once(true);
+    EXPECT_NE(kept, block);  // it clipped
+    EXPECT_EQ(kept, changed);
+}
+
 // The call takes 22 of the pool's 32 slots; when the pool cannot lend them
 // the block passes unclipped and every slot it took comes back.
 TEST_F(ClipEntry, ScratchClaimsFitThePoolAndAFailedClaimDropsTheClip) {
@@ -163,6 +222,7 @@ TEST_F(ClipEntry, ScratchClaimsFitThePoolAndAFailedClaimDropsTheClip) {
         call.block.frames = 2048;
         call.signal = call.source = call.destination = block.data();
         call.mode = 1;
+        clip->prepare(format, settings);
         clip->process(call);
         EXPECT_EQ(block != input, c.clips);
         EXPECT_EQ(pool.take_claim_failure(), !c.clips);

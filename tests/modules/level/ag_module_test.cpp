@@ -49,10 +49,12 @@ protected:
         AlignedArray<float> combined;
         if (measure_first) {
             combined = buffer(2 * kN);
+            agc_->prepare(format_, s());
             agc_->measure_input(&context_, format_, spec_.get(), in_.get(), in_.get(),
                                 combined.get());
             signal = combined.get();
         }
+        agc_->prepare(format_, s());
         agc_->process_bands(&context_, band_.get(), format_, spec_.get(), signal, signal,
                             out_.get());
         EXPECT_TRUE(all_finite(out_.get(), 2 * kN));
@@ -172,6 +174,7 @@ TEST_F(AgcTest, ExtraBassAndHighsStayWithinTheirLimits) {
         for (int b = 0; b < 12; ++b) {
             gen(in_.get(), b);
             pool_->reset();
+            agc_->prepare(format_, s());
             agc_->measure_input(&context_, format_, spec_.get(), in_.get(), in_.get(),
                                 combined.get());
             ASSERT_TRUE(all_finite(combined.get(), 2 * kN));
@@ -207,6 +210,7 @@ TEST_F(AgcTest, HighsTablesAreRebuiltOnlyWhenTheirKeyChanges) {
     auto gen = tones(3000.0);
     auto combined = buffer(2 * kN);
     gen(in_.get(), 0);
+    agc_->prepare(format_, s());
     agc_->measure_input(&context_, format_, spec_.get(), in_.get(), in_.get(), combined.get());
     const int32_t h = agc_->highs_bin;
     EXPECT_EQ(h, static_cast<int32_t>(4000.0f * 4096.0f / 44100.0f + 0.5f));
@@ -215,10 +219,12 @@ TEST_F(AgcTest, HighsTablesAreRebuiltOnlyWhenTheirKeyChanges) {
     const float before = agc_->highs_full[3];
     agc_->highs_full[3] = -5.0f;  // an unchanged key keeps the table as it is
     pool_->reset();
+    agc_->prepare(format_, s());
     agc_->measure_input(&context_, format_, spec_.get(), in_.get(), in_.get(), combined.get());
     EXPECT_EQ(agc_->highs_full[3], -5.0f);
     s().AHSepHFS = 9.0f;  // a changed slope rebuilds it
     pool_->reset();
+    agc_->prepare(format_, s());
     agc_->measure_input(&context_, format_, spec_.get(), in_.get(), in_.get(), combined.get());
     EXPECT_LT(agc_->highs_full[3], before);
     EXPECT_GT(agc_->highs_full[3], 0.0f);

@@ -94,6 +94,16 @@ protected:
         agc_ = std::make_unique<AgModule>(&settings_->pre_compressor);
         ASSERT_NE(agc_, nullptr);
     }
+    // A band call on a noise block in `work_` into `out_`.
+    AgBandsCall noise_bands_call() {
+        const std::vector<float> x = noise(kHop + kN, false, 9);
+        AgBandsCall a;
+        a.block = block_of();
+        for (int i = 0; i < 2 * kN; ++i) work_[i] = 1000.0f * x[i];
+        a.measurement = a.signal = work_.get();
+        a.output = out_.get();
+        return a;
+    }
     StageBlock block_of() {
         StageBlock b;
         b.context = &context_;
@@ -109,6 +119,7 @@ protected:
     // `measure`).
     void stage(bool measure) {
         pool_->reset();
+        agc_->prepare(format_, s());
         float* signal = work_.get();
         if (measure) {
             AgMeasureCall a;
@@ -280,20 +291,35 @@ TEST_F(AgStage, TheDriverValuesReachTheModule) {
     s().AgBS412 = 1;
     s().AgGateBf = 1;
     build();
-    const std::vector<float> x = noise(kHop + kN, false, 9);
-    AgBandsCall a;
-    a.block = block_of();
-    for (int i = 0; i < 2 * kN; ++i) work_[i] = 1000.0f * x[i];
-    a.measurement = a.signal = work_.get();
-    a.output = out_.get();
+    AgBandsCall a = noise_bands_call();
     a.bs412 = true;
     a.gate_factor = 0.25f;
+    agc_->prepare(format_, s());
     agc_->process(a);
     const AgModule& ag = *agc_;
     EXPECT_EQ(ag.bs412_flag, 1);
     EXPECT_EQ(ag.gate_gain_factor, 0.25f);
     EXPECT_EQ(ag.processors[0]->mpx_power, 1);
     EXPECT_EQ(ag.processors[0]->gate_level, s().AgGate * 0.25f * s().AgDrive);
+}
+
+TEST_F(AgStage, TheModuleRunsOnTheRecordItsSetUpTook) {
+    // The chain's record may change while a block runs: the module keeps to
+    // the copy its set-up took until the next set-up.
+    s().AgDrive = 2.0f;
+    s().AgGate = 100.0f;
+    build();
+    AgBandsCall a = noise_bands_call();
+    agc_->prepare(format_, s());
+    s().AgDrive = 5.0f;
+    s().AgGate = 300.0f;
+    agc_->process(a);
+    EXPECT_EQ(agc_->drive(), 2.0f);
+    EXPECT_EQ(agc_->processors[0]->gate_level, 100.0f * 2.0f);
+    agc_->prepare(format_, s());
+    agc_->process(a);
+    EXPECT_EQ(agc_->drive(), 5.0f);
+    EXPECT_EQ(agc_->processors[0]->gate_level, 300.0f * 5.0f);
 }
 
 TEST_F(AgStage, WithoutARecordEveryStagePassesTheAudio) {

@@ -224,5 +224,58 @@ TEST_F(FftFilter, PhaseTrueDeEmphasisOnPlanarChannels) {
     EXPECT_NEAR(amp(b.get() + kChannelStride, 93).first, 500.0 / textbook(93 * kBin, 75.0), 0.05);
 }
 
+// The emphasis filters' settings a block's switches give: the pre-emphasis
+// curve reaches every de-emphasis filter (so each undoes what slots 123 and
+// 125 put on), the spike filters follow the spike switches, and the phase-true
+// de-emphasis is for FM only.
+struct EmphasisCase {
+    const char* name;
+    uint8_t fm;
+    uint8_t am;
+    uint8_t spike_on;
+    uint8_t spike_any;
+    int32_t curve;
+    uint8_t nonlinear;
+};
+
+const EmphasisCase kEmphasisCases[] = {
+    {"FM 75 us", 1, 0, 1, 0, 1, 1},
+    {"FM 50 us with spikes", 1, 0, 0, 1, 0, 1},
+    {"AM", 0, 1, 0, 1, 1, 1},
+    {"none, spike on", 0, 0, 1, 1, 1, 1},
+    {"none, spike off", 0, 0, 0, 0, 1, 0},
+};
+
+TEST(EmphasisSettings, FollowTheBlockSwitches) {
+    for (const EmphasisCase& c : kEmphasisCases) {
+        SCOPED_TRACE(c.name);
+        EmphasisSwitches sw;
+        sw.fm_preemphasis = c.fm;
+        sw.am_preemphasis = c.am;
+        sw.spike_on = c.spike_on;
+        sw.spike_time_us = 25.0f;
+        sw.spike_any_on = c.spike_any;
+        sw.fm_curve = c.curve;
+        sw.deemphasis_nonlinear = c.nonlinear;
+        const EmphasisSettings e = emphasis_settings_for(sw);
+        auto at = [&e](int32_t slot) { return e[static_cast<std::size_t>(slot - 123)]; };
+        const bool pre = c.fm != 0 || c.am != 0;
+        for (int32_t slot = 126; slot <= 130; ++slot) {
+            EXPECT_EQ(at(slot).fm_curve, pre ? c.curve : 0) << "slot " << slot;
+            EXPECT_EQ(at(slot).am_curve, pre && slot != 127 ? c.am : 0) << "slot " << slot;
+        }
+        EXPECT_EQ(at(123).fm_curve, pre ? c.curve : 0);
+        for (int32_t slot : {124, 127}) {
+            EXPECT_EQ(at(slot).custom_on, pre ? c.spike_any : 0) << slot;
+            EXPECT_EQ(at(slot).custom_time_us, pre ? 25.0f : 0.0f) << slot;
+        }
+        for (int32_t slot : {123, 126, 128, 129, 130}) {
+            EXPECT_EQ(at(slot).custom_on, pre ? 0 : c.spike_on) << "slot " << slot;
+        }
+        EXPECT_EQ(at(126).non_linear, c.fm != 0 ? c.nonlinear : 0);
+        EXPECT_EQ(at(127).non_linear, c.fm != 0 ? c.nonlinear : 0);
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::level_test

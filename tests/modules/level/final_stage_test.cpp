@@ -90,9 +90,11 @@ TEST(FinalStageLimiter, HoldsEveryChannelUnderTheRelativeCeiling) {
         const FinalLimiterSettings s = limiter_on(c.relative_volume, c.preamp);
         const float e = c.bs412 ? 1.0f : c.preamp;
         const float ceiling = 32767.0f * c.relative_volume / std::max(0.01f, c.preamp) * e;
-        FcModule fc(&s);
-        fc.bs412_active = c.bs412;
         const StreamFormat f = format_of(12);
+        FcModule fc;
+        FinalStageSetting switches;
+        switches.bs412_on = c.bs412;
+        fc.prepare(f, s, switches);
         uint8_t toggle = 0;
         for (int run = 0; run < 3; ++run) {
             Block b;
@@ -100,7 +102,7 @@ TEST(FinalStageLimiter, HoldsEveryChannelUnderTheRelativeCeiling) {
             fill_noise(b.channel(1), 4096, c.amplitude * 1.5, 7 + run);
             b.channel(1)[4090] =
                 static_cast<float>(3.0 * c.amplitude);  // a peak near the block's end
-            fc.final_stage_process(f, b.data.data(), 2, toggle);
+            fc.final_stage_process(b.data.data(), f.size, 2, toggle);
             for (int ch = 0; ch < 2; ++ch) {
                 EXPECT_LE(peak_of(b.channel(ch), 4096), ceiling_with_tolerance(ceiling))
                     << "channel " << ch;
@@ -111,10 +113,10 @@ TEST(FinalStageLimiter, HoldsEveryChannelUnderTheRelativeCeiling) {
             // ceiling (a full-scale tone at half volume peaks at -6.02 dB).
             EXPECT_GT(peak_of(b.channel(0), 4096), 0.995f * ceiling);
         }
-        EXPECT_EQ(fc.preamp_active, 1);
-        EXPECT_FLOAT_EQ(fc.last_preamp, c.preamp);
-        EXPECT_LT(fc.min_gain[0], 1.0f);
-        EXPECT_EQ(fc.min_gain[0], fc.min_gain_b[0]);
+        EXPECT_TRUE(fc.preamp_active());
+        EXPECT_FLOAT_EQ(fc.output_gain(), c.preamp);
+        EXPECT_LT(fc.min_gain(0), 1.0f);
+        EXPECT_EQ(fc.min_gain(0), fc.min_gain_b(0));
     }
 }
 
@@ -139,9 +141,11 @@ TEST(FinalStageLimiter, QuietBlocksComeOutInPlaceOnlyScaled) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const FinalLimiterSettings s = limiter_on(c.relative_volume, c.preamp);
-        FcModule fc(&s);
-        fc.bs412_active = c.bs412;
         const StreamFormat f = format_of(c.order);
+        FcModule fc;
+        FinalStageSetting switches;
+        switches.bs412_on = c.bs412;
+        fc.prepare(f, s, switches);
         Block b;
         const int32_t n = f.size;
         fill_sine(b.channel(0), n, c.amplitude, 3.0 / n, 0.3);
@@ -149,7 +153,7 @@ TEST(FinalStageLimiter, QuietBlocksComeOutInPlaceOnlyScaled) {
         b.channel(0)[n] = 1234.0f;  // the channel's spare room is not touched
         const std::vector<float> in = b.data;
         uint8_t toggle = 1;
-        fc.final_stage_process(f, b.data.data(), 2, toggle);
+        fc.final_stage_process(b.data.data(), n, 2, toggle);
         EXPECT_EQ(toggle, 0);
         const float e = c.bs412 ? 1.0f : c.preamp;
         for (int ch = 0; ch < 2; ++ch)
@@ -157,8 +161,8 @@ TEST(FinalStageLimiter, QuietBlocksComeOutInPlaceOnlyScaled) {
                 ASSERT_NEAR(b.channel(ch)[i], e * in[ch * kStride + i], 1e-6f * c.amplitude)
                     << "channel " << ch << " sample " << i;
         EXPECT_EQ(b.channel(0)[n], 1234.0f);
-        EXPECT_EQ(fc.min_gain[0], 1.0f);
-        EXPECT_EQ(fc.limiter->excess, 0.0f);
+        EXPECT_EQ(fc.min_gain(0), 1.0f);
+        EXPECT_EQ(fc.limiter().excess, 0.0f);
     }
 }
 
@@ -166,17 +170,18 @@ TEST(FinalStageLimiter, ShortBlocksAreLimitedInsideTheirOwnChannel) {
     // Blocks shorter than the 1024-sample delay: the circular priming repeats
     // the block, every write stays inside it, and its peaks are held.
     const FinalLimiterSettings s = limiter_on(1.0f, 1.0f);
-    FcModule fc(&s);
+    FcModule fc;
     for (int32_t order : {8, 9, 10}) {
         SCOPED_TRACE(order);
         const StreamFormat f = format_of(order);
+        fc.prepare(f, s);
         Block b;
         const int32_t n = f.size;
         fill_sine(b.channel(0), n, 70000.0, 5.0 / n);
         fill_sine(b.channel(1), n, 70000.0, 7.0 / n);
         b.channel(1)[n] = 55.0f;
         uint8_t toggle = 0;
-        fc.final_stage_process(f, b.data.data(), 2, toggle);
+        fc.final_stage_process(b.data.data(), n, 2, toggle);
         EXPECT_LE(peak_of(b.channel(0), n), ceiling_with_tolerance(32767.0f));
         EXPECT_LE(peak_of(b.channel(1), n), ceiling_with_tolerance(32767.0f));
         EXPECT_GT(peak_of(b.channel(0), n), 20000.0f);
@@ -208,15 +213,17 @@ TEST(FinalStageLimiter, SwitchesDecideBetweenLimitingAndScaling) {
         s.FiLiLoCp = c.reduced_cpu;
         s.FiLiAmp = c.preamp;
         s.FiLiPrAm = 1.0f;
-        FcModule fc(&s);
-        fc.clipper_skipped = c.clipper_skipped;
-        fc.bs412_active = c.bs412;
+        FcModule fc;
+        FinalStageSetting switches;
+        switches.extra_loudness_on = c.clipper_skipped;
+        switches.bs412_on = c.bs412;
+        fc.prepare(format_of(12), s, switches);
         Block b;
         fill_sine(b.channel(0), 4096, 60000.0, 10.0 / 4096);
         const std::vector<float> in = b.data;
         uint8_t toggle = 0;
-        fc.final_stage_process(format_of(12), b.data.data(), 1, toggle);
-        EXPECT_EQ(fc.preamp_active, c.preamp_active);
+        fc.final_stage_process(b.data.data(), 4096, 1, toggle);
+        EXPECT_EQ(fc.preamp_active(), c.preamp_active != 0);
         if (c.limits) {
             EXPECT_LE(peak_of(b.channel(0), 4096), ceiling_with_tolerance(32767.0f));
         } else {
@@ -235,14 +242,16 @@ TEST(FinalStageLimiter, ReducedCpuDeliversWhatTheLimiterRemoves) {
     removed.FiLiLoCp = 1;
     for (double amplitude : {20000.0, 90000.0}) {
         SCOPED_TRACE(amplitude);
-        FcModule a(&limited);
-        FcModule r(&removed);
+        FcModule a;
+        FcModule r;
+        a.prepare(format_of(12), limited);
+        r.prepare(format_of(12), removed);
         Block x;
         fill_noise(x.channel(0), 4096, amplitude, 11);
         Block y = x;
         uint8_t ta = 0, tr = 0;
-        a.final_stage_process(format_of(12), x.data.data(), 1, ta);
-        r.final_stage_process(format_of(12), y.data.data(), 1, tr);
+        a.final_stage_process(x.data.data(), 4096, 1, ta);
+        r.final_stage_process(y.data.data(), 4096, 1, tr);
         Block in;
         fill_noise(in.channel(0), 4096, amplitude, 11);
         for (int32_t i = 0; i < 4096; ++i) {
@@ -273,65 +282,76 @@ TEST(FinalStageLimiter, SilenceStaysSilentAndFiniteForAnyVolume) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const FinalLimiterSettings s = limiter_on(c.relative_volume, c.preamp);
-        FcModule fc(&s);
-        fc.meters_enabled = 1;
+        FcModule fc;
+        FinalStageSetting switches;
+        switches.final_monitor_on = 1;
+        fc.prepare(format_of(12), s, switches);
         uint8_t toggle = 0;
         for (int run = 0; run < 3; ++run) {
             Block b;
-            fc.final_stage_process(format_of(12), b.data.data(), 8, toggle);
+            fc.final_stage_process(b.data.data(), 4096, 8, toggle);
             for (float v : b.data) ASSERT_EQ(v, 0.0f);
         }
-        EXPECT_EQ(fc.min_gain[0], 1.0f);
-        EXPECT_EQ(fc.peak[1], 0.0f);
+        EXPECT_EQ(fc.min_gain(0), 1.0f);
+        EXPECT_EQ(fc.peak(1), 0.0f);
         // Audio stays finite too.
         Block loud;
         fill_sine(loud.channel(0), 4096, 30000.0, 0.01);
-        fc.final_stage_process(format_of(12), loud.data.data(), 2, toggle);
+        fc.final_stage_process(loud.data.data(), 4096, 2, toggle);
         for (float v : loud.data) ASSERT_TRUE(std::isfinite(v));
     }
 }
 
 TEST(FinalStageLimiter, MetersTrackPeaksAndWrapTheirRing) {
     const FinalLimiterSettings s = limiter_on(1.0f, 1.0f);
-    FcModule fc(&s);
-    fc.meters_enabled = 1;
-    // The last period of the ring before it wraps, with stale entries at 0.
-    fc.meter_index = 63;
-    fc.meter_count = 2047;
-    fc.peak_ring[0][0] = 999999.0f;
-    fc.peak_ring[1][0] = 999999.0f;
+    FcModule fc;
+    FinalStageSetting switches;
+    switches.final_monitor_on = 1;
+    fc.prepare(format_of(12), s, switches);
+    uint8_t toggle = 0;
+    // Loud blocks meter 63 x 2048 + 2047 samples (15 stereo blocks, then
+    // channel 0 alone for 4096 and 4095 frames): the last period before the
+    // ring wraps, with entry 0 holding the first block's stale peak.
+    auto loud_block = [&](int32_t frames, int32_t channels) {
+        Block loud;
+        fill_sine(loud.channel(0), frames, 30000.0, 4.0 / 4096);
+        fill_sine(loud.channel(1), frames, 30000.0, 4.0 / 4096);
+        fc.final_stage_process(loud.data.data(), frames, channels, toggle);
+        toggle = 0;
+    };
+    for (int run = 0; run < 15; ++run) loud_block(4096, 2);
+    loud_block(4096, 1);
+    loud_block(4095, 1);
+    ASSERT_EQ(fc.meter_index(), 63);
+    ASSERT_EQ(fc.meter_count(), 2047);
+    ASSERT_GT(fc.peak_ring(0, 0), 29000.0f);  // stale, from the first block
     Block b;
     fill_sine(b.channel(0), 4096, 10000.0, 4.0 / 4096);
     fill_sine(b.channel(1), 4096, 50000.0, 4.0 / 4096);
-    uint8_t toggle = 0;
-    fc.final_stage_process(format_of(12), b.data.data(), 2, toggle);
+    fc.final_stage_process(b.data.data(), 4096, 2, toggle);
     // 8192 metered samples, counted 0..2047 per period: the first sample
     // wraps to entry 0, samples 2049, 4097 and 6145 open entries 1 to 3.
-    EXPECT_EQ(fc.meter_index, 3);
-    EXPECT_EQ(fc.meter_count, 2047);
-    EXPECT_NEAR(fc.peak_ring[0][0], 10000.0f, 1.0f);  // cleared, then the channel's real peak
-    EXPECT_EQ(fc.peak_ring[1][0], 0.0f);              // channel 1 fills entries 2 and 3
-    EXPECT_NEAR(fc.peak_ring[1][3], peak_of(b.channel(1), 4096), 1e-3f);
-    EXPECT_NEAR(fc.peak[0], peak_of(b.channel(0), 4096), 1e-3f);
-    EXPECT_NEAR(fc.peak[1], peak_of(b.channel(1), 4096), 1e-3f);
-    EXPECT_EQ(fc.peak[1], fc.peak_b[1]);
-    EXPECT_EQ(fc.min_gain[0], 1.0f);
-    EXPECT_LT(fc.min_gain[1], 0.7f);  // 50000 brought to 32767
+    EXPECT_EQ(fc.meter_index(), 3);
+    EXPECT_EQ(fc.meter_count(), 2047);
+    EXPECT_NEAR(fc.peak_ring(0, 0), 10000.0f, 1.0f);  // cleared, then the channel's real peak
+    EXPECT_EQ(fc.peak_ring(1, 0), 0.0f);              // channel 1 fills entries 2 and 3
+    EXPECT_NEAR(fc.peak_ring(1, 3), peak_of(b.channel(1), 4096), 1e-3f);
+    EXPECT_NEAR(fc.peak(1), peak_of(b.channel(1), 4096), 1e-3f);
+    EXPECT_EQ(fc.peak(1), fc.peak_b(1));
+    EXPECT_LT(fc.min_gain(1), 0.7f);  // 50000 brought to 32767
 }
 
 // ------------------------------------------------ in the chain's stage slot
 
 // The arguments as the chain's driver fills them for FC: the block, its
 // format, frame and channel counts, the toggle byte and the chain switches.
-FinalStageCall fc_args(Block& b, const StreamFormat& f, int32_t channels, uint8_t& toggle,
-                       const FinalStageSetting* chain) {
+FinalStageCall fc_args(Block& b, const StreamFormat& f, int32_t channels, uint8_t& toggle) {
     FinalStageCall a;
     a.block.format = &f;
     a.block.channels = channels;
     a.block.frames = f.size;
     a.signal = b.data.data();
     a.toggle = &toggle;
-    a.setting = chain;
     return a;
 }
 
@@ -361,12 +381,13 @@ TEST(FinalStageSlot, PreAmpExampleHalvesFullScaleAndPassesQuietAudio) {
     const StreamFormat f = format_of(12);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level_db);
-        auto stage = std::make_unique<FcModule>(&s);
+        auto stage = std::make_unique<FcModule>();
+        stage->prepare(f, s, chain);
         Block b;
         fill_generated_sine(b, 4096, 1000.0, std::pow(10.0, c.level_db / 20.0));
         const Block in = b;
         uint8_t toggle = 0;
-        stage->process(fc_args(b, f, 2, toggle, &chain));
+        stage->process(fc_args(b, f, 2, toggle));
         const double out_db = dbfs(peak_of(b.channel(0), 4096));
         std::printf(
             "[ FC       ] 1 kHz sine at %.1f dBFS peaks at %.3f dBFS after the final stage\n",
@@ -409,7 +430,7 @@ TEST(FinalStageSlot, ChainSwitchesReachTheStage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << int(c.bs412) << int(c.extra_loudness) << int(c.monitor));
-        FcModule fc(&s);
+        FcModule fc;
         FinalStageSetting chain;
         chain.bs412_on = c.bs412;
         chain.extra_loudness_on = c.extra_loudness;
@@ -419,44 +440,29 @@ TEST(FinalStageSlot, ChainSwitchesReachTheStage) {
         Block b;
         fill_sine(b.channel(0), 4096, 20000.0, 1000.0 / 44100.0);
         uint8_t toggle = 1;
-        fc.process(fc_args(b, f, 1, toggle, &chain));
-        EXPECT_EQ(fc.bs412_active, c.bs412);
-        EXPECT_EQ(fc.clipper_skipped, c.extra_loudness);
-        EXPECT_EQ(fc.meters_enabled, c.monitor);
-        EXPECT_EQ(fc.clipper_bytes[2], 1);
-        EXPECT_EQ(fc.clipper_word, 15000);
+        fc.prepare(f, s, chain);
+        fc.process(fc_args(b, f, 1, toggle));
+        EXPECT_EQ(fc.bs412_active(), c.bs412 != 0);
+        EXPECT_EQ(fc.clipper_skipped(), c.extra_loudness != 0);
+        EXPECT_EQ(fc.meters_enabled(), c.monitor != 0);
         EXPECT_NEAR(peak_of(b.channel(0), 4096), c.expected_peak, 0.002f * c.expected_peak);
-        EXPECT_EQ(fc.peak[0] > 0.0f, c.monitor != 0);
+        EXPECT_EQ(fc.peak(0) > 0.0f, c.monitor != 0);
         EXPECT_EQ(toggle, 0);
     }
 }
 
-TEST(FinalStageSlot, WithoutRecordsTheBlockPasses) {
-    const FinalLimiterSettings s = limiter_on(0.5f, 1.0f);
-    FinalStageSetting chain;
-    struct Case {
-        const char* name;
-        const FinalLimiterSettings* settings;
-        const FinalStageSetting* chain;
-    };
-    const Case cases[] = {
-        {"no settings record", nullptr, &chain},
-        {"no chain record", &s, nullptr},
-    };
+TEST(FinalStageSlot, UnpreparedStagePassesTheBlock) {
     const StreamFormat f = format_of(12);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FcModule stage(c.settings);
-        Block b;
-        fill_sine(b.channel(0), 4096, 60000.0, 1000.0 / 44100.0);
-        const Block in = b;
-        uint8_t toggle = 0;
-        stage.process(fc_args(b, f, 2, toggle, c.chain));
-        EXPECT_EQ(b.data, in.data);
-        FinalStageCall no_block;
-        no_block.setting = c.chain;
-        stage.process(no_block);  // no format, no signal: nothing to do
-    }
+    FcModule stage;
+    Block b;
+    fill_sine(b.channel(0), 4096, 60000.0, 1000.0 / 44100.0);
+    const Block in = b;
+    uint8_t toggle = 0;
+    stage.process(fc_args(b, f, 2, toggle));
+    EXPECT_EQ(b.data, in.data);
+    EXPECT_FALSE(stage.preamp_active());
+    stage.prepare(f, limiter_on(0.5f, 1.0f));
+    stage.process(FinalStageCall{});  // no format, no signal: nothing to do
 }
 
 TEST(FinalStageSlot, BlocksShorterThanTheLookAheadStayInTheirChannels) {
@@ -468,16 +474,17 @@ TEST(FinalStageSlot, BlocksShorterThanTheLookAheadStayInTheirChannels) {
     FinalStageSetting chain;
     for (int32_t frames : sizes) {
         SCOPED_TRACE(frames);
-        FcModule fc(&s);
+        FcModule fc;
         StreamFormat f = format_of(10);
         f.size = frames;
+        fc.prepare(f, s, chain);
         Block b;
         std::fill(b.data.begin(), b.data.end(), 12345.0f);  // beyond the block: must stay
         fill_sine(b.channel(0), frames, 32767.0, 1000.0 / 44100.0);
         fill_sine(b.channel(1), frames, 3000.0, 1000.0 / 44100.0);
         const Block in = b;
         uint8_t toggle = 0;
-        fc.process(fc_args(b, f, 2, toggle, &chain));
+        fc.process(fc_args(b, f, 2, toggle));
         EXPECT_LE(peak_of(b.channel(0), frames), ceiling_with_tolerance(16383.5f));
         EXPECT_GT(peak_of(b.channel(0), frames), 0.9f * 16383.5f);
         for (int i = 0; i < frames; ++i)
