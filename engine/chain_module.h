@@ -140,7 +140,7 @@ private:
     // takes its aligned or its unaligned plan by a buffer's address, the two
     // round differently, and a module member array that moved would change
     // the output in the last bits.
-    std::array<std::byte, 16> layout_pad_{};
+    [[maybe_unused]] std::array<std::byte, 16> layout_pad_{};
 };
 
 static_assert(sizeof(ChainModule) % 32 == 8,

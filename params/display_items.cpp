@@ -329,12 +329,9 @@ ModulePlotParameter::ModulePlotParameter(TextArea* area, int32_t id, uint8_t* mo
                                          uint8_t byte_b, uint8_t byte_c)
     : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}),
       module_change_(module_change),
-      number_(number),
       data_(data),
       master_(master),
-      byte_a_(byte_a),
-      byte_b_(byte_b),
-      byte_c_(byte_c) {
+      byte_b_(byte_b) {
     kind_ = ParameterKind::ModulePlot;
     saved_ = 0;
 }
@@ -394,9 +391,7 @@ ReadoutParameter26::ReadoutParameter26(TextArea* area, int32_t id, uint8_t* chan
     : ChangeByteReadout(area, id, ParameterKind::Readout26, 250, change_byte,
                         std::move(update_weights)),
       band_states_(band_states),
-      band_count_(std::clamp(band_count, 0, kBands)),
-      number_a_(number_a),
-      number_b_(number_b) {}
+      band_count_(std::clamp(band_count, 0, kBands)) {}
 
 bool ReadoutParameter26::source_changed() {
     bool changed = ChangeByteReadout::source_changed();

@@ -189,10 +189,9 @@ public:
 
 private:
     uint8_t* module_change_;
-    int32_t number_;
     std::array<const float*, 5> data_;
     ModulePlotParameter* master_;
-    uint8_t byte_a_, byte_b_, byte_c_;
+    uint8_t byte_b_;
     ChangeFlags kept_{};
 };
 
@@ -250,7 +249,6 @@ private:
     const uint8_t* band_states_;
     int32_t band_count_;
     std::array<uint8_t, kBands> state_copy_{};
-    int32_t number_a_, number_b_;
 };
 
 // The spectral hole filler's display.

@@ -11,8 +11,8 @@
 #            bounded run of each (VANTREL_FUZZ_SECONDS each, 30 unless set).
 # Every build treats compiler warnings as errors. Once the Release build is
 # built, clang-tidy checks the program's sources with its compile commands
-# beside the Release tests (tools/tidy.sh: functions over 150 lines are
-# reported, and fail the run when VANTREL_TIDY_STRICT=1).
+# beside the Release tests (tools/tidy.sh: a function over 150 lines fails
+# the run).
 # Two lanes run side by side: the address sanitizer build with its tests
 # (the longest), and the other three builds one after another, each build's
 # tests starting as soon as it is built while the next one builds.

@@ -5,8 +5,8 @@
 # they include, using the compile commands of a build (build/release unless
 # given), one file per job, VANTREL_TEST_JOBS jobs (the number of cores
 # unless set).
-# Each finding is printed once. They fail the run only when
-# VANTREL_TIDY_STRICT=1; a file clang-tidy cannot check always fails it.
+# Each finding is printed once, and any finding fails the run, as does a
+# file clang-tidy cannot check.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$here/build/release}
@@ -60,11 +60,7 @@ findings=$(cat "$work/count")
 cat "$work/findings"
 echo "tidy: ${#files[@]} files, $findings findings"
 if ((findings > 0)); then
-  if [[ ${VANTREL_TIDY_STRICT:-0} == 1 ]]; then
-    echo "tidy: failed (VANTREL_TIDY_STRICT=1)"
-    failed=1
-  else
-    echo "tidy: reported only (VANTREL_TIDY_STRICT=1 fails on them)"
-  fi
+  echo "tidy: failed"
+  failed=1
 fi
 exit "$failed"

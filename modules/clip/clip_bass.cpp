@@ -359,7 +359,6 @@ void ClipChannel::bass_clip_image(const BassPassLevels& lv, const BassSubBlocks&
 // delayed, decaying peak follower, so the start of a note passes. Returns
 // the largest rise (voice-weighted).
 float ClipChannel::delay_clipping() {
-    const int32_t L = fft_size;
     const int32_t D =
         std::min(ClipBassHistory::kRingLength - 1, trunc_limited(rate * p.LdBsDely, 1 << 20));
     if (D <= 1) return 0.0f;
