@@ -65,9 +65,15 @@ struct ListContext {
     bool extra_loudness;  // 539 "Extra loudness - Enabled" on and enabled (lists B, C)
 
     Parameter* get(int32_t id) const { return set.get(id); }
+    // The switch of that identifier, or null. Only BoolParameter has its
+    // class code, and nothing derives from it, so the code alone tells.
+    BoolParameter* switch_of(int32_t id) const {
+        Parameter* p = set.get(id);
+        return p && p->kind() == ParameterKind::Bool ? static_cast<BoolParameter*>(p) : nullptr;
+    }
     // On and enabled; false when the switch is not registered.
     bool on(int32_t id) const {
-        auto* b = parameter_as<BoolParameter>(set.get(id));
+        const BoolParameter* b = switch_of(id);
         return b && b->is_on_and_enabled();
     }
     bool enabled(int32_t id) const {
@@ -75,7 +81,7 @@ struct ListContext {
         return p && p->enabled();
     }
     bool value(int32_t id) const {
-        auto* b = parameter_as<BoolParameter>(set.get(id));
+        const BoolParameter* b = switch_of(id);
         return b && b->value() != 0;
     }
 };
