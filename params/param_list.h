@@ -40,6 +40,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace vantrel {
 
@@ -64,9 +65,15 @@ struct ListContext {
     bool extra_loudness;  // 539 "Extra loudness - Enabled" on and enabled (lists B, C)
 
     Parameter* get(int32_t id) const { return set.get(id); }
+    // The switch of that identifier, or null. Only BoolParameter has its
+    // class code, and nothing derives from it, so the code alone tells.
+    BoolParameter* switch_of(int32_t id) const {
+        Parameter* p = set.get(id);
+        return p && p->kind() == ParameterKind::Bool ? static_cast<BoolParameter*>(p) : nullptr;
+    }
     // On and enabled; false when the switch is not registered.
     bool on(int32_t id) const {
-        auto* b = parameter_as<BoolParameter>(set.get(id));
+        const BoolParameter* b = switch_of(id);
         return b && b->is_on_and_enabled();
     }
     bool enabled(int32_t id) const {
@@ -74,7 +81,7 @@ struct ListContext {
         return p && p->enabled();
     }
     bool value(int32_t id) const {
-        auto* b = parameter_as<BoolParameter>(set.get(id));
+        const BoolParameter* b = switch_of(id);
         return b && b->value() != 0;
     }
 };
@@ -632,7 +639,19 @@ public:
     };
 
     RowList(const char* name, S& state, const Row<S>* rows, size_t row_count, Options options)
-        : name_(name), state_(state), rows_(rows), row_count_(row_count), options_(options) {}
+        : name_(name), state_(state), rows_(rows), row_count_(row_count), options_(options) {
+        // What every pass asks of a row and only the row answers: worked out
+        // once here instead of once per entry and pass.
+        facts_.resize(row_count);
+        for (size_t r = 0; r < row_count; ++r) {
+            const Row<S>& row = rows[r];
+            facts_[r].kind = row_parameter_kind(row.kind, row.display_kind);
+            facts_[r].has_attributes =
+                row.attrs != 0 || row.width_hint != kUnsetHint || row.height_hint != kUnsetHint ||
+                row.indent_hint != kUnsetHint || row.style_hint != kUnsetHint ||
+                row.resize_hint != kUnsetHint || row.attributes != nullptr;
+        }
+    }
 
     const char* name() const override { return name_; }
 
@@ -715,17 +734,17 @@ private:
     }
 
     void entry(Ctx& ctx, const Row<S>& row, int32_t& counter) {
+        const RowFacts& facts = facts_[size_t(&row - rows_)];
         if (ctx.pass == Pass::Register) {
             Parameter* p = create(ctx, row);
             ctx.set.add(expected_id(ctx, row), p, counter);
             ++counter;
-            apply_attributes(ctx, row, *p);
+            if (facts.has_attributes) apply_attributes(ctx, row, *p);
             return;
         }
         const int32_t pos = counter++;
         Parameter* p = pos < ctx.set.count() ? ctx.set.at(pos) : nullptr;
-        if (!p || p->kind() != row_parameter_kind(row.kind, row.display_kind) ||
-            p->id() != expected_id(ctx, row)) {
+        if (!p || p->kind() != facts.kind || p->id() != expected_id(ctx, row)) {
             ctx.set.note_alignment_fault(name_, pos);
             return;
         }
@@ -743,7 +762,7 @@ private:
             default: break;
         }
         if (row.rule && (row.rule_passes & pass_bit(ctx.pass))) row.rule(ctx, *p);
-        apply_attributes(ctx, row, *p);
+        if (facts.has_attributes) apply_attributes(ctx, row, *p);
     }
 
     static bool enabled_by_default(RowKind k) {
@@ -990,11 +1009,19 @@ private:
         }
     }
 
+    // Per row: the class code of its item, and whether it has any attribute
+    // statement (apply_attributes does nothing for a row without).
+    struct RowFacts {
+        ParameterKind kind = ParameterKind::Blank;
+        bool has_attributes = false;
+    };
+
     const char* name_;
     S& state_;
     const Row<S>* rows_;
     size_t row_count_;
     Options options_;
+    std::vector<RowFacts> facts_;
 };
 
 template <class S, size_t N>

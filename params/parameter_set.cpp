@@ -37,20 +37,9 @@ void ParameterSet::add(int32_t id, Parameter* parameter, int32_t position) {
     }
 }
 
-int32_t ParameterSet::position_of(int32_t id) const {
-    if (id >= 0 && id < kDirectIds) {
-        return static_cast<std::size_t>(id) < id_positions_.size()
-                   ? id_positions_[static_cast<std::size_t>(id)]
-                   : -1;
-    }
+int32_t ParameterSet::position_beyond_table(int32_t id) const {
     auto it = id_map_.find(id);
     return it == id_map_.end() ? -1 : it->second;
-}
-
-Parameter* ParameterSet::find(int32_t id) const {
-    int32_t pos = position_of(id);
-    if (pos < 0 || pos >= count()) return nullptr;
-    return at(pos);
 }
 
 char* ParameterSet::next_text_buffer() {

@@ -14,6 +14,7 @@
 #include "params/value_parameters.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -111,8 +112,21 @@ public:
 
     // Registry.
     void add(int32_t id, Parameter* parameter, int32_t position);
-    int32_t position_of(int32_t id) const;
-    Parameter* find(int32_t id) const;
+    // Both answer from the table for every identifier it covers (the passes'
+    // rules ask for other items thousands of times per pass).
+    int32_t position_of(int32_t id) const {
+        if (id >= 0 && id < kDirectIds) {
+            return static_cast<std::size_t>(id) < id_positions_.size()
+                       ? id_positions_[static_cast<std::size_t>(id)]
+                       : -1;
+        }
+        return position_beyond_table(id);
+    }
+    Parameter* find(int32_t id) const {
+        const int32_t pos = position_of(id);
+        if (pos < 0 || pos >= count()) return nullptr;
+        return at(pos);
+    }
     Parameter* get(int32_t id) const { return find(id); }
     Parameter* at(int32_t position) const { return parameters_[size_t(position)].get(); }
     int32_t count() const { return int32_t(parameters_.size()); }
@@ -174,6 +188,7 @@ public:
 
 private:
     void run_pass(Pass pass);
+    int32_t position_beyond_table(int32_t id) const;
 
     // The text area outlives the parameters that point into it.
     std::unique_ptr<TextArea> text_area_;

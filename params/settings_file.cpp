@@ -417,20 +417,37 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
         }
     }
 
+    // Every saved value takes the document's text, or its own text where the
+    // document does not name it. The items of a section come one after the
+    // other, so the document's section is looked up once per run of them.
     GroupRange r = group_range(g);
+    std::string section;
+    const SettingsDocument::mapped_type* entries = nullptr;
+    bool section_known = false;
+    std::string key;
+    std::string text;
     for (int32_t pos = r.from; pos < r.to; ++pos) {
         Parameter* p = at(pos);
         const int n = p->value_count();
         for (int i = 0; i < n; ++i) {
             const char* current = p->value_text(i);
             if (!current || !p->is_saved()) continue;
-            std::string fallback = current;
-            std::string key = p->value_name(i);
-            std::string text = settings_lookup(doc, p->section_name(), key, fallback);
+            text.assign(current);
+            if (!section_known || section != p->section_name()) {
+                section.assign(p->section_name());
+                auto found = doc.find(section);
+                entries = found == doc.end() ? nullptr : &found->second;
+                section_known = true;
+            }
+            if (entries != nullptr) {
+                key.assign(p->value_name(i));
+                auto named = entries->find(key);
+                if (named != entries->end()) text = named->second;
+            }
             if (non_finite_number(*p, text.c_str())) {
                 // Refused: the row keeps the value it has.
                 std::fprintf(stderr, "Settings: [%s] %s=%s is not a finite number; ignored\n",
-                             p->section_name(), key.c_str(), text.c_str());
+                             p->section_name(), p->value_name(i), text.c_str());
                 continue;
             }
             p->set_value_text(i, text.c_str());

@@ -25,7 +25,7 @@ enum ResetMode : int {
 };
 
 // Switch: 0 or 1, shown as "YES" or "NO".
-class BoolParameter : public Parameter {
+class BoolParameter final : public Parameter {
 public:
     BoolParameter(TextArea* area, int32_t id, uint8_t value, uint8_t section_switch,
                   const KeyBlock& keys, const char* section, const char* name,
