@@ -29,6 +29,14 @@ extern const PresetSegment body_15002[30];
 // FM 0x3001 in both FM categories, and the BS412 row 0x3007 of FM Europe.
 extern const PresetSegment body_3001_fm[26];
 
+// FM 0x2005, 0x2003 and 0x2002 in both FM categories; FM 0x2004 with its US
+// (75 us) and its Europe (50 us) body.
+extern const PresetSegment body_2005_fm[25];
+extern const PresetSegment body_2004_fm75[26];
+extern const PresetSegment body_2004_fm50[26];
+extern const PresetSegment body_2003_fm[28];
+extern const PresetSegment body_2002[29];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];
