@@ -49,6 +49,14 @@ extern const PresetSegment body_12001[27];
 // FM 0x300a in both FM categories.
 extern const PresetSegment body_300a_fm[32];
 
+// FM 0x2005, 0x2003 and 0x2002 in both FM categories; FM 0x2004 with its US
+// (75 us) and its Europe (50 us) body.
+extern const PresetSegment body_2005_fm[25];
+extern const PresetSegment body_2004_fm75[26];
+extern const PresetSegment body_2004_fm50[26];
+extern const PresetSegment body_2003_fm[28];
+extern const PresetSegment body_2002[29];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];
