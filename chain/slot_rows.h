@@ -202,11 +202,19 @@ constexpr const SlotRow* slot_row(StageOp op, int32_t section) {
     return nullptr;
 }
 
-// Every operation has a row for every section.
+// Every operation has a row for every section. (Counted by index rather
+// than by comparing row pointers, which the sanitizer builds do not accept
+// in a constant expression.)
 constexpr bool every_op_has_rows() {
     for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::BandContainerSplit); ++op)
-        for (int32_t section = 0; section < 32; ++section)
-            if (slot_row(static_cast<StageOp>(op), section) == nullptr) return false;
+        for (int32_t section = 0; section < 32; ++section) {
+            bool found = false;
+            for (const SlotRow& row : kSlotRows)
+                found =
+                    found || (row.op == static_cast<StageOp>(op) && section >= row.first_section &&
+                              (row.last_section == kAnySection || section <= row.last_section));
+            if (!found) return false;
+        }
     return true;
 }
 static_assert(every_op_has_rows(), "an operation without a row of its own");
