@@ -29,6 +29,9 @@ extern const PresetSegment body_15002[30];
 // FM 0x3001 in both FM categories, and the BS412 row 0x3007 of FM Europe.
 extern const PresetSegment body_3001_fm[26];
 
+// FM 0x13001 in both FM categories.
+extern const PresetSegment body_13001[28];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];

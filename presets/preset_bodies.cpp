@@ -32,7 +32,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_15002", body_15002, 0},
     {"preset_body_24001", {}, 0},
     {"preset_body_1c001", {}, 0},
-    {"preset_body_13001", {}, kTableCrossovers},
+    {"preset_body_13001", body_13001, kTableCrossovers},
     {"preset_body_b0002_fm", {}, 0},
     {"preset_body_23001_fm75", {}, 0},
     {"preset_body_23001_fm50", {}, 0},
