@@ -29,8 +29,11 @@ extern const PresetSegment body_15002[30];
 // FM 0x3001 in both FM categories, and the BS412 row 0x3007 of FM Europe.
 extern const PresetSegment body_3001_fm[26];
 
-// FM 0x13001 in both FM categories.
+// FM 0x24001, 0x1c001, 0x13001 and 0xb0002, each in both FM categories.
+extern const PresetSegment body_24001[33];
+extern const PresetSegment body_1c001[30];
 extern const PresetSegment body_13001[28];
+extern const PresetSegment body_b0002_fm[35];
 
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
