@@ -57,6 +57,20 @@ extern const PresetSegment body_2004_fm50[26];
 extern const PresetSegment body_2003_fm[28];
 extern const PresetSegment body_2002[29];
 
+// FM 0x24001, 0x1c001, 0x13001 and 0xb0002, each in both FM categories.
+extern const PresetSegment body_24001[33];
+extern const PresetSegment body_1c001[30];
+extern const PresetSegment body_13001[28];
+extern const PresetSegment body_b0002_fm[35];
+
+// FM 0x23001 (one body per FM category), 0x2016, 0x2015 and 0x2013 (also the
+// BS412 row 0x2014 of FM Europe).
+extern const PresetSegment body_23001_fm75[14];
+extern const PresetSegment body_23001_fm50[14];
+extern const PresetSegment body_2016[14];
+extern const PresetSegment body_2015[14];
+extern const PresetSegment body_2013_fm[14];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];

@@ -1,0 +1,272 @@
+// The FM presets 0x24001, 0x1c001, 0x13001 and 0xb0002 through the program:
+// the settings that -p exports are the presets' own (a few per section, the
+// first and last point of every curve, and what the dispatcher writes after
+// the body), and each preset processes a loud and a quiet programme without
+// cutting at full scale, the same as the import of its own export.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/app/run_vantrel.h"
+#include "tools/signal_gen.h"
+
+namespace vantrel::testing {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr std::size_t kHeader = 44;  // the canonical header the generator writes
+
+std::map<std::pair<std::string, std::string>, std::string> settings_of(const std::string& text) {
+    std::map<std::pair<std::string, std::string>, std::string> out;
+    std::string section;
+    for (std::string line : lines_of(text)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            section = line.substr(1, line.size() - 2);
+        } else if (const std::size_t eq = line.find('='); eq != std::string::npos) {
+            out[{section, line.substr(0, eq)}] = line.substr(eq + 1);
+        }
+    }
+    return out;
+}
+
+// A number when the whole text reads as one.
+bool as_float(const std::string& text, float& value) {
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size()) return false;
+    value = static_cast<float>(v);
+    return true;
+}
+
+struct Setting {
+    const char* row;  // category/row as -p takes it
+    const char* section;
+    const char* key;
+    const char* value;  // numbers compare as single-precision values, texts as texts
+};
+
+const Setting kSettings[] = {
+    // 0x24001: pilot and RDS levels, its own deviation, the dispatcher's
+    // BS412 input amplification
+    {"EUROPE/0x24001", "FM Transmitter", "Pilot signal volume", "9"},
+    {"EUROPE/0x24001", "FM Transmitter", "RDS signal volume", "4.5"},
+    {"EUROPE/0x24001", "BS412", "Input amplification", "0.39"},
+    {"EUROPE/0x24001", "BS412", "Max MPX deviation", "70"},
+    {"EUROPE/0x24001", "Common", "Pre amplifier", "6.311"},
+    {"EUROPE/0x24001", "Common", "Hard limit output", "0"},
+    {"EUROPE/0x24001", "Zadozer Edovovuz 2", "Global multiplier", "0.6400002"},
+    {"EUROPE/0x24001", "Multiband Compressor 5", "Drive", "3.227017"},
+    {"EUROPE/0x24001", "Multiband Compressor 3", "Band 5 coupling to band 5", "1"},
+    {"EUROPE/0x24001", "Multiband Compressor 3", "Band 5 coupling to band 4", "0"},
+    {"EUROPE/0x24001", "Pre Compressor", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x24001", "Pre Compressor", "PEQ 1653 Hz", "-2.0408163"},
+    {"EUROPE/0x24001", "Pre Compressor", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x24001", "Post Agc Compressor", "PEQ 10 Hz", "6.2040825"},
+    {"EUROPE/0x24001", "Post Agc Compressor", "PEQ 23281 Hz", "6.4489803"},
+    {"EUROPE/0x24001", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x24001", "Phase Equalizer", "PEQ 23281 Hz", "-0.476191"},
+    {"EUROPE/0x24001", "Equalizer", "PEQ 10 Hz", "-4.408163"},
+    {"EUROPE/0x24001", "Equalizer", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x24001", "Singleband Compressor 2", "PEQ 10 Hz", "-4.979592"},
+    {"EUROPE/0x24001", "Singleband Compressor 2", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x24001", "Common", "PER 10 Hz", "0.5864661"},
+    {"EUROPE/0x24001", "Common", "PER 21252 Hz", "11.68421"},
+    // 0x1c001
+    {"US/0x1c001", "BS412", "Input amplification", "0.36"},
+    {"US/0x1c001", "Common", "Pre amplifier", "39.788"},
+    {"US/0x1c001", "Common", "Post amplifier", "0.866"},
+    {"US/0x1c001", "Final Limiter", "Pre-amp", "0.9971428"},
+    {"US/0x1c001", "FM Hiss", "FM delay median", "7.5021214"},
+    {"US/0x1c001", "Declipper", "Reduction precision", "0.89"},
+    {"US/0x1c001", "Multiband Compressor 3", "Band 1 coupling to band 2", "0.014829301"},
+    {"US/0x1c001", "Multiband Compressor 3", "Band 2 coupling to band 1", "0.08558519"},
+    {"US/0x1c001", "Multiband Compressor 3", "Band 6 coupling to band 5", "0"},
+    {"US/0x1c001", "Pre Compressor", "PEQ 10 Hz", "-8.408163"},
+    {"US/0x1c001", "Pre Compressor", "PEQ 23281 Hz", "1.877552"},
+    {"US/0x1c001", "Post Agc Compressor", "PEQ 10 Hz", "-12"},
+    {"US/0x1c001", "Post Agc Compressor", "PEQ 23281 Hz", "-6.285715"},
+    {"US/0x1c001", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"US/0x1c001", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"US/0x1c001", "Equalizer", "PEQ 10 Hz", "-8.877551"},
+    {"US/0x1c001", "Equalizer", "PEQ 23281 Hz", "-8.938776"},
+    {"US/0x1c001", "Singleband Compressor 2", "PEQ 10 Hz", "-9.55102"},
+    {"US/0x1c001", "Singleband Compressor 2", "PEQ 23281 Hz", "-7.346938"},
+    {"US/0x1c001", "Common", "PER 10 Hz", "0"},
+    {"US/0x1c001", "Common", "PER 21252 Hz", "0"},
+    // 0xb0002
+    {"EUROPE/0xb0002", "BS412", "Input amplification", "1"},
+    {"EUROPE/0xb0002", "BS412", "Composite clipping - Allow L-R asymmetry - Extra steps", "3"},
+    {"EUROPE/0xb0002", "BS412", "No phase difference above", "6000"},
+    {"EUROPE/0xb0002", "Common", "Pre amplifier", "0.53"},
+    {"EUROPE/0xb0002", "Final Limiter", "Pre-amp", "1.5"},
+    {"EUROPE/0xb0002", "Declipper", "Reduction precision", "0.99"},
+    {"EUROPE/0xb0002", "Multiband Compressor 3", "Band 5 coupling to band 4", "0.043962456"},
+    {"EUROPE/0xb0002", "Multiband Compressor 5", "Band 2 coupling to band 1", "0.5022924"},
+    {"EUROPE/0xb0002", "Multiband Compressor 5", "Band 6 coupling to band 1", "0.002570755"},
+    {"EUROPE/0xb0002", "Multiband Compressor 5", "Band 6 coupling to band 7", "0.69923615"},
+    {"EUROPE/0xb0002", "Multiband Compressor 5", "Band 1 coupling to band 2", "0"},
+    {"EUROPE/0xb0002", "Pre Compressor", "PEQ 10 Hz", "0"},
+    {"EUROPE/0xb0002", "Pre Compressor", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0xb0002", "Post Agc Compressor", "PEQ 10 Hz", "0"},
+    {"EUROPE/0xb0002", "Post Agc Compressor", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0xb0002", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"EUROPE/0xb0002", "Phase Equalizer", "PEQ 50 Hz", "41.22449"},
+    {"EUROPE/0xb0002", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0xb0002", "Equalizer", "PEQ 10 Hz", "0"},
+    {"EUROPE/0xb0002", "Equalizer", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0xb0002", "Singleband Compressor 2", "PEQ 10 Hz", "0"},
+    {"EUROPE/0xb0002", "Singleband Compressor 2", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0xb0002", "Common", "PER 10 Hz", "0"},
+    {"EUROPE/0xb0002", "Common", "PER 62 Hz", "6.0700393"},
+    {"EUROPE/0xb0002", "Common", "PER 21252 Hz", "0"},
+    // 0x13001: the body's own values; the BS412 input amplification is the dispatcher's.
+    {"US/0x13001", "FM Transmitter", "FM overdrive volume", "1.05"},
+    {"US/0x13001", "BS412", "Input amplification", "0.92"},
+    {"EUROPE/0x13001", "BS412", "Allowed dynamics (dB)", "2.7499998"},
+    {"EUROPE/0x13001", "BS412", "Compposite clipping - Extra loudness", "1.2"},
+    {"EUROPE/0x13001", "BS412", "Multipath clipper - level", "0.7"},
+    {"EUROPE/0x13001", "Singleband Compressor", "AGC RMS style Target RMS level", "25000"},
+    {"EUROPE/0x13001", "Common", "Pre amplifier", "4"},
+    {"EUROPE/0x13001", "Declipper", "Reduction precision", "0.87"},
+    {"EUROPE/0x13001", "FM Hiss", "FM delay median", "7.5000005"},
+    {"EUROPE/0x13001", "Zadozer Edovovuz 2", "Dynamics Detection - band 1", "0.20000005"},
+    {"EUROPE/0x13001", "Zadozer Edovovuz 2", "Center frequency band 6", "1575.0001"},
+    {"EUROPE/0x13001", "Multiband Compressor 3", "Number of bands", "5"},
+    {"EUROPE/0x13001", "Multiband Compressor 3", "RMS block size band 2", "21.818054"},
+    // the crossover defaults after the last step: band 1 keeps the body's
+    // frequency, the limiter attack distortion takes the table's
+    {"EUROPE/0x13001", "Multiband Compressor 3", "Center frequency band 1", "36.23273"},
+    {"EUROPE/0x13001", "Multiband Compressor 3", "Limiter attack distortion band 1", "0.0025"},
+    {"EUROPE/0x13001", "Lossy compression output optimization", "Spike Protation pre-emphasis time",
+     "15.000001"},
+    {"EUROPE/0x13001", "Final Limiter", "Enabled", "1"},
+    // first and last point of every curve, and a point inside the shaped ones
+    {"EUROPE/0x13001", "Pre Compressor", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x13001", "Pre Compressor", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x13001", "Post Agc Compressor", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x13001", "Post Agc Compressor", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x13001", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x13001", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x13001", "Equalizer", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x13001", "Equalizer", "PEQ 169 Hz", "0.3061227"},
+    {"EUROPE/0x13001", "Equalizer", "PEQ 23281 Hz", "0"},
+    {"EUROPE/0x13001", "Singleband Compressor 2", "PEQ 10 Hz", "0"},
+    {"EUROPE/0x13001", "Singleband Compressor 2", "PEQ 5410 Hz", "1.632653"},
+    {"EUROPE/0x13001", "Singleband Compressor 2", "PEQ 23281 Hz", "5.55102"},
+    {"EUROPE/0x13001", "Common", "PER 10 Hz", "0"},
+    {"EUROPE/0x13001", "Common", "PER 21252 Hz", "0"},
+};
+
+class FmPresetGroup5Run : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(dir.path().empty()); }
+    RunResult run(const std::vector<std::string>& args) {
+        RunResult r = run_vantrel(dir, args, {});
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        return r;
+    }
+    ScratchDir dir;
+};
+
+TEST_F(FmPresetGroup5Run, ExportsCarryThePresetsSettings) {
+    std::map<std::string, std::map<std::pair<std::string, std::string>, std::string>> exports;
+    for (const Setting& s : kSettings) {
+        SCOPED_TRACE(std::string(s.row) + " " + s.section + ":" + s.key);
+        if (!exports.count(s.row)) {
+            run({"-q", "-p", s.row, "-x", "out.kvs"});
+            exports[s.row] = settings_of(slurp(dir.file("out.kvs")));
+        }
+        const auto& settings = exports[s.row];
+        const auto it = settings.find({s.section, s.key});
+        ASSERT_NE(it, settings.end());
+        float want = 0.0f, got = 0.0f;
+        if (as_float(s.value, want)) {
+            ASSERT_TRUE(as_float(it->second, got)) << it->second;
+            EXPECT_EQ(got, want) << it->second;
+        } else {
+            EXPECT_EQ(it->second, s.value);
+        }
+    }
+}
+
+std::vector<int16_t> samples_of(const std::string& wav) {
+    std::vector<int16_t> out;
+    for (std::size_t i = kHeader; i + 1 < wav.size(); i += 2) {
+        out.push_back(static_cast<int16_t>(uint8_t(wav[i]) | (uint8_t(wav[i + 1]) << 8)));
+    }
+    return out;
+}
+
+// The longest run of samples of one channel at the 16-bit limits.
+int longest_full_scale_run(const std::vector<int16_t>& x) {
+    int longest = 0;
+    for (int ch = 0; ch < 2; ++ch) {
+        int run = 0;
+        for (std::size_t i = std::size_t(ch); i < x.size(); i += 2) {
+            run = (x[i] == 32767 || x[i] == -32768) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+double rms_db(const std::vector<int16_t>& x) {
+    double sum = 0.0;
+    for (int16_t v : x) sum += double(v) * double(v);
+    return 10.0 * std::log10(std::max(sum / double(std::max<std::size_t>(x.size(), 1)), 1e-30) /
+                             (32768.0 * 32768.0));
+}
+
+// One row per preset; each is a test of its own, so they run side by side.
+class FmPresetGroup5Audio : public FmPresetGroup5Run, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FmPresetGroup5Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
+    const std::vector<int16_t> loud = siggen::programme(kRate, 1.0, 46);
+    std::vector<int16_t> quiet(loud.size());
+    for (std::size_t i = 0; i < loud.size(); ++i) quiet[i] = static_cast<int16_t>(loud[i] / 20);  // -26 dB
+    struct Input {
+        const char* name;
+        const std::vector<int16_t>& samples;
+    };
+    for (const Input& in : {Input{"loud", loud}, Input{"quiet", quiet}}) {
+        SCOPED_TRACE(in.name);
+        ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(in.samples, kRate)));
+        run({"-q", "-p", GetParam(), "-x", "preset.kvs", "in.wav", "preset.wav"});
+        run({"-q", "-s", "preset.kvs", "in.wav", "imported.wav"});
+        const std::string by_preset = slurp(dir.file("preset.wav"));
+        EXPECT_TRUE(slurp(dir.file("imported.wav")) == by_preset) << "-p and -s of its export differ";
+        const std::vector<int16_t> out = samples_of(by_preset);
+        ASSERT_EQ(out.size(), in.samples.size());
+        const double out_db = rms_db(out);
+        int peak = 0;
+        for (int16_t v : out) peak = std::max(peak, std::abs(int(v)));
+        std::printf("[ %s %s ] %.2f dBFS RMS in, %.2f out, peak %d\n", GetParam(), in.name,
+                    rms_db(in.samples), out_db, peak);
+        EXPECT_GT(out_db, -60.0) << "not silent";
+        EXPECT_LT(longest_full_scale_run(out), 4) << "cut at full scale";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FmPresetGroup5Run, FmPresetGroup5Audio,
+                         ::testing::Values("EUROPE/0x24001", "US/0x1c001", "EUROPE/0x13001",
+                                           "US/0x13001", "EUROPE/0xb0002"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace vantrel::testing
