@@ -756,7 +756,16 @@ const char* EqualizerParameter::value_name(int index) {
 
 const char* EqualizerParameter::value_text(int index) {
     if (index < 0 || index >= point_count_) return nullptr;
-    format_trimmed(slot(kValueSlot), kValueSlotSize, double(value_.points[size_t(index)]), 7);
+    // Seven decimals, trailing zeros removed; a point that seven decimals
+    // would not give back exactly when the text is read again takes the
+    // fewest further decimals that do, so an exported curve (a preset's
+    // among them) imports as the same curve.
+    const float point = value_.points[size_t(index)];
+    for (int decimals = 7; decimals <= 12; ++decimals) {
+        format_trimmed(slot(kValueSlot), kValueSlotSize, double(point), decimals);
+        float back = 0.0f;
+        if (read_float(slot(kValueSlot), back) && back == point) break;
+    }
     return slot(kValueSlot);
 }
 

@@ -128,8 +128,8 @@ TEST_F(LoadResult, VariedDocumentsLeaveTheStateTheyAlwaysLeft) {
         "",
     };
     const uint64_t expected[] = {
-        0x154f79a4dc744801, 0x85613c75431a187d, 0xecfec98939a4b93d,
-        0xd04ba446e178fff9, 0xb46229009ae03845, 0xb46229009ae03845,
+        0x154f79a4dc744801, 0x85613c75431a187d, 0xef4ebe33b1d058c1,
+        0xe88fc2f3fc9a7a93, 0x0c1bc707e0b71edd, 0x0c1bc707e0b71edd,
     };
     EngineSettings engine;
     ChainSettings chain;

@@ -260,6 +260,34 @@ TEST_F(Values, EqualizerPointNamesAndText) {
     EXPECT_EQ(e.curve().change_counter, 4);  // three points differed
 }
 
+// A point's text keeps seven decimals where they give the point back when
+// read again, and takes more only where they do not, so that an exported
+// curve imports unchanged.
+TEST_F(Values, EqualizerPointTextGivesThePointBack) {
+    struct Case {
+        float point;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.1f, "0.1"},                 // seven decimals suffice: as always
+        {-11.918367f, "-11.9183674"},  // likewise, the seventh decimal kept
+        {0.97959185f, "0.97959185"},   // seven decimals would read back one step lower
+        {-0.93877554f, "-0.93877554"},
+        {0.000000001234f, "0.000000001234"},
+    };
+    EqualizerCurve src;
+    for (std::size_t i = 0; i < std::size(cases); ++i) src.points[i] = cases[i].point;
+    EqualizerParameter e(&area, 17, 0, src, 0, keys, "Equalizer", "PEQ", build_label_block("PEQ|"));
+    EqualizerParameter back(&area, 18, 0, EqualizerCurve{}, 0, keys, "Equalizer", "PEQ",
+                            build_label_block("PEQ|"));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const int index = static_cast<int>(i);
+        EXPECT_STREQ(e.value_text(index), cases[i].text) << cases[i].point;
+        back.set_value_text(index, e.value_text(index));
+        EXPECT_EQ(back.points()[i], cases[i].point) << cases[i].text;
+    }
+}
+
 TEST_F(Values, StringTextIsBounded) {
     StringParameter s(&area, 16, 5, "abcdefgh", keys, "S", "T", build_label_block("T|%s"));
     EXPECT_STREQ(s.text(), "abcde");

@@ -384,18 +384,31 @@ INSTANTIATE_TEST_SUITE_P(Bodies, FmPresetRun, ::testing::ValuesIn(kRows),
                              return name;
                          });
 
-// A row and the import of its own export process alike.
-TEST(FmPresetRoundTrip, TheRowAndTheImportOfItsExportSoundAlike) {
+// A row and the import of its own export process alike: the export keeps
+// every value of the body, curve points included. One row of each body.
+class FmPresetRoundTrip : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FmPresetRoundTrip, TheRowAndTheImportOfItsExportSoundAlike) {
     ScratchDir dir;
     ASSERT_FALSE(dir.path().empty());
     spill(dir.file("in.wav"), programme_wav(1.5));
-    for (const char* row : {"US/0x4008", "US/0x1007", "EUROPE/0x28001", "EUROPE/0x5004"}) {
-        SCOPED_TRACE(row);
-        EXPECT_EQ(run_vantrel(dir, {"-q", "-p", row, "-x", "row.kvs", "in.wav", "row.wav"}, {}).exit_code, 0);
-        EXPECT_EQ(run_vantrel(dir, {"-q", "-s", "row.kvs", "in.wav", "imported.wav"}, {}).exit_code, 0);
-        EXPECT_TRUE(slurp(dir.file("row.wav")) == slurp(dir.file("imported.wav")));
-    }
+    const char* row = GetParam();
+    EXPECT_EQ(run_vantrel(dir, {"-q", "-p", row, "-x", "row.kvs", "in.wav", "row.wav"}, {}).exit_code, 0);
+    EXPECT_EQ(run_vantrel(dir, {"-q", "-s", "row.kvs", "in.wav", "imported.wav"}, {}).exit_code, 0);
+    EXPECT_TRUE(slurp(dir.file("row.wav")) == slurp(dir.file("imported.wav")));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryBody, FmPresetRoundTrip,
+                         ::testing::Values("EUROPE/0x2017", "US/0x4001", "US/0x4009", "EUROPE/0x400a",
+                                           "US/0x4008", "US/0x1007", "US/0x1008", "EUROPE/0x1009",
+                                           "EUROPE/0x28001", "EUROPE/0x5004"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& ch : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             }
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace vantrel::testing

@@ -480,9 +480,8 @@ TEST(PresetBodies, EveryBodyKeepsItsContract) {
         expect_call(calls.front(), c.first, "first call");
         expect_call(calls.back(), c.last, "last call");
         // A curve is set whole, element 0 upwards, in one unbroken run, and
-        // points that share a name in settings files hold one value. (A point
-        // need not survive the settings file's seven decimals: bodies hold
-        // exact single-precision values that the export rounds.)
+        // points that share a name in settings files hold one value, so that
+        // the export of the preset gives the curve back.
         for (std::size_t i = 0; i < calls.size(); ++i) {
             if (calls[i].kind != Call::FloatAt || calls[i].element != 0) continue;
             Parameter* p = set.find(calls[i].id);
@@ -493,6 +492,15 @@ TEST(PresetBodies, EveryBodyKeepsItsContract) {
                 const CallSpec& point = calls[i + e];
                 EXPECT_TRUE(point.kind == Call::FloatAt && point.id == calls[i].id && point.element == e)
                     << "curve " << calls[i].id << " point " << e;
+                // The point also comes back from the text that a settings
+                // file holds for it, so that the export reproduces the body.
+                char text[64];
+                std::snprintf(text, sizeof text, "%.9f", double(point.value));
+                p->set_value_text(e, text);
+                const char* exported = p->value_text(e);
+                ASSERT_NE(exported, nullptr);
+                EXPECT_EQ(std::strtof(exported, nullptr), point.value)
+                    << "curve " << calls[i].id << " point " << e << " exported as " << exported;
                 const std::string name = p->value_name(e);
                 if (e > 0 && name == previous_name) {
                     EXPECT_EQ(point.value, calls[i + e - 1].value) << name << " of curve " << calls[i].id;
