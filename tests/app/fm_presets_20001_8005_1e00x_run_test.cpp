@@ -6,61 +6,19 @@
 // its own export.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "tests/app/run_vantrel.h"
-#include "tools/signal_gen.h"
+#include "tests/app/fm_preset_checks.h"
 
 namespace vantrel::testing {
 namespace {
 
-constexpr int kRate = 44100;
-constexpr std::size_t kHeader = 44;  // the canonical header the generator writes
-
-std::map<std::pair<std::string, std::string>, std::string> settings_of(const std::string& text) {
-    std::map<std::pair<std::string, std::string>, std::string> out;
-    std::string section;
-    for (std::string line : lines_of(text)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            section = line.substr(1, line.size() - 2);
-        } else if (const std::size_t eq = line.find('='); eq != std::string::npos) {
-            out[{section, line.substr(0, eq)}] = line.substr(eq + 1);
-        }
-    }
-    return out;
-}
-
-// A number when the whole text reads as one.
-bool as_float(const std::string& text, float& value) {
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size()) return false;
-    value = static_cast<float>(v);
-    return true;
-}
-
-struct Setting {
-    const char* row;  // category/row as -p takes it
-    const char* section;
-    const char* key;
-    const char* value;  // numbers compare as single-precision values, texts as texts
-};
+using fm_presets::Setting;
 
 const Setting kSettings[] = {
     // 0x20001
     {"EUROPE/0x20001", "FM Transmitter", "FM lowpass frequency", "15500"},
     {"EUROPE/0x20001", "FM Transmitter", "Pre-emphasis time", "50"},
-    {"EUROPE/0x20001", "BS412", "Input amplification", "0.32"},  // the dispatcher's, not the body's 1
+    {"EUROPE/0x20001", "BS412", "Input amplification",
+     "0.32"},  // the dispatcher's, not the body's 1
     {"EUROPE/0x20001", "Common", "Pre amplifier", "5.621"},
     {"EUROPE/0x20001", "Common", "Post amplifier", "1"},
     {"EUROPE/0x20001", "Declipper", "Quality", "25"},
@@ -236,7 +194,8 @@ const Setting kSettings[] = {
     {"EUROPE/0x3001", "Post Agc Compressor", "Ratio", "1000"},
     {"EUROPE/0x3001", "Stereo", "Stereo Boost strength", "1.85"},
     {"EUROPE/0x3001", "Multiband Compressor 3", "Center frequency band 1", "46.91486"},
-    {"EUROPE/0x3001", "Multiband Compressor 3", "Threshold level band 9", "1"},  // below its lower limit, kept
+    {"EUROPE/0x3001", "Multiband Compressor 3", "Threshold level band 9",
+     "1"},  // below its lower limit, kept
     {"EUROPE/0x3001", "Multiband Compressor", "Maximum volume - Band 8", "4902"},
     {"EUROPE/0x3001", "Phase Equalizer", "PEQ 10 Hz", "0"},
     {"EUROPE/0x3001", "Phase Equalizer", "PEQ 23281 Hz", "0"},
@@ -305,10 +264,12 @@ const Setting kSettings[] = {
     {"EUROPE/0x300a", "Stereo Delay", "Enabled", "1"},
     {"EUROPE/0x300a", "Multiband Compressor 3", "Compressor Type", "Old"},
     {"EUROPE/0x300a", "Multiband Compressor 3", "Drive", "20.547932"},
-    {"EUROPE/0x300a", "Multiband Compressor 3", "Threshold level band 8", "1"},  // below its lower limit, kept
+    {"EUROPE/0x300a", "Multiband Compressor 3", "Threshold level band 8",
+     "1"},  // below its lower limit, kept
     {"EUROPE/0x300a", "Multiband Compressor 3", "Fast Attack band 8", "0.000000027"},
     {"EUROPE/0x300a", "Multiband Compressor 3", "Smoothing bass power band 6", "5"},
-    {"EUROPE/0x300a", "Multiband Compressor", "Maximum volume - Band 8", "4902"},  // the last of ten bands
+    {"EUROPE/0x300a", "Multiband Compressor", "Maximum volume - Band 8",
+     "4902"},  // the last of ten bands
     {"EUROPE/0x300a", "Multiband Compressor 5", "Number of bands", "6"},
     {"EUROPE/0x300a", "Multiband Compressor 5", "Center frequency band 6", "10475.538"},
     {"EUROPE/0x300a", "Multiband Compressor 5", "Band 1 coupling to band 6", "0.000000004"},
@@ -330,107 +291,23 @@ const Setting kSettings[] = {
     {"EUROPE/0x300a", "Common", "PER 21252 Hz", "0"},
 };
 
-class FmPresetRun : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_FALSE(dir.path().empty()); }
-    RunResult run(const std::vector<std::string>& args) {
-        RunResult r = run_vantrel(dir, args, {});
-        EXPECT_EQ(r.exit_code, 0) << r.err;
-        return r;
-    }
-    ScratchDir dir;
-};
-
-TEST_F(FmPresetRun, ExportsCarryThePresetsSettings) {
-    std::map<std::string, std::map<std::pair<std::string, std::string>, std::string>> exports;
-    for (const Setting& s : kSettings) {
-        SCOPED_TRACE(std::string(s.row) + " " + s.section + ":" + s.key);
-        if (!exports.count(s.row)) {
-            run({"-q", "-p", s.row, "-x", "out.kvs"});
-            exports[s.row] = settings_of(slurp(dir.file("out.kvs")));
-        }
-        const auto& settings = exports[s.row];
-        const auto it = settings.find({s.section, s.key});
-        ASSERT_NE(it, settings.end());
-        float want = 0.0f, got = 0.0f;
-        if (as_float(s.value, want)) {
-            ASSERT_TRUE(as_float(it->second, got)) << it->second;
-            EXPECT_EQ(got, want) << it->second;
-        } else {
-            EXPECT_EQ(it->second, s.value);
-        }
-    }
-}
-
-std::vector<int16_t> samples_of(const std::string& wav) {
-    std::vector<int16_t> out;
-    for (std::size_t i = kHeader; i + 1 < wav.size(); i += 2) {
-        out.push_back(static_cast<int16_t>(uint8_t(wav[i]) | (uint8_t(wav[i + 1]) << 8)));
-    }
-    return out;
-}
-
-// The longest run of samples of one channel at the 16-bit limits.
-int longest_full_scale_run(const std::vector<int16_t>& x) {
-    int longest = 0;
-    for (int ch = 0; ch < 2; ++ch) {
-        int run = 0;
-        for (std::size_t i = std::size_t(ch); i < x.size(); i += 2) {
-            run = (x[i] == 32767 || x[i] == -32768) ? run + 1 : 0;
-            longest = std::max(longest, run);
-        }
-    }
-    return longest;
-}
-
-double rms_db(const std::vector<int16_t>& x) {
-    double sum = 0.0;
-    for (int16_t v : x) sum += double(v) * double(v);
-    return 10.0 * std::log10(std::max(sum / double(std::max<std::size_t>(x.size(), 1)), 1e-30) /
-                             (32768.0 * 32768.0));
+TEST(FmPresetRun, ExportsCarryThePresetsSettings) {
+    fm_presets::expect_exported_settings(kSettings);
 }
 
 // One row per preset; each is a test of its own, so they run side by side.
-class FmPresetAudio : public FmPresetRun, public ::testing::WithParamInterface<const char*> {};
+class FmPresetAudio : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FmPresetAudio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
-    const std::vector<int16_t> loud = siggen::programme(kRate, 1.0, 46);
-    std::vector<int16_t> quiet(loud.size());
-    for (std::size_t i = 0; i < loud.size(); ++i) quiet[i] = static_cast<int16_t>(loud[i] / 20);  // -26 dB
-    struct Input {
-        const char* name;
-        const std::vector<int16_t>& samples;
-    };
-    for (const Input& in : {Input{"loud", loud}, Input{"quiet", quiet}}) {
-        SCOPED_TRACE(in.name);
-        ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(in.samples, kRate)));
-        run({"-q", "-p", GetParam(), "-x", "preset.kvs", "in.wav", "preset.wav"});
-        run({"-q", "-s", "preset.kvs", "in.wav", "imported.wav"});
-        const std::string by_preset = slurp(dir.file("preset.wav"));
-        EXPECT_TRUE(slurp(dir.file("imported.wav")) == by_preset) << "-p and -s of its export differ";
-        const std::vector<int16_t> out = samples_of(by_preset);
-        ASSERT_EQ(out.size(), in.samples.size());
-        const double out_db = rms_db(out);
-        int peak = 0;
-        for (int16_t v : out) peak = std::max(peak, std::abs(int(v)));
-        std::printf("[ %s %s ] %.2f dBFS RMS in, %.2f out, peak %d\n", GetParam(), in.name,
-                    rms_db(in.samples), out_db, peak);
-        EXPECT_GT(out_db, -60.0) << "not silent";
-        EXPECT_LT(longest_full_scale_run(out), 4) << "cut at full scale";
-    }
+    fm_presets::expect_loud_and_quiet_programmes(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(FmPresetRun, FmPresetAudio,
-                         ::testing::Values("EUROPE/0x20001", "US/0x8005", "EUROPE/0x1e002", "US/0x1e003",
-                                           "US/0x1e004", "EUROPE/0x3005", "US/0x15002",
-                                           "EUROPE/0x3007", "US/0x12001", "EUROPE/0x300a"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name;
-                         });
+                         ::testing::Values("EUROPE/0x20001", "US/0x8005", "EUROPE/0x1e002",
+                                           "US/0x1e003", "US/0x1e004", "EUROPE/0x3005",
+                                           "US/0x15002", "EUROPE/0x3007", "US/0x12001",
+                                           "EUROPE/0x300a"),
+                         fm_presets::row_test_name);
 
 }  // namespace
 }  // namespace vantrel::testing
