@@ -33,21 +33,6 @@ struct Setting {
     const char* value;  // numbers compare as single-precision values, texts as texts
 };
 
-inline std::map<std::pair<std::string, std::string>, std::string> settings_of(
-    const std::string& text) {
-    std::map<std::pair<std::string, std::string>, std::string> out;
-    std::string section;
-    for (std::string line : lines_of(text)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            section = line.substr(1, line.size() - 2);
-        } else if (const std::size_t eq = line.find('='); eq != std::string::npos) {
-            out[{section, line.substr(0, eq)}] = line.substr(eq + 1);
-        }
-    }
-    return out;
-}
-
 // A number when the whole text reads as one.
 inline bool as_float(const std::string& text, float& value) {
     char* end = nullptr;

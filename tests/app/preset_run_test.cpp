@@ -22,21 +22,6 @@ namespace {
 constexpr int kRate = 44100;
 constexpr std::size_t kHeader = 44;  // the canonical header the generator writes
 
-// (section, name) -> value of a settings file.
-std::map<std::pair<std::string, std::string>, std::string> settings_of(const std::string& text) {
-    std::map<std::pair<std::string, std::string>, std::string> out;
-    std::string section;
-    for (std::string line : lines_of(text)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            section = line.substr(1, line.size() - 2);
-        } else if (const std::size_t eq = line.find('='); eq != std::string::npos) {
-            out[{section, line.substr(0, eq)}] = line.substr(eq + 1);
-        }
-    }
-    return out;
-}
-
 std::vector<int16_t> samples_of(const std::string& wav) {
     std::vector<int16_t> out;
     for (std::size_t i = kHeader; i + 1 < wav.size(); i += 2) {

@@ -20,9 +20,11 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -190,8 +192,8 @@ inline RunResult finish_vantrel(const Started& started) {
 // against a hang; the run's result is what the program did.
 inline RunResult finish_vantrel_within(const Started& started, int seconds, bool& hung) {
     hung = false;
-    const int pidfd = started.pid > 0 ? static_cast<int>(::syscall(SYS_pidfd_open, started.pid, 0))
-                                      : -1;
+    const int pidfd =
+        started.pid > 0 ? static_cast<int>(::syscall(SYS_pidfd_open, started.pid, 0)) : -1;
     if (pidfd >= 0) {
         pollfd ended{pidfd, POLLIN, 0};
         int n;
@@ -238,6 +240,22 @@ inline std::vector<std::string> lines_of(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+// (section, name) -> value of a settings file.
+inline std::map<std::pair<std::string, std::string>, std::string> settings_of(
+    const std::string& text) {
+    std::map<std::pair<std::string, std::string>, std::string> out;
+    std::string section;
+    for (std::string line : lines_of(text)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            section = line.substr(1, line.size() - 2);
+        } else if (const std::size_t eq = line.find('='); eq != std::string::npos) {
+            out[{section, line.substr(0, eq)}] = line.substr(eq + 1);
+        }
+    }
+    return out;
 }
 
 // The first line of a report that starts with the banner and an empty line:

@@ -338,27 +338,13 @@ const Default kDefaults[] = {
 };
 // clang-format on
 
-std::map<std::pair<std::string, std::string>, std::string> exported(const std::string& text) {
-    std::map<std::pair<std::string, std::string>, std::string> out;
-    std::string section;
-    for (std::string line : lines_of(text)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            section = line.substr(1, line.size() - 2);
-        } else if (const std::size_t eq = line.find('='); eq != std::string::npos) {
-            out[{section, line.substr(0, eq)}] = line.substr(eq + 1);
-        }
-    }
-    return out;
-}
-
 TEST(SettingsDefaults, AnEmptySettingsFileExportsEveryRegisteredDefault) {
     ScratchDir dir;
     ASSERT_FALSE(dir.path().empty());
     spill(dir.file("empty.kvs"), "");
     const RunResult r = run_vantrel(dir, {"-q", "-s", "empty.kvs", "-x", "defaults.kvs"}, {});
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    const auto values = exported(slurp(dir.file("defaults.kvs")));
+    const auto values = settings_of(slurp(dir.file("defaults.kvs")));
     for (const Default& d : kDefaults) {
         const auto it = values.find({d.section, d.name});
         if (it == values.end()) {

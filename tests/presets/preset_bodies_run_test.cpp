@@ -64,21 +64,6 @@ std::vector<int16_t> samples_of(const std::string& wav) {
     return out;
 }
 
-// (section, name) -> value of a settings file.
-std::map<std::pair<std::string, std::string>, std::string> settings_of(const std::string& text) {
-    std::map<std::pair<std::string, std::string>, std::string> out;
-    std::string section;
-    for (std::string line : lines_of(text)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            section = line.substr(1, line.size() - 2);
-        } else if (const std::size_t eq = line.find('='); eq != std::string::npos) {
-            out[{section, line.substr(0, eq)}] = line.substr(eq + 1);
-        }
-    }
-    return out;
-}
-
 // A value of the export against the value the body gives: numbers as
 // numbers (the export prints curve points with fewer digits than a float
 // carries, so within a part in a million, or at the significant digits
