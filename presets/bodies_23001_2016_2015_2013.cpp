@@ -654,7 +654,7 @@ constexpr float kSinglebandSideChain_2013[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
 };
 
-constexpr PresetStep kTransmitterAndRepair_75[] = {
+constexpr PresetStep kTransmitterAndRepair_75_50_1[] = {
     flag(109, 1),                       // FmEnab Enabled
     flag(2860, 1),                      // FmLowPEn FM lowpass enabled
     number(2861, 16050.0f),             // FmLowP FM lowpass frequency
@@ -673,7 +673,11 @@ constexpr PresetStep kTransmitterAndRepair_75[] = {
     number(429, 0.0f),                  // B412DeBP De-basser pumping vs. bass reduction
     number(453, 0.15f),                 // B412Head Headroom
     flag(2151, 1),                      // COMPOS Use composite clipping
+};
+constexpr PresetStep kTransmitterAndRepair_75_2[] = {
     number(2160, 1.12f),                // LdValCom Compposite clipping - Extra loudness
+};
+constexpr PresetStep kTransmitterAndRepair_75_50_3[] = {
     flag(3822, 1),                      // LdMQTarv Extra loudness - Tarvo's CPU load trick
     number(3823, 8.0f),                 // LdQualCo Composite clipping - Extra loudness - Tarvo's cl
     number(3825, 3.0f),                 // LdQualUp Composite clipping - Extra loudness - Tarvo's cl
@@ -756,106 +760,8 @@ constexpr PresetStep kTransmitterAndRepair_75[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kTransmitterAndRepair_50[] = {
-    flag(109, 1),                       // FmEnab Enabled
-    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
-    number(2861, 16050.0f),             // FmLowP FM lowpass frequency
-    flag(110, 1),                       // FmPreOn Pre-emphasize
-    flag(422, 0),                       // B412On Enabled
-    number(424, 0.47f),                 // B412Amp Input amplification
-    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
-    number(454, 75.0f),                 // B412Dev Max MPX deviation
-    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
-    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
-    number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
-    number(427, 1.0f),                  // B412DeE De-esser threshold (dB)
-    number(428, 1.0f),                  // B412DeB De-basser threshold (dB)
-    number(429, 0.0f),                  // B412DeBP De-basser pumping vs. bass reduction
-    number(453, 0.15f),                 // B412Head Headroom
-    flag(2151, 1),                      // COMPOS Use composite clipping
+constexpr PresetStep kTransmitterAndRepair_50_2[] = {
     number(2160, 1.13f),                // LdValCom Compposite clipping - Extra loudness
-    flag(3822, 1),                      // LdMQTarv Extra loudness - Tarvo's CPU load trick
-    number(3823, 8.0f),                 // LdQualCo Composite clipping - Extra loudness - Tarvo's cl
-    number(3825, 3.0f),                 // LdQualUp Composite clipping - Extra loudness - Tarvo's cl
-    number(2161, 15.0f),                // LdQualCo Composite clipping - Extra loudness - Clipping s
-    flag(2169, 0),                      // COMPLimP Composite clipper - Clip demodulated peaks
-    number(2170, 1.2f),                 // COMPLimV Compposite clipping - Clip demodulated peaks at
-    flag(2152, 0),                      // COMPOST Composite clipping - Not for low frequencies
-    flag(2158, 0),                      // COMPMpPO Composite clipping - Use oversampling during pre
-    flag(2153, 0),                      // COMPOSSB Composite clipping - Single Side Band mode
-    text(2156, "Standard"),             // COMPSSBT Composite clipper - Single sideband type
-    flag(2154, 0),                      // COMPMpOn Composite clipping - Multipath clipper
-    number(2155, 2.0f),                 // COMPMp Multipath clipper - level
-    flag(2868, 0),                      // PnEnable Enabled
-    flag(351, 1),                       // DcEnable Enabled
-    flag(356, 1),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 25.0f),                 // DcQual Quality
-    number(355, 0.87f),                 // DcStepRd Reduction precision
-    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
-    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clip
-    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
-    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
-    number(387, 1.25f),                 // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.2f),                  // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.2f),                  // DcShoMar Clipped if below short term margin
-    number(373, 0.1f),                  // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.4f),                  // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
-    flag(3030, 0),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-    flag(2782, 0),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.3507757f),             // NoisLevl Noise level
-    number(218, 0.6573187f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 0.62671244f),           // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 0.5923698f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 0.6367931f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 0.8587873f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 0.99715614f),           // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 1.2533377f),            // NoisLvl7 Relative noise gate level - Band 7
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
-    number(6, 12.588f),                 // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kTransmitterAndRepair_2016[] = {
@@ -1164,10 +1070,14 @@ constexpr PresetStep kTransmitterAndRepair_2013[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kZadozerEdovovuz2_75[] = {
+constexpr PresetStep kZadozerEdovovuz2_75_50_1[] = {
     flag(2176, 1),                      // Mb3Enab Enabled
     flag(2177, 0),                      // NDDiff Difference
+};
+constexpr PresetStep kZadozerEdovovuz2_75_2[] = {
     number(2517, 0.28337514f),          // XpMultTt Global multiplier
+};
+constexpr PresetStep kZadozerEdovovuz2_75_50_3[] = {
     number(2178, 9.0f),                 // Mb3Bands Number of bands
     number(2179, 0.15f),                // Mb3Coup Band coupling
     number(2180, 0.5f),                 // Mb3LoLo Band coupling - First band freedom
@@ -1399,239 +1309,8 @@ constexpr PresetStep kZadozerEdovovuz2_75[] = {
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2_50[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
+constexpr PresetStep kZadozerEdovovuz2_50_2[] = {
     number(2517, 0.27912688f),          // XpMultTt Global multiplier
-    number(2178, 9.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.15f),                // Mb3Coup Band coupling
-    number(2180, 0.5f),                 // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.7f),                 // Mb3LoHi Band coupling - Last band freedom
-    flag(2758, 0),                      // NDFlatTp Flat band tops
-    number(2182, 0.5f),                 // Mb3Flat Flat frequency response
-    number(2264, 0.88f),                // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.88f),                // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.88f),                // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.88f),                // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.88f),                // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.86f),                // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.84f),                // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.82f),                // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.8f),                 // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2016[] = {
@@ -3037,9 +2716,13 @@ constexpr PresetStep kStereoAndDelays_2013[] = {
     number(97, 0.0f),                   // StAzChan Left Delay
 };
 
-constexpr PresetStep kEqualizerAndDovoDuze_75[] = {
+constexpr PresetStep kEqualizerAndDovoDuze_75_50_1[] = {
     flag(1003, 1),                      // EqOn Enabled
+};
+constexpr PresetStep kEqualizerAndDovoDuze_75_2[] = {
     curve(1004, kEqualizerCurve_75),    // EqPeq PEQ
+};
+constexpr PresetStep kEqualizerAndDovoDuze_75_50_3[] = {
     flag(3915, 1),                      // BiyfOn12 Enabled
     text(3940, "Before Multibands"),    // BiyfBefM Before Multibands
     flag(3916, 1),                      // BiyfOn Enabled 1
@@ -3062,29 +2745,8 @@ constexpr PresetStep kEqualizerAndDovoDuze_75[] = {
     number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
 };
 
-constexpr PresetStep kEqualizerAndDovoDuze_50[] = {
-    flag(1003, 1),                      // EqOn Enabled
+constexpr PresetStep kEqualizerAndDovoDuze_50_2[] = {
     curve(1004, kEqualizerCurve_50),    // EqPeq PEQ
-    flag(3915, 1),                      // BiyfOn12 Enabled
-    text(3940, "Before Multibands"),    // BiyfBefM Before Multibands
-    flag(3916, 1),                      // BiyfOn Enabled 1
-    number(3918, 1.05f),                // BiyfVol Volume 1
-    number(3920, 50.0f),                // BiyfLPF Peak frequency 1
-    number(3922, 6.0f),                 // BiyfLPPF Look at frequencies upto 1
-    number(3921, 48.0f),                // BiyfLPDP Upper slope per octave 1
-    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
-    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
-    number(3924, 160.0f),               // BiyfVSF Voice start freq 1
-    number(3925, 1.0f),                 // BiyfLVM Allow voice rumble 1
-    flag(3926, 1),                      // Biy2On Enabled 2
-    number(3928, 1.04f),                // Biy2Vol Volume 2
-    number(3930, 85.0f),                // Biy2LPF Peak frequency 2
-    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
-    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
-    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
-    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
-    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
-    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
 };
 
 constexpr PresetStep kEqualizerAndDovoDuze_2016[] = {
@@ -3142,7 +2804,7 @@ constexpr PresetStep kEqualizerAndDovoDuze_2013[] = {
     curve(1004, kEqualizerCurve_2013),  // EqPeq PEQ
 };
 
-constexpr PresetStep kMb3Core_75[] = {
+constexpr PresetStep kMb3Core_75_50_1[] = {
     flag(828, 1),                       // Mb3Enab Enabled
     text(3181, "New"),                  // Mb34 Compressor Type
     number(1890, 1.0f),                 // Mb3Dens Density
@@ -3150,7 +2812,11 @@ constexpr PresetStep kMb3Core_75[] = {
     number(830, 8.4139595f),            // Mb3Drive Drive
     number(831, 0.17f),                 // Mb3Amp Output level
     number(1804, 1.3544855f),           // Mb3AttM Attack multiplier
+};
+constexpr PresetStep kMb3Core_75_2[] = {
     number(1805, 1.8520188f),           // Mb3RelM Release multiplier
+};
+constexpr PresetStep kMb3Core_75_50_3[] = {
     number(1882, 0.987698f),            // Mb3ReHM Release Hold multiplier
     flag(1893, 1),                      // Mb3HiMed Hide median
     number(829, 6.0f),                  // Mb3Bands Number of bands
@@ -3221,7 +2887,11 @@ constexpr PresetStep kMb3Core_75[] = {
     number(963, 79093.18f),             // Mb3Lim Limit level band 1
     flag(3647, 0),                      // M4LBC Limit before compress band 1
     number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+};
+constexpr PresetStep kMb3Core_75_4[] = {
     number(863, 0.86f),                 // Mb3AmpO Output Level band 1
+};
+constexpr PresetStep kMb3Core_75_50_5[] = {
     number(894, 8207.551f),             // Mb3Thre Threshold level band 2
     number(944, 10.0f),                 // Si2Knee Knee band 2
     number(954, 512.0f),                // Mb3Gat Gate level band 2
@@ -3316,178 +2986,11 @@ constexpr PresetStep kMb3Core_75[] = {
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
 };
 
-constexpr PresetStep kMb3Core_50[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    text(3181, "New"),                  // Mb34 Compressor Type
-    number(1890, 1.0f),                 // Mb3Dens Density
-    number(1891, 0.6621298f),           // Mb3Aggr Aggressiveness
-    number(830, 8.4139595f),            // Mb3Drive Drive
-    number(831, 0.17f),                 // Mb3Amp Output level
-    number(1804, 1.3544855f),           // Mb3AttM Attack multiplier
+constexpr PresetStep kMb3Core_50_2[] = {
     number(1805, 1.9882846f),           // Mb3RelM Release multiplier
-    number(1882, 0.987698f),            // Mb3ReHM Release Hold multiplier
-    flag(1893, 1),                      // Mb3HiMed Hide median
-    number(829, 6.0f),                  // Mb3Bands Number of bands
-    number(1866, 0.01731302f),          // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatTp Flat band tops
-    number(2480, 0.1f),                 // Mb3Flat Flat frequency response new
-    flag(3811, 0),                      // Mb4FlatBF Flat Frequency Response compatibility mode (bad
-    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
-    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
-    number(3792, 7087.343f),            // Mb4GatW Gate level
-    number(1879, 0.15f),                // Mb3Coup Band coupling
-    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
-    number(1880, 0.3f),                 // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.3f),                 // Mb3LoHi Band coupling - Last band freedom
-    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
-    number(3011, 0.15f),                // Mb3L1_0 Band coupling - 2 -> 1
-    number(3012, 0.05f),                // Mb3L2_1 Band coupling - 3 -> 2
-    number(3013, 0.09f),                // Mb3LN2N1 Band coupling - N-2 -> N-1
-    number(3014, 0.14f),                // Mb3LN1N Band coupling - N-1 -> N
-    number(833, 49.69325f),             // Mb3Frq01 Center frequency band 1
-    number(903, 2.6673927f),            // Si2Rat Ratio band 1
-    number(913, 171.04945f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 688.7313f),             // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 3.3975527f),            // Si2Brak Soft release start band 1
-    number(834, 113.584f),              // Mb3Frq02 Center frequency band 2
-    number(904, 5.06948f),              // Si2Rat Ratio band 2
-    number(914, 89.17975f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 561.3627f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 25.0f),                 // Si2Brak Soft release start band 2
-    number(835, 500.93607f),            // Mb3Frq03 Center frequency band 3
-    number(905, 4.7524557f),            // Si2Rat Ratio band 3
-    number(915, 55.14589f),             // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 1228.2823f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 25.0f),                 // Si2Brak Soft release start band 3
-    number(836, 1806.9818f),            // Mb3Frq04 Center frequency band 4
-    number(906, 5.1990175f),            // Si2Rat Ratio band 4
-    number(916, 35.191525f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 1366.6399f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 25.0f),                 // Si2Brak Soft release start band 4
-    number(837, 4478.135f),             // Mb3Frq05 Center frequency band 5
-    number(907, 6.866001f),             // Si2Rat Ratio band 5
-    number(917, 28.499662f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 406.7892f),             // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 24.872099f),            // Si2Brak Soft release start band 5
-    number(838, 13729.26f),             // Mb3Frq06 Center frequency band 6
-    number(908, 8.858259f),             // Si2Rat Ratio band 6
-    number(918, 14.816371f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 193.3228f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 23.323618f),            // Si2Brak Soft release start band 6
-    number(839, 16930.48f),             // Mb3Frq07 Center frequency band 7
-    number(909, 3.0f),                  // Si2Rat Ratio band 7
-    number(919, 4.055817f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 247.46674f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 25.0f),                 // Si2Brak Soft release start band 7
-    number(840, 20000.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 3.0f),                  // Si2Rat Ratio band 8
-    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 25.0f),                 // Si2Brak Soft release start band 8
-    number(841, 22000.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 3.0f),                  // Si2Rat Ratio band 9
-    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 25.0f),                 // Si2Brak Soft release start band 9
-    number(893, 4335.728f),             // Mb3Thre Threshold level band 1
-    number(943, 9.0f),                  // Si2Knee Knee band 1
-    number(953, 512.0f),                // Mb3Gat Gate level band 1
-    number(963, 79093.18f),             // Mb3Lim Limit level band 1
-    flag(3647, 0),                      // M4LBC Limit before compress band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+};
+constexpr PresetStep kMb3Core_50_4[] = {
     number(863, 0.85f),                 // Mb3AmpO Output Level band 1
-    number(894, 8207.551f),             // Mb3Thre Threshold level band 2
-    number(944, 10.0f),                 // Si2Knee Knee band 2
-    number(954, 512.0f),                // Mb3Gat Gate level band 2
-    number(964, 83324.12f),             // Mb3Lim Limit level band 2
-    flag(3648, 0),                      // M4LBC Limit before compress band 2
-    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(864, 1.18f),                 // Mb3AmpO Output Level band 2
-    number(895, 9244.991f),             // Mb3Thre Threshold level band 3
-    number(945, 10.0f),                 // Si2Knee Knee band 3
-    number(955, 512.0f),                // Mb3Gat Gate level band 3
-    number(965, 118922.375f),           // Mb3Lim Limit level band 3
-    flag(3649, 0),                      // M4LBC Limit before compress band 3
-    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(865, 0.93f),                 // Mb3AmpO Output Level band 3
-    number(896, 7737.0913f),            // Mb3Thre Threshold level band 4
-    number(946, 10.0f),                 // Si2Knee Knee band 4
-    number(956, 512.0f),                // Mb3Gat Gate level band 4
-    number(966, 114861.34f),            // Mb3Lim Limit level band 4
-    flag(3650, 0),                      // M4LBC Limit before compress band 4
-    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(866, 1.15f),                 // Mb3AmpO Output Level band 4
-    number(897, 4096.9688f),            // Mb3Thre Threshold level band 5
-    number(947, 7.2f),                  // Si2Knee Knee band 5
-    number(957, 512.0f),                // Mb3Gat Gate level band 5
-    number(967, 79220.766f),            // Mb3Lim Limit level band 5
-    flag(3651, 0),                      // M4LBC Limit before compress band 5
-    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(867, 1.2f),                  // Mb3AmpO Output Level band 5
-    number(898, 4336.037f),             // Mb3Thre Threshold level band 6
-    number(948, 4.6f),                  // Si2Knee Knee band 6
-    number(958, 512.0f),                // Mb3Gat Gate level band 6
-    number(968, 81822.43f),             // Mb3Lim Limit level band 6
-    flag(3652, 0),                      // M4LBC Limit before compress band 6
-    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(868, 1.23f),                 // Mb3AmpO Output Level band 6
-    number(899, 8192.0f),               // Mb3Thre Threshold level band 7
-    number(949, 10.0f),                 // Si2Knee Knee band 7
-    number(959, 512.0f),                // Mb3Gat Gate level band 7
-    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
-    flag(3653, 0),                      // M4LBC Limit before compress band 7
-    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
-    number(950, 10.0f),                 // Si2Knee Knee band 8
-    number(960, 512.0f),                // Mb3Gat Gate level band 8
-    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 8192.0f),               // Mb3Thre Threshold level band 9
-    number(951, 10.0f),                 // Si2Knee Knee band 9
-    number(961, 512.0f),                // Mb3Gat Gate level band 9
-    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
 };
 
 constexpr PresetStep kMb3Core_2016[] = {
@@ -7894,14 +7397,22 @@ constexpr PresetStep kOutputFilterAndBassBoost_2013[] = {
     flag(253, 0),                       // BbPreLou Preserve louder peaks
 };
 
-constexpr PresetStep kSinglebandCompressor2_75[] = {
+constexpr PresetStep kSinglebandCompressor2_75_50_1[] = {
     flag(549, 1),                       // Si2Enab Enabled
     flag(550, 0),                       // Si2Diff Difference
     text(3699, "New"),                  // Sb12 Compressor Type
+};
+constexpr PresetStep kSinglebandCompressor2_75_2[] = {
     number(1887, 1.382448f),            // Si2Dens Density
+};
+constexpr PresetStep kSinglebandCompressor2_75_50_3[] = {
     number(1888, 1.0f),                 // Si2Aggr Aggressiveness
     number(551, 1.1918249f),            // Si2Amp Singleband Drive
+};
+constexpr PresetStep kSinglebandCompressor2_75_4[] = {
     number(823, 1.2f),                  // Si2AmpO Output Level
+};
+constexpr PresetStep kSinglebandCompressor2_75_50_5[] = {
     number(552, 12321.489f),            // Si2Thre Threshold level
     number(557, 3.0f),                  // Si2Knee Knee
     number(555, 27.986752f),            // Si2Dwn Attack (time to drop 86% in ms)
@@ -7911,7 +7422,11 @@ constexpr PresetStep kSinglebandCompressor2_75[] = {
     number(3021, 0.15f),                // S3ASlow Attack Oil Temperature Effect
     number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
     number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+};
+constexpr PresetStep kSinglebandCompressor2_75_6[] = {
     number(558, 36396.62f),             // Si2Lim Limit level
+};
+constexpr PresetStep kSinglebandCompressor2_75_50_7[] = {
     number(3698, 2.0247555f),           // S3LTIME Limit speed
     number(2506, 0.03f),                // Si2LimD Limiter attack distortion
     number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
@@ -7935,7 +7450,11 @@ constexpr PresetStep kSinglebandCompressor2_75[] = {
     flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
     flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
     number(821, 1.0f),                  // Si2FB Feedback
+};
+constexpr PresetStep kSinglebandCompressor2_75_8[] = {
     number(553, 1.5009799f),            // Si2Rat Ratio
+};
+constexpr PresetStep kSinglebandCompressor2_75_50_9[] = {
     number(559, 0.25f),                 // Si2ChSe Channel separation
     number(3039, 240.61777f),           // S3LPFS Lowpass Filter frequency
     number(3040, 2.54f),                // S3Ahead Lookahead (ms)
@@ -7955,65 +7474,17 @@ constexpr PresetStep kSinglebandCompressor2_75[] = {
     curve(565, kFlat256),               // Si2PEQ PEQ
 };
 
-constexpr PresetStep kSinglebandCompressor2_50[] = {
-    flag(549, 1),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    text(3699, "New"),                  // Sb12 Compressor Type
+constexpr PresetStep kSinglebandCompressor2_50_2[] = {
     number(1887, 1.4189376f),           // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(551, 1.1918249f),            // Si2Amp Singleband Drive
+};
+constexpr PresetStep kSinglebandCompressor2_50_4[] = {
     number(823, 1.26f),                 // Si2AmpO Output Level
-    number(552, 12321.489f),            // Si2Thre Threshold level
-    number(557, 3.0f),                  // Si2Knee Knee
-    number(555, 27.986752f),            // Si2Dwn Attack (time to drop 86% in ms)
-    number(3022, 20.068783f),           // S3AThres Max Attack Speed
-    flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
-    number(3020, 1.9558929f),           // S3NSlowA Attack Shape
-    number(3021, 0.15f),                // S3ASlow Attack Oil Temperature Effect
-    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
-    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+};
+constexpr PresetStep kSinglebandCompressor2_50_6[] = {
     number(558, 36592.27f),             // Si2Lim Limit level
-    number(3698, 2.0247555f),           // S3LTIME Limit speed
-    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
-    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
-    flag(3706, 0),                      // S3LBC Limit before compress
-    number(554, 909.5819f),             // Si2Ups Release (time to rise 10 dB in ms)
-    number(3025, 29.573444f),           // S3RThres Max Release Speed
-    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
-    number(3023, 3.0399454f),           // S3NSlowR Release Shape
-    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
-    number(3038, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
-    number(3026, 0.0f),                 // S3RNonL Exponential Release
-    number(824, 41.002094f),            // Si2Brak Soft release start
-    number(2459, 1.0f),                 // Si2RlGa Release Gamma
-    number(2494, 0.32f),                // Si2UpTr Inertia
-    number(2717, 0.7f),                 // Si2Spri Gass mode
-    number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
-    number(3704, 0.0f),                 // Si2GStp Release Gate Stop
-    number(556, 512.0f),                // Si2Gat Gate level
-    text(822, "Peak"),                  // Si2Dete Detection type
-    number(3028, 2.2f),                 // S3Peak Peak mode
-    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
-    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
-    number(821, 1.0f),                  // Si2FB Feedback
+};
+constexpr PresetStep kSinglebandCompressor2_50_8[] = {
     number(553, 1.3510022f),            // Si2Rat Ratio
-    number(559, 0.25f),                 // Si2ChSe Channel separation
-    number(3039, 240.61777f),           // S3LPFS Lowpass Filter frequency
-    number(3040, 2.54f),                // S3Ahead Lookahead (ms)
-    number(1878, 0.0f),                 // Si2Look Look-ahead time
-    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
-    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 1.5f),                 // Si2FAttF Fast Attack
-    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
-    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
-    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(2617, 10.0f),                // Si2RmsBS RMS block size
-    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
-    number(2619, 160.0f),               // Si2PkBS Peak bass detection
-    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
-    flag(564, 0),                       // Si2PeqOn Peq On
-    curve(565, kFlat256),               // Si2PEQ PEQ
 };
 
 constexpr PresetStep kSinglebandCompressor2_2016[] = {
@@ -8199,7 +7670,7 @@ constexpr PresetStep kSinglebandCompressor2_2013[] = {
     curve(565, kSinglebandSideChain_2013),// Si2PEQ PEQ
 };
 
-constexpr PresetStep kOutputAndLoudness_75[] = {
+constexpr PresetStep kOutputAndLoudness_75_50_1[] = {
     flag(281, 0),                       // SiEnab Enabled
     flag(282, 0),                       // SiDiff Difference
     flag(287, 1),                       // SiAgc AGC RMS style Enabled
@@ -8223,7 +7694,11 @@ constexpr PresetStep kOutputAndLoudness_75[] = {
     flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
     number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
+};
+constexpr PresetStep kOutputAndLoudness_75_2[] = {
     number(8, 1.16f),                   // LdVal Extra loudness
+};
+constexpr PresetStep kOutputAndLoudness_75_50_3[] = {
     number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
     flag(349, 0),                       // OvEnab Oversample limiters
     flag(2833, 1),                      // LdPreOn Extra loudness - Pre-limiter enabled
@@ -8244,7 +7719,11 @@ constexpr PresetStep kOutputAndLoudness_75[] = {
     flag(213, 0),                       // LdBsPr2S Bass protection - Two steps
     number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
     number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
+};
+constexpr PresetStep kOutputAndLoudness_75_4[] = {
     number(419, 109972.0f),             // LdHiDees Extra loudness - De-esser limit
+};
+constexpr PresetStep kOutputAndLoudness_75_50_5[] = {
     number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
     flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
     number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
@@ -8310,115 +7789,11 @@ constexpr PresetStep kOutputAndLoudness_75[] = {
     number(2164, 1.07f),                // StokLoos Extra loudness - Ruriravuvo - Allow some oversho
 };
 
-constexpr PresetStep kOutputAndLoudness_50[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 1),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-    flag(10, 1),                        // HaEnab Hard limit output
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 20.0f),                 // LoTime Spike Protation pre-emphasis time
-    flag(3941, 0),                      // LoEnabFM Enabled FM
-    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 0.6f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+constexpr PresetStep kOutputAndLoudness_50_2[] = {
     number(8, 1.18f),                   // LdVal Extra loudness
-    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
-    flag(349, 0),                       // OvEnab Oversample limiters
-    flag(2833, 1),                      // LdPreOn Extra loudness - Pre-limiter enabled
-    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
-    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
-    text(2835, "64"),                   // LdPreBnd Extra loudness - Pre-limiter bands
-    number(2836, 0.98f),                // LdPreLvC Extra loudness - Pre-limiter level clipping
-    number(2856, 0.96f),                // LdPreLvT Extra loudness - Pre-limiter level clipping thre
-    number(2838, 0.7f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
-    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
-    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshol
-    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
-    number(441, 0.1f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 130.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
-    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
-    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caus
-    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
-    flag(213, 0),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
+};
+constexpr PresetStep kOutputAndLoudness_50_4[] = {
     number(419, 120072.0f),             // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
-    number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
-    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass
-    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs
-    flag(436, 0),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 0),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphas
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphas
-    flag(3815, 0),                      // LdGapSE Extra loudness - Smoothe highs early
-    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.0f),                  // LdRefl Extra loudness - Reflection strength
-    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
-    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
-    number(3001, 1.24f),                // LdBsSlop Extra loudness - New Bass Protection - Sloppy fo
-    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibratio
-    number(545, 0.045f),                // LdBsDely Extra loudness - New Bass Protection - Delay cli
-    number(546, 0.94f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
-    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
-    number(547, 21.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
-    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
-    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Sl
-    number(409, 6.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping
-    number(395, 85.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
-    number(396, 167.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
-    number(311, 0.77f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict cl
-    number(294, 0.71f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very
-    number(3828, 1.06f),                // LdMdClip Extra loudness - Mids clipping level
-    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations -
-    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepne
-    number(2844, 1.35f),                // LdHiClip Extra loudness - Highs clipping level
-    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations -
-    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
-    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - stri
-    number(443, 0.103f),                // LdHiPrio Extra loudness - Highs priority
-    flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
-    number(465, 2.6f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
-    number(466, 1.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
-    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sen
-    number(445, 0.25f),                 // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
-    number(312, 0.2f),                  // LdDisBs Extra loudness - Dirty Bass
-    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
-    number(411, 0.01f),                 // LdDisHi Extra loudness - Allow more distortion - highs
-    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone pro
-    flag(2518, 1),                      // LdDisHi Extra loudness - Allow more distortion - only for
-    flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkli
-    number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkli
-    number(3831, 0.15f),                // LdDisSmS Extra loudness - Allow more distortion - Sparkli
-    number(3829, 0.25f),                // LdDisPur Extra loudness - Allow more distortion - Sparkli
-    number(3830, 54.0f),                // LdDisBig Extra loudness - Allow more distortion - Sparkli
-    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
-    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
-    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sens
-    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD thre
-    curve(2520, kFlat64),               // ClPEQ PER
-    flag(434, 1),                       // LdDivezo Extra loudness - Ruriravuvo enabled
-    flag(3847, 0),                      // LdStokFo Extra loudness - Ruriravuvo enabled even if not
-    number(2164, 1.07f),                // StokLoos Extra loudness - Ruriravuvo - Allow some oversho
 };
 
 constexpr PresetStep kOutputAndLoudness_2016[] = {
@@ -8744,18 +8119,34 @@ constexpr PresetStep kOutputAndLoudness_2013[] = {
 
 }  // namespace
 
-const PresetSegment body_23001_fm75[14] = {
-    kTransmitterAndRepair_75, kZadozerEdovovuz2_75, kPhaseStages_75_50, kPreCompressor_75_50,
-    kPostAgcCompressor_75_50, kStereoAndDelays_75_50, kEqualizerAndDovoDuze_75, kMb3Core_75,
+const PresetSegment body_23001_fm75[36] = {
+    kTransmitterAndRepair_75_50_1, kTransmitterAndRepair_75_2, kTransmitterAndRepair_75_50_3,
+    kZadozerEdovovuz2_75_50_1, kZadozerEdovovuz2_75_2, kZadozerEdovovuz2_75_50_3,
+    kPhaseStages_75_50, kPreCompressor_75_50, kPostAgcCompressor_75_50, kStereoAndDelays_75_50,
+    kEqualizerAndDovoDuze_75_50_1, kEqualizerAndDovoDuze_75_2, kEqualizerAndDovoDuze_75_50_3,
+    kMb3Core_75_50_1, kMb3Core_75_2, kMb3Core_75_50_3, kMb3Core_75_4, kMb3Core_75_50_5,
     kMb3Bands_75_50, kMultibandCompressor_75_50, kMultibandCompressor5_75_50,
-    kOutputFilterAndBassBoost_75_50, kSinglebandCompressor2_75, kOutputAndLoudness_75,
+    kOutputFilterAndBassBoost_75_50, kSinglebandCompressor2_75_50_1,
+    kSinglebandCompressor2_75_2, kSinglebandCompressor2_75_50_3, kSinglebandCompressor2_75_4,
+    kSinglebandCompressor2_75_50_5, kSinglebandCompressor2_75_6, kSinglebandCompressor2_75_50_7,
+    kSinglebandCompressor2_75_8, kSinglebandCompressor2_75_50_9, kOutputAndLoudness_75_50_1,
+    kOutputAndLoudness_75_2, kOutputAndLoudness_75_50_3, kOutputAndLoudness_75_4,
+    kOutputAndLoudness_75_50_5,
 };
 
-const PresetSegment body_23001_fm50[14] = {
-    kTransmitterAndRepair_50, kZadozerEdovovuz2_50, kPhaseStages_75_50, kPreCompressor_75_50,
-    kPostAgcCompressor_75_50, kStereoAndDelays_75_50, kEqualizerAndDovoDuze_50, kMb3Core_50,
+const PresetSegment body_23001_fm50[36] = {
+    kTransmitterAndRepair_75_50_1, kTransmitterAndRepair_50_2, kTransmitterAndRepair_75_50_3,
+    kZadozerEdovovuz2_75_50_1, kZadozerEdovovuz2_50_2, kZadozerEdovovuz2_75_50_3,
+    kPhaseStages_75_50, kPreCompressor_75_50, kPostAgcCompressor_75_50, kStereoAndDelays_75_50,
+    kEqualizerAndDovoDuze_75_50_1, kEqualizerAndDovoDuze_50_2, kEqualizerAndDovoDuze_75_50_3,
+    kMb3Core_75_50_1, kMb3Core_50_2, kMb3Core_75_50_3, kMb3Core_50_4, kMb3Core_75_50_5,
     kMb3Bands_75_50, kMultibandCompressor_75_50, kMultibandCompressor5_75_50,
-    kOutputFilterAndBassBoost_75_50, kSinglebandCompressor2_50, kOutputAndLoudness_50,
+    kOutputFilterAndBassBoost_75_50, kSinglebandCompressor2_75_50_1,
+    kSinglebandCompressor2_50_2, kSinglebandCompressor2_75_50_3, kSinglebandCompressor2_50_4,
+    kSinglebandCompressor2_75_50_5, kSinglebandCompressor2_50_6, kSinglebandCompressor2_75_50_7,
+    kSinglebandCompressor2_50_8, kSinglebandCompressor2_75_50_9, kOutputAndLoudness_75_50_1,
+    kOutputAndLoudness_50_2, kOutputAndLoudness_75_50_3, kOutputAndLoudness_50_4,
+    kOutputAndLoudness_75_50_5,
 };
 
 const PresetSegment body_2016[14] = {

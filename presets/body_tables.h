@@ -65,8 +65,8 @@ extern const PresetSegment body_b0002_fm[35];
 
 // FM 0x23001 (one body per FM category), 0x2016, 0x2015 and 0x2013 (also the
 // BS412 row 0x2014 of FM Europe).
-extern const PresetSegment body_23001_fm75[14];
-extern const PresetSegment body_23001_fm50[14];
+extern const PresetSegment body_23001_fm75[36];
+extern const PresetSegment body_23001_fm50[36];
 extern const PresetSegment body_2016[14];
 extern const PresetSegment body_2015[14];
 extern const PresetSegment body_2013_fm[14];
