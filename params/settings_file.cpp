@@ -25,8 +25,7 @@ namespace {
 bool non_finite_number(const Parameter& p, const char* text) {
     const ParameterKind kind = p.kind();
     const bool float_row = kind == ParameterKind::Float || kind == ParameterKind::Gain ||
-                           kind == ParameterKind::InverseFloat ||
-                           kind == ParameterKind::Equalizer;
+                           kind == ParameterKind::InverseFloat || kind == ParameterKind::Equalizer;
     const bool int_row = kind == ParameterKind::Int || kind == ParameterKind::HexMask ||
                          kind == ParameterKind::Digits;
     if ((!float_row && !int_row) || text == nullptr) return false;
@@ -35,6 +34,21 @@ bool non_finite_number(const Parameter& p, const char* text) {
     if (end == text) return false;  // no number at all: the row's own reading ignores it
     return float_row ? !std::isfinite(static_cast<float>(v)) : !std::isfinite(v);
 }
+
+}  // namespace
+
+bool import_value_text(Parameter& p, int element, const char* text) {
+    if (non_finite_number(p, text)) {
+        // Refused: the row keeps the value it has.
+        std::fprintf(stderr, "Settings: [%s] %s=%s is not a finite number; ignored\n",
+                     p.section_name(), p.value_name(element), text);
+        return false;
+    }
+    p.set_value_text(element, text);
+    return true;
+}
+
+namespace {
 
 // Splits a byte stream into lines at CR or LF, at most 65,535 characters
 // each, and enters them into a document.
@@ -444,13 +458,7 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
                 auto named = entries->find(key);
                 if (named != entries->end()) text = named->second;
             }
-            if (non_finite_number(*p, text.c_str())) {
-                // Refused: the row keeps the value it has.
-                std::fprintf(stderr, "Settings: [%s] %s=%s is not a finite number; ignored\n",
-                             p->section_name(), p->value_name(i), text.c_str());
-                continue;
-            }
-            p->set_value_text(i, text.c_str());
+            if (!import_value_text(*p, i, text.c_str())) continue;
             if (verbose) {
                 if (i == 0) std::fprintf(stderr, "%s:%s = ", p->section_name(), p->value_name(0));
                 auto* s = parameter_as<StringParameter>(p);

@@ -10,6 +10,7 @@
 
 namespace vantrel {
 
+class Parameter;
 class ParameterSet;
 
 // Section name -> key -> value, both levels in byte order; texts exactly as
@@ -32,6 +33,12 @@ bool read_settings_file(bool embedded, const std::string& name, SettingsDocument
 // Parses settings text (any of CR LF, LF or CR line ends, a UTF-8 byte-order
 // mark at its start skipped) into `document`.
 void parse_settings_text(const std::string& text, SettingsDocument& document);
+
+// Gives one value of a parameter the text a settings document holds for it,
+// unless the text reads as a number the value cannot hold ("nan", "inf" or
+// beyond its type's range): such a text is refused with a message and the
+// value keeps what it has. False when refused.
+bool import_value_text(Parameter& parameter, int element, const char* text);
 
 // True when `path` or "<path>.bak" exists (of whatever kind).
 bool settings_file_or_backup_exists(const std::string& path);

@@ -91,16 +91,16 @@ tidy() { VANTREL_TEST_JOBS=$half bash "$here/tools/tidy.sh" "$here/build/release
 
 fuzz_build() {
   compiler=clang configure fuzz Fuzz &&
-    cmake --build "$here/build/fuzz" -j "$half" --target fuzz_wav_header fuzz_settings_file
+    cmake --build "$here/build/fuzz" -j "$half" --target fuzz_wav_header fuzz_settings_file fuzz_settings_values
 }
 fuzz_run() {
-  local harness=$1 seconds=${VANTREL_FUZZ_SECONDS:-30}
+  local harness=$1 seeds=${2:-$1} seconds=${VANTREL_FUZZ_SECONDS:-30}
   local work="$scratch/$harness"
   mkdir -p "$work/corpus"
   # New inputs go to the scratch corpus (the first folder); the seeds of the
   # repository are only read.
   if ! "$here/build/fuzz/fuzz_$harness" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="$work/$harness-" "$work/corpus" "$here/fuzz/corpus/$harness" 2>"$work/log"; then
+      -artifact_prefix="$work/$harness-" "$work/corpus" "$here/fuzz/corpus/$seeds" 2>"$work/log"; then
     tail -n 60 "$work/log"
     local kept="$here/build/fuzz-failures"
     mkdir -p "$kept"
@@ -110,12 +110,15 @@ fuzz_run() {
   fi
   grep -E "^Done [0-9]+ runs" "$work/log" | sed "s/^/fuzz $harness: /" || true
 }
-# The two harnesses run side by side, one core each.
+# The harnesses run side by side, one core each; the settings values start
+# from the settings files' seeds.
 fuzz_runs() {
   local pids=() rc=0
   fuzz_run wav_header &
   pids+=($!)
   fuzz_run settings_file &
+  pids+=($!)
+  fuzz_run settings_values settings_file &
   pids+=($!)
   for p in "${pids[@]}"; do wait "$p" || rc=1; done
   return "$rc"
