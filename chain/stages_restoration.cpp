@@ -67,7 +67,7 @@ void StageDriver::noise_reduce(const char* copy_label) {
     auto& sl = pc_.slots;
     float* copy = claim(copy_label);
     copy_channels(block_, copy);
-    capture(cs_->hear.flags[kHearPn]);
+    capture(cs_->pnr.PnDiff);
     call(sl.pn, StageOp::NoiseReduce, &PnModule::reduce, on_block());
     if (sl.pn_clip != nullptr) {
         SpectralClipCall a;
