@@ -188,7 +188,7 @@ void StageDriver::hiss_and_gate(float* incoming) {
         interleave_block(block_, incoming, channels_, frames_);
         HissCall a;
         a.pairs = incoming;
-        a.mode = 10;
+        a.difference = cs_->fm_hiss.FmHiDiff;
         call(sl.fm_hiss, StageOp::RemoveHiss, &FhModule::remove_hiss, a);
         toggle_ = 0;
         deinterleave_block(incoming, block_, channels_, frames_);
