@@ -74,6 +74,7 @@ MeterSources statistics_sources(ProcessingChain& chain) {
     // The chain that ran the latest block stored its filler (built on that
     // chain's thread before it was stored).
     if (SpectralHoleFiller* f = chain.latest_hole_filler.load()) m.hole_filler = &f->meter_top;
+    if (FhModule* fh = sl.fm_hiss.get()) m.hiss = &fh->published_sums();
     m.sb2 = meter_of(sl.sb2.get());
     m.icn2 = meter_of(sl.icn2.get());
     container_bands(sl.nd.get(), m.nd, nullptr);

@@ -433,11 +433,12 @@ void BlockStatistics::module_rows(float duration) {
 void BlockStatistics::late_module_rows(float duration) {
     // The hard limiter of the latest block has no level meter yet.
     hard_limit_history.write(0.0f, -1.0f, 0.0f, duration);
-    // The hiss remover is not built: its level is 0, so the peak only
-    // decays and no reduction is shown.
-    const float level = 0.0f;
+    // The hiss remover: the share of the input's magnitude it removes,
+    // against a peak of the input that decays by 5 % a block.
+    const float level = sources.hiss != nullptr ? (*sources.hiss)[1].get() : 0.0f;
+    const float removed = sources.hiss != nullptr ? (*sources.hiss)[0].get() : 0.0f;
     hiss_peak = std::max(1e-6f, std::max(0.95f * hiss_peak, level));
-    hiss_history.write(0.0f, -1.0f, -1.0f, duration);
+    hiss_history.write(level > 0.0f ? 1.0f - removed / hiss_peak : 0.0f, -1.0f, -1.0f, duration);
 }
 
 }  // namespace vantrel

@@ -77,6 +77,8 @@ struct MeterSources {
     MeterRequest* declipper_restart = nullptr;
     // The hole filler of the latest block: its published and followed top.
     const std::array<MeterValue, 2>* hole_filler = nullptr;
+    // The hiss remover: the latest frame's removed and input magnitude sums.
+    const std::array<MeterValue, 2>* hiss = nullptr;
     BandMeter* sb2 = nullptr;
     BandMeter* icn2 = nullptr;
     // The band containers' bands (each the spectral band or the gain band
@@ -195,7 +197,7 @@ public:
     std::array<LevelHistory, kSecondTimers> second_timer_histories;
     LevelHistory further_timer_history;
     LevelHistory hard_limit_history;                    // no meter yet: neutral
-    LevelHistory hiss_history;                          // the hiss remover is not built: neutral
+    LevelHistory hiss_history;                          // the hiss remover's share removed
     std::array<LevelHistory, 2> hole_filler_histories;  // the published top, the followed top (Hz)
     uint8_t histories_valid = 0;
     std::array<float, 2> stereo_boost_ratios{};

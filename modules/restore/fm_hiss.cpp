@@ -287,6 +287,8 @@ void FhModule::bin_step(float* spectrum) {
         spectrum[4 * b + 2] = outR.real();
         spectrum[4 * b + 3] = outR.imag();
     }
+    published_[0].set(meter_[6]);
+    published_[1].set(meter_[7]);
     new_frame_ = 1;
 }
 

@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "engine/chain_module.h"
+#include "engine/module_meter.h"
 #include "engine/engine_settings.h"
 #include "engine/stage_call.h"
 #include "platform/memory.h"
@@ -46,6 +47,9 @@ public:
     // The nine meter values (see the glossary) and whether a frame has been
     // processed since the flag was last taken.
     const std::array<float, 9>& meter() const { return meter_; }
+    // The latest frame's removed and input magnitude sums, for the block
+    // statistics (written by the processing thread, read by the collector).
+    const std::array<MeterValue, 2>& published_sums() const { return published_; }
     bool take_new_frame() {
         const bool was = new_frame_ != 0;
         new_frame_ = 0;
@@ -88,6 +92,7 @@ private:
     float mean_left_ = 0.0f, mean_right_ = 0.0f;
     float rate_ = 0.0f;
     std::array<float, 9> meter_{0, 0, 0, 0, 0, 1, 0, 0, 0};
+    std::array<MeterValue, 2> published_{};
     AlignedArray<float> in_ring_, out_ring_, ramp_;
     AlignedArray<float> spectrum_, previous_hop_, tail_, frame_, history_, history_sorted_;
     AlignedArray<float> a_, b_, c_, sorted_b_, sorted_c_, scratch_, result_;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/fft_specs.h"
+#include "platform/random.h"
 #include "processor/processing_engine.h"
 
 namespace vantrel {
@@ -37,7 +38,7 @@ struct EngineRun {
 // Sines of `left` and `right` amplitude at `hz` for `seconds`, through an
 // engine on `chains` chain threads with the stages `setup` switches on.
 void run(EngineRun& r, const std::function<void(ProcessingEngine&)>& setup, double hz, float left,
-         float right, double seconds, int chains = 1) {
+         float right, double seconds, int chains = 1, float hiss = 0.0f) {
     init_fft_specs();
     r.engine = make_processing_engine();
     ProcessingEngine& e = *r.engine;
@@ -54,10 +55,17 @@ void run(EngineRun& r, const std::function<void(ProcessingEngine&)>& setup, doub
     const int64_t delay = e.chain_delay();
     const auto frames = static_cast<std::size_t>(seconds * kRate);
     r.input.assign(2 * frames, 0.0f);
+    Rand15 hiss_random(3);
     for (std::size_t i = 0; i < frames; ++i) {
         const double s = std::sin(2.0 * M_PI * hz * static_cast<double>(i) / kRate);
         r.input[2 * i] = static_cast<float>(left * s);
         r.input[2 * i + 1] = static_cast<float>(right * s);
+        if (hiss != 0.0f) {
+            // Independent white hiss on each channel.
+            for (std::size_t c = 0; c < 2; ++c)
+                r.input[2 * i + c] +=
+                    hiss * static_cast<float>(hiss_random.next() - 16383.5) / 16383.5f;
+        }
     }
     r.output.clear();
     int64_t n = 0;
@@ -177,6 +185,26 @@ TEST(ModuleStatistics, TheNoiseGateRowsShowWhatTheGateLetsThrough) {
         EXPECT_LT(newest(rows[static_cast<std::size_t>(2 * (NoiseGate::kBands - 1) + ch)], 0),
                   0.01f);
     }
+}
+
+TEST(ModuleStatistics, TheHissRowShowsTheShareTheHissRemoverKeeps) {
+    // Independent hiss on the two channels is all disagreement: the hiss
+    // remover takes part of it away, and its row (1 - removed over the
+    // input's magnitude) shows the share it keeps. Without the stage the row
+    // stays at its neutral 0.
+    EngineRun off;
+    run(
+        off, [](ProcessingEngine&) {}, 1000.0, 0.0f, 0.0f, 4.0, 1, 500.0f);
+    EXPECT_EQ(newest(off.engine->statistics.hiss_history, 0), 0.0f);
+    EngineRun on;
+    run(
+        on, [](ProcessingEngine& e) { e.chain_settings.fm_hiss.FmHiEnab = 1; }, 1000.0, 0.0f, 0.0f,
+        4.0, 1, 500.0f);
+    const float row = newest(on.engine->statistics.hiss_history, 0);
+    const double kept = tail_rms(on.output, 0, 0.5) / tail_rms(on.input, 0, 0.5);
+    EXPECT_GT(row, 0.0f);
+    EXPECT_LT(row, 0.95f);
+    EXPECT_LT(kept, 0.95);
 }
 
 void mb3(ProcessingEngine& e) {
