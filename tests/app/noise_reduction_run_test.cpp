@@ -190,6 +190,17 @@ TEST_F(NoiseReductionRun, AProfileReadsBackAsItWasWrittenAndOnlyItsBlockSizeIsRe
     write_noise_profiles(back.data(), again);
     EXPECT_EQ(settings_text(again), settings_text(written));
 
+    // The program exports the profile it read, unchanged.
+    spill(dir_.file("s.kvs"), settings_with(profile_, false));
+    ASSERT_EQ(run_vantrel(dir_, {"-q", "-s", "s.kvs", "-x", "back.kvs"}, {}).exit_code, 0);
+    SettingsDocument exported;
+    parse_settings_text(slurp(dir_.file("back.kvs")), exported);
+    for (const auto& [section, entries] : written) {
+        ASSERT_TRUE(exported.count(section) != 0) << section;
+        EXPECT_TRUE(exported.at(section) == entries) << section;
+    }
+    EXPECT_EQ(exported["PNR"]["External PNR data available"], "1");
+
     const std::vector<int16_t> off = run(kvs({"[PNR]", "Enabled=0"}));
     NoiseProfileSet other = profile_;
     other.block_size = 2048;  // made for another block size
