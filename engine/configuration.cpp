@@ -453,16 +453,40 @@ void derive_meter_and_budget(EngineConfig& config, const EngineSettings& setting
     config.audio_share = 1.0f - carriers;
 }
 
-// The chain delay in interleaved samples: two base blocks, the rotator's
-// look-ahead on short blocks and the delossifier's pre-ring on long ones,
-// times the decimation.
-void derive_chain_delay(EngineConfig& config, const ChainSettings& chain_settings,
-                        const ConfigTargets& targets) {
+// The phase equaliser's delay in samples of the processing rate, worked out
+// again only when its curve, the rate or "Lookahead" changed.
+int32_t phase_equalizer_delay(EngineConfig& config, const PhaseEqualizerSettings& peq,
+                              const ConfigTargets& targets) {
+    if (targets.phase_equalizer_latency == nullptr || config.processing_rate <= 0) return 0;
+    const float rate = static_cast<float>(config.processing_rate);
+    if (peq.PhEqPeq.change_counter != config.cached_peq_count || rate != config.cached_peq_rate ||
+        !(peq.PhLookA == config.cached_peq_lookahead)) {
+        config.cached_peq_count = peq.PhEqPeq.change_counter;
+        config.cached_peq_rate = rate;
+        config.cached_peq_lookahead = peq.PhLookA;
+        config.phase_eq_latency = targets.phase_equalizer_latency(peq, rate);
+    }
+    return config.phase_eq_latency;
+}
+
+// The chain delay in interleaved samples: two base blocks, and twice the
+// delay of each stage that holds the programme back: the short-latency
+// rotator's look-ahead on short blocks, the phase equaliser (its delay at
+// the processing rate taken to the base rate, to the nearest sample) and
+// the delossifier's pre-ring on long blocks; all times the decimation.
+void derive_chain_delay(EngineConfig& config, const EngineSettings& settings,
+                        const ChainSettings& chain_settings, const ConfigTargets& targets) {
     const int32_t latency = config.latency_index;
     const int32_t look_ahead =
         std::clamp(chain_settings.phase_rotator.MbIAhead, kLookAheadMin, kLookAheadMax);
-    int64_t total = (config.phase_effects_on != 0 && latency < 11 ? look_ahead : 0) +
-                    int64_t{2} * config.block_base;
+    int64_t frames = config.block_base;
+    if (config.phase_effects_on != 0 && latency < 11) frames += look_ahead;
+    if (settings.PhEnable != 0 && chain_settings.phase_equalizer.PhEqOn != 0 &&
+        config.block_proc > 0) {
+        const int64_t d = phase_equalizer_delay(config, chain_settings.phase_equalizer, targets);
+        frames += (d * config.block_base + config.block_proc / 2) / config.block_proc;
+    }
+    int64_t total = int64_t{2} * frames;
     if (chain_settings.delossifier.DLPrEnab != 0 &&
         chain_settings.delossifier.DLPrEnabPreRing != 0 && latency >= 12) {
         total += int64_t{2} * std::max(targets.delossifier_extra_length, 0);
@@ -612,7 +636,7 @@ void update_configuration(EngineConfig& config, const EngineSettings& settings,
     derive_processing_rate(config, settings, targets);
     derive_block_geometry(config);
     derive_meter_and_budget(config, settings, chain_settings, targets, rate);
-    derive_chain_delay(config, chain_settings, targets);
+    derive_chain_delay(config, settings, chain_settings, targets);
     derive_further_switches(config, settings, chain_settings, targets, changed);
     update_stream_records(config, targets);
     finish_update(config, targets, changed);

@@ -84,6 +84,10 @@ struct ConfigTargets {
     float chain_bandwidth = 100000.0f;
     // The delossifier's extra length in samples.
     int32_t delossifier_extra_length = 0;
+    // The phase equaliser's delay in samples at a rate, from its settings
+    // (none: the step adds no delay).
+    int32_t (*phase_equalizer_latency)(const PhaseEqualizerSettings& settings,
+                                       float rate) = nullptr;
 };
 
 // The values computed by the update, the engine state it reads, and the
@@ -235,6 +239,12 @@ struct EngineConfig {
     int32_t cached_block_base_12 = -1;
     int32_t cached_block_size = -1;
     int32_t cached_overlap = 0;
+    // the phase equaliser's delay (samples at the processing rate) and the
+    // curve (its change count), rate and "Lookahead" it was worked out for
+    int32_t phase_eq_latency = 0;
+    int32_t cached_peq_count = 0;
+    float cached_peq_rate = -1.0f;
+    float cached_peq_lookahead = -1.0f;
     // marker
     int32_t stored_decimation = -1;
     int32_t stored_hop_base = -1;

@@ -10,6 +10,7 @@
 #include "engine/block_helpers.h"
 #include "engine/fft_specs.h"
 #include "modules/restore/delossifier.h"
+#include "modules/stereo/equalizer.h"
 #include "chain/statistics_sources.h"
 #include "platform/clock.h"
 #include "output/test_signal_generator.h"
@@ -283,6 +284,7 @@ ConfigTargets ProcessingEngine::config_targets() {
     t.rds = rds_encoder.get();
     t.statistics_base_rate = &statistics.sample_rate;
     t.delossifier_extra_length = Delossifier::kDelay;
+    t.phase_equalizer_latency = &phase_equalizer_latency;
     return t;
 }
 

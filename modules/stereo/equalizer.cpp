@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/block_helpers.h"
 #include "engine/log_curve.h"
@@ -154,28 +155,23 @@ void PhaseEqualizer::update_response(const EqualizerCurve& curve) {
     inverse_fft(response.data(), kResponseOrder);
 
     // The cut: from a margin before the largest delay to the look-ahead
-    // after the smallest one, in the reversed response R[n] =
-    // response[16384 - n], where a delay of d ms lies near n = 8192 - d r / 1000.
+    // after the smallest one.
     auto R = [&](int32_t n) -> float& {
         return response[static_cast<std::size_t>(kResponseSize - n)];
     };
-    const int32_t h =
-        static_cast<int32_t>(static_cast<float>(kHalf) - 0.0012500001f * smallest * r);
-    const int32_t m = static_cast<int32_t>(static_cast<float>(kHalf) - 0.0012500001f * largest * r);
-    const int32_t margin = (h - m) / 4 + 16;
-    const int32_t t = static_cast<int32_t>(static_cast<float>(margin) * lookahead + 0.5f);
-    const int32_t fade_out = static_cast<int32_t>(static_cast<float>(t) * slope + 0.5f);
-    const int32_t u = h + t;
-    const int32_t fade_in = margin / 2;
-    const int32_t base = m - margin;
+    const PhaseEqualizerCut cut = phase_equalizer_cut(smallest, largest, r, lookahead, slope);
+    const int32_t base = cut.base;
+    const int32_t fade_in = cut.fade_in;
+    const int32_t u = cut.end;
+    const int32_t fade_out = cut.fade_out;
     if (base >= 0 && fade_in >= 1)
         for (int32_t n = base + 1; n <= base + fade_in && n <= kResponseSize; ++n)
             R(n) *= static_cast<float>(n - base) / static_cast<float>(fade_in);
     if (u < kResponseSize && fade_out >= 1)
         for (int32_t n = std::max(1, u + 2 - fade_out); n <= u + 1; ++n)
             R(n) *= static_cast<float>(u + 2 - n) / static_cast<float>(fade_out);
-    const int32_t s = std::max(1, base);
-    int32_t T = std::min(std::min(u, kResponseSize - 1) - s, PhaseEqualizerFir::kMaxTaps);
+    const int32_t s = cut.first;
+    int32_t T = cut.taps;
     if (T >= 1) {
         for (int32_t i = 0; i < T; ++i) fir->taps[static_cast<std::size_t>(i)] = R(s + 1 + i);
     } else {
@@ -187,6 +183,48 @@ void PhaseEqualizer::update_response(const EqualizerCurve& curve) {
     }
     fir->tap_count = T;
     fir->taps_changed = 1;
+}
+
+PhaseEqualizerCut phase_equalizer_cut(float smallest, float largest, float rate, float lookahead,
+                                      float slope) {
+    constexpr int32_t kHalf = PhaseEqualizer::kResponseSize / 2;
+    PhaseEqualizerCut cut;
+    const int32_t h =
+        static_cast<int32_t>(static_cast<float>(kHalf) - 0.0012500001f * smallest * rate);
+    const int32_t m =
+        static_cast<int32_t>(static_cast<float>(kHalf) - 0.0012500001f * largest * rate);
+    cut.margin = (h - m) / 4 + 16;
+    const int32_t t = static_cast<int32_t>(static_cast<float>(cut.margin) * lookahead + 0.5f);
+    cut.fade_out = static_cast<int32_t>(static_cast<float>(t) * slope + 0.5f);
+    cut.end = h + t;
+    cut.fade_in = cut.margin / 2;
+    cut.base = m - cut.margin;
+    cut.first = std::max(1, cut.base);
+    cut.taps = std::min(std::min(cut.end, PhaseEqualizer::kResponseSize - 1) - cut.first,
+                        PhaseEqualizerFir::kMaxTaps);
+    return cut;
+}
+
+int32_t PhaseEqualizerCut::latency() const {
+    if (taps < 1) return 1;
+    // Tap i is R[s + 1 + i]; the centre, response[8192], is R[8192].
+    const int32_t centre_tap = PhaseEqualizer::kResponseSize / 2 - 1 - first;
+    return std::max(0, taps - centre_tap);
+}
+
+int32_t phase_equalizer_latency(const PhaseEqualizerSettings& settings, float rate) {
+    constexpr int32_t kHalf = PhaseEqualizer::kResponseSize / 2;
+    std::vector<float> delays(static_cast<std::size_t>(kHalf) + 1);
+    log_curve_to_bins(settings.PhEqPeq, rate, PhaseEqualizer::kResponseSize, delays.data(), 0);
+    delays[kHalf] = delays[kHalf - 1];
+    float smallest = 10.0f;
+    float largest = -10.0f;
+    for (const float d : delays) {
+        smallest = std::min(smallest, d);
+        largest = std::max(largest, d);
+    }
+    return phase_equalizer_cut(smallest, largest, rate, settings.PhLookA, settings.PhLookASlope)
+        .latency();
 }
 
 void PhaseEqualizer::process(const PlanarCall& call) {

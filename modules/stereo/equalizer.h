@@ -102,6 +102,36 @@ private:
     float cached_slope_ = -1.0f;
 };
 
+// Where the phase equaliser cuts its response out, in the reversed response
+// R[n] = response[16384 - n], in which a delay of d ms lies near
+// n = 8192 - d r / 1000: from a fade-in of `fade_in` samples after `base`
+// (a margin before the largest delay) to `end` (the look-ahead after the
+// smallest delay), faded out over its last `fade_out` samples.
+struct PhaseEqualizerCut {
+    int32_t margin = 0;    // M: a quarter of the span of the delays, plus 16
+    int32_t fade_out = 0;  // E
+    int32_t end = 0;       // u
+    int32_t fade_in = 0;   // k
+    int32_t base = 0;
+    int32_t first = 0;  // s: the taps are R[s + 1] .. R[s + T]
+    int32_t taps = 0;   // T, below 1 when the cut lies outside the response
+
+    // The samples by which the step delays the programme: T minus the tap
+    // that holds the response's centre (one sample for the single tap that
+    // stands in for a cut outside the response).
+    int32_t latency() const;
+};
+
+// The cut for curve delays between `smallest` and `largest` (ms, each
+// already held to at most 10 and at least -10) at `rate`, with "Lookahead"
+// and "Lookahead Slope".
+PhaseEqualizerCut phase_equalizer_cut(float smallest, float largest, float rate, float lookahead,
+                                      float slope);
+
+// The delay of the phase equaliser with these settings at `rate`, in
+// samples of that rate: what the chain's delay has to count for it.
+int32_t phase_equalizer_latency(const PhaseEqualizerSettings& settings, float rate);
+
 struct EqualizerCall {
     StageBlock block;
     float* signal = nullptr;

@@ -145,6 +145,8 @@ TEST(ConfigurationGeometry, RatesBlocksAndDelayFollowTheRateAndSettings) {
     }
 }
 
+// The look-ahead and the delossifier's length are frames of each channel:
+// the delay, in interleaved samples, counts each twice.
 TEST(ConfigurationGeometry, DelayAddsLookAheadAndDelossifierLength) {
     struct Case {
         const char* name;
@@ -157,13 +159,13 @@ TEST(ConfigurationGeometry, DelayAddsLookAheadAndDelossifierLength) {
         int32_t chain_delay;
     };
     const Case cases[] = {
-        {"look-ahead at latency 10", 10, true, 32, false, 0, 44100, 32 + 2 * 1024},
+        {"look-ahead at latency 10", 10, true, 32, false, 0, 44100, 2 * 32 + 2 * 1024},
         {"no look-ahead at latency 11", 11, true, 32, false, 0, 44100, 2 * 2048},
-        {"look-ahead held at 100", 10, true, 5000, false, 0, 44100, 100 + 2 * 1024},
+        {"look-ahead held at 100", 10, true, 5000, false, 0, 44100, 2 * 100 + 2 * 1024},
         {"negative look-ahead held at 0", 9, true, -5000, false, 0, 44100, 2 * 512},
         {"delossifier at latency 12", 12, false, 0, true, 300, 44100, 2 * 4096 + 600},
         {"no delossifier length below 12", 11, false, 0, true, 300, 44100, 2 * 2048},
-        {"decimated: times the factor", 10, true, 32, false, 0, 96000, (32 + 2 * 1024) * 2},
+        {"decimated: times the factor", 10, true, 32, false, 0, 96000, (2 * 32 + 2 * 1024) * 2},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -177,6 +179,54 @@ TEST(ConfigurationGeometry, DelayAddsLookAheadAndDelossifierLength) {
         f.targets.delossifier_extra_length = k.extra_length;
         f.update(k.rate);
         EXPECT_EQ(f.config.chain_delay, k.chain_delay);
+    }
+}
+
+// The phase equaliser's delay, asked for at the processing rate, counts in
+// frames of the base rate (rounded) for each channel, times the decimation;
+// a stand-in gives 1 sample per 441 Hz of the rate it is asked for.
+TEST(ConfigurationGeometry, DelayCountsThePhaseEqualiserAtTheBaseRate) {
+    struct Case {
+        const char* name;
+        uint8_t phase_effects;  // "All Phase effects Enabled"
+        uint8_t on;             // the phase equaliser's "Enabled"
+        uint8_t high_cut;       // processing at 38400 Hz, blocks of 4704 base frames
+        float rate;
+        int32_t chain_delay;
+    };
+    const Case cases[] = {
+        {"on at 44100", 1, 1, 0, 44100, 2 * (4096 + 100)},
+        {"off", 1, 0, 0, 44100, 2 * 4096},
+        {"phase effects off", 0, 1, 0, 44100, 2 * 4096},
+        // 87 samples at 38400 Hz are 87 x 4704 / 4096 = 99.9 frames at 44100
+        {"reduced processing rate", 1, 1, 1, 44100, 2 * (4704 + 100)},
+        {"decimated 96000", 1, 1, 0, 96000, 2 * (4096 + 108) * 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ConfigFixture f;
+        f.settings.PhEnable = k.phase_effects;
+        f.chain.phase_equalizer.PhEqOn = k.on;
+        f.settings.Glob38K = k.high_cut;
+        f.settings.Glob38KF = 19200.0f;
+        f.targets.phase_equalizer_latency = [](const PhaseEqualizerSettings&, float rate) {
+            return static_cast<int32_t>(rate / 441.0f);
+        };
+        f.update(k.rate);
+        EXPECT_EQ(f.config.chain_delay, k.chain_delay);
+        // a changed "Lookahead" is asked for again
+        f.targets.phase_equalizer_latency = [](const PhaseEqualizerSettings& s, float) {
+            return static_cast<int32_t>(s.PhLookA * 1000.0f);
+        };
+        f.update(k.rate);
+        EXPECT_EQ(f.config.chain_delay, k.chain_delay) << "unchanged settings: the same delay";
+        f.chain.phase_equalizer.PhLookA = 0.5f;
+        f.update(k.rate);
+        if (k.on != 0 && k.phase_effects != 0) {
+            EXPECT_GT(f.config.chain_delay, 2 * 4096 + 2 * 400);
+        } else {
+            EXPECT_EQ(f.config.chain_delay, k.chain_delay);
+        }
     }
 }
 

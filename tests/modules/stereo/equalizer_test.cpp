@@ -174,6 +174,7 @@ TEST_F(PhaseEqualizerTest, FlatCurveIsAPureDelayOfTheLookAhead) {
         const std::vector<Signal> out = run(pe, {x, x});
         EXPECT_EQ(pe.fir->tap_count, 16 + c.delay - 1);
         EXPECT_NEAR(pe.fir->taps[15], 1.0f, 1e-6f);
+        EXPECT_EQ(phase_equalizer_latency(settings_, 44100.0f), c.delay);
         for (std::size_t i = 4096; i < length - 2048; ++i)
             ASSERT_NEAR(out[0][i], x[i - c.delay], 0.05) << i;
         EXPECT_EQ(out[0], out[1]);
@@ -211,6 +212,46 @@ TEST_F(PhaseEqualizerTest, GroupDelayFollowsTheCurve) {
         centroid[k] = moment / e_out;
     }
     EXPECT_NEAR(centroid[1] - centroid[0], 88.2, 1.5);
+}
+
+TEST_F(PhaseEqualizerTest, LatencyIsTheDelayOfTheSmallestDelay) {
+    // 5 ms below 500 Hz and none above, as the default curve bends the bass:
+    // a burst at 6 kHz comes out by the step's latency (the margin of
+    // 5 ms x 44.1 x 1.25 / 4 + 16 = 85 samples times "Lookahead", plus one) and at
+    // 48 kHz by the same count at that rate, to within a sample (the energy
+    // centroid of a Gaussian burst 2 ms wide).
+    set_curve(settings_.PhEqPeq, 5.0f, 0, point_at(500.0));
+    set_curve(settings_.PhEqPeq, 0.0f, point_at(500.0), 256);
+    struct Case {
+        float lookahead;
+        float rate;
+    };
+    const Case cases[] = {{1.0f, 44100.0f}, {0.5f, 44100.0f}, {0.0f, 44100.0f}, {1.0f, 48000.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lookahead " << c.lookahead << " at " << c.rate);
+        settings_.PhLookA = c.lookahead;
+        set_format(12, 4096, 1024, c.rate);
+        PhaseEqualizer pe(&settings_);
+        const std::size_t length = 16 * 2048;
+        Signal x(length, 0.0f);
+        const double centre = 9000.0, sigma = 88.2;
+        for (std::size_t i = 0; i < length; ++i)
+            x[i] =
+                static_cast<float>(10000.0 * std::exp(-0.5 * std::pow((i - centre) / sigma, 2.0)) *
+                                   std::sin(kTwoPi * 6000.0 * i / c.rate));
+        const std::vector<Signal> out = run(pe, {x, x});
+        double e = 0.0, moment = 0.0;
+        for (std::size_t i = 4096; i < length - 2048; ++i) {
+            e += double(out[0][i]) * out[0][i];
+            moment += double(i) * out[0][i] * out[0][i];
+        }
+        const int32_t latency = phase_equalizer_latency(settings_, c.rate);
+        const int32_t largest_at =
+            static_cast<int32_t>(8192.0f - 0.0012500001f * 5.0f * c.rate);  // in R[n]
+        const int32_t margin = (8192 - largest_at) / 4 + 16;
+        EXPECT_EQ(latency, static_cast<int32_t>(margin * c.lookahead + 0.5f) + 1);
+        EXPECT_NEAR(moment / e - centre, latency, 1.0);
+    }
 }
 
 TEST_F(PhaseEqualizerTest, FastAndSlowFormsAgree) {
@@ -267,6 +308,7 @@ TEST_F(PhaseEqualizerTest, ACutOutsideTheResponsePassesTheProgrammeOn) {
     const std::vector<Signal> out = run(pe, {x, x});
     EXPECT_EQ(pe.fir->tap_count, 1);
     for (std::size_t i = 4096; i < length - 2048; ++i) ASSERT_NEAR(out[0][i], x[i - 1], 0.05) << i;
+    EXPECT_EQ(phase_equalizer_latency(settings_, 768000.0f), 1);
 }
 
 }  // namespace
