@@ -409,5 +409,56 @@ TEST_F(PowerLevel, LoudProgrammeSettlesAtTheTargetLevel) {
     }
 }
 
+TEST_F(PowerLevel, OverlappingBlocksJoinWithOneGainWhileTheGainRises) {
+    // A loud DC level, then one 20 dB lower, fed as the stream's blocks of
+    // 4096 frames that overlap by 2048: while the gain rises slowly towards
+    // the new target, every block must start with the gain at which the
+    // block before it stood at the hop point. Restarting each block (or
+    // chunk) from the raw target instead saws the gain at the block rate by
+    // the whole distance to the target (here several dB).
+    struct Case {
+        int32_t kernel_block;
+    };
+    const Case cases[] = {{16384}, {1024}};
+    constexpr int kHop = kN / 2;
+    constexpr int kBlocks = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kernel_block);
+        PowerLevelProcessor p;
+        p.kernel_block = c.kernel_block;
+        p.target_level[0] = p.target_level[1] = 5000;
+        p.attack_speed = 5e-6f;
+        auto x = buffer(2 * kN);
+        auto y = buffer(2 * kN);
+        float previous_at_hop = -1.0f;
+        float previous_output_gain = 0.0f;
+        float worst_join = 0.0f;
+        for (int k = 0; k < kBlocks; ++k) {
+            for (int i = 0; i < kN; ++i) {
+                const float v = k * kHop + i < 8 * kHop ? 20000.0f : 2000.0f;
+                x[2 * i] = x[2 * i + 1] = v;
+            }
+            p.run(&context_, format_, x.get(), x.get(), y.get(), kN, 0.0f, 0);
+            ASSERT_TRUE(all_finite(y.get(), 2 * kN));
+            for (int i = 0; i < 2 * kN; ++i) ASSERT_LE(y[i], x[i] * 1.000001f) << i;
+            const float first = y[0] / x[0];
+            if (k >= 12) {
+                // The rise goes on, and the block joins the one before.
+                EXPECT_GT(p.output_gain[0], previous_output_gain) << k;
+                worst_join =
+                    std::max(worst_join, std::fabs(first - previous_at_hop) / previous_at_hop);
+            }
+            previous_at_hop = y[2 * kHop] / x[2 * kHop];
+            previous_output_gain = p.output_gain[0];
+        }
+        std::printf("[ power level ] kernel block %d: largest step between blocks %.2e\n",
+                    c.kernel_block, worst_join);
+        // One block's own movement of the gain while it rises is below 1e-3
+        // of the gain here; a step at the join would be the distance to the
+        // target, a tenth of the gain or more.
+        EXPECT_LT(worst_join, 1e-3f);
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::level_test
