@@ -1250,33 +1250,50 @@ void PowerLevelProcessor::plan_trajectory(GainKernelBlock& kb) {
 
 // The ceiling the application starts from and the drop each weight spreads
 // (per channel); the weights move on by one sub-block when the block has
-// more than two. The baseline moves from its start to the output gain over
-// the run, by the weights. It starts where the previous run's baseline stood
-// at this run's first frame, never above the larger of the output gain and
-// the raw target: overlapping runs then join with one gain, where starting
-// every run afresh from the raw target would saw the gain at the run rate
-// while the gain rises. Before any run wrote output it starts at that larger
-// value.
+// more than two. Below the raw target a run on its own starts its baseline
+// there and lets it fall to the output gain over the run, by the weights.
+// Overlapping runs that each did so would saw the gain at the run rate while
+// it rises, so a run joins the previous one instead: its baseline starts
+// where the previous run's stood at this run's first frame (never above the
+// larger of the output gain and the raw target) and moves to the mean that
+// the run's own baseline would have had, so the level it gives is kept.
 void PowerLevelProcessor::application_ceilings(const GainKernelBlock& kb, float (*weights)[2],
                                                float* ceiling, float* drop) const {
     const int32_t ns = kb.subblocks;
+    const bool shifted = kb.frames / 256 > 2;
     for (int ch = 0; ch < 2; ++ch) {
         const float top = std::max(output_gain[ch], kb.raw_gain[ch]);
-        const float carried = carried_baseline[ch];
-        const bool joined = carried >= 0.0f;
-        ceiling[ch] = joined ? std::min(carried, top) : top;
-        drop[ch] = output_gain[ch] - ceiling[ch];
-        if (kb.frames / 256 > 2) {
-            // A joined start moves into the first share over the first
-            // sub-block instead of stepping there at the first frame.
-            if (joined) {
-                weights[1][ch] += weights[0][ch];
-            } else {
-                ceiling[ch] += weights[0][ch] * static_cast<float>(kb.subblock_frames) * drop[ch];
-            }
+        const float own_drop = std::min(0.0f, output_gain[ch] - kb.raw_gain[ch]);
+        const float first = weights[0][ch];
+        float own = top;
+        if (shifted) {
+            own += first * static_cast<float>(kb.subblock_frames) * own_drop;
             for (int32_t j = 0; j + 1 < ns; ++j) weights[j][ch] = weights[j + 1][ch];
             weights[ns - 1][ch] = 0.0f;
         }
+        const float carried = carried_baseline[ch];
+        if (!(carried >= 0.0f)) {
+            ceiling[ch] = own;
+            drop[ch] = own_drop;
+            continue;
+        }
+        // The mean of the run's own baseline over its frames.
+        double sum = 0.0;
+        double b = own;
+        for (int32_t j = 0; j < ns; ++j) {
+            const int32_t i0 = 256 * j;
+            const int32_t i1 = j + 1 < ns ? 256 * (j + 1) : kb.frames;
+            const double count = std::max(0, i1 - i0);
+            const double inc = static_cast<double>(weights[j][ch]) * own_drop;
+            sum += count * b + inc * count * (count + 1.0) / 2.0;
+            b += inc * count;
+        }
+        const float mean = static_cast<float>(sum / std::max(1, kb.frames));
+        // A joined start moves into the first share over the first sub-block
+        // instead of stepping there at the first frame.
+        if (shifted) weights[0][ch] += first;
+        ceiling[ch] = std::min(carried, top);
+        drop[ch] = mean - ceiling[ch];
     }
 }
 
