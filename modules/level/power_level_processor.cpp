@@ -1292,8 +1292,23 @@ void PowerLevelProcessor::application_ceilings(const GainKernelBlock& kb, float 
         // A joined start moves into the first share over the first sub-block
         // instead of stepping there at the first frame.
         if (shifted) weights[0][ch] += first;
-        ceiling[ch] = std::min(carried, top);
-        drop[ch] = mean - ceiling[ch];
+        // The ramp is scaled so that the joined run's mean is that mean; its
+        // end stays between the output gain and the ceiling.
+        const float start = std::min(carried, top);
+        double total = 0.0, reached = 0.0;
+        for (int32_t j = 0; j < ns; ++j) {
+            const int32_t i1 = j + 1 < ns ? 256 * (j + 1) : kb.frames;
+            const double count = std::max(0, i1 - 256 * j);
+            reached += count * total + weights[j][ch] * count * (count + 1.0) / 2.0;
+            total += weights[j][ch] * count;
+        }
+        const double mean_share = reached / std::max(1, kb.frames);
+        const double ramp = (mean - start) / std::max(0.05, mean_share);
+        const double end = std::clamp(static_cast<double>(start) + ramp * total,
+                                      static_cast<double>(std::min(output_gain[ch], start)),
+                                      static_cast<double>(top));
+        ceiling[ch] = start;
+        drop[ch] = total > 0.0 ? static_cast<float>((end - start) / total) : 0.0f;
     }
 }
 
