@@ -1255,8 +1255,10 @@ void PowerLevelProcessor::plan_trajectory(GainKernelBlock& kb) {
 // Overlapping runs that each did so would saw the gain at the run rate while
 // it rises, so a run joins the previous one instead: its baseline starts
 // where the previous run's stood at this run's first frame (never above the
-// larger of the output gain and the raw target) and moves to the mean that
-// the run's own baseline would have had, so the level it gives is kept.
+// larger of the output gain and the raw target) and ramps by the weights so
+// that its mean over the run is the mean the run's own baseline would have
+// had: the level it gives is kept. Above the raw target the baseline stays
+// at the output gain, as on its own.
 void PowerLevelProcessor::application_ceilings(const GainKernelBlock& kb, float (*weights)[2],
                                                float* ceiling, float* drop) const {
     const int32_t ns = kb.subblocks;
