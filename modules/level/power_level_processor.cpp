@@ -28,6 +28,7 @@ struct GainSnapshot {
     float rise_boost[2], jump_rise_boost[2], level_history[5][2];
     int32_t transient_check[2];
     float rise_ceiling[2], jump_weight[2];
+    float carried_baseline[2];
 };
 
 template <class Dst, class Src>
@@ -43,6 +44,7 @@ void copy_state(Dst& d, const Src& s) {
     std::memcpy(d.transient_check, s.transient_check, sizeof d.transient_check);
     std::memcpy(d.rise_ceiling, s.rise_ceiling, sizeof d.rise_ceiling);
     std::memcpy(d.jump_weight, s.jump_weight, sizeof d.jump_weight);
+    std::memcpy(d.carried_baseline, s.carried_baseline, sizeof d.carried_baseline);
 }
 
 // Target correction for blocks longer than the kernel block.
@@ -485,6 +487,8 @@ void PowerLevelProcessor::reset() {
     fill2(rise_weight, 0.0f);
     fill2(gain_step, 0.0f);
     fill2(history, 0.0f);
+    carried_baseline[0] = carried_baseline[1] = -1.0f;
+    baseline_carry_frame = 0;
 
     scale_up = scale_down = 1.0f;
     block_attack = block_decay = 0.0f;
@@ -751,6 +755,8 @@ void PowerLevelProcessor::process(const float* x, const float* signal, float* ou
     if (x != nullptr) measure_power(x, n);
 
     if (n <= kernel) {
+        // The next block starts at this block's hop point.
+        baseline_carry_frame = overlap > 0 && overlap < n ? n - overlap : n;
         run_kernel(0, signal, output, n, power, b, reciprocal_blend);
         return;
     }
@@ -781,6 +787,7 @@ void PowerLevelProcessor::process(const float* x, const float* signal, float* ou
 
     GainSnapshot snap;
     bool snapped = false;
+    baseline_carry_frame = h;  // the next chunk starts half a chunk on
     const int32_t kk = len / 256;
     for (int32_t c = 0; c < kChunks && c * h <= n - len; ++c) {
         const int32_t sc = c * h;
@@ -890,7 +897,10 @@ void PowerLevelProcessor::gain_kernel(int32_t chunk, const float* signal, float*
     if (jump_protection != 0) release_jump_gain(kb, power);
     bound_output_gains(kb);
     plan_trajectory(kb);
-    if (output == nullptr || signal == nullptr) return;
+    if (output == nullptr || signal == nullptr) {
+        carried_baseline[0] = carried_baseline[1] = -1.0f;
+        return;
+    }
     apply_gains(kb, signal, output, power, blend);
 }
 
@@ -1240,18 +1250,85 @@ void PowerLevelProcessor::plan_trajectory(GainKernelBlock& kb) {
 
 // The ceiling the application starts from and the drop each weight spreads
 // (per channel); the weights move on by one sub-block when the block has
-// more than two.
+// more than two. Below the raw target a run on its own starts its baseline
+// there and lets it fall to the output gain over the run, by the weights.
+// Overlapping runs that each did so would saw the gain at the run rate while
+// it rises, so a run joins the previous one instead: its baseline starts
+// where the previous run's stood at this run's first frame (never above the
+// larger of the output gain and the raw target) and ramps by the weights so
+// that its mean over the run is the mean the run's own baseline would have
+// had: the level it gives is kept. Above the raw target the baseline stays
+// at the output gain, as on its own.
 void PowerLevelProcessor::application_ceilings(const GainKernelBlock& kb, float (*weights)[2],
                                                float* ceiling, float* drop) const {
     const int32_t ns = kb.subblocks;
+    const bool shifted = kb.frames / 256 > 2;
     for (int ch = 0; ch < 2; ++ch) {
-        ceiling[ch] = std::max(output_gain[ch], kb.raw_gain[ch]);
-        drop[ch] = std::min(0.0f, output_gain[ch] - kb.raw_gain[ch]);
-        if (kb.frames / 256 > 2) {
-            ceiling[ch] += weights[0][ch] * static_cast<float>(kb.subblock_frames) * drop[ch];
+        const float top = std::max(output_gain[ch], kb.raw_gain[ch]);
+        const float own_drop = std::min(0.0f, output_gain[ch] - kb.raw_gain[ch]);
+        const float first = weights[0][ch];
+        float own = top;
+        if (shifted) {
+            own += first * static_cast<float>(kb.subblock_frames) * own_drop;
             for (int32_t j = 0; j + 1 < ns; ++j) weights[j][ch] = weights[j + 1][ch];
             weights[ns - 1][ch] = 0.0f;
         }
+        const float carried = carried_baseline[ch];
+        if (!(carried >= 0.0f)) {
+            ceiling[ch] = own;
+            drop[ch] = own_drop;
+            continue;
+        }
+        // The mean of the run's own baseline over its frames.
+        double sum = 0.0;
+        double b = own;
+        for (int32_t j = 0; j < ns; ++j) {
+            const int32_t i0 = 256 * j;
+            const int32_t i1 = j + 1 < ns ? 256 * (j + 1) : kb.frames;
+            const double count = std::max(0, i1 - i0);
+            const double inc = static_cast<double>(weights[j][ch]) * own_drop;
+            sum += count * b + inc * count * (count + 1.0) / 2.0;
+            b += inc * count;
+        }
+        const float mean = static_cast<float>(sum / std::max(1, kb.frames));
+        // A joined start moves into the first share over the first sub-block
+        // instead of stepping there at the first frame.
+        if (shifted) weights[0][ch] += first;
+        // The ramp is scaled so that the joined run's mean is that mean; its
+        // end stays between the output gain and the ceiling.
+        const float start = std::min(carried, top);
+        double total = 0.0, reached = 0.0;
+        for (int32_t j = 0; j < ns; ++j) {
+            const int32_t i1 = j + 1 < ns ? 256 * (j + 1) : kb.frames;
+            const double count = std::max(0, i1 - 256 * j);
+            reached += count * total + weights[j][ch] * count * (count + 1.0) / 2.0;
+            total += weights[j][ch] * count;
+        }
+        const double mean_share = reached / std::max(1, kb.frames);
+        const double ramp = (mean - start) / std::max(0.05, mean_share);
+        const double end = std::clamp(static_cast<double>(start) + ramp * total,
+                                      static_cast<double>(std::min(output_gain[ch], start)),
+                                      static_cast<double>(top));
+        ceiling[ch] = start;
+        drop[ch] = total > 0.0 ? static_cast<float>((end - start) / total) : 0.0f;
+    }
+}
+
+// The baseline after the frames before `baseline_carry_frame`, where the next
+// run starts.
+void PowerLevelProcessor::carry_baseline(const GainKernelBlock& kb, const float (*weights)[2],
+                                         const float* ceiling, const float* drop) {
+    const int32_t ns = kb.subblocks;
+    const int32_t at = std::clamp(baseline_carry_frame, 0, kb.frames);
+    for (int ch = 0; ch < 2; ++ch) {
+        float b = ceiling[ch];
+        for (int32_t j = 0; j < ns; ++j) {
+            const int32_t i0 = 256 * j;
+            const int32_t i1 = j + 1 < ns ? 256 * (j + 1) : kb.frames;
+            const int32_t count = std::max(0, std::min(i1, at) - i0);
+            b += static_cast<float>(count) * weights[j][ch] * drop[ch];
+        }
+        carried_baseline[ch] = b;
     }
 }
 
@@ -1276,6 +1353,7 @@ void PowerLevelProcessor::apply_gains(const GainKernelBlock& kb, const float* si
     const int32_t ns = kb.subblocks;
     float ceiling[2], drop[2];
     application_ceilings(kb, weights, ceiling, drop);
+    carry_baseline(kb, weights, ceiling, drop);
     peak_gain[0] = peak_gain[1] = 0.0f;
     update_fade_window(frames);
     ApplyState st;

@@ -129,6 +129,12 @@ public:
     float jump_weight[2];
     float rise_ceiling[2];
     float held_gain[2];
+    // The applied baseline at the frame where the next run starts (the hop
+    // point of a block, half a chunk in a chunked block), or -1 before the
+    // first run that wrote output: a run starts its baseline there, so
+    // overlapping runs meet with one gain instead of restarting every run
+    // from the raw target.
+    float carried_baseline[2];
     float level_ring[8][2];
     int32_t level_ring_pos;
 
@@ -166,7 +172,8 @@ public:
 
     // Per-run values.
     int32_t overlap;
-    int32_t frame_hop;  // the stream format's hop (the base's `hop` is its own geometry)
+    int32_t frame_hop;             // the stream format's hop (the base's `hop` is its own geometry)
+    int32_t baseline_carry_frame;  // frame of a run whose baseline the next run starts from
     const float* edge_table;
     const float* head_window;
     const float* body_window;
@@ -202,6 +209,8 @@ private:
     void plan_trajectory(GainKernelBlock& kb);
     void application_ceilings(const GainKernelBlock& kb, float (*weights)[2], float* ceiling,
                               float* drop) const;
+    void carry_baseline(const GainKernelBlock& kb, const float (*weights)[2], const float* ceiling,
+                        const float* drop);
     void update_fade_window(int32_t frames);
     template <class BlendFn>
     void apply_gains(const GainKernelBlock& kb, const float* signal, float* output,

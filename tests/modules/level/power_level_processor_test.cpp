@@ -409,5 +409,78 @@ TEST_F(PowerLevel, LoudProgrammeSettlesAtTheTargetLevel) {
     }
 }
 
+TEST_F(PowerLevel, OverlappingBlocksJoinWithOneGainWhileTheGainRises) {
+    // A loud DC level, then one 20 dB lower, fed as the stream's blocks of
+    // 4096 frames that overlap by 2048: while the gain rises slowly towards
+    // the new target, every block must start with the gain at which the
+    // block before it stood at the hop point. Restarting each block (or
+    // chunk) from the raw target instead saws the gain at the block rate by
+    // the whole distance to the target (here several dB). The level is
+    // kept: a processor that starts every block afresh (the carried
+    // baseline cleared before each run) gives blocks of the same mean gain.
+    // DC blocks keep every frame's gain readable as output / input.
+    struct Case {
+        int32_t kernel_block;
+    };
+    const Case cases[] = {{16384}, {1024}};
+    constexpr int kHop = kN / 2;
+    constexpr int kBlocks = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kernel_block);
+        PowerLevelProcessor p, afresh;
+        for (PowerLevelProcessor* q : {&p, &afresh}) {
+            q->kernel_block = c.kernel_block;
+            q->target_level[0] = q->target_level[1] = 5000;
+            q->attack_speed = 5e-6f;
+        }
+        auto x = buffer(2 * kN);
+        auto y = buffer(2 * kN);
+        auto z = buffer(2 * kN);
+        float previous_at_hop = -1.0f;
+        float previous_output_gain = 0.0f;
+        float worst_join = 0.0f;
+        double worst_mean = 0.0;
+        for (int k = 0; k < kBlocks; ++k) {
+            for (int i = 0; i < kN; ++i) {
+                const float v = k * kHop + i < 8 * kHop ? 20000.0f : 2000.0f;
+                x[2 * i] = x[2 * i + 1] = v;
+            }
+            p.run(&context_, format_, x.get(), x.get(), y.get(), kN, 0.0f, 0);
+            afresh.carried_baseline[0] = afresh.carried_baseline[1] = -1.0f;
+            afresh.run(&context_, format_, x.get(), x.get(), z.get(), kN, 0.0f, 0);
+            ASSERT_TRUE(all_finite(y.get(), 2 * kN));
+            for (int i = 0; i < 2 * kN; ++i) ASSERT_LE(y[i], x[i] * 1.000001f) << i;
+            const float first = y[0] / x[0];
+            if (k >= 12) {
+                // The rise goes on, and the block joins the one before.
+                EXPECT_GT(p.output_gain[0], previous_output_gain) << k;
+                worst_join =
+                    std::max(worst_join, std::fabs(first - previous_at_hop) / previous_at_hop);
+                double joined = 0.0, own = 0.0;
+                for (int i = 0; i < kN; ++i) {
+                    joined += y[2 * i] / x[2 * i];
+                    own += z[2 * i] / x[2 * i];
+                }
+                worst_mean = std::max(worst_mean, std::fabs(joined - own) / own);
+            }
+            previous_at_hop = y[2 * kHop] / x[2 * kHop];
+            previous_output_gain = p.output_gain[0];
+        }
+        std::printf(
+            "[ power level ] kernel block %d: largest step between blocks %.2e, largest "
+            "difference of a block's mean gain from a fresh start's %.2e\n",
+            c.kernel_block, worst_join, worst_mean);
+        // One block's own movement of the gain while it rises is below 1e-3
+        // of the gain here; a step at the join would be the distance to the
+        // target, a tenth of the gain or more.
+        EXPECT_LT(worst_join, 1e-3f);
+        // Chunks after the first of a block join their neighbours in either
+        // processor, so the fresh start is the block path's reference only.
+        if (c.kernel_block > kN) {
+            EXPECT_LT(worst_mean, 1e-3);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::level_test

@@ -1,0 +1,140 @@
+// Gain modulation at the block rate (44100 / 2048 = 21.5 Hz), through the
+// program: a stage of the default settings switched on alone must not put
+// sidebands at multiples of the block rate around a steady or stepping tone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/app/pcm_analysis.h"
+#include "tests/app/run_vantrel.h"
+#include "tools/signal_gen.h"
+
+namespace vantrel::testing {
+namespace {
+
+constexpr double kBlockRate = kRate / 2048.0;
+constexpr std::size_t kWindow = 1 << 17;  // 2.97 s: the window's main lobe spans +-1.35 Hz
+
+// The default settings with every stage's switch off except those of
+// `section`.
+std::string alone(const std::string& defaults, const std::string& section) {
+    std::string out, current;
+    for (std::string line : lines_of(defaults)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            current = line.substr(1, line.size() - 2);
+        } else if (const std::size_t eq = line.find('='); eq != std::string::npos) {
+            const std::string key = line.substr(0, eq);
+            const bool is_switch = key.size() >= 7 && key.ends_with("Enabled");
+            if (is_switch && current != section && line.substr(eq + 1) == "1") line = key + "=0";
+        }
+        out += line + "\r\n";
+    }
+    return out;
+}
+
+// A stereo tone at `db` dBFS that steps to `step_db` after `step_at` s.
+Pcm tone(double hz, double db, double step_db, double step_at, double seconds) {
+    const auto n = static_cast<std::size_t>(seconds * kRate);
+    Pcm s(2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double a = std::pow(10.0, (t < step_at ? db : step_db) / 20.0) * 32767.0;
+        const auto v = static_cast<int16_t>(std::lround(a * std::sin(2.0 * kPi * hz * t)));
+        s[2 * i] = s[2 * i + 1] = v;
+    }
+    return s;
+}
+
+// Magnitude of the Blackman-Harris windowed left channel at `hz`, over
+// kWindow frames from `start`.
+double magnitude(const Pcm& s, std::size_t start, double hz) {
+    double re = 0.0, im = 0.0;
+    const double step = 2.0 * kPi / static_cast<double>(kWindow - 1);
+    for (std::size_t i = 0; i < kWindow; ++i) {
+        const double k = step * static_cast<double>(i);
+        const double w = 0.35875 - 0.48829 * std::cos(k) + 0.14128 * std::cos(2.0 * k) -
+                         0.01168 * std::cos(3.0 * k);
+        const double ph = 2.0 * kPi * hz * static_cast<double>(start + i) / kRate;
+        const double v = w * s[2 * (start + i)];
+        re += v * std::cos(ph);
+        im -= v * std::sin(ph);
+    }
+    return std::hypot(re, im);
+}
+
+// The strongest sideband at f0 +- k x the block rate (k = 1 .. 8), in dB
+// against the tone; sidebands below 5 Hz or within 3 Hz of a harmonic are
+// left out (the window keeps what lies 4 Hz away 92 dB down).
+double worst_sideband_db(const Pcm& s, std::size_t start, double f0) {
+    const double carrier = magnitude(s, start, f0);
+    double worst = -300.0;
+    for (int k = 1; k <= 8; ++k) {
+        for (int sign : {-1, 1}) {
+            const double f = f0 + sign * k * kBlockRate;
+            if (f < 5.0 || std::fabs(f - 2.0 * f0) < 3.0 || std::fabs(f - 3.0 * f0) < 3.0) continue;
+            worst = std::max(worst, 20.0 * std::log10(magnitude(s, start, f) / carrier + 1e-30));
+        }
+    }
+    return worst;
+}
+
+class BlockRateRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(dir_.path().empty());
+        const RunResult r = run_vantrel(dir_, {"-q", "-x", "defaults.kvs"}, {});
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        defaults_ = slurp(dir_.file("defaults.kvs"));
+        ASSERT_NE(defaults_.find("[Pre Compressor]"), std::string::npos);
+    }
+
+    Pcm run(const Pcm& in, const std::string& settings) {
+        EXPECT_TRUE(siggen::write_file(dir_.file("in.wav"), siggen::wav_bytes(in, kRate)));
+        spill(dir_.file("alone.kvs"), settings);
+        const RunResult r = run_vantrel(dir_, {"-q", "-s", "alone.kvs", "in.wav", "out.wav"}, {});
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        Pcm out = read_pcm(dir_.file("out.wav"));
+        EXPECT_EQ(out.size(), in.size());
+        return out;
+    }
+
+    ScratchDir dir_;
+    std::string defaults_;
+};
+
+TEST_F(BlockRateRun, TheAgcAloneRidesSteadyAndSteppingTonesWithoutBlockRateSidebands) {
+    // The AGC with its default "Follow latency" block size, fed after the
+    // default pre amplifier; the window starts after the gain has settled,
+    // or half a second after the step, while the gain still rises.
+    struct Case {
+        const char* name;
+        double hz, db, step_db;
+    };
+    const Case cases[] = {{"60 Hz -20 dBFS", 60.0, -20.0, -20.0},
+                          {"60 Hz -6 dBFS", 60.0, -6.0, -6.0},
+                          {"1 kHz -20 dBFS", 1000.0, -20.0, -20.0},
+                          {"1 kHz -6 dBFS", 1000.0, -6.0, -6.0},
+                          {"1 kHz -20 to -35 dBFS", 1000.0, -20.0, -35.0},
+                          {"60 Hz -20 to -35 dBFS", 60.0, -20.0, -35.0}};
+    const std::string settings = alone(defaults_, "Pre Compressor");
+    ASSERT_NE(settings.find("AGC block size=Follow latency"), std::string::npos);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool steps = c.step_db != c.db;
+        const Pcm out = run(tone(c.hz, c.db, c.step_db, 4.0, 9.0), settings);
+        ASSERT_GE(out.size(), 2 * (static_cast<std::size_t>(7.5 * kRate)));
+        const auto start = static_cast<std::size_t>((steps ? 4.5 : 4.0) * kRate);
+        const double worst = worst_sideband_db(out, start, c.hz);
+        std::printf("[ block rate ] AGC alone, %s: strongest sideband %.1f dBc\n", c.name, worst);
+        EXPECT_LT(worst, -80.0);
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::testing
