@@ -74,6 +74,7 @@ extern const PresetSegment body_2013_fm[14];
 // Web 0x1A001 and 0xC004 (one order, other values), Web 0x2009, 0x2017 (the
 // web row and the generic "(soft)" row) and Generic 0x1006.
 extern const PresetSegment body_1a001[28];
+extern const PresetSegment body_c004_web[28];
 
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).

@@ -51,7 +51,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_2003_fm", body_2003_fm, 0},
     {"preset_body_2002", body_2002, 0},
     {"preset_body_1a001", body_1a001, 0},
-    {"preset_body_c004_web", {}, 0},
+    {"preset_body_c004_web", body_c004_web, 0},
     {"preset_body_2009_web", {}, kTableCrossovers},
     {"preset_body_2017_web", {}, 0},
     {"preset_body_1006", {}, 0},
