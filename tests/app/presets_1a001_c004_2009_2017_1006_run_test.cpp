@@ -1,0 +1,94 @@
+// The web presets 0x1A001 and 0xC004 through the program: the settings that
+// -p exports are the presets' own (a few per section, the first and last
+// point of every curve, and the post amplifier the dispatcher writes after
+// the body), and each preset processes a loud and a quiet programme without
+// cutting at full scale, the same as the import of its own export.
+#include <gtest/gtest.h>
+
+#include "tests/app/fm_preset_checks.h"
+
+namespace vantrel::testing {
+namespace {
+
+using fm_presets::Setting;
+
+const Setting kSettings[] = {
+    // 0x1A001; the body's post amplifier 0.93 gives way to the row's 0.95
+    {"WEB/0x1A001", "Common", "Pre amplifier", "10"},
+    {"WEB/0x1A001", "Common", "Post amplifier", "0.95"},
+    {"WEB/0x1A001", "Declipper", "Quality", "30"},
+    {"WEB/0x1A001", "Noise Gate", "Relative noise gate level - Band 7", "10"},
+    {"WEB/0x1A001", "Zadozer Edovovuz 2", "Global multiplier", "1"},
+    {"WEB/0x1A001", "Zadozer Edovovuz 2", "Center frequency band 9", "14765"},
+    {"WEB/0x1A001", "Zadozer Edovovuz 2", "Punch rise time - band 2", "0.0078"},
+    {"WEB/0x1A001", "Pre Compressor", "Maximum volume - Band 1", "47019.215"},
+    {"WEB/0x1A001", "Post Agc Compressor", "Ratio", "19.99656"},
+    {"WEB/0x1A001", "Stereo", "AZIMUTH limit", "60"},
+    {"WEB/0x1A001", "Multiband Compressor 3", "Compressor Type", "Old"},
+    {"WEB/0x1A001", "Multiband Compressor 3", "Drive", "1.262992144"},
+    {"WEB/0x1A001", "Multiband Compressor 3", "Ratio band 1", "7.002523422"},
+    {"WEB/0x1A001", "Multiband Compressor 3", "Band 1 coupling to band 8", "0.000000001"},
+    {"WEB/0x1A001", "Multiband Compressor 5", "Center frequency band 9", "21000"},
+    {"WEB/0x1A001", "Output Filter", "Highpass filter", "30"},
+    {"WEB/0x1A001", "Output Filter", "Lowpass filter", "15600"},
+    {"WEB/0x1A001", "Singleband Compressor 2", "Threshold level", "10465.583007812"},
+    {"WEB/0x1A001", "Common", "Extra loudness - De-esser limit", "91100"},
+    {"WEB/0x1A001", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0x1A001", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x1A001", "Pre Compressor", "PEQ 10 Hz", "-8.408163"},
+    {"WEB/0x1A001", "Pre Compressor", "PEQ 23281 Hz", "1.877552"},
+    {"WEB/0x1A001", "Post Agc Compressor", "PEQ 10 Hz", "-12"},
+    {"WEB/0x1A001", "Post Agc Compressor", "PEQ 23281 Hz", "-6.285715"},
+    {"WEB/0x1A001", "Equalizer", "PEQ 10 Hz", "-8.877551"},
+    {"WEB/0x1A001", "Equalizer", "PEQ 23281 Hz", "-8.938776"},
+    {"WEB/0x1A001", "Singleband Compressor 2", "PEQ 10 Hz", "-9.551019669"},
+    {"WEB/0x1A001", "Singleband Compressor 2", "PEQ 23281 Hz", "-7.346938133"},
+    {"WEB/0x1A001", "Common", "PER 10 Hz", "0"},
+    {"WEB/0x1A001", "Common", "PER 21252 Hz", "0"},
+    // 0xC004: the order of 0x1A001 with its own values
+    {"WEB/0xC004", "Common", "Pre amplifier", "3.983"},
+    {"WEB/0xC004", "Common", "Post amplifier", "0.95"},
+    {"WEB/0xC004", "Zadozer Edovovuz 2", "Global multiplier", "0.5956042"},
+    {"WEB/0xC004", "Zadozer Edovovuz 2", "Number of bands", "7"},
+    {"WEB/0xC004", "Zadozer Edovovuz 2", "Center frequency band 9", "21000"},
+    {"WEB/0xC004", "Pre Compressor", "Maximum volume - Band 1", "21870.707"},
+    {"WEB/0xC004", "Post Agc Compressor", "Ratio", "1000"},
+    {"WEB/0xC004", "Stereo Delay", "Delay", "10"},
+    {"WEB/0xC004", "Multiband Compressor 3", "Compressor Type", "New"},
+    {"WEB/0xC004", "Multiband Compressor 3", "Drive", "19.948229"},
+    {"WEB/0xC004", "Multiband Compressor 5", "Ratio band 1", "3"},
+    {"WEB/0xC004", "Output Filter", "Highpass filter", "28"},
+    {"WEB/0xC004", "Output Filter", "Lowpass filter", "18500"},
+    {"WEB/0xC004", "Singleband Compressor 2", "Threshold level", "20666.389"},
+    {"WEB/0xC004", "Common", "Extra loudness", "0.7"},
+    {"WEB/0xC004", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0xC004", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0xC004", "Pre Compressor", "PEQ 10 Hz", "-8.244898"},
+    {"WEB/0xC004", "Pre Compressor", "PEQ 23281 Hz", "3.020408"},
+    {"WEB/0xC004", "Post Agc Compressor", "PEQ 10 Hz", "-12"},
+    {"WEB/0xC004", "Post Agc Compressor", "PEQ 23281 Hz", "1.306123"},
+    {"WEB/0xC004", "Equalizer", "PEQ 10 Hz", "-0.0612241"},
+    {"WEB/0xC004", "Equalizer", "PEQ 23281 Hz", "-9"},
+    {"WEB/0xC004", "Singleband Compressor 2", "PEQ 10 Hz", "-11.755102"},
+    {"WEB/0xC004", "Singleband Compressor 2", "PEQ 23281 Hz", "1.387755"},
+    {"WEB/0xC004", "Common", "PER 10 Hz", "3.067669"},
+    {"WEB/0xC004", "Common", "PER 21252 Hz", "3.0225563"},
+};
+
+TEST(WebPresetGroup9Run, ExportsCarryThePresetsSettings) {
+    fm_presets::expect_exported_settings(kSettings);
+}
+
+// One row per preset; each is a test of its own, so they run side by side.
+class WebPresetGroup9Audio : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WebPresetGroup9Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
+    fm_presets::expect_loud_and_quiet_programmes(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(WebPresetGroup9Run, WebPresetGroup9Audio,
+                         ::testing::Values("WEB/0x1A001", "WEB/0xC004"),
+                         fm_presets::row_test_name);
+
+}  // namespace
+}  // namespace vantrel::testing
