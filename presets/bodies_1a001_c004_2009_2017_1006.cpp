@@ -1524,7 +1524,7 @@ constexpr PresetStep kFMHiss_2017_web[] = {
 };
 
 constexpr PresetStep kCommon_2017_web[] = {
-    number(6, 5.0f), number(7, 5.0f), flag(540, 1),
+    number(6, 11.0f), number(7, 0.94f), flag(540, 1),
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2017_web[] = {
