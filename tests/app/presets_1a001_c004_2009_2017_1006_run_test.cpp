@@ -1,7 +1,7 @@
-// The web presets 0x1A001 and 0xC004 through the program: the settings that
-// -p exports are the presets' own (a few per section, the first and last
-// point of every curve, and the post amplifier the dispatcher writes after
-// the body), and each preset processes a loud and a quiet programme without
+// The web presets 0x1A001 and 0xC004 and preset 0x2017 (web and generic
+// soft) through the program: the settings that -p exports are the presets'
+// own (a few per section, the first and last point of every curve, and what
+// the dispatcher writes after the body), and each preset processes a loud and a quiet programme without
 // cutting at full scale, the same as the import of its own export.
 #include <gtest/gtest.h>
 
@@ -73,6 +73,38 @@ const Setting kSettings[] = {
     {"WEB/0xC004", "Singleband Compressor 2", "PEQ 23281 Hz", "1.387755"},
     {"WEB/0xC004", "Common", "PER 10 Hz", "3.067669"},
     {"WEB/0xC004", "Common", "PER 21252 Hz", "3.0225563"},
+    // 0x2017, web row: numbers outside their ranges are kept
+    {"WEB/0x2017", "Common", "Pre amplifier", "11"},
+    {"WEB/0x2017", "Common", "Post amplifier", "0.95"},
+    {"WEB/0x2017", "Zadozer Edovovuz 2", "Global multiplier", "0.23155746"},
+    {"WEB/0x2017", "Zadozer Edovovuz 2", "Smooth time Left (dB/ms) - band 1", "10"},
+    {"WEB/0x2017", "Zadozer Edovovuz 2", "Punch rise time - band 1", "0.029999999"},
+    {"WEB/0x2017", "Multiband Compressor 3", "Center frequency band 1", "45.922367096"},
+    {"WEB/0x2017", "Multiband Compressor 3", "Compressor Type", "New"},
+    {"WEB/0x2017", "Multiband Compressor 5", "Number of bands", "3"},
+    {"WEB/0x2017", "Multiband Compressor 5", "Threshold level band 1", "131072"},
+    {"WEB/0x2017", "Output Filter", "Highpass filter", "24"},
+    {"WEB/0x2017", "Output Filter", "Lowpass filter", "18250"},
+    {"WEB/0x2017", "Final Limiter", "Enabled", "0"},
+    {"WEB/0x2017", "Phase Equalizer", "PEQ 10 Hz", "22.653060913"},
+    {"WEB/0x2017", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x2017", "Pre Compressor", "PEQ 10 Hz", "-11.591837"},
+    {"WEB/0x2017", "Pre Compressor", "PEQ 23281 Hz", "-0.7346939"},
+    {"WEB/0x2017", "Post Agc Compressor", "PEQ 10 Hz", "-12"},
+    {"WEB/0x2017", "Post Agc Compressor", "PEQ 23281 Hz", "0"},
+    {"WEB/0x2017", "Equalizer", "PEQ 10 Hz", "0.18367347"},
+    {"WEB/0x2017", "Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x2017", "Singleband Compressor 2", "PEQ 10 Hz", "-7.183673859"},
+    {"WEB/0x2017", "Singleband Compressor 2", "PEQ 23281 Hz", "-3.918366909"},
+    {"WEB/0x2017", "Common", "PER 10 Hz", "0"},
+    {"WEB/0x2017", "Common", "PER 21252 Hz", "0"},
+    // the generic (soft) row runs the same body; the dispatcher then writes
+    // its own post amplifier and final limiter
+    {"GENERIC/0x2017", "Zadozer Edovovuz 2", "Global multiplier", "0.23155746"},
+    {"GENERIC/0x2017", "Common", "Post amplifier", "0.92"},
+    {"GENERIC/0x2017", "Final Limiter", "Enabled", "1"},
+    {"GENERIC/0x2017", "Final Limiter", "Pre-amp", "0.6"},
+    {"GENERIC/0x2017", "Equalizer", "PEQ 10 Hz", "0.18367347"},
 };
 
 TEST(WebPresetGroup9Run, ExportsCarryThePresetsSettings) {
@@ -87,7 +119,8 @@ TEST_P(WebPresetGroup9Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchThe
 }
 
 INSTANTIATE_TEST_SUITE_P(WebPresetGroup9Run, WebPresetGroup9Audio,
-                         ::testing::Values("WEB/0x1A001", "WEB/0xC004"),
+                         ::testing::Values("WEB/0x1A001", "WEB/0xC004", "WEB/0x2017",
+                                           "GENERIC/0x2017"),
                          fm_presets::row_test_name);
 
 }  // namespace
