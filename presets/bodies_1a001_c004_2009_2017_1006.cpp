@@ -556,7 +556,7 @@ constexpr PresetStep kNoiseGate_1a001[] = {
     number(222, 3.9455106f), number(223, 5.754509f), number(224, 10.0f),
 };
 
-constexpr PresetStep kFMHiss_1a001_c004_web[] = {
+constexpr PresetStep kFMHiss_1a001_c004_web_1006[] = {
     flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 150.0f),
     number(318, 2.5f), number(319, 7.5f),
 };
@@ -629,7 +629,7 @@ constexpr PresetStep kPhaseRotator_1a001[] = {
     number(261, 0.974f), number(332, 112.0f), number(333, 20.0f),
 };
 
-constexpr PresetStep kPhaseEqualizer_1a001_c004_web[] = {
+constexpr PresetStep kPhaseEqualizer_1a001_c004_web_1006[] = {
     flag(1894, 0), number(3016, 1.0f), number(3018, 0.5f), curve(1895, kFlat256),
 };
 
@@ -675,7 +675,7 @@ constexpr PresetStep kStereo_1a001[] = {
     number(21, 0.15f), number(20, 1.0f), number(24, 0.0f),
 };
 
-constexpr PresetStep kStereoDelay_1a001[] = {
+constexpr PresetStep kStereoDelay_1a001_1006[] = {
     flag(2800, 0), flag(2801, 0), number(2803, 1.0f), number(2802, 10.0f), number(2804, 0.33f),
     number(2805, 0.66f), number(2806, 0.02f), number(2813, 40.0f), number(2814, 200.0f),
     number(2815, 10000.0f), number(2816, 20000.0f), number(2817, 0.5f), number(2826, 0.75f),
@@ -685,7 +685,7 @@ constexpr PresetStep kStereoDelay_1a001[] = {
     number(2811, 0.001f), number(2807, 1.4e-05f), number(2820, 2.0f),
 };
 
-constexpr PresetStep kChannelDelay_1a001_c004_web_2017_web[] = {
+constexpr PresetStep kChannelDelay_1a001_c004_web_2017_web_1006[] = {
     flag(543, 0), number(97, 0.0f),
 };
 
@@ -1049,7 +1049,7 @@ constexpr PresetStep kDeclipper_c004_web[] = {
     number(384, 1.62f), number(385, 0.9f),
 };
 
-constexpr PresetStep kDelossifier_c004_web[] = {
+constexpr PresetStep kDelossifier_c004_web_1006[] = {
     flag(2782, 0), flag(2783, 0), number(2784, 1.5f), flag(2785, 0),
 };
 
@@ -1819,7 +1819,7 @@ constexpr PresetStep kMultibandCompressor3_2017_web[] = {
     number(2699, 3.0f),
 };
 
-constexpr PresetStep kMultibandCompressor_2017_web[] = {
+constexpr PresetStep kMultibandCompressor_2017_web_1006[] = {
     flag(33, 0), flag(34, 0), flag(91, 0), flag(92, 0), flag(90, 1), number(85, 1.0f), flag(290, 1),
     number(405, 1.0f), number(455, 4.0f), number(456, 7.0f), number(406, 0.0f), flag(334, 1),
     number(331, 0.3f), flag(87, 0), flag(88, 0), flag(89, 0), number(93, 1.0f), number(94, 0.0007f),
@@ -1989,7 +1989,7 @@ constexpr PresetStep kSinglebandCompressor2_2017_web[] = {
     number(2619, 125.0f), number(2620, 3.0f), flag(564, 1), curve(565, kSi2Peq_2017_web),
 };
 
-constexpr PresetStep kSinglebandCompressor_2017_web[] = {
+constexpr PresetStep kSinglebandCompressor_2017_web_1006[] = {
     flag(281, 0), flag(282, 0), flag(287, 0), number(283, 1.5f), number(284, 0.004095f),
     number(285, 0.000539601f), number(286, 0.0f), number(288, 25000.0f), number(447, 7e-06f),
     number(448, 0.000241506f), number(289, 1.5f),
@@ -1999,7 +1999,7 @@ constexpr PresetStep kLossyCompressionOutputOptimization_2017_web[] = {
     flag(278, 1), number(279, 10.0f), flag(3941, 0), number(3942, 0.0f),
 };
 
-constexpr PresetStep kFinalLimiter_2017_web[] = {
+constexpr PresetStep kFinalLimiter_2017_web_1006[] = {
     flag(105, 0), flag(106, 0), number(107, 1.0f), flag(206, 0), flag(204, 0), number(205, 1.75f),
 };
 
@@ -2023,14 +2023,300 @@ constexpr PresetStep kCommonC_2017_web[] = {
     number(2586, 15.0f), number(2587, 3.5f), curve(2520, kFlat64),
 };
 
+constexpr PresetStep kPNR_1006[] = {
+    flag(2868, 1), flag(2869, 0), flag(2879, 1), number(2870, 1.0f), number(2871, 1.0f),
+    number(2873, 0.0f), number(2874, 0.0f), number(2877, 0.1f), number(2875, 0.1f),
+    number(2876, 0.1f),
+};
+
+constexpr PresetStep kDeclipper_1006[] = {
+    flag(351, 1), flag(356, 0), flag(1546, 1), number(353, 1.0f), number(352, 0.925f), flag(367, 1),
+    flag(363, 1), number(366, 0.0f), number(368, -0.25f), number(369, 0.25f),
+    number(375, 0.027777778f), number(354, 25.0f), number(355, 0.87f), number(358, 0.11f),
+    flag(365, 0), number(357, 4.0f), number(386, 1.0f), number(387, 1.0f), number(359, 0.97f),
+    number(360, 0.8f), flag(376, 1), number(361, 0.67f), flag(377, 1), number(362, 2040.0f),
+    number(364, 0.45f), flag(381, 1), number(380, 0.27f), number(373, 0.31f), number(374, 0.62f),
+    text(371, "3"), number(372, 0.92f), flag(370, 0), number(382, 0.44f), number(383, 1.16f),
+    number(384, 1.62f), number(385, 0.9f),
+};
+
+constexpr PresetStep kNoiseGate_1006[] = {
+    flag(11, 1), flag(12, 0), number(13, 0.20038708f), number(218, 10.0f), number(219, 10.0f),
+    number(220, 10.0f), number(221, 10.0f), number(222, 10.0f), number(223, 10.0f),
+    number(224, 10.0f),
+};
+
+constexpr PresetStep kCommon_1006[] = {
+    number(6, 5.0f), number(7, 1.0f), flag(540, 1),
+};
+
+constexpr PresetStep kZadozerEdovovuz2_1006[] = {
+    flag(2176, 0), flag(2177, 0), number(2517, 1.0f), number(2178, 9.0f), number(2179, 0.2f),
+    number(2180, 0.61f), number(2181, 0.61f), flag(2758, 0), number(2182, 0.44f),
+    number(2264, 0.88f), number(2274, 0.2f), number(2265, 0.88f), number(2275, 0.2f),
+    number(2266, 0.88f), number(2276, 0.2f), number(2267, 0.88f), number(2277, 0.2f),
+    number(2268, 0.88f), number(2278, 0.2f), number(2269, 0.86f), number(2279, 0.2f),
+    number(2270, 0.84f), number(2280, 0.2f), number(2271, 0.82f), number(2281, 0.2f),
+    number(2272, 0.8f), number(2282, 0.2f), number(2434, 1e-05f), number(2404, 0.4f),
+    number(2414, 0.15f), number(2424, 1.0f), number(2435, 1e-05f), number(2405, 0.4f),
+    number(2415, 0.15f), number(2425, 1.0f), number(2436, 1e-05f), number(2406, 0.4f),
+    number(2416, 0.13f), number(2426, 1.0f), number(2437, 1e-05f), number(2407, 0.4f),
+    number(2417, 0.1f), number(2427, 1.0f), number(2438, 1e-05f), number(2408, 0.4f),
+    number(2418, 0.1f), number(2428, 1.0f), number(2439, 1e-05f), number(2409, 0.4f),
+    number(2419, 0.1f), number(2429, 1.0f), number(2440, 1e-05f), number(2410, 0.4f),
+    number(2420, 0.13f), number(2430, 1.0f), number(2441, 1e-05f), number(2411, 0.4f),
+    number(2421, 0.33f), number(2431, 1.0f), number(2442, 1e-05f), number(2412, 0.4f),
+    number(2422, 0.5f), number(2432, 1.0f), flag(2314, 1), number(2324, 1.0f), number(2334, 0.0f),
+    text(2344, "0.015699999"), number(2354, 2.5f), number(2444, 3.5f), flag(2315, 1),
+    number(2325, 1.0f), number(2335, 0.0f), text(2345, "0.0078"), number(2355, 2.6f),
+    number(2445, 3.5f), flag(2316, 1), number(2326, 1.0f), number(2336, 0.0f), text(2346, "0.0062"),
+    number(2356, 2.7f), number(2446, 3.5f), flag(2317, 1), number(2327, 1.0f), number(2337, 0.0f),
+    text(2347, "0.0044"), number(2357, 2.5f), number(2447, 3.5f), flag(2318, 1), number(2328, 1.0f),
+    number(2338, 0.0f), text(2348, "0.004"), number(2358, 2.4f), number(2448, 3.5f), flag(2319, 1),
+    number(2329, 1.0f), number(2339, 0.0f), text(2349, "0.0032"), number(2359, 2.3f),
+    number(2449, 3.5f), flag(2320, 1), number(2330, 1.0f), number(2340, 0.0f), text(2350, "0.0028"),
+    number(2360, 2.1f), number(2450, 3.5f), flag(2321, 1), number(2331, 1.0f), number(2341, 0.0f),
+    text(2351, "0.0024"), number(2361, 1.9f), number(2451, 3.3f), flag(2322, 1), number(2332, 1.0f),
+    number(2342, 0.0f), text(2352, "0.0018"), number(2362, 1.7f), number(2452, 2.9f),
+    number(2364, 0.15f), number(2374, 0.01f), number(2365, 0.3f), number(2375, 0.02f),
+    number(2366, 0.4f), number(2376, 0.03f), number(2367, 0.5f), number(2377, 0.04f),
+    number(2368, 0.6f), number(2378, 0.05f), number(2369, 0.7f), number(2379, 0.06f),
+    number(2370, 0.8f), number(2380, 0.07f), number(2371, 0.85f), number(2381, 0.08f),
+    number(2372, 0.9f), number(2382, 0.09f), number(2204, 26.0f), number(2224, 32.0f),
+    number(2759, 0.75f), number(2205, 59.0f), number(2215, 32.0f), number(2225, 32.0f),
+    number(2760, 0.75f), number(2206, 131.0f), number(2216, 32.0f), number(2226, 32.0f),
+    number(2761, 0.75f), number(2207, 296.0f), number(2217, 32.0f), number(2227, 32.0f),
+    number(2762, 0.75f), number(2208, 677.0f), number(2218, 32.0f), number(2228, 32.0f),
+    number(2763, 0.75f), number(2209, 1575.0f), number(2219, 32.0f), number(2229, 32.0f),
+    number(2764, 0.75f), number(2210, 3471.0f), number(2220, 32.0f), number(2230, 32.0f),
+    number(2765, 0.75f), number(2211, 7388.0f), number(2221, 32.0f), number(2231, 32.0f),
+    number(2766, 0.75f), number(2212, 14765.0f), number(2222, 32.0f), number(2767, 0.75f),
+    number(2234, 0.0f), text(2244, "Peak"), number(2254, 4.0f), number(2235, 0.0f),
+    text(2245, "Peak"), number(2255, 3.0f), number(2236, 0.0f), text(2246, "Peak"),
+    number(2256, 2.5f), number(2237, 0.0f), text(2247, "Peak"), number(2257, 2.0f),
+    number(2238, 0.0f), text(2248, "Peak"), number(2258, 1.5f), number(2239, 0.0f),
+    text(2249, "Peak"), number(2259, 1.2f), number(2240, 0.0f), text(2250, "Peak"),
+    number(2260, 0.9f), number(2241, 0.0f), text(2251, "Peak"), number(2261, 0.7f),
+    number(2242, 0.0f), text(2252, "Peak"), number(2262, 0.5f), number(2621, 40.0f),
+    number(2631, 1.5678f), number(2641, 160.0f), number(2651, 3.0f), number(2622, 36.577065f),
+    number(2632, 1.5678f), number(2642, 160.0f), number(2652, 3.0f), number(2623, 17.572876f),
+    number(2633, 1.5678f), number(2643, 160.0f), number(2653, 3.0f), number(2624, 8.89205f),
+    number(2634, 1.5678f), number(2644, 160.0f), number(2654, 3.0f), number(2625, 5.013363f),
+    number(2635, 1.5678f), number(2645, 160.0f), number(2655, 3.0f), number(2626, 3.2952678f),
+    number(2636, 1.5678f), number(2646, 160.0f), number(2656, 3.0f), number(2627, 2.5877404f),
+    number(2637, 1.5678f), number(2647, 160.0f), number(2657, 3.0f), number(2628, 2.2761297f),
+    number(2638, 1.5678f), number(2648, 160.0f), number(2658, 3.0f), number(2629, 2.1381679f),
+    number(2639, 1.5678f), number(2649, 160.0f), number(2659, 3.0f),
+};
+
+constexpr PresetStep kPhaseRotator_1006[] = {
+    flag(257, 0), flag(2455, 0), number(258, 700.0f), number(259, 1400.0f), number(260, 4.0f),
+    number(261, 0.98f), number(332, 128.0f), number(333, 32.0f),
+};
+
+constexpr PresetStep kPreCompressor_1006[] = {
+    flag(25, 1), number(27, 5492.8574f), flag(2608, 0), number(2609, 0.5f), number(2610, 0.0f),
+    flag(2611, 0), flag(330, 0), number(274, 512.0f), number(432, 1.75f), number(433, 0.75f),
+    number(444, 0.15f), flag(276, 1), flag(337, 1), flag(431, 1), number(350, 0.0f),
+    number(338, 0.0f), number(254, 1.0f), number(29, 2.096e-06f), number(31, 0.00026822f),
+    number(256, 1.3f), number(30, 2.096e-06f), number(32, 0.00026822f), number(378, 1.3f),
+    flag(2593, 0), text(2594, "Follow latency"), number(277, 0.3f), flag(339, 1),
+    number(255, 0.65f), number(270, 3.0f), number(291, 0.5f), number(271, 0.33f), flag(1547, 0),
+    curve(1548, kFlat256), flag(2728, 0), flag(2745, 0), number(2747, 0.32f), number(2731, 2.0f),
+    number(2729, 50.0f), number(2730, 12.0f), number(2754, 10.0f), flag(2748, 0),
+    number(2749, 1.5f), number(2750, 4.0f), number(2751, 4000.0f), number(2752, 6.0f),
+    number(2753, 10.0f),
+};
+
+constexpr PresetStep kPreCompressorBass_1006[] = {
+    flag(340, 0), number(341, 1.2f), number(342, 5.0304e-05f), number(343, 0.00214576f),
+    number(344, 1.0f),
+};
+
+constexpr PresetStep kPostAgcCompressor_1006[] = {
+    flag(1260, 0), flag(1261, 0), number(1885, 1.0f), number(1263, 3.0f), number(1265, 4.0f),
+    number(1264, 50.0f), number(1533, 25.0f), number(2456, 1.0f), number(2457, 1.0f),
+    number(2493, 0.0f), number(2716, 0.0f), number(1262, 1.5f), number(1267, 1.0f),
+    number(1266, 512.0f), number(1268, 2097152.0f), number(2701, 70.0f), number(1269, 0.0f),
+    text(1532, "RMS"), number(1531, 0.0f), number(1877, 0.0f), number(2505, 0.03f), flag(1808, 0),
+    number(1809, 2.0f), number(1854, 4.0f), number(1850, 1.5f), number(1851, 1.0f),
+    number(1272, 1.0f), number(1273, 0.0f), number(2613, 10.0f), number(2614, 1.5678f),
+    number(2615, 160.0f), number(2616, 3.0f), flag(1270, 0), flag(1271, 0), flag(1274, 0),
+    curve(1275, kFlat256),
+};
+
+constexpr PresetStep kStereo_1006[] = {
+    flag(14, 1), flag(225, 0), number(17, 60.0f), number(18, 0.2f), flag(227, 0), flag(242, 0),
+    flag(231, 1), number(228, 1.0f), number(229, 3.0f), number(230, 1.0f), flag(226, 0),
+    flag(15, 0), flag(16, 0), number(23, 0.0f), number(19, 1.0f), number(22, 1.0f),
+    number(21, 1.0f), number(20, 1.0f), number(24, 0.0f),
+};
+
+constexpr PresetStep kEqualizer_1006[] = {
+    flag(1003, 0), curve(1004, kFlat256),
+};
+
+constexpr PresetStep kMultibandCompressor3_1006[] = {
+    flag(828, 1), number(1890, 1.0f), number(1891, 1.0f), number(830, 24.003244f),
+    number(831, 0.25f), number(1804, 1.0f), number(1805, 1.0f), number(1882, 1.0f), flag(1893, 0),
+    number(829, 4.0f), number(1866, 0.5048477f), flag(2770, 0), number(2480, 0.54f),
+    number(1879, 0.0f), flag(3015, 0), number(1880, 0.71f), number(1881, 0.71f), flag(3019, 0),
+    number(3011, 0.0f), number(3012, 0.0f), number(3013, 0.0f), number(3014, 0.0f),
+    number(833, 159.88188f), number(903, 1000.0f), number(913, 4.0f), number(923, 250.0f),
+    number(933, 25.0f), number(834, 355.5342f), number(904, 1000.0f), number(914, 4.0f),
+    number(924, 250.0f), number(934, 25.0f), number(835, 1167.6835f), number(905, 1000.0f),
+    number(915, 4.0f), number(925, 250.0f), number(935, 25.0f), number(836, 8794.589f),
+    number(906, 1000.0f), number(916, 4.0f), number(926, 250.0f), number(936, 25.0f),
+    number(837, 17571.428f), number(907, 3.0f), number(917, 4.0f), number(927, 250.0f),
+    number(937, 25.0f), number(838, 18857.143f), number(908, 3.0f), number(918, 4.0f),
+    number(928, 250.0f), number(938, 25.0f), number(839, 20142.857f), number(909, 3.0f),
+    number(919, 4.0f), number(929, 250.0f), number(939, 25.0f), number(840, 21428.572f),
+    number(910, 3.0f), number(920, 4.0f), number(930, 250.0f), number(940, 25.0f),
+    number(841, 22714.287f), number(911, 3.0f), number(921, 4.0f), number(931, 250.0f),
+    number(941, 25.0f), number(893, 32775.824f), number(943, 10.0f), number(953, 512.0f),
+    number(963, 35492.87f), number(2703, 70.0f), number(863, 1.0f), number(894, 32775.89f),
+    number(944, 10.0f), number(954, 512.0f), number(964, 46375.54f), number(2704, 70.0f),
+    number(864, 1.0f), number(895, 32780.15f), number(945, 10.0f), number(955, 512.0f),
+    number(965, 46397.863f), number(2705, 70.0f), number(865, 1.1f), number(896, 8192.0f),
+    number(946, 10.0f), number(956, 512.0f), number(966, 16393.312f), number(2706, 70.0f),
+    number(866, 2.0f), number(897, 8192.0f), number(947, 10.0f), number(957, 512.0f),
+    number(967, 2097152.0f), number(2707, 70.0f), number(867, 1.01f), number(898, 8192.0f),
+    number(948, 10.0f), number(958, 512.0f), number(968, 2097152.0f), number(2708, 70.0f),
+    number(868, 1.01f), number(899, 8192.0f), number(949, 10.0f), number(959, 512.0f),
+    number(969, 2097152.0f), number(2709, 70.0f), number(869, 1.0f), number(900, 8192.0f),
+    number(950, 10.0f), number(960, 512.0f), number(970, 2097152.0f), number(2710, 70.0f),
+    number(870, 1.0f), number(901, 8192.0f), number(951, 10.0f), number(961, 512.0f),
+    number(971, 2097152.0f), number(2711, 70.0f), number(871, 1.0f), number(2460, 1.0f),
+    number(2470, 1.0f), number(2495, 0.0f), number(2718, 0.0f), number(2461, 1.0f),
+    number(2471, 1.0f), number(2496, 0.0f), number(2719, 0.0f), number(2462, 1.0f),
+    number(2472, 1.0f), number(2497, 0.0f), number(2720, 0.0f), number(2463, 1.0f),
+    number(2473, 1.0f), number(2498, 0.0f), number(2721, 0.0f), number(2464, 1.0f),
+    number(2474, 1.0f), number(2499, 0.0f), number(2722, 0.0f), number(2465, 1.0f),
+    number(2475, 1.0f), number(2500, 0.0f), number(2723, 0.0f), number(2466, 1.0f),
+    number(2476, 1.0f), number(2501, 0.0f), number(2724, 0.0f), number(2467, 1.0f),
+    number(2477, 1.0f), number(2502, 0.0f), number(2725, 0.0f), number(2468, 1.0f),
+    number(2478, 1.0f), number(2503, 0.0f), number(2726, 0.0f), flag(1810, 0), number(1820, 2.0f),
+    number(1830, 1.5f), number(1840, 1.0f), number(1856, 4.0f), flag(1811, 0), number(1821, 2.0f),
+    number(1831, 1.5f), number(1841, 1.0f), number(1857, 4.0f), flag(1812, 0), number(1822, 2.0f),
+    number(1832, 1.5f), number(1842, 1.0f), number(1858, 4.0f), flag(1813, 0), number(1823, 2.0f),
+    number(1833, 1.5f), number(1843, 1.0f), number(1859, 4.0f), flag(1814, 0), number(1824, 2.0f),
+    number(1834, 1.5f), number(1844, 1.0f), number(1860, 4.0f), flag(1815, 0), number(1825, 2.0f),
+    number(1835, 1.5f), number(1845, 1.0f), number(1861, 4.0f), flag(1816, 0), number(1826, 2.0f),
+    number(1836, 1.5f), number(1846, 1.0f), number(1862, 4.0f), flag(1817, 0), number(1827, 2.0f),
+    number(1837, 1.5f), number(1847, 1.0f), number(1863, 4.0f), flag(1818, 0), number(1828, 2.0f),
+    number(1838, 1.5f), number(1848, 1.0f), number(1864, 4.0f), number(993, 40.0f),
+    number(2771, 0.75f), number(984, 30.0f), number(994, 32.0f), number(2772, 0.75f),
+    number(985, 43.0f), number(995, 32.0f), number(2773, 0.75f), number(986, 64.0f),
+    number(996, 32.0f), number(2774, 0.75f), number(987, 32.0f), number(997, 32.0f),
+    number(2775, 0.75f), number(988, 32.0f), number(998, 32.0f), number(2776, 0.75f),
+    number(989, 32.0f), number(999, 32.0f), number(2777, 0.75f), number(990, 32.0f),
+    number(1000, 32.0f), number(2778, 0.75f), number(991, 32.0f), number(2779, 0.75f),
+    number(2881, 1.0f), number(2882, 0.0f), number(2883, 0.0f), number(2884, 0.0f),
+    number(2885, 0.0f), number(2886, 0.0f), number(2887, 0.0f), number(2888, 0.0f),
+    number(2889, 0.0f), flag(2981, 1), flag(2991, 1), number(2891, 0.0f), number(2892, 1.0f),
+    number(2893, 0.0f), number(2894, 0.0f), number(2895, 0.0f), number(2896, 0.0f),
+    number(2897, 0.0f), number(2898, 0.0f), number(2899, 0.0f), flag(2982, 1), flag(2992, 1),
+    number(2901, 0.0f), number(2902, 0.0f), number(2903, 1.0f), number(2904, 0.0f),
+    number(2905, 0.0f), number(2906, 0.0f), number(2907, 0.0f), number(2908, 0.0f),
+    number(2909, 0.0f), flag(2983, 1), flag(2993, 1), number(2911, 0.0f), number(2912, 0.0f),
+    number(2913, 0.0f), number(2914, 1.0f), number(2915, 0.0f), number(2916, 0.0f),
+    number(2917, 0.0f), number(2918, 0.0f), number(2919, 0.0f), flag(2984, 1), flag(2994, 1),
+    number(2921, 0.00528145f), number(2922, 0.024137886f), number(2923, 0.11959925f),
+    number(2924, 0.3972648f), number(2925, 1.0f), number(2926, 0.28526884f),
+    number(2927, 0.08149383f), number(2928, 0.023588045f), number(2929, 0.012260968f),
+    flag(2985, 1), flag(2995, 1), number(2931, 0.001508042f), number(2932, 0.006885785f),
+    number(2933, 0.03411794f), number(2934, 0.11332728f), number(2935, 0.28526884f),
+    number(2936, 1.0f), number(2937, 0.2856738f), number(2938, 0.08268705f),
+    number(2939, 0.0426524f), flag(2986, 1), flag(2996, 1), number(2941, 0.000430923f),
+    number(2942, 0.00196709f), number(2943, 0.009746602f), number(2944, 0.03237463f),
+    number(2945, 0.08149383f), number(2946, 0.2856738f), number(2947, 1.0f),
+    number(2948, 0.28944564f), number(2949, 0.14528772f), flag(2987, 1), flag(2997, 1),
+    number(2951, 0.0f), number(2952, 0.0f), number(2953, 0.0f), number(2954, 0.0f),
+    number(2955, 0.0f), number(2956, 0.0f), number(2957, 0.0f), number(2958, 1.0f),
+    number(2959, 0.0f), flag(2988, 1), flag(2998, 1), number(2961, 0.0f), number(2962, 0.0f),
+    number(2963, 0.0f), number(2964, 0.0f), number(2965, 0.0f), number(2966, 0.0f),
+    number(2967, 0.0f), number(2968, 0.0f), number(2969, 1.0f), flag(2989, 1), flag(2999, 1),
+    number(853, 0.0f), text(873, "Peak"), number(883, 0.0f), number(1867, 0.0f),
+    number(2507, 0.0025f), number(854, 0.0f), text(874, "Peak"), number(884, 0.0f),
+    number(1868, 0.0f), number(2508, 0.022f), number(855, 0.0f), text(875, "Peak"),
+    number(885, 0.0f), number(1869, 0.0f), number(2509, 0.04f), number(856, 0.0f),
+    text(876, "Peak"), number(886, 0.0f), number(1870, 0.0f), number(2510, 0.04f),
+    number(857, 0.0f), text(877, "Peak"), number(887, 1.0f), number(1871, 0.0f),
+    number(2511, 0.002f), number(858, 0.0f), text(878, "Peak"), number(888, 1.0f),
+    number(1872, 0.0f), number(2512, 0.002f), number(859, 0.0f), text(879, "Peak"),
+    number(889, 1.0f), number(1873, 0.0f), number(2513, 0.002f), number(860, 0.0f),
+    text(880, "Peak"), number(890, 1.0f), number(1874, 0.0f), number(2514, 0.002f),
+    number(861, 0.0f), text(881, "Peak"), number(891, 1.0f), number(1875, 0.0f),
+    number(2515, 0.002f), number(2661, 40.0f), number(2671, 1.5678f), number(2681, 160.0f),
+    number(2691, 3.0f), number(2662, 22.140127f), number(2672, 1.5678f), number(2682, 160.0f),
+    number(2692, 3.0f), number(2663, 3.1547008f), number(2673, 1.5678f), number(2683, 160.0f),
+    number(2693, 3.0f), number(2664, 3.06354f), number(2674, 1.5678f), number(2684, 160.0f),
+    number(2694, 3.0f), number(2665, 2.9857202f), number(2675, 1.5678f), number(2685, 160.0f),
+    number(2695, 3.0f), number(2666, 2.9185119f), number(2676, 1.5678f), number(2686, 160.0f),
+    number(2696, 3.0f), number(2667, 2.8598833f), number(2677, 1.5678f), number(2687, 160.0f),
+    number(2697, 3.0f), number(2668, 2.8082905f), number(2678, 1.5678f), number(2688, 160.0f),
+    number(2698, 3.0f), number(2669, 2.762538f), number(2679, 1.5678f), number(2689, 160.0f),
+    number(2699, 3.0f),
+};
+
+constexpr PresetStep kOutputFilter_1006[] = {
+    flag(98, 0), number(100, 20.0f), text(243, "Auto"), text(379, "6"), flag(407, 1), flag(408, 1),
+    number(99, 20000.0f), flag(1884, 1),
+};
+
+constexpr PresetStep kBassBoost_1006[] = {
+    flag(244, 0), flag(245, 0), number(2857, 0.5f), number(529, 1.0f), number(247, 0.0f),
+    number(248, 120.0f), number(249, 120.0f), number(250, 250.0f), flag(252, 1), number(251, 1.5f),
+    flag(253, 1),
+};
+
+constexpr PresetStep kSinglebandCompressor2_1006[] = {
+    flag(549, 1), flag(550, 0), number(1887, 1.0f), number(1888, 10.0f), number(553, 1000.0f),
+    number(555, 4.0f), number(554, 250.0f), number(824, 25.0f), number(2458, 1.0f),
+    number(2459, 1.0f), number(2494, 0.0f), number(2717, 0.0f), number(551, 1.0f),
+    number(823, 1.0f), number(552, 16384.0f), number(557, 10.0f), number(556, 512.0f),
+    number(558, 19896.613f), number(2702, 70.0f), number(559, 0.0f), text(822, "Peak"),
+    number(821, 0.0f), number(1878, 0.0f), number(2506, 0.03f), flag(1806, 0), number(1807, 2.0f),
+    number(1855, 4.0f), number(1852, 1.5f), number(1853, 1.0f), number(562, 1.0f),
+    number(563, 0.0f), number(2617, 10.0f), number(2618, 1.5678f), number(2619, 160.0f),
+    number(2620, 3.0f), flag(560, 0), flag(561, 0), flag(564, 0), curve(565, kFlat256),
+};
+
+constexpr PresetStep kCommonB_1006[] = {
+    flag(10, 0),
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimization_1006[] = {
+    flag(278, 0), number(279, 15.0f),
+};
+
+constexpr PresetStep kCommonC_1006[] = {
+    flag(539, 0), number(8, 1.0f), flag(349, 0), flag(2833, 0), flag(2834, 0), flag(2840, 0),
+    text(2835, "128"), number(2836, 1.0f), number(2856, 0.95f), number(2838, 1.0f),
+    number(2842, 0.0f), number(2843, 0.5f), flag(2839, 0), number(441, 0.0f), number(442, 160.0f),
+    number(2845, 1.0f), flag(262, 0), flag(212, 0), flag(213, 0), number(214, 140.0f),
+    number(215, 0.0f), number(419, 131072.0f), number(468, 0.25f), flag(436, 0), flag(437, 0),
+    flag(438, 0), flag(439, 0), number(397, 6.0f), flag(389, 1), flag(404, 1), number(280, 0.1f),
+    flag(420, 0), flag(2858, 0), number(3001, 1.0f), flag(3002, 1), number(545, 0.033f),
+    number(546, 1.0f), number(826, 0.5f), number(547, 20.0f), flag(440, 1), flag(2880, 0),
+    number(409, 0.0f), number(395, 80.0f), number(396, 220.0f), number(311, 0.91f),
+    number(294, 0.71f), number(394, 1.5f), number(398, 4.0f), number(399, 0.27863947f),
+    number(2844, 1.42f), number(449, 1.0f), number(400, 0.01f), number(410, 3.0f),
+    number(443, 0.05f), number(465, 2.0f), number(466, 0.0f), number(467, 0.5f), number(445, 0.2f),
+    number(446, 0.2f), number(312, 0.0f), number(292, 0.0f), number(411, 0.0f), flag(548, 1),
+    flag(2518, 0), flag(2584, 0), number(2585, 0.1f), number(2586, 15.0f), number(2587, 3.5f),
+    curve(2520, kFlat64), flag(434, 0), number(435, 0.91f), number(2164, 1.0f), flag(2588, 0),
+    flag(2589, 0), number(2590, 2.0f),
+};
+
 }  // namespace
 
 const PresetSegment body_1a001[] = {
     kPNR_1a001, kDeclipper_1a001, kDequantizer_1a001_c004_web_2017_web, kDelossifier_1a001,
-    kNoiseGate_1a001, kFMHiss_1a001_c004_web, kCommon_1a001, kZadozerEdovovuz2_1a001,
-    kPhaseRotator_1a001, kPhaseEqualizer_1a001_c004_web, kPreCompressor_1a001,
-    kPreCompressorBass_1a001, kPostAgcCompressor_1a001, kStereo_1a001, kStereoDelay_1a001,
-    kChannelDelay_1a001_c004_web_2017_web, kEqualizer_1a001, kMultibandCompressor3_1a001,
+    kNoiseGate_1a001, kFMHiss_1a001_c004_web_1006, kCommon_1a001, kZadozerEdovovuz2_1a001,
+    kPhaseRotator_1a001, kPhaseEqualizer_1a001_c004_web_1006, kPreCompressor_1a001,
+    kPreCompressorBass_1a001, kPostAgcCompressor_1a001, kStereo_1a001, kStereoDelay_1a001_1006,
+    kChannelDelay_1a001_c004_web_2017_web_1006, kEqualizer_1a001, kMultibandCompressor3_1a001,
     kMultibandCompressor_1a001_c004_web, kMultibandCompressor5_1a001, kOutputFilter_1a001,
     kBassBoost_1a001, kSinglebandCompressor2_1a001, kSinglebandCompressor_1a001_c004_web,
     kCommonB_1a001_c004_web_2017_web, kLossyCompressionOutputOptimization_1a001,
@@ -2039,10 +2325,10 @@ const PresetSegment body_1a001[] = {
 
 const PresetSegment body_c004_web[] = {
     kPNR_c004_web_2017_web, kDeclipper_c004_web, kDequantizer_1a001_c004_web_2017_web,
-    kDelossifier_c004_web, kNoiseGate_c004_web, kFMHiss_1a001_c004_web, kCommon_c004_web,
-    kZadozerEdovovuz2_c004_web, kPhaseRotator_c004_web, kPhaseEqualizer_1a001_c004_web,
+    kDelossifier_c004_web_1006, kNoiseGate_c004_web, kFMHiss_1a001_c004_web_1006, kCommon_c004_web,
+    kZadozerEdovovuz2_c004_web, kPhaseRotator_c004_web, kPhaseEqualizer_1a001_c004_web_1006,
     kPreCompressor_c004_web, kPreCompressorBass_c004_web, kPostAgcCompressor_c004_web,
-    kStereo_c004_web, kStereoDelay_c004_web, kChannelDelay_1a001_c004_web_2017_web,
+    kStereo_c004_web, kStereoDelay_c004_web, kChannelDelay_1a001_c004_web_2017_web_1006,
     kEqualizer_c004_web, kMultibandCompressor3_c004_web, kMultibandCompressor_1a001_c004_web,
     kMultibandCompressor5_c004_web, kOutputFilter_c004_web, kBassBoost_c004_web,
     kSinglebandCompressor2_c004_web, kSinglebandCompressor_1a001_c004_web,
@@ -2055,12 +2341,23 @@ const PresetSegment body_2017_web[] = {
     kDelossifier_2017_web, kNoiseGate_2017_web, kFMHiss_2017_web, kCommon_2017_web,
     kZadozerEdovovuz2_2017_web, kPhaseRotator_2017_web, kPhaseEqualizer_2017_web,
     kPreCompressor_2017_web, kPreCompressorBass_2017_web, kPostAgcCompressor_2017_web,
-    kStereo_2017_web, kStereoDelay_2017_web, kChannelDelay_1a001_c004_web_2017_web,
+    kStereo_2017_web, kStereoDelay_2017_web, kChannelDelay_1a001_c004_web_2017_web_1006,
     kEqualizer_2017_web, kDovoDuze_2017_web, kMultibandCompressor3_2017_web,
-    kMultibandCompressor_2017_web, kMultibandCompressor5_2017_web, kDeravovuVorez_2017_web,
+    kMultibandCompressor_2017_web_1006, kMultibandCompressor5_2017_web, kDeravovuVorez_2017_web,
     kOutputFilter_2017_web, kBassBoost_2017_web, kSinglebandCompressor2_2017_web,
-    kSinglebandCompressor_2017_web, kCommonB_1a001_c004_web_2017_web,
-    kLossyCompressionOutputOptimization_2017_web, kFinalLimiter_2017_web, kCommonC_2017_web,
+    kSinglebandCompressor_2017_web_1006, kCommonB_1a001_c004_web_2017_web,
+    kLossyCompressionOutputOptimization_2017_web, kFinalLimiter_2017_web_1006, kCommonC_2017_web,
+};
+
+const PresetSegment body_1006[] = {
+    kPNR_1006, kDeclipper_1006, kDelossifier_c004_web_1006, kNoiseGate_1006,
+    kFMHiss_1a001_c004_web_1006, kCommon_1006, kZadozerEdovovuz2_1006, kPhaseRotator_1006,
+    kPhaseEqualizer_1a001_c004_web_1006, kPreCompressor_1006, kPreCompressorBass_1006,
+    kPostAgcCompressor_1006, kStereo_1006, kStereoDelay_1a001_1006,
+    kChannelDelay_1a001_c004_web_2017_web_1006, kEqualizer_1006, kMultibandCompressor3_1006,
+    kMultibandCompressor_2017_web_1006, kOutputFilter_1006, kBassBoost_1006,
+    kSinglebandCompressor2_1006, kSinglebandCompressor_2017_web_1006, kCommonB_1006,
+    kLossyCompressionOutputOptimization_1006, kFinalLimiter_2017_web_1006, kCommonC_1006,
 };
 
 }  // namespace vantrel::body_tables

@@ -76,6 +76,7 @@ extern const PresetSegment body_2013_fm[14];
 extern const PresetSegment body_1a001[28];
 extern const PresetSegment body_c004_web[28];
 extern const PresetSegment body_2017_web[30];
+extern const PresetSegment body_1006[26];
 
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
