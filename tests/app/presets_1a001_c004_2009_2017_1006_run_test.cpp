@@ -1,8 +1,9 @@
-// The web presets 0x1A001 and 0xC004 and preset 0x2017 (web and generic
-// soft) through the program: the settings that -p exports are the presets'
-// own (a few per section, the first and last point of every curve, and what
-// the dispatcher writes after the body), and each preset processes a loud and a quiet programme without
-// cutting at full scale, the same as the import of its own export.
+// The web presets 0x1A001 and 0xC004, preset 0x2017 (web and generic soft)
+// and generic preset 0x1006 through the program: the settings that -p
+// exports are the presets' own (a few per section, the first and last point
+// of every curve, and what the dispatcher writes after the body), and each
+// preset processes a loud and a quiet programme without cutting at full
+// scale, the same as the import of its own export.
 #include <gtest/gtest.h>
 
 #include "tests/app/fm_preset_checks.h"
@@ -105,6 +106,32 @@ const Setting kSettings[] = {
     {"GENERIC/0x2017", "Final Limiter", "Enabled", "1"},
     {"GENERIC/0x2017", "Final Limiter", "Pre-amp", "0.6"},
     {"GENERIC/0x2017", "Equalizer", "PEQ 10 Hz", "0.18367347"},
+    // 0x1006: no post amplifier of the row, so the body's 1 stays
+    {"GENERIC/0x1006", "Common", "Pre amplifier", "5"},
+    {"GENERIC/0x1006", "Common", "Post amplifier", "1"},
+    {"GENERIC/0x1006", "PNR", "Sigma", "0"},
+    {"GENERIC/0x1006", "Zadozer Edovovuz 2", "Number of bands", "9"},
+    {"GENERIC/0x1006", "Post Agc Compressor", "Detection type", "RMS"},
+    {"GENERIC/0x1006", "Multiband Compressor 3", "Number of bands", "4"},
+    {"GENERIC/0x1006", "Multiband Compressor 3", "Center frequency band 1", "159.88188"},
+    {"GENERIC/0x1006", "Multiband Compressor 3", "Drive", "24.003244"},
+    {"GENERIC/0x1006", "Multiband Compressor 3", "Threshold level band 1", "32775.824"},
+    {"GENERIC/0x1006", "Multiband Compressor 3", "Band 5 coupling to band 4", "0.3972648"},
+    {"GENERIC/0x1006", "Output Filter", "Highpass filter", "20"},
+    {"GENERIC/0x1006", "Output Filter", "Lowpass filter", "20000"},
+    {"GENERIC/0x1006", "Singleband Compressor 2", "Threshold level", "16384"},
+    {"GENERIC/0x1006", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"GENERIC/0x1006", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"GENERIC/0x1006", "Pre Compressor", "PEQ 10 Hz", "0"},
+    {"GENERIC/0x1006", "Pre Compressor", "PEQ 23281 Hz", "0"},
+    {"GENERIC/0x1006", "Post Agc Compressor", "PEQ 10 Hz", "0"},
+    {"GENERIC/0x1006", "Post Agc Compressor", "PEQ 23281 Hz", "0"},
+    {"GENERIC/0x1006", "Equalizer", "PEQ 10 Hz", "0"},
+    {"GENERIC/0x1006", "Equalizer", "PEQ 23281 Hz", "0"},
+    {"GENERIC/0x1006", "Singleband Compressor 2", "PEQ 10 Hz", "0"},
+    {"GENERIC/0x1006", "Singleband Compressor 2", "PEQ 23281 Hz", "0"},
+    {"GENERIC/0x1006", "Common", "PER 10 Hz", "0"},
+    {"GENERIC/0x1006", "Common", "PER 21252 Hz", "0"},
 };
 
 TEST(WebPresetGroup9Run, ExportsCarryThePresetsSettings) {
@@ -120,7 +147,7 @@ TEST_P(WebPresetGroup9Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchThe
 
 INSTANTIATE_TEST_SUITE_P(WebPresetGroup9Run, WebPresetGroup9Audio,
                          ::testing::Values("WEB/0x1A001", "WEB/0xC004", "WEB/0x2017",
-                                           "GENERIC/0x2017"),
+                                           "GENERIC/0x2017", "GENERIC/0x1006"),
                          fm_presets::row_test_name);
 
 }  // namespace
