@@ -351,6 +351,146 @@ constexpr float kClPeq_c004_web[] = {
     3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f,
 };
 
+constexpr float kAgPeq_2009_web[] = {
+    -6.5306125f, -6.5306125f, -6.367347f, -6.367347f, -6.367347f, -6.122449f, -6.122449f, -6.122449f,
+    -5.877551f, -5.877551f, -5.714286f, -5.714286f, -5.714286f, -5.4693875f, -5.4693875f, -5.4693875f,
+    -5.4693875f, -5.4693875f, -5.4693875f, -5.4693875f, -5.4693875f, -5.4693875f, -5.4693875f, -5.4693875f,
+    -5.4693875f, -5.4693875f, -5.387755f, -5.387755f, -5.387755f, -5.387755f, -5.387755f, -5.3061223f,
+    -5.3061223f, -5.3061223f, -5.3061223f, -5.3061223f, -5.2244897f, -5.2244897f, -5.2244897f, -5.2244897f,
+    -5.2244897f, -5.2244897f, -5.2244897f, -5.2244897f, -5.2244897f, -5.387755f, -5.4693875f, -5.632653f,
+    -5.714286f, -5.877551f, -5.9591837f, -6.122449f, -6.2040815f, -6.367347f, -6.7755103f, -7.265306f,
+    -7.6734695f, -8.163265f, -8.571428f, -8.979591f, -9.469388f, -9.877552f, -10.040816f, -10.204082f,
+    -10.448979f, -10.612245f, -10.77551f, -10.938775f, -11.102041f, -11.265306f, -11.510204f, -11.67347f,
+    -11.836735f, -12.0f, -12.0f, -11.510204f, -11.020409f, -11.102041f, -11.183674f, -11.265306f,
+    -11.346939f, -11.428572f, -11.510204f, -11.510204f, -11.591837f, -11.67347f, -11.755102f, -11.836735f,
+    -11.918367f, -12.0f, -3.4285712f, -3.1836734f, -2.9387755f, -2.6122448f, -2.367347f, -2.122449f,
+    -1.8775511f, -1.6326531f, -1.3877552f, -1.0612245f, -0.81632656f, -0.5714286f, -0.3265306f, -0.08163265f,
+    0.24489796f, 0.48979592f, 0.7346935f, 0.81632656f, 0.81632656f, 0.8979592f, 0.8979592f, 0.97959185f,
+    0.97959185f, 1.0612245f, 1.0612245f, 1.1428572f, 1.1428572f, 1.2244898f, 1.2244898f, 1.3061224f,
+    1.3061224f, 1.3877549f, 1.3877549f, 1.3877549f, 1.3877549f, 1.3877549f, 1.3061224f, 1.2244898f,
+    1.0612245f, 0.97959185f, 0.8979592f, 0.81632656f, 0.6530612f, 0.5714286f, 0.48979592f, 0.40816328f,
+    0.3265306f, 0.1632653f, 0.08163265f, 0.0f, -0.24489796f, -0.48979592f, -0.6530612f, -0.8979592f,
+    -1.1428572f, -1.3877552f, -1.5510204f, -1.7959183f, -2.0408163f, -2.2857144f, -2.4489796f, -2.6938777f,
+    -2.857143f, -3.1020408f, -3.2653062f, -3.510204f, -3.6734693f, -3.9183674f, -4.0816326f, -4.3265305f,
+    -4.4897957f, -4.734694f, -4.897959f, -5.142857f, -5.3061223f, -5.5510206f, -5.714286f, -5.9591837f,
+    -6.122449f, -6.367347f, -6.5306125f, -6.7755103f, -6.9387755f, -7.1836734f, -7.346938f, -7.346938f,
+    -7.346938f, -7.346938f, -7.346938f, -7.346938f, -7.102041f, -6.857143f, -6.612245f, -6.367347f,
+    -6.122449f, -5.877551f, -5.632653f, -5.387755f, -5.142857f, -4.897959f, -4.6530614f, -4.408163f,
+    -4.163265f, -3.9183674f, -3.6734693f, -3.4285715f, -3.1836734f, -2.9387755f, -2.6938775f, -2.5306122f,
+    -2.2857144f, -2.0408163f, -1.8775511f, -1.6326531f, -1.3877552f, -1.1428572f, -0.97959185f, -0.7346939f,
+    -0.48979592f, -0.3265306f, -0.08163265f, 0.08163265f, 0.1632653f, 0.3265306f, 0.40816328f, 0.48979592f,
+    0.6530612f, 0.7346939f, 0.81632656f, 0.97959185f, 1.0612246f, 1.1428572f, 1.1428572f, 1.2244898f,
+    1.3061224f, 1.3061224f, 1.3877552f, 1.4693878f, 1.4693878f, 1.5510204f, 1.6326531f, 1.6326531f,
+    1.7142857f, 1.7959183f, 1.7959183f, 1.8775517f, 1.8775517f, 1.8775517f, 1.8775517f, 1.8775517f,
+    1.8775517f, 1.8775517f, 1.8775517f, 1.8775517f, 1.8775517f, 1.8775517f, 1.8775517f, 1.8775517f,
+    1.8775517f, 1.8775517f, 1.8775517f, 1.8775517f, 1.8775517f, 1.8775517f, 1.8775517f, 1.8775517f,
+};
+
+constexpr float kPACPeq_2009_web[] = {
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -11.836735f, -11.836735f, -11.836735f,
+    -11.836735f, -11.836735f, -11.836735f, -11.836735f, -11.836735f, -11.836735f, -11.755102f, -11.755102f,
+    -11.755102f, -11.755102f, -11.755102f, -11.755102f, -11.755102f, -11.755102f, -11.755102f, -11.755102f,
+    -11.755102f, -11.755102f, -11.836735f, -11.836735f, -11.836735f, -11.836735f, -11.836735f, -11.836735f,
+    -10.12245f, -9.959184f, -9.714286f, -9.551021f, -9.306123f, -9.142858f, -8.897959f, -8.734694f,
+    -8.489796f, -8.32653f, -8.081633f, -7.9183674f, -7.6734695f, -7.5102043f, -7.265306f, -7.102041f,
+    -6.9387755f, -6.6938777f, -6.5306125f, -6.367347f, -6.2040815f, -5.9591837f, -5.7959185f, -5.632653f,
+    -5.387755f, -5.2244897f, -5.0612245f, -4.8163266f, -4.6530614f, -4.4897957f, -4.3265305f, -4.0816326f,
+    -3.9183674f, -3.7551022f, -3.510204f, -3.346939f, -3.1836734f, -3.1020408f, -2.9387755f, -2.7755103f,
+    -2.6938775f, -2.5306122f, -2.367347f, -2.2857144f, -2.122449f, -1.9591837f, -1.7959183f, -1.7142857f,
+    -1.5510204f, -1.3877552f, -1.3061224f, -1.1428572f, -0.97959185f, -0.8979592f, -0.7346939f, -0.5714286f,
+    -0.48979592f, -0.32653f, -0.1632657f, -0.1632657f, -0.1632657f, -0.1632657f, -0.1632657f, -0.1632657f,
+    -0.1632657f, -0.1632657f, -0.1632657f, -0.1632657f, -0.1632657f, -0.1632657f, -0.1632657f, -0.1632657f,
+    -0.1632657f, -0.3265306f, -0.48979592f, -0.5714286f, -0.7346939f, -0.8979592f, -1.0612245f, -1.2244898f,
+    -1.3061224f, -1.4693878f, -1.6326531f, -1.7959183f, -1.9591837f, -2.0408163f, -2.2040815f, -2.3673463f,
+    -2.5306122f, -2.6122448f, -2.7755103f, -2.9387755f, -3.1020408f, -3.1836734f, -3.3469388f, -3.510204f,
+    -3.5918367f, -3.7551022f, -3.9183674f, -4.0816326f, -4.163265f, -4.3265305f, -4.4897957f, -4.571429f,
+    -4.734694f, -4.897959f, -5.0612245f, -5.142857f, -5.306122f, -5.306122f, -5.306122f, -5.306122f,
+    -5.306122f, -5.306122f, -5.142857f, -5.0612245f, -4.897959f, -4.8163266f, -4.6530614f, -4.4897957f,
+    -4.408163f, -4.244898f, -4.163265f, -4.0f, -3.8367348f, -3.7551022f, -3.5918367f, -3.510204f,
+    -3.3469388f, -3.1836734f, -3.1020408f, -2.9387755f, -2.857143f, -2.6938777f, -2.5306122f, -2.367347f,
+    -2.2857144f, -2.122449f, -1.9591837f, -1.7959183f, -1.6326531f, -1.5510204f, -1.3877552f, -1.2244898f,
+    -1.0612245f, -0.97959185f, -0.81632656f, -0.6530612f, -0.48979592f, -0.3265306f, -0.24489796f, -0.08163265f,
+    0.0816332f, 0.0816332f, 0.0816332f, 0.0816332f, 0.0816332f, 0.0816332f, 0.0816332f, 0.0816332f,
+    0.0816332f, 0.0816332f, 0.08163265f, 0.0f, -0.08163265f, -0.24489796f, -0.3265306f, -0.40816328f,
+    -0.5714286f, -0.6530612f, -0.7346939f, -0.8979592f, -0.97959185f, -1.0612245f, -1.1428572f, -1.3061224f,
+    -1.3877552f, -1.4693878f, -1.6326531f, -1.7142863f, -1.8775511f, -1.9591837f, -2.122449f, -2.2857144f,
+    -2.367347f, -2.5306122f, -2.6938775f, -2.7755103f, -2.9387755f, -3.1020408f, -3.1836734f, -3.346939f,
+};
+
+constexpr float kEqPeq_2009_web[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.06122449f, 0.06122449f, 0.06122449f,
+    0.18367347f, 0.18367347f, 0.24489796f, 0.24489796f, 0.24489796f, 0.36734694f, 0.36734694f, 0.48979592f,
+    0.48979592f, 0.5510204f, 0.5510204f, 0.6122449f, 0.6122449f, 0.7346939f, 0.7959185f, 0.7959185f,
+    0.9183673f, 0.9183673f, 1.1020408f, 1.2244898f, 1.2244898f, 1.4081633f, 1.5306122f, 1.6530613f,
+    1.6530613f, 1.8367347f, 1.9591837f, 2.0816326f, 2.2040815f, 2.2653062f, 2.387755f, 2.510204f,
+    2.632653f, 2.7551022f, 2.877551f, 2.9387755f, 3.0612245f, 3.1836734f, 3.3061225f, 3.4285712f,
+    5.3265305f, 5.387755f, 5.387755f, 5.4489794f, 5.4489794f, 5.5102043f, 5.5102043f, 5.571429f,
+    5.571429f, 5.632653f, 5.632653f, 5.693877f, 5.693877f, 5.693877f, 5.4489794f, 5.265306f,
+    5.020408f, 4.836735f, 4.591837f, 4.3469386f, 4.163265f, 3.9183674f, 3.7346938f, 3.489796f,
+    3.2448978f, 3.0612245f, 2.8163266f, 2.632653f, 2.387755f, 2.2653062f, 2.2040815f, 2.0816326f,
+    2.0204082f, 1.8979592f, 1.8367347f, 1.7142857f, 1.6530613f, 1.5306122f, 1.4693878f, 1.3469387f,
+    1.2857143f, 1.1632653f, 1.1020408f, 0.97959185f, 0.9183673f, 0.79591835f, 0.7346939f, 0.6122449f,
+    0.5510204f, 0.42857143f, 0.36734694f, 0.2448983f, 0.18367347f, 0.18367347f, 0.12244898f, 0.12244898f,
+    0.06122449f, 0.06122449f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.06122449f, 0.12244898f, 0.18367347f,
+    0.18367347f, 0.24489796f, 0.30612245f, 0.3673468f, 0.42857143f, 0.5510204f, 0.6122449f, 0.7346939f,
+    0.79591835f, 0.9183673f, 0.97959185f, 1.1020405f, 1.1632653f, 1.2857143f, 1.3469387f, 1.4081633f,
+    1.5306122f, 1.5918372f, 1.5918372f, 1.5918372f, 1.4693878f, 1.3469387f, 1.2244898f, 1.0408163f,
+    0.9183673f, 0.79591835f, 0.6734694f, 0.5510204f, 0.42857143f, 0.30612245f, 0.18367347f, 0.0612249f,
+};
+
+constexpr float kSi2Peq_2009_web[] = {
+    -11.755102f, -11.755102f, -11.67347f, -11.67347f, -11.67347f, -11.755102f, -11.755102f, -11.755102f,
+    -11.755102f, -11.755102f, -11.755102f, -11.755102f, -11.755102f, -11.755102f, -11.755102f, -11.755102f,
+    -11.755102f, -11.755102f, -11.755102f, -11.755102f, -11.755102f, -11.755102f, -11.755102f, -11.755102f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -11.346939f, -11.755102f, -11.836735f, -11.836735f,
+    -12.0f, -12.0f, -12.0f, -11.836735f, -11.67347f, -11.591837f, -11.428572f, -11.265306f,
+    -11.102041f, -10.938775f, -10.857142f, -10.693877f, -10.530613f, -10.285714f, -10.122449f, -9.877551f,
+    -9.632653f, -9.387755f, -9.22449f, -8.979591f, -8.734694f, -8.489796f, -8.32653f, -8.081633f,
+    -7.836735f, -7.591837f, -7.428571f, -7.1836734f, -6.9387755f, -6.6938777f, -6.5306125f, -6.285714f,
+    -6.0408163f, -5.7959185f, -5.632653f, -5.3877554f, -5.142857f, -4.979592f, -4.734694f, -4.571429f,
+    -4.3265305f, -4.163265f, -3.9183674f, -3.7551022f, -3.510204f, -3.3469388f, -3.1020408f, -2.857143f,
+    -2.6938775f, -2.4489796f, -2.2857144f, -2.0408163f, -1.8775511f, -1.6326531f, -1.4693878f, -1.2244898f,
+    -1.0612245f, -0.8163271f, -0.7346939f, -0.6530612f, -0.6530612f, -0.5714286f, -0.48979592f, -0.40816328f,
+    -0.3265306f, -0.24489796f, -0.24489796f, -0.1632653f, -0.08163265f, 0.0f, 0.0f, 0.1632646f,
+    0.1632646f, 0.1632646f, 0.1632646f, 0.1632646f, 0.1632646f, 0.1632646f, 0.1632646f, 0.08163265f,
+    0.08163265f, 0.08163265f, 0.08163265f, 0.08163265f, 0.08163265f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, -0.08163265f, -0.1632653f, -0.2448978f, -0.5714286f, -0.8979592f, -1.1428572f,
+    -1.4693878f, -1.7959183f, -2.122449f, -2.4489796f, -2.7755103f, -3.0204082f, -3.3469388f, -3.6734693f,
+    -4.0f, -4.3265305f, -4.6530614f, -4.979592f, -5.2244897f, -5.5510206f, -5.877551f, -6.122449f,
+    -6.367347f, -6.612245f, -6.857143f, -7.102041f, -7.3469386f, -7.5918374f, -7.5918374f, -7.5918374f,
+    -7.5918374f, -7.5918374f, -7.5102043f, -7.3469386f, -7.265306f, -7.102041f, -7.020408f, -6.9387755f,
+    -6.7755103f, -6.6938777f, -6.5306125f, -6.4489794f, -6.285714f, -6.204081f, -6.0408163f, -5.877551f,
+    -5.714286f, -5.4693875f, -5.3061223f, -5.142857f, -4.979592f, -4.8163266f, -4.6530614f, -4.4897957f,
+    -4.3265305f, -4.0816326f, -3.9183674f, -3.7551022f, -3.5918367f, -3.4285715f, -3.2653062f, -3.1020408f,
+    -2.9387755f, -2.6938775f, -2.5306122f, -2.367347f, -2.204082f, -2.2857144f, -2.367347f, -2.4489796f,
+    -2.5306122f, -2.6122448f, -2.7755103f, -2.857143f, -2.9387755f, -3.0204082f, -3.1020408f, -3.1836734f,
+    -3.2653062f, -3.3469388f, -3.4285715f, -3.510204f, -3.5918367f, -3.6734693f, -3.8367348f, -3.9183674f,
+    -4.0f, -4.0816326f, -4.163265f, -4.2448983f, -4.4897957f, -4.734694f, -4.979592f, -5.142857f,
+    -5.387755f, -5.632653f, -5.877551f, -6.122449f, -6.367347f, -6.5306125f, -6.7755103f, -7.020408f,
+};
+
 constexpr float kPhEqPeq_2017_web[] = {
     22.65306f, 22.65306f, 21.836735f, 21.836735f, 21.836735f, 20.816326f, 20.816326f, 20.816326f,
     19.591837f, 19.591837f, 18.77551f, 18.77551f, 18.77551f, 17.755102f, 17.755102f, 16.938776f,
@@ -556,7 +696,7 @@ constexpr PresetStep kNoiseGate_1a001[] = {
     number(222, 3.9455106f), number(223, 5.754509f), number(224, 10.0f),
 };
 
-constexpr PresetStep kFMHiss_1a001_c004_web_1006[] = {
+constexpr PresetStep kFMHiss_1a001_c004_web_2009_web_1006[] = {
     flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 150.0f),
     number(318, 2.5f), number(319, 7.5f),
 };
@@ -685,7 +825,7 @@ constexpr PresetStep kStereoDelay_1a001_1006[] = {
     number(2811, 0.001f), number(2807, 1.4e-05f), number(2820, 2.0f),
 };
 
-constexpr PresetStep kChannelDelay_1a001_c004_web_2017_web_1006[] = {
+constexpr PresetStep kChannelDelay_1a001_c004_web_2009_web_2017_web_1006[] = {
     flag(543, 0), number(97, 0.0f),
 };
 
@@ -1003,7 +1143,7 @@ constexpr PresetStep kSinglebandCompressor_1a001_c004_web[] = {
     number(448, 0.021627415f), number(289, 1.5f),
 };
 
-constexpr PresetStep kCommonB_1a001_c004_web_2017_web[] = {
+constexpr PresetStep kCommonB_1a001_c004_web_2009_web_2017_web[] = {
     flag(10, 1),
 };
 
@@ -1011,7 +1151,7 @@ constexpr PresetStep kLossyCompressionOutputOptimization_1a001[] = {
     flag(278, 1), number(279, 17.0f),
 };
 
-constexpr PresetStep kFinalLimiter_1a001[] = {
+constexpr PresetStep kFinalLimiter_1a001_2009_web[] = {
     flag(105, 0), flag(106, 0), number(107, 0.9971428f), flag(206, 0), flag(204, 0),
     number(205, 1.75f),
 };
@@ -1495,6 +1635,264 @@ constexpr PresetStep kCommonC_c004_web[] = {
     number(446, 0.14790575f), number(312, 0.02f), number(292, 0.02f), number(411, 0.0f),
     flag(548, 1), flag(2518, 0), flag(2584, 0), number(2585, 0.19f), number(2586, 15.0f),
     number(2587, 3.5f), curve(2520, kClPeq_c004_web),
+};
+
+constexpr PresetStep kBS412_2009_web[] = {
+    flag(422, 0), number(424, 1.0f), number(425, 0.0f), number(454, 75.0f), number(426, 2.75f),
+};
+
+constexpr PresetStep kSinglebandCompressor_2009_web[] = {
+    number(450, 2.2565e-05f), number(451, 0.000252777f), number(452, 1.5f),
+};
+
+constexpr PresetStep kBS412B_2009_web[] = {
+    number(430, 3.0f), number(427, 1.0f), number(428, 1.0f), number(429, 0.0f), number(453, 0.15f),
+    flag(2151, 1), number(2160, 1.0f), number(2161, 14.0f), flag(2169, 0), number(2170, 1.2f),
+    flag(2152, 0), flag(2158, 0), flag(2153, 0), text(2156, "Steep Optimal"), flag(2154, 0),
+    number(2155, 2.0f),
+};
+
+constexpr PresetStep kCommon_2009_web[] = {
+    number(6, 25.689f), number(7, 1.0f), flag(540, 1),
+};
+
+constexpr PresetStep kDeclipper_2009_web[] = {
+    flag(351, 1), flag(356, 0), flag(1546, 1), number(353, 1.0f), number(352, 0.925f), flag(367, 1),
+    flag(363, 1), number(366, 0.0f), number(368, -0.25f), number(369, 0.25f),
+    number(375, 0.027777778f), number(354, 25.0f), number(355, 0.87f), number(358, 0.11f),
+    flag(365, 0), number(357, 2.75f), number(386, 1.0f), number(387, 1.0f), number(359, 0.97f),
+    number(360, 0.8f), flag(376, 1), number(361, 0.67f), flag(377, 1), number(362, 4090.0f),
+    number(364, 0.45f), flag(381, 1), number(380, 0.27f), number(373, 0.31f), number(374, 0.62f),
+    text(371, "3"), number(372, 0.92f), flag(370, 0), number(382, 0.44f), number(383, 1.16f),
+    number(384, 1.62f), number(385, 0.9f),
+};
+
+constexpr PresetStep kNoiseGate_2009_web[] = {
+    flag(11, 1), flag(12, 0), number(13, 0.04632577f), number(218, 1.0870092f),
+    number(219, 1.3624573f), number(220, 1.5810378f), number(221, 2.5898433f),
+    number(222, 3.8912413f), number(223, 5.6278496f), number(224, 4.9968596f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2_2009_web[] = {
+    flag(2176, 1), flag(2177, 0), number(2517, 1.010025f), number(2178, 9.0f), number(2179, 0.3f),
+    number(2180, 0.31f), number(2181, 0.61f), number(2182, 0.44f), number(2264, 0.79306006f),
+    number(2274, 0.2f), number(2265, 0.8337594f), number(2275, 0.2f), number(2266, 0.8317812f),
+    number(2276, 0.2f), number(2267, 0.8239303f), number(2277, 0.2f), number(2268, 0.78780127f),
+    number(2278, 0.2f), number(2269, 0.7600112f), number(2279, 0.2f), number(2270, 0.752662f),
+    number(2280, 0.2f), number(2271, 0.7483542f), number(2281, 0.2f), number(2272, 0.7410896f),
+    number(2282, 0.2f), number(2434, 1e-05f), number(2404, 0.4f), number(2414, 0.15f),
+    number(2424, 1.05f), number(2435, 1e-05f), number(2405, 0.39346266f), number(2415, 0.15f),
+    number(2425, 1.05f), number(2436, 1e-05f), number(2406, 0.4f), number(2416, 0.13f),
+    number(2426, 1.05f), number(2437, 1e-05f), number(2407, 0.4f), number(2417, 0.1f),
+    number(2427, 1.05f), number(2438, 1e-05f), number(2408, 0.4f), number(2418, 0.1f),
+    number(2428, 1.05f), number(2439, 1e-05f), number(2409, 0.4f), number(2419, 0.1f),
+    number(2429, 1.05f), number(2440, 1e-05f), number(2410, 0.4f), number(2420, 0.13f),
+    number(2430, 1.05f), number(2441, 1e-05f), number(2411, 0.4f), number(2421, 0.33f),
+    number(2431, 1.05f), number(2442, 1e-05f), number(2412, 0.4f), number(2422, 0.5f),
+    number(2432, 1.05f), flag(2314, 1), number(2324, 1.0f), number(2334, 0.0f),
+    text(2344, "0.015699999"), number(2354, 2.5f), number(2444, 3.5f), flag(2315, 1),
+    number(2325, 1.0f), number(2335, 0.0f), text(2345, "0.0078"), number(2355, 2.6f),
+    number(2445, 3.5f), flag(2316, 1), number(2326, 1.0f), number(2336, 0.0f), text(2346, "0.0061"),
+    number(2356, 2.7f), number(2446, 3.5f), flag(2317, 1), number(2327, 1.0f), number(2337, 0.0f),
+    text(2347, "0.004"), number(2357, 2.6f), number(2447, 3.5f), flag(2318, 1), number(2328, 1.0f),
+    number(2338, 0.0f), text(2348, "0.004"), number(2358, 2.4f), number(2448, 3.5f), flag(2319, 1),
+    number(2329, 1.0f), number(2339, 0.0f), text(2349, "0.0032"), number(2359, 2.3f),
+    number(2449, 3.5f), flag(2320, 1), number(2330, 1.0f), number(2340, 0.0f), text(2350, "0.0028"),
+    number(2360, 2.1f), number(2450, 3.5f), flag(2321, 1), number(2331, 1.0f), number(2341, 0.0f),
+    text(2351, "0.0023"), number(2361, 1.9f), number(2451, 3.3f), flag(2322, 1), number(2332, 1.0f),
+    number(2342, 0.0f), text(2352, "0.0018"), number(2362, 1.7f), number(2452, 2.9f),
+    number(2364, 0.15f), number(2374, 0.01f), number(2365, 0.3f), number(2375, 0.02f),
+    number(2366, 0.5042442f), number(2376, 0.03f), number(2367, 0.6f), number(2377, 0.04f),
+    number(2368, 0.69892496f), number(2378, 0.05f), number(2369, 0.75136536f), number(2379, 0.06f),
+    number(2370, 0.80137473f), number(2380, 0.07f), number(2371, 0.84637517f),
+    number(2381, 0.078881174f), number(2372, 0.8995246f), number(2382, 0.08762123f),
+    number(2204, 25.64921f), number(2224, 32.0f), number(2205, 59.28719f), number(2215, 32.0f),
+    number(2225, 32.0f), number(2206, 131.17726f), number(2216, 32.0f), number(2226, 32.0f),
+    number(2207, 295.83823f), number(2217, 32.0f), number(2227, 32.0f), number(2208, 676.567f),
+    number(2218, 32.0f), number(2228, 32.0f), number(2209, 1575.2921f), number(2219, 32.0f),
+    number(2229, 32.0f), number(2210, 3471.4067f), number(2220, 32.0f), number(2230, 32.0f),
+    number(2211, 7388.104f), number(2221, 32.0f), number(2231, 32.0f), number(2212, 14765.096f),
+    number(2222, 32.0f), number(2234, 0.0f), text(2244, "Peak"), number(2254, 4.0f),
+    number(2235, 0.0f), text(2245, "Peak"), number(2255, 2.9f), number(2236, 0.0f),
+    text(2246, "Peak"), number(2256, 2.6f), number(2237, 0.0f), text(2247, "Peak"),
+    number(2257, 2.1f), number(2238, 0.0f), text(2248, "Peak"), number(2258, 1.5f),
+    number(2239, 0.0f), text(2249, "Peak"), number(2259, 1.1f), number(2240, 0.0f),
+    text(2250, "Peak"), number(2260, 0.9f), number(2241, 0.0f), text(2251, "Peak"),
+    number(2261, 0.7f), number(2242, 0.0f), text(2252, "Peak"), number(2262, 0.5f),
+};
+
+constexpr PresetStep kPreCompressor_2009_web[] = {
+    flag(25, 1), number(27, 50008.816f), flag(330, 0), number(274, 1514.591f), number(432, 1.75f),
+    number(433, 2.5f), number(444, 0.15f), flag(276, 0), flag(337, 1), flag(431, 1),
+    number(350, 0.48f), number(338, 0.1f), number(254, 1.0f), number(29, 1.719e-06f),
+    number(31, 0.000140975f), number(256, 5.0f), number(30, 1.573e-05f), number(32, 5.4e-08f),
+    number(378, 5.0f), number(277, 0.25f), flag(339, 1), number(255, 0.65f), number(270, 3.0f),
+    number(291, 1.0f), number(271, 0.33f), flag(1547, 1), curve(1548, kAgPeq_2009_web),
+};
+
+constexpr PresetStep kPreCompressorBass_2009_web[] = {
+    flag(340, 0), number(341, 2.0f), number(342, 5.0304e-05f), number(343, 0.00214576f),
+    number(344, 1.0f),
+};
+
+constexpr PresetStep kPostAgcCompressor_2009_web[] = {
+    flag(1260, 1), flag(1261, 0), number(1885, 1.0f), number(1263, 18.23452f),
+    number(1265, 34.183838f), number(1264, 392.70807f), number(1533, 25.0f), number(2456, 5.0f),
+    number(2457, 2.5f), number(2493, 1.3f), number(1262, 1.2381921f), number(1267, 0.5f),
+    number(1266, 512.0f), number(1269, 0.0f), text(1532, "Peak"), number(1531, 0.5f),
+    number(1877, 4.0f), number(2505, 0.03f), flag(1808, 0), number(1809, 1.25f), number(1854, 1.0f),
+    number(1850, 4.0024242f), number(1851, 1.0f), number(1272, 0.0f), number(1273, 1.0f),
+    number(1268, 194378.1f), flag(1270, 1), flag(1271, 0), flag(1274, 1),
+    curve(1275, kPACPeq_2009_web),
+};
+
+constexpr PresetStep kStereo_2009_web[] = {
+    flag(14, 1), flag(225, 1), number(17, 40.0f), number(18, 0.8f), flag(227, 1), flag(242, 0),
+    flag(231, 0), number(228, 1.0f), number(229, 1.2f), number(230, 1.0f), flag(226, 0),
+    flag(15, 0), flag(16, 0), number(23, 0.0f), number(19, 0.99f), number(22, 1.0f),
+    number(21, 0.25f), number(20, 1.0f), number(24, 0.0f),
+};
+
+constexpr PresetStep kEqualizer_2009_web[] = {
+    flag(1003, 1), curve(1004, kEqPeq_2009_web),
+};
+
+constexpr PresetStep kMultibandCompressor3_2009_web[] = {
+    flag(828, 1), number(1890, 1.0f), number(1891, 1.0f), number(830, 31.606195f),
+    number(831, 0.03f), number(1804, 1.319734f), number(1805, 5.101052f), number(1882, 1.0f),
+    number(829, 7.0f), number(1879, 0.2f), number(1880, 0.41f), number(1881, 0.61f),
+    number(1866, 0.1885388f), number(2480, 0.33f), flag(1893, 1), number(833, 44.34043f),
+    number(903, 2.7689962f), number(913, 420.2907f), number(923, 617.32166f), number(933, 0.0f),
+    number(2460, 1.0f), number(2470, 5.0f), number(2495, 0.01f), number(834, 111.20631f),
+    number(904, 4.4868f), number(914, 221.61746f), number(924, 295.31656f), number(934, 0.0f),
+    number(2461, 0.61f), number(2471, 1.27f), number(2496, 0.0f), number(835, 199.49956f),
+    number(905, 4.7024717f), number(915, 104.358604f), number(925, 224.76248f), number(935, 0.0f),
+    number(2462, 0.65f), number(2472, 6.16f), number(2497, 0.0f), number(836, 579.8976f),
+    number(906, 5.849925f), number(916, 35.956352f), number(926, 296.41425f), number(936, 0.0f),
+    number(2463, 0.7f), number(2473, 5.87f), number(2498, 0.0f), number(837, 2240.0f),
+    number(907, 6.5173397f), number(917, 36.11781f), number(927, 274.41125f), number(937, 0.0f),
+    number(2464, 0.7f), number(2474, 5.39f), number(2499, 0.0f), number(838, 5800.0f),
+    number(908, 2.587966f), number(918, 37.223904f), number(928, 262.46463f), number(938, 0.0f),
+    number(2465, 0.6f), number(2475, 5.39f), number(2500, 0.0f), number(839, 15000.0f),
+    number(909, 2.4940462f), number(919, 42.529663f), number(929, 288.4237f), number(939, 0.0f),
+    number(2466, 0.5f), number(2476, 10.0f), number(2501, 2.0f), number(840, 18000.0f),
+    number(910, 1.0f), number(920, 0.0f), number(930, 0.001f), number(940, 0.0f),
+    number(2467, 4.0f), number(2477, 10.0f), number(2502, 0.0f), number(841, 21000.0f),
+    number(911, 1.0f), number(921, 0.0f), number(931, 0.001f), number(941, 0.0f),
+    number(2468, 4.0f), number(2478, 4.0f), number(2503, 0.0f), number(893, 87604.95f),
+    number(943, 0.0f), number(953, 0.1f), number(963, 620622.5f), number(863, 0.75f),
+    number(894, 89238.94f), number(944, 0.0f), number(954, 0.1f), number(964, 670287.9f),
+    number(864, 1.2f), number(895, 86915.96f), number(945, 0.0f), number(955, 0.1f),
+    number(965, 667546.25f), number(865, 1.19f), number(896, 112931.99f), number(946, 0.0f),
+    number(956, 0.1f), number(966, 642767.75f), number(866, 1.27f), number(897, 112521.43f),
+    number(947, 0.0f), number(957, 0.1f), number(967, 708266.8f), number(867, 1.31f),
+    number(898, 49200.86f), number(948, 0.0f), number(958, 0.1f), number(968, 517616.97f),
+    number(868, 1.43f), number(899, 36732.504f), number(949, 0.0f), number(959, 0.1f),
+    number(969, 259048.88f), number(869, 1.18f), number(900, 1.0f), number(950, 0.0f),
+    number(960, 3.8184228f), number(970, 8192.0f), number(870, 1.0f), number(901, 1.0f),
+    number(951, 0.0f), number(961, 0.52177197f), number(971, 8192.0f), number(871, 1.0f),
+    flag(1810, 0), number(1820, 1.1f), number(1830, 0.0f), number(1840, 1.0f), number(1856, 1.0f),
+    flag(1811, 0), number(1821, 1.3826799f), number(1831, 33.00448f), number(1841, 1.8613198f),
+    number(1857, 1.0f), flag(1812, 0), number(1822, 2.559905f), number(1832, 0.0f),
+    number(1842, 1.1961854f), number(1858, 1.0f), flag(1813, 0), number(1823, 1.89224f),
+    number(1833, 5.32185f), number(1843, 1.5306005f), number(1859, 1.0f), flag(1814, 0),
+    number(1824, 1.5572912f), number(1834, 4.377673f), number(1844, 1.4062408f),
+    number(1860, 1.0001725f), flag(1815, 0), number(1825, 1.5392022f), number(1835, 3.6886852f),
+    number(1845, 1.2285104f), number(1861, 1.0f), flag(1816, 0), number(1826, 1.5512347f),
+    number(1836, 3.5874736f), number(1846, 1.0998614f), number(1862, 1.0f), flag(1817, 0),
+    number(1827, 1.2953676f), number(1837, 2.7e-08f), number(1847, 1.0f), number(1863, 1.0f),
+    flag(1818, 0), number(1828, 1.25f), number(1838, 0.0f), number(1848, 1.0f), number(1864, 1.0f),
+    number(993, 19.0f), number(984, 15.0f), number(994, 18.0f), number(985, 12.0f),
+    number(995, 29.0f), number(986, 25.0f), number(996, 33.0f), number(987, 34.0f),
+    number(997, 32.0f), number(988, 27.0f), number(998, 36.0f), number(989, 26.0f),
+    number(999, 23.0f), number(990, 27.0f), number(1000, 21.0f), number(991, 23.0f),
+    number(853, 0.0f), text(873, "Peak"), number(883, 0.52f), number(1867, 4.0f),
+    number(2507, 0.02f), number(854, 0.0f), text(874, "Peak"), number(884, 0.52f),
+    number(1868, 4.0f), number(2508, 0.03f), number(855, 0.0f), text(875, "Peak"),
+    number(885, 0.49f), number(1869, 4.0f), number(2509, 0.01f), number(856, 0.0f),
+    text(876, "Peak"), number(886, 0.43f), number(1870, 3.0f), number(2510, 0.01f),
+    number(857, 0.1f), text(877, "Peak"), number(887, 0.4f), number(1871, 3.0f),
+    number(2511, 0.01f), number(858, 0.15f), text(878, "Peak"), number(888, 0.39f),
+    number(1872, 2.0f), number(2512, 0.01f), number(859, 0.3f), text(879, "Peak"),
+    number(889, 0.36f), number(1873, 1.0f), number(2513, 0.01f), number(860, 0.0f),
+    text(880, "Peak"), number(890, 0.9f), number(1874, 0.0f), number(2514, 0.03f),
+    number(861, 0.0f), text(881, "Peak"), number(891, 1.0f), number(1875, 0.0f),
+    number(2515, 0.03f),
+};
+
+constexpr PresetStep kMultibandCompressor_2009_web[] = {
+    flag(33, 0), flag(34, 0), flag(91, 1), flag(92, 0), flag(90, 1), number(85, 0.4f), flag(290, 1),
+    number(405, 1.0f), number(455, 4.0f), number(456, 7.0f), number(406, 0.0f), flag(334, 1),
+    number(331, 0.3f), flag(87, 1), flag(88, 0), flag(89, 0), number(93, 1.0f),
+    number(94, 0.23633708f), number(95, 20.0f), number(320, 54.701233f), number(75, 1.0f),
+    number(35, 5149.0f), number(45, 5e-05f), number(55, 0.0004f), number(65, 3.0f),
+    number(321, 110.15463f), number(76, 1.0f), number(36, 5534.0f), number(46, 5e-05f),
+    number(56, 0.0004f), number(66, 3.0f), number(322, 191.34758f), number(77, 1.0f),
+    number(37, 6314.0f), number(47, 5e-05f), number(57, 0.0004f), number(67, 2.5f),
+    number(323, 400.04718f), number(78, 1.0f), number(38, 6062.0f), number(48, 5e-05f),
+    number(58, 0.0004f), number(68, 2.0f), number(324, 800.11536f), number(79, 1.0f),
+    number(39, 6396.0f), number(49, 5e-05f), number(59, 0.0004f), number(69, 2.0f),
+    number(325, 1398.768f), number(80, 1.0f), number(40, 6590.0f), number(50, 5e-05f),
+    number(60, 0.0004f), number(70, 2.0f), number(326, 2756.25f), number(81, 1.0f),
+    number(41, 6812.0f), number(51, 5e-05f), number(61, 0.0004f), number(71, 2.0f),
+    number(327, 5570.0815f), number(82, 1.0f), number(42, 6174.0f), number(52, 5e-05f),
+    number(62, 0.0004f), number(72, 2.0f), number(328, 8122.889f), number(83, 1.0f),
+    number(43, 5881.0f), number(53, 5e-05f), number(63, 0.0004f), number(73, 2.0f),
+    number(329, 12921.783f), number(84, 1.0f), number(44, 4902.0f), number(54, 5e-05f),
+    number(64, 0.0004f), number(74, 2.0f),
+};
+
+constexpr PresetStep kOutputFilter_2009_web[] = {
+    flag(98, 1), number(100, 27.0f), text(243, "Yes"), text(379, "4"), flag(407, 1), flag(408, 1),
+    number(99, 19500.0f), flag(1884, 1),
+};
+
+constexpr PresetStep kPhaseEqualizer_2009_web[] = {
+    flag(1894, 0), curve(1895, kFlat256),
+};
+
+constexpr PresetStep kBassBoost_2009_web[] = {
+    flag(244, 1), flag(245, 0), number(529, 0.2f), number(247, 300.0f), number(248, 400.0f),
+    number(249, 400.0f), number(250, 450.0f), flag(252, 0), number(251, 1.35f), flag(253, 1),
+};
+
+constexpr PresetStep kPhaseRotator_2009_web[] = {
+    flag(257, 1), flag(2455, 1), number(258, 400.0f), number(259, 800.0f), number(260, 1.62f),
+    number(261, 0.98f), number(332, 128.0f), number(333, 32.0f),
+};
+
+constexpr PresetStep kSinglebandCompressor2_2009_web[] = {
+    flag(549, 1), flag(550, 0), number(1887, 1.0f), number(1888, 1.0f), number(553, 6.0f),
+    number(555, 13.067077f), number(554, 629.2342f), number(824, 25.0f), number(2458, 1.0f),
+    number(2459, 3.09f), number(2494, 1.2f), number(551, 1.0383068f), number(823, 1.0f),
+    number(552, 25391.234f), number(557, 0.5f), number(556, 512.0f), number(559, 0.1f),
+    text(822, "Peak"), number(821, 0.0f), number(1878, 0.0f), number(2506, 0.03f), flag(1806, 0),
+    number(1807, 1.25f), number(1855, 4.0f), number(1852, 0.0f), number(1853, 1.0f),
+    number(562, 0.0f), number(563, 1.0f), number(558, 2097152.0f), flag(560, 1), flag(561, 0),
+    flag(564, 1), curve(565, kSi2Peq_2009_web),
+};
+
+constexpr PresetStep kSinglebandCompressorB_2009_web[] = {
+    flag(281, 0), flag(282, 0), flag(287, 0), number(283, 0.8f), number(284, 2.0045e-05f),
+    number(285, 0.000481108f), number(286, 0.0f), number(288, 10000.0f), number(447, 7e-06f),
+    number(448, 0.021627415f), number(289, 1.5f),
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimization_2009_web[] = {
+    flag(278, 1), number(279, 15.0f),
+};
+
+constexpr PresetStep kCommonC_2009_web[] = {
+    flag(539, 1), number(8, 1.0f), flag(349, 1), number(441, 0.25f), number(442, 190.0f),
+    flag(262, 0), flag(212, 0), flag(213, 1), number(214, 140.0f), number(215, 0.0f),
+    number(419, 200000.0f), number(468, 0.25f), flag(436, 1), flag(437, 1), flag(438, 1),
+    flag(439, 1), number(397, 6.0f), flag(389, 0), flag(404, 1), number(280, 0.25f), flag(420, 1),
+    number(409, 8.0f), number(395, 80.0f), number(396, 220.0f), number(311, 0.85f),
+    number(294, 0.55f), number(545, 0.033f), number(546, 0.85f), number(826, 0.25f),
+    number(547, 20.0f), number(394, 2.6f), number(449, 0.6f), number(398, 5.0f),
+    number(399, 0.27863947f), number(400, 0.01f), number(410, 3.0f), number(443, 0.03f),
+    flag(440, 0), number(465, 2.0f), number(466, 0.0f), number(467, 0.5f), number(445, 0.08f),
+    number(446, 0.14790575f), number(312, 0.0f), number(292, 0.0f), number(411, 0.0f), flag(548, 1),
 };
 
 constexpr PresetStep kDeclipper_2017_web[] = {
@@ -2313,27 +2711,41 @@ constexpr PresetStep kCommonC_1006[] = {
 
 const PresetSegment body_1a001[] = {
     kPNR_1a001, kDeclipper_1a001, kDequantizer_1a001_c004_web_2017_web, kDelossifier_1a001,
-    kNoiseGate_1a001, kFMHiss_1a001_c004_web_1006, kCommon_1a001, kZadozerEdovovuz2_1a001,
+    kNoiseGate_1a001, kFMHiss_1a001_c004_web_2009_web_1006, kCommon_1a001, kZadozerEdovovuz2_1a001,
     kPhaseRotator_1a001, kPhaseEqualizer_1a001_c004_web_1006, kPreCompressor_1a001,
     kPreCompressorBass_1a001, kPostAgcCompressor_1a001, kStereo_1a001, kStereoDelay_1a001_1006,
-    kChannelDelay_1a001_c004_web_2017_web_1006, kEqualizer_1a001, kMultibandCompressor3_1a001,
-    kMultibandCompressor_1a001_c004_web, kMultibandCompressor5_1a001, kOutputFilter_1a001,
-    kBassBoost_1a001, kSinglebandCompressor2_1a001, kSinglebandCompressor_1a001_c004_web,
-    kCommonB_1a001_c004_web_2017_web, kLossyCompressionOutputOptimization_1a001,
-    kFinalLimiter_1a001, kCommonC_1a001,
+    kChannelDelay_1a001_c004_web_2009_web_2017_web_1006, kEqualizer_1a001,
+    kMultibandCompressor3_1a001, kMultibandCompressor_1a001_c004_web, kMultibandCompressor5_1a001,
+    kOutputFilter_1a001, kBassBoost_1a001, kSinglebandCompressor2_1a001,
+    kSinglebandCompressor_1a001_c004_web, kCommonB_1a001_c004_web_2009_web_2017_web,
+    kLossyCompressionOutputOptimization_1a001, kFinalLimiter_1a001_2009_web, kCommonC_1a001,
 };
 
 const PresetSegment body_c004_web[] = {
     kPNR_c004_web_2017_web, kDeclipper_c004_web, kDequantizer_1a001_c004_web_2017_web,
-    kDelossifier_c004_web_1006, kNoiseGate_c004_web, kFMHiss_1a001_c004_web_1006, kCommon_c004_web,
-    kZadozerEdovovuz2_c004_web, kPhaseRotator_c004_web, kPhaseEqualizer_1a001_c004_web_1006,
-    kPreCompressor_c004_web, kPreCompressorBass_c004_web, kPostAgcCompressor_c004_web,
-    kStereo_c004_web, kStereoDelay_c004_web, kChannelDelay_1a001_c004_web_2017_web_1006,
-    kEqualizer_c004_web, kMultibandCompressor3_c004_web, kMultibandCompressor_1a001_c004_web,
+    kDelossifier_c004_web_1006, kNoiseGate_c004_web, kFMHiss_1a001_c004_web_2009_web_1006,
+    kCommon_c004_web, kZadozerEdovovuz2_c004_web, kPhaseRotator_c004_web,
+    kPhaseEqualizer_1a001_c004_web_1006, kPreCompressor_c004_web, kPreCompressorBass_c004_web,
+    kPostAgcCompressor_c004_web, kStereo_c004_web, kStereoDelay_c004_web,
+    kChannelDelay_1a001_c004_web_2009_web_2017_web_1006, kEqualizer_c004_web,
+    kMultibandCompressor3_c004_web, kMultibandCompressor_1a001_c004_web,
     kMultibandCompressor5_c004_web, kOutputFilter_c004_web, kBassBoost_c004_web,
     kSinglebandCompressor2_c004_web, kSinglebandCompressor_1a001_c004_web,
-    kCommonB_1a001_c004_web_2017_web, kLossyCompressionOutputOptimization_c004_web,
+    kCommonB_1a001_c004_web_2009_web_2017_web, kLossyCompressionOutputOptimization_c004_web,
     kFinalLimiter_c004_web, kCommonC_c004_web,
+};
+
+const PresetSegment body_2009_web[] = {
+    kBS412_2009_web, kSinglebandCompressor_2009_web, kBS412B_2009_web, kCommon_2009_web,
+    kDeclipper_2009_web, kNoiseGate_2009_web, kFMHiss_1a001_c004_web_2009_web_1006,
+    kZadozerEdovovuz2_2009_web, kPreCompressor_2009_web, kPreCompressorBass_2009_web,
+    kPostAgcCompressor_2009_web, kStereo_2009_web,
+    kChannelDelay_1a001_c004_web_2009_web_2017_web_1006, kEqualizer_2009_web,
+    kMultibandCompressor3_2009_web, kMultibandCompressor_2009_web, kOutputFilter_2009_web,
+    kPhaseEqualizer_2009_web, kBassBoost_2009_web, kPhaseRotator_2009_web,
+    kSinglebandCompressor2_2009_web, kSinglebandCompressorB_2009_web,
+    kCommonB_1a001_c004_web_2009_web_2017_web, kLossyCompressionOutputOptimization_2009_web,
+    kFinalLimiter_1a001_2009_web, kCommonC_2009_web,
 };
 
 const PresetSegment body_2017_web[] = {
@@ -2341,23 +2753,24 @@ const PresetSegment body_2017_web[] = {
     kDelossifier_2017_web, kNoiseGate_2017_web, kFMHiss_2017_web, kCommon_2017_web,
     kZadozerEdovovuz2_2017_web, kPhaseRotator_2017_web, kPhaseEqualizer_2017_web,
     kPreCompressor_2017_web, kPreCompressorBass_2017_web, kPostAgcCompressor_2017_web,
-    kStereo_2017_web, kStereoDelay_2017_web, kChannelDelay_1a001_c004_web_2017_web_1006,
+    kStereo_2017_web, kStereoDelay_2017_web, kChannelDelay_1a001_c004_web_2009_web_2017_web_1006,
     kEqualizer_2017_web, kDovoDuze_2017_web, kMultibandCompressor3_2017_web,
     kMultibandCompressor_2017_web_1006, kMultibandCompressor5_2017_web, kDeravovuVorez_2017_web,
     kOutputFilter_2017_web, kBassBoost_2017_web, kSinglebandCompressor2_2017_web,
-    kSinglebandCompressor_2017_web_1006, kCommonB_1a001_c004_web_2017_web,
+    kSinglebandCompressor_2017_web_1006, kCommonB_1a001_c004_web_2009_web_2017_web,
     kLossyCompressionOutputOptimization_2017_web, kFinalLimiter_2017_web_1006, kCommonC_2017_web,
 };
 
 const PresetSegment body_1006[] = {
     kPNR_1006, kDeclipper_1006, kDelossifier_c004_web_1006, kNoiseGate_1006,
-    kFMHiss_1a001_c004_web_1006, kCommon_1006, kZadozerEdovovuz2_1006, kPhaseRotator_1006,
+    kFMHiss_1a001_c004_web_2009_web_1006, kCommon_1006, kZadozerEdovovuz2_1006, kPhaseRotator_1006,
     kPhaseEqualizer_1a001_c004_web_1006, kPreCompressor_1006, kPreCompressorBass_1006,
     kPostAgcCompressor_1006, kStereo_1006, kStereoDelay_1a001_1006,
-    kChannelDelay_1a001_c004_web_2017_web_1006, kEqualizer_1006, kMultibandCompressor3_1006,
-    kMultibandCompressor_2017_web_1006, kOutputFilter_1006, kBassBoost_1006,
-    kSinglebandCompressor2_1006, kSinglebandCompressor_2017_web_1006, kCommonB_1006,
-    kLossyCompressionOutputOptimization_1006, kFinalLimiter_2017_web_1006, kCommonC_1006,
+    kChannelDelay_1a001_c004_web_2009_web_2017_web_1006, kEqualizer_1006,
+    kMultibandCompressor3_1006, kMultibandCompressor_2017_web_1006, kOutputFilter_1006,
+    kBassBoost_1006, kSinglebandCompressor2_1006, kSinglebandCompressor_2017_web_1006,
+    kCommonB_1006, kLossyCompressionOutputOptimization_1006, kFinalLimiter_2017_web_1006,
+    kCommonC_1006,
 };
 
 }  // namespace vantrel::body_tables

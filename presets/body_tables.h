@@ -75,6 +75,7 @@ extern const PresetSegment body_2013_fm[14];
 // web row and the generic "(soft)" row) and Generic 0x1006.
 extern const PresetSegment body_1a001[28];
 extern const PresetSegment body_c004_web[28];
+extern const PresetSegment body_2009_web[26];
 extern const PresetSegment body_2017_web[30];
 extern const PresetSegment body_1006[26];
 

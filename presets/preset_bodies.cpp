@@ -52,7 +52,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_2002", body_2002, 0},
     {"preset_body_1a001", body_1a001, 0},
     {"preset_body_c004_web", body_c004_web, 0},
-    {"preset_body_2009_web", {}, kTableCrossovers},
+    {"preset_body_2009_web", body_2009_web, kTableCrossovers},
     {"preset_body_2017_web", body_2017_web, 0},
     {"preset_body_1006", body_1006, 0},
     {"preset_body_1007_web", body_1007_web, 0},
