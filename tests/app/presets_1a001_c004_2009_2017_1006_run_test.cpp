@@ -1,5 +1,5 @@
-// The web presets 0x1A001 and 0xC004, preset 0x2017 (web and generic soft)
-// and generic preset 0x1006 through the program: the settings that -p
+// The web presets 0x1A001, 0xC004 and 0x2009, preset 0x2017 (web and generic
+// soft) and generic preset 0x1006 through the program: the settings that -p
 // exports are the presets' own (a few per section, the first and last point
 // of every curve, and what the dispatcher writes after the body), and each
 // preset processes a loud and a quiet programme without cutting at full
@@ -74,6 +74,30 @@ const Setting kSettings[] = {
     {"WEB/0xC004", "Singleband Compressor 2", "PEQ 23281 Hz", "1.387755"},
     {"WEB/0xC004", "Common", "PER 10 Hz", "3.067669"},
     {"WEB/0xC004", "Common", "PER 21252 Hz", "3.0225563"},
+    // 0x2009: its closing call gives the third multiband compressor the
+    // limiter attack distortions of the standard seven-band crossovers and
+    // keeps its centre frequencies
+    {"WEB/0x2009", "BS412", "Enabled", "0"},
+    {"WEB/0x2009", "Common", "Pre amplifier", "25.689"},
+    {"WEB/0x2009", "Common", "Post amplifier", "0.95"},
+    {"WEB/0x2009", "Zadozer Edovovuz 2", "Center frequency band 1", "25.64921"},
+    {"WEB/0x2009", "Multiband Compressor 3", "Drive", "31.606195"},
+    {"WEB/0x2009", "Multiband Compressor 3", "Center frequency band 1", "44.34043"},
+    {"WEB/0x2009", "Multiband Compressor 3", "Limiter attack distortion band 1", "0.0025"},
+    {"WEB/0x2009", "Multiband Compressor 3", "Limiter attack distortion band 2", "0.008125"},
+    {"WEB/0x2009", "Output Filter", "Highpass filter", "27"},
+    {"WEB/0x2009", "Output Filter", "Lowpass filter", "19500"},
+    {"WEB/0x2009", "Singleband Compressor 2", "Ratio", "6"},
+    {"WEB/0x2009", "Pre Compressor", "PEQ 10 Hz", "-6.530612469"},
+    {"WEB/0x2009", "Pre Compressor", "PEQ 23281 Hz", "1.877551675"},
+    {"WEB/0x2009", "Post Agc Compressor", "PEQ 10 Hz", "-12"},
+    {"WEB/0x2009", "Post Agc Compressor", "PEQ 23281 Hz", "-3.346939087"},
+    {"WEB/0x2009", "Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0x2009", "Equalizer", "PEQ 23281 Hz", "0.0612249"},
+    {"WEB/0x2009", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0x2009", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x2009", "Singleband Compressor 2", "PEQ 10 Hz", "-11.755102158"},
+    {"WEB/0x2009", "Singleband Compressor 2", "PEQ 23281 Hz", "-7.020408154"},
     // 0x2017, web row: numbers outside their ranges are kept
     {"WEB/0x2017", "Common", "Pre amplifier", "11"},
     {"WEB/0x2017", "Common", "Post amplifier", "0.95"},
@@ -146,8 +170,8 @@ TEST_P(WebPresetGroup9Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchThe
 }
 
 INSTANTIATE_TEST_SUITE_P(WebPresetGroup9Run, WebPresetGroup9Audio,
-                         ::testing::Values("WEB/0x1A001", "WEB/0xC004", "WEB/0x2017",
-                                           "GENERIC/0x2017", "GENERIC/0x1006"),
+                         ::testing::Values("WEB/0x1A001", "WEB/0xC004", "WEB/0x2009",
+                                           "WEB/0x2017", "GENERIC/0x2017", "GENERIC/0x1006"),
                          fm_presets::row_test_name);
 
 }  // namespace

@@ -397,8 +397,8 @@ INSTANTIATE_TEST_SUITE_P(EveryBody, FmPresetRoundTrip,
 
 // The web and generic bodies of group 9, one row each.
 INSTANTIATE_TEST_SUITE_P(Group9Bodies, FmPresetRoundTrip,
-                         ::testing::Values("WEB/0x1A001", "WEB/0xC004", "GENERIC/0x2017",
-                                           "GENERIC/0x1006"),
+                         ::testing::Values("WEB/0x1A001", "WEB/0xC004", "WEB/0x2009",
+                                           "GENERIC/0x2017", "GENERIC/0x1006"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              for (char& ch : name) {
