@@ -57,6 +57,8 @@ const Setting kSettings[] = {
     {"WEB/0xC004", "Stereo Delay", "Delay", "10"},
     {"WEB/0xC004", "Multiband Compressor 3", "Compressor Type", "New"},
     {"WEB/0xC004", "Multiband Compressor 3", "Drive", "19.948229"},
+    {"WEB/0xC004", "Multiband Compressor 5", "Density", "1.1682816"},
+    {"WEB/0xC004", "Multiband Compressor 5", "Density drive band 1", "1"},
     {"WEB/0xC004", "Multiband Compressor 5", "Ratio band 1", "3"},
     {"WEB/0xC004", "Output Filter", "Highpass filter", "28"},
     {"WEB/0xC004", "Output Filter", "Lowpass filter", "18500"},
