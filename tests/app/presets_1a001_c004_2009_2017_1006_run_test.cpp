@@ -38,6 +38,9 @@ const Setting kSettings[] = {
     {"WEB/0x1A001", "Phase Equalizer", "PEQ 23281 Hz", "0"},
     {"WEB/0x1A001", "Pre Compressor", "PEQ 10 Hz", "-8.408163"},
     {"WEB/0x1A001", "Pre Compressor", "PEQ 23281 Hz", "1.877552"},
+    // the top of the pre-compressor curve starts at 14313 Hz, not below
+    {"WEB/0x1A001", "Pre Compressor", "PEQ 13885 Hz", "3.1020408"},
+    {"WEB/0x1A001", "Pre Compressor", "PEQ 14313 Hz", "3.1836734"},
     {"WEB/0x1A001", "Post Agc Compressor", "PEQ 10 Hz", "-12"},
     {"WEB/0x1A001", "Post Agc Compressor", "PEQ 23281 Hz", "-6.285715"},
     {"WEB/0x1A001", "Equalizer", "PEQ 10 Hz", "-8.877551"},
@@ -58,6 +61,9 @@ const Setting kSettings[] = {
     {"WEB/0xC004", "Multiband Compressor 3", "Compressor Type", "New"},
     {"WEB/0xC004", "Multiband Compressor 3", "Drive", "19.948229"},
     {"WEB/0xC004", "Multiband Compressor 5", "Density", "1.1682816"},
+    // the singleband compressor curve reaches its maximum at 11223 Hz
+    {"WEB/0xC004", "Singleband Compressor 2", "PEQ 10887 Hz", "1.3061224"},
+    {"WEB/0xC004", "Singleband Compressor 2", "PEQ 11223 Hz", "1.387755"},
     {"WEB/0xC004", "Multiband Compressor 5", "Density drive band 1", "1"},
     {"WEB/0xC004", "Multiband Compressor 5", "Ratio band 1", "3"},
     {"WEB/0xC004", "Output Filter", "Highpass filter", "28"},
@@ -119,6 +125,9 @@ const Setting kSettings[] = {
     {"WEB/0x2017", "Pre Compressor", "PEQ 23281 Hz", "-0.7346939"},
     {"WEB/0x2017", "Post Agc Compressor", "PEQ 10 Hz", "-12"},
     {"WEB/0x2017", "Post Agc Compressor", "PEQ 23281 Hz", "0"},
+    // the phase equaliser curve is 0 from 2689 Hz on, one step above it below
+    {"WEB/0x2017", "Phase Equalizer", "PEQ 2608 Hz", "0.20408164"},
+    {"WEB/0x2017", "Phase Equalizer", "PEQ 2689 Hz", "0"},
     {"WEB/0x2017", "Equalizer", "PEQ 10 Hz", "0.18367347"},
     {"WEB/0x2017", "Equalizer", "PEQ 23281 Hz", "0"},
     {"WEB/0x2017", "Singleband Compressor 2", "PEQ 10 Hz", "-7.183673859"},
