@@ -71,6 +71,14 @@ extern const PresetSegment body_2016[14];
 extern const PresetSegment body_2015[14];
 extern const PresetSegment body_2013_fm[14];
 
+// Web 0x1A001 and 0xC004 (one order, other values), Web 0x2009, 0x2017 (the
+// web row and the generic "(soft)" row) and Generic 0x1006.
+extern const PresetSegment body_1a001[28];
+extern const PresetSegment body_c004_web[28];
+extern const PresetSegment body_2009_web[26];
+extern const PresetSegment body_2017_web[30];
+extern const PresetSegment body_1006[26];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];

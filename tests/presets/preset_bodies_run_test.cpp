@@ -395,5 +395,17 @@ INSTANTIATE_TEST_SUITE_P(EveryBody, FmPresetRoundTrip,
                              return name;
                          });
 
+// The web and generic bodies of group 9, one row each.
+INSTANTIATE_TEST_SUITE_P(Group9Bodies, FmPresetRoundTrip,
+                         ::testing::Values("WEB/0x1A001", "WEB/0xC004", "WEB/0x2009",
+                                           "GENERIC/0x2017", "GENERIC/0x1006"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& ch : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             }
+                             return name;
+                         });
+
 }  // namespace
 }  // namespace vantrel::testing

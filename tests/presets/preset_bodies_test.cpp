@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
@@ -467,6 +468,17 @@ TEST(PresetBodies, EveryBodyKeepsItsContract) {
                 float back = 0.0f;
                 std::from_chars(text, r.ptr, back);
                 EXPECT_EQ(back, call.value) << "identifier " << call.id << " through " << text;
+            }
+            // A number given as text reaches a number parameter, which reads
+            // it as a decimal: the whole text must be one.
+            if (call.kind == Call::String && parameter_as<ListParameter>(p) == nullptr &&
+                parameter_as<StringParameter>(p) == nullptr) {
+                ASSERT_NE(call.text, nullptr);
+                const char* end = call.text + std::strlen(call.text);
+                double number = 0.0;
+                auto r = std::from_chars(call.text, end, number);
+                EXPECT_TRUE(r.ec == std::errc() && r.ptr == end && r.ptr != call.text)
+                    << "identifier " << call.id << " gets the text \"" << call.text << "\", not a number";
             }
         }
         // Such steps are skipped when the body runs.
