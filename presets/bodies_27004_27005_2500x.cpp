@@ -1168,7 +1168,7 @@ constexpr PresetStep kMb3B_27004_27005[] = {
 constexpr PresetStep kMb3B_25001[] = {
     flag(2770, 0), number(2480, 0.7f), flag(3811, 0), number(3790, 4.0f), number(3791, 0.0f),
     number(3792, 512.0f), number(1879, 0.0f), flag(3015, 0), number(1880, 0.71f), number(1881, 0.71f),
-    flag(3019, 0), number(3011, 0.0f), number(3012, 0.0f), number(3013, 0.09f), number(3014, 0.0f),
+    flag(3019, 0), number(3011, 0.0f), number(3012, 0.0f), number(3013, 0.0f), number(3014, 0.0f),
     number(833, 144.25246f), number(903, 3.0f), number(913, 357.82507f), number(923, 2419.54f),
     number(933, 12.941892f), number(834, 652.542f), number(904, 3.0f), number(914, 197.45554f),
     number(924, 1378.8496f),
