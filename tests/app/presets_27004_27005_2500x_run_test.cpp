@@ -175,6 +175,17 @@ const Setting kSettings[] = {
     {"WEB/0x25003", "Stereo Delay", "Boost", "2"},
     {"WEB/0x25003", "Common", "Extra loudness", "0.6"},
     {"GEN/0x25003", "Final Limiter", "Pre-amp", "0.25"},
+    // The dispatcher's closing crossover step follows the body's frequencies
+    // in the defaults only: the exported values stay the body's, above each
+    // band count too.
+    {"WEB/0x25003", "Multiband Compressor 3", "Center frequency band 5", "16500"},
+    {"WEB/0x25003", "Multiband Compressor 3", "RMS block size band 2", "22.285849"},
+    {"WEB/0x25003", "Multiband Compressor 3", "RMS block size band 9", "2.297526"},
+    {"WEB/0x25003", "Multiband Compressor 3", "Limiter attack distortion band 2", "0.020625"},
+    {"WEB/0x25003", "Zadozer Edovovuz 2", "Center frequency band 9", "22200"},
+    {"US/0x27004", "Multiband Compressor 3", "Center frequency band 8", "19500"},
+    {"US/0x27004", "Multiband Compressor 5", "Center frequency band 9", "22000"},
+    {"EUROPE/0x27005", "Zadozer Edovovuz 2", "Center frequency band 9", "14765.096"},
 };
 
 TEST(Presets27004To25003Run, ExportsCarryThePresetsSettings) {
