@@ -97,6 +97,22 @@ TEST(PresetBodies27004To25003, DerivedBodiesDifferFromTheirBaseAsStated) {
     }
 }
 
+TEST(PresetBodies27004To25003, TheWebBodiesSetTheCoreOfTheFmBodiesAndNothingElse) {
+    // 0x27004 and 0x27005 set the transmitter, BS412, composite clipping,
+    // multipath and DC rows (39) before the settings every body sets and the
+    // three Ruriravuvo rows after them; 0x25001 sets only the settings between.
+    const std::vector<Step> fm = steps_of(BodyId::preset_body_27004);
+    const std::vector<Step> web = steps_of(BodyId::preset_body_25001);
+    ASSERT_EQ(fm.size(), web.size() + 39 + 3);
+    for (std::size_t i = 0; i < web.size(); ++i) {
+        const Step& a = fm[i + 39];
+        const Step& b = web[i];
+        ASSERT_TRUE(a.kind == b.kind && a.id == b.id && a.element == b.element) << "step " << i;
+    }
+    EXPECT_EQ(fm[38].id, 262);           // LdBsDc closes the FM rows
+    EXPECT_EQ(fm[fm.size() - 3].id, 434);  // LdDivezo opens the Ruriravuvo rows
+}
+
 TEST(PresetBodies27004To25003, CurvesKeepTheirGivenPointsAndExtremes) {
     struct Case {
         BodyId body;
