@@ -136,7 +136,8 @@ TEST(PresetBodies27004To25003, CurvesKeepTheirGivenPointsAndExtremes) {
         {BodyId::preset_body_25001, 1548, -11.836735f, 4.4081635f, {{159, 4.4081635f}, {255, -11.836735f}}},
         {BodyId::preset_body_25001, 1004, -0.3061227f, 3.3061228f, {{9, -0.1224493f}, {186, 0.0f}, {231, 1.6530607f}}},
         {BodyId::preset_body_25001, 2520, 1.3073931f, 5.9548874f, {{21, 5.9548874f}, {47, 1.3073931f}, {62, 3.3151753f}}},
-        {BodyId::preset_body_25002, 1004, -0.6734694f, 2.4489794f, {{1, -0.6734694f}, {8, 0.0f}, {87, 0.0f}, {208, 0.1224485f}}},
+        {BodyId::preset_body_25002, 1004, -0.6734694f, 2.4489794f,
+         {{1, -0.6734694f}, {8, 0.0f}, {87, 0.0f}, {200, 0.0f}, {207, 0.0f}, {208, 0.1224485f}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(preset_body(c.body).name) + " curve " + std::to_string(c.id));
