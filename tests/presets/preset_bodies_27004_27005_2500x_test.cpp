@@ -152,6 +152,108 @@ TEST(PresetBodies27004To25003, CurvesKeepTheirGivenPointsAndExtremes) {
     EXPECT_TRUE(std::is_sorted(delay.rbegin(), delay.rend()));
 }
 
+// Where a curve's shape is said to rise or fall over a stretch of points, no
+// point of the stretch goes the other way (flat steps allowed); point 212 is
+// left out where it is the stated 0 between its neighbours. Where the curve
+// passes through 0 between two points, neither of them is 0.
+TEST(PresetBodies27004To25003, CurvesRiseAndFallWhereTheirShapesSay) {
+    struct Stretch {
+        BodyId body;
+        int32_t id;
+        int first, last;
+        bool rising;
+        bool skip_212;
+    };
+    const Stretch stretches[] = {
+        {BodyId::preset_body_27004, 1895, 83, 101, false, false},
+        {BodyId::preset_body_27004, 1548, 46, 117, true, false},
+        {BodyId::preset_body_27004, 1548, 124, 166, false, false},
+        {BodyId::preset_body_27004, 1548, 183, 239, true, true},
+        {BodyId::preset_body_27004, 1548, 242, 255, false, false},
+        {BodyId::preset_body_27004, 1275, 92, 99, true, false},
+        {BodyId::preset_body_27004, 1275, 110, 164, false, false},
+        {BodyId::preset_body_27004, 1275, 165, 215, true, true},
+        {BodyId::preset_body_27004, 1275, 224, 255, false, false},
+        {BodyId::preset_body_27004, 1004, 27, 34, true, false},
+        {BodyId::preset_body_27004, 1004, 86, 100, false, false},
+        {BodyId::preset_body_27004, 1004, 213, 227, true, false},
+        {BodyId::preset_body_27004, 1004, 240, 246, false, false},
+        {BodyId::preset_body_27004, 565, 1, 13, false, false},
+        {BodyId::preset_body_27004, 565, 42, 62, true, false},
+        {BodyId::preset_body_27004, 565, 65, 107, true, false},
+        {BodyId::preset_body_27004, 2520, 0, 11, true, false},
+        {BodyId::preset_body_27004, 2520, 15, 31, false, false},
+        {BodyId::preset_body_27005, 1548, 25, 108, true, false},
+        {BodyId::preset_body_27005, 1548, 116, 170, false, false},
+        {BodyId::preset_body_27005, 1548, 170, 207, true, false},
+        {BodyId::preset_body_27005, 1548, 223, 255, false, false},
+        {BodyId::preset_body_27005, 1275, 1, 47, false, false},
+        {BodyId::preset_body_27005, 1275, 62, 99, true, false},
+        {BodyId::preset_body_27005, 1275, 121, 152, false, false},
+        {BodyId::preset_body_27005, 1275, 159, 194, true, false},
+        {BodyId::preset_body_27005, 1275, 213, 255, false, false},
+        {BodyId::preset_body_27005, 1004, 1, 60, true, false},
+        {BodyId::preset_body_27005, 1004, 60, 110, false, false},
+        {BodyId::preset_body_27005, 1004, 173, 190, true, false},
+        {BodyId::preset_body_27005, 1004, 195, 200, false, false},
+        {BodyId::preset_body_27005, 1004, 209, 241, true, true},
+        {BodyId::preset_body_27005, 1004, 244, 255, false, false},
+        {BodyId::preset_body_27005, 565, 1, 79, true, false},
+        {BodyId::preset_body_27005, 565, 190, 249, false, true},
+        {BodyId::preset_body_25001, 1548, 21, 70, true, false},
+        {BodyId::preset_body_25001, 1548, 76, 112, true, false},
+        {BodyId::preset_body_25001, 1548, 170, 255, false, false},
+        {BodyId::preset_body_25001, 1004, 73, 97, true, false},
+        {BodyId::preset_body_25001, 1004, 154, 186, false, false},
+        {BodyId::preset_body_25001, 1004, 207, 231, true, false},
+        {BodyId::preset_body_25001, 1004, 234, 255, false, false},
+        {BodyId::preset_body_25001, 2520, 21, 47, false, false},
+        {BodyId::preset_body_25002, 1004, 1, 44, true, false},
+        {BodyId::preset_body_25002, 1004, 63, 87, false, false},
+        {BodyId::preset_body_25002, 1004, 208, 233, true, false},
+        {BodyId::preset_body_25002, 1004, 247, 255, false, false},
+    };
+    for (const Stretch& c : stretches) {
+        SCOPED_TRACE(std::string(preset_body(c.body).name) + " curve " + std::to_string(c.id) + " points " +
+                     std::to_string(c.first) + " to " + std::to_string(c.last));
+        const std::vector<float> curve = curve_of(c.body, c.id);
+        ASSERT_GT(curve.size(), std::size_t(c.last));
+        int previous = -1;
+        for (int p = c.first; p <= c.last; ++p) {
+            if (c.skip_212 && p == 212) continue;
+            if (previous >= 0) {
+                const float a = curve[std::size_t(previous)], b = curve[std::size_t(p)];
+                EXPECT_TRUE(c.rising ? b >= a : b <= a) << "point " << previous << " " << a << ", point " << p << " " << b;
+            }
+            previous = p;
+        }
+    }
+    // A value stated at points 0 and 1 only: the curve has left it at point 2.
+    EXPECT_LT(curve_of(BodyId::preset_body_27005, 1275)[2], -3.4285712f);
+    EXPECT_GT(curve_of(BodyId::preset_body_27005, 565)[2], -8.163265f);
+    EXPECT_LT(curve_of(BodyId::preset_body_27004, 565)[2], -9.55102f);
+
+    struct Crossing {
+        BodyId body;
+        int32_t id;
+        int below;  // the point before the crossing
+        bool rising;
+    };
+    const Crossing crossings[] = {
+        {BodyId::preset_body_27004, 1548, 203, true},
+        {BodyId::preset_body_25001, 1548, 100, true},
+        {BodyId::preset_body_25001, 1548, 189, false},
+    };
+    for (const Crossing& c : crossings) {
+        SCOPED_TRACE(std::string(preset_body(c.body).name) + " curve " + std::to_string(c.id) + " crossing after point " +
+                     std::to_string(c.below));
+        const std::vector<float> curve = curve_of(c.body, c.id);
+        ASSERT_GT(curve.size(), std::size_t(c.below + 1));
+        const float a = curve[std::size_t(c.below)], b = curve[std::size_t(c.below + 1)];
+        EXPECT_TRUE(c.rising ? (a < 0.0f && b > 0.0f) : (a > 0.0f && b < 0.0f)) << a << " then " << b;
+    }
+}
+
 class BodiesOnTheLists : public ::testing::Test {
 protected:
     BodiesOnTheLists() : set(make_standard_lists(places.places)) { catalogue.current_parameter_set = &set; }
