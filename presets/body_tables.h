@@ -79,6 +79,13 @@ extern const PresetSegment body_2009_web[26];
 extern const PresetSegment body_2017_web[30];
 extern const PresetSegment body_1006[26];
 
+// 0x27004 and 0x27005 in every category; Generic and Web 0x25001 to 0x25003.
+extern const PresetSegment body_27004[77];
+extern const PresetSegment body_27005[77];
+extern const PresetSegment body_25001[75];
+extern const PresetSegment body_25002[75];
+extern const PresetSegment body_25003[75];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];

@@ -407,5 +407,17 @@ INSTANTIATE_TEST_SUITE_P(Group9Bodies, FmPresetRoundTrip,
                              return name;
                          });
 
+// 0x27004 and 0x27005 (every category), 0x25001 to 0x25003 (Generic and Web).
+INSTANTIATE_TEST_SUITE_P(Group11Bodies, FmPresetRoundTrip,
+                         ::testing::Values("US/0x27004", "EUROPE/0x27005", "WEB/0x25001", "GEN/0x25002",
+                                           "WEB/0x25003"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& ch : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             }
+                             return name;
+                         });
+
 }  // namespace
 }  // namespace vantrel::testing
