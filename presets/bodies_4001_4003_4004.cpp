@@ -1343,15 +1343,15 @@ constexpr PresetStep kMultibandCompressor3Z15[] = {
 constexpr PresetStep kMultibandCompressor3Z16_4001_web[] = {
     number(1875, 0.7f),                 // Mb3Look Look-ahead time band 9
     number(2515, 0.01f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
+    number(2661, 22.6f),                // MB3RmsBS RMS block size band 1
     number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2681, 55.0f),                // MB3PkBS Peak bass detection band 1
     number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
+    number(2662, 21.55709f),            // MB3RmsBS RMS block size band 2
     number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2682, 134.0f),               // MB3PkBS Peak bass detection band 2
     number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
+    number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
 };
 
 constexpr PresetStep kMultibandCompressor3Z17[] = {
@@ -1360,20 +1360,20 @@ constexpr PresetStep kMultibandCompressor3Z17[] = {
     number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z18_4001_web[] = {
-    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
+constexpr PresetStep kMultibandCompressor3Z18_4001_web_4003[] = {
+    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
     number(2674, 2.31f),                // MB3PkBV Peak smoothing band 4
     number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
     number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
+    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
     number(2675, 3.48f),                // MB3PkBV Peak smoothing band 5
     number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
     number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
+    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
     number(2676, 4.64f),                // MB3PkBV Peak smoothing band 6
     number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
     number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
+    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
 };
 
 constexpr PresetStep kMultibandCompressor3Z19[] = {
@@ -1382,8 +1382,8 @@ constexpr PresetStep kMultibandCompressor3Z19[] = {
     number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
 };
 
-constexpr PresetStep kMultibandCompressor3Z20_4001_web[] = {
-    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
+constexpr PresetStep kMultibandCompressor3Z20_4001_web_4003[] = {
+    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
 };
 
 constexpr PresetStep kMultibandCompressor3Z21[] = {
@@ -1392,8 +1392,8 @@ constexpr PresetStep kMultibandCompressor3Z21[] = {
     number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
 };
 
-constexpr PresetStep kMultibandCompressor3Z22_4001_web[] = {
-    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
+constexpr PresetStep kMultibandCompressor3Z22_4001_web_4003[] = {
+    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Z23[] = {
@@ -2186,30 +2186,6 @@ constexpr PresetStep kMultibandCompressor3Z45_4003[] = {
     number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z46_4003[] = {
-    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
-    number(2674, 2.31f),                // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
-    number(2675, 3.48f),                // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
-    number(2676, 4.64f),                // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
-};
-
-constexpr PresetStep kMultibandCompressor3Z47_4003[] = {
-    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
-};
-
-constexpr PresetStep kMultibandCompressor3Z48_4003[] = {
-    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-};
-
 constexpr PresetStep kOutputFilterD_4003[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 40.0f),                 // BpHigFrq Highpass filter
@@ -2451,7 +2427,7 @@ constexpr PresetStep kEqualizerC_4004[] = {
     curve(1004, kEqualizerCurve_4004),  // EqPeq PEQ
 };
 
-constexpr PresetStep kMultibandCompressor3Z49_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z46_4004[] = {
     flag(828, 1),                       // Mb3Enab Enabled
     number(1890, 2.0344334f),           // Mb3Dens Density
     number(1891, 0.71000457f),          // Mb3Aggr Aggressiveness
@@ -2484,12 +2460,12 @@ constexpr PresetStep kMultibandCompressor3Z49_4004[] = {
     number(915, 26.012297f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z50_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z47_4004[] = {
     number(906, 4.1372824f),            // Si2Rat Ratio band 4
     number(916, 24.25645f),             // Si2Dwn Attack (time to drop 86% in ms) band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z51_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z48_4004[] = {
     number(907, 4.1372824f),            // Si2Rat Ratio band 5
     number(917, 18.224234f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
     number(927, 582.93945f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
@@ -2504,7 +2480,7 @@ constexpr PresetStep kMultibandCompressor3Z51_4004[] = {
     number(919, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 7
 };
 
-constexpr PresetStep kMultibandCompressor3Z52_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z49_4004[] = {
     number(893, 16155.319f),            // Mb3Thre Threshold level band 1
     number(943, 19.1f),                 // Si2Knee Knee band 1
     number(953, 1088.2416f),            // Mb3Gat Gate level band 1
@@ -2555,7 +2531,7 @@ constexpr PresetStep kMultibandCompressor3Z52_4004[] = {
     number(870, 1.0f),                  // Mb3AmpO Output Level band 8
 };
 
-constexpr PresetStep kMultibandCompressor3Z53_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z50_4004[] = {
     number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
     number(2495, 2.0f),                 // Si2UpTr Inertia band 1
     number(2718, 0.0f),                 // MB3Spri Gass mode band 1
@@ -2581,31 +2557,31 @@ constexpr PresetStep kMultibandCompressor3Z53_4004[] = {
     number(2723, 0.0f),                 // MB3Spri Gass mode band 6
 };
 
-constexpr PresetStep kMultibandCompressor3Z54_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z51_4004[] = {
     flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
 };
 
-constexpr PresetStep kMultibandCompressor3Z55_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z52_4004[] = {
     flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z56_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z53_4004[] = {
     flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z57_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z54_4004[] = {
     flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z58_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z55_4004[] = {
     flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
 };
 
-constexpr PresetStep kMultibandCompressor3Z59_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z56_4004[] = {
     flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
 };
 
-constexpr PresetStep kMultibandCompressor3Z60_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z57_4004[] = {
     number(993, 42.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 27.0f),                 // Mb3Steep Steepness left band 2
@@ -2614,37 +2590,37 @@ constexpr PresetStep kMultibandCompressor3Z60_4004[] = {
     number(985, 22.0f),                 // Mb3Steep Steepness left band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z61_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z58_4004[] = {
     number(1867, 0.8f),                 // Mb3Look Look-ahead time band 1
     number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
 };
 
-constexpr PresetStep kMultibandCompressor3Z62_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z59_4004[] = {
     number(1868, 0.4f),                 // Mb3Look Look-ahead time band 2
     number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z63_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z60_4004[] = {
     number(1869, 0.4f),                 // Mb3Look Look-ahead time band 3
     number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z64_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z61_4004[] = {
     number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
     number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z65_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z62_4004[] = {
     number(1871, 0.0f),                 // Mb3Look Look-ahead time band 5
     number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
 };
 
-constexpr PresetStep kMultibandCompressor3Z66_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z63_4004[] = {
     number(1872, 0.0f),                 // Mb3Look Look-ahead time band 6
     number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
 };
 
-constexpr PresetStep kMultibandCompressor3Z67_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z64_4004[] = {
     number(1875, 0.4f),                 // Mb3Look Look-ahead time band 9
     number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
     number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
@@ -2658,7 +2634,7 @@ constexpr PresetStep kMultibandCompressor3Z67_4004[] = {
     number(2663, 6.8392925f),           // MB3RmsBS RMS block size band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z68_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z65_4004[] = {
     number(2664, 3.156053f),            // MB3RmsBS RMS block size band 4
     number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
     number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
@@ -2674,11 +2650,11 @@ constexpr PresetStep kMultibandCompressor3Z68_4004[] = {
     number(2667, 2.2237523f),           // MB3RmsBS RMS block size band 7
 };
 
-constexpr PresetStep kMultibandCompressor3Z69_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z66_4004[] = {
     number(2668, 2.2040093f),           // MB3RmsBS RMS block size band 8
 };
 
-constexpr PresetStep kMultibandCompressor3Z70_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z67_4004[] = {
     number(2669, 2.187468f),            // MB3RmsBS RMS block size band 9
 };
 
@@ -2769,8 +2745,8 @@ const PresetSegment body_4001_web[] = {
     kMultibandCompressor3Z8_4001_web, kMultibandCompressor3Z9, kMultibandCompressor3Z10_4001_web,
     kMultibandCompressor3Z11, kMultibandCompressor3Z12_4001_web, kMultibandCompressor3Z13,
     kMultibandCompressor3Z14_4001_web, kMultibandCompressor3Z15, kMultibandCompressor3Z16_4001_web,
-    kMultibandCompressor3Z17, kMultibandCompressor3Z18_4001_web, kMultibandCompressor3Z19,
-    kMultibandCompressor3Z20_4001_web, kMultibandCompressor3Z21, kMultibandCompressor3Z22_4001_web,
+    kMultibandCompressor3Z17, kMultibandCompressor3Z18_4001_web_4003, kMultibandCompressor3Z19,
+    kMultibandCompressor3Z20_4001_web_4003, kMultibandCompressor3Z21, kMultibandCompressor3Z22_4001_web_4003,
     kMultibandCompressor3Z23, kMultibandCompressor, kOutputFilterA_4001_web, kOutputFilterB_4001_web_4003,
     kOutputFilterC_4001_web_4003, kBassBoostA_4001_web, kBassBoostB, kBassBoostC_4001_web_4003, kPhaseRotator,
     kSinglebandCompressorA, kCommonB_4001_web_4004, kLossyCompressionOutputOptimizationA_4001_web_4003,
@@ -2822,8 +2798,8 @@ const PresetSegment body_4003[] = {
     kMultibandCompressor3Z41_4003, kMultibandCompressor3Z9, kMultibandCompressor3Z42_4003,
     kMultibandCompressor3Z11, kMultibandCompressor3Z43_4003_4004, kMultibandCompressor3Z13,
     kMultibandCompressor3Z44_4003_4004, kMultibandCompressor3Z15, kMultibandCompressor3Z45_4003,
-    kMultibandCompressor3Z17, kMultibandCompressor3Z46_4003, kMultibandCompressor3Z19,
-    kMultibandCompressor3Z47_4003, kMultibandCompressor3Z21, kMultibandCompressor3Z48_4003,
+    kMultibandCompressor3Z17, kMultibandCompressor3Z18_4001_web_4003, kMultibandCompressor3Z19,
+    kMultibandCompressor3Z20_4001_web_4003, kMultibandCompressor3Z21, kMultibandCompressor3Z22_4001_web_4003,
     kMultibandCompressor3Z23, kMultibandCompressor, kOutputFilterD_4003, kOutputFilterB_4001_web_4003,
     kOutputFilterC_4001_web_4003, kBassBoostD_4003, kBassBoostB, kBassBoostC_4001_web_4003, kPhaseRotator,
     kSinglebandCompressorA, kCommonN_4003, kLossyCompressionOutputOptimizationA_4001_web_4003, kFinalLimiter,
@@ -2854,25 +2830,25 @@ const PresetSegment body_4004[] = {
     kPostAgcCompressorF_4003_4004, kPostAgcCompressorB, kPostAgcCompressorG_4003_4004,
     kPostAgcCompressorH_4003_4004, kPostAgcCompressorD, kPostAgcCompressorI_4003_4004, kStereoD_4003_4004,
     kStereoE_4003_4004, kStereoG_4004, kStereoB, kStereoH_4004, kChannelDelayB_4004, kEqualizerC_4004,
-    kMultibandCompressor3Z49_4004, kMultibandCompressor3Z25_4003_4004, kMultibandCompressor3Z50_4004,
-    kMultibandCompressor3Z27_4003_4004, kMultibandCompressor3Z51_4004, kMultibandCompressor3Z29_4003_4004,
-    kMultibandCompressor3Z52_4004, kMultibandCompressor3Z31_4003_4004, kMultibandCompressor3B,
-    kMultibandCompressor3Z53_4004, kMultibandCompressor3D, kMultibandCompressor3Z54_4004,
-    kMultibandCompressor3F, kMultibandCompressor3Z55_4004, kMultibandCompressor3H,
-    kMultibandCompressor3Z56_4004, kMultibandCompressor3J, kMultibandCompressor3Z57_4004,
-    kMultibandCompressor3L, kMultibandCompressor3Z58_4004, kMultibandCompressor3N,
-    kMultibandCompressor3Z59_4004, kMultibandCompressor3P, kMultibandCompressor3Z32_4003_4004,
+    kMultibandCompressor3Z46_4004, kMultibandCompressor3Z25_4003_4004, kMultibandCompressor3Z47_4004,
+    kMultibandCompressor3Z27_4003_4004, kMultibandCompressor3Z48_4004, kMultibandCompressor3Z29_4003_4004,
+    kMultibandCompressor3Z49_4004, kMultibandCompressor3Z31_4003_4004, kMultibandCompressor3B,
+    kMultibandCompressor3Z50_4004, kMultibandCompressor3D, kMultibandCompressor3Z51_4004,
+    kMultibandCompressor3F, kMultibandCompressor3Z52_4004, kMultibandCompressor3H,
+    kMultibandCompressor3Z53_4004, kMultibandCompressor3J, kMultibandCompressor3Z54_4004,
+    kMultibandCompressor3L, kMultibandCompressor3Z55_4004, kMultibandCompressor3N,
+    kMultibandCompressor3Z56_4004, kMultibandCompressor3P, kMultibandCompressor3Z32_4003_4004,
     kMultibandCompressor3R, kMultibandCompressor3Z33_4003_4004, kMultibandCompressor3T,
-    kMultibandCompressor3Z34_4003_4004, kMultibandCompressor3V, kMultibandCompressor3Z60_4004,
-    kMultibandCompressor3Z36_4003_4004, kMultibandCompressor3X, kMultibandCompressor3Z61_4004,
-    kMultibandCompressor3Z1, kMultibandCompressor3Z62_4004, kMultibandCompressor3Z3,
-    kMultibandCompressor3Z63_4004, kMultibandCompressor3Z5, kMultibandCompressor3Z64_4004,
-    kMultibandCompressor3Z7, kMultibandCompressor3Z65_4004, kMultibandCompressor3Z9,
-    kMultibandCompressor3Z66_4004, kMultibandCompressor3Z11, kMultibandCompressor3Z43_4003_4004,
+    kMultibandCompressor3Z34_4003_4004, kMultibandCompressor3V, kMultibandCompressor3Z57_4004,
+    kMultibandCompressor3Z36_4003_4004, kMultibandCompressor3X, kMultibandCompressor3Z58_4004,
+    kMultibandCompressor3Z1, kMultibandCompressor3Z59_4004, kMultibandCompressor3Z3,
+    kMultibandCompressor3Z60_4004, kMultibandCompressor3Z5, kMultibandCompressor3Z61_4004,
+    kMultibandCompressor3Z7, kMultibandCompressor3Z62_4004, kMultibandCompressor3Z9,
+    kMultibandCompressor3Z63_4004, kMultibandCompressor3Z11, kMultibandCompressor3Z43_4003_4004,
     kMultibandCompressor3Z13, kMultibandCompressor3Z44_4003_4004, kMultibandCompressor3Z15,
-    kMultibandCompressor3Z67_4004, kMultibandCompressor3Z17, kMultibandCompressor3Z68_4004,
-    kMultibandCompressor3Z19, kMultibandCompressor3Z69_4004, kMultibandCompressor3Z21,
-    kMultibandCompressor3Z70_4004, kMultibandCompressor3Z23, kMultibandCompressor, kOutputFilterE_4004,
+    kMultibandCompressor3Z64_4004, kMultibandCompressor3Z17, kMultibandCompressor3Z65_4004,
+    kMultibandCompressor3Z19, kMultibandCompressor3Z66_4004, kMultibandCompressor3Z21,
+    kMultibandCompressor3Z67_4004, kMultibandCompressor3Z23, kMultibandCompressor, kOutputFilterE_4004,
     kBassBoostE_4004, kBassBoostB, kBassBoostF_4004, kPhaseRotator, kSinglebandCompressorA,
     kCommonB_4001_web_4004, kLossyCompressionOutputOptimizationB_4004, kFinalLimiter,
     kPhaseEqualizerB_4003_4004, kSinglebandCompressor2A, kSinglebandCompressor2F_4003_4004,
