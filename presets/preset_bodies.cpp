@@ -71,7 +71,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_3003", {}, 0},
     {"preset_body_3004", {}, 0},
     {"preset_body_300a_web", {}, 0},
-    {"preset_body_300b", {}, 0},
+    {"preset_body_300b", body_300b, 0},
     {"preset_body_4001_web", body_4001_web, 0},
     {"preset_body_4003", body_4003, 0},
     {"preset_body_4004", body_4004, 0},

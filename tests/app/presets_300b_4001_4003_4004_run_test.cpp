@@ -1,5 +1,5 @@
-// The presets 0x4001 (Generic and Web), 0x4003 (all four categories) and
-// 0x4004 (Generic and Web) through the program: the settings that -p exports
+// The presets 0x300b, 0x4001 and 0x4004 (Generic and Web) and 0x4003 (all
+// four categories) through the program: the settings that -p exports
 // are the presets' own (a few per section, the first and last point of every
 // curve, and what the dispatcher writes after the body), and one row of each
 // preset processes a loud and a quiet programme without cutting at full
@@ -14,6 +14,52 @@ namespace {
 using fm_presets::Setting;
 
 const Setting kSettings[] = {
+    // 0x300b
+    {"WEB/0x300b", "PNR", "Enabled", "0"},
+    {"WEB/0x300b", "Declipper", "Quality", "25"},
+    {"WEB/0x300b", "Declipper", "Not clipped if below (absolute)", "2040"},
+    {"WEB/0x300b", "Dequantizer", "Block sizes", "All"},
+    {"WEB/0x300b", "Noise Gate", "Relative noise gate level - Band 1", "2.8764298"},
+    {"WEB/0x300b", "Common", "Pre amplifier", "10"},
+    {"WEB/0x300b", "Common", "Post amplifier", "0.95"},  // the dispatcher's web row
+    {"GENERIC/0x300b", "Common", "Post amplifier", "0.92"},
+    {"WEB/0x300b", "Zadozer Edovovuz 2", "Center frequency band 1", "48.67769"},
+    {"WEB/0x300b", "Zadozer Edovovuz 2", "Steepness left band 5", "64"},
+    {"WEB/0x300b", "Zadozer Edovovuz 2", "Punch rise time - band 2", "0.0078"},
+    {"WEB/0x300b", "Zadozer Edovovuz 2", "Peak bass detection band 6", "160"},
+    {"WEB/0x300b", "Phase Rotator", "Number of rotations", "3.65"},
+    {"WEB/0x300b", "Pre Compressor", "Gating level", "26342.48"},
+    {"WEB/0x300b", "Pre Compressor", "AGC block size", "Follow latency"},
+    {"WEB/0x300b", "Post Agc Compressor", "Ratio", "1000"},
+    {"WEB/0x300b", "Post Agc Compressor", "Detection type", "RMS"},
+    {"WEB/0x300b", "Stereo Delay", "Boost", "1.25"},
+    {"WEB/0x300b", "Multiband Compressor 3", "Drive", "9.995393"},
+    {"WEB/0x300b", "Multiband Compressor 3", "Ratio band 3", "2.9969785"},
+    {"WEB/0x300b", "Multiband Compressor 3", "Detection type band 1", "Peak"},
+    {"WEB/0x300b", "Multiband Compressor 3", "Detection type band 2", "RMS (improved)"},
+    {"WEB/0x300b", "Multiband Compressor 3", "Band 4 coupling to band 5", "0.01287701"},
+    {"WEB/0x300b", "Multiband Compressor 3", "Band 9 coupling to band 8", "0.75"},
+    {"WEB/0x300b", "Multiband Compressor 3", "Limiter Maximum Release (time to rise 10 dB in ms) band 1",
+     "0.001"},
+    {"WEB/0x300b", "Multiband Compressor", "Center frequency - Band 8", "15000"},
+    {"WEB/0x300b", "Multiband Compressor 5", "Number of bands", "7"},
+    {"WEB/0x300b", "Multiband Compressor 5", "Release (time to rise 10 dB in ms) band 9", "1.875"},
+    {"WEB/0x300b", "Output Filter", "Highpass filter linearity", "Yes"},
+    {"WEB/0x300b", "Singleband Compressor 2", "Ratio", "100.59631"},
+    {"WEB/0x300b", "Common", "Extra loudness", "0.98"},
+    {"WEB/0x300b", "Common", "Extra loudness - Pre-limiter bands", "32"},
+    {"WEB/0x300b", "Phase Equalizer", "PEQ 10 Hz", "59.79592"},
+    {"WEB/0x300b", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x300b", "Pre Compressor", "PEQ 10 Hz", "-12"},
+    {"WEB/0x300b", "Pre Compressor", "PEQ 23281 Hz", "2.6938777"},
+    {"WEB/0x300b", "Post Agc Compressor", "PEQ 10 Hz", "2.7755103"},
+    {"WEB/0x300b", "Post Agc Compressor", "PEQ 23281 Hz", "-12"},
+    {"WEB/0x300b", "Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0x300b", "Equalizer", "PEQ 23281 Hz", "-0.1224493"},
+    {"WEB/0x300b", "Singleband Compressor 2", "PEQ 10 Hz", "-1.3061228"},
+    {"WEB/0x300b", "Singleband Compressor 2", "PEQ 23281 Hz", "-11.918367"},
+    {"WEB/0x300b", "Common", "PER 10 Hz", "0"},
+    {"WEB/0x300b", "Common", "PER 21252 Hz", "0"},
     // 0x4001
     {"WEB/0x4001", "Common", "Pre amplifier", "3.979"},
     {"WEB/0x4001", "Common", "Post amplifier", "0.95"},
@@ -129,19 +175,19 @@ const Setting kSettings[] = {
     {"WEB/0x4004", "Common", "PER 10 Hz", "0"},
 };
 
-TEST(Presets4001To4004Run, ExportsCarryThePresetsSettings) {
+TEST(Presets300bTo4004Run, ExportsCarryThePresetsSettings) {
     fm_presets::expect_exported_settings(kSettings);
 }
 
 // One row per preset; each is a test of its own, so they run side by side.
-class Presets4001To4004Audio : public ::testing::TestWithParam<const char*> {};
+class Presets300bTo4004Audio : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(Presets4001To4004Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
+TEST_P(Presets300bTo4004Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
     fm_presets::expect_loud_and_quiet_programmes(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Presets4001To4004Run, Presets4001To4004Audio,
-                         ::testing::Values("WEB/0x4001", "EUROPE/0x4003", "GENERIC/0x4004"),
+INSTANTIATE_TEST_SUITE_P(Presets300bTo4004Run, Presets300bTo4004Audio,
+                         ::testing::Values("GENERIC/0x300b", "WEB/0x4001", "EUROPE/0x4003", "GENERIC/0x4004"),
                          fm_presets::row_test_name);
 
 }  // namespace
