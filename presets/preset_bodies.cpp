@@ -75,7 +75,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_4001_web", body_4001_web, 0},
     {"preset_body_4003", body_4003, 0},
     {"preset_body_4004", body_4004, 0},
-    {"preset_body_1e002_web", {}, 0},
+    {"preset_body_1e002_web", body_1e002_web, 0},
     {"preset_body_1e003_web", {}, 0},
     {"preset_body_1e004_web", {}, 0},
     {"preset_body_1f001", {}, 0},

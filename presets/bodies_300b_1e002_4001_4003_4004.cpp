@@ -1,6 +1,8 @@
-// The preset bodies of presets 0x300b, 0x4001 and 0x4004 (Generic and Web)
-// and 0x4003 (all four categories): every setting, curve points included, in
-// body order. 0x4001, 0x4003 and 0x4004 share one layout; 0x4003 adds a BS412
+// The preset bodies of presets 0x300b, 0x1e002, 0x4001 and 0x4004 (Generic
+// and Web) and 0x4003 (all four categories): every setting, curve points
+// included, in body order. 0x1e002 has the layout of 0x300b with ten more PNR
+// rows, no stereo switch and its own multiband, Dovo Duze and loudness rows.
+// 0x4001, 0x4003 and 0x4004 share another layout; 0x4003 adds a BS412
 // lead-in and sets no stereo delay, and 0x4004 is 0x4003 without the lead-in,
 // with its own values where they differ. Stretches that several bodies set
 // alike are one segment, named by its section (A, B, ... where a section is
@@ -202,6 +204,111 @@ constexpr float kFlat64[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
 };
 
+constexpr float kFlat256[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kPreCompressorCurve_1e002_web[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -0.0816321f, -0.1632657f, -0.4081635f,
+    -0.8979592f, -1.5510206f, -9.877552f, -10.693877f, -11.346939f, -11.67347f, -11.755102f, -11.918367f,
+};
+
+constexpr float kSinglebandCompressor2Curve_1e002_web[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, -0.0816321f, -0.1632657f, -0.2448978f, -0.4081635f, -0.7346935f,
+    -0.8979592f, -1.2244892f, -1.7959185f, -10.938775f, -11.346939f, -11.428571f, -11.591837f, -11.67347f,
+};
+
 constexpr float kPreCompressorCurve_4001_web[] = {
     -8.816326f, -8.816326f, -8.816326f, -8.816326f, -8.816326f, -8.911564f, -8.911564f, -8.911564f,
     -9.197278f, -9.197278f, -9.387754f, -9.387754f, -9.387754f, -9.10204f, -9.10204f, -8.244898f,
@@ -342,41 +449,6 @@ constexpr float kPhaseEqualizerCurve_4001_web[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
 };
 
-constexpr float kFlat256[] = {
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-};
-
 constexpr float kEqualizerCurve_4003[] = {
     -8.877551f, -8.877551f, -8.602041f, -8.602041f, -8.602041f, 2.0816326f, 2.0816326f, 2.0816326f,
     2.1428573f, 2.1428573f, 2.2040815f, 2.2040815f, 2.2040815f, 2.2346938f, 2.2346938f, 2.265306f,
@@ -482,40 +554,34 @@ constexpr float kEqualizerCurve_4004[] = {
     0.061225f, 0.061225f, 0.061225f, 0.0f, 0.0f, 0.0f, 0.0f, 0.122448f,
 };
 
-constexpr PresetStep kPNR_300b[] = {
+constexpr PresetStep kPNRA_300b[] = {
     flag(2868, 0),                      // PnEnable Enabled
 };
 
 constexpr PresetStep kDeclipperA_300b_4004[] = {
     flag(351, 1),                       // DcEnable Enabled
     flag(356, 0),                       // DcAnalog Analog input
-};
-
-constexpr PresetStep kDeclipperB[] = {
     flag(1546, 1),                      // DcMp3 MP3 input
     number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
     number(352, 0.925f),                // DcMp3Mar MP3 margin
     flag(367, 1),                       // DcTiltOn Tilt level detection enabled
     flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
+};
+
+constexpr PresetStep kDeclipperB_300b_1e002_web[] = {
+    number(366, 0.01666665f),           // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
 };
 
 constexpr PresetStep kDeclipperC_300b[] = {
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
     number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
     number(354, 25.0f),                 // DcQual Quality
-};
-
-constexpr PresetStep kDeclipperD[] = {
     number(355, 0.87f),                 // DcStepRd Reduction precision
-    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
+    number(358, 0.25f),                 // DcMaxDis Maximum expected distortion level
     flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
     number(357, 4.0f),                  // DcMaxPk Maximum restored peak
     number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles origi
-};
-
-constexpr PresetStep kDeclipperE_300b[] = {
     number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles origi
     number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
     number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
@@ -525,14 +591,20 @@ constexpr PresetStep kDeclipperE_300b[] = {
     number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
     number(364, 0.45f),                 // DcStrMar Clipping straight line margin
     flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+};
+
+constexpr PresetStep kDeclipperD_300b_1e002_web[] = {
     number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
     number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
     number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
 };
 
-constexpr PresetStep kDeclipperF[] = {
+constexpr PresetStep kDeclipperE_300b_4001_web_4003_4004[] = {
     text(371, "3"),                     // DcIfType Declip if (type)
     number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+};
+
+constexpr PresetStep kDeclipperF[] = {
     flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
     number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
     number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
@@ -540,8 +612,11 @@ constexpr PresetStep kDeclipperF[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kDequantizer_300b[] = {
+constexpr PresetStep kDequantizerA_300b[] = {
     flag(3030, 0),                      // DqEnable Enabled
+};
+
+constexpr PresetStep kDequantizerB_300b_1e002_web[] = {
     number(3031, 16.0f),                // DqBits Input bits
     number(3034, 2.0f),                 // DqMxRed Maximum reduction
     number(3035, 1.0f),                 // DqRdStar Reduction start
@@ -616,16 +691,16 @@ constexpr PresetStep kZadozerEdovovuz2A_300b[] = {
     number(2271, 0.82f),                // XpMult Multiplier - band 8
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.8f),                 // XpMult Multiplier - band 9
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2B[] = {
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
     number(2434, 1e-5f),                // XpFoll Follow speed - band 1
     number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
     number(2414, 0.15f),                // XpSmR New method Subtract - band 1
 };
 
-constexpr PresetStep kZadozerEdovovuz2C_300b_4001_web_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2C_300b_1e002_web_4001_web_4003[] = {
     number(2424, 1.0f),                 // XpSmR New method Max - band 1
 };
 
@@ -635,7 +710,7 @@ constexpr PresetStep kZadozerEdovovuz2D[] = {
     number(2415, 0.15f),                // XpSmR New method Subtract - band 2
 };
 
-constexpr PresetStep kZadozerEdovovuz2E_300b_4001_web_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2E_300b_1e002_web_4001_web_4003[] = {
     number(2425, 1.0f),                 // XpSmR New method Max - band 2
 };
 
@@ -645,7 +720,7 @@ constexpr PresetStep kZadozerEdovovuz2F[] = {
     number(2416, 0.13f),                // XpSmR New method Subtract - band 3
 };
 
-constexpr PresetStep kZadozerEdovovuz2G_300b_4001_web_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2G_300b_1e002_web_4001_web_4003[] = {
     number(2426, 1.0f),                 // XpSmR New method Max - band 3
 };
 
@@ -655,7 +730,7 @@ constexpr PresetStep kZadozerEdovovuz2H[] = {
     number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
 };
 
-constexpr PresetStep kZadozerEdovovuz2I_300b_4001_web_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2I_300b_1e002_web_4001_web_4003[] = {
     number(2427, 1.0f),                 // XpSmR New method Max - band 4
 };
 
@@ -665,7 +740,7 @@ constexpr PresetStep kZadozerEdovovuz2J[] = {
     number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
 };
 
-constexpr PresetStep kZadozerEdovovuz2K_300b_4001_web_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2K_300b_1e002_web_4001_web_4003[] = {
     number(2428, 1.0f),                 // XpSmR New method Max - band 5
 };
 
@@ -675,7 +750,7 @@ constexpr PresetStep kZadozerEdovovuz2L[] = {
     number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2M_300b_4001_web_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2M_300b_1e002_web_4001_web_4003[] = {
     number(2429, 1.0f),                 // XpSmR New method Max - band 6
 };
 
@@ -685,7 +760,7 @@ constexpr PresetStep kZadozerEdovovuz2N[] = {
     number(2420, 0.13f),                // XpSmR New method Subtract - band 7
 };
 
-constexpr PresetStep kZadozerEdovovuz2O_300b_4001_web_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2O_300b_1e002_web_4001_web_4003[] = {
     number(2430, 1.0f),                 // XpSmR New method Max - band 7
 };
 
@@ -695,7 +770,7 @@ constexpr PresetStep kZadozerEdovovuz2P[] = {
     number(2421, 0.33f),                // XpSmR New method Subtract - band 8
 };
 
-constexpr PresetStep kZadozerEdovovuz2Q_300b_4001_web_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2Q_300b_1e002_web_4001_web_4003[] = {
     number(2431, 1.0f),                 // XpSmR New method Max - band 8
 };
 
@@ -707,82 +782,97 @@ constexpr PresetStep kZadozerEdovovuz2R[] = {
 
 constexpr PresetStep kZadozerEdovovuz2S_300b_4001_web_4003[] = {
     number(2432, 1.0f),                 // XpSmR New method Max - band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2T[] = {
     flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
     number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
     number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+};
+
+constexpr PresetStep kZadozerEdovovuz2T_300b_4001_web_4003_4004[] = {
     text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
     number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
     number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
+};
+
+constexpr PresetStep kZadozerEdovovuz2U_300b[] = {
     flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
     number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
     number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
     text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-};
-
-constexpr PresetStep kZadozerEdovovuz2U_300b[] = {
     number(2355, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 2
-};
-
-constexpr PresetStep kZadozerEdovovuz2V[] = {
     number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
     flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
     number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
     number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
     text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
-};
-
-constexpr PresetStep kZadozerEdovovuz2W_300b[] = {
     number(2356, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 3
-};
-
-constexpr PresetStep kZadozerEdovovuz2X[] = {
     number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
     flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
     number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
     number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+};
+
+constexpr PresetStep kZadozerEdovovuz2V_300b_4001_web_4003_4004[] = {
     text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
     number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
     number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+};
+
+constexpr PresetStep kZadozerEdovovuz2W_300b[] = {
     flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
     number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
     number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
     text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-};
-
-constexpr PresetStep kZadozerEdovovuz2Y_300b[] = {
     number(2358, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 5
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z1[] = {
     number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
     flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
     number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
     number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+};
+
+constexpr PresetStep kZadozerEdovovuz2X_300b_4001_web_4003_4004[] = {
     text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
     number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
     number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+};
+
+constexpr PresetStep kZadozerEdovovuz2Y_300b_4001_web_4003_4004[] = {
     flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
     number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
     number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z1_300b_4001_web_4003_4004[] = {
     text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
     number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
     number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z2_300b_4001_web_4003_4004[] = {
     flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
     number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
     number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z3_300b_4001_web_4003_4004[] = {
     text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
     number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
     number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z4_300b_4001_web_4003_4004[] = {
     flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
     number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
     number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z5_300b_4001_web_4003_4004[] = {
     text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
     number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
     number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
     number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z6_300b[] = {
     number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
     number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
     number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
@@ -800,9 +890,6 @@ constexpr PresetStep kZadozerEdovovuz2Z1[] = {
     number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
     number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
     number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z2_300b[] = {
     number(2204, 48.67769f),            // Mb3Frq01 Center frequency band 1
     number(2224, 64.0f),                // Mb3Steep Steepness right band 1
     number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
@@ -825,33 +912,33 @@ constexpr PresetStep kZadozerEdovovuz2Z2_300b[] = {
     number(2209, 16800.0f),             // Mb3Frq06 Center frequency band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z3[] = {
+constexpr PresetStep kZadozerEdovovuz2Z7[] = {
     number(2219, 32.0f),                // Mb3Steep Steepness left band 6
     number(2229, 32.0f),                // Mb3Steep Steepness right band 6
     number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z4_300b[] = {
+constexpr PresetStep kZadozerEdovovuz2Z8_300b[] = {
     number(2210, 18600.0f),             // Mb3Frq07 Center frequency band 7
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z5[] = {
+constexpr PresetStep kZadozerEdovovuz2Z9[] = {
     number(2220, 32.0f),                // Mb3Steep Steepness left band 7
     number(2230, 32.0f),                // Mb3Steep Steepness right band 7
     number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z6_300b[] = {
+constexpr PresetStep kZadozerEdovovuz2Z10_300b[] = {
     number(2211, 20400.0f),             // Mb3Frq08 Center frequency band 8
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z7[] = {
+constexpr PresetStep kZadozerEdovovuz2Z11[] = {
     number(2221, 32.0f),                // Mb3Steep Steepness left band 8
     number(2231, 32.0f),                // Mb3Steep Steepness right band 8
     number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z8_300b[] = {
+constexpr PresetStep kZadozerEdovovuz2Z12_300b[] = {
     number(2212, 22200.0f),             // Mb3Frq09 Center frequency band 9
     number(2222, 32.0f),                // Mb3Steep Steepness left band 9
     number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
@@ -870,9 +957,6 @@ constexpr PresetStep kZadozerEdovovuz2Z8_300b[] = {
     number(2238, 0.8f),                 // NDChSe Channel separation band 5
     text(2248, "Peak"),                 // NDDete Detection type band 5
     number(2258, 1.0f),                 // NDLook Look-ahead time band 5
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z9[] = {
     number(2239, 0.0f),                 // NDChSe Channel separation band 6
     text(2249, "Peak"),                 // NDDete Detection type band 6
     number(2259, 1.2f),                 // NDLook Look-ahead time band 6
@@ -885,9 +969,6 @@ constexpr PresetStep kZadozerEdovovuz2Z9[] = {
     number(2242, 0.0f),                 // NDChSe Channel separation band 9
     text(2252, "Peak"),                 // NDDete Detection type band 9
     number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z10_300b[] = {
     number(2621, 40.0f),                // NDRmsBS RMS block size band 1
     number(2631, 1.5f),                 // NDPkBV Peak smoothing ms band 1
     number(2641, 150.0f),               // NDPkBS Peak bass detection band 1
@@ -909,39 +990,18 @@ constexpr PresetStep kZadozerEdovovuz2Z10_300b[] = {
     number(2645, 150.0f),               // NDPkBS Peak bass detection band 5
     number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
     number(2626, 2.2477257f),           // NDRmsBS RMS block size band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z11[] = {
     number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
     number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
     number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z12_300b[] = {
     number(2627, 2.2237523f),           // NDRmsBS RMS block size band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z13[] = {
     number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
     number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
     number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z14_300b[] = {
     number(2628, 2.2040093f),           // NDRmsBS RMS block size band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z15[] = {
     number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
     number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
     number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z16_300b[] = {
     number(2629, 2.187468f),            // NDRmsBS RMS block size band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z17[] = {
     number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
     number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
@@ -1029,17 +1089,26 @@ constexpr PresetStep kPostAgcCompressorA_300b[] = {
     number(1885, 10.0f),                // Si1Aggr Aggressiveness
     number(1262, 0.5f),                 // PACThre Relative threshold level
     number(1267, 0.0f),                 // PACKnee Knee
+};
+
+constexpr PresetStep kPostAgcCompressorB_300b_1e002_web[] = {
     number(1265, 9.244676f),            // PACDwn Attack (time to drop 86%% in ms)
     number(3710, 50.0f),                // S3AThres Max Attack Speed
     flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
     number(3711, 1.0f),                 // S3NSlowA Attack Shape
     number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
     number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+};
+
+constexpr PresetStep kPostAgcCompressorC_300b_1e002_web[] = {
     number(2456, 1.0f),                 // PACAtGa Attack Gamma
     number(1268, 2097152.0f),           // PACLim Limit level
     number(3714, 4.0f),                 // S3LTIME Limit speed
     number(2505, 0.03f),                // Si1LimD Limiter attack distortion
     number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+};
+
+constexpr PresetStep kPostAgcCompressorD_300b_1e002_web[] = {
     flag(3715, 0),                      // S3LBC Limit before compress
     number(1264, 105.02503f),           // PACUps Release (time to rise 10 dB in ms)
     number(3716, 50.0f),                // S3RThres Max Release Speed
@@ -1048,16 +1117,13 @@ constexpr PresetStep kPostAgcCompressorA_300b[] = {
     number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
     number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
     number(3720, 0.0f),                 // S3RNonL Exponential Release
-    number(1533, 25.0f),                // PACBrak Soft release start
 };
 
-constexpr PresetStep kPostAgcCompressorB[] = {
+constexpr PresetStep kPostAgcCompressorE_300b[] = {
+    number(1533, 25.0f),                // PACBrak Soft release start
     number(2457, 1.0f),                 // PACRlGa Release Gamma
     number(2493, 0.0f),                 // PACUpTr Inertia
     number(2716, 1.0f),                 // PACSpri Gass mode
-};
-
-constexpr PresetStep kPostAgcCompressorC_300b[] = {
     number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
     number(3722, 0.0f),                 // Si2GStp Release Gate Stop
     number(1266, 0.1f),                 // PACGat Gate level
@@ -1068,16 +1134,22 @@ constexpr PresetStep kPostAgcCompressorC_300b[] = {
     number(1531, 0.0f),                 // PACFB Feedback
     number(1263, 1000.0f),              // PACRat Ratio
     number(1269, 0.0f),                 // PACChSe Channel separation
+};
+
+constexpr PresetStep kPostAgcCompressorF_300b_1e002_web[] = {
     number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
     number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
     number(1877, 3.0f),                 // PACLook Look-ahead time
+};
+
+constexpr PresetStep kPostAgcCompressorG_300b[] = {
     flag(1808, 1),                      // PACFAOn Fast Attack enabled
     number(1809, 1.25f),                // PACFARat Fast Attack Ratio
     number(1854, 1.0f),                 // PACFMin Loud burst minimum drop band 10
     number(1850, 1.5f),                 // PACFAttF Fast Attack
 };
 
-constexpr PresetStep kPostAgcCompressorD[] = {
+constexpr PresetStep kPostAgcCompressorH[] = {
     number(1851, 1.0f),                 // PACFRelF Fast Release speedup
     number(1272, 1.0f),                 // PACDyRi Dynamic release speed
     number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
@@ -1087,7 +1159,7 @@ constexpr PresetStep kPostAgcCompressorD[] = {
     number(2616, 3.0f),                 // PACPkBP Smoothing bass power
 };
 
-constexpr PresetStep kPostAgcCompressorE_300b[] = {
+constexpr PresetStep kPostAgcCompressorI_300b[] = {
     flag(1274, 1),                      // PACPeqOn Peq On
     curve(1275, kPostAgcCompressorCurve_300b),// PACPEQ PEQ
 };
@@ -1114,7 +1186,7 @@ constexpr PresetStep kStereoB[] = {
     number(22, 1.0f),                   // StImWidt Image width amplifier
 };
 
-constexpr PresetStep kStereoC_300b_4001_web_4003[] = {
+constexpr PresetStep kStereoC_300b_1e002_web_4001_web_4003[] = {
     number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (new)
     number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
     number(24, 0.0f),                   // StImStSt Mono or stereo only
@@ -1135,7 +1207,7 @@ constexpr PresetStep kStereoDelayA_300b[] = {
     number(2817, 0.73f),                // StDlLopL Lowpass end level
 };
 
-constexpr PresetStep kStereoDelayB_300b_4001_web[] = {
+constexpr PresetStep kStereoDelayB_300b_1e002_web_4001_web[] = {
     number(2826, 0.75f),                // StDlPVES Peak detection volume effect strength
     number(2828, 4e-5f),                // StDlMETH Peak detection method 1 release speed
     number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
@@ -1153,11 +1225,11 @@ constexpr PresetStep kStereoDelayB_300b_4001_web[] = {
     number(2807, 1.4e-5f),              // StDlSOIT Switch off if too much stereo speed
 };
 
-constexpr PresetStep kStereoDelayC_300b[] = {
+constexpr PresetStep kStereoDelayC_300b_1e002_web[] = {
     number(2820, 2.0f),                 // StDlLook Lookahead time
 };
 
-constexpr PresetStep kChannelDelayA_300b_4004[] = {
+constexpr PresetStep kChannelDelayA_300b_1e002_web_4004[] = {
     flag(543, 0),                       // StAzFake Fake Stereo Enabled
     number(97, 0.0f),                   // StAzChan Left Delay
 };
@@ -1182,9 +1254,15 @@ constexpr PresetStep kMultibandCompressor3A_300b[] = {
     number(1866, 0.01731302f),          // Mb3Flat Flat frequency response
     flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.1f),                 // Mb3Flat Flat frequency response new
+};
+
+constexpr PresetStep kMultibandCompressor3B_300b_1e002_web[] = {
     number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
     number(3791, 0.0f),                 // M4GStpW Release Gate Stop
     number(3792, 512.0f),               // Mb4GatW Gate level
+};
+
+constexpr PresetStep kMultibandCompressor3C_300b[] = {
     number(1879, 0.01f),                // Mb3Coup Band coupling
     flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
     number(1880, 0.85f),                // Mb3LoLo Band coupling - First band freedom
@@ -1273,264 +1351,225 @@ constexpr PresetStep kMultibandCompressor3A_300b[] = {
     number(948, 0.0f),                  // Si2Knee Knee band 6
     number(958, 1664.0275f),            // Mb3Gat Gate level band 6
     number(968, 103667.18f),            // Mb3Lim Limit level band 6
-    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
+    number(2708, 2.13522f),             // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
     number(868, 1.0f),                  // Mb3AmpO Output Level band 6
     number(899, 2319.539f),             // Mb3Thre Threshold level band 7
     number(949, 12.0f),                 // Si2Knee Knee band 7
     number(959, 1035.0873f),            // Mb3Gat Gate level band 7
     number(969, 14387.865f),            // Mb3Lim Limit level band 7
-    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(2709, 1.8009968f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
     number(869, 1.1f),                  // Mb3AmpO Output Level band 7
     number(900, 1843.6097f),            // Mb3Thre Threshold level band 8
     number(950, 12.0f),                 // Si2Knee Knee band 8
     number(960, 1033.6096f),            // Mb3Gat Gate level band 8
     number(970, 11585.053f),            // Mb3Lim Limit level band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
+    number(2710, 1.4589977f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
     number(870, 1.07f),                 // Mb3AmpO Output Level band 8
     number(901, 1841.9313f),            // Mb3Thre Threshold level band 9
     number(951, 15.0f),                 // Si2Knee Knee band 9
     number(961, 1035.4303f),            // Mb3Gat Gate level band 9
     number(971, 9830.639f),             // Mb3Lim Limit level band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
+    number(2711, 1.0589981f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
     number(871, 1.1f),                  // Mb3AmpO Output Level band 9
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
+    number(2460, 0.5f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 1.5f),                 // MbRlGa Release Gamma band 1
+    number(2495, 2.0f),                 // Si2UpTr Inertia band 1
     number(2718, 0.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
+    number(2461, 0.5f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 1.5f),                 // MbRlGa Release Gamma band 2
+    number(2496, 2.0f),                 // Si2UpTr Inertia band 2
     number(2719, 0.0f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
+    number(2462, 0.5f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 1.5f),                 // MbRlGa Release Gamma band 3
+    number(2497, 2.0f),                 // Si2UpTr Inertia band 3
     number(2720, 0.0f),                 // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
+    number(2463, 0.5f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 1.5f),                 // MbRlGa Release Gamma band 4
+    number(2498, 2.0f),                 // Si2UpTr Inertia band 4
     number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
+    number(2464, 0.5f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 1.5f),                 // MbRlGa Release Gamma band 5
+    number(2499, 2.0f),                 // Si2UpTr Inertia band 5
     number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
+    number(2465, 0.5f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 1.5f),                 // MbRlGa Release Gamma band 6
+    number(2500, 2.0f),                 // Si2UpTr Inertia band 6
     number(2723, 0.0f),                 // MB3Spri Gass mode band 6
 };
 
-constexpr PresetStep kMultibandCompressor3B[] = {
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
+constexpr PresetStep kMultibandCompressor3D_300b_1e002_web[] = {
+    number(2466, 0.5f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.5f),                 // MbRlGa Release Gamma band 7
+    number(2501, 2.0f),                 // Si2UpTr Inertia band 7
+};
+
+constexpr PresetStep kMultibandCompressor3E[] = {
     number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+};
+
+constexpr PresetStep kMultibandCompressor3F_300b_1e002_web[] = {
+    number(2467, 0.5f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.5f),                 // MbRlGa Release Gamma band 8
+    number(2502, 2.0f),                 // Si2UpTr Inertia band 8
+};
+
+constexpr PresetStep kMultibandCompressor3G[] = {
     number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+};
+
+constexpr PresetStep kMultibandCompressor3H_300b_1e002_web[] = {
+    number(2468, 0.5f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.5f),                 // MbRlGa Release Gamma band 9
+    number(2503, 2.0f),                 // Si2UpTr Inertia band 9
+};
+
+constexpr PresetStep kMultibandCompressor3I_300b[] = {
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-};
-
-constexpr PresetStep kMultibandCompressor3C_300b_4004[] = {
     flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-};
-
-constexpr PresetStep kMultibandCompressor3D[] = {
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1820, 4.004854f),            // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 16.036394f),           // Mb3FAttF Fast Attack band 1
     number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
     number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-};
-
-constexpr PresetStep kMultibandCompressor3E_300b_4004[] = {
     flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-};
-
-constexpr PresetStep kMultibandCompressor3F[] = {
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1821, 3.9945688f),           // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 12.238789f),           // Mb3FAttF Fast Attack band 2
     number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
     number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-};
-
-constexpr PresetStep kMultibandCompressor3G_300b_4004[] = {
     flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-};
-
-constexpr PresetStep kMultibandCompressor3H[] = {
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
+    number(1822, 4.00393f),             // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 10.541202f),           // Mb3FAttF Fast Attack band 3
     number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
     number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-};
-
-constexpr PresetStep kMultibandCompressor3I_300b_4004[] = {
     flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-};
-
-constexpr PresetStep kMultibandCompressor3J[] = {
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1823, 4.0058045f),           // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 8.458648f),            // Mb3FAttF Fast Attack band 4
     number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
     number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-};
-
-constexpr PresetStep kMultibandCompressor3K_300b_4004[] = {
     flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-};
-
-constexpr PresetStep kMultibandCompressor3L[] = {
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1824, 4.0104895f),           // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 6.07752f),             // Mb3FAttF Fast Attack band 5
     number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
     number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-};
-
-constexpr PresetStep kMultibandCompressor3M_300b_4004[] = {
     flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-};
-
-constexpr PresetStep kMultibandCompressor3N[] = {
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1825, 4.0020547f),           // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 4.2808642f),           // Mb3FAttF Fast Attack band 6
     number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
     number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-};
-
-constexpr PresetStep kMultibandCompressor3O_300b_4003_4004[] = {
     flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-};
-
-constexpr PresetStep kMultibandCompressor3P[] = {
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
+    number(1826, 3.9973783f),           // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.6020982f),           // Mb3FAttF Fast Attack band 7
     number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
     number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-};
-
-constexpr PresetStep kMultibandCompressor3Q_300b_4003_4004[] = {
     flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-};
-
-constexpr PresetStep kMultibandCompressor3R[] = {
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1827, 2.9752038f),           // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.919368f),            // Mb3FAttF Fast Attack band 8
     number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
     number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-};
-
-constexpr PresetStep kMultibandCompressor3S_300b_4003_4004[] = {
     flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-};
-
-constexpr PresetStep kMultibandCompressor3T[] = {
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1828, 2.1606524f),           // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 2.1229255f),           // Mb3FAttF Fast Attack band 9
     number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
     number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
 };
 
-constexpr PresetStep kMultibandCompressor3U_300b[] = {
+constexpr PresetStep kMultibandCompressor3J_300b_1e002_web[] = {
     number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
     flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
     number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3061, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 1
     number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
     number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
     flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
     number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3062, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 2
     number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
     number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
     flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
     number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3063, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 3
     number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
     number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
     flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
     number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3064, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 4
     number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
     number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
     flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
     number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3065, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 5
     number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
     number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
     flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
     number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3066, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 6
     number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
     number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
     flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
     number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3067, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 7
     number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
     number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
     flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
     number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3068, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 8
     number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
     number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
     flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
     number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3069, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 9
     number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
     number(3081, 50.0f),                // M4RThres Max Release Speed band 1
     flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3091, 0.4954142f),           // M4NSlowR Release Shape band 1
+    number(3101, 1.0f),                 // M4RSlow Release Oil Temperature Effect band 1
     number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
     number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
     number(3082, 50.0f),                // M4RThres Max Release Speed band 2
     flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3092, 0.4954133f),           // M4NSlowR Release Shape band 2
+    number(3102, 1.0f),                 // M4RSlow Release Oil Temperature Effect band 2
     number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
     number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
     number(3083, 50.0f),                // M4RThres Max Release Speed band 3
     flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3093, 0.49528378f),          // M4NSlowR Release Shape band 3
+    number(3103, 1.0f),                 // M4RSlow Release Oil Temperature Effect band 3
     number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
     number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
     number(3084, 50.0f),                // M4RThres Max Release Speed band 4
     flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3094, 500.0f),               // M4NSlowR Release Shape band 4
+    number(3104, 1.0f),                 // M4RSlow Release Oil Temperature Effect band 4
     number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
     number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
     number(3085, 50.0f),                // M4RThres Max Release Speed band 5
     flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3095, 500.0f),               // M4NSlowR Release Shape band 5
+    number(3105, 1.0f),                 // M4RSlow Release Oil Temperature Effect band 5
     number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
     number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
     number(3086, 50.0f),                // M4RThres Max Release Speed band 6
     flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3096, 500.0f),               // M4NSlowR Release Shape band 6
+    number(3106, 1.0f),                 // M4RSlow Release Oil Temperature Effect band 6
     number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
     number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
     number(3087, 50.0f),                // M4RThres Max Release Speed band 7
     flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3097, 500.0f),               // M4NSlowR Release Shape band 7
+    number(3107, 1.0f),                 // M4RSlow Release Oil Temperature Effect band 7
     number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
     number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
     number(3088, 50.0f),                // M4RThres Max Release Speed band 8
     flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
-    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
-    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3098, 500.0f),               // M4NSlowR Release Shape band 8
+    number(3108, 1.0f),                 // M4RSlow Release Oil Temperature Effect band 8
     number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
     number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
     number(3089, 50.0f),                // M4RThres Max Release Speed band 9
     flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
-    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
-    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3099, 500.0f),               // M4NSlowR Release Shape band 9
+    number(3109, 1.0f),                 // M4RSlow Release Oil Temperature Effect band 9
     number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
     number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
     number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
@@ -1561,6 +1600,9 @@ constexpr PresetStep kMultibandCompressor3U_300b[] = {
     number(3733, 1.0f),                 // Mb4Dens Density drive band 8
     number(3734, 1.0f),                 // Mb4Dens Density drive band 9
     number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+};
+
+constexpr PresetStep kMultibandCompressor3K_300b[] = {
     flag(3647, 0),                      // M4LBC Limit before compress band 1
     number(3598, 4.0f),                 // M4LTIME Limit speed band 2
     flag(3648, 0),                      // M4LBC Limit before compress band 2
@@ -1580,37 +1622,85 @@ constexpr PresetStep kMultibandCompressor3U_300b[] = {
     flag(3655, 0),                      // M4LBC Limit before compress band 9
     number(3151, 1.0f),                 // M4Peak Peak mode band 1
     flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+};
+
+constexpr PresetStep kMultibandCompressor3L_300b_1e002_web[] = {
     number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
     number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
     number(3152, 1.0f),                 // M4Peak Peak mode band 2
+};
+
+constexpr PresetStep kMultibandCompressor3M_300b[] = {
     flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+};
+
+constexpr PresetStep kMultibandCompressor3N_300b_1e002_web[] = {
     number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
     number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
     number(3153, 1.0f),                 // M4Peak Peak mode band 3
+};
+
+constexpr PresetStep kMultibandCompressor3O_300b[] = {
     flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+};
+
+constexpr PresetStep kMultibandCompressor3P_300b_1e002_web[] = {
     number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
     number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
     number(3154, 1.0f),                 // M4Peak Peak mode band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Q_300b[] = {
     flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+};
+
+constexpr PresetStep kMultibandCompressor3R_300b_1e002_web[] = {
     number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
     number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
     number(3155, 1.0f),                 // M4Peak Peak mode band 5
+};
+
+constexpr PresetStep kMultibandCompressor3S_300b[] = {
     flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+};
+
+constexpr PresetStep kMultibandCompressor3T_300b_1e002_web[] = {
     number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
     number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
     number(3156, 1.0f),                 // M4Peak Peak mode band 6
+};
+
+constexpr PresetStep kMultibandCompressor3U_300b[] = {
     flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+};
+
+constexpr PresetStep kMultibandCompressor3V_300b_1e002_web[] = {
     number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
     number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
     number(3157, 1.0f),                 // M4Peak Peak mode band 7
+};
+
+constexpr PresetStep kMultibandCompressor3W_300b[] = {
     flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+};
+
+constexpr PresetStep kMultibandCompressor3X_300b_1e002_web[] = {
     number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
     number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
     number(3158, 1.0f),                 // M4Peak Peak mode band 8
+};
+
+constexpr PresetStep kMultibandCompressor3Y_300b[] = {
     flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+};
+
+constexpr PresetStep kMultibandCompressor3Z1_300b_1e002_web[] = {
     number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
     number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
     number(3159, 1.0f),                 // M4Peak Peak mode band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Z2_300b[] = {
     flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
     number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
     number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
@@ -1639,6 +1729,9 @@ constexpr PresetStep kMultibandCompressor3U_300b[] = {
     number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
     number(991, 64.0f),                 // Mb3Steep Steepness left band 9
     number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Z3_300b_1e002_web[] = {
     number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
     number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
@@ -1648,21 +1741,33 @@ constexpr PresetStep kMultibandCompressor3U_300b[] = {
     number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
     number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
     number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Z4_300b[] = {
     flag(2981, 0),                      // Mb3CoupA Band 1 coupling automatic
     flag(2991, 0),                      // Mb3CoupN Band 1 coupling normalize
     number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
     number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
     number(2893, 0.000776209f),         // Mb3Coup Band 2 coupling to band 3
+};
+
+constexpr PresetStep kMultibandCompressor3Z5_300b_1e002_web[] = {
     number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
     number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
     number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
     number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
     number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
     number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Z6_300b[] = {
     flag(2982, 0),                      // Mb3CoupA Band 2 coupling automatic
     flag(2992, 0),                      // Mb3CoupN Band 2 coupling normalize
     number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
     number(2902, 0.002260477f),         // Mb3Coup Band 3 coupling to band 2
+};
+
+constexpr PresetStep kMultibandCompressor3Z7_300b_1e002_web[] = {
     number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
     number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
     number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
@@ -1676,7 +1781,13 @@ constexpr PresetStep kMultibandCompressor3U_300b[] = {
     number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
     number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
     number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Z8_300b[] = {
     number(2915, 0.01287701f),          // Mb3Coup Band 4 coupling to band 5
+};
+
+constexpr PresetStep kMultibandCompressor3Z9_300b_1e002_web[] = {
     number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
     number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
     number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
@@ -1686,7 +1797,13 @@ constexpr PresetStep kMultibandCompressor3U_300b[] = {
     number(2921, 0.0f),                 // Mb3Coup Band 5 coupling to band 1
     number(2922, 0.0f),                 // Mb3Coup Band 5 coupling to band 2
     number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
+};
+
+constexpr PresetStep kMultibandCompressor3Z10_300b[] = {
     number(2924, 0.001845411f),         // Mb3Coup Band 5 coupling to band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Z11_300b_1e002_web[] = {
     number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
     number(2926, 0.0f),                 // Mb3Coup Band 5 coupling to band 6
     number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
@@ -1698,30 +1815,51 @@ constexpr PresetStep kMultibandCompressor3U_300b[] = {
     number(2932, 0.0f),                 // Mb3Coup Band 6 coupling to band 2
     number(2933, 0.0f),                 // Mb3Coup Band 6 coupling to band 3
     number(2934, 0.0f),                 // Mb3Coup Band 6 coupling to band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Z12_300b[] = {
     number(2935, 0.003526447f),         // Mb3Coup Band 6 coupling to band 5
+};
+
+constexpr PresetStep kMultibandCompressor3Z13_300b_1e002_web[] = {
     number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
     number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
     number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
     number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
     flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
     flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+};
+
+constexpr PresetStep kMultibandCompressor3Z14_300b[] = {
     number(2941, 2.2504e-5f),           // Mb3Coup Band 7 coupling to band 1
     number(2942, 6.0311e-5f),           // Mb3Coup Band 7 coupling to band 2
     number(2943, 0.000512264f),         // Mb3Coup Band 7 coupling to band 3
     number(2944, 0.00254931f),          // Mb3Coup Band 7 coupling to band 4
     number(2945, 0.008757121f),         // Mb3Coup Band 7 coupling to band 5
     number(2946, 0.04683413f),          // Mb3Coup Band 7 coupling to band 6
+};
+
+constexpr PresetStep kMultibandCompressor3Z15_300b_1e002_web[] = {
     number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
     number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
     number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
     flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
     flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+};
+
+constexpr PresetStep kMultibandCompressor3Z16_300b[] = {
     number(2951, 2.7446e-5f),           // Mb3Coup Band 8 coupling to band 1
     number(2952, 0.000119231f),         // Mb3Coup Band 8 coupling to band 2
+};
+
+constexpr PresetStep kMultibandCompressor3Z17_300b_1e002_web[] = {
     number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
     number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
     number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
     number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+};
+
+constexpr PresetStep kMultibandCompressor3Z18_300b[] = {
     number(2957, 0.25f),                // Mb3Coup Band 8 coupling to band 7
     number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
     number(2959, 0.5f),                 // Mb3Coup Band 8 coupling to band 9
@@ -1731,118 +1869,157 @@ constexpr PresetStep kMultibandCompressor3U_300b[] = {
     number(2962, 1.002e-5f),            // Mb3Coup Band 9 coupling to band 2
     number(2963, 4.7615e-5f),           // Mb3Coup Band 9 coupling to band 3
     number(2964, 0.0002744f),           // Mb3Coup Band 9 coupling to band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Z19_300b_1e002_web[] = {
     number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
     number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
     number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+};
+
+constexpr PresetStep kMultibandCompressor3Z20_300b[] = {
     number(2968, 0.75f),                // Mb3Coup Band 9 coupling to band 8
     number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
     flag(2989, 0),                      // Mb3CoupA Band 9 coupling automatic
     flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
     number(853, 0.8f),                  // Mb3ChSe Channel separation band 1
     text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 1.0f),                  // Mb3FB Feedback band 1
-    number(1867, 0.0f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
+};
+
+constexpr PresetStep kMultibandCompressor3Z21_300b_1e002_web[] = {
+    number(883, 0.0f),                  // Mb3FB Feedback band 1
+    number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
+};
+
+constexpr PresetStep kMultibandCompressor3Z22_300b[] = {
     number(854, 0.8f),                  // Mb3ChSe Channel separation band 2
+};
+
+constexpr PresetStep kMultibandCompressor3Z23_300b_1e002_web[] = {
     text(874, "RMS (improved)"),        // Mb3Dete Detection type band 2
-    number(884, 1.0f),                  // Mb3FB Feedback band 2
-    number(1868, 0.0f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
+    number(884, 0.0f),                  // Mb3FB Feedback band 2
+    number(1868, 3.1f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.04f),                // Mb3LimD Limiter attack distortion band 2
+};
+
+constexpr PresetStep kMultibandCompressor3Z24_300b[] = {
     number(855, 0.8f),                  // Mb3ChSe Channel separation band 3
+};
+
+constexpr PresetStep kMultibandCompressor3Z25_300b_1e002_web[] = {
     text(875, "RMS (improved)"),        // Mb3Dete Detection type band 3
-    number(885, 1.0f),                  // Mb3FB Feedback band 3
-    number(1869, 0.0f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
+    number(885, 0.0f),                  // Mb3FB Feedback band 3
+    number(1869, 2.6f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.04f),                // Mb3LimD Limiter attack distortion band 3
+};
+
+constexpr PresetStep kMultibandCompressor3Z26_300b[] = {
     number(856, 0.8f),                  // Mb3ChSe Channel separation band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Z27_300b_1e002_web[] = {
     text(876, "RMS (improved)"),        // Mb3Dete Detection type band 4
-    number(886, 1.0f),                  // Mb3FB Feedback band 4
-    number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
+    number(886, 0.0f),                  // Mb3FB Feedback band 4
+    number(1870, 2.1f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.04f),                // Mb3LimD Limiter attack distortion band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Z28_300b[] = {
     number(857, 0.8f),                  // Mb3ChSe Channel separation band 5
+};
+
+constexpr PresetStep kMultibandCompressor3Z29_300b_1e002_web[] = {
     text(877, "RMS (improved)"),        // Mb3Dete Detection type band 5
-    number(887, 1.0f),                  // Mb3FB Feedback band 5
-    number(1871, 0.0f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
+    number(887, 0.0f),                  // Mb3FB Feedback band 5
+    number(1871, 1.5f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.04f),                // Mb3LimD Limiter attack distortion band 5
+};
+
+constexpr PresetStep kMultibandCompressor3Z30_300b[] = {
     number(858, 0.8f),                  // Mb3ChSe Channel separation band 6
+};
+
+constexpr PresetStep kMultibandCompressor3Z31_300b_1e002_web[] = {
     text(878, "RMS (improved)"),        // Mb3Dete Detection type band 6
-    number(888, 1.0f),                  // Mb3FB Feedback band 6
-    number(1872, 0.0f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
+    number(888, 0.0f),                  // Mb3FB Feedback band 6
+    number(1872, 1.1f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.04f),                // Mb3LimD Limiter attack distortion band 6
+};
+
+constexpr PresetStep kMultibandCompressor3Z32_300b[] = {
     number(859, 0.8f),                  // Mb3ChSe Channel separation band 7
+};
+
+constexpr PresetStep kMultibandCompressor3Z33_300b_1e002_web[] = {
     text(879, "RMS (improved)"),        // Mb3Dete Detection type band 7
-    number(889, 1.0f),                  // Mb3FB Feedback band 7
-    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
+    number(889, 0.0f),                  // Mb3FB Feedback band 7
+    number(1873, 0.9f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
+};
+
+constexpr PresetStep kMultibandCompressor3Z34_300b[] = {
     number(860, 0.8f),                  // Mb3ChSe Channel separation band 8
+};
+
+constexpr PresetStep kMultibandCompressor3Z35_300b_1e002_web[] = {
     text(880, "RMS (improved)"),        // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(890, 0.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.7f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.04f),                // Mb3LimD Limiter attack distortion band 8
+};
+
+constexpr PresetStep kMultibandCompressor3Z36_300b[] = {
     number(861, 0.8f),                  // Mb3ChSe Channel separation band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Z37_300b_1e002_web[] = {
     text(881, "RMS (improved)"),        // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(891, 0.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.5f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.04f),                // Mb3LimD Limiter attack distortion band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Z38_300b_1e002_web[] = {
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5677999f),           // MB3PkBV Peak smoothing band 1
     number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
     number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2662, 22.140127f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5677999f),           // MB3PkBV Peak smoothing band 2
     number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
     number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
-};
-
-constexpr PresetStep kMultibandCompressor3V[] = {
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2663, 3.1547008f),           // MB3RmsBS RMS block size band 3
+    number(2673, 1.5677999f),           // MB3PkBV Peak smoothing band 3
     number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
     number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-};
-
-constexpr PresetStep kMultibandCompressor3W_300b[] = {
-    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2664, 3.06354f),             // MB3RmsBS RMS block size band 4
+    number(2674, 1.5677999f),           // MB3PkBV Peak smoothing band 4
     number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
     number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2665, 2.9857202f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5677999f),           // MB3PkBV Peak smoothing band 5
     number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
     number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2666, 2.9185119f),           // MB3RmsBS RMS block size band 6
+    number(2676, 1.5677999f),           // MB3PkBV Peak smoothing band 6
     number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
     number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
-};
-
-constexpr PresetStep kMultibandCompressor3X[] = {
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2667, 2.8598833f),           // MB3RmsBS RMS block size band 7
+    number(2677, 1.5677999f),           // MB3PkBV Peak smoothing band 7
     number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
     number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-};
-
-constexpr PresetStep kMultibandCompressor3Y_300b[] = {
-    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
-};
-
-constexpr PresetStep kMultibandCompressor3Z1[] = {
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2668, 2.8082905f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5677999f),           // MB3PkBV Peak smoothing band 8
     number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
     number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-};
-
-constexpr PresetStep kMultibandCompressor3Z2_300b[] = {
-    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
-};
-
-constexpr PresetStep kMultibandCompressor3Z3[] = {
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2669, 2.762538f),            // MB3RmsBS RMS block size band 9
+    number(2679, 1.5677999f),           // MB3PkBV Peak smoothing band 9
     number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressorA_300b[] = {
+constexpr PresetStep kMultibandCompressorA_300b_1e002_web[] = {
     flag(33, 0),                        // MbEnable Enabled
     flag(34, 0),                        // MbDiff Difference
     flag(91, 0),                        // MbEnEq Equalizer enabled
@@ -1865,7 +2042,7 @@ constexpr PresetStep kMultibandCompressorB[] = {
     number(93, 1.0f),                   // MbFiMax Final limiter value
 };
 
-constexpr PresetStep kMultibandCompressorC_300b[] = {
+constexpr PresetStep kMultibandCompressorC_300b_1e002_web[] = {
     number(94, 0.0007f),                // MbFiDow Final limiter decay speed
     number(95, 2.5f),                   // MbFiClp Final limiter clipping
     number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
@@ -1904,7 +2081,13 @@ constexpr PresetStep kMultibandCompressorC_300b[] = {
     number(50, 5e-5f),                  // MbUp_B06 Attack speed - Band 4
     number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
     number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
+};
+
+constexpr PresetStep kMultibandCompressorD[] = {
     number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+};
+
+constexpr PresetStep kMultibandCompressorE_300b_1e002_web[] = {
     number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
     number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
     number(51, 5e-5f),                  // MbUp_B07 Attack speed - Band 5
@@ -1930,7 +2113,7 @@ constexpr PresetStep kMultibandCompressorC_300b[] = {
     number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
 };
 
-constexpr PresetStep kMultibandCompressor5_300b[] = {
+constexpr PresetStep kMultibandCompressor5A_300b[] = {
     flag(3182, 0),                      // Mb5Enab Enabled
     number(3183, 1.0f),                 // Mb5Dens Density
     number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
@@ -1947,6 +2130,9 @@ constexpr PresetStep kMultibandCompressor5_300b[] = {
     number(3794, 0.0f),                 // M5GStpW Release Gate Stop
     number(3795, 512.0f),               // Mb5GatW Gate level
     number(3198, 0.4f),                 // Mb5Coup Band coupling
+};
+
+constexpr PresetStep kMultibandCompressor5B_300b_1e002_web[] = {
     flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
     number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
     number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
@@ -1955,295 +2141,508 @@ constexpr PresetStep kMultibandCompressor5_300b[] = {
     number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
     number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
     number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
+};
+
+constexpr PresetStep kMultibandCompressor5C_300b[] = {
     number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
     number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
+};
+
+constexpr PresetStep kMultibandCompressor5D_300b_1e002_web[] = {
     number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
     flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
     number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
     number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
     number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+};
+
+constexpr PresetStep kMultibandCompressor5E_300b[] = {
     number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
     number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
+};
+
+constexpr PresetStep kMultibandCompressor5F_300b_1e002_web[] = {
     number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
     flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
     number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
     number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
     number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+};
+
+constexpr PresetStep kMultibandCompressor5G_300b[] = {
     number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
     number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
+};
+
+constexpr PresetStep kMultibandCompressor5H_300b_1e002_web[] = {
     number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
     flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
     number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
     number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
     number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+};
+
+constexpr PresetStep kMultibandCompressor5I_300b[] = {
     number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
     number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
+};
+
+constexpr PresetStep kMultibandCompressor5J_300b_1e002_web[] = {
     number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
     flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
     number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
     number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
     number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+};
+
+constexpr PresetStep kMultibandCompressor5K_300b[] = {
     number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
     number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
+};
+
+constexpr PresetStep kMultibandCompressor5L_300b_1e002_web[] = {
     number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
     flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
     number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
     number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
     number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+};
+
+constexpr PresetStep kMultibandCompressor5M_300b[] = {
     number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
     number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
+};
+
+constexpr PresetStep kMultibandCompressor5N_300b_1e002_web[] = {
     number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
     flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
     number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
     number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
     number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+};
+
+constexpr PresetStep kMultibandCompressor5O_300b[] = {
     number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
     number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+};
+
+constexpr PresetStep kMultibandCompressor5P_300b_1e002_web[] = {
     number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
     flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
     number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
     number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
     number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+};
+
+constexpr PresetStep kMultibandCompressor5Q_300b[] = {
     number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
     number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+};
+
+constexpr PresetStep kMultibandCompressor5R_300b_1e002_web[] = {
     number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
     flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
     number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
     number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
     number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+};
+
+constexpr PresetStep kMultibandCompressor5S_300b[] = {
     number(3215, 21000.0f),             // Mb5Frq09 Center frequency band 9
     number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+};
+
+constexpr PresetStep kMultibandCompressor5T_300b_1e002_web[] = {
     number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
     flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
     number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
     number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
     number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+};
+
+constexpr PresetStep kMultibandCompressor5U_300b[] = {
     number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
+};
+
+constexpr PresetStep kMultibandCompressor5V_300b_1e002_web[] = {
     number(3277, 50.0f),                // M5RThres Max Release Speed band 1
     flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
-    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3287, 500.0f),               // M5NSlowR Release Shape band 1
+    number(3297, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 1
     number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
     number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+};
+
+constexpr PresetStep kMultibandCompressor5W_300b[] = {
     number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
+};
+
+constexpr PresetStep kMultibandCompressor5X_300b_1e002_web[] = {
     number(3278, 50.0f),                // M5RThres Max Release Speed band 2
     flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3288, 500.0f),               // M5NSlowR Release Shape band 2
+    number(3298, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 2
     number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
     number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+};
+
+constexpr PresetStep kMultibandCompressor5Y_300b[] = {
     number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
+};
+
+constexpr PresetStep kMultibandCompressor5Z1_300b_1e002_web[] = {
     number(3279, 50.0f),                // M5RThres Max Release Speed band 3
     flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3289, 500.0f),               // M5NSlowR Release Shape band 3
+    number(3299, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 3
     number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
     number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+};
+
+constexpr PresetStep kMultibandCompressor5Z2_300b[] = {
     number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
+};
+
+constexpr PresetStep kMultibandCompressor5Z3_300b_1e002_web[] = {
     number(3280, 50.0f),                // M5RThres Max Release Speed band 4
     flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
-    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3290, 500.0f),               // M5NSlowR Release Shape band 4
+    number(3300, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 4
     number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
     number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+};
+
+constexpr PresetStep kMultibandCompressor5Z4_300b[] = {
     number(3271, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 5
+};
+
+constexpr PresetStep kMultibandCompressor5Z5_300b_1e002_web[] = {
     number(3281, 50.0f),                // M5RThres Max Release Speed band 5
     flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3291, 500.0f),               // M5NSlowR Release Shape band 5
+    number(3301, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 5
     number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
     number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+};
+
+constexpr PresetStep kMultibandCompressor5Z6_300b[] = {
     number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
+};
+
+constexpr PresetStep kMultibandCompressor5Z7_300b_1e002_web[] = {
     number(3282, 50.0f),                // M5RThres Max Release Speed band 6
     flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3292, 500.0f),               // M5NSlowR Release Shape band 6
+    number(3302, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 6
     number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
     number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+};
+
+constexpr PresetStep kMultibandCompressor5Z8_300b[] = {
     number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
+};
+
+constexpr PresetStep kMultibandCompressor5Z9_300b_1e002_web[] = {
     number(3283, 50.0f),                // M5RThres Max Release Speed band 7
     flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3293, 500.0f),               // M5NSlowR Release Shape band 7
+    number(3303, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 7
     number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
     number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+};
+
+constexpr PresetStep kMultibandCompressor5Z10_300b[] = {
     number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+};
+
+constexpr PresetStep kMultibandCompressor5Z11_300b_1e002_web[] = {
     number(3284, 50.0f),                // M5RThres Max Release Speed band 8
     flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3294, 500.0f),               // M5NSlowR Release Shape band 8
+    number(3304, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 8
     number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
     number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+};
+
+constexpr PresetStep kMultibandCompressor5Z12_300b[] = {
     number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Z13_300b_1e002_web[] = {
     number(3285, 50.0f),                // M5RThres Max Release Speed band 9
     flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
-    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3295, 500.0f),               // M5NSlowR Release Shape band 9
+    number(3305, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 9
     number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
     number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
-    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
-    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
-    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
-    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
-    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
-    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
-    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
-    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
-    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+    number(3657, 6.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 28.11206f),            // M4GStp Release Gate Stop band 1
+    number(3677, 2067.6072f),           // M4GSlw Release Gate Slowdown band 1
+    number(3658, 6.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 28.11206f),            // M4GStp Release Gate Stop band 2
+    number(3678, 2059.808f),            // M4GSlw Release Gate Slowdown band 2
+    number(3659, 6.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 28.11206f),            // M4GStp Release Gate Stop band 3
+    number(3679, 1304.929f),            // M4GSlw Release Gate Slowdown band 3
+    number(3660, 6.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 28.11206f),            // M4GStp Release Gate Stop band 4
+    number(3680, 1031.6251f),           // M4GSlw Release Gate Slowdown band 4
+    number(3661, 6.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 28.11206f),            // M4GStp Release Gate Stop band 5
+    number(3681, 752.04913f),           // M4GSlw Release Gate Slowdown band 5
+    number(3662, 6.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 28.11206f),            // M4GStp Release Gate Stop band 6
+    number(3682, 652.6092f),            // M4GSlw Release Gate Slowdown band 6
+    number(3663, 6.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 28.11206f),            // M4GStp Release Gate Stop band 7
+    number(3683, 519.66034f),           // M4GSlw Release Gate Slowdown band 7
+    number(3664, 6.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 28.11206f),            // M4GStp Release Gate Stop band 8
+    number(3684, 410.5643f),            // M4GSlw Release Gate Slowdown band 8
+    number(3665, 6.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 28.11206f),            // M4GStp Release Gate Stop band 9
+    number(3685, 326.45123f),           // M4GSlw Release Gate Slowdown band 9
     number(3736, 1.0f),                 // Mb5Dens Density drive band 1
-    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
+    number(3327, 1842.7682f),           // Mb5Thre Threshold level band 1
+};
+
+constexpr PresetStep kMultibandCompressor5Z14_300b[] = {
     number(3337, 1.0f),                 // Si2Knee Knee band 1
+};
+
+constexpr PresetStep kMultibandCompressor5Z15_300b_1e002_web[] = {
     number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
     number(3737, 1.0f),                 // Mb5Dens Density drive band 2
-    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
+    number(3328, 5630.5884f),           // Mb5Thre Threshold level band 2
+};
+
+constexpr PresetStep kMultibandCompressor5Z16_300b[] = {
     number(3338, 1.0f),                 // Si2Knee Knee band 2
+};
+
+constexpr PresetStep kMultibandCompressor5Z17_300b_1e002_web[] = {
     number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
     number(3738, 1.0f),                 // Mb5Dens Density drive band 3
-    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
+    number(3329, 4630.3643f),           // Mb5Thre Threshold level band 3
+};
+
+constexpr PresetStep kMultibandCompressor5Z18_300b[] = {
     number(3339, 1.0f),                 // Si2Knee Knee band 3
+};
+
+constexpr PresetStep kMultibandCompressor5Z19_300b_1e002_web[] = {
     number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
     number(3739, 1.0f),                 // Mb5Dens Density drive band 4
-    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
+    number(3330, 4007.844f),            // Mb5Thre Threshold level band 4
+};
+
+constexpr PresetStep kMultibandCompressor5Z20_300b[] = {
     number(3340, 1.0f),                 // Si2Knee Knee band 4
+};
+
+constexpr PresetStep kMultibandCompressor5Z21_300b_1e002_web[] = {
     number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
     number(3740, 1.0f),                 // Mb5Dens Density drive band 5
-    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
+    number(3331, 3352.3496f),           // Mb5Thre Threshold level band 5
+};
+
+constexpr PresetStep kMultibandCompressor5Z22_300b[] = {
     number(3341, 1.0f),                 // Si2Knee Knee band 5
+};
+
+constexpr PresetStep kMultibandCompressor5Z23_300b_1e002_web[] = {
     number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
     number(3741, 1.0f),                 // Mb5Dens Density drive band 6
-    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
+    number(3332, 2726.2266f),           // Mb5Thre Threshold level band 6
+};
+
+constexpr PresetStep kMultibandCompressor5Z24_300b[] = {
     number(3342, 1.0f),                 // Si2Knee Knee band 6
+};
+
+constexpr PresetStep kMultibandCompressor5Z25_300b_1e002_web[] = {
     number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
     number(3742, 1.0f),                 // Mb5Dens Density drive band 7
-    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
+    number(3333, 2265.818f),            // Mb5Thre Threshold level band 7
+};
+
+constexpr PresetStep kMultibandCompressor5Z26_300b[] = {
     number(3343, 1.0f),                 // Si2Knee Knee band 7
+};
+
+constexpr PresetStep kMultibandCompressor5Z27_300b_1e002_web[] = {
     number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
     number(3743, 1.0f),                 // Mb5Dens Density drive band 8
-    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3334, 1843.2264f),           // Mb5Thre Threshold level band 8
+};
+
+constexpr PresetStep kMultibandCompressor5Z28_300b[] = {
     number(3344, 1.0f),                 // Si2Knee Knee band 8
+};
+
+constexpr PresetStep kMultibandCompressor5Z29_300b_1e002_web[] = {
     number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
     number(3744, 1.0f),                 // Mb5Dens Density drive band 9
-    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3335, 1302.3416f),           // Mb5Thre Threshold level band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Z30_300b[] = {
     number(3345, 1.0f),                 // Si2Knee Knee band 9
     number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
     number(3617, 2097152.0f),           // Mb5Lim Limit level band 1
-    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
+    number(3607, 7.9869385f),           // M5LTIME Limit speed band 1
     flag(3687, 0),                      // M5LBC Limit before compress band 1
     number(3618, 2097152.0f),           // Mb5Lim Limit level band 2
-    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
+    number(3608, 6.1079087f),           // M5LTIME Limit speed band 2
     flag(3688, 0),                      // M5LBC Limit before compress band 2
     number(3619, 2097152.0f),           // Mb5Lim Limit level band 3
-    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
+    number(3609, 5.288303f),            // M5LTIME Limit speed band 3
     flag(3689, 0),                      // M5LBC Limit before compress band 3
     number(3620, 2097152.0f),           // Mb5Lim Limit level band 4
-    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
+    number(3610, 4.1981425f),           // M5LTIME Limit speed band 4
     flag(3690, 0),                      // M5LBC Limit before compress band 4
     number(3621, 2097152.0f),           // Mb5Lim Limit level band 5
-    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
+    number(3611, 3.600362f),            // M5LTIME Limit speed band 5
     flag(3691, 0),                      // M5LBC Limit before compress band 5
     number(3622, 2097152.0f),           // Mb5Lim Limit level band 6
-    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
+    number(3612, 2.9720407f),           // M5LTIME Limit speed band 6
     flag(3692, 0),                      // M5LBC Limit before compress band 6
     number(3623, 2097152.0f),           // Mb5Lim Limit level band 7
-    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
+    number(3613, 2.6049922f),           // M5LTIME Limit speed band 7
     flag(3693, 0),                      // M5LBC Limit before compress band 7
     number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
-    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
+    number(3614, 2.2927427f),           // M5LTIME Limit speed band 8
     flag(3694, 0),                      // M5LBC Limit before compress band 8
     number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
-    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
+    number(3615, 1.9777694f),           // M5LTIME Limit speed band 9
     flag(3695, 0),                      // M5LBC Limit before compress band 9
     number(3397, 1.0f),                 // Mb5FB Feedback band 1
     number(3407, 1000.0f),              // Mb5Rat Ratio band 1
     number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
     text(3357, "Peak"),                 // Mb5Dete Detection type band 1
+};
+
+constexpr PresetStep kMultibandCompressor5Z31_300b_1e002_web[] = {
     number(3367, 1.0f),                 // M4Peak Peak mode band 1
     flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3417, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3427, 3.95f),                // M4Ahead Lookahead (ms) band 1
+    number(3417, 179.77937f),           // M4LPFS Lowpass Filter frequency band 1
+};
+
+constexpr PresetStep kMultibandCompressor5Z32_300b[] = {
     number(3398, 1.0f),                 // Mb5FB Feedback band 2
     number(3408, 1000.0f),              // Mb5Rat Ratio band 2
     number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
     text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+};
+
+constexpr PresetStep kMultibandCompressor5Z33_300b_1e002_web[] = {
     number(3368, 1.0f),                 // M4Peak Peak mode band 2
     flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3428, 3.09f),                // M4Ahead Lookahead (ms) band 2
+    number(3418, 179.87378f),           // M4LPFS Lowpass Filter frequency band 2
+};
+
+constexpr PresetStep kMultibandCompressor5Z34_300b[] = {
     number(3399, 1.0f),                 // Mb5FB Feedback band 3
     number(3409, 1000.0f),              // Mb5Rat Ratio band 3
     number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
     text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+};
+
+constexpr PresetStep kMultibandCompressor5Z35_300b_1e002_web[] = {
     number(3369, 1.0f),                 // M4Peak Peak mode band 3
     flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3429, 2.6f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 190.13152f),           // M4LPFS Lowpass Filter frequency band 3
+};
+
+constexpr PresetStep kMultibandCompressor5Z36_300b[] = {
     number(3400, 1.0f),                 // Mb5FB Feedback band 4
     number(3410, 1000.0f),              // Mb5Rat Ratio band 4
     number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
     text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+};
+
+constexpr PresetStep kMultibandCompressor5Z37_300b_1e002_web[] = {
     number(3370, 1.0f),                 // M4Peak Peak mode band 4
     flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3430, 2.11f),                // M4Ahead Lookahead (ms) band 4
+    number(3420, 190.18098f),           // M4LPFS Lowpass Filter frequency band 4
+};
+
+constexpr PresetStep kMultibandCompressor5Z38_300b[] = {
     number(3401, 1.0f),                 // Mb5FB Feedback band 5
     number(3411, 1000.0f),              // Mb5Rat Ratio band 5
     number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
     text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+};
+
+constexpr PresetStep kMultibandCompressor5Z39_300b_1e002_web[] = {
     number(3371, 1.0f),                 // M4Peak Peak mode band 5
     flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3431, 1.5f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 190.04427f),           // M4LPFS Lowpass Filter frequency band 5
+};
+
+constexpr PresetStep kMultibandCompressor5Z40_300b[] = {
     number(3402, 1.0f),                 // Mb5FB Feedback band 6
     number(3412, 1000.0f),              // Mb5Rat Ratio band 6
     number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
     text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+};
+
+constexpr PresetStep kMultibandCompressor5Z41_300b_1e002_web[] = {
     number(3372, 1.0f),                 // M4Peak Peak mode band 6
     flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3432, 1.1f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 189.61853f),           // M4LPFS Lowpass Filter frequency band 6
+};
+
+constexpr PresetStep kMultibandCompressor5Z42_300b[] = {
     number(3403, 1.0f),                 // Mb5FB Feedback band 7
     number(3413, 1000.0f),              // Mb5Rat Ratio band 7
     number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
     text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+};
+
+constexpr PresetStep kMultibandCompressor5Z43_300b_1e002_web[] = {
     number(3373, 1.0f),                 // M4Peak Peak mode band 7
     flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3433, 0.89f),                // M4Ahead Lookahead (ms) band 7
+    number(3423, 189.94614f),           // M4LPFS Lowpass Filter frequency band 7
+};
+
+constexpr PresetStep kMultibandCompressor5Z44_300b[] = {
     number(3404, 1.0f),                 // Mb5FB Feedback band 8
     number(3414, 1000.0f),              // Mb5Rat Ratio band 8
     number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
     text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+};
+
+constexpr PresetStep kMultibandCompressor5Z45_300b_1e002_web[] = {
     number(3374, 1.0f),                 // M4Peak Peak mode band 8
     flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3434, 0.73f),                // M4Ahead Lookahead (ms) band 8
+    number(3424, 189.8243f),            // M4LPFS Lowpass Filter frequency band 8
+};
+
+constexpr PresetStep kMultibandCompressor5Z46_300b[] = {
     number(3405, 1.0f),                 // Mb5FB Feedback band 9
     number(3415, 1000.0f),              // Mb5Rat Ratio band 9
     number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
     text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Z47_300b_1e002_web[] = {
     number(3375, 1.0f),                 // M4Peak Peak mode band 9
     flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(3435, 0.49f),                // M4Ahead Lookahead (ms) band 9
+    number(3425, 189.9335f),            // M4LPFS Lowpass Filter frequency band 9
     number(3447, 32.0f),                // Mb5Steep Steepness right band 1
+};
+
+constexpr PresetStep kMultibandCompressor5Z48_300b[] = {
     number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 32.0f),                // Mb5Steep Steepness left band 2
     number(3448, 32.0f),                // Mb5Steep Steepness right band 2
@@ -2268,6 +2667,9 @@ constexpr PresetStep kMultibandCompressor5_300b[] = {
     number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
     number(3445, 32.0f),                // Mb5Steep Steepness left band 9
     number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Z49_300b_1e002_web[] = {
     number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
     number(3468, 0.0f),                 // Mb5Coup Band 1 coupling to band 2
     number(3469, 0.0f),                 // Mb5Coup Band 1 coupling to band 3
@@ -2404,35 +2806,44 @@ constexpr PresetStep kSinglebandCompressor2A_300b[] = {
     number(823, 0.98f),                 // Si2AmpO Output Level
     number(552, 21874.078f),            // Si2Thre Threshold level
     number(557, 3.0f),                  // Si2Knee Knee
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+};
+
+constexpr PresetStep kSinglebandCompressor2B_300b_1e002_web[] = {
+    number(555, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms)
     number(3022, 50.0f),                // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),                 // S3NSlowA Attack Shape
     number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
     number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+};
+
+constexpr PresetStep kSinglebandCompressor2C_300b[] = {
     number(2458, 1.0f),                 // Si2AtGa Attack Gamma
     number(558, 32818.13f),             // Si2Lim Limit level
     number(3698, 4.0f),                 // S3LTIME Limit speed
-    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    number(2506, 0.002f),               // Si2LimD Limiter attack distortion
     number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+};
+
+constexpr PresetStep kSinglebandCompressor2D_300b_1e002_web[] = {
     flag(3706, 0),                      // S3LBC Limit before compress
-    number(554, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms)
+    number(554, 1000.83496f),           // Si2Ups Release (time to rise 10 dB in ms)
     number(3025, 50.0f),                // S3RThres Max Release Speed
     flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
     number(3023, 1.0f),                 // S3NSlowR Release Shape
     number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
     number(3038, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
     number(3026, 0.0f),                 // S3RNonL Exponential Release
-    number(824, 25.0f),                 // Si2Brak Soft release start
+    number(824, 8.001489f),             // Si2Brak Soft release start
 };
 
-constexpr PresetStep kSinglebandCompressor2B[] = {
+constexpr PresetStep kSinglebandCompressor2E[] = {
     number(2459, 1.0f),                 // Si2RlGa Release Gamma
     number(2494, 0.0f),                 // Si2UpTr Inertia
     number(2717, 0.0f),                 // Si2Spri Gass mode
 };
 
-constexpr PresetStep kSinglebandCompressor2C_300b[] = {
+constexpr PresetStep kSinglebandCompressor2F_300b[] = {
     number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
     number(3704, 0.0f),                 // Si2GStp Release Gate Stop
     number(556, 510.22653f),            // Si2Gat Gate level
@@ -2442,25 +2853,31 @@ constexpr PresetStep kSinglebandCompressor2C_300b[] = {
     flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
     number(821, 0.0f),                  // Si2FB Feedback
     number(553, 100.59631f),            // Si2Rat Ratio
+};
+
+constexpr PresetStep kSinglebandCompressor2G_300b_1e002_web[] = {
     number(559, 1.0f),                  // Si2ChSe Channel separation
     number(3039, 200.0f),               // S3LPFS Lowpass Filter frequency
     number(3040, 0.0f),                 // S3Ahead Lookahead (ms)
-    number(1878, 0.0f),                 // Si2Look Look-ahead time
+    number(1878, 4.0f),                 // Si2Look Look-ahead time
 };
 
-constexpr PresetStep kSinglebandCompressor2D[] = {
+constexpr PresetStep kSinglebandCompressor2H_300b[] = {
     flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1807, 4.0f),                 // Si2FARat Fast Attack Ratio
     number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1852, 3.995554f),            // Si2FAttF Fast Attack
     number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
-    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(562, 0.0f),                  // Si2DyRi Dynamic release speed
+};
+
+constexpr PresetStep kSinglebandCompressor2I[] = {
     number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
     number(2617, 10.0f),                // Si2RmsBS RMS block size
     number(2618, 1.5678f),              // Si2PkBV Peak smoothing
 };
 
-constexpr PresetStep kSinglebandCompressor2E_300b[] = {
+constexpr PresetStep kSinglebandCompressor2J_300b[] = {
     number(2619, 115.0f),               // Si2PkBS Peak bass detection
     number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
     flag(564, 1),                       // Si2PeqOn Peq On
@@ -2479,15 +2896,12 @@ constexpr PresetStep kSinglebandCompressorB_300b[] = {
     number(285, 0.000539601f),          // SiDownSp Decay speed
     number(286, 0.0f),                  // SiCoLi Above Top Limiter
     number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-};
-
-constexpr PresetStep kSinglebandCompressorC[] = {
     number(447, 7e-6f),                 // SiAgUpSp AGC RMS style Attack speed
     number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
     number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
-constexpr PresetStep kCommonB_300b_4003[] = {
+constexpr PresetStep kCommonB_300b_1e002_web_4003[] = {
     flag(10, 1),                        // HaEnab Hard limit output
 };
 
@@ -2509,27 +2923,21 @@ constexpr PresetStep kCommonC_300b[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 0.98f),                   // LdVal Extra loudness
     flag(349, 1),                       // OvEnab Oversample limiters
-};
-
-constexpr PresetStep kCommonD_300b_4001_web[] = {
     flag(2833, 1),                      // LdPreOn Extra loudness - Pre-limiter enabled
     flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
     flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
-};
-
-constexpr PresetStep kCommonE_300b[] = {
     text(2835, "32"),                   // LdPreBnd Extra loudness - Pre-limiter bands
     number(2836, 1.06f),                // LdPreLvC Extra loudness - Pre-limiter level clipping
     number(2856, 0.84f),                // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
 };
 
-constexpr PresetStep kCommonF_300b_4001_web[] = {
+constexpr PresetStep kCommonD_300b_1e002_web_4001_web[] = {
     number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
     number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
     number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
 };
 
-constexpr PresetStep kCommonG_300b[] = {
+constexpr PresetStep kCommonE_300b[] = {
     flag(2839, 1),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
     number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
     number(442, 250.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
@@ -2551,11 +2959,17 @@ constexpr PresetStep kCommonG_300b[] = {
     flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
     number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
     flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+};
+
+constexpr PresetStep kCommonF_300b_1e002_web[] = {
     flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
     number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
     flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
     number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
     number(546, 2.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fa
+};
+
+constexpr PresetStep kCommonG_300b[] = {
     number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Re
     number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Re
     flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
@@ -2572,7 +2986,10 @@ constexpr PresetStep kCommonG_300b[] = {
     number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative
     number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
     number(410, 4.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
-    number(443, 0.05f),                 // LdHiPrio Extra loudness - Highs priority
+    number(443, 0.155f),                // LdHiPrio Extra loudness - Highs priority
+};
+
+constexpr PresetStep kCommonH_300b_1e002_web[] = {
     number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
     number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
     number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
@@ -2581,43 +2998,1393 @@ constexpr PresetStep kCommonG_300b[] = {
     number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
     number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
     number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+};
+
+constexpr PresetStep kCommonI_300b[] = {
     flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
     flag(2518, 1),                      // LdDisHi Extra loudness - Allow more distortion - only for loud high
     flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
-    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2585, 0.099999994f),         // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.000001f),           // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
 };
 
-constexpr PresetStep kCommonH[] = {
-    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
+constexpr PresetStep kCommonJ[] = {
     number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
     curve(2520, kFlat64),               // ClPEQ PER
 };
 
-constexpr PresetStep kCommonI_4001_web[] = {
+constexpr PresetStep kPNRB_1e002_web[] = {
+    flag(2868, 0),                      // PnEnable Enabled
+    flag(2869, 0),                      // PnDiff Differenec
+    flag(2879, 0),                      // PnAftDc After declipper
+    number(2870, 1.0f),                 // PnMiMul Minimum Multiplier
+    number(2871, 1.0f),                 // PnAvMul AVG Multiplier
+    number(2873, 3.0f),                 // PnSiMul Sigma
+    number(2874, 0.5f),                 // PnSiStp Sigma Steepness
+    number(2877, 0.19f),                // PnAnMMP Minimum Median Position
+    number(2875, 0.05f),                // PnAnILV Ignore lowest values
+    number(2876, 0.03f),                // PnAnIHV Ignore highest values
+    flag(2878, 1),                      // PnExtern External PNR data available
+};
+
+constexpr PresetStep kDeclipperG_1e002_web[] = {
+    flag(351, 1),                       // DcEnable Enabled
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 0.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 1.0f),                  // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 0),                       // DcChkTil Only declip if tilt can be determined
+};
+
+constexpr PresetStep kDeclipperH_1e002_web[] = {
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 39.999996f),            // DcQual Quality
+    number(355, 0.89f),                 // DcStepRd Reduction precision
+    number(358, 0.25f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 0.9f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles origi
+    number(387, 0.9f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles origi
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4095.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+};
+
+constexpr PresetStep kDeclipperI_1e002_web[] = {
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.91999996f),           // DcIfMar Declip if type 4 long term margin
+};
+
+constexpr PresetStep kDequantizerC_1e002_web[] = {
+    flag(3030, 1),                      // DqEnable Enabled
+};
+
+constexpr PresetStep kDelossifierB_1e002_web[] = {
+    flag(2782, 1),                      // DLPrEnab Enabled
+    flag(2783, 0),                      // DLPrDiff Difference
+    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
+    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
+};
+
+constexpr PresetStep kNoiseGateB_1e002_web[] = {
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.099964075f),           // NoisLevl Noise level
+    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kFMHissC_1e002_web[] = {
+    number(319, 7.5000005f),            // FmHiHiMe FM delay median
+};
+
+constexpr PresetStep kCommonK_1e002_web[] = {
+    number(6, 1.0f),                    // MainPreA Pre amplifier
+    number(7, 0.95f),                   // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z13_1e002_web[] = {
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 1.0f),                 // XpMultTt Global multiplier
+    number(2178, 9.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.0f),                 // Mb3Coup Band coupling
+    number(2180, 1.0f),                 // Mb3LoLo Band coupling - First band freedom
+    number(2181, 1.0f),                 // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 1),                      // NDFlatTp Flat band tops
+    number(2182, 0.07f),                // Mb3Flat Flat frequency response
+    number(2264, 0.99868935f),          // XpMult Multiplier - band 1
+    number(2274, 0.0f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.9985944f),           // XpMult Multiplier - band 2
+    number(2275, 0.0f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.99854696f),          // XpMult Multiplier - band 3
+    number(2276, 0.0f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.99854696f),          // XpMult Multiplier - band 4
+    number(2277, 0.0f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.9985942f),           // XpMult Multiplier - band 5
+    number(2278, 0.0f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.9986419f),           // XpMult Multiplier - band 6
+    number(2279, 0.0f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.9985944f),           // XpMult Multiplier - band 7
+    number(2280, 0.0f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.9985944f),           // XpMult Multiplier - band 8
+    number(2281, 0.0f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.9986419f),           // XpMult Multiplier - band 9
+    number(2282, 0.0f),                 // XpDetct Dynamics Detection - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z14_1e002_web[] = {
+    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.029999999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 4.0f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 0.81f),                // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.017200001"),          // XpRsLMul Punch rise time - band 2
+    number(2355, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 4.0f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 0.81f),                // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0096"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 4.0f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 0.81f),                // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0056"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 4.0f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 0.81f),                // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.0032"),               // XpRsLMul Punch rise time - band 5
+    number(2358, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 4.0f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 0.81f),                // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0028"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 4.0f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 0.81f),                // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0012"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 4.0f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 0.81f),                // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0004"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.5f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 0.81f),                // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0001"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 3.1f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
+    number(2224, 64.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 59.287186f),           // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 131.17726f),           // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 295.83823f),           // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 676.567f),             // Mb3Frq05 Center frequency band 5
+    number(2218, 64.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 1575.2921f),           // Mb3Frq06 Center frequency band 6
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z15_1e002_web[] = {
+    number(2210, 3471.4065f),           // Mb3Frq07 Center frequency band 7
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z16_1e002_web[] = {
+    number(2211, 7388.104f),            // Mb3Frq08 Center frequency band 8
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z17_1e002_web[] = {
+    number(2212, 14765.096f),           // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 1.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 1.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.1f),                 // NDLook Look-ahead time band 2
+    number(2236, 1.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.6f),                 // NDLook Look-ahead time band 3
+    number(2237, 1.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.1f),                 // NDLook Look-ahead time band 4
+    number(2238, 1.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 1.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.1f),                 // NDLook Look-ahead time band 6
+    number(2240, 1.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 1.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 1.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 1.5f),                 // NDPkBV Peak smoothing ms band 1
+    number(2641, 40.0f),                // NDPkBS Peak bass detection band 1
+    number(2651, 1.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 21.818054f),           // NDRmsBS RMS block size band 2
+    number(2632, 1.5f),                 // NDPkBV Peak smoothing ms band 2
+    number(2642, 52.0f),                // NDPkBS Peak bass detection band 2
+    number(2652, 1.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 6.8392925f),           // NDRmsBS RMS block size band 3
+    number(2633, 1.5f),                 // NDPkBV Peak smoothing ms band 3
+    number(2643, 68.0f),                // NDPkBS Peak bass detection band 3
+    number(2653, 0.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 3.156053f),            // NDRmsBS RMS block size band 4
+    number(2634, 1.5f),                 // NDPkBV Peak smoothing ms band 4
+    number(2644, 152.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 0.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 2.2774527f),           // NDRmsBS RMS block size band 5
+    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
+    number(2645, 245.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 0.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 2.2477257f),           // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 400.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 0.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.2237523f),           // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 400.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 0.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.2040093f),           // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 400.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 0.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.187468f),            // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 400.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kPhaseRotatorB_1e002_web[] = {
+    flag(257, 0),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 700.00006f),            // PrFrq Start frequency
+    number(259, 1400.0001f),            // PrSpd Start speed
+};
+
+constexpr PresetStep kPhaseRotatorC_1e002_web_4001_web_4003_4004[] = {
+    number(260, 4.0f),                  // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 112.0f),                // MbIBack Low latency look back samples
+    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPhaseEqualizerB_1e002_web[] = {
+    flag(1894, 0),                      // PhEqOn Enabled
+    number(3016, 1.0f),                 // PhLookA Lookahead
+    number(3018, 0.5f),                 // PhLookA Lookahead Slope
+    curve(1895, kFlat256),              // PhEqPeq PEQ
+};
+
+constexpr PresetStep kPreCompressorB_1e002_web[] = {
+    flag(25, 0),                        // AgEnable Enabled
+    number(27, 5498.16f),               // AgTarget Maximum volume - Band 1
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 1.0f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 346.98044f),            // AgGate Gating level
+    number(432, 3.0f),                  // AgJmpTr Level jump protection threshold
+    number(433, 1.5f),                  // AgJmpSt Level jump protection threshold width
+    number(444, 0.3f),                  // AgLoudVo Allow louder female voices
+    flag(276, 1),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 0),                       // AgBS412 Prepare for BS412
+    number(350, 0.5f),                  // AgStart Startup input level
+    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 3.0f),                  // AgBands Number of AGC bands
+    number(29, 2.096e-6f),              // AgUp_B01 Attack speed - Band 1
+    number(31, 0.00026822f),            // AgDn_B01 Decay speed - Band 1
+    number(256, 99.0f),                 // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 2.096e-6f),              // AgUp_B03 Attack speed - Band 3
+    number(32, 0.00026822f),            // AgDn_B03 Decay speed - Band 3
+    number(378, 99.0f),                 // AgRmPA2 Remove remaining peaks above (relative to maximum volume) -
+    flag(2593, 1),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.0f),                  // AgChSep Channel separation
+    flag(339, 0),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 1.0f),                  // AgRelHi Relative expected volume of highs
+    number(270, 10.0f),                 // AgRelMHi Relative maximum volume of highs
+    number(291, 0.01f),                 // AgBasLcS Lock bass to band 2 strength
+    number(271, 1.0f),                  // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),                      // AgPeqOn Peq On
+    curve(1548, kPreCompressorCurve_1e002_web),// AgPEQ PEQ
+    flag(2728, 0),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 1.0f),                 // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 50.0f),                // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
+    number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
+};
+
+constexpr PresetStep kPreCompressorC_1e002_web_4001_web[] = {
+    flag(2748, 0),                      // AHSepHOn New style highs AGC
+    number(2749, 1.0f),                 // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
+};
+
+constexpr PresetStep kPreCompressorD_1e002_web[] = {
+    number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
+    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
+};
+
+constexpr PresetStep kPreCompressorBassB_1e002_web[] = {
+    flag(340, 0),                       // AbEnab Enabled
+    number(341, 1.2f),                  // AbRelMax Maximum relative volume
+    number(342, 5.0304e-5f),            // AbUp Attack speed
+    number(343, 0.00214576f),           // AbDn Decay speed
+    number(344, 99.0f),                 // AbRmPA Remove remaining peaks above (relative to maximum volume)
+};
+
+constexpr PresetStep kPostAgcCompressorJ_1e002_web[] = {
+    flag(1260, 0),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "Old"),                  // PA12 Compressor Type
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1262, 1.5f),                 // PACThre Relative threshold level
+    number(1267, 1.0f),                 // PACKnee Knee
+};
+
+constexpr PresetStep kPostAgcCompressorK_1e002_web[] = {
+    number(1533, 25.0f),                // PACBrak Soft release start
+    number(2457, 1.0f),                 // PACRlGa Release Gamma
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
+    number(1266, 512.0f),               // PACGat Gate level
+    text(1532, "RMS"),                  // PACDete Detection type
+    number(3723, 1.0f),                 // S3Peak Peak mode
+    flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 1),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1263, 3.0000002f),           // PACRat Ratio
+    number(1269, 0.0f),                 // PACChSe Channel separation
+};
+
+constexpr PresetStep kPostAgcCompressorL_1e002_web[] = {
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 1.5f),                 // PACFAttF Fast Attack
+};
+
+constexpr PresetStep kPostAgcCompressorM_1e002_web[] = {
+    flag(1274, 1),                      // PACPeqOn Peq On
+};
+
+constexpr PresetStep kPostAgcCompressorN_1e002_web_4003_4004[] = {
+    curve(1275, kFlat256),              // PACPEQ PEQ
+};
+
+constexpr PresetStep kStereoD_1e002_web[] = {
+    flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 20.0f),                  // StAzLim AZIMUTH limit
+    number(18, 0.2f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 0),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),                  // StBoStr Stereo Boost strength
+    number(229, 3.0f),                  // StBoMxIn Stereo Boost maximum amplification
+};
+
+constexpr PresetStep kStereoDelayD_1e002_web[] = {
+    flag(2800, 1),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 1.0f),                 // StDlLvl Boost
+    number(2802, 0.0f),                 // StDlChan Delay
+    number(2804, 0.31f),                // StDlMax Limit below
+    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
+    number(2813, 100.0f),               // StDlHipS Highpass start frequency
+    number(2814, 200.0f),               // StDlHipE Highpass stop frequency
+    number(2815, 10000.0f),             // StDlLopS Lowpass start frequency
+    number(2816, 20000.0f),             // StDlLopE Lowpass stop frequency
+    number(2817, 0.5f),                 // StDlLopL Lowpass end level
+};
+
+constexpr PresetStep kEqualizerB_1e002_web[] = {
+    flag(1003, 0),                      // EqOn Enabled
+    curve(1004, kFlat256),              // EqPeq PEQ
+};
+
+constexpr PresetStep kMultibandCompressor3Z39_1e002_web[] = {
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "New"),                  // Mb34 Compressor Type
+    number(1890, 3.1608791f),           // Mb3Dens Density
+    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
+    number(830, 14.121524f),            // Mb3Drive Drive
+    number(831, 0.07f),                 // Mb3Amp Output level
+    number(1804, 10.0f),                // Mb3AttM Attack multiplier
+    number(1805, 1.0f),                 // Mb3RelM Release multiplier
+    number(1882, 0.94070846f),          // Mb3ReHM Release Hold multiplier
+    flag(1893, 1),                      // Mb3HiMed Hide median
+    number(829, 3.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.0f),                 // Mb3Flat Flat frequency response
+    flag(2770, 0),                      // Mb3FlatT Flat band tops
+    number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad)
+};
+
+constexpr PresetStep kMultibandCompressor3Z40_1e002_web[] = {
+    number(1879, 0.0f),                 // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
+    number(1880, 0.27f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.27f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.0f),                 // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 40.0f),                 // Mb3Frq01 Center frequency band 1
+    number(903, 1000.0f),               // Si2Rat Ratio band 1
+    number(913, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 25004.4f),              // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 474.9533f),             // Si2Brak Soft release start band 1
+    number(834, 860.0f),                // Mb3Frq02 Center frequency band 2
+    number(904, 1000.0f),               // Si2Rat Ratio band 2
+    number(914, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 25000.87f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 254.72621f),            // Si2Brak Soft release start band 2
+    number(835, 15000.0f),              // Mb3Frq03 Center frequency band 3
+    number(905, 1000.0f),               // Si2Rat Ratio band 3
+    number(915, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 25005.816f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 147.17726f),            // Si2Brak Soft release start band 3
+    number(836, 16285.714f),            // Mb3Frq04 Center frequency band 4
+    number(906, 1000.0f),               // Si2Rat Ratio band 4
+    number(916, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 25003.266f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 83.9359f),              // Si2Brak Soft release start band 4
+    number(837, 17571.428f),            // Mb3Frq05 Center frequency band 5
+    number(907, 1000.0f),               // Si2Rat Ratio band 5
+    number(917, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 25000.885f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 52.157f),               // Si2Brak Soft release start band 5
+    number(838, 18857.143f),            // Mb3Frq06 Center frequency band 6
+    number(908, 1000.0f),               // Si2Rat Ratio band 6
+    number(918, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 25004.627f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 32.395042f),            // Si2Brak Soft release start band 6
+    number(839, 20142.857f),            // Mb3Frq07 Center frequency band 7
+    number(909, 1000.0f),               // Si2Rat Ratio band 7
+    number(919, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 25000.87f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 23.328888f),            // Si2Brak Soft release start band 7
+    number(840, 21428.572f),            // Mb3Frq08 Center frequency band 8
+    number(910, 1000.0f),               // Si2Rat Ratio band 8
+    number(920, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 25004.355f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 15.889711f),            // Si2Brak Soft release start band 8
+    number(841, 22714.287f),            // Mb3Frq09 Center frequency band 9
+    number(911, 1000.0f),               // Si2Rat Ratio band 9
+    number(921, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 25004.586f),            // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 12.564886f),            // Si2Brak Soft release start band 9
+    number(893, 10011.236f),            // Mb3Thre Threshold level band 1
+    number(943, 0.0f),                  // Si2Knee Knee band 1
+    number(953, 582.9982f),             // Mb3Gat Gate level band 1
+    number(963, 2097152.0f),            // Mb3Lim Limit level band 1
+    flag(3647, 0),                      // M4LBC Limit before compress band 1
+    number(2703, 8.023204f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 1.0f),                  // Mb3AmpO Output Level band 1
+    number(894, 10005.103f),            // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 582.8269f),             // Mb3Gat Gate level band 2
+    number(964, 2097152.0f),            // Mb3Lim Limit level band 2
+    flag(3648, 0),                      // M4LBC Limit before compress band 2
+    number(2704, 6.124544f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 1.0f),                  // Mb3AmpO Output Level band 2
+    number(895, 10011.093f),            // Mb3Thre Threshold level band 3
+    number(945, 0.0f),                  // Si2Knee Knee band 3
+    number(955, 582.9867f),             // Mb3Gat Gate level band 3
+    number(965, 2097152.0f),            // Mb3Lim Limit level band 3
+    flag(3649, 0),                      // M4LBC Limit before compress band 3
+    number(2705, 5.271214f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 1.0f),                  // Mb3AmpO Output Level band 3
+    number(896, 6537.2915f),            // Mb3Thre Threshold level band 4
+    number(946, 0.0f),                  // Si2Knee Knee band 4
+    number(956, 6536.9355f),            // Mb3Gat Gate level band 4
+    number(966, 206958.69f),            // Mb3Lim Limit level band 4
+    flag(3650, 0),                      // M4LBC Limit before compress band 4
+    number(2706, 4.232993f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 1.0f),                  // Mb3AmpO Output Level band 4
+    number(897, 5785.7207f),            // Mb3Thre Threshold level band 5
+    number(947, 0.0f),                  // Si2Knee Knee band 5
+    number(957, 6539.905f),             // Mb3Gat Gate level band 5
+    number(967, 207096.89f),            // Mb3Lim Limit level band 5
+    flag(3651, 0),                      // M4LBC Limit before compress band 5
+    number(2707, 3.042997f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 1.0f),                  // Mb3AmpO Output Level band 5
+    number(898, 4822.565f),             // Mb3Thre Threshold level band 6
+    number(948, 0.0f),                  // Si2Knee Knee band 6
+    number(958, 6536.9053f),            // Mb3Gat Gate level band 6
+    number(968, 194937.77f),            // Mb3Lim Limit level band 6
+    flag(3652, 0),                      // M4LBC Limit before compress band 6
+    number(2708, 2.13522f),             // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
+    number(868, 1.0f),                  // Mb3AmpO Output Level band 6
+    number(899, 4223.2637f),            // Mb3Thre Threshold level band 7
+    number(949, 0.0f),                  // Si2Knee Knee band 7
+    number(959, 6536.657f),             // Mb3Gat Gate level band 7
+    number(969, 174015.42f),            // Mb3Lim Limit level band 7
+    flag(3653, 0),                      // M4LBC Limit before compress band 7
+    number(2709, 1.8009968f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
+    number(900, 3641.8333f),            // Mb3Thre Threshold level band 8
+    number(950, 0.0f),                  // Si2Knee Knee band 8
+    number(960, 6538.7153f),            // Mb3Gat Gate level band 8
+    number(970, 166144.16f),            // Mb3Lim Limit level band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(2710, 1.4589977f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
+    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+    number(901, 3095.071f),             // Mb3Thre Threshold level band 9
+    number(951, 0.0f),                  // Si2Knee Knee band 9
+    number(961, 6538.7153f),            // Mb3Gat Gate level band 9
+    number(971, 146671.23f),            // Mb3Lim Limit level band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
+    number(2711, 1.0589981f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
+    number(2460, 0.5f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 1.5f),                 // MbRlGa Release Gamma band 1
+    number(2495, 2.0f),                 // Si2UpTr Inertia band 1
+    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 0.5f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 1.5f),                 // MbRlGa Release Gamma band 2
+    number(2496, 2.0f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
+    number(2462, 0.5f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 1.5f),                 // MbRlGa Release Gamma band 3
+    number(2497, 2.0f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
+    number(2463, 0.5f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 1.5f),                 // MbRlGa Release Gamma band 4
+    number(2498, 2.0f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
+    number(2464, 0.5f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 1.5f),                 // MbRlGa Release Gamma band 5
+    number(2499, 2.0f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
+    number(2465, 0.5f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 1.5f),                 // MbRlGa Release Gamma band 6
+    number(2500, 2.0f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
+};
+
+constexpr PresetStep kMultibandCompressor3Z41_1e002_web[] = {
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 4.004854f),            // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 16.036394f),           // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 3.9945688f),           // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 12.238789f),           // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 4.00393f),             // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 10.541202f),           // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 4.0058045f),           // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 8.458648f),            // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 4.0104895f),           // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 6.07752f),             // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 4.0020547f),           // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 4.2808642f),           // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 3.9973783f),           // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.6020982f),           // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 1),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.9752038f),           // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.919368f),            // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 1),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.1606524f),           // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 2.1229255f),           // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Z42_1e002_web[] = {
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
+    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
+    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
+    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
+    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 1),                      // M4B1770 ITU-BS.1770 band 1
+};
+
+constexpr PresetStep kMultibandCompressor3Z43_1e002_web[] = {
+    flag(3132, 1),                      // M4B1770 ITU-BS.1770 band 2
+};
+
+constexpr PresetStep kMultibandCompressor3Z44_1e002_web[] = {
+    flag(3133, 1),                      // M4B1770 ITU-BS.1770 band 3
+};
+
+constexpr PresetStep kMultibandCompressor3Z45_1e002_web[] = {
+    flag(3134, 1),                      // M4B1770 ITU-BS.1770 band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Z46_1e002_web[] = {
+    flag(3135, 1),                      // M4B1770 ITU-BS.1770 band 5
+};
+
+constexpr PresetStep kMultibandCompressor3Z47_1e002_web[] = {
+    flag(3136, 1),                      // M4B1770 ITU-BS.1770 band 6
+};
+
+constexpr PresetStep kMultibandCompressor3Z48_1e002_web[] = {
+    flag(3137, 1),                      // M4B1770 ITU-BS.1770 band 7
+};
+
+constexpr PresetStep kMultibandCompressor3Z49_1e002_web[] = {
+    flag(3138, 1),                      // M4B1770 ITU-BS.1770 band 8
+};
+
+constexpr PresetStep kMultibandCompressor3Z50_1e002_web[] = {
+    flag(3139, 1),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(993, 32.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.83f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 32.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 32.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.79f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 32.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 32.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.79f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 32.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 32.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.79f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 32.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.79f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 32.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.79f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.79f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.79f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.83f),                // Mb3FlatV Flat band tops value band 9
+    flag(3848, 1),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3850, 1.0f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3860, 3.4f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3870, 0.6f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3849, 0),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3851, 1.0f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3861, 3.4f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3871, 0.6f),                 // Mb5SBCPw Band 2 SBC power
+    number(3852, 1.0f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3862, 3.4f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3872, 0.6f),                 // Mb5SBCPw Band 3 SBC power
+    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
+    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
+    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
+    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
+    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
+    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+};
+
+constexpr PresetStep kMultibandCompressor3Z51_1e002_web[] = {
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
+};
+
+constexpr PresetStep kMultibandCompressor3Z52_1e002_web[] = {
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
+};
+
+constexpr PresetStep kMultibandCompressor3Z53_1e002_web[] = {
+    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
+};
+
+constexpr PresetStep kMultibandCompressor3Z54_1e002_web[] = {
+    number(2924, 0.0f),                 // Mb3Coup Band 5 coupling to band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Z55_1e002_web[] = {
+    number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
+};
+
+constexpr PresetStep kMultibandCompressor3Z56_1e002_web[] = {
+    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
+    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
+    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
+    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
+};
+
+constexpr PresetStep kMultibandCompressor3Z57_1e002_web[] = {
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+};
+
+constexpr PresetStep kMultibandCompressor3Z58_1e002_web[] = {
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Z59_1e002_web[] = {
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "RMS (improved)"),        // Mb3Dete Detection type band 1
+};
+
+constexpr PresetStep kMultibandCompressor3Z60_1e002_web[] = {
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+};
+
+constexpr PresetStep kMultibandCompressor3Z61_1e002_web[] = {
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+};
+
+constexpr PresetStep kMultibandCompressor3Z62_1e002_web[] = {
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Z63_1e002_web[] = {
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
+};
+
+constexpr PresetStep kMultibandCompressor3Z64_1e002_web[] = {
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+};
+
+constexpr PresetStep kMultibandCompressor3Z65_1e002_web[] = {
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+};
+
+constexpr PresetStep kMultibandCompressor3Z66_1e002_web[] = {
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+};
+
+constexpr PresetStep kMultibandCompressor3Z67_1e002_web[] = {
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Z50_1e002_web[] = {
+    flag(3182, 1),                      // Mb5Enab Enabled
+    number(3183, 1.0f),                 // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 14.121532f),           // Mb5Drive Drive
+    number(3186, 0.5f),                 // Mb5Amp Output level
+    number(3187, 0.95240515f),          // Mb5AttM Attack multiplier
+    number(3188, 0.95240515f),          // Mb5RelM Release multiplier
+    flag(3191, 1),                      // Mb5HiMed Hide median
+    number(3193, 9.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.01f),                // Mb5Flat Flat frequency response
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
+    number(3196, 0.07f),                // Mb5Flat Flat frequency response new
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad)
+    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
+    number(3794, 3.2028036f),           // M5GStpW Release Gate Stop
+    number(3795, 512.0f),               // Mb5GatW Gate level
+    number(3198, 0.0f),                 // Mb5Coup Band coupling
+};
+
+constexpr PresetStep kMultibandCompressor5Z51_1e002_web[] = {
+    number(3207, 26.19939f),            // Mb5Frq01 Center frequency band 1
+    number(3217, 485.29025f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
+};
+
+constexpr PresetStep kMultibandCompressor5Z52_1e002_web[] = {
+    number(3208, 59.04453f),            // Mb5Frq02 Center frequency band 2
+    number(3218, 485.28964f),           // Si2Dwn Attack (time to drop 86% in ms) band 2
+};
+
+constexpr PresetStep kMultibandCompressor5Z53_1e002_web[] = {
+    number(3209, 131.00323f),           // Mb5Frq03 Center frequency band 3
+    number(3219, 485.2899f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+};
+
+constexpr PresetStep kMultibandCompressor5Z54_1e002_web[] = {
+    number(3210, 295.73288f),           // Mb5Frq04 Center frequency band 4
+    number(3220, 485.38782f),           // Si2Dwn Attack (time to drop 86% in ms) band 4
+};
+
+constexpr PresetStep kMultibandCompressor5Z55_1e002_web[] = {
+    number(3211, 676.6394f),            // Mb5Frq05 Center frequency band 5
+    number(3221, 485.28946f),           // Si2Dwn Attack (time to drop 86% in ms) band 5
+};
+
+constexpr PresetStep kMultibandCompressor5Z56_1e002_web[] = {
+    number(3212, 1575.3815f),           // Mb5Frq06 Center frequency band 6
+    number(3222, 485.28867f),           // Si2Dwn Attack (time to drop 86% in ms) band 6
+};
+
+constexpr PresetStep kMultibandCompressor5Z57_1e002_web[] = {
+    number(3213, 3471.415f),            // Mb5Frq07 Center frequency band 7
+    number(3223, 485.28964f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
+};
+
+constexpr PresetStep kMultibandCompressor5Z58_1e002_web[] = {
+    number(3214, 7388.1353f),           // Mb5Frq08 Center frequency band 8
+    number(3224, 485.0699f),            // Si2Dwn Attack (time to drop 86% in ms) band 8
+};
+
+constexpr PresetStep kMultibandCompressor5Z59_1e002_web[] = {
+    number(3215, 14763.748f),           // Mb5Frq09 Center frequency band 9
+    number(3225, 485.14557f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Z60_1e002_web[] = {
+    number(3267, 1554.9408f),           // M5Ups Release (time to rise 10 dB in ms) band 1
+};
+
+constexpr PresetStep kMultibandCompressor5Z61_1e002_web[] = {
+    number(3268, 1555.0332f),           // M5Ups Release (time to rise 10 dB in ms) band 2
+};
+
+constexpr PresetStep kMultibandCompressor5Z62_1e002_web[] = {
+    number(3269, 1555.0032f),           // M5Ups Release (time to rise 10 dB in ms) band 3
+};
+
+constexpr PresetStep kMultibandCompressor5Z63_1e002_web[] = {
+    number(3270, 1554.9882f),           // M5Ups Release (time to rise 10 dB in ms) band 4
+};
+
+constexpr PresetStep kMultibandCompressor5Z64_1e002_web[] = {
+    number(3271, 1555.0543f),           // M5Ups Release (time to rise 10 dB in ms) band 5
+};
+
+constexpr PresetStep kMultibandCompressor5Z65_1e002_web[] = {
+    number(3272, 1555.0631f),           // M5Ups Release (time to rise 10 dB in ms) band 6
+};
+
+constexpr PresetStep kMultibandCompressor5Z66_1e002_web[] = {
+    number(3273, 1555.0332f),           // M5Ups Release (time to rise 10 dB in ms) band 7
+};
+
+constexpr PresetStep kMultibandCompressor5Z67_1e002_web[] = {
+    number(3274, 1554.9794f),           // M5Ups Release (time to rise 10 dB in ms) band 8
+};
+
+constexpr PresetStep kMultibandCompressor5Z68_1e002_web[] = {
+    number(3275, 1554.9271f),           // M5Ups Release (time to rise 10 dB in ms) band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Z69_1e002_web[] = {
+    number(3337, 0.0f),                 // Si2Knee Knee band 1
+};
+
+constexpr PresetStep kMultibandCompressor5Z70_1e002_web[] = {
+    number(3338, 0.0f),                 // Si2Knee Knee band 2
+};
+
+constexpr PresetStep kMultibandCompressor5Z71_1e002_web[] = {
+    number(3339, 0.0f),                 // Si2Knee Knee band 3
+};
+
+constexpr PresetStep kMultibandCompressor5Z72_1e002_web[] = {
+    number(3340, 0.0f),                 // Si2Knee Knee band 4
+};
+
+constexpr PresetStep kMultibandCompressor5Z73_1e002_web[] = {
+    number(3341, 0.0f),                 // Si2Knee Knee band 5
+};
+
+constexpr PresetStep kMultibandCompressor5Z74_1e002_web[] = {
+    number(3342, 0.0f),                 // Si2Knee Knee band 6
+};
+
+constexpr PresetStep kMultibandCompressor5Z75_1e002_web[] = {
+    number(3343, 0.0f),                 // Si2Knee Knee band 7
+};
+
+constexpr PresetStep kMultibandCompressor5Z76_1e002_web[] = {
+    number(3344, 0.0f),                 // Si2Knee Knee band 8
+};
+
+constexpr PresetStep kMultibandCompressor5Z77_1e002_web[] = {
+    number(3345, 0.0f),                 // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
+    number(3617, 32639.064f),           // Mb5Lim Limit level band 1
+    number(3607, 7.9869385f),           // M5LTIME Limit speed band 1
+    flag(3687, 1),                      // M5LBC Limit before compress band 1
+    number(3618, 32783.555f),           // Mb5Lim Limit level band 2
+    number(3608, 6.1079087f),           // M5LTIME Limit speed band 2
+    flag(3688, 1),                      // M5LBC Limit before compress band 2
+    number(3619, 32707.379f),           // Mb5Lim Limit level band 3
+    number(3609, 5.288303f),            // M5LTIME Limit speed band 3
+    flag(3689, 1),                      // M5LBC Limit before compress band 3
+    number(3620, 32745.45f),            // Mb5Lim Limit level band 4
+    number(3610, 4.1981425f),           // M5LTIME Limit speed band 4
+    flag(3690, 1),                      // M5LBC Limit before compress band 4
+    number(3621, 32745.45f),            // Mb5Lim Limit level band 5
+    number(3611, 3.600362f),            // M5LTIME Limit speed band 5
+    flag(3691, 1),                      // M5LBC Limit before compress band 5
+    number(3622, 32639.064f),           // Mb5Lim Limit level band 6
+    number(3612, 2.9720407f),           // M5LTIME Limit speed band 6
+    flag(3692, 1),                      // M5LBC Limit before compress band 6
+    number(3623, 32669.357f),           // Mb5Lim Limit level band 7
+    number(3613, 2.6049922f),           // M5LTIME Limit speed band 7
+    flag(3693, 1),                      // M5LBC Limit before compress band 7
+    number(3624, 25902.656f),           // Mb5Lim Limit level band 8
+    number(3614, 2.2927427f),           // M5LTIME Limit speed band 8
+    flag(3694, 1),                      // M5LBC Limit before compress band 8
+    number(3625, 20624.195f),           // Mb5Lim Limit level band 9
+    number(3615, 1.9777694f),           // M5LTIME Limit speed band 9
+    flag(3695, 1),                      // M5LBC Limit before compress band 9
+    number(3397, 0.0f),                 // Mb5FB Feedback band 1
+    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
+    number(3347, 0.0f),                 // Mb5ChSe Channel separation band 1
+    text(3357, "RMS (improved)"),       // Mb5Dete Detection type band 1
+};
+
+constexpr PresetStep kMultibandCompressor5Z78_1e002_web[] = {
+    number(3398, 0.0f),                 // Mb5FB Feedback band 2
+    number(3408, 1000.0f),              // Mb5Rat Ratio band 2
+    number(3348, 0.0f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "RMS (improved)"),       // Mb5Dete Detection type band 2
+};
+
+constexpr PresetStep kMultibandCompressor5Z79_1e002_web[] = {
+    number(3399, 0.0f),                 // Mb5FB Feedback band 3
+    number(3409, 1000.0f),              // Mb5Rat Ratio band 3
+    number(3349, 0.0f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "RMS (improved)"),       // Mb5Dete Detection type band 3
+};
+
+constexpr PresetStep kMultibandCompressor5Z80_1e002_web[] = {
+    number(3400, 0.0f),                 // Mb5FB Feedback band 4
+    number(3410, 1000.0f),              // Mb5Rat Ratio band 4
+    number(3350, 0.0f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "RMS (improved)"),       // Mb5Dete Detection type band 4
+};
+
+constexpr PresetStep kMultibandCompressor5Z81_1e002_web[] = {
+    number(3401, 0.0f),                 // Mb5FB Feedback band 5
+    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
+    number(3351, 0.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "RMS (improved)"),       // Mb5Dete Detection type band 5
+};
+
+constexpr PresetStep kMultibandCompressor5Z82_1e002_web[] = {
+    number(3402, 0.0f),                 // Mb5FB Feedback band 6
+    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
+    number(3352, 0.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "RMS (improved)"),       // Mb5Dete Detection type band 6
+};
+
+constexpr PresetStep kMultibandCompressor5Z83_1e002_web[] = {
+    number(3403, 0.0f),                 // Mb5FB Feedback band 7
+    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
+    number(3353, 0.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "RMS (improved)"),       // Mb5Dete Detection type band 7
+};
+
+constexpr PresetStep kMultibandCompressor5Z84_1e002_web[] = {
+    number(3404, 0.0f),                 // Mb5FB Feedback band 8
+    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
+    number(3354, 0.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "RMS (improved)"),       // Mb5Dete Detection type band 8
+};
+
+constexpr PresetStep kMultibandCompressor5Z85_1e002_web[] = {
+    number(3405, 0.0f),                 // Mb5FB Feedback band 9
+    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
+    number(3355, 0.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "RMS (improved)"),       // Mb5Dete Detection type band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Z86_1e002_web[] = {
+    number(3457, 0.83f),                // Mb5FlatV Flat band tops value band 1
+    number(3438, 32.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.79f),                // Mb5FlatV Flat band tops value band 2
+    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.79f),                // Mb5FlatV Flat band tops value band 3
+    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.79f),                // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.79f),                // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.79f),                // Mb5FlatV Flat band tops value band 6
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.79f),                // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 0.79f),                // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 0.83f),                // Mb5FlatV Flat band tops value band 9
+    flag(3880, 1),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3882, 2.0f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3892, 3.4f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3902, 0.6f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3881, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3883, 2.0f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3893, 3.4f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3903, 0.6f),                 // Mb5SBCPw Band 2 SBC power
+    number(3884, 2.0f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3894, 3.4f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3904, 0.6f),                 // Mb5SBCPw Band 3 SBC power
+    number(3885, 2.0f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3895, 3.4f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3905, 0.6f),                 // Mb5SBCPw Band 4 SBC power
+    number(3886, 2.0f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3896, 3.4f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3906, 0.6f),                 // Mb5SBCPw Band 5 SBC power
+    number(3887, 2.0f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3897, 3.4f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3907, 0.6f),                 // Mb5SBCPw Band 6 SBC power
+    number(3888, 2.0f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3898, 3.4f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3908, 0.6f),                 // Mb5SBCPw Band 7 SBC power
+    number(3889, 2.0f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3899, 3.4f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3909, 0.6f),                 // Mb5SBCPw Band 8 SBC power
+    number(3890, 2.0f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3900, 3.4f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3910, 0.6f),                 // Mb5SBCPw Band 9 SBC power
+};
+
+constexpr PresetStep kDovoDuze_1e002_web[] = {
+    flag(3915, 0),                      // BiyfOn12 Enabled
+    flag(3916, 1),                      // BiyfOn Enabled 1
+    number(3918, 1.5f),                 // BiyfVol Volume 1
+    number(3920, 50.0f),                // BiyfLPF Peak frequency 1
+    number(3922, 6.0f),                 // BiyfLPPF Look at frequencies upto 1
+    number(3921, 48.0f),                // BiyfLPDP Upper slope per octave 1
+    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
+    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
+    number(3924, 160.0f),               // BiyfVSF Voice start freq 1
+    number(3925, 2.5f),                 // BiyfLVM Allow voice rumble 1
+    flag(3926, 1),                      // Biy2On Enabled 2
+    number(3928, 1.0f),                 // Biy2Vol Volume 2
+    number(3930, 85.0f),                // Biy2LPF Peak frequency 2
+    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
+    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
+    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
+    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
+    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
+    number(3935, 2.5f),                 // BiyfLVM Allow voice rumble 2
+};
+
+constexpr PresetStep kOutputFilterB_1e002_web[] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 15.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 21500.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
+};
+
+constexpr PresetStep kBassBoostB_1e002_web[] = {
+    flag(244, 0),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.5f),                 // BbDrive Drive
+    number(529, 1.0f),                  // BbStren Strength
+    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
+    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 250.00002f),            // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 2.5f),                  // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kSinglebandCompressor2K_1e002_web[] = {
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    text(3699, "Old"),                  // Sb12 Compressor Type
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 1.0007764f),           // Si2Aggr Aggressiveness
+    number(551, 1.0f),                  // Si2Amp Singleband Drive
+    number(823, 1.0f),                  // Si2AmpO Output Level
+    number(552, 6102.7866f),            // Si2Thre Threshold level
+    number(557, 0.0f),                  // Si2Knee Knee
+};
+
+constexpr PresetStep kSinglebandCompressor2L_1e002_web[] = {
+    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(558, 2097152.0f),            // Si2Lim Limit level
+    number(3698, 4.0f),                 // S3LTIME Limit speed
+    number(2506, 0.002f),               // Si2LimD Limiter attack distortion
+    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+};
+
+constexpr PresetStep kSinglebandCompressor2M_1e002_web[] = {
+    number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3704, 0.0f),                 // Si2GStp Release Gate Stop
+    number(556, 10.346007f),            // Si2Gat Gate level
+    text(822, "RMS (improved)"),        // Si2Dete Detection type
+    number(3028, 1.0f),                 // S3Peak Peak mode
+    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 1),                       // Si2B1770 ITU-BS.1770 Head
+    number(821, 0.0f),                  // Si2FB Feedback
+    number(553, 1000.0f),               // Si2Rat Ratio
+};
+
+constexpr PresetStep kSinglebandCompressor2N_1e002_web[] = {
+    flag(1806, 1),                      // Si2FAOn Fast Attack enabled
+    number(1807, 4.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 3.995554f),            // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 0.0f),                  // Si2DyRi Dynamic release speed
+};
+
+constexpr PresetStep kSinglebandCompressor2O_1e002_web[] = {
+    number(2619, 160.0f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 1),                       // Si2PeqOn Peq On
+    curve(565, kSinglebandCompressor2Curve_1e002_web),// Si2PEQ PEQ
+};
+
+constexpr PresetStep kSinglebandCompressorC_1e002_web[] = {
+    number(283, 1.5f),                  // SiMaxVol Maximum volume
+    number(284, 0.004095f),             // SiUpSp Attack speed
+    number(285, 0.000539601f),          // SiDownSp Decay speed
+    number(286, 0.0f),                  // SiCoLi Above Top Limiter
+    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 7e-6f),                 // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 99.0f),                 // SiRmPA1 AGC RMS style Remove remaining peaks above
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationB_1e002_web[] = {
+    flag(278, 0),                       // LoEnab Enabled
+    number(279, 15.000001f),            // LoTime Spike Protation pre-emphasis time
+};
+
+constexpr PresetStep kFinalLimiterB_1e002_web[] = {
+    flag(105, 1),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 1.0f),                  // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.0f),                  // FiLiPrAm Pre-limiter relative volume
+};
+
+constexpr PresetStep kCommonL_1e002_web[] = {
+    flag(539, 0),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.0f),                    // LdVal Extra loudness
+    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
+    flag(349, 1),                       // OvEnab Oversample limiters
+    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "32"),                   // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 1.0f),                 // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+};
+
+constexpr PresetStep kCommonM_1e002_web[] = {
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 400.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loud
+    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 100.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
+    number(419, 199800.0f),             // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    number(3814, 1.0f),                 // LdGapNw Extra loudness - New highs gap protection
+    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass priority
+    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs. Bass
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 0),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 0),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    flag(3815, 1),                      // LdGapSE Extra loudness - Smoothe highs early
+    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 1),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
+    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+};
+
+constexpr PresetStep kCommonN_1e002_web[] = {
+    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Re
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Re
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
+    number(409, 4.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictnes
+    number(395, 70.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping fre
+    number(396, 190.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping fre
+    number(311, 0.81f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - N
+    number(294, 0.66f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass
+    number(3828, 1.19f),                // LdMdClip Extra loudness - Mids clipping level
+    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivi
+    number(398, 5.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.34f),                // LdHiClip Extra loudness - Highs clipping level
+    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.155f),                // LdHiPrio Extra loudness - Highs priority
+    flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
+};
+
+constexpr PresetStep kCommonO_1e002_web[] = {
+    flag(548, 0),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud high
+    flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkling Highs
+    number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkling Highs M
+    number(3831, 0.0f),                 // LdDisSmS Extra loudness - Allow more distortion - Sparkling Highs S
+    number(3829, 0.25f),                // LdDisPur Extra loudness - Allow more distortion - Sparkling Highs t
+    number(3830, 50.0f),                // LdDisBig Extra loudness - Allow more distortion - Sparkling Highs H
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.099999994f),         // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.000001f),           // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
+};
+
+constexpr PresetStep kCommonP_1e002_web[] = {
+    flag(434, 0),                       // LdDivezo Extra loudness - Ruriravuvo enabled
+    flag(3847, 0),                      // LdStokFo Extra loudness - Ruriravuvo enabled even if not using comp
+    number(2164, 1.0f),                 // StokLoos Extra loudness - Ruriravuvo - Allow some overshoots
+    number(2590, 2.0f),                 // LdStokAQ Extra loudness - Ruriravuvo - CPU - audio quality
+    number(3813, 0.75f),                // LdStokUA Extra loudness - Ruriravuvo - CPU - use area
+};
+
+constexpr PresetStep kCommonQ_4001_web[] = {
     number(6, 3.979f),                  // MainPreA Pre amplifier
     number(7, 0.95f),                   // MainPosA Post amplifier
     flag(540, 0),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kDeclipperG_4001_web_4003[] = {
+constexpr PresetStep kDeclipperJ_4001_web_4003[] = {
     flag(351, 1),                       // DcEnable Enabled
     flag(356, 1),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),                // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
 };
 
-constexpr PresetStep kDeclipperH_4001_web[] = {
+constexpr PresetStep kDeclipperK_4001_web_4003_4004[] = {
+    number(366, 0.0f),                  // DcTilDef Tilt default level
     number(368, -0.125f),               // DcTilMin Tilt minimum level
     number(369, 0.125f),                // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 29.0f),                 // DcQual Quality
 };
 
-constexpr PresetStep kDeclipperI_4001_web_4003_4004[] = {
+constexpr PresetStep kDeclipperL_4001_web[] = {
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 29.0f),                 // DcQual Quality
+    number(355, 0.87f),                 // DcStepRd Reduction precision
+    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles origi
+};
+
+constexpr PresetStep kDeclipperM_4001_web_4003_4004[] = {
     number(387, 1.25f),                 // DcIncTxt Do not reconstruct if reconstructed signal resembles origi
     number(359, 0.975f),                // DcMarDef Definitely clipped if below (relative)
     number(360, 0.775f),                // DcMarLik Probably clipped if below (relative)
 };
 
-constexpr PresetStep kDeclipperJ_4001_web_4003_4004[] = {
+constexpr PresetStep kDeclipperN_4001_web_4003_4004[] = {
     flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
     number(361, 0.65f),                 // DcMarMay Maybe clipped if below (relative)
     flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
@@ -2626,42 +4393,42 @@ constexpr PresetStep kDeclipperJ_4001_web_4003_4004[] = {
     flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
 };
 
-constexpr PresetStep kDeclipperK_4001_web_4003_4004[] = {
+constexpr PresetStep kDeclipperO_4001_web_4003_4004[] = {
     number(380, 0.2f),                  // DcShoMar Clipped if below short term margin
     number(373, 0.1f),                  // DcLMIgnL Amount of peak samples to remove - long term
     number(374, 0.4f),                  // DcLMIgnS Amount of peak samples to remove - short term
 };
 
-constexpr PresetStep kDelossifierB_4001_web[] = {
+constexpr PresetStep kDelossifierC_4001_web[] = {
     flag(2782, 1),                      // DLPrEnab Enabled
     flag(2783, 0),                      // DLPrDiff Difference
     number(2784, 2.5f),                 // DLPrEff Maximum relative volume reduction
     flag(2785, 0),                      // DLPrTEST Left channel only (testing)
 };
 
-constexpr PresetStep kNoiseGateB_4001_web_4003_4004[] = {
+constexpr PresetStep kNoiseGateC_4001_web_4003_4004[] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
 };
 
-constexpr PresetStep kNoiseGateC_4001_web_4003_4004[] = {
+constexpr PresetStep kNoiseGateD_4001_web_4003_4004[] = {
     number(13, 1.0347494f),             // NoisLevl Noise level
     number(218, 1.3665146f),            // NoisLvl1 Relative noise gate level - Band 1
     number(219, 0.82363135f),           // NoisLvl2 Relative noise gate level - Band 2
 };
 
-constexpr PresetStep kNoiseGateD_4001_web_4003_4004[] = {
+constexpr PresetStep kNoiseGateE_4001_web_4003_4004[] = {
     number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
 };
 
-constexpr PresetStep kNoiseGateE_4001_web_4003_4004[] = {
+constexpr PresetStep kNoiseGateF_4001_web_4003_4004[] = {
     number(221, 0.94174767f),           // NoisLvl4 Relative noise gate level - Band 4
     number(222, 0.92898786f),           // NoisLvl5 Relative noise gate level - Band 5
     number(223, 0.5034492f),            // NoisLvl6 Relative noise gate level - Band 6
     number(224, 0.32944515f),           // NoisLvl7 Relative noise gate level - Band 7
 };
 
-constexpr PresetStep kFMHissC_4001_web_4003_4004[] = {
+constexpr PresetStep kFMHissD_4001_web_4003_4004[] = {
     number(319, 7.5021214f),            // FmHiHiMe FM delay median
 };
 
@@ -2692,21 +4459,57 @@ constexpr PresetStep kZadozerEdovovuz2Z18_4001_web[] = {
     number(2271, 0.82f),                // XpMult Multiplier - band 8
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.8f),                 // XpMult Multiplier - band 9
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z19_4001_web_4003_4004[] = {
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
     number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z20_4001_web_4003_4004[] = {
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z21_4001_web_4003_4004[] = {
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
     number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z22_4001_web[] = {
+constexpr PresetStep kZadozerEdovovuz2Z21_4001_web[] = {
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
     number(2204, 760.0733f),            // Mb3Frq01 Center frequency band 1
     number(2224, 55.0f),                // Mb3Steep Steepness right band 1
     number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
@@ -2729,15 +4532,15 @@ constexpr PresetStep kZadozerEdovovuz2Z22_4001_web[] = {
     number(2209, 10413.718f),           // Mb3Frq06 Center frequency band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z23_4001_web[] = {
+constexpr PresetStep kZadozerEdovovuz2Z22_4001_web[] = {
     number(2210, 10413.718f),           // Mb3Frq07 Center frequency band 7
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z24_4001_web[] = {
+constexpr PresetStep kZadozerEdovovuz2Z23_4001_web[] = {
     number(2211, 10413.718f),           // Mb3Frq08 Center frequency band 8
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z25_4001_web_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2Z24_4001_web_4003[] = {
     number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
     number(2222, 32.0f),                // Mb3Steep Steepness left band 9
     number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
@@ -2756,9 +4559,18 @@ constexpr PresetStep kZadozerEdovovuz2Z25_4001_web_4003[] = {
     number(2238, 0.0f),                 // NDChSe Channel separation band 5
     text(2248, "Peak"),                 // NDDete Detection type band 5
     number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z26_4001_web_4003[] = {
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
     number(2621, 10.0f),                // NDRmsBS RMS block size band 1
     number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
     number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
@@ -2780,33 +4592,30 @@ constexpr PresetStep kZadozerEdovovuz2Z26_4001_web_4003[] = {
     number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
     number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
     number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z27_4001_web_4003[] = {
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
     number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z28_4001_web_4003[] = {
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
     number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z29_4001_web_4003[] = {
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
     number(2629, 10.0f),                // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kPreCompressorB_4001_web[] = {
+constexpr PresetStep kPreCompressorE_4001_web[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 86266.45f),              // AgTarget Maximum volume - Band 1
-};
-
-constexpr PresetStep kPreCompressorC_4001_web_4003_4004[] = {
     flag(2608, 1),                      // AgMatrix Matrix mode
     number(2609, 1.0f),                 // AgMatSte Matrix mode stereo reduction
     number(2610, 0.8f),                 // AgMatStM Matrix mode L+R to L-R channel mix
     flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
-};
-
-constexpr PresetStep kPreCompressorD_4001_web[] = {
     flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
     number(274, 97725.76f),             // AgGate Gating level
     number(432, 1.24f),                 // AgJmpTr Level jump protection threshold
@@ -2841,15 +4650,15 @@ constexpr PresetStep kPreCompressorD_4001_web[] = {
     number(2729, 120.0f),               // AgSepBFr New style bass AGC - bass frequency
     number(2730, 9.5f),                 // AgSepBFS New style bass AGC - bass slope
     number(2754, 57.04107f),            // AgSepBIR New style bass AGC - increase release speed
-    flag(2748, 0),                      // AHSepHOn New style highs AGC
-    number(2749, 1.0f),                 // AHSepOff New style highs AGC - extra highs offset
-    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
+};
+
+constexpr PresetStep kPreCompressorF_4001_web[] = {
     number(2751, 7084.0f),              // AHSepHFr New style highs AGC - highs frequency
     number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
     number(2753, 53.909073f),           // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressorBassB_4001_web[] = {
+constexpr PresetStep kPreCompressorBassC_4001_web[] = {
     flag(340, 0),                       // AbEnab Enabled
     number(341, 2.0f),                  // AbRelMax Maximum relative volume
     number(342, 2.1303e-5f),            // AbUp Attack speed
@@ -2857,7 +4666,7 @@ constexpr PresetStep kPreCompressorBassB_4001_web[] = {
     number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
 };
 
-constexpr PresetStep kPostAgcCompressorF_4001_web[] = {
+constexpr PresetStep kPostAgcCompressorO_4001_web[] = {
     flag(1260, 0),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
     number(1885, 1.6247052f),           // Si1Aggr Aggressiveness
@@ -2866,9 +4675,9 @@ constexpr PresetStep kPostAgcCompressorF_4001_web[] = {
     number(1264, 6250.005f),            // PACUps Release (time to rise 10 dB in ms)
     number(1533, 25.0f),                // PACBrak Soft release start
     number(2456, 1.0f),                 // PACAtGa Attack Gamma
-};
-
-constexpr PresetStep kPostAgcCompressorG_4001_web[] = {
+    number(2457, 1.0f),                 // PACRlGa Release Gamma
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2716, 1.0f),                 // PACSpri Gass mode
     number(1262, 0.50147253f),          // PACThre Relative threshold level
     number(1267, 0.0f),                 // PACKnee Knee
     number(1266, 0.1f),                 // PACGat Gate level
@@ -2885,14 +4694,14 @@ constexpr PresetStep kPostAgcCompressorG_4001_web[] = {
     number(1850, 70.36522f),            // PACFAttF Fast Attack
 };
 
-constexpr PresetStep kPostAgcCompressorH_4001_web[] = {
+constexpr PresetStep kPostAgcCompressorP_4001_web[] = {
     flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
     flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
     flag(1274, 1),                      // PACPeqOn Peq On
     curve(1275, kPostAgcCompressorCurve_4001_web),// PACPEQ PEQ
 };
 
-constexpr PresetStep kStereoD_4001_web[] = {
+constexpr PresetStep kStereoE_4001_web[] = {
     flag(14, 1),                        // StEnable Enabled
     flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
     number(17, 33.0f),                  // StAzLim AZIMUTH limit
@@ -2904,7 +4713,7 @@ constexpr PresetStep kStereoD_4001_web[] = {
     number(229, 10.0f),                 // StBoMxIn Stereo Boost maximum amplification
 };
 
-constexpr PresetStep kStereoDelayD_4001_web[] = {
+constexpr PresetStep kStereoDelayE_4001_web[] = {
     flag(2800, 1),                      // StDlOn Enabled
     flag(2801, 0),                      // StDlDiff Difference
     number(2803, 2.5f),                 // StDlLvl Boost
@@ -2919,7 +4728,7 @@ constexpr PresetStep kStereoDelayD_4001_web[] = {
     number(2817, 0.28f),                // StDlLopL Lowpass end level
 };
 
-constexpr PresetStep kStereoDelayE_4001_web[] = {
+constexpr PresetStep kStereoDelayF_4001_web[] = {
     number(2820, 3.2f),                 // StDlLook Lookahead time
 };
 
@@ -2928,12 +4737,12 @@ constexpr PresetStep kChannelDelayB_4001_web_4003[] = {
     number(97, 0.039f),                 // StAzChan Left Delay
 };
 
-constexpr PresetStep kEqualizerB_4001_web[] = {
+constexpr PresetStep kEqualizerC_4001_web[] = {
     flag(1003, 1),                      // EqOn Enabled
     curve(1004, kEqualizerCurve_4001_web),// EqPeq PEQ
 };
 
-constexpr PresetStep kMultibandCompressor3Z4_4001_web[] = {
+constexpr PresetStep kMultibandCompressor3Z68_4001_web[] = {
     flag(828, 1),                       // Mb3Enab Enabled
     number(1890, 0.76914746f),          // Mb3Dens Density
     number(1891, 0.503652f),            // Mb3Aggr Aggressiveness
@@ -3075,44 +4884,71 @@ constexpr PresetStep kMultibandCompressor3Z4_4001_web[] = {
     number(2723, 0.63f),                // MB3Spri Gass mode band 6
 };
 
-constexpr PresetStep kMultibandCompressor3Z5_4001_web_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z69_4001_web_4003_4004[] = {
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
+};
+
+constexpr PresetStep kMultibandCompressor3Z70_4001_web_4003_4004[] = {
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+};
+
+constexpr PresetStep kMultibandCompressor3Z71_4001_web_4003_4004[] = {
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Z72_4001_web[] = {
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
     flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
-};
-
-constexpr PresetStep kMultibandCompressor3Z6_4001_web_4003[] = {
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
     flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
-};
-
-constexpr PresetStep kMultibandCompressor3Z7_4001_web_4003[] = {
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
     flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
-};
-
-constexpr PresetStep kMultibandCompressor3Z8_4001_web_4003[] = {
+    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
     flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
-};
-
-constexpr PresetStep kMultibandCompressor3Z9_4001_web_4003[] = {
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
     flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
-};
-
-constexpr PresetStep kMultibandCompressor3Z10_4001_web_4003[] = {
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
     flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
-};
-
-constexpr PresetStep kMultibandCompressor3Z11_4001_web[] = {
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
     flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
-};
-
-constexpr PresetStep kMultibandCompressor3Z12_4001_web[] = {
+    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
     flag(1817, 1),                      // Mb3FAOn Fast Attack enabled band 8
-};
-
-constexpr PresetStep kMultibandCompressor3Z13_4001_web[] = {
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
     flag(1818, 1),                      // Mb3FAOn Fast Attack enabled band 9
     number(1828, 0.0f),                 // Mb3FARat Fast Attack Ratio band 9
-};
-
-constexpr PresetStep kMultibandCompressor3Z14_4001_web[] = {
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
     number(993, 64.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.5f),                 // Mb3FlatV Flat band tops value band 1
     number(984, 64.0f),                 // Mb3Steep Steepness left band 2
@@ -3145,29 +4981,35 @@ constexpr PresetStep kMultibandCompressor3Z14_4001_web[] = {
     number(2507, 0.01f),                // Mb3LimD Limiter attack distortion band 1
 };
 
-constexpr PresetStep kMultibandCompressor3Z15_4001_web_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z73_4001_web_4003_4004[] = {
     number(854, 0.5f),                  // Mb3ChSe Channel separation band 2
     text(874, "Peak"),                  // Mb3Dete Detection type band 2
     number(884, 0.71f),                 // Mb3FB Feedback band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z16_4001_web[] = {
+constexpr PresetStep kMultibandCompressor3Z74_4001_web[] = {
     number(1868, 1.6f),                 // Mb3Look Look-ahead time band 2
     number(2508, 0.01f),                // Mb3LimD Limiter attack distortion band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z17_4001_web_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z75_4001_web_4003_4004[] = {
     number(855, 0.33f),                 // Mb3ChSe Channel separation band 3
     text(875, "Peak"),                  // Mb3Dete Detection type band 3
     number(885, 0.85f),                 // Mb3FB Feedback band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z18_4001_web[] = {
+constexpr PresetStep kMultibandCompressor3Z76_4001_web[] = {
     number(1869, 1.2f),                 // Mb3Look Look-ahead time band 3
     number(2509, 0.01f),                // Mb3LimD Limiter attack distortion band 3
+};
+
+constexpr PresetStep kMultibandCompressor3Z77_4001_web_4003_4004[] = {
     number(856, 0.2f),                  // Mb3ChSe Channel separation band 4
     text(876, "Peak"),                  // Mb3Dete Detection type band 4
     number(886, 1.0f),                  // Mb3FB Feedback band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Z78_4001_web[] = {
     number(1870, 0.9f),                 // Mb3Look Look-ahead time band 4
     number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
     number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
@@ -3204,9 +5046,9 @@ constexpr PresetStep kMultibandCompressor3Z18_4001_web[] = {
     number(2682, 134.0f),               // MB3PkBS Peak bass detection band 2
     number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
     number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
-};
-
-constexpr PresetStep kMultibandCompressor3Z19_4001_web_4003[] = {
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
     number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
     number(2674, 2.31f),                // MB3PkBV Peak smoothing band 4
     number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
@@ -3220,17 +5062,20 @@ constexpr PresetStep kMultibandCompressor3Z19_4001_web_4003[] = {
     number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
     number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
     number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
-};
-
-constexpr PresetStep kMultibandCompressor3Z20_4001_web_4003[] = {
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
     number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
-};
-
-constexpr PresetStep kMultibandCompressor3Z21_4001_web_4003[] = {
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
     number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressorD_4001_web_4003_4004[] = {
+constexpr PresetStep kMultibandCompressorF_4001_web_4003_4004[] = {
     flag(33, 0),                        // MbEnable Enabled
     flag(34, 0),                        // MbDiff Difference
     flag(91, 1),                        // MbEnEq Equalizer enabled
@@ -3247,7 +5092,7 @@ constexpr PresetStep kMultibandCompressorD_4001_web_4003_4004[] = {
     flag(87, 1),                        // MbPost Postprocessing enabled
 };
 
-constexpr PresetStep kMultibandCompressorE_4001_web_4003_4004[] = {
+constexpr PresetStep kMultibandCompressorG_4001_web_4003_4004[] = {
     number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
     number(95, 20.0f),                  // MbFiClp Final limiter clipping
     number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
@@ -3288,11 +5133,7 @@ constexpr PresetStep kMultibandCompressorE_4001_web_4003_4004[] = {
     number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
 };
 
-constexpr PresetStep kMultibandCompressorF_4001_web_4003_4004[] = {
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-};
-
-constexpr PresetStep kMultibandCompressorG_4001_web_4003_4004[] = {
+constexpr PresetStep kMultibandCompressorH_4001_web_4003_4004[] = {
     number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
     number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
     number(51, 5.2542e-5f),             // MbUp_B07 Attack speed - Band 5
@@ -3318,7 +5159,7 @@ constexpr PresetStep kMultibandCompressorG_4001_web_4003_4004[] = {
     number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
 };
 
-constexpr PresetStep kOutputFilterB_4001_web[] = {
+constexpr PresetStep kOutputFilterC_4001_web[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 35.0f),                 // BpHigFrq Highpass filter
     text(243, "No"),                    // BpPlMode Highpass filter linearity
@@ -3329,7 +5170,7 @@ constexpr PresetStep kOutputFilterB_4001_web[] = {
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
-constexpr PresetStep kBassBoostB_4001_web[] = {
+constexpr PresetStep kBassBoostC_4001_web[] = {
     flag(244, 1),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
     number(529, 0.9f),                  // BbStren Strength
@@ -3342,18 +5183,11 @@ constexpr PresetStep kBassBoostB_4001_web[] = {
     flag(253, 0),                       // BbPreLou Preserve louder peaks
 };
 
-constexpr PresetStep kPhaseRotatorB_4001_web_4003_4004[] = {
+constexpr PresetStep kPhaseRotatorD_4001_web_4003_4004[] = {
     flag(257, 1),                       // PrEnable Enabled
-};
-
-constexpr PresetStep kPhaseRotatorC_4001_web_4003_4004[] = {
     flag(2455, 0),                      // PrEarly As early as possible
     number(258, 700.0f),                // PrFrq Start frequency
     number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 4.0f),                  // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kSinglebandCompressorD_4001_web_4003_4004[] = {
@@ -3362,18 +5196,21 @@ constexpr PresetStep kSinglebandCompressorD_4001_web_4003_4004[] = {
     number(285, 0.000539601f),          // SiDownSp Decay speed
     number(286, 0.05f),                 // SiCoLi Above Top Limiter
     number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 7e-6f),                 // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
-constexpr PresetStep kCommonJ_4001_web_4004[] = {
+constexpr PresetStep kCommonR_4001_web_4004[] = {
     flag(10, 0),                        // HaEnab Hard limit output
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimizationB_4001_web_4003[] = {
+constexpr PresetStep kLossyCompressionOutputOptimizationC_4001_web_4003[] = {
     flag(278, 1),                       // LoEnab Enabled
     number(279, 19.759119f),            // LoTime Spike Protation pre-emphasis time
 };
 
-constexpr PresetStep kFinalLimiterB_4001_web_4003_4004[] = {
+constexpr PresetStep kFinalLimiterC_4001_web_4003_4004[] = {
     flag(105, 0),                       // FiLiEnab Enabled
     flag(106, 0),                       // FiLiDiff Difference
     number(107, 0.9971428f),            // FiLiAmp Pre-amp
@@ -3382,28 +5219,34 @@ constexpr PresetStep kFinalLimiterB_4001_web_4003_4004[] = {
     number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
-constexpr PresetStep kPhaseEqualizerB_4001_web[] = {
+constexpr PresetStep kPhaseEqualizerC_4001_web[] = {
     flag(1894, 1),                      // PhEqOn Enabled
     curve(1895, kPhaseEqualizerCurve_4001_web),// PhEqPeq PEQ
 };
 
-constexpr PresetStep kSinglebandCompressor2F_4001_web[] = {
+constexpr PresetStep kSinglebandCompressor2P_4001_web[] = {
     flag(549, 0),                       // Si2Enab Enabled
     flag(550, 0),                       // Si2Diff Difference
     number(1887, 1.0f),                 // Si2Dens Density
     number(1888, 1.0f),                 // Si2Aggr Aggressiveness
     number(553, 3.5867414f),            // Si2Rat Ratio
+};
+
+constexpr PresetStep kSinglebandCompressor2Q_4001_web_4003_4004[] = {
     number(555, 44.35521f),             // Si2Dwn Attack (time to drop 86% in ms)
     number(554, 107.39505f),            // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 25.0f),                 // Si2Brak Soft release start
+};
+
+constexpr PresetStep kSinglebandCompressor2R_4001_web_4003_4004[] = {
     number(2458, 1.0f),                 // Si2AtGa Attack Gamma
 };
 
-constexpr PresetStep kSinglebandCompressor2G_4001_web[] = {
+constexpr PresetStep kSinglebandCompressor2S_4001_web[] = {
     number(551, 0.41185123f),           // Si2Amp Singleband Drive
 };
 
-constexpr PresetStep kSinglebandCompressor2H_4001_web_4003_4004[] = {
+constexpr PresetStep kSinglebandCompressor2T_4001_web_4003_4004[] = {
     number(823, 2.89f),                 // Si2AmpO Output Level
     number(552, 16384.0f),              // Si2Thre Threshold level
     number(557, 10.0f),                 // Si2Knee Knee
@@ -3411,39 +5254,51 @@ constexpr PresetStep kSinglebandCompressor2H_4001_web_4003_4004[] = {
     number(558, 131072.0f),             // Si2Lim Limit level
 };
 
-constexpr PresetStep kSinglebandCompressor2I_4001_web_4003_4004[] = {
+constexpr PresetStep kSinglebandCompressor2U_4001_web_4003_4004[] = {
     number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
     number(559, 0.0f),                  // Si2ChSe Channel separation
     text(822, "Peak"),                  // Si2Dete Detection type
+};
+
+constexpr PresetStep kSinglebandCompressor2V_4001_web_4003_4004[] = {
     number(821, 1.0f),                  // Si2FB Feedback
     number(1878, 0.0f),                 // Si2Look Look-ahead time
     number(2506, 0.03f),                // Si2LimD Limiter attack distortion
 };
 
-constexpr PresetStep kSinglebandCompressor2J_4001_web_4003_4004[] = {
+constexpr PresetStep kSinglebandCompressor2W_4001_web_4003_4004[] = {
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+};
+
+constexpr PresetStep kSinglebandCompressor2X_4001_web_4003_4004[] = {
     number(2619, 160.0f),               // Si2PkBS Peak bass detection
     number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
     flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
     flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
 };
 
-constexpr PresetStep kSinglebandCompressor2K_4001_web_4003_4004[] = {
+constexpr PresetStep kSinglebandCompressor2Y_4001_web_4003_4004[] = {
     flag(564, 0),                       // Si2PeqOn Peq On
     curve(565, kFlat256),               // Si2PEQ PEQ
 };
 
-constexpr PresetStep kCommonK_4001_web[] = {
+constexpr PresetStep kCommonS_4001_web[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 1.0f),                    // LdVal Extra loudness
     flag(349, 1),                       // OvEnab Oversample limiters
-};
-
-constexpr PresetStep kCommonL_4001_web[] = {
+    flag(2833, 1),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
     text(2835, "1024"),                 // LdPreBnd Extra loudness - Pre-limiter bands
     number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
 };
 
-constexpr PresetStep kCommonM_4001_web[] = {
+constexpr PresetStep kCommonT_4001_web[] = {
     flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
     number(441, 0.4f),                  // LdBsShSt Extra loudness - Bass shape - Strength
     number(442, 282.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
@@ -3466,13 +5321,13 @@ constexpr PresetStep kCommonM_4001_web[] = {
     flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
 };
 
-constexpr PresetStep kCommonN_4001_web_4003_4004[] = {
+constexpr PresetStep kCommonU_4001_web_4003_4004[] = {
     number(409, 6.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictnes
     number(395, 81.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping fre
     number(396, 270.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping fre
 };
 
-constexpr PresetStep kCommonO_4001_web[] = {
+constexpr PresetStep kCommonV_4001_web[] = {
     number(311, 0.81f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - N
     number(294, 0.9f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass
     number(545, 0.13f),                 // LdBsDely Extra loudness - New Bass Protection - Delay clipping
@@ -3480,23 +5335,23 @@ constexpr PresetStep kCommonO_4001_web[] = {
     number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Re
 };
 
-constexpr PresetStep kCommonP_4001_web_4003_4004[] = {
+constexpr PresetStep kCommonW_4001_web_4003_4004[] = {
     number(547, 15.1f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Re
     number(394, 0.75f),                 // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivi
     number(449, 0.85f),                 // LdSensHi Extra loudness - Non constant sound vibrations - Relative
+};
+
+constexpr PresetStep kCommonX_4001_web[] = {
     number(398, 5.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
     number(399, 1.19f),                 // LdSmooSt Bass protection - Smoothe peak detection steepness
     number(400, 0.1022f),               // LdHiDiAl Bass protection - Allowed highs distortion
     number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
-};
-
-constexpr PresetStep kCommonQ_4001_web[] = {
     number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
     number(443, 0.148f),                // LdHiPrio Extra loudness - Highs priority
     flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
 };
 
-constexpr PresetStep kCommonR_4001_web_4003_4004[] = {
+constexpr PresetStep kCommonY_4001_web_4003_4004[] = {
     number(465, 2.93f),                 // LdAirSho Extra loudness - Airy highs multiplier - short
     number(466, 2.29f),                 // LdAirLon Extra loudness - Airy highs multiplier - long
     number(467, 1.62f),                 // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
@@ -3507,11 +5362,12 @@ constexpr PresetStep kCommonR_4001_web_4003_4004[] = {
     number(411, 0.14f),                 // LdDisHi Extra loudness - Allow more distortion - highs
 };
 
-constexpr PresetStep kCommonS_4001_web[] = {
+constexpr PresetStep kCommonZ1_4001_web[] = {
     flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
     flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud high
     flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
     number(2585, 0.97f),                // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
 };
 
 constexpr PresetStep kBS412A_4003[] = {
@@ -3547,27 +5403,30 @@ constexpr PresetStep kBS412B_4003[] = {
     number(2155, 2.0f),                 // COMPMp Multipath clipper - level
 };
 
-constexpr PresetStep kCommonT_4003[] = {
+constexpr PresetStep kCommonZ2_4003[] = {
     number(6, 12.749f),                 // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 0),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kDeclipperL_4003_4004[] = {
-    number(368, -0.125f),               // DcTilMin Tilt minimum level
-    number(369, 0.125f),                // DcTilMax Tilt maximum level
+constexpr PresetStep kDeclipperP_4003_4004[] = {
     number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
     number(354, 25.0f),                 // DcQual Quality
+    number(355, 0.87f),                 // DcStepRd Reduction precision
+    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles origi
 };
 
-constexpr PresetStep kDelossifierC_4003_4004[] = {
+constexpr PresetStep kDelossifierD_4003_4004[] = {
     flag(2782, 0),                      // DLPrEnab Enabled
     flag(2783, 0),                      // DLPrDiff Difference
     number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
     flag(2785, 0),                      // DLPrTEST Left channel only (testing)
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z30_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2Z25_4003[] = {
     flag(2176, 1),                      // Mb3Enab Enabled
     flag(2177, 0),                      // NDDiff Difference
     number(2517, 1.0f),                 // XpMultTt Global multiplier
@@ -3595,9 +5454,27 @@ constexpr PresetStep kZadozerEdovovuz2Z30_4003[] = {
     number(2271, 0.82f),                // XpMult Multiplier - band 8
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.8f),                 // XpMult Multiplier - band 9
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z31_4003_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z26_4003_4004[] = {
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
     number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
     number(2224, 32.0f),                // Mb3Steep Steepness right band 1
     number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
@@ -3620,20 +5497,24 @@ constexpr PresetStep kZadozerEdovovuz2Z31_4003_4004[] = {
     number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z32_4003_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z27_4003_4004[] = {
     number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z33_4003_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z28_4003_4004[] = {
     number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
 };
 
-constexpr PresetStep kPreCompressorE_4003_4004[] = {
+constexpr PresetStep kPreCompressorG_4003_4004[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 28972.777f),             // AgTarget Maximum volume - Band 1
+    flag(2608, 1),                      // AgMatrix Matrix mode
+    number(2609, 1.0f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.8f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
 };
 
-constexpr PresetStep kPreCompressorF_4003_4004[] = {
+constexpr PresetStep kPreCompressorH_4003_4004[] = {
     flag(330, 1),                       // AgGateBf Gating based on volume before Pre Amp
     number(274, 2754.6702f),            // AgGate Gating level
     number(432, 0.22f),                 // AgJmpTr Level jump protection threshold
@@ -3641,7 +5522,7 @@ constexpr PresetStep kPreCompressorF_4003_4004[] = {
     number(444, 0.13f),                 // AgLoudVo Allow louder female voices
 };
 
-constexpr PresetStep kPreCompressorG_4003[] = {
+constexpr PresetStep kPreCompressorI_4003[] = {
     flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
     flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
     flag(431, 0),                       // AgBS412 Prepare for BS412
@@ -3660,22 +5541,22 @@ constexpr PresetStep kPreCompressorG_4003[] = {
     flag(339, 0),                       // AgRmPMo Remove remaining peaks in mono
 };
 
-constexpr PresetStep kPreCompressorH_4003_4004[] = {
+constexpr PresetStep kPreCompressorJ_4003_4004[] = {
     number(255, 0.61f),                 // AgRelHi Relative expected volume of highs
     number(270, 1.6f),                  // AgRelMHi Relative maximum volume of highs
     number(291, 0.32f),                 // AgBasLcS Lock bass to band 2 strength
 };
 
-constexpr PresetStep kPreCompressorI_4003_4004[] = {
+constexpr PresetStep kPreCompressorK_4003_4004[] = {
     number(271, 0.5f),                  // AgReVHi Relative maximum volume of very highs
 };
 
-constexpr PresetStep kPreCompressorJ_4003_4004[] = {
+constexpr PresetStep kPreCompressorL_4003_4004[] = {
     flag(1547, 0),                      // AgPeqOn Peq On
     curve(1548, kFlat256),              // AgPEQ PEQ
 };
 
-constexpr PresetStep kPreCompressorK_4003[] = {
+constexpr PresetStep kPreCompressorM_4003[] = {
     flag(2728, 1),                      // AgSepBOn New style bass AGC
     flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
     number(2747, 0.26f),                // AgSepOff New style bass AGC - extra bass offset
@@ -3691,21 +5572,18 @@ constexpr PresetStep kPreCompressorK_4003[] = {
     number(2753, 1.1291684f),           // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressorBassC_4003[] = {
+constexpr PresetStep kPreCompressorBassD_4003[] = {
     flag(340, 0),                       // AbEnab Enabled
 };
 
-constexpr PresetStep kPreCompressorBassD_4003_4004[] = {
+constexpr PresetStep kPreCompressorBassE_4003_4004[] = {
     number(341, 1.0f),                  // AbRelMax Maximum relative volume
     number(342, 5.48e-6f),              // AbUp Attack speed
     number(343, 0.000288222f),          // AbDn Decay speed
+    number(344, 1.7f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
 };
 
-constexpr PresetStep kPreCompressorBassE_4003_4004[] = {
-    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
-};
-
-constexpr PresetStep kPostAgcCompressorI_4003_4004[] = {
+constexpr PresetStep kPostAgcCompressorQ_4003_4004[] = {
     flag(1260, 0),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
     number(1885, 1.0f),                 // Si1Aggr Aggressiveness
@@ -3714,21 +5592,18 @@ constexpr PresetStep kPostAgcCompressorI_4003_4004[] = {
     number(1264, 6250.005f),            // PACUps Release (time to rise 10 dB in ms)
     number(1533, 25.0f),                // PACBrak Soft release start
     number(2456, 1.0f),                 // PACAtGa Attack Gamma
-};
-
-constexpr PresetStep kPostAgcCompressorJ_4003_4004[] = {
+    number(2457, 1.0f),                 // PACRlGa Release Gamma
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2716, 1.0f),                 // PACSpri Gass mode
     number(1262, 1.0116374f),           // PACThre Relative threshold level
     number(1267, 5.1f),                 // PACKnee Knee
     number(1266, 512.0f),               // PACGat Gate level
-};
-
-constexpr PresetStep kPostAgcCompressorK_4003_4004[] = {
     number(1268, 2097152.0f),           // PACLim Limit level
     number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
     number(1269, 1.0f),                 // PACChSe Channel separation
     text(1532, "Peak"),                 // PACDete Detection type
     number(1531, 1.0f),                 // PACFB Feedback
-    number(1877, 0.2f),                 // PACLook Look-ahead time
+    number(1877, 0.0f),                 // PACLook Look-ahead time
     number(2505, 0.03f),                // Si1LimD Limiter attack distortion
     flag(1808, 0),                      // PACFAOn Fast Attack enabled
     number(1809, 1.25f),                // PACFARat Fast Attack Ratio
@@ -3736,40 +5611,36 @@ constexpr PresetStep kPostAgcCompressorK_4003_4004[] = {
     number(1850, 70.36522f),            // PACFAttF Fast Attack
 };
 
-constexpr PresetStep kPostAgcCompressorL_4003_4004[] = {
+constexpr PresetStep kPostAgcCompressorR_4003_4004[] = {
     flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
     flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-};
-
-constexpr PresetStep kPostAgcCompressorM_4003_4004[] = {
     flag(1274, 0),                      // PACPeqOn Peq On
-    curve(1275, kFlat256),              // PACPEQ PEQ
-};
-
-constexpr PresetStep kStereoE_4003_4004[] = {
-    flag(14, 1),                        // StEnable Enabled
 };
 
 constexpr PresetStep kStereoF_4003_4004[] = {
+    flag(14, 1),                        // StEnable Enabled
+};
+
+constexpr PresetStep kStereoG_4003_4004[] = {
     flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
     number(17, 40.0f),                  // StAzLim AZIMUTH limit
     number(18, 1.4f),                   // StAzSpd AZIMUTH change speed
     flag(227, 1),                       // StBoosEn Stereo Boost Enabled
 };
 
-constexpr PresetStep kStereoG_4003[] = {
+constexpr PresetStep kStereoH_4003[] = {
     flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
     flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
     number(228, 2.41f),                 // StBoStr Stereo Boost strength
     number(229, 10.0f),                 // StBoMxIn Stereo Boost maximum amplification
 };
 
-constexpr PresetStep kEqualizerC_4003[] = {
+constexpr PresetStep kEqualizerD_4003[] = {
     flag(1003, 1),                      // EqOn Enabled
     curve(1004, kEqualizerCurve_4003),  // EqPeq PEQ
 };
 
-constexpr PresetStep kMultibandCompressor3Z22_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z79_4003[] = {
     flag(828, 1),                       // Mb3Enab Enabled
     number(1890, 2.8961425f),           // Mb3Dens Density
     number(1891, 0.7946976f),           // Mb3Aggr Aggressiveness
@@ -3802,24 +5673,24 @@ constexpr PresetStep kMultibandCompressor3Z22_4003[] = {
     number(915, 10.61612f),             // Si2Dwn Attack (time to drop 86% in ms) band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z23_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z80_4003_4004[] = {
     number(925, 314.65274f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
     number(935, 13.285465f),            // Si2Brak Soft release start band 3
     number(836, 2388.4739f),            // Mb3Frq04 Center frequency band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z24_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z81_4003[] = {
     number(906, 12.10113f),             // Si2Rat Ratio band 4
     number(916, 23.323618f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z25_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z82_4003_4004[] = {
     number(926, 433.39633f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
     number(936, 24.25645f),             // Si2Brak Soft release start band 4
     number(837, 3966.4983f),            // Mb3Frq05 Center frequency band 5
 };
 
-constexpr PresetStep kMultibandCompressor3Z26_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z83_4003[] = {
     number(907, 9.408118f),             // Si2Rat Ratio band 5
     number(917, 35.829407f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
     number(927, 582.93945f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
@@ -3834,7 +5705,7 @@ constexpr PresetStep kMultibandCompressor3Z26_4003[] = {
     number(919, 0.67943174f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
 };
 
-constexpr PresetStep kMultibandCompressor3Z27_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z84_4003_4004[] = {
     number(929, 2951.126f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
     number(939, 50.007286f),            // Si2Brak Soft release start band 7
     number(840, 19500.0f),              // Mb3Frq08 Center frequency band 8
@@ -3849,7 +5720,7 @@ constexpr PresetStep kMultibandCompressor3Z27_4003_4004[] = {
     number(941, 3.9364333f),            // Si2Brak Soft release start band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Z28_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z85_4003[] = {
     number(893, 25755.395f),            // Mb3Thre Threshold level band 1
     number(943, 19.0f),                 // Si2Knee Knee band 1
     number(953, 1088.2416f),            // Mb3Gat Gate level band 1
@@ -3900,14 +5771,14 @@ constexpr PresetStep kMultibandCompressor3Z28_4003[] = {
     number(870, 1.0f),                  // Mb3AmpO Output Level band 8
 };
 
-constexpr PresetStep kMultibandCompressor3Z29_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z86_4003_4004[] = {
     number(901, 16390.852f),            // Mb3Thre Threshold level band 9
     number(951, 10.2f),                 // Si2Knee Knee band 9
     number(961, 512.0f),                // Mb3Gat Gate level band 9
     number(971, 115865.42f),            // Mb3Lim Limit level band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Z30_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z87_4003[] = {
     number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
     number(871, 1.0f),                  // Mb3AmpO Output Level band 9
     number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
@@ -3936,7 +5807,53 @@ constexpr PresetStep kMultibandCompressor3Z30_4003[] = {
     number(2723, 0.63f),                // MB3Spri Gass mode band 6
 };
 
-constexpr PresetStep kMultibandCompressor3Z31_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z88_4003[] = {
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
     number(993, 32.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 6.0f),                  // Mb3Steep Steepness left band 2
@@ -3945,29 +5862,29 @@ constexpr PresetStep kMultibandCompressor3Z31_4003[] = {
     number(985, 32.0f),                 // Mb3Steep Steepness left band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z32_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z89_4003_4004[] = {
     number(995, 36.0f),                 // Mb3Steep Steepness right band 3
     number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
     number(986, 39.0f),                 // Mb3Steep Steepness left band 4
     number(996, 19.0f),                 // Mb3Steep Steepness right band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z33_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z90_4003_4004[] = {
     number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z34_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z91_4003_4004[] = {
     number(987, 27.0f),                 // Mb3Steep Steepness left band 5
     number(997, 17.0f),                 // Mb3Steep Steepness right band 5
     number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+};
+
+constexpr PresetStep kMultibandCompressor3Z92_4003[] = {
     number(988, 32.0f),                 // Mb3Steep Steepness left band 6
     number(998, 26.0f),                 // Mb3Steep Steepness right band 6
     number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
     number(989, 32.0f),                 // Mb3Steep Steepness left band 7
     number(999, 23.0f),                 // Mb3Steep Steepness right band 7
-};
-
-constexpr PresetStep kMultibandCompressor3Z35_4003[] = {
     number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
     number(990, 27.0f),                 // Mb3Steep Steepness left band 8
     number(1000, 32.0f),                // Mb3Steep Steepness right band 8
@@ -3981,17 +5898,17 @@ constexpr PresetStep kMultibandCompressor3Z35_4003[] = {
     number(2507, 0.01f),                // Mb3LimD Limiter attack distortion band 1
 };
 
-constexpr PresetStep kMultibandCompressor3Z36_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z93_4003[] = {
     number(1868, 0.4f),                 // Mb3Look Look-ahead time band 2
     number(2508, 0.01f),                // Mb3LimD Limiter attack distortion band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z37_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z94_4003[] = {
     number(1869, 0.4f),                 // Mb3Look Look-ahead time band 3
     number(2509, 0.01f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.2f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 1.0f),                  // Mb3FB Feedback band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Z95_4003[] = {
     number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
     number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
     number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
@@ -4028,9 +5945,36 @@ constexpr PresetStep kMultibandCompressor3Z37_4003[] = {
     number(2682, 134.0f),               // MB3PkBS Peak bass detection band 2
     number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
     number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
+    number(2674, 2.31f),                // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
+    number(2675, 3.48f),                // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
+    number(2676, 4.64f),                // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kOutputFilterC_4003[] = {
+constexpr PresetStep kOutputFilterD_4003[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 40.0f),                 // BpHigFrq Highpass filter
     text(243, "No"),                    // BpPlMode Highpass filter linearity
@@ -4041,7 +5985,7 @@ constexpr PresetStep kOutputFilterC_4003[] = {
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
-constexpr PresetStep kBassBoostC_4003[] = {
+constexpr PresetStep kBassBoostD_4003[] = {
     flag(244, 1),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
     number(529, 0.45f),                 // BbStren Strength
@@ -4054,28 +5998,27 @@ constexpr PresetStep kBassBoostC_4003[] = {
     flag(253, 0),                       // BbPreLou Preserve louder peaks
 };
 
-constexpr PresetStep kPhaseEqualizerC_4003_4004[] = {
+constexpr PresetStep kPhaseEqualizerD_4003_4004[] = {
     flag(1894, 0),                      // PhEqOn Enabled
+};
+
+constexpr PresetStep kPhaseEqualizerE_4003_4004[] = {
     curve(1895, kPhaseEqualizerCurve_4003_4004),// PhEqPeq PEQ
 };
 
-constexpr PresetStep kSinglebandCompressor2L_4003_4004[] = {
+constexpr PresetStep kSinglebandCompressor2Z1_4003_4004[] = {
     flag(549, 0),                       // Si2Enab Enabled
     flag(550, 0),                       // Si2Diff Difference
     number(1887, 1.0f),                 // Si2Dens Density
     number(1888, 1.0f),                 // Si2Aggr Aggressiveness
     number(553, 6.0f),                  // Si2Rat Ratio
-    number(555, 44.35521f),             // Si2Dwn Attack (time to drop 86% in ms)
-    number(554, 107.39505f),            // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 25.0f),                 // Si2Brak Soft release start
-    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
 };
 
-constexpr PresetStep kSinglebandCompressor2M_4003_4004[] = {
+constexpr PresetStep kSinglebandCompressor2Z2_4003_4004[] = {
     number(551, 0.35f),                 // Si2Amp Singleband Drive
 };
 
-constexpr PresetStep kCommonU_4003[] = {
+constexpr PresetStep kCommonZ3_4003[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 1.16f),                   // LdVal Extra loudness
     flag(349, 1),                       // OvEnab Oversample limiters
@@ -4099,7 +6042,7 @@ constexpr PresetStep kCommonU_4003[] = {
     flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
 };
 
-constexpr PresetStep kCommonV_4003_4004[] = {
+constexpr PresetStep kCommonZ4_4003_4004[] = {
     number(311, 0.84f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - N
     number(294, 0.75f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass
     number(545, 0.13f),                 // LdBsDely Extra loudness - New Bass Protection - Delay clipping
@@ -4107,25 +6050,30 @@ constexpr PresetStep kCommonV_4003_4004[] = {
     number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Re
 };
 
-constexpr PresetStep kCommonW_4003_4004[] = {
+constexpr PresetStep kCommonZ5_4003_4004[] = {
+    number(398, 5.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 1.19f),                 // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(400, 0.1022f),               // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
     number(443, 0.148f),                // LdHiPrio Extra loudness - Highs priority
     flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
 };
 
-constexpr PresetStep kCommonX_4003_4004[] = {
+constexpr PresetStep kCommonZ6_4003_4004[] = {
     flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
     flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud high
     flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
     number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
 };
 
-constexpr PresetStep kCommonY_4004[] = {
+constexpr PresetStep kCommonZ7_4004[] = {
     number(6, 6.486f),                  // MainPreA Pre amplifier
     number(7, 1.001f),                  // MainPosA Post amplifier
     flag(540, 0),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z34_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z29_4004[] = {
     flag(2176, 1),                      // Mb3Enab Enabled
     flag(2177, 0),                      // NDDiff Difference
     number(2517, 1.0f),                 // XpMultTt Global multiplier
@@ -4153,45 +6101,49 @@ constexpr PresetStep kZadozerEdovovuz2Z34_4004[] = {
     number(2271, 0.78167975f),          // XpMult Multiplier - band 8
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.7847879f),           // XpMult Multiplier - band 9
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z35_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z30_4004[] = {
     number(2424, 1.05f),                // XpSmR New method Max - band 1
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z36_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z31_4004[] = {
     number(2425, 1.05f),                // XpSmR New method Max - band 2
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z37_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z32_4004[] = {
     number(2426, 1.05f),                // XpSmR New method Max - band 3
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z38_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z33_4004[] = {
     number(2427, 1.05f),                // XpSmR New method Max - band 4
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z39_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z34_4004[] = {
     number(2428, 1.05f),                // XpSmR New method Max - band 5
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z40_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z35_4004[] = {
     number(2429, 1.05f),                // XpSmR New method Max - band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z41_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z36_4004[] = {
     number(2430, 1.05f),                // XpSmR New method Max - band 7
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z42_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z37_4004[] = {
     number(2431, 1.05f),                // XpSmR New method Max - band 8
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z43_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z38_4004[] = {
     number(2432, 1.05f),                // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z44_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z39_4004[] = {
     number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
     number(2222, 32.0f),                // Mb3Steep Steepness left band 9
     number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
@@ -4210,9 +6162,18 @@ constexpr PresetStep kZadozerEdovovuz2Z44_4004[] = {
     number(2238, 0.0f),                 // NDChSe Channel separation band 5
     text(2248, "Peak"),                 // NDDete Detection type band 5
     number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z45_4004[] = {
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
     number(2621, 40.0f),                // NDRmsBS RMS block size band 1
     number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
     number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
@@ -4234,21 +6195,24 @@ constexpr PresetStep kZadozerEdovovuz2Z45_4004[] = {
     number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
     number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
     number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z46_4004[] = {
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
     number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z47_4004[] = {
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
     number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z48_4004[] = {
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
     number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kPreCompressorL_4004[] = {
+constexpr PresetStep kPreCompressorN_4004[] = {
     flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
     flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
     flag(431, 1),                       // AgBS412 Prepare for BS412
@@ -4267,7 +6231,7 @@ constexpr PresetStep kPreCompressorL_4004[] = {
     flag(339, 0),                       // AgRmPMo Remove remaining peaks in mono
 };
 
-constexpr PresetStep kPreCompressorM_4004[] = {
+constexpr PresetStep kPreCompressorO_4004[] = {
     flag(2728, 1),                      // AgSepBOn New style bass AGC
     flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
     number(2747, 0.2f),                 // AgSepOff New style bass AGC - extra bass offset
@@ -4287,25 +6251,25 @@ constexpr PresetStep kPreCompressorBassF_4004[] = {
     flag(340, 1),                       // AbEnab Enabled
 };
 
-constexpr PresetStep kStereoH_4004[] = {
+constexpr PresetStep kStereoI_4004[] = {
     flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
     flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
     number(228, 1.52f),                 // StBoStr Stereo Boost strength
     number(229, 10.0f),                 // StBoMxIn Stereo Boost maximum amplification
 };
 
-constexpr PresetStep kStereoI_4004[] = {
+constexpr PresetStep kStereoJ_4004[] = {
     number(21, 0.25f),                  // StImMxPh Image phase amplifier maximum separation strength (new)
     number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
     number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
-constexpr PresetStep kEqualizerD_4004[] = {
+constexpr PresetStep kEqualizerE_4004[] = {
     flag(1003, 1),                      // EqOn Enabled
     curve(1004, kEqualizerCurve_4004),  // EqPeq PEQ
 };
 
-constexpr PresetStep kMultibandCompressor3Z38_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z96_4004[] = {
     flag(828, 1),                       // Mb3Enab Enabled
     number(1890, 2.0344334f),           // Mb3Dens Density
     number(1891, 0.71000457f),          // Mb3Aggr Aggressiveness
@@ -4338,12 +6302,12 @@ constexpr PresetStep kMultibandCompressor3Z38_4004[] = {
     number(915, 26.012297f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z39_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z97_4004[] = {
     number(906, 4.1372824f),            // Si2Rat Ratio band 4
     number(916, 24.25645f),             // Si2Dwn Attack (time to drop 86% in ms) band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z40_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z98_4004[] = {
     number(907, 4.1372824f),            // Si2Rat Ratio band 5
     number(917, 18.224234f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
     number(927, 582.93945f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
@@ -4358,7 +6322,7 @@ constexpr PresetStep kMultibandCompressor3Z40_4004[] = {
     number(919, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 7
 };
 
-constexpr PresetStep kMultibandCompressor3Z41_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z99_4004[] = {
     number(893, 16155.319f),            // Mb3Thre Threshold level band 1
     number(943, 19.1f),                 // Si2Knee Knee band 1
     number(953, 1088.2416f),            // Mb3Gat Gate level band 1
@@ -4409,7 +6373,7 @@ constexpr PresetStep kMultibandCompressor3Z41_4004[] = {
     number(870, 1.0f),                  // Mb3AmpO Output Level band 8
 };
 
-constexpr PresetStep kMultibandCompressor3Z42_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z100_4004[] = {
     number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
     number(871, 1.0f),                  // Mb3AmpO Output Level band 9
     number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
@@ -4438,7 +6402,53 @@ constexpr PresetStep kMultibandCompressor3Z42_4004[] = {
     number(2723, 0.0f),                 // MB3Spri Gass mode band 6
 };
 
-constexpr PresetStep kMultibandCompressor3Z43_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z101_4004[] = {
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
     number(993, 42.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 27.0f),                 // Mb3Steep Steepness left band 2
@@ -4447,7 +6457,12 @@ constexpr PresetStep kMultibandCompressor3Z43_4004[] = {
     number(985, 22.0f),                 // Mb3Steep Steepness left band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z44_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z102_4004[] = {
+    number(988, 32.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 26.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
     number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
     number(990, 27.0f),                 // Mb3Steep Steepness left band 8
     number(1000, 32.0f),                // Mb3Steep Steepness right band 8
@@ -4461,17 +6476,17 @@ constexpr PresetStep kMultibandCompressor3Z44_4004[] = {
     number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
 };
 
-constexpr PresetStep kMultibandCompressor3Z45_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z103_4004[] = {
     number(1868, 0.4f),                 // Mb3Look Look-ahead time band 2
     number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z46_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z104_4004[] = {
     number(1869, 0.4f),                 // Mb3Look Look-ahead time band 3
     number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.2f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 1.0f),                  // Mb3FB Feedback band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Z105_4004[] = {
     number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
     number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
     number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
@@ -4508,9 +6523,9 @@ constexpr PresetStep kMultibandCompressor3Z46_4004[] = {
     number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
     number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
     number(2663, 6.8392925f),           // MB3RmsBS RMS block size band 3
-};
-
-constexpr PresetStep kMultibandCompressor3Z47_4004[] = {
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
     number(2664, 3.156053f),            // MB3RmsBS RMS block size band 4
     number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
     number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
@@ -4524,17 +6539,20 @@ constexpr PresetStep kMultibandCompressor3Z47_4004[] = {
     number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
     number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
     number(2667, 2.2237523f),           // MB3RmsBS RMS block size band 7
-};
-
-constexpr PresetStep kMultibandCompressor3Z48_4004[] = {
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
     number(2668, 2.2040093f),           // MB3RmsBS RMS block size band 8
-};
-
-constexpr PresetStep kMultibandCompressor3Z49_4004[] = {
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
     number(2669, 2.187468f),            // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kOutputFilterD_4004[] = {
+constexpr PresetStep kOutputFilterE_4004[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 50.0f),                 // BpHigFrq Highpass filter
     text(243, "Yes"),                   // BpPlMode Highpass filter linearity
@@ -4545,7 +6563,7 @@ constexpr PresetStep kOutputFilterD_4004[] = {
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
-constexpr PresetStep kBassBoostD_4004[] = {
+constexpr PresetStep kBassBoostE_4004[] = {
     flag(244, 1),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
     number(529, 0.9f),                  // BbStren Strength
@@ -4558,12 +6576,12 @@ constexpr PresetStep kBassBoostD_4004[] = {
     flag(253, 0),                       // BbPreLou Preserve louder peaks
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimizationC_4004[] = {
+constexpr PresetStep kLossyCompressionOutputOptimizationD_4004[] = {
     flag(278, 1),                       // LoEnab Enabled
     number(279, 23.67f),                // LoTime Spike Protation pre-emphasis time
 };
 
-constexpr PresetStep kCommonZ1_4004[] = {
+constexpr PresetStep kCommonZ8_4004[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 0.96f),                   // LdVal Extra loudness
     flag(349, 1),                       // OvEnab Oversample limiters
@@ -4590,193 +6608,354 @@ constexpr PresetStep kCommonZ1_4004[] = {
 }  // namespace
 
 const PresetSegment body_300b[] = {
-    kPNR_300b, kDeclipperA_300b_4004, kDeclipperB, kDeclipperC_300b, kDeclipperD, kDeclipperE_300b,
-    kDeclipperF, kDequantizer_300b, kDelossifierA_300b, kNoiseGateA_300b, kFMHissA, kFMHissB_300b,
-    kCommonA_300b, kZadozerEdovovuz2A_300b, kZadozerEdovovuz2B, kZadozerEdovovuz2C_300b_4001_web_4003,
-    kZadozerEdovovuz2D, kZadozerEdovovuz2E_300b_4001_web_4003, kZadozerEdovovuz2F,
-    kZadozerEdovovuz2G_300b_4001_web_4003, kZadozerEdovovuz2H, kZadozerEdovovuz2I_300b_4001_web_4003,
-    kZadozerEdovovuz2J, kZadozerEdovovuz2K_300b_4001_web_4003, kZadozerEdovovuz2L,
-    kZadozerEdovovuz2M_300b_4001_web_4003, kZadozerEdovovuz2N, kZadozerEdovovuz2O_300b_4001_web_4003,
-    kZadozerEdovovuz2P, kZadozerEdovovuz2Q_300b_4001_web_4003, kZadozerEdovovuz2R,
-    kZadozerEdovovuz2S_300b_4001_web_4003, kZadozerEdovovuz2T, kZadozerEdovovuz2U_300b, kZadozerEdovovuz2V,
-    kZadozerEdovovuz2W_300b, kZadozerEdovovuz2X, kZadozerEdovovuz2Y_300b, kZadozerEdovovuz2Z1,
-    kZadozerEdovovuz2Z2_300b, kZadozerEdovovuz2Z3, kZadozerEdovovuz2Z4_300b, kZadozerEdovovuz2Z5,
-    kZadozerEdovovuz2Z6_300b, kZadozerEdovovuz2Z7, kZadozerEdovovuz2Z8_300b, kZadozerEdovovuz2Z9,
-    kZadozerEdovovuz2Z10_300b, kZadozerEdovovuz2Z11, kZadozerEdovovuz2Z12_300b, kZadozerEdovovuz2Z13,
-    kZadozerEdovovuz2Z14_300b, kZadozerEdovovuz2Z15, kZadozerEdovovuz2Z16_300b, kZadozerEdovovuz2Z17,
-    kPhaseRotatorA_300b, kPhaseEqualizerA_300b, kPreCompressorA_300b, kPreCompressorBassA_300b,
-    kPostAgcCompressorA_300b, kPostAgcCompressorB, kPostAgcCompressorC_300b, kPostAgcCompressorD,
-    kPostAgcCompressorE_300b, kStereoA_300b, kStereoB, kStereoC_300b_4001_web_4003, kStereoDelayA_300b,
-    kStereoDelayB_300b_4001_web, kStereoDelayC_300b, kChannelDelayA_300b_4004, kEqualizerA_300b,
-    kMultibandCompressor3A_300b, kMultibandCompressor3B, kMultibandCompressor3C_300b_4004,
-    kMultibandCompressor3D, kMultibandCompressor3E_300b_4004, kMultibandCompressor3F,
-    kMultibandCompressor3G_300b_4004, kMultibandCompressor3H, kMultibandCompressor3I_300b_4004,
-    kMultibandCompressor3J, kMultibandCompressor3K_300b_4004, kMultibandCompressor3L,
-    kMultibandCompressor3M_300b_4004, kMultibandCompressor3N, kMultibandCompressor3O_300b_4003_4004,
-    kMultibandCompressor3P, kMultibandCompressor3Q_300b_4003_4004, kMultibandCompressor3R,
-    kMultibandCompressor3S_300b_4003_4004, kMultibandCompressor3T, kMultibandCompressor3U_300b,
-    kMultibandCompressor3V, kMultibandCompressor3W_300b, kMultibandCompressor3X, kMultibandCompressor3Y_300b,
-    kMultibandCompressor3Z1, kMultibandCompressor3Z2_300b, kMultibandCompressor3Z3,
-    kMultibandCompressorA_300b, kMultibandCompressorB, kMultibandCompressorC_300b, kMultibandCompressor5_300b,
-    kOutputFilterA_300b, kBassBoostA_300b, kSinglebandCompressor2A_300b, kSinglebandCompressor2B,
-    kSinglebandCompressor2C_300b, kSinglebandCompressor2D, kSinglebandCompressor2E_300b,
-    kSinglebandCompressorA, kSinglebandCompressorB_300b, kSinglebandCompressorC, kCommonB_300b_4003,
-    kLossyCompressionOutputOptimizationA_300b, kFinalLimiterA_300b, kCommonC_300b, kCommonD_300b_4001_web,
-    kCommonE_300b, kCommonF_300b_4001_web, kCommonG_300b, kCommonH,
+    kPNRA_300b, kDeclipperA_300b_4004, kDeclipperB_300b_1e002_web, kDeclipperC_300b,
+    kDeclipperD_300b_1e002_web, kDeclipperE_300b_4001_web_4003_4004, kDeclipperF, kDequantizerA_300b,
+    kDequantizerB_300b_1e002_web, kDelossifierA_300b, kNoiseGateA_300b, kFMHissA, kFMHissB_300b,
+    kCommonA_300b, kZadozerEdovovuz2A_300b, kZadozerEdovovuz2B,
+    kZadozerEdovovuz2C_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2D,
+    kZadozerEdovovuz2E_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2F,
+    kZadozerEdovovuz2G_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2H,
+    kZadozerEdovovuz2I_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2J,
+    kZadozerEdovovuz2K_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2L,
+    kZadozerEdovovuz2M_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2N,
+    kZadozerEdovovuz2O_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2P,
+    kZadozerEdovovuz2Q_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2R,
+    kZadozerEdovovuz2S_300b_4001_web_4003, kZadozerEdovovuz2T_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2U_300b, kZadozerEdovovuz2V_300b_4001_web_4003_4004, kZadozerEdovovuz2W_300b,
+    kZadozerEdovovuz2X_300b_4001_web_4003_4004, kZadozerEdovovuz2Y_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z1_300b_4001_web_4003_4004, kZadozerEdovovuz2Z2_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z3_300b_4001_web_4003_4004, kZadozerEdovovuz2Z4_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z5_300b_4001_web_4003_4004, kZadozerEdovovuz2Z6_300b, kZadozerEdovovuz2Z7,
+    kZadozerEdovovuz2Z8_300b, kZadozerEdovovuz2Z9, kZadozerEdovovuz2Z10_300b, kZadozerEdovovuz2Z11,
+    kZadozerEdovovuz2Z12_300b, kPhaseRotatorA_300b, kPhaseEqualizerA_300b, kPreCompressorA_300b,
+    kPreCompressorBassA_300b, kPostAgcCompressorA_300b, kPostAgcCompressorB_300b_1e002_web,
+    kPostAgcCompressorC_300b_1e002_web, kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorE_300b,
+    kPostAgcCompressorF_300b_1e002_web, kPostAgcCompressorG_300b, kPostAgcCompressorH,
+    kPostAgcCompressorI_300b, kStereoA_300b, kStereoB, kStereoC_300b_1e002_web_4001_web_4003,
+    kStereoDelayA_300b, kStereoDelayB_300b_1e002_web_4001_web, kStereoDelayC_300b_1e002_web,
+    kChannelDelayA_300b_1e002_web_4004, kEqualizerA_300b, kMultibandCompressor3A_300b,
+    kMultibandCompressor3B_300b_1e002_web, kMultibandCompressor3C_300b, kMultibandCompressor3D_300b_1e002_web,
+    kMultibandCompressor3E, kMultibandCompressor3F_300b_1e002_web, kMultibandCompressor3G,
+    kMultibandCompressor3H_300b_1e002_web, kMultibandCompressor3I_300b, kMultibandCompressor3J_300b_1e002_web,
+    kMultibandCompressor3K_300b, kMultibandCompressor3L_300b_1e002_web, kMultibandCompressor3M_300b,
+    kMultibandCompressor3N_300b_1e002_web, kMultibandCompressor3O_300b, kMultibandCompressor3P_300b_1e002_web,
+    kMultibandCompressor3Q_300b, kMultibandCompressor3R_300b_1e002_web, kMultibandCompressor3S_300b,
+    kMultibandCompressor3T_300b_1e002_web, kMultibandCompressor3U_300b, kMultibandCompressor3V_300b_1e002_web,
+    kMultibandCompressor3W_300b, kMultibandCompressor3X_300b_1e002_web, kMultibandCompressor3Y_300b,
+    kMultibandCompressor3Z1_300b_1e002_web, kMultibandCompressor3Z2_300b,
+    kMultibandCompressor3Z3_300b_1e002_web, kMultibandCompressor3Z4_300b,
+    kMultibandCompressor3Z5_300b_1e002_web, kMultibandCompressor3Z6_300b,
+    kMultibandCompressor3Z7_300b_1e002_web, kMultibandCompressor3Z8_300b,
+    kMultibandCompressor3Z9_300b_1e002_web, kMultibandCompressor3Z10_300b,
+    kMultibandCompressor3Z11_300b_1e002_web, kMultibandCompressor3Z12_300b,
+    kMultibandCompressor3Z13_300b_1e002_web, kMultibandCompressor3Z14_300b,
+    kMultibandCompressor3Z15_300b_1e002_web, kMultibandCompressor3Z16_300b,
+    kMultibandCompressor3Z17_300b_1e002_web, kMultibandCompressor3Z18_300b,
+    kMultibandCompressor3Z19_300b_1e002_web, kMultibandCompressor3Z20_300b,
+    kMultibandCompressor3Z21_300b_1e002_web, kMultibandCompressor3Z22_300b,
+    kMultibandCompressor3Z23_300b_1e002_web, kMultibandCompressor3Z24_300b,
+    kMultibandCompressor3Z25_300b_1e002_web, kMultibandCompressor3Z26_300b,
+    kMultibandCompressor3Z27_300b_1e002_web, kMultibandCompressor3Z28_300b,
+    kMultibandCompressor3Z29_300b_1e002_web, kMultibandCompressor3Z30_300b,
+    kMultibandCompressor3Z31_300b_1e002_web, kMultibandCompressor3Z32_300b,
+    kMultibandCompressor3Z33_300b_1e002_web, kMultibandCompressor3Z34_300b,
+    kMultibandCompressor3Z35_300b_1e002_web, kMultibandCompressor3Z36_300b,
+    kMultibandCompressor3Z37_300b_1e002_web, kMultibandCompressor3Z38_300b_1e002_web,
+    kMultibandCompressorA_300b_1e002_web, kMultibandCompressorB, kMultibandCompressorC_300b_1e002_web,
+    kMultibandCompressorD, kMultibandCompressorE_300b_1e002_web, kMultibandCompressor5A_300b,
+    kMultibandCompressor5B_300b_1e002_web, kMultibandCompressor5C_300b, kMultibandCompressor5D_300b_1e002_web,
+    kMultibandCompressor5E_300b, kMultibandCompressor5F_300b_1e002_web, kMultibandCompressor5G_300b,
+    kMultibandCompressor5H_300b_1e002_web, kMultibandCompressor5I_300b, kMultibandCompressor5J_300b_1e002_web,
+    kMultibandCompressor5K_300b, kMultibandCompressor5L_300b_1e002_web, kMultibandCompressor5M_300b,
+    kMultibandCompressor5N_300b_1e002_web, kMultibandCompressor5O_300b, kMultibandCompressor5P_300b_1e002_web,
+    kMultibandCompressor5Q_300b, kMultibandCompressor5R_300b_1e002_web, kMultibandCompressor5S_300b,
+    kMultibandCompressor5T_300b_1e002_web, kMultibandCompressor5U_300b, kMultibandCompressor5V_300b_1e002_web,
+    kMultibandCompressor5W_300b, kMultibandCompressor5X_300b_1e002_web, kMultibandCompressor5Y_300b,
+    kMultibandCompressor5Z1_300b_1e002_web, kMultibandCompressor5Z2_300b,
+    kMultibandCompressor5Z3_300b_1e002_web, kMultibandCompressor5Z4_300b,
+    kMultibandCompressor5Z5_300b_1e002_web, kMultibandCompressor5Z6_300b,
+    kMultibandCompressor5Z7_300b_1e002_web, kMultibandCompressor5Z8_300b,
+    kMultibandCompressor5Z9_300b_1e002_web, kMultibandCompressor5Z10_300b,
+    kMultibandCompressor5Z11_300b_1e002_web, kMultibandCompressor5Z12_300b,
+    kMultibandCompressor5Z13_300b_1e002_web, kMultibandCompressor5Z14_300b,
+    kMultibandCompressor5Z15_300b_1e002_web, kMultibandCompressor5Z16_300b,
+    kMultibandCompressor5Z17_300b_1e002_web, kMultibandCompressor5Z18_300b,
+    kMultibandCompressor5Z19_300b_1e002_web, kMultibandCompressor5Z20_300b,
+    kMultibandCompressor5Z21_300b_1e002_web, kMultibandCompressor5Z22_300b,
+    kMultibandCompressor5Z23_300b_1e002_web, kMultibandCompressor5Z24_300b,
+    kMultibandCompressor5Z25_300b_1e002_web, kMultibandCompressor5Z26_300b,
+    kMultibandCompressor5Z27_300b_1e002_web, kMultibandCompressor5Z28_300b,
+    kMultibandCompressor5Z29_300b_1e002_web, kMultibandCompressor5Z30_300b,
+    kMultibandCompressor5Z31_300b_1e002_web, kMultibandCompressor5Z32_300b,
+    kMultibandCompressor5Z33_300b_1e002_web, kMultibandCompressor5Z34_300b,
+    kMultibandCompressor5Z35_300b_1e002_web, kMultibandCompressor5Z36_300b,
+    kMultibandCompressor5Z37_300b_1e002_web, kMultibandCompressor5Z38_300b,
+    kMultibandCompressor5Z39_300b_1e002_web, kMultibandCompressor5Z40_300b,
+    kMultibandCompressor5Z41_300b_1e002_web, kMultibandCompressor5Z42_300b,
+    kMultibandCompressor5Z43_300b_1e002_web, kMultibandCompressor5Z44_300b,
+    kMultibandCompressor5Z45_300b_1e002_web, kMultibandCompressor5Z46_300b,
+    kMultibandCompressor5Z47_300b_1e002_web, kMultibandCompressor5Z48_300b,
+    kMultibandCompressor5Z49_300b_1e002_web, kOutputFilterA_300b, kBassBoostA_300b,
+    kSinglebandCompressor2A_300b, kSinglebandCompressor2B_300b_1e002_web, kSinglebandCompressor2C_300b,
+    kSinglebandCompressor2D_300b_1e002_web, kSinglebandCompressor2E, kSinglebandCompressor2F_300b,
+    kSinglebandCompressor2G_300b_1e002_web, kSinglebandCompressor2H_300b, kSinglebandCompressor2I,
+    kSinglebandCompressor2J_300b, kSinglebandCompressorA, kSinglebandCompressorB_300b,
+    kCommonB_300b_1e002_web_4003, kLossyCompressionOutputOptimizationA_300b, kFinalLimiterA_300b,
+    kCommonC_300b, kCommonD_300b_1e002_web_4001_web, kCommonE_300b, kCommonF_300b_1e002_web, kCommonG_300b,
+    kCommonH_300b_1e002_web, kCommonI_300b, kCommonJ,
+};
+
+const PresetSegment body_1e002_web[] = {
+    kPNRB_1e002_web, kDeclipperG_1e002_web, kDeclipperB_300b_1e002_web, kDeclipperH_1e002_web,
+    kDeclipperD_300b_1e002_web, kDeclipperI_1e002_web, kDeclipperF, kDequantizerC_1e002_web,
+    kDequantizerB_300b_1e002_web, kDelossifierB_1e002_web, kNoiseGateB_1e002_web, kFMHissA,
+    kFMHissC_1e002_web, kCommonK_1e002_web, kZadozerEdovovuz2Z13_1e002_web, kZadozerEdovovuz2B,
+    kZadozerEdovovuz2C_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2D,
+    kZadozerEdovovuz2E_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2F,
+    kZadozerEdovovuz2G_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2H,
+    kZadozerEdovovuz2I_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2J,
+    kZadozerEdovovuz2K_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2L,
+    kZadozerEdovovuz2M_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2N,
+    kZadozerEdovovuz2O_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2P,
+    kZadozerEdovovuz2Q_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2R, kZadozerEdovovuz2Z14_1e002_web,
+    kZadozerEdovovuz2Z7, kZadozerEdovovuz2Z15_1e002_web, kZadozerEdovovuz2Z9, kZadozerEdovovuz2Z16_1e002_web,
+    kZadozerEdovovuz2Z11, kZadozerEdovovuz2Z17_1e002_web, kPhaseRotatorB_1e002_web,
+    kPhaseRotatorC_1e002_web_4001_web_4003_4004, kPhaseEqualizerB_1e002_web, kPreCompressorB_1e002_web,
+    kPreCompressorC_1e002_web_4001_web, kPreCompressorD_1e002_web, kPreCompressorBassB_1e002_web,
+    kPostAgcCompressorJ_1e002_web, kPostAgcCompressorB_300b_1e002_web, kPostAgcCompressorC_300b_1e002_web,
+    kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorK_1e002_web, kPostAgcCompressorF_300b_1e002_web,
+    kPostAgcCompressorL_1e002_web, kPostAgcCompressorH, kPostAgcCompressorM_1e002_web,
+    kPostAgcCompressorN_1e002_web_4003_4004, kStereoD_1e002_web, kStereoB,
+    kStereoC_300b_1e002_web_4001_web_4003, kStereoDelayD_1e002_web, kStereoDelayB_300b_1e002_web_4001_web,
+    kStereoDelayC_300b_1e002_web, kChannelDelayA_300b_1e002_web_4004, kEqualizerB_1e002_web,
+    kMultibandCompressor3Z39_1e002_web, kMultibandCompressor3B_300b_1e002_web,
+    kMultibandCompressor3Z40_1e002_web, kMultibandCompressor3D_300b_1e002_web, kMultibandCompressor3E,
+    kMultibandCompressor3F_300b_1e002_web, kMultibandCompressor3G, kMultibandCompressor3H_300b_1e002_web,
+    kMultibandCompressor3Z41_1e002_web, kMultibandCompressor3J_300b_1e002_web,
+    kMultibandCompressor3Z42_1e002_web, kMultibandCompressor3L_300b_1e002_web,
+    kMultibandCompressor3Z43_1e002_web, kMultibandCompressor3N_300b_1e002_web,
+    kMultibandCompressor3Z44_1e002_web, kMultibandCompressor3P_300b_1e002_web,
+    kMultibandCompressor3Z45_1e002_web, kMultibandCompressor3R_300b_1e002_web,
+    kMultibandCompressor3Z46_1e002_web, kMultibandCompressor3T_300b_1e002_web,
+    kMultibandCompressor3Z47_1e002_web, kMultibandCompressor3V_300b_1e002_web,
+    kMultibandCompressor3Z48_1e002_web, kMultibandCompressor3X_300b_1e002_web,
+    kMultibandCompressor3Z49_1e002_web, kMultibandCompressor3Z1_300b_1e002_web,
+    kMultibandCompressor3Z50_1e002_web, kMultibandCompressor3Z3_300b_1e002_web,
+    kMultibandCompressor3Z51_1e002_web, kMultibandCompressor3Z5_300b_1e002_web,
+    kMultibandCompressor3Z52_1e002_web, kMultibandCompressor3Z7_300b_1e002_web,
+    kMultibandCompressor3Z53_1e002_web, kMultibandCompressor3Z9_300b_1e002_web,
+    kMultibandCompressor3Z54_1e002_web, kMultibandCompressor3Z11_300b_1e002_web,
+    kMultibandCompressor3Z55_1e002_web, kMultibandCompressor3Z13_300b_1e002_web,
+    kMultibandCompressor3Z56_1e002_web, kMultibandCompressor3Z15_300b_1e002_web,
+    kMultibandCompressor3Z57_1e002_web, kMultibandCompressor3Z17_300b_1e002_web,
+    kMultibandCompressor3Z58_1e002_web, kMultibandCompressor3Z19_300b_1e002_web,
+    kMultibandCompressor3Z59_1e002_web, kMultibandCompressor3Z21_300b_1e002_web,
+    kMultibandCompressor3Z60_1e002_web, kMultibandCompressor3Z23_300b_1e002_web,
+    kMultibandCompressor3Z61_1e002_web, kMultibandCompressor3Z25_300b_1e002_web,
+    kMultibandCompressor3Z62_1e002_web, kMultibandCompressor3Z27_300b_1e002_web,
+    kMultibandCompressor3Z63_1e002_web, kMultibandCompressor3Z29_300b_1e002_web,
+    kMultibandCompressor3Z64_1e002_web, kMultibandCompressor3Z31_300b_1e002_web,
+    kMultibandCompressor3Z65_1e002_web, kMultibandCompressor3Z33_300b_1e002_web,
+    kMultibandCompressor3Z66_1e002_web, kMultibandCompressor3Z35_300b_1e002_web,
+    kMultibandCompressor3Z67_1e002_web, kMultibandCompressor3Z37_300b_1e002_web,
+    kMultibandCompressor3Z38_300b_1e002_web, kMultibandCompressorA_300b_1e002_web, kMultibandCompressorB,
+    kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD, kMultibandCompressorE_300b_1e002_web,
+    kMultibandCompressor5Z50_1e002_web, kMultibandCompressor5B_300b_1e002_web,
+    kMultibandCompressor5Z51_1e002_web, kMultibandCompressor5D_300b_1e002_web,
+    kMultibandCompressor5Z52_1e002_web, kMultibandCompressor5F_300b_1e002_web,
+    kMultibandCompressor5Z53_1e002_web, kMultibandCompressor5H_300b_1e002_web,
+    kMultibandCompressor5Z54_1e002_web, kMultibandCompressor5J_300b_1e002_web,
+    kMultibandCompressor5Z55_1e002_web, kMultibandCompressor5L_300b_1e002_web,
+    kMultibandCompressor5Z56_1e002_web, kMultibandCompressor5N_300b_1e002_web,
+    kMultibandCompressor5Z57_1e002_web, kMultibandCompressor5P_300b_1e002_web,
+    kMultibandCompressor5Z58_1e002_web, kMultibandCompressor5R_300b_1e002_web,
+    kMultibandCompressor5Z59_1e002_web, kMultibandCompressor5T_300b_1e002_web,
+    kMultibandCompressor5Z60_1e002_web, kMultibandCompressor5V_300b_1e002_web,
+    kMultibandCompressor5Z61_1e002_web, kMultibandCompressor5X_300b_1e002_web,
+    kMultibandCompressor5Z62_1e002_web, kMultibandCompressor5Z1_300b_1e002_web,
+    kMultibandCompressor5Z63_1e002_web, kMultibandCompressor5Z3_300b_1e002_web,
+    kMultibandCompressor5Z64_1e002_web, kMultibandCompressor5Z5_300b_1e002_web,
+    kMultibandCompressor5Z65_1e002_web, kMultibandCompressor5Z7_300b_1e002_web,
+    kMultibandCompressor5Z66_1e002_web, kMultibandCompressor5Z9_300b_1e002_web,
+    kMultibandCompressor5Z67_1e002_web, kMultibandCompressor5Z11_300b_1e002_web,
+    kMultibandCompressor5Z68_1e002_web, kMultibandCompressor5Z13_300b_1e002_web,
+    kMultibandCompressor5Z69_1e002_web, kMultibandCompressor5Z15_300b_1e002_web,
+    kMultibandCompressor5Z70_1e002_web, kMultibandCompressor5Z17_300b_1e002_web,
+    kMultibandCompressor5Z71_1e002_web, kMultibandCompressor5Z19_300b_1e002_web,
+    kMultibandCompressor5Z72_1e002_web, kMultibandCompressor5Z21_300b_1e002_web,
+    kMultibandCompressor5Z73_1e002_web, kMultibandCompressor5Z23_300b_1e002_web,
+    kMultibandCompressor5Z74_1e002_web, kMultibandCompressor5Z25_300b_1e002_web,
+    kMultibandCompressor5Z75_1e002_web, kMultibandCompressor5Z27_300b_1e002_web,
+    kMultibandCompressor5Z76_1e002_web, kMultibandCompressor5Z29_300b_1e002_web,
+    kMultibandCompressor5Z77_1e002_web, kMultibandCompressor5Z31_300b_1e002_web,
+    kMultibandCompressor5Z78_1e002_web, kMultibandCompressor5Z33_300b_1e002_web,
+    kMultibandCompressor5Z79_1e002_web, kMultibandCompressor5Z35_300b_1e002_web,
+    kMultibandCompressor5Z80_1e002_web, kMultibandCompressor5Z37_300b_1e002_web,
+    kMultibandCompressor5Z81_1e002_web, kMultibandCompressor5Z39_300b_1e002_web,
+    kMultibandCompressor5Z82_1e002_web, kMultibandCompressor5Z41_300b_1e002_web,
+    kMultibandCompressor5Z83_1e002_web, kMultibandCompressor5Z43_300b_1e002_web,
+    kMultibandCompressor5Z84_1e002_web, kMultibandCompressor5Z45_300b_1e002_web,
+    kMultibandCompressor5Z85_1e002_web, kMultibandCompressor5Z47_300b_1e002_web,
+    kMultibandCompressor5Z86_1e002_web, kMultibandCompressor5Z49_300b_1e002_web, kDovoDuze_1e002_web,
+    kOutputFilterB_1e002_web, kBassBoostB_1e002_web, kSinglebandCompressor2K_1e002_web,
+    kSinglebandCompressor2B_300b_1e002_web, kSinglebandCompressor2L_1e002_web,
+    kSinglebandCompressor2D_300b_1e002_web, kSinglebandCompressor2E, kSinglebandCompressor2M_1e002_web,
+    kSinglebandCompressor2G_300b_1e002_web, kSinglebandCompressor2N_1e002_web, kSinglebandCompressor2I,
+    kSinglebandCompressor2O_1e002_web, kSinglebandCompressorA, kSinglebandCompressorC_1e002_web,
+    kCommonB_300b_1e002_web_4003, kLossyCompressionOutputOptimizationB_1e002_web, kFinalLimiterB_1e002_web,
+    kCommonL_1e002_web, kCommonD_300b_1e002_web_4001_web, kCommonM_1e002_web, kCommonF_300b_1e002_web,
+    kCommonN_1e002_web, kCommonH_300b_1e002_web, kCommonO_1e002_web, kCommonJ, kCommonP_1e002_web,
 };
 
 const PresetSegment body_4001_web[] = {
-    kCommonI_4001_web, kDeclipperG_4001_web_4003, kDeclipperB, kDeclipperH_4001_web, kDeclipperD,
-    kDeclipperI_4001_web_4003_4004, kDeclipperJ_4001_web_4003_4004, kDeclipperK_4001_web_4003_4004,
-    kDeclipperF, kDelossifierB_4001_web, kNoiseGateB_4001_web_4003_4004, kNoiseGateC_4001_web_4003_4004,
-    kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004, kFMHissA, kFMHissC_4001_web_4003_4004,
-    kZadozerEdovovuz2Z18_4001_web, kZadozerEdovovuz2B, kZadozerEdovovuz2C_300b_4001_web_4003,
-    kZadozerEdovovuz2D, kZadozerEdovovuz2E_300b_4001_web_4003, kZadozerEdovovuz2F,
-    kZadozerEdovovuz2G_300b_4001_web_4003, kZadozerEdovovuz2H, kZadozerEdovovuz2I_300b_4001_web_4003,
-    kZadozerEdovovuz2J, kZadozerEdovovuz2K_300b_4001_web_4003, kZadozerEdovovuz2L,
-    kZadozerEdovovuz2M_300b_4001_web_4003, kZadozerEdovovuz2N, kZadozerEdovovuz2O_300b_4001_web_4003,
-    kZadozerEdovovuz2P, kZadozerEdovovuz2Q_300b_4001_web_4003, kZadozerEdovovuz2R,
-    kZadozerEdovovuz2S_300b_4001_web_4003, kZadozerEdovovuz2T, kZadozerEdovovuz2Z19_4001_web_4003_4004,
-    kZadozerEdovovuz2V, kZadozerEdovovuz2Z20_4001_web_4003_4004, kZadozerEdovovuz2X,
-    kZadozerEdovovuz2Z21_4001_web_4003_4004, kZadozerEdovovuz2Z1, kZadozerEdovovuz2Z22_4001_web,
-    kZadozerEdovovuz2Z3, kZadozerEdovovuz2Z23_4001_web, kZadozerEdovovuz2Z5, kZadozerEdovovuz2Z24_4001_web,
-    kZadozerEdovovuz2Z7, kZadozerEdovovuz2Z25_4001_web_4003, kZadozerEdovovuz2Z9,
-    kZadozerEdovovuz2Z26_4001_web_4003, kZadozerEdovovuz2Z11, kZadozerEdovovuz2Z27_4001_web_4003,
-    kZadozerEdovovuz2Z13, kZadozerEdovovuz2Z28_4001_web_4003, kZadozerEdovovuz2Z15,
-    kZadozerEdovovuz2Z29_4001_web_4003, kZadozerEdovovuz2Z17, kPreCompressorB_4001_web,
-    kPreCompressorC_4001_web_4003_4004, kPreCompressorD_4001_web, kPreCompressorBassB_4001_web,
-    kPostAgcCompressorF_4001_web, kPostAgcCompressorB, kPostAgcCompressorG_4001_web, kPostAgcCompressorD,
-    kPostAgcCompressorH_4001_web, kStereoD_4001_web, kStereoB, kStereoC_300b_4001_web_4003,
-    kStereoDelayD_4001_web, kStereoDelayB_300b_4001_web, kStereoDelayE_4001_web, kChannelDelayB_4001_web_4003,
-    kEqualizerB_4001_web, kMultibandCompressor3Z4_4001_web, kMultibandCompressor3B,
-    kMultibandCompressor3Z5_4001_web_4003, kMultibandCompressor3D, kMultibandCompressor3Z6_4001_web_4003,
-    kMultibandCompressor3F, kMultibandCompressor3Z7_4001_web_4003, kMultibandCompressor3H,
-    kMultibandCompressor3Z8_4001_web_4003, kMultibandCompressor3J, kMultibandCompressor3Z9_4001_web_4003,
-    kMultibandCompressor3L, kMultibandCompressor3Z10_4001_web_4003, kMultibandCompressor3N,
-    kMultibandCompressor3Z11_4001_web, kMultibandCompressor3P, kMultibandCompressor3Z12_4001_web,
-    kMultibandCompressor3R, kMultibandCompressor3Z13_4001_web, kMultibandCompressor3T,
-    kMultibandCompressor3Z14_4001_web, kMultibandCompressor3Z15_4001_web_4003_4004,
-    kMultibandCompressor3Z16_4001_web, kMultibandCompressor3Z17_4001_web_4003_4004,
-    kMultibandCompressor3Z18_4001_web, kMultibandCompressor3V, kMultibandCompressor3Z19_4001_web_4003,
-    kMultibandCompressor3X, kMultibandCompressor3Z20_4001_web_4003, kMultibandCompressor3Z1,
-    kMultibandCompressor3Z21_4001_web_4003, kMultibandCompressor3Z3, kMultibandCompressorD_4001_web_4003_4004,
-    kMultibandCompressorB, kMultibandCompressorE_4001_web_4003_4004, kMultibandCompressorF_4001_web_4003_4004,
-    kMultibandCompressorG_4001_web_4003_4004, kOutputFilterB_4001_web, kBassBoostB_4001_web,
-    kPhaseRotatorB_4001_web_4003_4004, kPhaseRotatorC_4001_web_4003_4004, kSinglebandCompressorA,
-    kSinglebandCompressorD_4001_web_4003_4004, kSinglebandCompressorC, kCommonJ_4001_web_4004,
-    kLossyCompressionOutputOptimizationB_4001_web_4003, kFinalLimiterB_4001_web_4003_4004,
-    kPhaseEqualizerB_4001_web, kSinglebandCompressor2F_4001_web, kSinglebandCompressor2B,
-    kSinglebandCompressor2G_4001_web, kSinglebandCompressor2H_4001_web_4003_4004,
-    kSinglebandCompressor2I_4001_web_4003_4004, kSinglebandCompressor2D,
-    kSinglebandCompressor2J_4001_web_4003_4004, kSinglebandCompressor2K_4001_web_4003_4004, kCommonK_4001_web,
-    kCommonD_300b_4001_web, kCommonL_4001_web, kCommonF_300b_4001_web, kCommonM_4001_web,
-    kCommonN_4001_web_4003_4004, kCommonO_4001_web, kCommonP_4001_web_4003_4004, kCommonQ_4001_web,
-    kCommonR_4001_web_4003_4004, kCommonS_4001_web, kCommonH,
+    kCommonQ_4001_web, kDeclipperJ_4001_web_4003, kDeclipperK_4001_web_4003_4004, kDeclipperL_4001_web,
+    kDeclipperM_4001_web_4003_4004, kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004,
+    kDeclipperE_300b_4001_web_4003_4004, kDeclipperF, kDelossifierC_4001_web, kNoiseGateC_4001_web_4003_4004,
+    kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFMHissA,
+    kFMHissD_4001_web_4003_4004, kZadozerEdovovuz2Z18_4001_web, kZadozerEdovovuz2B,
+    kZadozerEdovovuz2C_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2D,
+    kZadozerEdovovuz2E_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2F,
+    kZadozerEdovovuz2G_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2H,
+    kZadozerEdovovuz2I_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2J,
+    kZadozerEdovovuz2K_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2L,
+    kZadozerEdovovuz2M_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2N,
+    kZadozerEdovovuz2O_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2P,
+    kZadozerEdovovuz2Q_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2R,
+    kZadozerEdovovuz2S_300b_4001_web_4003, kZadozerEdovovuz2T_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z19_4001_web_4003_4004, kZadozerEdovovuz2V_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z20_4001_web_4003_4004, kZadozerEdovovuz2X_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Y_300b_4001_web_4003_4004, kZadozerEdovovuz2Z1_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z2_300b_4001_web_4003_4004, kZadozerEdovovuz2Z3_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z4_300b_4001_web_4003_4004, kZadozerEdovovuz2Z5_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z21_4001_web, kZadozerEdovovuz2Z7, kZadozerEdovovuz2Z22_4001_web, kZadozerEdovovuz2Z9,
+    kZadozerEdovovuz2Z23_4001_web, kZadozerEdovovuz2Z11, kZadozerEdovovuz2Z24_4001_web_4003,
+    kPreCompressorE_4001_web, kPreCompressorC_1e002_web_4001_web, kPreCompressorF_4001_web,
+    kPreCompressorBassC_4001_web, kPostAgcCompressorO_4001_web, kPostAgcCompressorH,
+    kPostAgcCompressorP_4001_web, kStereoE_4001_web, kStereoB, kStereoC_300b_1e002_web_4001_web_4003,
+    kStereoDelayE_4001_web, kStereoDelayB_300b_1e002_web_4001_web, kStereoDelayF_4001_web,
+    kChannelDelayB_4001_web_4003, kEqualizerC_4001_web, kMultibandCompressor3Z68_4001_web,
+    kMultibandCompressor3Z69_4001_web_4003_4004, kMultibandCompressor3E,
+    kMultibandCompressor3Z70_4001_web_4003_4004, kMultibandCompressor3G,
+    kMultibandCompressor3Z71_4001_web_4003_4004, kMultibandCompressor3Z72_4001_web,
+    kMultibandCompressor3Z73_4001_web_4003_4004, kMultibandCompressor3Z74_4001_web,
+    kMultibandCompressor3Z75_4001_web_4003_4004, kMultibandCompressor3Z76_4001_web,
+    kMultibandCompressor3Z77_4001_web_4003_4004, kMultibandCompressor3Z78_4001_web,
+    kMultibandCompressorF_4001_web_4003_4004, kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004,
+    kMultibandCompressorD, kMultibandCompressorH_4001_web_4003_4004, kOutputFilterC_4001_web,
+    kBassBoostC_4001_web, kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
+    kSinglebandCompressorA, kSinglebandCompressorD_4001_web_4003_4004, kCommonR_4001_web_4004,
+    kLossyCompressionOutputOptimizationC_4001_web_4003, kFinalLimiterC_4001_web_4003_4004,
+    kPhaseEqualizerC_4001_web, kSinglebandCompressor2P_4001_web, kSinglebandCompressor2Q_4001_web_4003_4004,
+    kSinglebandCompressor2R_4001_web_4003_4004, kSinglebandCompressor2E, kSinglebandCompressor2S_4001_web,
+    kSinglebandCompressor2T_4001_web_4003_4004, kSinglebandCompressor2U_4001_web_4003_4004,
+    kSinglebandCompressor2V_4001_web_4003_4004, kSinglebandCompressor2W_4001_web_4003_4004,
+    kSinglebandCompressor2I, kSinglebandCompressor2X_4001_web_4003_4004,
+    kSinglebandCompressor2Y_4001_web_4003_4004, kCommonS_4001_web, kCommonD_300b_1e002_web_4001_web,
+    kCommonT_4001_web, kCommonU_4001_web_4003_4004, kCommonV_4001_web, kCommonW_4001_web_4003_4004,
+    kCommonX_4001_web, kCommonY_4001_web_4003_4004, kCommonZ1_4001_web, kCommonJ,
 };
 
 const PresetSegment body_4003[] = {
-    kBS412A_4003, kSinglebandCompressorE_4003, kBS412B_4003, kCommonT_4003, kDeclipperG_4001_web_4003,
-    kDeclipperB, kDeclipperL_4003_4004, kDeclipperD, kDeclipperI_4001_web_4003_4004,
-    kDeclipperJ_4001_web_4003_4004, kDeclipperK_4001_web_4003_4004, kDeclipperF, kDelossifierC_4003_4004,
-    kNoiseGateB_4001_web_4003_4004, kNoiseGateC_4001_web_4003_4004, kNoiseGateD_4001_web_4003_4004,
-    kNoiseGateE_4001_web_4003_4004, kFMHissA, kFMHissC_4001_web_4003_4004, kZadozerEdovovuz2Z30_4003,
-    kZadozerEdovovuz2B, kZadozerEdovovuz2C_300b_4001_web_4003, kZadozerEdovovuz2D,
-    kZadozerEdovovuz2E_300b_4001_web_4003, kZadozerEdovovuz2F, kZadozerEdovovuz2G_300b_4001_web_4003,
-    kZadozerEdovovuz2H, kZadozerEdovovuz2I_300b_4001_web_4003, kZadozerEdovovuz2J,
-    kZadozerEdovovuz2K_300b_4001_web_4003, kZadozerEdovovuz2L, kZadozerEdovovuz2M_300b_4001_web_4003,
-    kZadozerEdovovuz2N, kZadozerEdovovuz2O_300b_4001_web_4003, kZadozerEdovovuz2P,
-    kZadozerEdovovuz2Q_300b_4001_web_4003, kZadozerEdovovuz2R, kZadozerEdovovuz2S_300b_4001_web_4003,
-    kZadozerEdovovuz2T, kZadozerEdovovuz2Z19_4001_web_4003_4004, kZadozerEdovovuz2V,
-    kZadozerEdovovuz2Z20_4001_web_4003_4004, kZadozerEdovovuz2X, kZadozerEdovovuz2Z21_4001_web_4003_4004,
-    kZadozerEdovovuz2Z1, kZadozerEdovovuz2Z31_4003_4004, kZadozerEdovovuz2Z3, kZadozerEdovovuz2Z32_4003_4004,
-    kZadozerEdovovuz2Z5, kZadozerEdovovuz2Z33_4003_4004, kZadozerEdovovuz2Z7,
-    kZadozerEdovovuz2Z25_4001_web_4003, kZadozerEdovovuz2Z9, kZadozerEdovovuz2Z26_4001_web_4003,
-    kZadozerEdovovuz2Z11, kZadozerEdovovuz2Z27_4001_web_4003, kZadozerEdovovuz2Z13,
-    kZadozerEdovovuz2Z28_4001_web_4003, kZadozerEdovovuz2Z15, kZadozerEdovovuz2Z29_4001_web_4003,
-    kZadozerEdovovuz2Z17, kPreCompressorE_4003_4004, kPreCompressorC_4001_web_4003_4004,
-    kPreCompressorF_4003_4004, kPreCompressorG_4003, kPreCompressorH_4003_4004, kPreCompressorI_4003_4004,
-    kPreCompressorJ_4003_4004, kPreCompressorK_4003, kPreCompressorBassC_4003, kPreCompressorBassD_4003_4004,
-    kPreCompressorBassE_4003_4004, kPostAgcCompressorI_4003_4004, kPostAgcCompressorB,
-    kPostAgcCompressorJ_4003_4004, kPostAgcCompressorK_4003_4004, kPostAgcCompressorD,
-    kPostAgcCompressorL_4003_4004, kPostAgcCompressorM_4003_4004, kStereoE_4003_4004, kStereoF_4003_4004,
-    kStereoG_4003, kStereoB, kStereoC_300b_4001_web_4003, kChannelDelayB_4001_web_4003, kEqualizerC_4003,
-    kMultibandCompressor3Z22_4003, kMultibandCompressor3Z23_4003_4004, kMultibandCompressor3Z24_4003,
-    kMultibandCompressor3Z25_4003_4004, kMultibandCompressor3Z26_4003, kMultibandCompressor3Z27_4003_4004,
-    kMultibandCompressor3Z28_4003, kMultibandCompressor3Z29_4003_4004, kMultibandCompressor3Z30_4003,
-    kMultibandCompressor3B, kMultibandCompressor3Z5_4001_web_4003, kMultibandCompressor3D,
-    kMultibandCompressor3Z6_4001_web_4003, kMultibandCompressor3F, kMultibandCompressor3Z7_4001_web_4003,
-    kMultibandCompressor3H, kMultibandCompressor3Z8_4001_web_4003, kMultibandCompressor3J,
-    kMultibandCompressor3Z9_4001_web_4003, kMultibandCompressor3L, kMultibandCompressor3Z10_4001_web_4003,
-    kMultibandCompressor3N, kMultibandCompressor3O_300b_4003_4004, kMultibandCompressor3P,
-    kMultibandCompressor3Q_300b_4003_4004, kMultibandCompressor3R, kMultibandCompressor3S_300b_4003_4004,
-    kMultibandCompressor3T, kMultibandCompressor3Z31_4003, kMultibandCompressor3Z32_4003_4004,
-    kMultibandCompressor3Z33_4003_4004, kMultibandCompressor3Z34_4003_4004, kMultibandCompressor3Z35_4003,
-    kMultibandCompressor3Z15_4001_web_4003_4004, kMultibandCompressor3Z36_4003,
-    kMultibandCompressor3Z17_4001_web_4003_4004, kMultibandCompressor3Z37_4003, kMultibandCompressor3V,
-    kMultibandCompressor3Z19_4001_web_4003, kMultibandCompressor3X, kMultibandCompressor3Z20_4001_web_4003,
-    kMultibandCompressor3Z1, kMultibandCompressor3Z21_4001_web_4003, kMultibandCompressor3Z3,
-    kMultibandCompressorD_4001_web_4003_4004, kMultibandCompressorB, kMultibandCompressorE_4001_web_4003_4004,
-    kMultibandCompressorF_4001_web_4003_4004, kMultibandCompressorG_4001_web_4003_4004, kOutputFilterC_4003,
-    kBassBoostC_4003, kPhaseRotatorB_4001_web_4003_4004, kPhaseRotatorC_4001_web_4003_4004,
-    kSinglebandCompressorA, kSinglebandCompressorD_4001_web_4003_4004, kSinglebandCompressorC,
-    kCommonB_300b_4003, kLossyCompressionOutputOptimizationB_4001_web_4003, kFinalLimiterB_4001_web_4003_4004,
-    kPhaseEqualizerC_4003_4004, kSinglebandCompressor2L_4003_4004, kSinglebandCompressor2B,
-    kSinglebandCompressor2M_4003_4004, kSinglebandCompressor2H_4001_web_4003_4004,
-    kSinglebandCompressor2I_4001_web_4003_4004, kSinglebandCompressor2D,
-    kSinglebandCompressor2J_4001_web_4003_4004, kSinglebandCompressor2K_4001_web_4003_4004, kCommonU_4003,
-    kCommonN_4001_web_4003_4004, kCommonV_4003_4004, kCommonP_4001_web_4003_4004, kCommonW_4003_4004,
-    kCommonR_4001_web_4003_4004, kCommonX_4003_4004, kCommonH,
+    kBS412A_4003, kSinglebandCompressorE_4003, kBS412B_4003, kCommonZ2_4003, kDeclipperJ_4001_web_4003,
+    kDeclipperK_4001_web_4003_4004, kDeclipperP_4003_4004, kDeclipperM_4001_web_4003_4004,
+    kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004, kDeclipperE_300b_4001_web_4003_4004,
+    kDeclipperF, kDelossifierD_4003_4004, kNoiseGateC_4001_web_4003_4004, kNoiseGateD_4001_web_4003_4004,
+    kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFMHissA, kFMHissD_4001_web_4003_4004,
+    kZadozerEdovovuz2Z25_4003, kZadozerEdovovuz2B, kZadozerEdovovuz2C_300b_1e002_web_4001_web_4003,
+    kZadozerEdovovuz2D, kZadozerEdovovuz2E_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2F,
+    kZadozerEdovovuz2G_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2H,
+    kZadozerEdovovuz2I_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2J,
+    kZadozerEdovovuz2K_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2L,
+    kZadozerEdovovuz2M_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2N,
+    kZadozerEdovovuz2O_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2P,
+    kZadozerEdovovuz2Q_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2R,
+    kZadozerEdovovuz2S_300b_4001_web_4003, kZadozerEdovovuz2T_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z19_4001_web_4003_4004, kZadozerEdovovuz2V_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z20_4001_web_4003_4004, kZadozerEdovovuz2X_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Y_300b_4001_web_4003_4004, kZadozerEdovovuz2Z1_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z2_300b_4001_web_4003_4004, kZadozerEdovovuz2Z3_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z4_300b_4001_web_4003_4004, kZadozerEdovovuz2Z5_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z26_4003_4004, kZadozerEdovovuz2Z7, kZadozerEdovovuz2Z27_4003_4004, kZadozerEdovovuz2Z9,
+    kZadozerEdovovuz2Z28_4003_4004, kZadozerEdovovuz2Z11, kZadozerEdovovuz2Z24_4001_web_4003,
+    kPreCompressorG_4003_4004, kPreCompressorH_4003_4004, kPreCompressorI_4003, kPreCompressorJ_4003_4004,
+    kPreCompressorK_4003_4004, kPreCompressorL_4003_4004, kPreCompressorM_4003, kPreCompressorBassD_4003,
+    kPreCompressorBassE_4003_4004, kPostAgcCompressorQ_4003_4004, kPostAgcCompressorH,
+    kPostAgcCompressorR_4003_4004, kPostAgcCompressorN_1e002_web_4003_4004, kStereoF_4003_4004,
+    kStereoG_4003_4004, kStereoH_4003, kStereoB, kStereoC_300b_1e002_web_4001_web_4003,
+    kChannelDelayB_4001_web_4003, kEqualizerD_4003, kMultibandCompressor3Z79_4003,
+    kMultibandCompressor3Z80_4003_4004, kMultibandCompressor3Z81_4003, kMultibandCompressor3Z82_4003_4004,
+    kMultibandCompressor3Z83_4003, kMultibandCompressor3Z84_4003_4004, kMultibandCompressor3Z85_4003,
+    kMultibandCompressor3Z86_4003_4004, kMultibandCompressor3Z87_4003,
+    kMultibandCompressor3Z69_4001_web_4003_4004, kMultibandCompressor3E,
+    kMultibandCompressor3Z70_4001_web_4003_4004, kMultibandCompressor3G,
+    kMultibandCompressor3Z71_4001_web_4003_4004, kMultibandCompressor3Z88_4003,
+    kMultibandCompressor3Z89_4003_4004, kMultibandCompressor3Z90_4003_4004,
+    kMultibandCompressor3Z91_4003_4004, kMultibandCompressor3Z92_4003,
+    kMultibandCompressor3Z73_4001_web_4003_4004, kMultibandCompressor3Z93_4003,
+    kMultibandCompressor3Z75_4001_web_4003_4004, kMultibandCompressor3Z94_4003,
+    kMultibandCompressor3Z77_4001_web_4003_4004, kMultibandCompressor3Z95_4003,
+    kMultibandCompressorF_4001_web_4003_4004, kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004,
+    kMultibandCompressorD, kMultibandCompressorH_4001_web_4003_4004, kOutputFilterD_4003, kBassBoostD_4003,
+    kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004, kSinglebandCompressorA,
+    kSinglebandCompressorD_4001_web_4003_4004, kCommonB_300b_1e002_web_4003,
+    kLossyCompressionOutputOptimizationC_4001_web_4003, kFinalLimiterC_4001_web_4003_4004,
+    kPhaseEqualizerD_4003_4004, kPhaseEqualizerE_4003_4004, kSinglebandCompressor2Z1_4003_4004,
+    kSinglebandCompressor2Q_4001_web_4003_4004, kSinglebandCompressor2R_4001_web_4003_4004,
+    kSinglebandCompressor2E, kSinglebandCompressor2Z2_4003_4004, kSinglebandCompressor2T_4001_web_4003_4004,
+    kSinglebandCompressor2U_4001_web_4003_4004, kSinglebandCompressor2V_4001_web_4003_4004,
+    kSinglebandCompressor2W_4001_web_4003_4004, kSinglebandCompressor2I,
+    kSinglebandCompressor2X_4001_web_4003_4004, kSinglebandCompressor2Y_4001_web_4003_4004, kCommonZ3_4003,
+    kCommonU_4001_web_4003_4004, kCommonZ4_4003_4004, kCommonW_4001_web_4003_4004, kCommonZ5_4003_4004,
+    kCommonY_4001_web_4003_4004, kCommonZ6_4003_4004, kCommonJ,
 };
 
 const PresetSegment body_4004[] = {
-    kCommonY_4004, kDeclipperA_300b_4004, kDeclipperB, kDeclipperL_4003_4004, kDeclipperD,
-    kDeclipperI_4001_web_4003_4004, kDeclipperJ_4001_web_4003_4004, kDeclipperK_4001_web_4003_4004,
-    kDeclipperF, kDelossifierC_4003_4004, kNoiseGateB_4001_web_4003_4004, kNoiseGateC_4001_web_4003_4004,
-    kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004, kFMHissA, kFMHissC_4001_web_4003_4004,
-    kZadozerEdovovuz2Z34_4004, kZadozerEdovovuz2B, kZadozerEdovovuz2Z35_4004, kZadozerEdovovuz2D,
-    kZadozerEdovovuz2Z36_4004, kZadozerEdovovuz2F, kZadozerEdovovuz2Z37_4004, kZadozerEdovovuz2H,
-    kZadozerEdovovuz2Z38_4004, kZadozerEdovovuz2J, kZadozerEdovovuz2Z39_4004, kZadozerEdovovuz2L,
-    kZadozerEdovovuz2Z40_4004, kZadozerEdovovuz2N, kZadozerEdovovuz2Z41_4004, kZadozerEdovovuz2P,
-    kZadozerEdovovuz2Z42_4004, kZadozerEdovovuz2R, kZadozerEdovovuz2Z43_4004, kZadozerEdovovuz2T,
-    kZadozerEdovovuz2Z19_4001_web_4003_4004, kZadozerEdovovuz2V, kZadozerEdovovuz2Z20_4001_web_4003_4004,
-    kZadozerEdovovuz2X, kZadozerEdovovuz2Z21_4001_web_4003_4004, kZadozerEdovovuz2Z1,
-    kZadozerEdovovuz2Z31_4003_4004, kZadozerEdovovuz2Z3, kZadozerEdovovuz2Z32_4003_4004, kZadozerEdovovuz2Z5,
-    kZadozerEdovovuz2Z33_4003_4004, kZadozerEdovovuz2Z7, kZadozerEdovovuz2Z44_4004, kZadozerEdovovuz2Z9,
-    kZadozerEdovovuz2Z45_4004, kZadozerEdovovuz2Z11, kZadozerEdovovuz2Z46_4004, kZadozerEdovovuz2Z13,
-    kZadozerEdovovuz2Z47_4004, kZadozerEdovovuz2Z15, kZadozerEdovovuz2Z48_4004, kZadozerEdovovuz2Z17,
-    kPreCompressorE_4003_4004, kPreCompressorC_4001_web_4003_4004, kPreCompressorF_4003_4004,
-    kPreCompressorL_4004, kPreCompressorH_4003_4004, kPreCompressorI_4003_4004, kPreCompressorJ_4003_4004,
-    kPreCompressorM_4004, kPreCompressorBassF_4004, kPreCompressorBassD_4003_4004,
-    kPreCompressorBassE_4003_4004, kPostAgcCompressorI_4003_4004, kPostAgcCompressorB,
-    kPostAgcCompressorJ_4003_4004, kPostAgcCompressorK_4003_4004, kPostAgcCompressorD,
-    kPostAgcCompressorL_4003_4004, kPostAgcCompressorM_4003_4004, kStereoE_4003_4004, kStereoF_4003_4004,
-    kStereoH_4004, kStereoB, kStereoI_4004, kChannelDelayA_300b_4004, kEqualizerD_4004,
-    kMultibandCompressor3Z38_4004, kMultibandCompressor3Z23_4003_4004, kMultibandCompressor3Z39_4004,
-    kMultibandCompressor3Z25_4003_4004, kMultibandCompressor3Z40_4004, kMultibandCompressor3Z27_4003_4004,
-    kMultibandCompressor3Z41_4004, kMultibandCompressor3Z29_4003_4004, kMultibandCompressor3Z42_4004,
-    kMultibandCompressor3B, kMultibandCompressor3C_300b_4004, kMultibandCompressor3D,
-    kMultibandCompressor3E_300b_4004, kMultibandCompressor3F, kMultibandCompressor3G_300b_4004,
-    kMultibandCompressor3H, kMultibandCompressor3I_300b_4004, kMultibandCompressor3J,
-    kMultibandCompressor3K_300b_4004, kMultibandCompressor3L, kMultibandCompressor3M_300b_4004,
-    kMultibandCompressor3N, kMultibandCompressor3O_300b_4003_4004, kMultibandCompressor3P,
-    kMultibandCompressor3Q_300b_4003_4004, kMultibandCompressor3R, kMultibandCompressor3S_300b_4003_4004,
-    kMultibandCompressor3T, kMultibandCompressor3Z43_4004, kMultibandCompressor3Z32_4003_4004,
-    kMultibandCompressor3Z33_4003_4004, kMultibandCompressor3Z34_4003_4004, kMultibandCompressor3Z44_4004,
-    kMultibandCompressor3Z15_4001_web_4003_4004, kMultibandCompressor3Z45_4004,
-    kMultibandCompressor3Z17_4001_web_4003_4004, kMultibandCompressor3Z46_4004, kMultibandCompressor3V,
-    kMultibandCompressor3Z47_4004, kMultibandCompressor3X, kMultibandCompressor3Z48_4004,
-    kMultibandCompressor3Z1, kMultibandCompressor3Z49_4004, kMultibandCompressor3Z3,
-    kMultibandCompressorD_4001_web_4003_4004, kMultibandCompressorB, kMultibandCompressorE_4001_web_4003_4004,
-    kMultibandCompressorF_4001_web_4003_4004, kMultibandCompressorG_4001_web_4003_4004, kOutputFilterD_4004,
-    kBassBoostD_4004, kPhaseRotatorB_4001_web_4003_4004, kPhaseRotatorC_4001_web_4003_4004,
-    kSinglebandCompressorA, kSinglebandCompressorD_4001_web_4003_4004, kSinglebandCompressorC,
-    kCommonJ_4001_web_4004, kLossyCompressionOutputOptimizationC_4004, kFinalLimiterB_4001_web_4003_4004,
-    kPhaseEqualizerC_4003_4004, kSinglebandCompressor2L_4003_4004, kSinglebandCompressor2B,
-    kSinglebandCompressor2M_4003_4004, kSinglebandCompressor2H_4001_web_4003_4004,
-    kSinglebandCompressor2I_4001_web_4003_4004, kSinglebandCompressor2D,
-    kSinglebandCompressor2J_4001_web_4003_4004, kSinglebandCompressor2K_4001_web_4003_4004, kCommonZ1_4004,
-    kCommonN_4001_web_4003_4004, kCommonV_4003_4004, kCommonP_4001_web_4003_4004, kCommonW_4003_4004,
-    kCommonR_4001_web_4003_4004, kCommonX_4003_4004, kCommonH,
+    kCommonZ7_4004, kDeclipperA_300b_4004, kDeclipperK_4001_web_4003_4004, kDeclipperP_4003_4004,
+    kDeclipperM_4001_web_4003_4004, kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004,
+    kDeclipperE_300b_4001_web_4003_4004, kDeclipperF, kDelossifierD_4003_4004, kNoiseGateC_4001_web_4003_4004,
+    kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFMHissA,
+    kFMHissD_4001_web_4003_4004, kZadozerEdovovuz2Z29_4004, kZadozerEdovovuz2B, kZadozerEdovovuz2Z30_4004,
+    kZadozerEdovovuz2D, kZadozerEdovovuz2Z31_4004, kZadozerEdovovuz2F, kZadozerEdovovuz2Z32_4004,
+    kZadozerEdovovuz2H, kZadozerEdovovuz2Z33_4004, kZadozerEdovovuz2J, kZadozerEdovovuz2Z34_4004,
+    kZadozerEdovovuz2L, kZadozerEdovovuz2Z35_4004, kZadozerEdovovuz2N, kZadozerEdovovuz2Z36_4004,
+    kZadozerEdovovuz2P, kZadozerEdovovuz2Z37_4004, kZadozerEdovovuz2R, kZadozerEdovovuz2Z38_4004,
+    kZadozerEdovovuz2T_300b_4001_web_4003_4004, kZadozerEdovovuz2Z19_4001_web_4003_4004,
+    kZadozerEdovovuz2V_300b_4001_web_4003_4004, kZadozerEdovovuz2Z20_4001_web_4003_4004,
+    kZadozerEdovovuz2X_300b_4001_web_4003_4004, kZadozerEdovovuz2Y_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z1_300b_4001_web_4003_4004, kZadozerEdovovuz2Z2_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z3_300b_4001_web_4003_4004, kZadozerEdovovuz2Z4_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z5_300b_4001_web_4003_4004, kZadozerEdovovuz2Z26_4003_4004, kZadozerEdovovuz2Z7,
+    kZadozerEdovovuz2Z27_4003_4004, kZadozerEdovovuz2Z9, kZadozerEdovovuz2Z28_4003_4004, kZadozerEdovovuz2Z11,
+    kZadozerEdovovuz2Z39_4004, kPreCompressorG_4003_4004, kPreCompressorH_4003_4004, kPreCompressorN_4004,
+    kPreCompressorJ_4003_4004, kPreCompressorK_4003_4004, kPreCompressorL_4003_4004, kPreCompressorO_4004,
+    kPreCompressorBassF_4004, kPreCompressorBassE_4003_4004, kPostAgcCompressorQ_4003_4004,
+    kPostAgcCompressorH, kPostAgcCompressorR_4003_4004, kPostAgcCompressorN_1e002_web_4003_4004,
+    kStereoF_4003_4004, kStereoG_4003_4004, kStereoI_4004, kStereoB, kStereoJ_4004,
+    kChannelDelayA_300b_1e002_web_4004, kEqualizerE_4004, kMultibandCompressor3Z96_4004,
+    kMultibandCompressor3Z80_4003_4004, kMultibandCompressor3Z97_4004, kMultibandCompressor3Z82_4003_4004,
+    kMultibandCompressor3Z98_4004, kMultibandCompressor3Z84_4003_4004, kMultibandCompressor3Z99_4004,
+    kMultibandCompressor3Z86_4003_4004, kMultibandCompressor3Z100_4004,
+    kMultibandCompressor3Z69_4001_web_4003_4004, kMultibandCompressor3E,
+    kMultibandCompressor3Z70_4001_web_4003_4004, kMultibandCompressor3G,
+    kMultibandCompressor3Z71_4001_web_4003_4004, kMultibandCompressor3Z101_4004,
+    kMultibandCompressor3Z89_4003_4004, kMultibandCompressor3Z90_4003_4004,
+    kMultibandCompressor3Z91_4003_4004, kMultibandCompressor3Z102_4004,
+    kMultibandCompressor3Z73_4001_web_4003_4004, kMultibandCompressor3Z103_4004,
+    kMultibandCompressor3Z75_4001_web_4003_4004, kMultibandCompressor3Z104_4004,
+    kMultibandCompressor3Z77_4001_web_4003_4004, kMultibandCompressor3Z105_4004,
+    kMultibandCompressorF_4001_web_4003_4004, kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004,
+    kMultibandCompressorD, kMultibandCompressorH_4001_web_4003_4004, kOutputFilterE_4004, kBassBoostE_4004,
+    kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004, kSinglebandCompressorA,
+    kSinglebandCompressorD_4001_web_4003_4004, kCommonR_4001_web_4004,
+    kLossyCompressionOutputOptimizationD_4004, kFinalLimiterC_4001_web_4003_4004, kPhaseEqualizerD_4003_4004,
+    kPhaseEqualizerE_4003_4004, kSinglebandCompressor2Z1_4003_4004,
+    kSinglebandCompressor2Q_4001_web_4003_4004, kSinglebandCompressor2R_4001_web_4003_4004,
+    kSinglebandCompressor2E, kSinglebandCompressor2Z2_4003_4004, kSinglebandCompressor2T_4001_web_4003_4004,
+    kSinglebandCompressor2U_4001_web_4003_4004, kSinglebandCompressor2V_4001_web_4003_4004,
+    kSinglebandCompressor2W_4001_web_4003_4004, kSinglebandCompressor2I,
+    kSinglebandCompressor2X_4001_web_4003_4004, kSinglebandCompressor2Y_4001_web_4003_4004, kCommonZ8_4004,
+    kCommonU_4001_web_4003_4004, kCommonZ4_4003_4004, kCommonW_4001_web_4003_4004, kCommonZ5_4003_4004,
+    kCommonY_4001_web_4003_4004, kCommonZ6_4003_4004, kCommonJ,
 };
 
 }  // namespace vantrel::body_tables

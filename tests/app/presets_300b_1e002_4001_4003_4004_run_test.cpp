@@ -1,5 +1,5 @@
-// The presets 0x300b, 0x4001 and 0x4004 (Generic and Web) and 0x4003 (all
-// four categories) through the program: the settings that -p exports
+// The presets 0x300b, 0x1e002, 0x4001 and 0x4004 (Generic and Web) and 0x4003
+// (all four categories) through the program: the settings that -p exports
 // are the presets' own (a few per section, the first and last point of every
 // curve, and what the dispatcher writes after the body), and one row of each
 // preset processes a loud and a quiet programme without cutting at full
@@ -60,6 +60,46 @@ const Setting kSettings[] = {
     {"WEB/0x300b", "Singleband Compressor 2", "PEQ 23281 Hz", "-11.918367"},
     {"WEB/0x300b", "Common", "PER 10 Hz", "0"},
     {"WEB/0x300b", "Common", "PER 21252 Hz", "0"},
+    // 0x1e002
+    {"WEB/0x1e002", "PNR", "Minimum Median Position", "0.19"},
+    {"WEB/0x1e002", "Declipper", "Quality", "39.999996"},
+    {"WEB/0x1e002", "Declipper", "Tilt default level", "0.01666665"},
+    {"WEB/0x1e002", "Dequantizer", "Enabled", "1"},
+    {"WEB/0x1e002", "Noise Gate", "Noise level", "0.099964075"},
+    {"WEB/0x1e002", "Common", "Pre amplifier", "1"},
+    {"WEB/0x1e002", "Zadozer Edovovuz 2", "Number of bands", "9"},
+    {"WEB/0x1e002", "Zadozer Edovovuz 2", "Center frequency band 9", "14765.096"},
+    {"WEB/0x1e002", "Zadozer Edovovuz 2", "Punch rise time - band 9", "0.0001"},
+    {"WEB/0x1e002", "Zadozer Edovovuz 2", "Smooth time Left (dB/ms) - band 1", "10"},
+    {"WEB/0x1e002", "Phase Rotator", "Start frequency", "700.00006"},
+    {"WEB/0x1e002", "Pre Compressor", "Remove remaining peaks above (relative to maximum volume)", "99"},
+    {"WEB/0x1e002", "Post Agc Compressor", "Ratio", "3.0000002"},
+    {"WEB/0x1e002", "Stereo Delay", "Delay", "0"},
+    {"WEB/0x1e002", "Multiband Compressor 3", "Compressor Type", "New"},
+    {"WEB/0x1e002", "Multiband Compressor 3", "Number of bands", "3"},
+    {"WEB/0x1e002", "Multiband Compressor 3", "Release Shape band 2", "0.4954133"},
+    {"WEB/0x1e002", "Multiband Compressor 3", "Threshold level band 9", "3095.071"},
+    {"WEB/0x1e002", "Multiband Compressor 3", "Spectral Balance Compensation  - Start from 100%", "0"},
+    {"WEB/0x1e002", "Multiband Compressor 5", "Spectral Balance Compensation  - Start from 100%", "1"},
+    {"WEB/0x1e002", "Multiband Compressor 5", "Drive", "14.121532"},
+    {"WEB/0x1e002", "Multiband Compressor 5", "Lowpass Filter frequency band 9", "189.9335"},
+    {"WEB/0x1e002", "Multiband Compressor 5", "Flat band tops value band 9", "0.83"},
+    {"WEB/0x1e002", "Multiband Compressor", "Decay speed - Band 8", "0.0004"},
+    {"WEB/0x1e002", "Dovo Duze", "Enabled", "0"},
+    {"WEB/0x1e002", "Dovo Duze", "Peak frequency 2", "85"},
+    {"WEB/0x1e002", "Output Filter", "Non-phase-linear highpass filter order", "6"},
+    {"WEB/0x1e002", "Singleband Compressor 2", "Detection type", "RMS (improved)"},
+    {"WEB/0x1e002", "Final Limiter", "Enabled", "1"},
+    {"WEB/0x1e002", "Common", "Extra loudness - De-esser limit", "199800"},
+    {"WEB/0x1e002", "Common", "Extra loudness - Ruriravuvo - CPU - use area", "0.75"},
+    {"WEB/0x1e002", "Pre Compressor", "PEQ 10 Hz", "0"},
+    {"WEB/0x1e002", "Pre Compressor", "PEQ 23281 Hz", "-11.918367"},
+    {"WEB/0x1e002", "Singleband Compressor 2", "PEQ 10 Hz", "0"},
+    {"WEB/0x1e002", "Singleband Compressor 2", "PEQ 23281 Hz", "-11.67347"},
+    {"WEB/0x1e002", "Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x1e002", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0x1e002", "Post Agc Compressor", "PEQ 23281 Hz", "0"},
+    {"WEB/0x1e002", "Common", "PER 21252 Hz", "0"},
     // 0x4001
     {"WEB/0x4001", "Common", "Pre amplifier", "3.979"},
     {"WEB/0x4001", "Common", "Post amplifier", "0.95"},
@@ -187,7 +227,7 @@ TEST_P(Presets300bTo4004Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchT
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets300bTo4004Run, Presets300bTo4004Audio,
-                         ::testing::Values("GENERIC/0x300b", "WEB/0x4001", "EUROPE/0x4003", "GENERIC/0x4004"),
+                         ::testing::Values("GENERIC/0x300b", "WEB/0x1e002", "WEB/0x4001", "EUROPE/0x4003", "GENERIC/0x4004"),
                          fm_presets::row_test_name);
 
 }  // namespace
