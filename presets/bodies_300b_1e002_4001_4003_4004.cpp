@@ -602,13 +602,16 @@ constexpr PresetStep kDeclipperD_300b_1e002_web[] = {
 constexpr PresetStep kDeclipperE_300b_4001_web_4003_4004[] = {
     text(371, "3"),                     // DcIfType Declip if (type)
     number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
 };
 
-constexpr PresetStep kDeclipperF[] = {
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
+constexpr PresetStep kDeclipperF_300b_1e002_web[] = {
     number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
     number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
     number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms)
+};
+
+constexpr PresetStep kDeclipperG[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
@@ -691,90 +694,90 @@ constexpr PresetStep kZadozerEdovovuz2A_300b[] = {
     number(2271, 0.82f),                // XpMult Multiplier - band 8
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.8f),                 // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2B[] = {
+constexpr PresetStep kZadozerEdovovuz2B_300b_4001_web_4003_4004[] = {
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
     number(2434, 1e-5f),                // XpFoll Follow speed - band 1
     number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
     number(2414, 0.15f),                // XpSmR New method Subtract - band 1
 };
 
-constexpr PresetStep kZadozerEdovovuz2C_300b_1e002_web_4001_web_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2C_300b_4001_web_4003[] = {
     number(2424, 1.0f),                 // XpSmR New method Max - band 1
 };
 
-constexpr PresetStep kZadozerEdovovuz2D[] = {
+constexpr PresetStep kZadozerEdovovuz2D_300b_4001_web_4003_4004[] = {
     number(2435, 1e-5f),                // XpFoll Follow speed - band 2
     number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
     number(2415, 0.15f),                // XpSmR New method Subtract - band 2
 };
 
-constexpr PresetStep kZadozerEdovovuz2E_300b_1e002_web_4001_web_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2E_300b_4001_web_4003[] = {
     number(2425, 1.0f),                 // XpSmR New method Max - band 2
 };
 
-constexpr PresetStep kZadozerEdovovuz2F[] = {
+constexpr PresetStep kZadozerEdovovuz2F_300b_4001_web_4003_4004[] = {
     number(2436, 1e-5f),                // XpFoll Follow speed - band 3
     number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
     number(2416, 0.13f),                // XpSmR New method Subtract - band 3
 };
 
-constexpr PresetStep kZadozerEdovovuz2G_300b_1e002_web_4001_web_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2G_300b_4001_web_4003[] = {
     number(2426, 1.0f),                 // XpSmR New method Max - band 3
 };
 
-constexpr PresetStep kZadozerEdovovuz2H[] = {
+constexpr PresetStep kZadozerEdovovuz2H_300b_4001_web_4003_4004[] = {
     number(2437, 1e-5f),                // XpFoll Follow speed - band 4
     number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
     number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
 };
 
-constexpr PresetStep kZadozerEdovovuz2I_300b_1e002_web_4001_web_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2I_300b_4001_web_4003[] = {
     number(2427, 1.0f),                 // XpSmR New method Max - band 4
 };
 
-constexpr PresetStep kZadozerEdovovuz2J[] = {
+constexpr PresetStep kZadozerEdovovuz2J_300b_4001_web_4003_4004[] = {
     number(2438, 1e-5f),                // XpFoll Follow speed - band 5
     number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
     number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
 };
 
-constexpr PresetStep kZadozerEdovovuz2K_300b_1e002_web_4001_web_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2K_300b_4001_web_4003[] = {
     number(2428, 1.0f),                 // XpSmR New method Max - band 5
 };
 
-constexpr PresetStep kZadozerEdovovuz2L[] = {
+constexpr PresetStep kZadozerEdovovuz2L_300b_4001_web_4003_4004[] = {
     number(2439, 1e-5f),                // XpFoll Follow speed - band 6
     number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
     number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2M_300b_1e002_web_4001_web_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2M_300b_4001_web_4003[] = {
     number(2429, 1.0f),                 // XpSmR New method Max - band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2N[] = {
+constexpr PresetStep kZadozerEdovovuz2N_300b_4001_web_4003_4004[] = {
     number(2440, 1e-5f),                // XpFoll Follow speed - band 7
     number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
     number(2420, 0.13f),                // XpSmR New method Subtract - band 7
 };
 
-constexpr PresetStep kZadozerEdovovuz2O_300b_1e002_web_4001_web_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2O_300b_4001_web_4003[] = {
     number(2430, 1.0f),                 // XpSmR New method Max - band 7
 };
 
-constexpr PresetStep kZadozerEdovovuz2P[] = {
+constexpr PresetStep kZadozerEdovovuz2P_300b_4001_web_4003_4004[] = {
     number(2441, 1e-5f),                // XpFoll Follow speed - band 8
     number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
     number(2421, 0.33f),                // XpSmR New method Subtract - band 8
 };
 
-constexpr PresetStep kZadozerEdovovuz2Q_300b_1e002_web_4001_web_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2Q_300b_4001_web_4003[] = {
     number(2431, 1.0f),                 // XpSmR New method Max - band 8
 };
 
-constexpr PresetStep kZadozerEdovovuz2R[] = {
+constexpr PresetStep kZadozerEdovovuz2R_300b_4001_web_4003_4004[] = {
     number(2442, 1e-5f),                // XpFoll Follow speed - band 9
     number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
     number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
@@ -783,96 +786,111 @@ constexpr PresetStep kZadozerEdovovuz2R[] = {
 constexpr PresetStep kZadozerEdovovuz2S_300b_4001_web_4003[] = {
     number(2432, 1.0f),                 // XpSmR New method Max - band 9
     flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
 };
 
 constexpr PresetStep kZadozerEdovovuz2T_300b_4001_web_4003_4004[] = {
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
     text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
     number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
     number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
 };
 
-constexpr PresetStep kZadozerEdovovuz2U_300b[] = {
+constexpr PresetStep kZadozerEdovovuz2U_300b_4001_web_4003_4004[] = {
     flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
 };
 
 constexpr PresetStep kZadozerEdovovuz2V_300b_4001_web_4003_4004[] = {
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+};
+
+constexpr PresetStep kZadozerEdovovuz2W_300b[] = {
+    number(2355, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+};
+
+constexpr PresetStep kZadozerEdovovuz2X_300b_4001_web_4003_4004[] = {
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
+};
+
+constexpr PresetStep kZadozerEdovovuz2Y_300b[] = {
+    number(2356, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z1_300b_4001_web_4003_4004[] = {
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
     text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
     number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
     number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
 };
 
-constexpr PresetStep kZadozerEdovovuz2W_300b[] = {
+constexpr PresetStep kZadozerEdovovuz2Z2_300b_4001_web_4003_4004[] = {
     flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z3_300b_4001_web_4003_4004[] = {
     number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
     number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
     text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z4_300b[] = {
     number(2358, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 5
     number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
     flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2X_300b_4001_web_4003_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z5_300b_4001_web_4003_4004[] = {
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
     text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
     number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
     number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2Y_300b_4001_web_4003_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z6_300b_4001_web_4003_4004[] = {
     flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z1_300b_4001_web_4003_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z7_300b_4001_web_4003_4004[] = {
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
     text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
     number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
     number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z2_300b_4001_web_4003_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z8_300b_4001_web_4003_4004[] = {
     flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z3_300b_4001_web_4003_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z9_300b_4001_web_4003_4004[] = {
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
     text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
     number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
     number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z4_300b_4001_web_4003_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z10_300b_4001_web_4003_4004[] = {
     flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z5_300b_4001_web_4003_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z11_300b_4001_web_4003_4004[] = {
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
     text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
     number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
     number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
     number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z6_300b[] = {
     number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
     number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
     number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
@@ -890,6 +908,9 @@ constexpr PresetStep kZadozerEdovovuz2Z6_300b[] = {
     number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
     number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
     number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z12_300b[] = {
     number(2204, 48.67769f),            // Mb3Frq01 Center frequency band 1
     number(2224, 64.0f),                // Mb3Steep Steepness right band 1
     number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
@@ -910,35 +931,17 @@ constexpr PresetStep kZadozerEdovovuz2Z6_300b[] = {
     number(2228, 32.0f),                // Mb3Steep Steepness right band 5
     number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
     number(2209, 16800.0f),             // Mb3Frq06 Center frequency band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z7[] = {
     number(2219, 32.0f),                // Mb3Steep Steepness left band 6
     number(2229, 32.0f),                // Mb3Steep Steepness right band 6
     number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z8_300b[] = {
     number(2210, 18600.0f),             // Mb3Frq07 Center frequency band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z9[] = {
     number(2220, 32.0f),                // Mb3Steep Steepness left band 7
     number(2230, 32.0f),                // Mb3Steep Steepness right band 7
     number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z10_300b[] = {
     number(2211, 20400.0f),             // Mb3Frq08 Center frequency band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z11[] = {
     number(2221, 32.0f),                // Mb3Steep Steepness left band 8
     number(2231, 32.0f),                // Mb3Steep Steepness right band 8
     number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z12_300b[] = {
     number(2212, 22200.0f),             // Mb3Frq09 Center frequency band 9
     number(2222, 32.0f),                // Mb3Steep Steepness left band 9
     number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
@@ -990,18 +993,39 @@ constexpr PresetStep kZadozerEdovovuz2Z12_300b[] = {
     number(2645, 150.0f),               // NDPkBS Peak bass detection band 5
     number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
     number(2626, 2.2477257f),           // NDRmsBS RMS block size band 6
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z13_300b_4001_web_4003_4004[] = {
     number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
     number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
     number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z14_300b[] = {
     number(2627, 2.2237523f),           // NDRmsBS RMS block size band 7
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z15_300b_4001_web_4003_4004[] = {
     number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
     number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
     number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z16_300b[] = {
     number(2628, 2.2040093f),           // NDRmsBS RMS block size band 8
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z17_300b_4001_web_4003_4004[] = {
     number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
     number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
     number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z18_300b[] = {
     number(2629, 2.187468f),            // NDRmsBS RMS block size band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z19_300b_4001_web_4003_4004[] = {
     number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
     number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
@@ -1043,11 +1067,11 @@ constexpr PresetStep kPreCompressorA_300b[] = {
     number(350, 0.6f),                  // AgStart Startup input level
     number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
     number(254, 1.0f),                  // AgBands Number of AGC bands
-    number(29, 2.096e-6f),              // AgUp_B01 Attack speed - Band 1
-    number(31, 0.00026822f),            // AgDn_B01 Decay speed - Band 1
+    number(29, 8.504e-6f),              // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000456023f),           // AgDn_B01 Decay speed - Band 1
     number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
-    number(30, 2.096e-6f),              // AgUp_B03 Attack speed - Band 3
-    number(32, 0.00026822f),            // AgDn_B03 Decay speed - Band 3
+    number(30, 5.678e-6f),              // AgUp_B03 Attack speed - Band 3
+    number(32, 0.00022564f),            // AgDn_B03 Decay speed - Band 3
     number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) -
     flag(2593, 1),                      // AgImpRel Improved Release
     text(2594, "Follow latency"),       // AgBLat AGC block size
@@ -1089,40 +1113,40 @@ constexpr PresetStep kPostAgcCompressorA_300b[] = {
     number(1885, 10.0f),                // Si1Aggr Aggressiveness
     number(1262, 0.5f),                 // PACThre Relative threshold level
     number(1267, 0.0f),                 // PACKnee Knee
+    number(1265, 9.244676f),            // PACDwn Attack (time to drop 86%% in ms)
 };
 
 constexpr PresetStep kPostAgcCompressorB_300b_1e002_web[] = {
-    number(1265, 9.244676f),            // PACDwn Attack (time to drop 86%% in ms)
     number(3710, 50.0f),                // S3AThres Max Attack Speed
     flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
     number(3711, 1.0f),                 // S3NSlowA Attack Shape
     number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
     number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2456, 1.0f),                 // PACAtGa Attack Gamma
 };
 
-constexpr PresetStep kPostAgcCompressorC_300b_1e002_web[] = {
-    number(2456, 1.0f),                 // PACAtGa Attack Gamma
+constexpr PresetStep kPostAgcCompressorC_300b[] = {
     number(1268, 2097152.0f),           // PACLim Limit level
     number(3714, 4.0f),                 // S3LTIME Limit speed
     number(2505, 0.03f),                // Si1LimD Limiter attack distortion
     number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3715, 0),                      // S3LBC Limit before compress
+    number(1264, 105.02503f),           // PACUps Release (time to rise 10 dB in ms)
 };
 
 constexpr PresetStep kPostAgcCompressorD_300b_1e002_web[] = {
-    flag(3715, 0),                      // S3LBC Limit before compress
-    number(1264, 105.02503f),           // PACUps Release (time to rise 10 dB in ms)
     number(3716, 50.0f),                // S3RThres Max Release Speed
     flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
     number(3717, 1.0f),                 // S3NSlowR Release Shape
     number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
     number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
     number(3720, 0.0f),                 // S3RNonL Exponential Release
-};
-
-constexpr PresetStep kPostAgcCompressorE_300b[] = {
     number(1533, 25.0f),                // PACBrak Soft release start
     number(2457, 1.0f),                 // PACRlGa Release Gamma
     number(2493, 0.0f),                 // PACUpTr Inertia
+};
+
+constexpr PresetStep kPostAgcCompressorE_300b[] = {
     number(2716, 1.0f),                 // PACSpri Gass mode
     number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
     number(3722, 0.0f),                 // Si2GStp Release Gate Stop
@@ -1134,32 +1158,26 @@ constexpr PresetStep kPostAgcCompressorE_300b[] = {
     number(1531, 0.0f),                 // PACFB Feedback
     number(1263, 1000.0f),              // PACRat Ratio
     number(1269, 0.0f),                 // PACChSe Channel separation
-};
-
-constexpr PresetStep kPostAgcCompressorF_300b_1e002_web[] = {
     number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
     number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
     number(1877, 3.0f),                 // PACLook Look-ahead time
-};
-
-constexpr PresetStep kPostAgcCompressorG_300b[] = {
     flag(1808, 1),                      // PACFAOn Fast Attack enabled
     number(1809, 1.25f),                // PACFARat Fast Attack Ratio
     number(1854, 1.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 1.5f),                 // PACFAttF Fast Attack
+    number(1850, 1.5000001f),           // PACFAttF Fast Attack
 };
 
-constexpr PresetStep kPostAgcCompressorH[] = {
+constexpr PresetStep kPostAgcCompressorF[] = {
     number(1851, 1.0f),                 // PACFRelF Fast Release speedup
     number(1272, 1.0f),                 // PACDyRi Dynamic release speed
     number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
     number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
 };
 
-constexpr PresetStep kPostAgcCompressorI_300b[] = {
+constexpr PresetStep kPostAgcCompressorG_300b[] = {
+    number(2614, 1.5677999f),           // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
     flag(1274, 1),                      // PACPeqOn Peq On
     curve(1275, kPostAgcCompressorCurve_300b),// PACPEQ PEQ
 };
@@ -1168,7 +1186,7 @@ constexpr PresetStep kStereoA_300b[] = {
     flag(14, 1),                        // StEnable Enabled
     flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
     number(17, 80.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.2f),                   // StAzSpd AZIMUTH change speed
+    number(18, 0.099999994f),           // StAzSpd AZIMUTH change speed
     flag(227, 0),                       // StBoosEn Stereo Boost Enabled
     flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
     flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
@@ -1207,7 +1225,7 @@ constexpr PresetStep kStereoDelayA_300b[] = {
     number(2817, 0.73f),                // StDlLopL Lowpass end level
 };
 
-constexpr PresetStep kStereoDelayB_300b_1e002_web_4001_web[] = {
+constexpr PresetStep kStereoDelayB_300b_1e002_web[] = {
     number(2826, 0.75f),                // StDlPVES Peak detection volume effect strength
     number(2828, 4e-5f),                // StDlMETH Peak detection method 1 release speed
     number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
@@ -1217,15 +1235,12 @@ constexpr PresetStep kStereoDelayB_300b_1e002_web_4001_web[] = {
     number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
     number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
     number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
-    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
+    number(2808, 0.099999994f),         // StDlPFAS Peak follow attack speed
     number(2809, 5e-5f),                // StDlPFRS Peak follow release speed
     number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
     number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
     number(2811, 0.001f),               // StDlAtRS Attenuation release speed
     number(2807, 1.4e-5f),              // StDlSOIT Switch off if too much stereo speed
-};
-
-constexpr PresetStep kStereoDelayC_300b_1e002_web[] = {
     number(2820, 2.0f),                 // StDlLook Lookahead time
 };
 
@@ -1403,7 +1418,7 @@ constexpr PresetStep kMultibandCompressor3D_300b_1e002_web[] = {
     number(2501, 2.0f),                 // Si2UpTr Inertia band 7
 };
 
-constexpr PresetStep kMultibandCompressor3E[] = {
+constexpr PresetStep kMultibandCompressor3E_300b_1e002_web[] = {
     number(2724, 0.0f),                 // MB3Spri Gass mode band 7
 };
 
@@ -1413,7 +1428,7 @@ constexpr PresetStep kMultibandCompressor3F_300b_1e002_web[] = {
     number(2502, 2.0f),                 // Si2UpTr Inertia band 8
 };
 
-constexpr PresetStep kMultibandCompressor3G[] = {
+constexpr PresetStep kMultibandCompressor3G_300b_1e002_web[] = {
     number(2725, 0.0f),                 // MB3Spri Gass mode band 8
 };
 
@@ -1426,96 +1441,144 @@ constexpr PresetStep kMultibandCompressor3H_300b_1e002_web[] = {
 constexpr PresetStep kMultibandCompressor3I_300b[] = {
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
     flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 4.004854f),            // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 16.036394f),           // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 3.9945688f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 12.238789f),           // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 4.00393f),             // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 10.541202f),           // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 4.0058045f),           // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 8.458648f),            // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 4.0104895f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 6.07752f),             // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 4.0020547f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 4.2808642f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 3.9973783f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.6020982f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.9752038f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.919368f),            // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.1606524f),           // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 2.1229255f),           // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
 };
 
 constexpr PresetStep kMultibandCompressor3J_300b_1e002_web[] = {
+    number(1820, 4.004854f),            // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 16.036394f),           // Mb3FAttF Fast Attack band 1
+    number(1840, 1.9969617f),           // Mb3FRelF Fast Release speedup band 1
+    number(1856, 1.9941676f),           // Mb3FMin Loud burst minimum drop band 1
+};
+
+constexpr PresetStep kMultibandCompressor3K_300b_4004[] = {
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+};
+
+constexpr PresetStep kMultibandCompressor3L_300b_1e002_web[] = {
+    number(1821, 3.9945688f),           // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 12.238789f),           // Mb3FAttF Fast Attack band 2
+    number(1841, 1.9969752f),           // Mb3FRelF Fast Release speedup band 2
+    number(1857, 1.9975965f),           // Mb3FMin Loud burst minimum drop band 2
+};
+
+constexpr PresetStep kMultibandCompressor3M_300b_4004[] = {
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+};
+
+constexpr PresetStep kMultibandCompressor3N_300b_1e002_web[] = {
+    number(1822, 4.00393f),             // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 10.541202f),           // Mb3FAttF Fast Attack band 3
+    number(1842, 1.9967726f),           // Mb3FRelF Fast Release speedup band 3
+    number(1858, 1.9984603f),           // Mb3FMin Loud burst minimum drop band 3
+};
+
+constexpr PresetStep kMultibandCompressor3O_300b_4004[] = {
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+};
+
+constexpr PresetStep kMultibandCompressor3P_300b_1e002_web[] = {
+    number(1823, 4.0058045f),           // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 8.458648f),            // Mb3FAttF Fast Attack band 4
+    number(1843, 1.997004f),            // Mb3FRelF Fast Release speedup band 4
+    number(1859, 1.9975965f),           // Mb3FMin Loud burst minimum drop band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Q_300b_4004[] = {
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+};
+
+constexpr PresetStep kMultibandCompressor3R_300b_1e002_web[] = {
+    number(1824, 4.0104895f),           // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 6.07752f),             // Mb3FAttF Fast Attack band 5
+    number(1844, 1.9969715f),           // Mb3FRelF Fast Release speedup band 5
+    number(1860, 1.9941626f),           // Mb3FMin Loud burst minimum drop band 5
+};
+
+constexpr PresetStep kMultibandCompressor3S_300b_4004[] = {
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+};
+
+constexpr PresetStep kMultibandCompressor3T_300b_1e002_web[] = {
+    number(1825, 4.0020547f),           // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 4.2808642f),           // Mb3FAttF Fast Attack band 6
+    number(1845, 1.9968071f),           // Mb3FRelF Fast Release speedup band 6
+    number(1861, 1.998461f),            // Mb3FMin Loud burst minimum drop band 6
+};
+
+constexpr PresetStep kMultibandCompressor3U_300b_4003_4004[] = {
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+};
+
+constexpr PresetStep kMultibandCompressor3V_300b_1e002_web[] = {
+    number(1826, 3.9973783f),           // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.6020982f),           // Mb3FAttF Fast Attack band 7
+    number(1846, 1.9965118f),           // Mb3FRelF Fast Release speedup band 7
+    number(1862, 1.995878f),            // Mb3FMin Loud burst minimum drop band 7
+};
+
+constexpr PresetStep kMultibandCompressor3W_300b_4003_4004[] = {
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+};
+
+constexpr PresetStep kMultibandCompressor3X_300b_1e002_web[] = {
+    number(1827, 2.9752038f),           // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.919368f),            // Mb3FAttF Fast Attack band 8
+    number(1847, 1.9952364f),           // Mb3FRelF Fast Release speedup band 8
+    number(1863, 1.9975973f),           // Mb3FMin Loud burst minimum drop band 8
+};
+
+constexpr PresetStep kMultibandCompressor3Y_300b[] = {
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Z1_300b_1e002_web[] = {
+    number(1828, 2.1606524f),           // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 2.1229255f),           // Mb3FAttF Fast Attack band 9
+    number(1848, 1.9965099f),           // Mb3FRelF Fast Release speedup band 9
+    number(1864, 1.9984555f),           // Mb3FMin Loud burst minimum drop band 9
     number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
     flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3051, 0.5029353f),           // M4NSlowA Attack Shape band 1
     number(3061, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 1
     number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
     number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
     flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3052, 0.5035833f),           // M4NSlowA Attack Shape band 2
     number(3062, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 2
     number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
     number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
     flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3053, 0.5022969f),           // M4NSlowA Attack Shape band 3
     number(3063, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 3
     number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
     number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
     flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3054, 0.50511545f),          // M4NSlowA Attack Shape band 4
     number(3064, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 4
     number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
     number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
     flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3055, 0.50746894f),          // M4NSlowA Attack Shape band 5
     number(3065, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 5
     number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
     number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
     flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3056, 0.49717736f),          // M4NSlowA Attack Shape band 6
     number(3066, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 6
     number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
     number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
     flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3057, 0.5051118f),           // M4NSlowA Attack Shape band 7
     number(3067, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 7
     number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
     number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
     flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3058, 0.5074692f),           // M4NSlowA Attack Shape band 8
     number(3068, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 8
     number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
     number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
     flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3059, 0.5074692f),           // M4NSlowA Attack Shape band 9
     number(3069, 1.0f),                 // M4ASlow Attack Oil Temperature Effect band 9
     number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
     number(3081, 50.0f),                // M4RThres Max Release Speed band 1
@@ -1602,7 +1665,7 @@ constexpr PresetStep kMultibandCompressor3J_300b_1e002_web[] = {
     number(3597, 4.0f),                 // M4LTIME Limit speed band 1
 };
 
-constexpr PresetStep kMultibandCompressor3K_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z2_300b[] = {
     flag(3647, 0),                      // M4LBC Limit before compress band 1
     number(3598, 4.0f),                 // M4LTIME Limit speed band 2
     flag(3648, 0),                      // M4LBC Limit before compress band 2
@@ -1624,86 +1687,56 @@ constexpr PresetStep kMultibandCompressor3K_300b[] = {
     flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
 };
 
-constexpr PresetStep kMultibandCompressor3L_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z3_300b_1e002_web[] = {
     number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
     number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
     number(3152, 1.0f),                 // M4Peak Peak mode band 2
 };
 
-constexpr PresetStep kMultibandCompressor3M_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z4_300b[] = {
     flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
 };
 
-constexpr PresetStep kMultibandCompressor3N_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z5_300b_1e002_web[] = {
     number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
     number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
     number(3153, 1.0f),                 // M4Peak Peak mode band 3
 };
 
-constexpr PresetStep kMultibandCompressor3O_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z6_300b[] = {
     flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
 };
 
-constexpr PresetStep kMultibandCompressor3P_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z7_300b_1e002_web[] = {
     number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
     number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
     number(3154, 1.0f),                 // M4Peak Peak mode band 4
-};
-
-constexpr PresetStep kMultibandCompressor3Q_300b[] = {
     flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-};
-
-constexpr PresetStep kMultibandCompressor3R_300b_1e002_web[] = {
     number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
     number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
     number(3155, 1.0f),                 // M4Peak Peak mode band 5
-};
-
-constexpr PresetStep kMultibandCompressor3S_300b[] = {
     flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-};
-
-constexpr PresetStep kMultibandCompressor3T_300b_1e002_web[] = {
     number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
     number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
     number(3156, 1.0f),                 // M4Peak Peak mode band 6
-};
-
-constexpr PresetStep kMultibandCompressor3U_300b[] = {
     flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-};
-
-constexpr PresetStep kMultibandCompressor3V_300b_1e002_web[] = {
     number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
     number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
     number(3157, 1.0f),                 // M4Peak Peak mode band 7
-};
-
-constexpr PresetStep kMultibandCompressor3W_300b[] = {
     flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-};
-
-constexpr PresetStep kMultibandCompressor3X_300b_1e002_web[] = {
     number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
     number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
     number(3158, 1.0f),                 // M4Peak Peak mode band 8
-};
-
-constexpr PresetStep kMultibandCompressor3Y_300b[] = {
     flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-};
-
-constexpr PresetStep kMultibandCompressor3Z1_300b_1e002_web[] = {
     number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
     number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
     number(3159, 1.0f),                 // M4Peak Peak mode band 9
-};
-
-constexpr PresetStep kMultibandCompressor3Z2_300b[] = {
     flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
     number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
     number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Z8_300b[] = {
     number(993, 16.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.77f),                // Mb3FlatV Flat band tops value band 1
     number(984, 12.0f),                 // Mb3Steep Steepness left band 2
@@ -1731,7 +1764,7 @@ constexpr PresetStep kMultibandCompressor3Z2_300b[] = {
     number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Z3_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z9_300b_1e002_web[] = {
     number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
     number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
@@ -1743,7 +1776,7 @@ constexpr PresetStep kMultibandCompressor3Z3_300b_1e002_web[] = {
     number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Z4_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z10_300b[] = {
     flag(2981, 0),                      // Mb3CoupA Band 1 coupling automatic
     flag(2991, 0),                      // Mb3CoupN Band 1 coupling normalize
     number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
@@ -1751,7 +1784,7 @@ constexpr PresetStep kMultibandCompressor3Z4_300b[] = {
     number(2893, 0.000776209f),         // Mb3Coup Band 2 coupling to band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z5_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z11_300b_1e002_web[] = {
     number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
     number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
     number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
@@ -1760,14 +1793,14 @@ constexpr PresetStep kMultibandCompressor3Z5_300b_1e002_web[] = {
     number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Z6_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z12_300b[] = {
     flag(2982, 0),                      // Mb3CoupA Band 2 coupling automatic
     flag(2992, 0),                      // Mb3CoupN Band 2 coupling normalize
     number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
     number(2902, 0.002260477f),         // Mb3Coup Band 3 coupling to band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z7_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z13_300b_1e002_web[] = {
     number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
     number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
     number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
@@ -1783,11 +1816,11 @@ constexpr PresetStep kMultibandCompressor3Z7_300b_1e002_web[] = {
     number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z8_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z14_300b[] = {
     number(2915, 0.01287701f),          // Mb3Coup Band 4 coupling to band 5
 };
 
-constexpr PresetStep kMultibandCompressor3Z9_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z15_300b_1e002_web[] = {
     number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
     number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
     number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
@@ -1799,11 +1832,11 @@ constexpr PresetStep kMultibandCompressor3Z9_300b_1e002_web[] = {
     number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z10_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z16_300b[] = {
     number(2924, 0.001845411f),         // Mb3Coup Band 5 coupling to band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z11_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z17_300b_1e002_web[] = {
     number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
     number(2926, 0.0f),                 // Mb3Coup Band 5 coupling to band 6
     number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
@@ -1817,11 +1850,11 @@ constexpr PresetStep kMultibandCompressor3Z11_300b_1e002_web[] = {
     number(2934, 0.0f),                 // Mb3Coup Band 6 coupling to band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z12_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z18_300b[] = {
     number(2935, 0.003526447f),         // Mb3Coup Band 6 coupling to band 5
 };
 
-constexpr PresetStep kMultibandCompressor3Z13_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z19_300b_1e002_web[] = {
     number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
     number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
     number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
@@ -1830,7 +1863,7 @@ constexpr PresetStep kMultibandCompressor3Z13_300b_1e002_web[] = {
     flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
 };
 
-constexpr PresetStep kMultibandCompressor3Z14_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z20_300b[] = {
     number(2941, 2.2504e-5f),           // Mb3Coup Band 7 coupling to band 1
     number(2942, 6.0311e-5f),           // Mb3Coup Band 7 coupling to band 2
     number(2943, 0.000512264f),         // Mb3Coup Band 7 coupling to band 3
@@ -1839,7 +1872,7 @@ constexpr PresetStep kMultibandCompressor3Z14_300b[] = {
     number(2946, 0.04683413f),          // Mb3Coup Band 7 coupling to band 6
 };
 
-constexpr PresetStep kMultibandCompressor3Z15_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z21_300b_1e002_web[] = {
     number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
     number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
     number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
@@ -1847,19 +1880,19 @@ constexpr PresetStep kMultibandCompressor3Z15_300b_1e002_web[] = {
     flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
 };
 
-constexpr PresetStep kMultibandCompressor3Z16_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z22_300b[] = {
     number(2951, 2.7446e-5f),           // Mb3Coup Band 8 coupling to band 1
     number(2952, 0.000119231f),         // Mb3Coup Band 8 coupling to band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z17_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z23_300b_1e002_web[] = {
     number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
     number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
     number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
     number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
 };
 
-constexpr PresetStep kMultibandCompressor3Z18_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z24_300b[] = {
     number(2957, 0.25f),                // Mb3Coup Band 8 coupling to band 7
     number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
     number(2959, 0.5f),                 // Mb3Coup Band 8 coupling to band 9
@@ -1871,13 +1904,13 @@ constexpr PresetStep kMultibandCompressor3Z18_300b[] = {
     number(2964, 0.0002744f),           // Mb3Coup Band 9 coupling to band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z19_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z25_300b_1e002_web[] = {
     number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
     number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
     number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
 };
 
-constexpr PresetStep kMultibandCompressor3Z20_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z26_300b[] = {
     number(2968, 0.75f),                // Mb3Coup Band 9 coupling to band 8
     number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
     flag(2989, 0),                      // Mb3CoupA Band 9 coupling automatic
@@ -1886,101 +1919,101 @@ constexpr PresetStep kMultibandCompressor3Z20_300b[] = {
     text(873, "Peak"),                  // Mb3Dete Detection type band 1
 };
 
-constexpr PresetStep kMultibandCompressor3Z21_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z27_300b_1e002_web[] = {
     number(883, 0.0f),                  // Mb3FB Feedback band 1
     number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
     number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
 };
 
-constexpr PresetStep kMultibandCompressor3Z22_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z28_300b[] = {
     number(854, 0.8f),                  // Mb3ChSe Channel separation band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z23_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z29_300b_1e002_web[] = {
     text(874, "RMS (improved)"),        // Mb3Dete Detection type band 2
     number(884, 0.0f),                  // Mb3FB Feedback band 2
     number(1868, 3.1f),                 // Mb3Look Look-ahead time band 2
     number(2508, 0.04f),                // Mb3LimD Limiter attack distortion band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z24_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z30_300b[] = {
     number(855, 0.8f),                  // Mb3ChSe Channel separation band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z25_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z31_300b_1e002_web[] = {
     text(875, "RMS (improved)"),        // Mb3Dete Detection type band 3
     number(885, 0.0f),                  // Mb3FB Feedback band 3
     number(1869, 2.6f),                 // Mb3Look Look-ahead time band 3
     number(2509, 0.04f),                // Mb3LimD Limiter attack distortion band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z26_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z32_300b[] = {
     number(856, 0.8f),                  // Mb3ChSe Channel separation band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z27_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z33_300b_1e002_web[] = {
     text(876, "RMS (improved)"),        // Mb3Dete Detection type band 4
     number(886, 0.0f),                  // Mb3FB Feedback band 4
     number(1870, 2.1f),                 // Mb3Look Look-ahead time band 4
     number(2510, 0.04f),                // Mb3LimD Limiter attack distortion band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z28_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z34_300b[] = {
     number(857, 0.8f),                  // Mb3ChSe Channel separation band 5
 };
 
-constexpr PresetStep kMultibandCompressor3Z29_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z35_300b_1e002_web[] = {
     text(877, "RMS (improved)"),        // Mb3Dete Detection type band 5
     number(887, 0.0f),                  // Mb3FB Feedback band 5
     number(1871, 1.5f),                 // Mb3Look Look-ahead time band 5
     number(2511, 0.04f),                // Mb3LimD Limiter attack distortion band 5
 };
 
-constexpr PresetStep kMultibandCompressor3Z30_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z36_300b[] = {
     number(858, 0.8f),                  // Mb3ChSe Channel separation band 6
 };
 
-constexpr PresetStep kMultibandCompressor3Z31_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z37_300b_1e002_web[] = {
     text(878, "RMS (improved)"),        // Mb3Dete Detection type band 6
     number(888, 0.0f),                  // Mb3FB Feedback band 6
     number(1872, 1.1f),                 // Mb3Look Look-ahead time band 6
     number(2512, 0.04f),                // Mb3LimD Limiter attack distortion band 6
 };
 
-constexpr PresetStep kMultibandCompressor3Z32_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z38_300b[] = {
     number(859, 0.8f),                  // Mb3ChSe Channel separation band 7
 };
 
-constexpr PresetStep kMultibandCompressor3Z33_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z39_300b_1e002_web[] = {
     text(879, "RMS (improved)"),        // Mb3Dete Detection type band 7
     number(889, 0.0f),                  // Mb3FB Feedback band 7
     number(1873, 0.9f),                 // Mb3Look Look-ahead time band 7
     number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
 };
 
-constexpr PresetStep kMultibandCompressor3Z34_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z40_300b[] = {
     number(860, 0.8f),                  // Mb3ChSe Channel separation band 8
 };
 
-constexpr PresetStep kMultibandCompressor3Z35_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z41_300b_1e002_web[] = {
     text(880, "RMS (improved)"),        // Mb3Dete Detection type band 8
     number(890, 0.0f),                  // Mb3FB Feedback band 8
     number(1874, 0.7f),                 // Mb3Look Look-ahead time band 8
     number(2514, 0.04f),                // Mb3LimD Limiter attack distortion band 8
 };
 
-constexpr PresetStep kMultibandCompressor3Z36_300b[] = {
+constexpr PresetStep kMultibandCompressor3Z42_300b[] = {
     number(861, 0.8f),                  // Mb3ChSe Channel separation band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Z37_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z43_300b_1e002_web[] = {
     text(881, "RMS (improved)"),        // Mb3Dete Detection type band 9
     number(891, 0.0f),                  // Mb3FB Feedback band 9
     number(1875, 0.5f),                 // Mb3Look Look-ahead time band 9
     number(2515, 0.04f),                // Mb3LimD Limiter attack distortion band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Z38_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z44_300b_1e002_web[] = {
     number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
     number(2671, 1.5677999f),           // MB3PkBV Peak smoothing band 1
     number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
@@ -2151,7 +2184,7 @@ constexpr PresetStep kMultibandCompressor5C_300b[] = {
 constexpr PresetStep kMultibandCompressor5D_300b_1e002_web[] = {
     number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
     flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3237, 133.39258f),           // M4NSlowA Attack Shape band 1
     number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
     number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
 };
@@ -2164,7 +2197,7 @@ constexpr PresetStep kMultibandCompressor5E_300b[] = {
 constexpr PresetStep kMultibandCompressor5F_300b_1e002_web[] = {
     number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
     flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3238, 133.61295f),           // M4NSlowA Attack Shape band 2
     number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
     number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
 };
@@ -2177,7 +2210,7 @@ constexpr PresetStep kMultibandCompressor5G_300b[] = {
 constexpr PresetStep kMultibandCompressor5H_300b_1e002_web[] = {
     number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
     flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3239, 133.61295f),           // M4NSlowA Attack Shape band 3
     number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
     number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
 };
@@ -2190,7 +2223,7 @@ constexpr PresetStep kMultibandCompressor5I_300b[] = {
 constexpr PresetStep kMultibandCompressor5J_300b_1e002_web[] = {
     number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
     flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3240, 133.99928f),           // M4NSlowA Attack Shape band 4
     number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
     number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
 };
@@ -2203,7 +2236,7 @@ constexpr PresetStep kMultibandCompressor5K_300b[] = {
 constexpr PresetStep kMultibandCompressor5L_300b_1e002_web[] = {
     number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
     flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3241, 133.51f),              // M4NSlowA Attack Shape band 5
     number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
     number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
 };
@@ -2216,7 +2249,7 @@ constexpr PresetStep kMultibandCompressor5M_300b[] = {
 constexpr PresetStep kMultibandCompressor5N_300b_1e002_web[] = {
     number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
     flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3242, 133.43895f),           // M4NSlowA Attack Shape band 6
     number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
     number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
 };
@@ -2229,7 +2262,7 @@ constexpr PresetStep kMultibandCompressor5O_300b[] = {
 constexpr PresetStep kMultibandCompressor5P_300b_1e002_web[] = {
     number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
     flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3243, 133.51f),              // M4NSlowA Attack Shape band 7
     number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
     number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
 };
@@ -2242,7 +2275,7 @@ constexpr PresetStep kMultibandCompressor5Q_300b[] = {
 constexpr PresetStep kMultibandCompressor5R_300b_1e002_web[] = {
     number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
     flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3244, 133.24593f),           // M4NSlowA Attack Shape band 8
     number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
     number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
 };
@@ -2255,7 +2288,7 @@ constexpr PresetStep kMultibandCompressor5S_300b[] = {
 constexpr PresetStep kMultibandCompressor5T_300b_1e002_web[] = {
     number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
     flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3245, 133.24593f),           // M4NSlowA Attack Shape band 9
     number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
     number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
 };
@@ -2815,10 +2848,10 @@ constexpr PresetStep kSinglebandCompressor2B_300b_1e002_web[] = {
     number(3020, 1.0f),                 // S3NSlowA Attack Shape
     number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
     number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2458, 0.5f),                 // Si2AtGa Attack Gamma
 };
 
 constexpr PresetStep kSinglebandCompressor2C_300b[] = {
-    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
     number(558, 32818.13f),             // Si2Lim Limit level
     number(3698, 4.0f),                 // S3LTIME Limit speed
     number(2506, 0.002f),               // Si2LimD Limiter attack distortion
@@ -2835,15 +2868,12 @@ constexpr PresetStep kSinglebandCompressor2D_300b_1e002_web[] = {
     number(3038, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
     number(3026, 0.0f),                 // S3RNonL Exponential Release
     number(824, 8.001489f),             // Si2Brak Soft release start
+    number(2459, 0.75f),                // Si2RlGa Release Gamma
+    number(2494, 1.0f),                 // Si2UpTr Inertia
 };
 
-constexpr PresetStep kSinglebandCompressor2E[] = {
-    number(2459, 1.0f),                 // Si2RlGa Release Gamma
-    number(2494, 0.0f),                 // Si2UpTr Inertia
+constexpr PresetStep kSinglebandCompressor2E_300b[] = {
     number(2717, 0.0f),                 // Si2Spri Gass mode
-};
-
-constexpr PresetStep kSinglebandCompressor2F_300b[] = {
     number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
     number(3704, 0.0f),                 // Si2GStp Release Gate Stop
     number(556, 510.22653f),            // Si2Gat Gate level
@@ -2855,29 +2885,29 @@ constexpr PresetStep kSinglebandCompressor2F_300b[] = {
     number(553, 100.59631f),            // Si2Rat Ratio
 };
 
-constexpr PresetStep kSinglebandCompressor2G_300b_1e002_web[] = {
+constexpr PresetStep kSinglebandCompressor2F_300b_1e002_web[] = {
     number(559, 1.0f),                  // Si2ChSe Channel separation
     number(3039, 200.0f),               // S3LPFS Lowpass Filter frequency
     number(3040, 0.0f),                 // S3Ahead Lookahead (ms)
     number(1878, 4.0f),                 // Si2Look Look-ahead time
 };
 
-constexpr PresetStep kSinglebandCompressor2H_300b[] = {
+constexpr PresetStep kSinglebandCompressor2G_300b_4001_web_4003_4004[] = {
     flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+};
+
+constexpr PresetStep kSinglebandCompressor2H_300b_1e002_web[] = {
     number(1807, 4.0f),                 // Si2FARat Fast Attack Ratio
-    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1855, 2.0033813f),           // Si2FMin Loud burst minimum drop band 10
     number(1852, 3.995554f),            // Si2FAttF Fast Attack
-    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(1853, 1.9950918f),           // Si2FRelF Fast Release speedup
     number(562, 0.0f),                  // Si2DyRi Dynamic release speed
 };
 
-constexpr PresetStep kSinglebandCompressor2I[] = {
+constexpr PresetStep kSinglebandCompressor2I_300b[] = {
     number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
     number(2617, 10.0f),                // Si2RmsBS RMS block size
-    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
-};
-
-constexpr PresetStep kSinglebandCompressor2J_300b[] = {
+    number(2618, 1.5677999f),           // Si2PkBV Peak smoothing
     number(2619, 115.0f),               // Si2PkBS Peak bass detection
     number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
     flag(564, 1),                       // Si2PeqOn Peq On
@@ -2890,7 +2920,7 @@ constexpr PresetStep kSinglebandCompressorA[] = {
     flag(287, 0),                       // SiAgc AGC RMS style Enabled
 };
 
-constexpr PresetStep kSinglebandCompressorB_300b[] = {
+constexpr PresetStep kSinglebandCompressorB_300b_1e002_web[] = {
     number(283, 1.5f),                  // SiMaxVol Maximum volume
     number(284, 0.004095f),             // SiUpSp Attack speed
     number(285, 0.000539601f),          // SiDownSp Decay speed
@@ -2898,6 +2928,9 @@ constexpr PresetStep kSinglebandCompressorB_300b[] = {
     number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
     number(447, 7e-6f),                 // SiAgUpSp AGC RMS style Attack speed
     number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
+};
+
+constexpr PresetStep kSinglebandCompressorC_300b_4001_web_4003_4004[] = {
     number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
@@ -2929,15 +2962,9 @@ constexpr PresetStep kCommonC_300b[] = {
     text(2835, "32"),                   // LdPreBnd Extra loudness - Pre-limiter bands
     number(2836, 1.06f),                // LdPreLvC Extra loudness - Pre-limiter level clipping
     number(2856, 0.84f),                // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
-};
-
-constexpr PresetStep kCommonD_300b_1e002_web_4001_web[] = {
     number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
     number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
     number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
-};
-
-constexpr PresetStep kCommonE_300b[] = {
     flag(2839, 1),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
     number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
     number(442, 250.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
@@ -2961,17 +2988,17 @@ constexpr PresetStep kCommonE_300b[] = {
     flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
 };
 
-constexpr PresetStep kCommonF_300b_1e002_web[] = {
+constexpr PresetStep kCommonD_300b_1e002_web[] = {
     flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
-    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
+    number(3001, 1.34f),                // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
     flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
-    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
-    number(546, 2.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fa
+    number(545, 0.01f),                 // LdBsDely Extra loudness - New Bass Protection - Delay clipping
 };
 
-constexpr PresetStep kCommonG_300b[] = {
+constexpr PresetStep kCommonE_300b[] = {
+    number(546, 2.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fa
     number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Re
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Re
+    number(547, 25.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Re
     flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
     flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
     number(409, 4.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictnes
@@ -2979,18 +3006,18 @@ constexpr PresetStep kCommonG_300b[] = {
     number(396, 160.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping fre
     number(311, 0.81f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - N
     number(294, 0.69f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass
-    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivi
+    number(394, 1.75f),                 // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivi
     number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(399, 0.56f),                 // LdSmooSt Bass protection - Smoothe peak detection steepness
     number(2844, 0.79f),                // LdHiClip Extra loudness - Highs clipping level
-    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative
+    number(449, 0.37f),                 // LdSensHi Extra loudness - Non constant sound vibrations - Relative
     number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
     number(410, 4.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
     number(443, 0.155f),                // LdHiPrio Extra loudness - Highs priority
 };
 
-constexpr PresetStep kCommonH_300b_1e002_web[] = {
-    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+constexpr PresetStep kCommonF_300b_1e002_web[] = {
+    number(465, 0.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
     number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
     number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
     number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
@@ -3000,7 +3027,7 @@ constexpr PresetStep kCommonH_300b_1e002_web[] = {
     number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
 };
 
-constexpr PresetStep kCommonI_300b[] = {
+constexpr PresetStep kCommonG_300b[] = {
     flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
     flag(2518, 1),                      // LdDisHi Extra loudness - Allow more distortion - only for loud high
     flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
@@ -3008,7 +3035,7 @@ constexpr PresetStep kCommonI_300b[] = {
     number(2586, 15.000001f),           // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
 };
 
-constexpr PresetStep kCommonJ[] = {
+constexpr PresetStep kCommonH[] = {
     number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
     curve(2520, kFlat64),               // ClPEQ PER
 };
@@ -3027,7 +3054,7 @@ constexpr PresetStep kPNRB_1e002_web[] = {
     flag(2878, 1),                      // PnExtern External PNR data available
 };
 
-constexpr PresetStep kDeclipperG_1e002_web[] = {
+constexpr PresetStep kDeclipperH_1e002_web[] = {
     flag(351, 1),                       // DcEnable Enabled
     flag(356, 0),                       // DcAnalog Analog input
     flag(1546, 1),                      // DcMp3 MP3 input
@@ -3037,7 +3064,7 @@ constexpr PresetStep kDeclipperG_1e002_web[] = {
     flag(363, 0),                       // DcChkTil Only declip if tilt can be determined
 };
 
-constexpr PresetStep kDeclipperH_1e002_web[] = {
+constexpr PresetStep kDeclipperI_1e002_web[] = {
     number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
     number(354, 39.999996f),            // DcQual Quality
     number(355, 0.89f),                 // DcStepRd Reduction precision
@@ -3056,9 +3083,10 @@ constexpr PresetStep kDeclipperH_1e002_web[] = {
     flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
 };
 
-constexpr PresetStep kDeclipperI_1e002_web[] = {
+constexpr PresetStep kDeclipperJ_1e002_web[] = {
     text(371, "3"),                     // DcIfType Declip if (type)
     number(372, 0.91999996f),           // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
 };
 
 constexpr PresetStep kDequantizerC_1e002_web[] = {
@@ -3089,13 +3117,13 @@ constexpr PresetStep kFMHissC_1e002_web[] = {
     number(319, 7.5000005f),            // FmHiHiMe FM delay median
 };
 
-constexpr PresetStep kCommonK_1e002_web[] = {
+constexpr PresetStep kCommonI_1e002_web[] = {
     number(6, 1.0f),                    // MainPreA Pre amplifier
     number(7, 0.95f),                   // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z13_1e002_web[] = {
+constexpr PresetStep kZadozerEdovovuz2Z20_1e002_web[] = {
     flag(2176, 1),                      // Mb3Enab Enabled
     flag(2177, 0),                      // NDDiff Difference
     number(2517, 1.0f),                 // XpMultTt Global multiplier
@@ -3123,116 +3151,148 @@ constexpr PresetStep kZadozerEdovovuz2Z13_1e002_web[] = {
     number(2281, 0.0f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.9986419f),           // XpMult Multiplier - band 9
     number(2282, 0.0f),                 // XpDetct Dynamics Detection - band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z14_1e002_web[] = {
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+    number(2434, 6.0473e-5f),           // XpFoll Follow speed - band 1
+    number(2404, 0.8070768f),           // XpSmR New method Multiply - band 1
+    number(2414, 0.26981166f),          // XpSmR New method Subtract - band 1
+    number(2424, 2.5f),                 // XpSmR New method Max - band 1
+    number(2435, 9.87e-6f),             // XpFoll Follow speed - band 2
+    number(2405, 0.8070768f),           // XpSmR New method Multiply - band 2
+    number(2415, 0.26981166f),          // XpSmR New method Subtract - band 2
+    number(2425, 2.65f),                // XpSmR New method Max - band 2
+    number(2436, 5e-6f),                // XpFoll Follow speed - band 3
+    number(2406, 0.8070768f),           // XpSmR New method Multiply - band 3
+    number(2416, 0.26580834f),          // XpSmR New method Subtract - band 3
+    number(2426, 2.85f),                // XpSmR New method Max - band 3
+    number(2437, 2.636e-6f),            // XpFoll Follow speed - band 4
+    number(2407, 0.8082962f),           // XpSmR New method Multiply - band 4
+    number(2417, 0.26580834f),          // XpSmR New method Subtract - band 4
+    number(2427, 3.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1.485e-6f),            // XpFoll Follow speed - band 5
+    number(2408, 0.8070768f),           // XpSmR New method Multiply - band 5
+    number(2418, 0.26981166f),          // XpSmR New method Subtract - band 5
+    number(2428, 3.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1.144e-6f),            // XpFoll Follow speed - band 6
+    number(2409, 0.8058568f),           // XpSmR New method Multiply - band 6
+    number(2419, 0.26580834f),          // XpSmR New method Subtract - band 6
+    number(2429, 2.83f),                // XpSmR New method Max - band 6
+    number(2440, 1.043e-6f),            // XpFoll Follow speed - band 7
+    number(2410, 0.8070768f),           // XpSmR New method Multiply - band 7
+    number(2420, 0.26981166f),          // XpSmR New method Subtract - band 7
+    number(2430, 2.65f),                // XpSmR New method Max - band 7
+    number(2441, 1.013e-6f),            // XpFoll Follow speed - band 8
+    number(2411, 0.8107376f),           // XpSmR New method Multiply - band 8
+    number(2421, 0.26580834f),          // XpSmR New method Subtract - band 8
+    number(2431, 2.48f),                // XpSmR New method Max - band 8
+    number(2442, 1.001e-6f),            // XpFoll Follow speed - band 9
+    number(2412, 0.811959f),            // XpSmR New method Multiply - band 9
+    number(2422, 0.2669769f),           // XpSmR New method Subtract - band 9
+    number(2432, 2.33f),                // XpSmR New method Max - band 9
     flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
     number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    number(2334, 0.26644975f),          // XpRsLMul Punch Subtract - band 1
     text(2344, "0.029999999"),          // XpRsLMul Punch rise time - band 1
     number(2354, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 1
     number(2444, 4.0f),                 // XpRsLMul Punch big spike removal - band 1
     flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
     number(2325, 0.81f),                // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    number(2335, 0.26644972f),          // XpRsLMul Punch Subtract - band 2
     text(2345, "0.017200001"),          // XpRsLMul Punch rise time - band 2
     number(2355, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 2
     number(2445, 4.0f),                 // XpRsLMul Punch big spike removal - band 2
     flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
     number(2326, 0.81f),                // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    number(2336, 0.26644966f),          // XpRsLMul Punch Subtract - band 3
     text(2346, "0.0096"),               // XpRsLMul Punch rise time - band 3
     number(2356, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 3
     number(2446, 4.0f),                 // XpRsLMul Punch big spike removal - band 3
     flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
     number(2327, 0.81f),                // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    number(2337, 0.26644966f),          // XpRsLMul Punch Subtract - band 4
     text(2347, "0.0056"),               // XpRsLMul Punch rise time - band 4
     number(2357, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 4
     number(2447, 4.0f),                 // XpRsLMul Punch big spike removal - band 4
     flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
     number(2328, 0.81f),                // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    number(2338, 0.26644975f),          // XpRsLMul Punch Subtract - band 5
     text(2348, "0.0032"),               // XpRsLMul Punch rise time - band 5
     number(2358, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 5
     number(2448, 4.0f),                 // XpRsLMul Punch big spike removal - band 5
     flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
     number(2329, 0.81f),                // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    number(2339, 0.26644975f),          // XpRsLMul Punch Subtract - band 6
     text(2349, "0.0028"),               // XpRsLMul Punch rise time - band 6
     number(2359, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 6
     number(2449, 4.0f),                 // XpRsLMul Punch big spike removal - band 6
     flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
     number(2330, 0.81f),                // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    number(2340, 0.26644972f),          // XpRsLMul Punch Subtract - band 7
     text(2350, "0.0012"),               // XpRsLMul Punch rise time - band 7
     number(2360, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 7
     number(2450, 4.0f),                 // XpRsLMul Punch big spike removal - band 7
     flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
     number(2331, 0.81f),                // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    number(2341, 0.26644972f),          // XpRsLMul Punch Subtract - band 8
     text(2351, "0.0004"),               // XpRsLMul Punch rise time - band 8
     number(2361, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 8
     number(2451, 3.5f),                 // XpRsLMul Punch big spike removal - band 8
     flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
     number(2332, 0.81f),                // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    number(2342, 0.26644975f),          // XpRsLMul Punch Subtract - band 9
     text(2352, "0.0001"),               // XpRsLMul Punch rise time - band 9
     number(2362, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 9
     number(2452, 3.1f),                 // XpRsLMul Punch big spike removal - band 9
     number(2364, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2374, 0.17396016f),          // XpSmR Smooth time Right (dB/ms) - band 1
     number(2365, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2375, 0.16197406f),          // XpSmR Smooth time Right (dB/ms) - band 2
     number(2366, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2376, 0.14987938f),          // XpSmR Smooth time Right (dB/ms) - band 3
     number(2367, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2377, 0.12539153f),          // XpSmR Smooth time Right (dB/ms) - band 4
     number(2368, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2378, 0.096437395f),         // XpSmR Smooth time Right (dB/ms) - band 5
     number(2369, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2379, 0.11563313f),          // XpSmR Smooth time Right (dB/ms) - band 6
     number(2370, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2380, 0.12903315f),          // XpSmR Smooth time Right (dB/ms) - band 7
     number(2371, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2381, 0.14904909f),          // XpSmR Smooth time Right (dB/ms) - band 8
     number(2372, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2382, 0.16197401f),          // XpSmR Smooth time Right (dB/ms) - band 9
     number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 64.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.83f),                // NDFlatV Flat band tops value band 1
     number(2205, 59.287186f),           // Mb3Frq02 Center frequency band 2
     number(2215, 32.0f),                // Mb3Steep Steepness left band 2
     number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2760, 0.79f),                // NDFlatV Flat band tops value band 2
     number(2206, 131.17726f),           // Mb3Frq03 Center frequency band 3
     number(2216, 32.0f),                // Mb3Steep Steepness left band 3
     number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2761, 0.79f),                // NDFlatV Flat band tops value band 3
     number(2207, 295.83823f),           // Mb3Frq04 Center frequency band 4
     number(2217, 32.0f),                // Mb3Steep Steepness left band 4
     number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2762, 0.79f),                // NDFlatV Flat band tops value band 4
     number(2208, 676.567f),             // Mb3Frq05 Center frequency band 5
-    number(2218, 64.0f),                // Mb3Steep Steepness left band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
     number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2763, 0.79f),                // NDFlatV Flat band tops value band 5
     number(2209, 1575.2921f),           // Mb3Frq06 Center frequency band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z15_1e002_web[] = {
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.79f),                // NDFlatV Flat band tops value band 6
     number(2210, 3471.4065f),           // Mb3Frq07 Center frequency band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z16_1e002_web[] = {
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.79f),                // NDFlatV Flat band tops value band 7
     number(2211, 7388.104f),            // Mb3Frq08 Center frequency band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z17_1e002_web[] = {
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.79f),                // NDFlatV Flat band tops value band 8
     number(2212, 14765.096f),           // Mb3Frq09 Center frequency band 9
     number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2767, 0.83f),                // NDFlatV Flat band tops value band 9
     number(2234, 1.0f),                 // NDChSe Channel separation band 1
     text(2244, "Peak"),                 // NDDete Detection type band 1
     number(2254, 4.0f),                 // NDLook Look-ahead time band 1
@@ -3261,39 +3321,39 @@ constexpr PresetStep kZadozerEdovovuz2Z17_1e002_web[] = {
     text(2252, "Peak"),                 // NDDete Detection type band 9
     number(2262, 0.5f),                 // NDLook Look-ahead time band 9
     number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5f),                 // NDPkBV Peak smoothing ms band 1
+    number(2631, 4.0f),                 // NDPkBV Peak smoothing ms band 1
     number(2641, 40.0f),                // NDPkBS Peak bass detection band 1
     number(2651, 1.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 21.818054f),           // NDRmsBS RMS block size band 2
-    number(2632, 1.5f),                 // NDPkBV Peak smoothing ms band 2
+    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
+    number(2632, 3.1f),                 // NDPkBV Peak smoothing ms band 2
     number(2642, 52.0f),                // NDPkBS Peak bass detection band 2
     number(2652, 1.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 6.8392925f),           // NDRmsBS RMS block size band 3
-    number(2633, 1.5f),                 // NDPkBV Peak smoothing ms band 3
+    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
+    number(2633, 2.6f),                 // NDPkBV Peak smoothing ms band 3
     number(2643, 68.0f),                // NDPkBS Peak bass detection band 3
     number(2653, 0.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 3.156053f),            // NDRmsBS RMS block size band 4
-    number(2634, 1.5f),                 // NDPkBV Peak smoothing ms band 4
+    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
+    number(2634, 2.1f),                 // NDPkBV Peak smoothing ms band 4
     number(2644, 152.0f),               // NDPkBS Peak bass detection band 4
     number(2654, 0.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 2.2774527f),           // NDRmsBS RMS block size band 5
+    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
     number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
     number(2645, 245.0f),               // NDPkBS Peak bass detection band 5
     number(2655, 0.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 2.2477257f),           // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
+    number(2636, 1.1f),                 // NDPkBV Peak smoothing ms band 6
     number(2646, 400.0f),               // NDPkBS Peak bass detection band 6
     number(2656, 0.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.2237523f),           // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
+    number(2637, 0.9f),                 // NDPkBV Peak smoothing ms band 7
     number(2647, 400.0f),               // NDPkBS Peak bass detection band 7
     number(2657, 0.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.2040093f),           // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
+    number(2638, 0.7f),                 // NDPkBV Peak smoothing ms band 8
     number(2648, 400.0f),               // NDPkBS Peak bass detection band 8
     number(2658, 0.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.187468f),            // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
+    number(2639, 0.5f),                 // NDPkBV Peak smoothing ms band 9
     number(2649, 400.0f),               // NDPkBS Peak bass detection band 9
     number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
 };
@@ -3337,11 +3397,11 @@ constexpr PresetStep kPreCompressorB_1e002_web[] = {
     number(350, 0.5f),                  // AgStart Startup input level
     number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
     number(254, 3.0f),                  // AgBands Number of AGC bands
-    number(29, 2.096e-6f),              // AgUp_B01 Attack speed - Band 1
-    number(31, 0.00026822f),            // AgDn_B01 Decay speed - Band 1
+    number(29, 8.504e-6f),              // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000456023f),           // AgDn_B01 Decay speed - Band 1
     number(256, 99.0f),                 // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
-    number(30, 2.096e-6f),              // AgUp_B03 Attack speed - Band 3
-    number(32, 0.00026822f),            // AgDn_B03 Decay speed - Band 3
+    number(30, 5.678e-6f),              // AgUp_B03 Attack speed - Band 3
+    number(32, 0.00022564f),            // AgDn_B03 Decay speed - Band 3
     number(378, 99.0f),                 // AgRmPA2 Remove remaining peaks above (relative to maximum volume) -
     flag(2593, 1),                      // AgImpRel Improved Release
     text(2594, "Follow latency"),       // AgBLat AGC block size
@@ -3382,19 +3442,26 @@ constexpr PresetStep kPreCompressorBassB_1e002_web[] = {
     number(344, 99.0f),                 // AbRmPA Remove remaining peaks above (relative to maximum volume)
 };
 
-constexpr PresetStep kPostAgcCompressorJ_1e002_web[] = {
+constexpr PresetStep kPostAgcCompressorH_1e002_web[] = {
     flag(1260, 0),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
     text(3709, "Old"),                  // PA12 Compressor Type
     number(1885, 1.0f),                 // Si1Aggr Aggressiveness
     number(1262, 1.5f),                 // PACThre Relative threshold level
     number(1267, 1.0f),                 // PACKnee Knee
+    number(1265, 4.0f),                 // PACDwn Attack (time to drop 86%% in ms)
 };
 
-constexpr PresetStep kPostAgcCompressorK_1e002_web[] = {
-    number(1533, 25.0f),                // PACBrak Soft release start
-    number(2457, 1.0f),                 // PACRlGa Release Gamma
-    number(2493, 0.0f),                 // PACUpTr Inertia
+constexpr PresetStep kPostAgcCompressorI_1e002_web[] = {
+    number(1268, 2097152.0f),           // PACLim Limit level
+    number(3714, 4.0f),                 // S3LTIME Limit speed
+    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3715, 0),                      // S3LBC Limit before compress
+    number(1264, 50.0f),                // PACUps Release (time to rise 10 dB in ms)
+};
+
+constexpr PresetStep kPostAgcCompressorJ_1e002_web[] = {
     number(2716, 0.0f),                 // PACSpri Gass mode
     number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
     number(3722, 0.0f),                 // Si2GStp Release Gate Stop
@@ -3406,27 +3473,30 @@ constexpr PresetStep kPostAgcCompressorK_1e002_web[] = {
     number(1531, 0.0f),                 // PACFB Feedback
     number(1263, 3.0000002f),           // PACRat Ratio
     number(1269, 0.0f),                 // PACChSe Channel separation
-};
-
-constexpr PresetStep kPostAgcCompressorL_1e002_web[] = {
+    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1877, 0.0f),                 // PACLook Look-ahead time
     flag(1808, 0),                      // PACFAOn Fast Attack enabled
     number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
     number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 1.5f),                 // PACFAttF Fast Attack
+    number(1850, 1.5000001f),           // PACFAttF Fast Attack
 };
 
-constexpr PresetStep kPostAgcCompressorM_1e002_web[] = {
+constexpr PresetStep kPostAgcCompressorK_1e002_web[] = {
+    number(2614, 1.5677999f),           // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
     flag(1274, 1),                      // PACPeqOn Peq On
 };
 
-constexpr PresetStep kPostAgcCompressorN_1e002_web_4003_4004[] = {
+constexpr PresetStep kPostAgcCompressorL_1e002_web_4003_4004[] = {
     curve(1275, kFlat256),              // PACPEQ PEQ
 };
 
 constexpr PresetStep kStereoD_1e002_web[] = {
     flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
     number(17, 20.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.2f),                   // StAzSpd AZIMUTH change speed
+    number(18, 0.099999994f),           // StAzSpd AZIMUTH change speed
     flag(227, 0),                       // StBoosEn Stereo Boost Enabled
     flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
     flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
@@ -3434,7 +3504,7 @@ constexpr PresetStep kStereoD_1e002_web[] = {
     number(229, 3.0f),                  // StBoMxIn Stereo Boost maximum amplification
 };
 
-constexpr PresetStep kStereoDelayD_1e002_web[] = {
+constexpr PresetStep kStereoDelayC_1e002_web[] = {
     flag(2800, 1),                      // StDlOn Enabled
     flag(2801, 0),                      // StDlDiff Difference
     number(2803, 1.0f),                 // StDlLvl Boost
@@ -3454,7 +3524,7 @@ constexpr PresetStep kEqualizerB_1e002_web[] = {
     curve(1004, kFlat256),              // EqPeq PEQ
 };
 
-constexpr PresetStep kMultibandCompressor3Z39_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z45_1e002_web[] = {
     flag(828, 1),                       // Mb3Enab Enabled
     text(3181, "New"),                  // Mb34 Compressor Type
     number(1890, 3.1608791f),           // Mb3Dens Density
@@ -3472,7 +3542,7 @@ constexpr PresetStep kMultibandCompressor3Z39_1e002_web[] = {
     flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad)
 };
 
-constexpr PresetStep kMultibandCompressor3Z40_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z46_1e002_web[] = {
     number(1879, 0.0f),                 // Mb3Coup Band coupling
     flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
     number(1880, 0.27f),                // Mb3LoLo Band coupling - First band freedom
@@ -3616,56 +3686,44 @@ constexpr PresetStep kMultibandCompressor3Z40_1e002_web[] = {
     number(2723, 0.0f),                 // MB3Spri Gass mode band 6
 };
 
-constexpr PresetStep kMultibandCompressor3Z41_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z47_1e002_web[] = {
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
     flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 4.004854f),            // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 16.036394f),           // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 3.9945688f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 12.238789f),           // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 4.00393f),             // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 10.541202f),           // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 4.0058045f),           // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 8.458648f),            // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 4.0104895f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 6.07752f),             // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 4.0020547f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 4.2808642f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 3.9973783f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.6020982f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 1),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.9752038f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.919368f),            // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 1),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.1606524f),           // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 2.1229255f),           // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Z42_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z48_1e002_web_4001_web_4003[] = {
+    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
+};
+
+constexpr PresetStep kMultibandCompressor3Z49_1e002_web_4001_web_4003[] = {
+    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
+};
+
+constexpr PresetStep kMultibandCompressor3Z50_1e002_web_4001_web_4003[] = {
+    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Z51_1e002_web_4001_web_4003[] = {
+    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
+};
+
+constexpr PresetStep kMultibandCompressor3Z52_1e002_web_4001_web_4003[] = {
+    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
+};
+
+constexpr PresetStep kMultibandCompressor3Z53_1e002_web_4001_web[] = {
+    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
+};
+
+constexpr PresetStep kMultibandCompressor3Z54_1e002_web_4001_web[] = {
+    flag(1817, 1),                      // Mb3FAOn Fast Attack enabled band 8
+};
+
+constexpr PresetStep kMultibandCompressor3Z55_1e002_web[] = {
+    flag(1818, 1),                      // Mb3FAOn Fast Attack enabled band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Z56_1e002_web[] = {
     number(3598, 4.0f),                 // M4LTIME Limit speed band 2
     number(3599, 4.0f),                 // M4LTIME Limit speed band 3
     number(3600, 4.0f),                 // M4LTIME Limit speed band 4
@@ -3678,38 +3736,15 @@ constexpr PresetStep kMultibandCompressor3Z42_1e002_web[] = {
     flag(3131, 1),                      // M4B1770 ITU-BS.1770 band 1
 };
 
-constexpr PresetStep kMultibandCompressor3Z43_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z57_1e002_web[] = {
     flag(3132, 1),                      // M4B1770 ITU-BS.1770 band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z44_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z58_1e002_web[] = {
     flag(3133, 1),                      // M4B1770 ITU-BS.1770 band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z45_1e002_web[] = {
-    flag(3134, 1),                      // M4B1770 ITU-BS.1770 band 4
-};
-
-constexpr PresetStep kMultibandCompressor3Z46_1e002_web[] = {
-    flag(3135, 1),                      // M4B1770 ITU-BS.1770 band 5
-};
-
-constexpr PresetStep kMultibandCompressor3Z47_1e002_web[] = {
-    flag(3136, 1),                      // M4B1770 ITU-BS.1770 band 6
-};
-
-constexpr PresetStep kMultibandCompressor3Z48_1e002_web[] = {
-    flag(3137, 1),                      // M4B1770 ITU-BS.1770 band 7
-};
-
-constexpr PresetStep kMultibandCompressor3Z49_1e002_web[] = {
-    flag(3138, 1),                      // M4B1770 ITU-BS.1770 band 8
-};
-
-constexpr PresetStep kMultibandCompressor3Z50_1e002_web[] = {
-    flag(3139, 1),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+constexpr PresetStep kMultibandCompressor3Z59_1e002_web[] = {
     number(993, 32.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.83f),                // Mb3FlatV Flat band tops value band 1
     number(984, 32.0f),                 // Mb3Steep Steepness left band 2
@@ -3766,7 +3801,7 @@ constexpr PresetStep kMultibandCompressor3Z50_1e002_web[] = {
     number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
 };
 
-constexpr PresetStep kMultibandCompressor3Z51_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z60_1e002_web[] = {
     flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
     flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
     number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
@@ -3774,26 +3809,26 @@ constexpr PresetStep kMultibandCompressor3Z51_1e002_web[] = {
     number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z52_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z61_1e002_web[] = {
     flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
     flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
     number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
     number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z53_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z62_1e002_web[] = {
     number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
 };
 
-constexpr PresetStep kMultibandCompressor3Z54_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z63_1e002_web[] = {
     number(2924, 0.0f),                 // Mb3Coup Band 5 coupling to band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z55_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z64_1e002_web[] = {
     number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
 };
 
-constexpr PresetStep kMultibandCompressor3Z56_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z65_1e002_web[] = {
     number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
     number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
     number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
@@ -3802,12 +3837,12 @@ constexpr PresetStep kMultibandCompressor3Z56_1e002_web[] = {
     number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
 };
 
-constexpr PresetStep kMultibandCompressor3Z57_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z66_1e002_web[] = {
     number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
     number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z58_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z67_1e002_web[] = {
     number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
     number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
     number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
@@ -3819,7 +3854,7 @@ constexpr PresetStep kMultibandCompressor3Z58_1e002_web[] = {
     number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z59_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z68_1e002_web[] = {
     number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
     number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
     flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
@@ -3828,35 +3863,35 @@ constexpr PresetStep kMultibandCompressor3Z59_1e002_web[] = {
     text(873, "RMS (improved)"),        // Mb3Dete Detection type band 1
 };
 
-constexpr PresetStep kMultibandCompressor3Z60_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z69_1e002_web[] = {
     number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z61_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z70_1e002_web[] = {
     number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z62_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z71_1e002_web[] = {
     number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z63_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z72_1e002_web[] = {
     number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
 };
 
-constexpr PresetStep kMultibandCompressor3Z64_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z73_1e002_web[] = {
     number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
 };
 
-constexpr PresetStep kMultibandCompressor3Z65_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z74_1e002_web[] = {
     number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
 };
 
-constexpr PresetStep kMultibandCompressor3Z66_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z75_1e002_web[] = {
     number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
 };
 
-constexpr PresetStep kMultibandCompressor3Z67_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor3Z76_1e002_web[] = {
     number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
 };
 
@@ -4188,7 +4223,7 @@ constexpr PresetStep kBassBoostB_1e002_web[] = {
     flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
-constexpr PresetStep kSinglebandCompressor2K_1e002_web[] = {
+constexpr PresetStep kSinglebandCompressor2J_1e002_web[] = {
     flag(549, 1),                       // Si2Enab Enabled
     flag(550, 0),                       // Si2Diff Difference
     text(3699, "Old"),                  // Sb12 Compressor Type
@@ -4200,15 +4235,15 @@ constexpr PresetStep kSinglebandCompressor2K_1e002_web[] = {
     number(557, 0.0f),                  // Si2Knee Knee
 };
 
-constexpr PresetStep kSinglebandCompressor2L_1e002_web[] = {
-    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+constexpr PresetStep kSinglebandCompressor2K_1e002_web[] = {
     number(558, 2097152.0f),            // Si2Lim Limit level
     number(3698, 4.0f),                 // S3LTIME Limit speed
     number(2506, 0.002f),               // Si2LimD Limiter attack distortion
     number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
 };
 
-constexpr PresetStep kSinglebandCompressor2M_1e002_web[] = {
+constexpr PresetStep kSinglebandCompressor2L_1e002_web[] = {
+    number(2717, 0.0f),                 // Si2Spri Gass mode
     number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
     number(3704, 0.0f),                 // Si2GStp Release Gate Stop
     number(556, 10.346007f),            // Si2Gat Gate level
@@ -4220,30 +4255,21 @@ constexpr PresetStep kSinglebandCompressor2M_1e002_web[] = {
     number(553, 1000.0f),               // Si2Rat Ratio
 };
 
-constexpr PresetStep kSinglebandCompressor2N_1e002_web[] = {
+constexpr PresetStep kSinglebandCompressor2M_1e002_web[] = {
     flag(1806, 1),                      // Si2FAOn Fast Attack enabled
-    number(1807, 4.0f),                 // Si2FARat Fast Attack Ratio
-    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 3.995554f),            // Si2FAttF Fast Attack
-    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
-    number(562, 0.0f),                  // Si2DyRi Dynamic release speed
 };
 
-constexpr PresetStep kSinglebandCompressor2O_1e002_web[] = {
+constexpr PresetStep kSinglebandCompressor2N_1e002_web[] = {
+    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
+    number(2618, 1.5677999f),           // Si2PkBV Peak smoothing
     number(2619, 160.0f),               // Si2PkBS Peak bass detection
     number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
     flag(564, 1),                       // Si2PeqOn Peq On
     curve(565, kSinglebandCompressor2Curve_1e002_web),// Si2PEQ PEQ
 };
 
-constexpr PresetStep kSinglebandCompressorC_1e002_web[] = {
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-6f),                 // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
+constexpr PresetStep kSinglebandCompressorD_1e002_web[] = {
     number(289, 99.0f),                 // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
@@ -4261,7 +4287,7 @@ constexpr PresetStep kFinalLimiterB_1e002_web[] = {
     number(205, 1.0f),                  // FiLiPrAm Pre-limiter relative volume
 };
 
-constexpr PresetStep kCommonL_1e002_web[] = {
+constexpr PresetStep kCommonJ_1e002_web[] = {
     flag(539, 0),                       // LdEnab Extra loudness - Enabled
     number(8, 1.0f),                    // LdVal Extra loudness
     number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
@@ -4272,9 +4298,9 @@ constexpr PresetStep kCommonL_1e002_web[] = {
     text(2835, "32"),                   // LdPreBnd Extra loudness - Pre-limiter bands
     number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
     number(2856, 1.0f),                 // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
-};
-
-constexpr PresetStep kCommonM_1e002_web[] = {
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
     flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
     number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
     number(442, 400.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
@@ -4303,29 +4329,30 @@ constexpr PresetStep kCommonM_1e002_web[] = {
     flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
 };
 
-constexpr PresetStep kCommonN_1e002_web[] = {
+constexpr PresetStep kCommonK_1e002_web[] = {
+    number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fa
     number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Re
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Re
+    number(547, 25.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Re
     flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
     flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
     number(409, 4.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictnes
     number(395, 70.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping fre
     number(396, 190.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping fre
-    number(311, 0.81f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - N
+    number(311, 0.8f),                  // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - N
     number(294, 0.66f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass
     number(3828, 1.19f),                // LdMdClip Extra loudness - Mids clipping level
-    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivi
+    number(394, 1.75f),                 // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivi
     number(398, 5.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(399, 0.56f),                 // LdSmooSt Bass protection - Smoothe peak detection steepness
     number(2844, 1.34f),                // LdHiClip Extra loudness - Highs clipping level
-    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative
+    number(449, 0.37f),                 // LdSensHi Extra loudness - Non constant sound vibrations - Relative
     number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
     number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
     number(443, 0.155f),                // LdHiPrio Extra loudness - Highs priority
     flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
 };
 
-constexpr PresetStep kCommonO_1e002_web[] = {
+constexpr PresetStep kCommonL_1e002_web[] = {
     flag(548, 0),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
     flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud high
     flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkling Highs
@@ -4338,7 +4365,7 @@ constexpr PresetStep kCommonO_1e002_web[] = {
     number(2586, 15.000001f),           // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
 };
 
-constexpr PresetStep kCommonP_1e002_web[] = {
+constexpr PresetStep kCommonM_1e002_web[] = {
     flag(434, 0),                       // LdDivezo Extra loudness - Ruriravuvo enabled
     flag(3847, 0),                      // LdStokFo Extra loudness - Ruriravuvo enabled even if not using comp
     number(2164, 1.0f),                 // StokLoos Extra loudness - Ruriravuvo - Allow some overshoots
@@ -4346,13 +4373,13 @@ constexpr PresetStep kCommonP_1e002_web[] = {
     number(3813, 0.75f),                // LdStokUA Extra loudness - Ruriravuvo - CPU - use area
 };
 
-constexpr PresetStep kCommonQ_4001_web[] = {
+constexpr PresetStep kCommonN_4001_web[] = {
     number(6, 3.979f),                  // MainPreA Pre amplifier
     number(7, 0.95f),                   // MainPosA Post amplifier
     flag(540, 0),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kDeclipperJ_4001_web_4003[] = {
+constexpr PresetStep kDeclipperK_4001_web_4003[] = {
     flag(351, 1),                       // DcEnable Enabled
     flag(356, 1),                       // DcAnalog Analog input
     flag(1546, 1),                      // DcMp3 MP3 input
@@ -4362,13 +4389,13 @@ constexpr PresetStep kDeclipperJ_4001_web_4003[] = {
     flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
 };
 
-constexpr PresetStep kDeclipperK_4001_web_4003_4004[] = {
+constexpr PresetStep kDeclipperL_4001_web_4003_4004[] = {
     number(366, 0.0f),                  // DcTilDef Tilt default level
     number(368, -0.125f),               // DcTilMin Tilt minimum level
     number(369, 0.125f),                // DcTilMax Tilt maximum level
 };
 
-constexpr PresetStep kDeclipperL_4001_web[] = {
+constexpr PresetStep kDeclipperM_4001_web[] = {
     number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
     number(354, 29.0f),                 // DcQual Quality
     number(355, 0.87f),                 // DcStepRd Reduction precision
@@ -4378,13 +4405,13 @@ constexpr PresetStep kDeclipperL_4001_web[] = {
     number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles origi
 };
 
-constexpr PresetStep kDeclipperM_4001_web_4003_4004[] = {
+constexpr PresetStep kDeclipperN_4001_web_4003_4004[] = {
     number(387, 1.25f),                 // DcIncTxt Do not reconstruct if reconstructed signal resembles origi
     number(359, 0.975f),                // DcMarDef Definitely clipped if below (relative)
     number(360, 0.775f),                // DcMarLik Probably clipped if below (relative)
 };
 
-constexpr PresetStep kDeclipperN_4001_web_4003_4004[] = {
+constexpr PresetStep kDeclipperO_4001_web_4003_4004[] = {
     flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
     number(361, 0.65f),                 // DcMarMay Maybe clipped if below (relative)
     flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
@@ -4393,10 +4420,16 @@ constexpr PresetStep kDeclipperN_4001_web_4003_4004[] = {
     flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
 };
 
-constexpr PresetStep kDeclipperO_4001_web_4003_4004[] = {
+constexpr PresetStep kDeclipperP_4001_web_4003_4004[] = {
     number(380, 0.2f),                  // DcShoMar Clipped if below short term margin
     number(373, 0.1f),                  // DcLMIgnL Amount of peak samples to remove - long term
     number(374, 0.4f),                  // DcLMIgnS Amount of peak samples to remove - short term
+};
+
+constexpr PresetStep kDeclipperQ_4001_web_4003_4004[] = {
+    number(382, 2.0f),                  // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 4.0f),                  // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.0f),                  // DcVeiS2N Veil speed drop time reduction time after spike (ms)
 };
 
 constexpr PresetStep kDelossifierC_4001_web[] = {
@@ -4432,7 +4465,7 @@ constexpr PresetStep kFMHissD_4001_web_4003_4004[] = {
     number(319, 7.5021214f),            // FmHiHiMe FM delay median
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z18_4001_web[] = {
+constexpr PresetStep kZadozerEdovovuz2Z21_4001_web[] = {
     flag(2176, 1),                      // Mb3Enab Enabled
     flag(2177, 0),                      // NDDiff Difference
     number(2517, 0.49924213f),          // XpMultTt Global multiplier
@@ -4459,57 +4492,27 @@ constexpr PresetStep kZadozerEdovovuz2Z18_4001_web[] = {
     number(2271, 0.82f),                // XpMult Multiplier - band 8
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.8f),                 // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z19_4001_web_4003_4004[] = {
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+constexpr PresetStep kZadozerEdovovuz2Z22_4001_web_4003_4004[] = {
     number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
     number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
     flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z23_4001_web_4003_4004[] = {
     number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
     number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
     flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z20_4001_web_4003_4004[] = {
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
+constexpr PresetStep kZadozerEdovovuz2Z24_4001_web_4003_4004[] = {
     number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
     number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
     flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z21_4001_web[] = {
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+constexpr PresetStep kZadozerEdovovuz2Z25_4001_web[] = {
     number(2204, 760.0733f),            // Mb3Frq01 Center frequency band 1
     number(2224, 55.0f),                // Mb3Steep Steepness right band 1
     number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
@@ -4530,17 +4533,17 @@ constexpr PresetStep kZadozerEdovovuz2Z21_4001_web[] = {
     number(2228, 32.0f),                // Mb3Steep Steepness right band 5
     number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
     number(2209, 10413.718f),           // Mb3Frq06 Center frequency band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z22_4001_web[] = {
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
     number(2210, 10413.718f),           // Mb3Frq07 Center frequency band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z23_4001_web[] = {
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
     number(2211, 10413.718f),           // Mb3Frq08 Center frequency band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z24_4001_web_4003[] = {
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
     number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
     number(2222, 32.0f),                // Mb3Steep Steepness left band 9
     number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
@@ -4592,21 +4595,18 @@ constexpr PresetStep kZadozerEdovovuz2Z24_4001_web_4003[] = {
     number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
     number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
     number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z26_4001_web_4003[] = {
     number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z27_4001_web_4003[] = {
     number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z28_4001_web_4003[] = {
     number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPreCompressorE_4001_web[] = {
@@ -4666,17 +4666,23 @@ constexpr PresetStep kPreCompressorBassC_4001_web[] = {
     number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
 };
 
-constexpr PresetStep kPostAgcCompressorO_4001_web[] = {
+constexpr PresetStep kPostAgcCompressorM_4001_web[] = {
     flag(1260, 0),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
     number(1885, 1.6247052f),           // Si1Aggr Aggressiveness
     number(1263, 24.139196f),           // PACRat Ratio
+};
+
+constexpr PresetStep kPostAgcCompressorN_4001_web_4003_4004[] = {
     number(1265, 27.161764f),           // PACDwn Attack (time to drop 86%% in ms)
     number(1264, 6250.005f),            // PACUps Release (time to rise 10 dB in ms)
-    number(1533, 25.0f),                // PACBrak Soft release start
-    number(2456, 1.0f),                 // PACAtGa Attack Gamma
-    number(2457, 1.0f),                 // PACRlGa Release Gamma
-    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(1533, 0.0f),                 // PACBrak Soft release start
+    number(2456, 1.3f),                 // PACAtGa Attack Gamma
+    number(2457, 0.9f),                 // PACRlGa Release Gamma
+    number(2493, 0.6f),                 // PACUpTr Inertia
+};
+
+constexpr PresetStep kPostAgcCompressorO_4001_web[] = {
     number(2716, 1.0f),                 // PACSpri Gass mode
     number(1262, 0.50147253f),          // PACThre Relative threshold level
     number(1267, 0.0f),                 // PACKnee Knee
@@ -4687,7 +4693,7 @@ constexpr PresetStep kPostAgcCompressorO_4001_web[] = {
     text(1532, "Peak"),                 // PACDete Detection type
     number(1531, 0.6f),                 // PACFB Feedback
     number(1877, 0.2f),                 // PACLook Look-ahead time
-    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    number(2505, 0.01f),                // Si1LimD Limiter attack distortion
     flag(1808, 1),                      // PACFAOn Fast Attack enabled
     number(1809, 1.25f),                // PACFARat Fast Attack Ratio
     number(1854, 1.0f),                 // PACFMin Loud burst minimum drop band 10
@@ -4695,6 +4701,9 @@ constexpr PresetStep kPostAgcCompressorO_4001_web[] = {
 };
 
 constexpr PresetStep kPostAgcCompressorP_4001_web[] = {
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
     flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
     flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
     flag(1274, 1),                      // PACPeqOn Peq On
@@ -4713,7 +4722,7 @@ constexpr PresetStep kStereoE_4001_web[] = {
     number(229, 10.0f),                 // StBoMxIn Stereo Boost maximum amplification
 };
 
-constexpr PresetStep kStereoDelayE_4001_web[] = {
+constexpr PresetStep kStereoDelayD_4001_web[] = {
     flag(2800, 1),                      // StDlOn Enabled
     flag(2801, 0),                      // StDlDiff Difference
     number(2803, 2.5f),                 // StDlLvl Boost
@@ -4726,9 +4735,21 @@ constexpr PresetStep kStereoDelayE_4001_web[] = {
     number(2815, 6263.0f),              // StDlLopS Lowpass start frequency
     number(2816, 16475.0f),             // StDlLopE Lowpass stop frequency
     number(2817, 0.28f),                // StDlLopL Lowpass end level
-};
-
-constexpr PresetStep kStereoDelayF_4001_web[] = {
+    number(2826, 0.7f),                 // StDlPVES Peak detection volume effect strength
+    number(2828, 0.000155998f),         // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.2f),                 // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.85f),                // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.00046608f),          // StDlPDAS Peak detection attack speed
+    number(2823, 9.0624e-5f),           // StDlPDRS Peak detection release speed
+    number(2824, 0.532f),               // StDlPDR2 Peak detection relative release speed for volume
+    number(2821, 0.006849553f),         // StDlPDFS Peak detection drop speed
+    number(2825, 4.0f),                 // StDlPDSM Peak detection response speedup multiplier
+    number(2808, 0.019735739f),         // StDlPFAS Peak follow attack speed
+    number(2809, 6.0017e-5f),           // StDlPFRS Peak follow release speed
+    number(2812, 11.0f),                // StDl2nd Secundary measurement speedup
+    number(2810, 0.009062376f),         // StDlAtAS Attenuation attack speed
+    number(2811, 0.00013566f),          // StDlAtRS Attenuation release speed
+    number(2807, 0.000100436f),         // StDlSOIT Switch off if too much stereo speed
     number(2820, 3.2f),                 // StDlLook Lookahead time
 };
 
@@ -4742,7 +4763,7 @@ constexpr PresetStep kEqualizerC_4001_web[] = {
     curve(1004, kEqualizerCurve_4001_web),// EqPeq PEQ
 };
 
-constexpr PresetStep kMultibandCompressor3Z68_4001_web[] = {
+constexpr PresetStep kMultibandCompressor3Z77_4001_web[] = {
     flag(828, 1),                       // Mb3Enab Enabled
     number(1890, 0.76914746f),          // Mb3Dens Density
     number(1891, 0.503652f),            // Mb3Aggr Aggressiveness
@@ -4874,7 +4895,7 @@ constexpr PresetStep kMultibandCompressor3Z68_4001_web[] = {
     number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
     number(2498, 1.04f),                // Si2UpTr Inertia band 4
     number(2721, 0.48f),                // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
+    number(2464, 1.01f),                // MbAtGa Attack Gamma band 5
     number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
     number(2499, 0.83f),                // Si2UpTr Inertia band 5
     number(2722, 0.57f),                // MB3Spri Gass mode band 5
@@ -4882,73 +4903,89 @@ constexpr PresetStep kMultibandCompressor3Z68_4001_web[] = {
     number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
     number(2500, 0.49f),                // Si2UpTr Inertia band 6
     number(2723, 0.63f),                // MB3Spri Gass mode band 6
-};
-
-constexpr PresetStep kMultibandCompressor3Z69_4001_web_4003_4004[] = {
     number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
     number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-};
-
-constexpr PresetStep kMultibandCompressor3Z70_4001_web_4003_4004[] = {
+    number(2501, 0.41f),                // Si2UpTr Inertia band 7
+    number(2724, 0.69f),                // MB3Spri Gass mode band 7
     number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
     number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-};
-
-constexpr PresetStep kMultibandCompressor3Z71_4001_web_4003_4004[] = {
+    number(2502, 0.36f),                // Si2UpTr Inertia band 8
+    number(2725, 0.75f),                // MB3Spri Gass mode band 8
     number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
     number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2503, 0.32f),                // Si2UpTr Inertia band 9
+    number(2726, 0.79f),                // MB3Spri Gass mode band 9
+    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
 };
 
-constexpr PresetStep kMultibandCompressor3Z72_4001_web[] = {
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
+constexpr PresetStep kMultibandCompressor3Z78_4001_web_4003_4004[] = {
     number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
     number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
     number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
     number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
+};
+
+constexpr PresetStep kMultibandCompressor3Z79_4001_web_4003_4004[] = {
     number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
     number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
     number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
     number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
+};
+
+constexpr PresetStep kMultibandCompressor3Z80_4001_web_4003_4004[] = {
     number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
     number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
     number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
     number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Z81_4001_web_4003_4004[] = {
     number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
     number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
     number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
     number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
+};
+
+constexpr PresetStep kMultibandCompressor3Z82_4001_web_4003_4004[] = {
     number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
     number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
     number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
     number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
+};
+
+constexpr PresetStep kMultibandCompressor3Z83_4001_web_4003_4004[] = {
     number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
     number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
     number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
     number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
+};
+
+constexpr PresetStep kMultibandCompressor3Z84_4001_web_4003_4004[] = {
     number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
     number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
     number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
     number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 1),                      // Mb3FAOn Fast Attack enabled band 8
+};
+
+constexpr PresetStep kMultibandCompressor3Z85_4001_web_4003_4004[] = {
     number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
     number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
     number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
     number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+};
+
+constexpr PresetStep kMultibandCompressor3Z86_4001_web[] = {
     flag(1818, 1),                      // Mb3FAOn Fast Attack enabled band 9
     number(1828, 0.0f),                 // Mb3FARat Fast Attack Ratio band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Z87_4001_web_4003_4004[] = {
     number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
     number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
     number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Z88_4001_web[] = {
     number(993, 64.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.5f),                 // Mb3FlatV Flat band tops value band 1
     number(984, 64.0f),                 // Mb3Steep Steepness left band 2
@@ -4981,35 +5018,35 @@ constexpr PresetStep kMultibandCompressor3Z72_4001_web[] = {
     number(2507, 0.01f),                // Mb3LimD Limiter attack distortion band 1
 };
 
-constexpr PresetStep kMultibandCompressor3Z73_4001_web_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z89_4001_web_4003_4004[] = {
     number(854, 0.5f),                  // Mb3ChSe Channel separation band 2
     text(874, "Peak"),                  // Mb3Dete Detection type band 2
     number(884, 0.71f),                 // Mb3FB Feedback band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z74_4001_web[] = {
+constexpr PresetStep kMultibandCompressor3Z90_4001_web[] = {
     number(1868, 1.6f),                 // Mb3Look Look-ahead time band 2
     number(2508, 0.01f),                // Mb3LimD Limiter attack distortion band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z75_4001_web_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z91_4001_web_4003_4004[] = {
     number(855, 0.33f),                 // Mb3ChSe Channel separation band 3
     text(875, "Peak"),                  // Mb3Dete Detection type band 3
     number(885, 0.85f),                 // Mb3FB Feedback band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z76_4001_web[] = {
+constexpr PresetStep kMultibandCompressor3Z92_4001_web[] = {
     number(1869, 1.2f),                 // Mb3Look Look-ahead time band 3
     number(2509, 0.01f),                // Mb3LimD Limiter attack distortion band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z77_4001_web_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z93_4001_web_4003_4004[] = {
     number(856, 0.2f),                  // Mb3ChSe Channel separation band 4
     text(876, "Peak"),                  // Mb3Dete Detection type band 4
     number(886, 1.0f),                  // Mb3FB Feedback band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z78_4001_web[] = {
+constexpr PresetStep kMultibandCompressor3Z94_4001_web[] = {
     number(1870, 0.9f),                 // Mb3Look Look-ahead time band 4
     number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
     number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
@@ -5037,39 +5074,39 @@ constexpr PresetStep kMultibandCompressor3Z78_4001_web[] = {
     number(891, 1.0f),                  // Mb3FB Feedback band 9
     number(1875, 0.7f),                 // Mb3Look Look-ahead time band 9
     number(2515, 0.01f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 22.6f),                // MB3RmsBS RMS block size band 1
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
     number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
     number(2681, 55.0f),                // MB3PkBS Peak bass detection band 1
     number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.55709f),            // MB3RmsBS RMS block size band 2
+    number(2662, 22.400469f),           // MB3RmsBS RMS block size band 2
     number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
     number(2682, 134.0f),               // MB3PkBS Peak bass detection band 2
     number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
+    number(2663, 11.714509f),           // MB3RmsBS RMS block size band 3
     number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
     number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
     number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
+    number(2664, 6.8572545f),           // MB3RmsBS RMS block size band 4
     number(2674, 2.31f),                // MB3PkBV Peak smoothing band 4
     number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
     number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
+    number(2665, 4.400055f),            // MB3RmsBS RMS block size band 5
     number(2675, 3.48f),                // MB3PkBV Peak smoothing band 5
     number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
     number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
+    number(2666, 3.165741f),            // MB3RmsBS RMS block size band 6
     number(2676, 4.64f),                // MB3PkBV Peak smoothing band 6
     number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
     number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
+    number(2667, 2.5666797f),           // MB3RmsBS RMS block size band 7
     number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
     number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
     number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
+    number(2668, 2.2775574f),           // MB3RmsBS RMS block size band 8
     number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
     number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
     number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
+    number(2669, 2.136003f),            // MB3RmsBS RMS block size band 9
     number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
     number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
@@ -5190,18 +5227,17 @@ constexpr PresetStep kPhaseRotatorD_4001_web_4003_4004[] = {
     number(259, 1400.0f),               // PrSpd Start speed
 };
 
-constexpr PresetStep kSinglebandCompressorD_4001_web_4003_4004[] = {
+constexpr PresetStep kSinglebandCompressorE_4001_web_4003_4004[] = {
     number(283, 0.8f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
+    number(284, 2.0045e-5f),            // SiUpSp Attack speed
+    number(285, 0.000481108f),          // SiDownSp Decay speed
     number(286, 0.05f),                 // SiCoLi Above Top Limiter
     number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-6f),                 // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
+    number(447, 2.363e-5f),             // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
 };
 
-constexpr PresetStep kCommonR_4001_web_4004[] = {
+constexpr PresetStep kCommonO_4001_web_4004[] = {
     flag(10, 0),                        // HaEnab Hard limit output
 };
 
@@ -5224,7 +5260,7 @@ constexpr PresetStep kPhaseEqualizerC_4001_web[] = {
     curve(1895, kPhaseEqualizerCurve_4001_web),// PhEqPeq PEQ
 };
 
-constexpr PresetStep kSinglebandCompressor2P_4001_web[] = {
+constexpr PresetStep kSinglebandCompressor2O_4001_web[] = {
     flag(549, 0),                       // Si2Enab Enabled
     flag(550, 0),                       // Si2Diff Difference
     number(1887, 1.0f),                 // Si2Dens Density
@@ -5232,21 +5268,21 @@ constexpr PresetStep kSinglebandCompressor2P_4001_web[] = {
     number(553, 3.5867414f),            // Si2Rat Ratio
 };
 
-constexpr PresetStep kSinglebandCompressor2Q_4001_web_4003_4004[] = {
+constexpr PresetStep kSinglebandCompressor2P_4001_web_4003_4004[] = {
     number(555, 44.35521f),             // Si2Dwn Attack (time to drop 86% in ms)
     number(554, 107.39505f),            // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 25.0f),                 // Si2Brak Soft release start
-};
-
-constexpr PresetStep kSinglebandCompressor2R_4001_web_4003_4004[] = {
+    number(824, 2.1865475f),            // Si2Brak Soft release start
     number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(2459, 1.0f),                 // Si2RlGa Release Gamma
+    number(2494, 0.0f),                 // Si2UpTr Inertia
 };
 
-constexpr PresetStep kSinglebandCompressor2S_4001_web[] = {
+constexpr PresetStep kSinglebandCompressor2Q_4001_web[] = {
+    number(2717, 0.0f),                 // Si2Spri Gass mode
     number(551, 0.41185123f),           // Si2Amp Singleband Drive
 };
 
-constexpr PresetStep kSinglebandCompressor2T_4001_web_4003_4004[] = {
+constexpr PresetStep kSinglebandCompressor2R_4001_web_4003_4004[] = {
     number(823, 2.89f),                 // Si2AmpO Output Level
     number(552, 16384.0f),              // Si2Thre Threshold level
     number(557, 10.0f),                 // Si2Knee Knee
@@ -5254,20 +5290,19 @@ constexpr PresetStep kSinglebandCompressor2T_4001_web_4003_4004[] = {
     number(558, 131072.0f),             // Si2Lim Limit level
 };
 
-constexpr PresetStep kSinglebandCompressor2U_4001_web_4003_4004[] = {
+constexpr PresetStep kSinglebandCompressor2S_4001_web_4003_4004[] = {
     number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
     number(559, 0.0f),                  // Si2ChSe Channel separation
     text(822, "Peak"),                  // Si2Dete Detection type
 };
 
-constexpr PresetStep kSinglebandCompressor2V_4001_web_4003_4004[] = {
+constexpr PresetStep kSinglebandCompressor2T_4001_web_4003_4004[] = {
     number(821, 1.0f),                  // Si2FB Feedback
     number(1878, 0.0f),                 // Si2Look Look-ahead time
     number(2506, 0.03f),                // Si2LimD Limiter attack distortion
 };
 
-constexpr PresetStep kSinglebandCompressor2W_4001_web_4003_4004[] = {
-    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+constexpr PresetStep kSinglebandCompressor2U_4001_web_4003_4004[] = {
     number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
     number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
     number(1852, 1.5f),                 // Si2FAttF Fast Attack
@@ -5275,19 +5310,22 @@ constexpr PresetStep kSinglebandCompressor2W_4001_web_4003_4004[] = {
     number(562, 1.0f),                  // Si2DyRi Dynamic release speed
 };
 
-constexpr PresetStep kSinglebandCompressor2X_4001_web_4003_4004[] = {
+constexpr PresetStep kSinglebandCompressor2V_4001_web_4003_4004[] = {
+    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
     number(2619, 160.0f),               // Si2PkBS Peak bass detection
     number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
     flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
     flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
 };
 
-constexpr PresetStep kSinglebandCompressor2Y_4001_web_4003_4004[] = {
+constexpr PresetStep kSinglebandCompressor2W_4001_web_4003_4004[] = {
     flag(564, 0),                       // Si2PeqOn Peq On
     curve(565, kFlat256),               // Si2PEQ PEQ
 };
 
-constexpr PresetStep kCommonS_4001_web[] = {
+constexpr PresetStep kCommonP_4001_web[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 1.0f),                    // LdVal Extra loudness
     flag(349, 1),                       // OvEnab Oversample limiters
@@ -5296,9 +5334,9 @@ constexpr PresetStep kCommonS_4001_web[] = {
     flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
     text(2835, "1024"),                 // LdPreBnd Extra loudness - Pre-limiter bands
     number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
-};
-
-constexpr PresetStep kCommonT_4001_web[] = {
+    number(2838, 0.25f),                // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.4f),                 // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
     flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
     number(441, 0.4f),                  // LdBsShSt Extra loudness - Bass shape - Strength
     number(442, 282.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
@@ -5309,7 +5347,7 @@ constexpr PresetStep kCommonT_4001_web[] = {
     number(214, 126.0f),                // LdBsFilt Bass protection - Clip level
     number(215, 100.0f),                // LdBsShap Bass protection - Deep bass boost
     number(419, 112042.0f),             // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.12f),                 // LdHiDeSl Extra loudness - De-esser slope
+    number(468, 0.34f),                 // LdHiDeSl Extra loudness - De-esser slope
     flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
     flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
     flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
@@ -5321,13 +5359,13 @@ constexpr PresetStep kCommonT_4001_web[] = {
     flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
 };
 
-constexpr PresetStep kCommonU_4001_web_4003_4004[] = {
+constexpr PresetStep kCommonQ_4001_web_4003_4004[] = {
     number(409, 6.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictnes
     number(395, 81.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping fre
     number(396, 270.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping fre
 };
 
-constexpr PresetStep kCommonV_4001_web[] = {
+constexpr PresetStep kCommonR_4001_web[] = {
     number(311, 0.81f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - N
     number(294, 0.9f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass
     number(545, 0.13f),                 // LdBsDely Extra loudness - New Bass Protection - Delay clipping
@@ -5335,13 +5373,13 @@ constexpr PresetStep kCommonV_4001_web[] = {
     number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Re
 };
 
-constexpr PresetStep kCommonW_4001_web_4003_4004[] = {
+constexpr PresetStep kCommonS_4001_web_4003_4004[] = {
     number(547, 15.1f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Re
     number(394, 0.75f),                 // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivi
     number(449, 0.85f),                 // LdSensHi Extra loudness - Non constant sound vibrations - Relative
 };
 
-constexpr PresetStep kCommonX_4001_web[] = {
+constexpr PresetStep kCommonT_4001_web[] = {
     number(398, 5.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
     number(399, 1.19f),                 // LdSmooSt Bass protection - Smoothe peak detection steepness
     number(400, 0.1022f),               // LdHiDiAl Bass protection - Allowed highs distortion
@@ -5351,7 +5389,7 @@ constexpr PresetStep kCommonX_4001_web[] = {
     flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
 };
 
-constexpr PresetStep kCommonY_4001_web_4003_4004[] = {
+constexpr PresetStep kCommonU_4001_web_4003_4004[] = {
     number(465, 2.93f),                 // LdAirSho Extra loudness - Airy highs multiplier - short
     number(466, 2.29f),                 // LdAirLon Extra loudness - Airy highs multiplier - long
     number(467, 1.62f),                 // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
@@ -5362,7 +5400,7 @@ constexpr PresetStep kCommonY_4001_web_4003_4004[] = {
     number(411, 0.14f),                 // LdDisHi Extra loudness - Allow more distortion - highs
 };
 
-constexpr PresetStep kCommonZ1_4001_web[] = {
+constexpr PresetStep kCommonV_4001_web[] = {
     flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
     flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud high
     flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
@@ -5378,7 +5416,7 @@ constexpr PresetStep kBS412A_4003[] = {
     number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
 };
 
-constexpr PresetStep kSinglebandCompressorE_4003[] = {
+constexpr PresetStep kSinglebandCompressorF_4003[] = {
     number(450, 2.2565e-5f),            // 412Up BS412 Attack speed
     number(451, 0.000252777f),          // 412Down BS412 Decay speed
     number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
@@ -5403,13 +5441,13 @@ constexpr PresetStep kBS412B_4003[] = {
     number(2155, 2.0f),                 // COMPMp Multipath clipper - level
 };
 
-constexpr PresetStep kCommonZ2_4003[] = {
+constexpr PresetStep kCommonW_4003[] = {
     number(6, 12.749f),                 // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 0),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kDeclipperP_4003_4004[] = {
+constexpr PresetStep kDeclipperR_4003_4004[] = {
     number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
     number(354, 25.0f),                 // DcQual Quality
     number(355, 0.87f),                 // DcStepRd Reduction precision
@@ -5426,7 +5464,7 @@ constexpr PresetStep kDelossifierD_4003_4004[] = {
     flag(2785, 0),                      // DLPrTEST Left channel only (testing)
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z25_4003[] = {
+constexpr PresetStep kZadozerEdovovuz2Z29_4003[] = {
     flag(2176, 1),                      // Mb3Enab Enabled
     flag(2177, 0),                      // NDDiff Difference
     number(2517, 1.0f),                 // XpMultTt Global multiplier
@@ -5454,27 +5492,9 @@ constexpr PresetStep kZadozerEdovovuz2Z25_4003[] = {
     number(2271, 0.82f),                // XpMult Multiplier - band 8
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.8f),                 // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z26_4003_4004[] = {
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+constexpr PresetStep kZadozerEdovovuz2Z30_4003[] = {
     number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
     number(2224, 32.0f),                // Mb3Steep Steepness right band 1
     number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
@@ -5495,14 +5515,68 @@ constexpr PresetStep kZadozerEdovovuz2Z26_4003_4004[] = {
     number(2228, 32.0f),                // Mb3Steep Steepness right band 5
     number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
     number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z27_4003_4004[] = {
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
     number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z28_4003_4004[] = {
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
     number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
 };
 
 constexpr PresetStep kPreCompressorG_4003_4004[] = {
@@ -5588,12 +5662,9 @@ constexpr PresetStep kPostAgcCompressorQ_4003_4004[] = {
     flag(1261, 0),                      // PACDiff Difference
     number(1885, 1.0f),                 // Si1Aggr Aggressiveness
     number(1263, 4.9096265f),           // PACRat Ratio
-    number(1265, 27.161764f),           // PACDwn Attack (time to drop 86%% in ms)
-    number(1264, 6250.005f),            // PACUps Release (time to rise 10 dB in ms)
-    number(1533, 25.0f),                // PACBrak Soft release start
-    number(2456, 1.0f),                 // PACAtGa Attack Gamma
-    number(2457, 1.0f),                 // PACRlGa Release Gamma
-    number(2493, 0.0f),                 // PACUpTr Inertia
+};
+
+constexpr PresetStep kPostAgcCompressorR_4003_4004[] = {
     number(2716, 1.0f),                 // PACSpri Gass mode
     number(1262, 1.0116374f),           // PACThre Relative threshold level
     number(1267, 5.1f),                 // PACKnee Knee
@@ -5604,14 +5675,17 @@ constexpr PresetStep kPostAgcCompressorQ_4003_4004[] = {
     text(1532, "Peak"),                 // PACDete Detection type
     number(1531, 1.0f),                 // PACFB Feedback
     number(1877, 0.0f),                 // PACLook Look-ahead time
-    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    number(2505, 0.01f),                // Si1LimD Limiter attack distortion
     flag(1808, 0),                      // PACFAOn Fast Attack enabled
     number(1809, 1.25f),                // PACFARat Fast Attack Ratio
     number(1854, 1.0f),                 // PACFMin Loud burst minimum drop band 10
     number(1850, 70.36522f),            // PACFAttF Fast Attack
 };
 
-constexpr PresetStep kPostAgcCompressorR_4003_4004[] = {
+constexpr PresetStep kPostAgcCompressorS_4003_4004[] = {
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
     flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
     flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
     flag(1274, 0),                      // PACPeqOn Peq On
@@ -5640,7 +5714,7 @@ constexpr PresetStep kEqualizerD_4003[] = {
     curve(1004, kEqualizerCurve_4003),  // EqPeq PEQ
 };
 
-constexpr PresetStep kMultibandCompressor3Z79_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z95_4003[] = {
     flag(828, 1),                       // Mb3Enab Enabled
     number(1890, 2.8961425f),           // Mb3Dens Density
     number(1891, 0.7946976f),           // Mb3Aggr Aggressiveness
@@ -5673,24 +5747,24 @@ constexpr PresetStep kMultibandCompressor3Z79_4003[] = {
     number(915, 10.61612f),             // Si2Dwn Attack (time to drop 86% in ms) band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z80_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z96_4003_4004[] = {
     number(925, 314.65274f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
     number(935, 13.285465f),            // Si2Brak Soft release start band 3
     number(836, 2388.4739f),            // Mb3Frq04 Center frequency band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z81_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z97_4003[] = {
     number(906, 12.10113f),             // Si2Rat Ratio band 4
     number(916, 23.323618f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z82_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z98_4003_4004[] = {
     number(926, 433.39633f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
     number(936, 24.25645f),             // Si2Brak Soft release start band 4
     number(837, 3966.4983f),            // Mb3Frq05 Center frequency band 5
 };
 
-constexpr PresetStep kMultibandCompressor3Z83_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z99_4003[] = {
     number(907, 9.408118f),             // Si2Rat Ratio band 5
     number(917, 35.829407f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
     number(927, 582.93945f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
@@ -5705,7 +5779,7 @@ constexpr PresetStep kMultibandCompressor3Z83_4003[] = {
     number(919, 0.67943174f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
 };
 
-constexpr PresetStep kMultibandCompressor3Z84_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z100_4003_4004[] = {
     number(929, 2951.126f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
     number(939, 50.007286f),            // Si2Brak Soft release start band 7
     number(840, 19500.0f),              // Mb3Frq08 Center frequency band 8
@@ -5720,7 +5794,7 @@ constexpr PresetStep kMultibandCompressor3Z84_4003_4004[] = {
     number(941, 3.9364333f),            // Si2Brak Soft release start band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Z85_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z101_4003[] = {
     number(893, 25755.395f),            // Mb3Thre Threshold level band 1
     number(943, 19.0f),                 // Si2Knee Knee band 1
     number(953, 1088.2416f),            // Mb3Gat Gate level band 1
@@ -5771,14 +5845,14 @@ constexpr PresetStep kMultibandCompressor3Z85_4003[] = {
     number(870, 1.0f),                  // Mb3AmpO Output Level band 8
 };
 
-constexpr PresetStep kMultibandCompressor3Z86_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z102_4003_4004[] = {
     number(901, 16390.852f),            // Mb3Thre Threshold level band 9
     number(951, 10.2f),                 // Si2Knee Knee band 9
     number(961, 512.0f),                // Mb3Gat Gate level band 9
     number(971, 115865.42f),            // Mb3Lim Limit level band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Z87_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z103_4003[] = {
     number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
     number(871, 1.0f),                  // Mb3AmpO Output Level band 9
     number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
@@ -5805,55 +5879,27 @@ constexpr PresetStep kMultibandCompressor3Z87_4003[] = {
     number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
     number(2500, 0.49f),                // Si2UpTr Inertia band 6
     number(2723, 0.63f),                // MB3Spri Gass mode band 6
-};
-
-constexpr PresetStep kMultibandCompressor3Z88_4003[] = {
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
     flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+};
+
+constexpr PresetStep kMultibandCompressor3Z104_4003_4004[] = {
     flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
     number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Z105_4003[] = {
     number(993, 32.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 6.0f),                  // Mb3Steep Steepness left band 2
@@ -5862,24 +5908,24 @@ constexpr PresetStep kMultibandCompressor3Z88_4003[] = {
     number(985, 32.0f),                 // Mb3Steep Steepness left band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z89_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z106_4003_4004[] = {
     number(995, 36.0f),                 // Mb3Steep Steepness right band 3
     number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
     number(986, 39.0f),                 // Mb3Steep Steepness left band 4
     number(996, 19.0f),                 // Mb3Steep Steepness right band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z90_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z107_4003_4004[] = {
     number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z91_4003_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z108_4003_4004[] = {
     number(987, 27.0f),                 // Mb3Steep Steepness left band 5
     number(997, 17.0f),                 // Mb3Steep Steepness right band 5
     number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
 };
 
-constexpr PresetStep kMultibandCompressor3Z92_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z109_4003[] = {
     number(988, 32.0f),                 // Mb3Steep Steepness left band 6
     number(998, 26.0f),                 // Mb3Steep Steepness right band 6
     number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
@@ -5898,17 +5944,17 @@ constexpr PresetStep kMultibandCompressor3Z92_4003[] = {
     number(2507, 0.01f),                // Mb3LimD Limiter attack distortion band 1
 };
 
-constexpr PresetStep kMultibandCompressor3Z93_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z110_4003[] = {
     number(1868, 0.4f),                 // Mb3Look Look-ahead time band 2
     number(2508, 0.01f),                // Mb3LimD Limiter attack distortion band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z94_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z111_4003[] = {
     number(1869, 0.4f),                 // Mb3Look Look-ahead time band 3
     number(2509, 0.01f),                // Mb3LimD Limiter attack distortion band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z95_4003[] = {
+constexpr PresetStep kMultibandCompressor3Z112_4003[] = {
     number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
     number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
     number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
@@ -6006,7 +6052,7 @@ constexpr PresetStep kPhaseEqualizerE_4003_4004[] = {
     curve(1895, kPhaseEqualizerCurve_4003_4004),// PhEqPeq PEQ
 };
 
-constexpr PresetStep kSinglebandCompressor2Z1_4003_4004[] = {
+constexpr PresetStep kSinglebandCompressor2X_4003_4004[] = {
     flag(549, 0),                       // Si2Enab Enabled
     flag(550, 0),                       // Si2Diff Difference
     number(1887, 1.0f),                 // Si2Dens Density
@@ -6014,11 +6060,12 @@ constexpr PresetStep kSinglebandCompressor2Z1_4003_4004[] = {
     number(553, 6.0f),                  // Si2Rat Ratio
 };
 
-constexpr PresetStep kSinglebandCompressor2Z2_4003_4004[] = {
+constexpr PresetStep kSinglebandCompressor2Y_4003_4004[] = {
+    number(2717, 0.0f),                 // Si2Spri Gass mode
     number(551, 0.35f),                 // Si2Amp Singleband Drive
 };
 
-constexpr PresetStep kCommonZ3_4003[] = {
+constexpr PresetStep kCommonX_4003[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 1.16f),                   // LdVal Extra loudness
     flag(349, 1),                       // OvEnab Oversample limiters
@@ -6042,7 +6089,7 @@ constexpr PresetStep kCommonZ3_4003[] = {
     flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
 };
 
-constexpr PresetStep kCommonZ4_4003_4004[] = {
+constexpr PresetStep kCommonY_4003_4004[] = {
     number(311, 0.84f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - N
     number(294, 0.75f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass
     number(545, 0.13f),                 // LdBsDely Extra loudness - New Bass Protection - Delay clipping
@@ -6050,7 +6097,7 @@ constexpr PresetStep kCommonZ4_4003_4004[] = {
     number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Re
 };
 
-constexpr PresetStep kCommonZ5_4003_4004[] = {
+constexpr PresetStep kCommonZ1_4003_4004[] = {
     number(398, 5.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
     number(399, 1.19f),                 // LdSmooSt Bass protection - Smoothe peak detection steepness
     number(400, 0.1022f),               // LdHiDiAl Bass protection - Allowed highs distortion
@@ -6059,7 +6106,7 @@ constexpr PresetStep kCommonZ5_4003_4004[] = {
     flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
 };
 
-constexpr PresetStep kCommonZ6_4003_4004[] = {
+constexpr PresetStep kCommonZ2_4003_4004[] = {
     flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
     flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud high
     flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
@@ -6067,13 +6114,13 @@ constexpr PresetStep kCommonZ6_4003_4004[] = {
     number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
 };
 
-constexpr PresetStep kCommonZ7_4004[] = {
+constexpr PresetStep kCommonZ3_4004[] = {
     number(6, 6.486f),                  // MainPreA Pre amplifier
     number(7, 1.001f),                  // MainPosA Post amplifier
     flag(540, 0),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z29_4004[] = {
+constexpr PresetStep kZadozerEdovovuz2Z31_4004[] = {
     flag(2176, 1),                      // Mb3Enab Enabled
     flag(2177, 0),                      // NDDiff Difference
     number(2517, 1.0f),                 // XpMultTt Global multiplier
@@ -6101,49 +6148,77 @@ constexpr PresetStep kZadozerEdovovuz2Z29_4004[] = {
     number(2271, 0.78167975f),          // XpMult Multiplier - band 8
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.7847879f),           // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z30_4004[] = {
-    number(2424, 1.05f),                // XpSmR New method Max - band 1
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z31_4004[] = {
-    number(2425, 1.05f),                // XpSmR New method Max - band 2
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z32_4004[] = {
-    number(2426, 1.05f),                // XpSmR New method Max - band 3
+    number(2424, 1.05f),                // XpSmR New method Max - band 1
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z33_4004[] = {
-    number(2427, 1.05f),                // XpSmR New method Max - band 4
+    number(2425, 1.05f),                // XpSmR New method Max - band 2
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z34_4004[] = {
-    number(2428, 1.05f),                // XpSmR New method Max - band 5
+    number(2426, 1.05f),                // XpSmR New method Max - band 3
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z35_4004[] = {
-    number(2429, 1.05f),                // XpSmR New method Max - band 6
+    number(2427, 1.05f),                // XpSmR New method Max - band 4
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z36_4004[] = {
-    number(2430, 1.05f),                // XpSmR New method Max - band 7
+    number(2428, 1.05f),                // XpSmR New method Max - band 5
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z37_4004[] = {
-    number(2431, 1.05f),                // XpSmR New method Max - band 8
+    number(2429, 1.05f),                // XpSmR New method Max - band 6
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z38_4004[] = {
-    number(2432, 1.05f),                // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    number(2430, 1.05f),                // XpSmR New method Max - band 7
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z39_4004[] = {
+    number(2431, 1.05f),                // XpSmR New method Max - band 8
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z40_4004[] = {
+    number(2432, 1.05f),                // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z41_4004[] = {
+    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
     number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
     number(2222, 32.0f),                // Mb3Steep Steepness left band 9
     number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
@@ -6195,21 +6270,18 @@ constexpr PresetStep kZadozerEdovovuz2Z39_4004[] = {
     number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
     number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
     number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z42_4004[] = {
     number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z43_4004[] = {
     number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z44_4004[] = {
     number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPreCompressorN_4004[] = {
@@ -6269,7 +6341,7 @@ constexpr PresetStep kEqualizerE_4004[] = {
     curve(1004, kEqualizerCurve_4004),  // EqPeq PEQ
 };
 
-constexpr PresetStep kMultibandCompressor3Z96_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z113_4004[] = {
     flag(828, 1),                       // Mb3Enab Enabled
     number(1890, 2.0344334f),           // Mb3Dens Density
     number(1891, 0.71000457f),          // Mb3Aggr Aggressiveness
@@ -6302,12 +6374,12 @@ constexpr PresetStep kMultibandCompressor3Z96_4004[] = {
     number(915, 26.012297f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z97_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z114_4004[] = {
     number(906, 4.1372824f),            // Si2Rat Ratio band 4
     number(916, 24.25645f),             // Si2Dwn Attack (time to drop 86% in ms) band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z98_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z115_4004[] = {
     number(907, 4.1372824f),            // Si2Rat Ratio band 5
     number(917, 18.224234f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
     number(927, 582.93945f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
@@ -6322,7 +6394,7 @@ constexpr PresetStep kMultibandCompressor3Z98_4004[] = {
     number(919, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 7
 };
 
-constexpr PresetStep kMultibandCompressor3Z99_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z116_4004[] = {
     number(893, 16155.319f),            // Mb3Thre Threshold level band 1
     number(943, 19.1f),                 // Si2Knee Knee band 1
     number(953, 1088.2416f),            // Mb3Gat Gate level band 1
@@ -6373,7 +6445,7 @@ constexpr PresetStep kMultibandCompressor3Z99_4004[] = {
     number(870, 1.0f),                  // Mb3AmpO Output Level band 8
 };
 
-constexpr PresetStep kMultibandCompressor3Z100_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z117_4004[] = {
     number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
     number(871, 1.0f),                  // Mb3AmpO Output Level band 9
     number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
@@ -6400,55 +6472,22 @@ constexpr PresetStep kMultibandCompressor3Z100_4004[] = {
     number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
     number(2500, 2.0f),                 // Si2UpTr Inertia band 6
     number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-};
-
-constexpr PresetStep kMultibandCompressor3Z101_4004[] = {
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
     flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Z118_4004[] = {
     number(993, 42.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 27.0f),                 // Mb3Steep Steepness left band 2
@@ -6457,7 +6496,7 @@ constexpr PresetStep kMultibandCompressor3Z101_4004[] = {
     number(985, 22.0f),                 // Mb3Steep Steepness left band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z102_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z119_4004[] = {
     number(988, 32.0f),                 // Mb3Steep Steepness left band 6
     number(998, 26.0f),                 // Mb3Steep Steepness right band 6
     number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
@@ -6476,17 +6515,17 @@ constexpr PresetStep kMultibandCompressor3Z102_4004[] = {
     number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
 };
 
-constexpr PresetStep kMultibandCompressor3Z103_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z120_4004[] = {
     number(1868, 0.4f),                 // Mb3Look Look-ahead time band 2
     number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z104_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z121_4004[] = {
     number(1869, 0.4f),                 // Mb3Look Look-ahead time band 3
     number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z105_4004[] = {
+constexpr PresetStep kMultibandCompressor3Z122_4004[] = {
     number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
     number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
     number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
@@ -6581,7 +6620,7 @@ constexpr PresetStep kLossyCompressionOutputOptimizationD_4004[] = {
     number(279, 23.67f),                // LoTime Spike Protation pre-emphasis time
 };
 
-constexpr PresetStep kCommonZ8_4004[] = {
+constexpr PresetStep kCommonZ4_4004[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 0.96f),                   // LdVal Extra loudness
     flag(349, 1),                       // OvEnab Oversample limiters
@@ -6609,39 +6648,46 @@ constexpr PresetStep kCommonZ8_4004[] = {
 
 const PresetSegment body_300b[] = {
     kPNRA_300b, kDeclipperA_300b_4004, kDeclipperB_300b_1e002_web, kDeclipperC_300b,
-    kDeclipperD_300b_1e002_web, kDeclipperE_300b_4001_web_4003_4004, kDeclipperF, kDequantizerA_300b,
-    kDequantizerB_300b_1e002_web, kDelossifierA_300b, kNoiseGateA_300b, kFMHissA, kFMHissB_300b,
-    kCommonA_300b, kZadozerEdovovuz2A_300b, kZadozerEdovovuz2B,
-    kZadozerEdovovuz2C_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2D,
-    kZadozerEdovovuz2E_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2F,
-    kZadozerEdovovuz2G_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2H,
-    kZadozerEdovovuz2I_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2J,
-    kZadozerEdovovuz2K_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2L,
-    kZadozerEdovovuz2M_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2N,
-    kZadozerEdovovuz2O_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2P,
-    kZadozerEdovovuz2Q_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2R,
+    kDeclipperD_300b_1e002_web, kDeclipperE_300b_4001_web_4003_4004, kDeclipperF_300b_1e002_web, kDeclipperG,
+    kDequantizerA_300b, kDequantizerB_300b_1e002_web, kDelossifierA_300b, kNoiseGateA_300b, kFMHissA,
+    kFMHissB_300b, kCommonA_300b, kZadozerEdovovuz2A_300b, kZadozerEdovovuz2B_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2C_300b_4001_web_4003, kZadozerEdovovuz2D_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2E_300b_4001_web_4003, kZadozerEdovovuz2F_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2G_300b_4001_web_4003, kZadozerEdovovuz2H_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2I_300b_4001_web_4003, kZadozerEdovovuz2J_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2K_300b_4001_web_4003, kZadozerEdovovuz2L_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2M_300b_4001_web_4003, kZadozerEdovovuz2N_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2O_300b_4001_web_4003, kZadozerEdovovuz2P_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Q_300b_4001_web_4003, kZadozerEdovovuz2R_300b_4001_web_4003_4004,
     kZadozerEdovovuz2S_300b_4001_web_4003, kZadozerEdovovuz2T_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2U_300b, kZadozerEdovovuz2V_300b_4001_web_4003_4004, kZadozerEdovovuz2W_300b,
-    kZadozerEdovovuz2X_300b_4001_web_4003_4004, kZadozerEdovovuz2Y_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2U_300b_4001_web_4003_4004, kZadozerEdovovuz2V_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2W_300b, kZadozerEdovovuz2X_300b_4001_web_4003_4004, kZadozerEdovovuz2Y_300b,
     kZadozerEdovovuz2Z1_300b_4001_web_4003_4004, kZadozerEdovovuz2Z2_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z3_300b_4001_web_4003_4004, kZadozerEdovovuz2Z4_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z5_300b_4001_web_4003_4004, kZadozerEdovovuz2Z6_300b, kZadozerEdovovuz2Z7,
-    kZadozerEdovovuz2Z8_300b, kZadozerEdovovuz2Z9, kZadozerEdovovuz2Z10_300b, kZadozerEdovovuz2Z11,
-    kZadozerEdovovuz2Z12_300b, kPhaseRotatorA_300b, kPhaseEqualizerA_300b, kPreCompressorA_300b,
-    kPreCompressorBassA_300b, kPostAgcCompressorA_300b, kPostAgcCompressorB_300b_1e002_web,
-    kPostAgcCompressorC_300b_1e002_web, kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorE_300b,
-    kPostAgcCompressorF_300b_1e002_web, kPostAgcCompressorG_300b, kPostAgcCompressorH,
-    kPostAgcCompressorI_300b, kStereoA_300b, kStereoB, kStereoC_300b_1e002_web_4001_web_4003,
-    kStereoDelayA_300b, kStereoDelayB_300b_1e002_web_4001_web, kStereoDelayC_300b_1e002_web,
+    kZadozerEdovovuz2Z3_300b_4001_web_4003_4004, kZadozerEdovovuz2Z4_300b,
+    kZadozerEdovovuz2Z5_300b_4001_web_4003_4004, kZadozerEdovovuz2Z6_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z7_300b_4001_web_4003_4004, kZadozerEdovovuz2Z8_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z9_300b_4001_web_4003_4004, kZadozerEdovovuz2Z10_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z11_300b_4001_web_4003_4004, kZadozerEdovovuz2Z12_300b,
+    kZadozerEdovovuz2Z13_300b_4001_web_4003_4004, kZadozerEdovovuz2Z14_300b,
+    kZadozerEdovovuz2Z15_300b_4001_web_4003_4004, kZadozerEdovovuz2Z16_300b,
+    kZadozerEdovovuz2Z17_300b_4001_web_4003_4004, kZadozerEdovovuz2Z18_300b,
+    kZadozerEdovovuz2Z19_300b_4001_web_4003_4004, kPhaseRotatorA_300b, kPhaseEqualizerA_300b,
+    kPreCompressorA_300b, kPreCompressorBassA_300b, kPostAgcCompressorA_300b,
+    kPostAgcCompressorB_300b_1e002_web, kPostAgcCompressorC_300b, kPostAgcCompressorD_300b_1e002_web,
+    kPostAgcCompressorE_300b, kPostAgcCompressorF, kPostAgcCompressorG_300b, kStereoA_300b, kStereoB,
+    kStereoC_300b_1e002_web_4001_web_4003, kStereoDelayA_300b, kStereoDelayB_300b_1e002_web,
     kChannelDelayA_300b_1e002_web_4004, kEqualizerA_300b, kMultibandCompressor3A_300b,
     kMultibandCompressor3B_300b_1e002_web, kMultibandCompressor3C_300b, kMultibandCompressor3D_300b_1e002_web,
-    kMultibandCompressor3E, kMultibandCompressor3F_300b_1e002_web, kMultibandCompressor3G,
-    kMultibandCompressor3H_300b_1e002_web, kMultibandCompressor3I_300b, kMultibandCompressor3J_300b_1e002_web,
-    kMultibandCompressor3K_300b, kMultibandCompressor3L_300b_1e002_web, kMultibandCompressor3M_300b,
-    kMultibandCompressor3N_300b_1e002_web, kMultibandCompressor3O_300b, kMultibandCompressor3P_300b_1e002_web,
-    kMultibandCompressor3Q_300b, kMultibandCompressor3R_300b_1e002_web, kMultibandCompressor3S_300b,
-    kMultibandCompressor3T_300b_1e002_web, kMultibandCompressor3U_300b, kMultibandCompressor3V_300b_1e002_web,
-    kMultibandCompressor3W_300b, kMultibandCompressor3X_300b_1e002_web, kMultibandCompressor3Y_300b,
+    kMultibandCompressor3E_300b_1e002_web, kMultibandCompressor3F_300b_1e002_web,
+    kMultibandCompressor3G_300b_1e002_web, kMultibandCompressor3H_300b_1e002_web, kMultibandCompressor3I_300b,
+    kMultibandCompressor3J_300b_1e002_web, kMultibandCompressor3K_300b_4004,
+    kMultibandCompressor3L_300b_1e002_web, kMultibandCompressor3M_300b_4004,
+    kMultibandCompressor3N_300b_1e002_web, kMultibandCompressor3O_300b_4004,
+    kMultibandCompressor3P_300b_1e002_web, kMultibandCompressor3Q_300b_4004,
+    kMultibandCompressor3R_300b_1e002_web, kMultibandCompressor3S_300b_4004,
+    kMultibandCompressor3T_300b_1e002_web, kMultibandCompressor3U_300b_4003_4004,
+    kMultibandCompressor3V_300b_1e002_web, kMultibandCompressor3W_300b_4003_4004,
+    kMultibandCompressor3X_300b_1e002_web, kMultibandCompressor3Y_300b,
     kMultibandCompressor3Z1_300b_1e002_web, kMultibandCompressor3Z2_300b,
     kMultibandCompressor3Z3_300b_1e002_web, kMultibandCompressor3Z4_300b,
     kMultibandCompressor3Z5_300b_1e002_web, kMultibandCompressor3Z6_300b,
@@ -6660,7 +6706,10 @@ const PresetSegment body_300b[] = {
     kMultibandCompressor3Z31_300b_1e002_web, kMultibandCompressor3Z32_300b,
     kMultibandCompressor3Z33_300b_1e002_web, kMultibandCompressor3Z34_300b,
     kMultibandCompressor3Z35_300b_1e002_web, kMultibandCompressor3Z36_300b,
-    kMultibandCompressor3Z37_300b_1e002_web, kMultibandCompressor3Z38_300b_1e002_web,
+    kMultibandCompressor3Z37_300b_1e002_web, kMultibandCompressor3Z38_300b,
+    kMultibandCompressor3Z39_300b_1e002_web, kMultibandCompressor3Z40_300b,
+    kMultibandCompressor3Z41_300b_1e002_web, kMultibandCompressor3Z42_300b,
+    kMultibandCompressor3Z43_300b_1e002_web, kMultibandCompressor3Z44_300b_1e002_web,
     kMultibandCompressorA_300b_1e002_web, kMultibandCompressorB, kMultibandCompressorC_300b_1e002_web,
     kMultibandCompressorD, kMultibandCompressorE_300b_1e002_web, kMultibandCompressor5A_300b,
     kMultibandCompressor5B_300b_1e002_web, kMultibandCompressor5C_300b, kMultibandCompressor5D_300b_1e002_web,
@@ -6697,68 +6746,61 @@ const PresetSegment body_300b[] = {
     kMultibandCompressor5Z47_300b_1e002_web, kMultibandCompressor5Z48_300b,
     kMultibandCompressor5Z49_300b_1e002_web, kOutputFilterA_300b, kBassBoostA_300b,
     kSinglebandCompressor2A_300b, kSinglebandCompressor2B_300b_1e002_web, kSinglebandCompressor2C_300b,
-    kSinglebandCompressor2D_300b_1e002_web, kSinglebandCompressor2E, kSinglebandCompressor2F_300b,
-    kSinglebandCompressor2G_300b_1e002_web, kSinglebandCompressor2H_300b, kSinglebandCompressor2I,
-    kSinglebandCompressor2J_300b, kSinglebandCompressorA, kSinglebandCompressorB_300b,
+    kSinglebandCompressor2D_300b_1e002_web, kSinglebandCompressor2E_300b,
+    kSinglebandCompressor2F_300b_1e002_web, kSinglebandCompressor2G_300b_4001_web_4003_4004,
+    kSinglebandCompressor2H_300b_1e002_web, kSinglebandCompressor2I_300b, kSinglebandCompressorA,
+    kSinglebandCompressorB_300b_1e002_web, kSinglebandCompressorC_300b_4001_web_4003_4004,
     kCommonB_300b_1e002_web_4003, kLossyCompressionOutputOptimizationA_300b, kFinalLimiterA_300b,
-    kCommonC_300b, kCommonD_300b_1e002_web_4001_web, kCommonE_300b, kCommonF_300b_1e002_web, kCommonG_300b,
-    kCommonH_300b_1e002_web, kCommonI_300b, kCommonJ,
+    kCommonC_300b, kCommonD_300b_1e002_web, kCommonE_300b, kCommonF_300b_1e002_web, kCommonG_300b, kCommonH,
 };
 
 const PresetSegment body_1e002_web[] = {
-    kPNRB_1e002_web, kDeclipperG_1e002_web, kDeclipperB_300b_1e002_web, kDeclipperH_1e002_web,
-    kDeclipperD_300b_1e002_web, kDeclipperI_1e002_web, kDeclipperF, kDequantizerC_1e002_web,
-    kDequantizerB_300b_1e002_web, kDelossifierB_1e002_web, kNoiseGateB_1e002_web, kFMHissA,
-    kFMHissC_1e002_web, kCommonK_1e002_web, kZadozerEdovovuz2Z13_1e002_web, kZadozerEdovovuz2B,
-    kZadozerEdovovuz2C_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2D,
-    kZadozerEdovovuz2E_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2F,
-    kZadozerEdovovuz2G_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2H,
-    kZadozerEdovovuz2I_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2J,
-    kZadozerEdovovuz2K_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2L,
-    kZadozerEdovovuz2M_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2N,
-    kZadozerEdovovuz2O_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2P,
-    kZadozerEdovovuz2Q_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2R, kZadozerEdovovuz2Z14_1e002_web,
-    kZadozerEdovovuz2Z7, kZadozerEdovovuz2Z15_1e002_web, kZadozerEdovovuz2Z9, kZadozerEdovovuz2Z16_1e002_web,
-    kZadozerEdovovuz2Z11, kZadozerEdovovuz2Z17_1e002_web, kPhaseRotatorB_1e002_web,
-    kPhaseRotatorC_1e002_web_4001_web_4003_4004, kPhaseEqualizerB_1e002_web, kPreCompressorB_1e002_web,
-    kPreCompressorC_1e002_web_4001_web, kPreCompressorD_1e002_web, kPreCompressorBassB_1e002_web,
-    kPostAgcCompressorJ_1e002_web, kPostAgcCompressorB_300b_1e002_web, kPostAgcCompressorC_300b_1e002_web,
-    kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorK_1e002_web, kPostAgcCompressorF_300b_1e002_web,
-    kPostAgcCompressorL_1e002_web, kPostAgcCompressorH, kPostAgcCompressorM_1e002_web,
-    kPostAgcCompressorN_1e002_web_4003_4004, kStereoD_1e002_web, kStereoB,
-    kStereoC_300b_1e002_web_4001_web_4003, kStereoDelayD_1e002_web, kStereoDelayB_300b_1e002_web_4001_web,
-    kStereoDelayC_300b_1e002_web, kChannelDelayA_300b_1e002_web_4004, kEqualizerB_1e002_web,
-    kMultibandCompressor3Z39_1e002_web, kMultibandCompressor3B_300b_1e002_web,
-    kMultibandCompressor3Z40_1e002_web, kMultibandCompressor3D_300b_1e002_web, kMultibandCompressor3E,
-    kMultibandCompressor3F_300b_1e002_web, kMultibandCompressor3G, kMultibandCompressor3H_300b_1e002_web,
-    kMultibandCompressor3Z41_1e002_web, kMultibandCompressor3J_300b_1e002_web,
-    kMultibandCompressor3Z42_1e002_web, kMultibandCompressor3L_300b_1e002_web,
-    kMultibandCompressor3Z43_1e002_web, kMultibandCompressor3N_300b_1e002_web,
-    kMultibandCompressor3Z44_1e002_web, kMultibandCompressor3P_300b_1e002_web,
-    kMultibandCompressor3Z45_1e002_web, kMultibandCompressor3R_300b_1e002_web,
-    kMultibandCompressor3Z46_1e002_web, kMultibandCompressor3T_300b_1e002_web,
-    kMultibandCompressor3Z47_1e002_web, kMultibandCompressor3V_300b_1e002_web,
-    kMultibandCompressor3Z48_1e002_web, kMultibandCompressor3X_300b_1e002_web,
-    kMultibandCompressor3Z49_1e002_web, kMultibandCompressor3Z1_300b_1e002_web,
-    kMultibandCompressor3Z50_1e002_web, kMultibandCompressor3Z3_300b_1e002_web,
-    kMultibandCompressor3Z51_1e002_web, kMultibandCompressor3Z5_300b_1e002_web,
-    kMultibandCompressor3Z52_1e002_web, kMultibandCompressor3Z7_300b_1e002_web,
-    kMultibandCompressor3Z53_1e002_web, kMultibandCompressor3Z9_300b_1e002_web,
-    kMultibandCompressor3Z54_1e002_web, kMultibandCompressor3Z11_300b_1e002_web,
-    kMultibandCompressor3Z55_1e002_web, kMultibandCompressor3Z13_300b_1e002_web,
-    kMultibandCompressor3Z56_1e002_web, kMultibandCompressor3Z15_300b_1e002_web,
-    kMultibandCompressor3Z57_1e002_web, kMultibandCompressor3Z17_300b_1e002_web,
-    kMultibandCompressor3Z58_1e002_web, kMultibandCompressor3Z19_300b_1e002_web,
-    kMultibandCompressor3Z59_1e002_web, kMultibandCompressor3Z21_300b_1e002_web,
-    kMultibandCompressor3Z60_1e002_web, kMultibandCompressor3Z23_300b_1e002_web,
-    kMultibandCompressor3Z61_1e002_web, kMultibandCompressor3Z25_300b_1e002_web,
-    kMultibandCompressor3Z62_1e002_web, kMultibandCompressor3Z27_300b_1e002_web,
-    kMultibandCompressor3Z63_1e002_web, kMultibandCompressor3Z29_300b_1e002_web,
-    kMultibandCompressor3Z64_1e002_web, kMultibandCompressor3Z31_300b_1e002_web,
-    kMultibandCompressor3Z65_1e002_web, kMultibandCompressor3Z33_300b_1e002_web,
-    kMultibandCompressor3Z66_1e002_web, kMultibandCompressor3Z35_300b_1e002_web,
-    kMultibandCompressor3Z67_1e002_web, kMultibandCompressor3Z37_300b_1e002_web,
-    kMultibandCompressor3Z38_300b_1e002_web, kMultibandCompressorA_300b_1e002_web, kMultibandCompressorB,
+    kPNRB_1e002_web, kDeclipperH_1e002_web, kDeclipperB_300b_1e002_web, kDeclipperI_1e002_web,
+    kDeclipperD_300b_1e002_web, kDeclipperJ_1e002_web, kDeclipperF_300b_1e002_web, kDeclipperG,
+    kDequantizerC_1e002_web, kDequantizerB_300b_1e002_web, kDelossifierB_1e002_web, kNoiseGateB_1e002_web,
+    kFMHissA, kFMHissC_1e002_web, kCommonI_1e002_web, kZadozerEdovovuz2Z20_1e002_web,
+    kPhaseRotatorB_1e002_web, kPhaseRotatorC_1e002_web_4001_web_4003_4004, kPhaseEqualizerB_1e002_web,
+    kPreCompressorB_1e002_web, kPreCompressorC_1e002_web_4001_web, kPreCompressorD_1e002_web,
+    kPreCompressorBassB_1e002_web, kPostAgcCompressorH_1e002_web, kPostAgcCompressorB_300b_1e002_web,
+    kPostAgcCompressorI_1e002_web, kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorJ_1e002_web,
+    kPostAgcCompressorF, kPostAgcCompressorK_1e002_web, kPostAgcCompressorL_1e002_web_4003_4004,
+    kStereoD_1e002_web, kStereoB, kStereoC_300b_1e002_web_4001_web_4003, kStereoDelayC_1e002_web,
+    kStereoDelayB_300b_1e002_web, kChannelDelayA_300b_1e002_web_4004, kEqualizerB_1e002_web,
+    kMultibandCompressor3Z45_1e002_web, kMultibandCompressor3B_300b_1e002_web,
+    kMultibandCompressor3Z46_1e002_web, kMultibandCompressor3D_300b_1e002_web,
+    kMultibandCompressor3E_300b_1e002_web, kMultibandCompressor3F_300b_1e002_web,
+    kMultibandCompressor3G_300b_1e002_web, kMultibandCompressor3H_300b_1e002_web,
+    kMultibandCompressor3Z47_1e002_web, kMultibandCompressor3J_300b_1e002_web,
+    kMultibandCompressor3Z48_1e002_web_4001_web_4003, kMultibandCompressor3L_300b_1e002_web,
+    kMultibandCompressor3Z49_1e002_web_4001_web_4003, kMultibandCompressor3N_300b_1e002_web,
+    kMultibandCompressor3Z50_1e002_web_4001_web_4003, kMultibandCompressor3P_300b_1e002_web,
+    kMultibandCompressor3Z51_1e002_web_4001_web_4003, kMultibandCompressor3R_300b_1e002_web,
+    kMultibandCompressor3Z52_1e002_web_4001_web_4003, kMultibandCompressor3T_300b_1e002_web,
+    kMultibandCompressor3Z53_1e002_web_4001_web, kMultibandCompressor3V_300b_1e002_web,
+    kMultibandCompressor3Z54_1e002_web_4001_web, kMultibandCompressor3X_300b_1e002_web,
+    kMultibandCompressor3Z55_1e002_web, kMultibandCompressor3Z1_300b_1e002_web,
+    kMultibandCompressor3Z56_1e002_web, kMultibandCompressor3Z3_300b_1e002_web,
+    kMultibandCompressor3Z57_1e002_web, kMultibandCompressor3Z5_300b_1e002_web,
+    kMultibandCompressor3Z58_1e002_web, kMultibandCompressor3Z7_300b_1e002_web,
+    kMultibandCompressor3Z59_1e002_web, kMultibandCompressor3Z9_300b_1e002_web,
+    kMultibandCompressor3Z60_1e002_web, kMultibandCompressor3Z11_300b_1e002_web,
+    kMultibandCompressor3Z61_1e002_web, kMultibandCompressor3Z13_300b_1e002_web,
+    kMultibandCompressor3Z62_1e002_web, kMultibandCompressor3Z15_300b_1e002_web,
+    kMultibandCompressor3Z63_1e002_web, kMultibandCompressor3Z17_300b_1e002_web,
+    kMultibandCompressor3Z64_1e002_web, kMultibandCompressor3Z19_300b_1e002_web,
+    kMultibandCompressor3Z65_1e002_web, kMultibandCompressor3Z21_300b_1e002_web,
+    kMultibandCompressor3Z66_1e002_web, kMultibandCompressor3Z23_300b_1e002_web,
+    kMultibandCompressor3Z67_1e002_web, kMultibandCompressor3Z25_300b_1e002_web,
+    kMultibandCompressor3Z68_1e002_web, kMultibandCompressor3Z27_300b_1e002_web,
+    kMultibandCompressor3Z69_1e002_web, kMultibandCompressor3Z29_300b_1e002_web,
+    kMultibandCompressor3Z70_1e002_web, kMultibandCompressor3Z31_300b_1e002_web,
+    kMultibandCompressor3Z71_1e002_web, kMultibandCompressor3Z33_300b_1e002_web,
+    kMultibandCompressor3Z72_1e002_web, kMultibandCompressor3Z35_300b_1e002_web,
+    kMultibandCompressor3Z73_1e002_web, kMultibandCompressor3Z37_300b_1e002_web,
+    kMultibandCompressor3Z74_1e002_web, kMultibandCompressor3Z39_300b_1e002_web,
+    kMultibandCompressor3Z75_1e002_web, kMultibandCompressor3Z41_300b_1e002_web,
+    kMultibandCompressor3Z76_1e002_web, kMultibandCompressor3Z43_300b_1e002_web,
+    kMultibandCompressor3Z44_300b_1e002_web, kMultibandCompressorA_300b_1e002_web, kMultibandCompressorB,
     kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD, kMultibandCompressorE_300b_1e002_web,
     kMultibandCompressor5Z50_1e002_web, kMultibandCompressor5B_300b_1e002_web,
     kMultibandCompressor5Z51_1e002_web, kMultibandCompressor5D_300b_1e002_web,
@@ -6797,165 +6839,207 @@ const PresetSegment body_1e002_web[] = {
     kMultibandCompressor5Z84_1e002_web, kMultibandCompressor5Z45_300b_1e002_web,
     kMultibandCompressor5Z85_1e002_web, kMultibandCompressor5Z47_300b_1e002_web,
     kMultibandCompressor5Z86_1e002_web, kMultibandCompressor5Z49_300b_1e002_web, kDovoDuze_1e002_web,
-    kOutputFilterB_1e002_web, kBassBoostB_1e002_web, kSinglebandCompressor2K_1e002_web,
-    kSinglebandCompressor2B_300b_1e002_web, kSinglebandCompressor2L_1e002_web,
-    kSinglebandCompressor2D_300b_1e002_web, kSinglebandCompressor2E, kSinglebandCompressor2M_1e002_web,
-    kSinglebandCompressor2G_300b_1e002_web, kSinglebandCompressor2N_1e002_web, kSinglebandCompressor2I,
-    kSinglebandCompressor2O_1e002_web, kSinglebandCompressorA, kSinglebandCompressorC_1e002_web,
-    kCommonB_300b_1e002_web_4003, kLossyCompressionOutputOptimizationB_1e002_web, kFinalLimiterB_1e002_web,
-    kCommonL_1e002_web, kCommonD_300b_1e002_web_4001_web, kCommonM_1e002_web, kCommonF_300b_1e002_web,
-    kCommonN_1e002_web, kCommonH_300b_1e002_web, kCommonO_1e002_web, kCommonJ, kCommonP_1e002_web,
+    kOutputFilterB_1e002_web, kBassBoostB_1e002_web, kSinglebandCompressor2J_1e002_web,
+    kSinglebandCompressor2B_300b_1e002_web, kSinglebandCompressor2K_1e002_web,
+    kSinglebandCompressor2D_300b_1e002_web, kSinglebandCompressor2L_1e002_web,
+    kSinglebandCompressor2F_300b_1e002_web, kSinglebandCompressor2M_1e002_web,
+    kSinglebandCompressor2H_300b_1e002_web, kSinglebandCompressor2N_1e002_web, kSinglebandCompressorA,
+    kSinglebandCompressorB_300b_1e002_web, kSinglebandCompressorD_1e002_web, kCommonB_300b_1e002_web_4003,
+    kLossyCompressionOutputOptimizationB_1e002_web, kFinalLimiterB_1e002_web, kCommonJ_1e002_web,
+    kCommonD_300b_1e002_web, kCommonK_1e002_web, kCommonF_300b_1e002_web, kCommonL_1e002_web, kCommonH,
+    kCommonM_1e002_web,
 };
 
 const PresetSegment body_4001_web[] = {
-    kCommonQ_4001_web, kDeclipperJ_4001_web_4003, kDeclipperK_4001_web_4003_4004, kDeclipperL_4001_web,
-    kDeclipperM_4001_web_4003_4004, kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004,
-    kDeclipperE_300b_4001_web_4003_4004, kDeclipperF, kDelossifierC_4001_web, kNoiseGateC_4001_web_4003_4004,
-    kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFMHissA,
-    kFMHissD_4001_web_4003_4004, kZadozerEdovovuz2Z18_4001_web, kZadozerEdovovuz2B,
-    kZadozerEdovovuz2C_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2D,
-    kZadozerEdovovuz2E_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2F,
-    kZadozerEdovovuz2G_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2H,
-    kZadozerEdovovuz2I_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2J,
-    kZadozerEdovovuz2K_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2L,
-    kZadozerEdovovuz2M_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2N,
-    kZadozerEdovovuz2O_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2P,
-    kZadozerEdovovuz2Q_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2R,
-    kZadozerEdovovuz2S_300b_4001_web_4003, kZadozerEdovovuz2T_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z19_4001_web_4003_4004, kZadozerEdovovuz2V_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z20_4001_web_4003_4004, kZadozerEdovovuz2X_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Y_300b_4001_web_4003_4004, kZadozerEdovovuz2Z1_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z2_300b_4001_web_4003_4004, kZadozerEdovovuz2Z3_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z4_300b_4001_web_4003_4004, kZadozerEdovovuz2Z5_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z21_4001_web, kZadozerEdovovuz2Z7, kZadozerEdovovuz2Z22_4001_web, kZadozerEdovovuz2Z9,
-    kZadozerEdovovuz2Z23_4001_web, kZadozerEdovovuz2Z11, kZadozerEdovovuz2Z24_4001_web_4003,
-    kPreCompressorE_4001_web, kPreCompressorC_1e002_web_4001_web, kPreCompressorF_4001_web,
-    kPreCompressorBassC_4001_web, kPostAgcCompressorO_4001_web, kPostAgcCompressorH,
-    kPostAgcCompressorP_4001_web, kStereoE_4001_web, kStereoB, kStereoC_300b_1e002_web_4001_web_4003,
-    kStereoDelayE_4001_web, kStereoDelayB_300b_1e002_web_4001_web, kStereoDelayF_4001_web,
-    kChannelDelayB_4001_web_4003, kEqualizerC_4001_web, kMultibandCompressor3Z68_4001_web,
-    kMultibandCompressor3Z69_4001_web_4003_4004, kMultibandCompressor3E,
-    kMultibandCompressor3Z70_4001_web_4003_4004, kMultibandCompressor3G,
-    kMultibandCompressor3Z71_4001_web_4003_4004, kMultibandCompressor3Z72_4001_web,
-    kMultibandCompressor3Z73_4001_web_4003_4004, kMultibandCompressor3Z74_4001_web,
-    kMultibandCompressor3Z75_4001_web_4003_4004, kMultibandCompressor3Z76_4001_web,
-    kMultibandCompressor3Z77_4001_web_4003_4004, kMultibandCompressor3Z78_4001_web,
-    kMultibandCompressorF_4001_web_4003_4004, kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004,
-    kMultibandCompressorD, kMultibandCompressorH_4001_web_4003_4004, kOutputFilterC_4001_web,
-    kBassBoostC_4001_web, kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
-    kSinglebandCompressorA, kSinglebandCompressorD_4001_web_4003_4004, kCommonR_4001_web_4004,
-    kLossyCompressionOutputOptimizationC_4001_web_4003, kFinalLimiterC_4001_web_4003_4004,
-    kPhaseEqualizerC_4001_web, kSinglebandCompressor2P_4001_web, kSinglebandCompressor2Q_4001_web_4003_4004,
-    kSinglebandCompressor2R_4001_web_4003_4004, kSinglebandCompressor2E, kSinglebandCompressor2S_4001_web,
-    kSinglebandCompressor2T_4001_web_4003_4004, kSinglebandCompressor2U_4001_web_4003_4004,
-    kSinglebandCompressor2V_4001_web_4003_4004, kSinglebandCompressor2W_4001_web_4003_4004,
-    kSinglebandCompressor2I, kSinglebandCompressor2X_4001_web_4003_4004,
-    kSinglebandCompressor2Y_4001_web_4003_4004, kCommonS_4001_web, kCommonD_300b_1e002_web_4001_web,
-    kCommonT_4001_web, kCommonU_4001_web_4003_4004, kCommonV_4001_web, kCommonW_4001_web_4003_4004,
-    kCommonX_4001_web, kCommonY_4001_web_4003_4004, kCommonZ1_4001_web, kCommonJ,
+    kCommonN_4001_web, kDeclipperK_4001_web_4003, kDeclipperL_4001_web_4003_4004, kDeclipperM_4001_web,
+    kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004, kDeclipperP_4001_web_4003_4004,
+    kDeclipperE_300b_4001_web_4003_4004, kDeclipperQ_4001_web_4003_4004, kDeclipperG, kDelossifierC_4001_web,
+    kNoiseGateC_4001_web_4003_4004, kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004,
+    kNoiseGateF_4001_web_4003_4004, kFMHissA, kFMHissD_4001_web_4003_4004, kZadozerEdovovuz2Z21_4001_web,
+    kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2C_300b_4001_web_4003,
+    kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2E_300b_4001_web_4003,
+    kZadozerEdovovuz2F_300b_4001_web_4003_4004, kZadozerEdovovuz2G_300b_4001_web_4003,
+    kZadozerEdovovuz2H_300b_4001_web_4003_4004, kZadozerEdovovuz2I_300b_4001_web_4003,
+    kZadozerEdovovuz2J_300b_4001_web_4003_4004, kZadozerEdovovuz2K_300b_4001_web_4003,
+    kZadozerEdovovuz2L_300b_4001_web_4003_4004, kZadozerEdovovuz2M_300b_4001_web_4003,
+    kZadozerEdovovuz2N_300b_4001_web_4003_4004, kZadozerEdovovuz2O_300b_4001_web_4003,
+    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2Q_300b_4001_web_4003,
+    kZadozerEdovovuz2R_300b_4001_web_4003_4004, kZadozerEdovovuz2S_300b_4001_web_4003,
+    kZadozerEdovovuz2T_300b_4001_web_4003_4004, kZadozerEdovovuz2U_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2V_300b_4001_web_4003_4004, kZadozerEdovovuz2Z22_4001_web_4003_4004,
+    kZadozerEdovovuz2X_300b_4001_web_4003_4004, kZadozerEdovovuz2Z23_4001_web_4003_4004,
+    kZadozerEdovovuz2Z1_300b_4001_web_4003_4004, kZadozerEdovovuz2Z2_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z3_300b_4001_web_4003_4004, kZadozerEdovovuz2Z24_4001_web_4003_4004,
+    kZadozerEdovovuz2Z5_300b_4001_web_4003_4004, kZadozerEdovovuz2Z6_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z7_300b_4001_web_4003_4004, kZadozerEdovovuz2Z8_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z9_300b_4001_web_4003_4004, kZadozerEdovovuz2Z10_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z11_300b_4001_web_4003_4004, kZadozerEdovovuz2Z25_4001_web,
+    kZadozerEdovovuz2Z13_300b_4001_web_4003_4004, kZadozerEdovovuz2Z26_4001_web_4003,
+    kZadozerEdovovuz2Z15_300b_4001_web_4003_4004, kZadozerEdovovuz2Z27_4001_web_4003,
+    kZadozerEdovovuz2Z17_300b_4001_web_4003_4004, kZadozerEdovovuz2Z28_4001_web_4003,
+    kZadozerEdovovuz2Z19_300b_4001_web_4003_4004, kPreCompressorE_4001_web,
+    kPreCompressorC_1e002_web_4001_web, kPreCompressorF_4001_web, kPreCompressorBassC_4001_web,
+    kPostAgcCompressorM_4001_web, kPostAgcCompressorN_4001_web_4003_4004, kPostAgcCompressorO_4001_web,
+    kPostAgcCompressorF, kPostAgcCompressorP_4001_web, kStereoE_4001_web, kStereoB,
+    kStereoC_300b_1e002_web_4001_web_4003, kStereoDelayD_4001_web, kChannelDelayB_4001_web_4003,
+    kEqualizerC_4001_web, kMultibandCompressor3Z77_4001_web, kMultibandCompressor3Z78_4001_web_4003_4004,
+    kMultibandCompressor3Z48_1e002_web_4001_web_4003, kMultibandCompressor3Z79_4001_web_4003_4004,
+    kMultibandCompressor3Z49_1e002_web_4001_web_4003, kMultibandCompressor3Z80_4001_web_4003_4004,
+    kMultibandCompressor3Z50_1e002_web_4001_web_4003, kMultibandCompressor3Z81_4001_web_4003_4004,
+    kMultibandCompressor3Z51_1e002_web_4001_web_4003, kMultibandCompressor3Z82_4001_web_4003_4004,
+    kMultibandCompressor3Z52_1e002_web_4001_web_4003, kMultibandCompressor3Z83_4001_web_4003_4004,
+    kMultibandCompressor3Z53_1e002_web_4001_web, kMultibandCompressor3Z84_4001_web_4003_4004,
+    kMultibandCompressor3Z54_1e002_web_4001_web, kMultibandCompressor3Z85_4001_web_4003_4004,
+    kMultibandCompressor3Z86_4001_web, kMultibandCompressor3Z87_4001_web_4003_4004,
+    kMultibandCompressor3Z88_4001_web, kMultibandCompressor3Z89_4001_web_4003_4004,
+    kMultibandCompressor3Z90_4001_web, kMultibandCompressor3Z91_4001_web_4003_4004,
+    kMultibandCompressor3Z92_4001_web, kMultibandCompressor3Z93_4001_web_4003_4004,
+    kMultibandCompressor3Z94_4001_web, kMultibandCompressorF_4001_web_4003_4004, kMultibandCompressorB,
+    kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD, kMultibandCompressorH_4001_web_4003_4004,
+    kOutputFilterC_4001_web, kBassBoostC_4001_web, kPhaseRotatorD_4001_web_4003_4004,
+    kPhaseRotatorC_1e002_web_4001_web_4003_4004, kSinglebandCompressorA,
+    kSinglebandCompressorE_4001_web_4003_4004, kSinglebandCompressorC_300b_4001_web_4003_4004,
+    kCommonO_4001_web_4004, kLossyCompressionOutputOptimizationC_4001_web_4003,
+    kFinalLimiterC_4001_web_4003_4004, kPhaseEqualizerC_4001_web, kSinglebandCompressor2O_4001_web,
+    kSinglebandCompressor2P_4001_web_4003_4004, kSinglebandCompressor2Q_4001_web,
+    kSinglebandCompressor2R_4001_web_4003_4004, kSinglebandCompressor2S_4001_web_4003_4004,
+    kSinglebandCompressor2T_4001_web_4003_4004, kSinglebandCompressor2G_300b_4001_web_4003_4004,
+    kSinglebandCompressor2U_4001_web_4003_4004, kSinglebandCompressor2V_4001_web_4003_4004,
+    kSinglebandCompressor2W_4001_web_4003_4004, kCommonP_4001_web, kCommonQ_4001_web_4003_4004,
+    kCommonR_4001_web, kCommonS_4001_web_4003_4004, kCommonT_4001_web, kCommonU_4001_web_4003_4004,
+    kCommonV_4001_web, kCommonH,
 };
 
 const PresetSegment body_4003[] = {
-    kBS412A_4003, kSinglebandCompressorE_4003, kBS412B_4003, kCommonZ2_4003, kDeclipperJ_4001_web_4003,
-    kDeclipperK_4001_web_4003_4004, kDeclipperP_4003_4004, kDeclipperM_4001_web_4003_4004,
-    kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004, kDeclipperE_300b_4001_web_4003_4004,
-    kDeclipperF, kDelossifierD_4003_4004, kNoiseGateC_4001_web_4003_4004, kNoiseGateD_4001_web_4003_4004,
-    kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFMHissA, kFMHissD_4001_web_4003_4004,
-    kZadozerEdovovuz2Z25_4003, kZadozerEdovovuz2B, kZadozerEdovovuz2C_300b_1e002_web_4001_web_4003,
-    kZadozerEdovovuz2D, kZadozerEdovovuz2E_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2F,
-    kZadozerEdovovuz2G_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2H,
-    kZadozerEdovovuz2I_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2J,
-    kZadozerEdovovuz2K_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2L,
-    kZadozerEdovovuz2M_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2N,
-    kZadozerEdovovuz2O_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2P,
-    kZadozerEdovovuz2Q_300b_1e002_web_4001_web_4003, kZadozerEdovovuz2R,
+    kBS412A_4003, kSinglebandCompressorF_4003, kBS412B_4003, kCommonW_4003, kDeclipperK_4001_web_4003,
+    kDeclipperL_4001_web_4003_4004, kDeclipperR_4003_4004, kDeclipperN_4001_web_4003_4004,
+    kDeclipperO_4001_web_4003_4004, kDeclipperP_4001_web_4003_4004, kDeclipperE_300b_4001_web_4003_4004,
+    kDeclipperQ_4001_web_4003_4004, kDeclipperG, kDelossifierD_4003_4004, kNoiseGateC_4001_web_4003_4004,
+    kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFMHissA,
+    kFMHissD_4001_web_4003_4004, kZadozerEdovovuz2Z29_4003, kZadozerEdovovuz2B_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2C_300b_4001_web_4003, kZadozerEdovovuz2D_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2E_300b_4001_web_4003, kZadozerEdovovuz2F_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2G_300b_4001_web_4003, kZadozerEdovovuz2H_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2I_300b_4001_web_4003, kZadozerEdovovuz2J_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2K_300b_4001_web_4003, kZadozerEdovovuz2L_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2M_300b_4001_web_4003, kZadozerEdovovuz2N_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2O_300b_4001_web_4003, kZadozerEdovovuz2P_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Q_300b_4001_web_4003, kZadozerEdovovuz2R_300b_4001_web_4003_4004,
     kZadozerEdovovuz2S_300b_4001_web_4003, kZadozerEdovovuz2T_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z19_4001_web_4003_4004, kZadozerEdovovuz2V_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z20_4001_web_4003_4004, kZadozerEdovovuz2X_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Y_300b_4001_web_4003_4004, kZadozerEdovovuz2Z1_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2U_300b_4001_web_4003_4004, kZadozerEdovovuz2V_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z22_4001_web_4003_4004, kZadozerEdovovuz2X_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z23_4001_web_4003_4004, kZadozerEdovovuz2Z1_300b_4001_web_4003_4004,
     kZadozerEdovovuz2Z2_300b_4001_web_4003_4004, kZadozerEdovovuz2Z3_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z4_300b_4001_web_4003_4004, kZadozerEdovovuz2Z5_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z26_4003_4004, kZadozerEdovovuz2Z7, kZadozerEdovovuz2Z27_4003_4004, kZadozerEdovovuz2Z9,
-    kZadozerEdovovuz2Z28_4003_4004, kZadozerEdovovuz2Z11, kZadozerEdovovuz2Z24_4001_web_4003,
+    kZadozerEdovovuz2Z24_4001_web_4003_4004, kZadozerEdovovuz2Z5_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z6_300b_4001_web_4003_4004, kZadozerEdovovuz2Z7_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z8_300b_4001_web_4003_4004, kZadozerEdovovuz2Z9_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z10_300b_4001_web_4003_4004, kZadozerEdovovuz2Z11_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z30_4003, kZadozerEdovovuz2Z13_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z26_4001_web_4003, kZadozerEdovovuz2Z15_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z27_4001_web_4003, kZadozerEdovovuz2Z17_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z28_4001_web_4003, kZadozerEdovovuz2Z19_300b_4001_web_4003_4004,
     kPreCompressorG_4003_4004, kPreCompressorH_4003_4004, kPreCompressorI_4003, kPreCompressorJ_4003_4004,
     kPreCompressorK_4003_4004, kPreCompressorL_4003_4004, kPreCompressorM_4003, kPreCompressorBassD_4003,
-    kPreCompressorBassE_4003_4004, kPostAgcCompressorQ_4003_4004, kPostAgcCompressorH,
-    kPostAgcCompressorR_4003_4004, kPostAgcCompressorN_1e002_web_4003_4004, kStereoF_4003_4004,
-    kStereoG_4003_4004, kStereoH_4003, kStereoB, kStereoC_300b_1e002_web_4001_web_4003,
-    kChannelDelayB_4001_web_4003, kEqualizerD_4003, kMultibandCompressor3Z79_4003,
-    kMultibandCompressor3Z80_4003_4004, kMultibandCompressor3Z81_4003, kMultibandCompressor3Z82_4003_4004,
-    kMultibandCompressor3Z83_4003, kMultibandCompressor3Z84_4003_4004, kMultibandCompressor3Z85_4003,
-    kMultibandCompressor3Z86_4003_4004, kMultibandCompressor3Z87_4003,
-    kMultibandCompressor3Z69_4001_web_4003_4004, kMultibandCompressor3E,
-    kMultibandCompressor3Z70_4001_web_4003_4004, kMultibandCompressor3G,
-    kMultibandCompressor3Z71_4001_web_4003_4004, kMultibandCompressor3Z88_4003,
-    kMultibandCompressor3Z89_4003_4004, kMultibandCompressor3Z90_4003_4004,
-    kMultibandCompressor3Z91_4003_4004, kMultibandCompressor3Z92_4003,
-    kMultibandCompressor3Z73_4001_web_4003_4004, kMultibandCompressor3Z93_4003,
-    kMultibandCompressor3Z75_4001_web_4003_4004, kMultibandCompressor3Z94_4003,
-    kMultibandCompressor3Z77_4001_web_4003_4004, kMultibandCompressor3Z95_4003,
+    kPreCompressorBassE_4003_4004, kPostAgcCompressorQ_4003_4004, kPostAgcCompressorN_4001_web_4003_4004,
+    kPostAgcCompressorR_4003_4004, kPostAgcCompressorF, kPostAgcCompressorS_4003_4004,
+    kPostAgcCompressorL_1e002_web_4003_4004, kStereoF_4003_4004, kStereoG_4003_4004, kStereoH_4003, kStereoB,
+    kStereoC_300b_1e002_web_4001_web_4003, kChannelDelayB_4001_web_4003, kEqualizerD_4003,
+    kMultibandCompressor3Z95_4003, kMultibandCompressor3Z96_4003_4004, kMultibandCompressor3Z97_4003,
+    kMultibandCompressor3Z98_4003_4004, kMultibandCompressor3Z99_4003, kMultibandCompressor3Z100_4003_4004,
+    kMultibandCompressor3Z101_4003, kMultibandCompressor3Z102_4003_4004, kMultibandCompressor3Z103_4003,
+    kMultibandCompressor3Z78_4001_web_4003_4004, kMultibandCompressor3Z48_1e002_web_4001_web_4003,
+    kMultibandCompressor3Z79_4001_web_4003_4004, kMultibandCompressor3Z49_1e002_web_4001_web_4003,
+    kMultibandCompressor3Z80_4001_web_4003_4004, kMultibandCompressor3Z50_1e002_web_4001_web_4003,
+    kMultibandCompressor3Z81_4001_web_4003_4004, kMultibandCompressor3Z51_1e002_web_4001_web_4003,
+    kMultibandCompressor3Z82_4001_web_4003_4004, kMultibandCompressor3Z52_1e002_web_4001_web_4003,
+    kMultibandCompressor3Z83_4001_web_4003_4004, kMultibandCompressor3U_300b_4003_4004,
+    kMultibandCompressor3Z84_4001_web_4003_4004, kMultibandCompressor3W_300b_4003_4004,
+    kMultibandCompressor3Z85_4001_web_4003_4004, kMultibandCompressor3Z104_4003_4004,
+    kMultibandCompressor3Z87_4001_web_4003_4004, kMultibandCompressor3Z105_4003,
+    kMultibandCompressor3Z106_4003_4004, kMultibandCompressor3Z107_4003_4004,
+    kMultibandCompressor3Z108_4003_4004, kMultibandCompressor3Z109_4003,
+    kMultibandCompressor3Z89_4001_web_4003_4004, kMultibandCompressor3Z110_4003,
+    kMultibandCompressor3Z91_4001_web_4003_4004, kMultibandCompressor3Z111_4003,
+    kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3Z112_4003,
     kMultibandCompressorF_4001_web_4003_4004, kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004,
     kMultibandCompressorD, kMultibandCompressorH_4001_web_4003_4004, kOutputFilterD_4003, kBassBoostD_4003,
     kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004, kSinglebandCompressorA,
-    kSinglebandCompressorD_4001_web_4003_4004, kCommonB_300b_1e002_web_4003,
-    kLossyCompressionOutputOptimizationC_4001_web_4003, kFinalLimiterC_4001_web_4003_4004,
-    kPhaseEqualizerD_4003_4004, kPhaseEqualizerE_4003_4004, kSinglebandCompressor2Z1_4003_4004,
-    kSinglebandCompressor2Q_4001_web_4003_4004, kSinglebandCompressor2R_4001_web_4003_4004,
-    kSinglebandCompressor2E, kSinglebandCompressor2Z2_4003_4004, kSinglebandCompressor2T_4001_web_4003_4004,
-    kSinglebandCompressor2U_4001_web_4003_4004, kSinglebandCompressor2V_4001_web_4003_4004,
-    kSinglebandCompressor2W_4001_web_4003_4004, kSinglebandCompressor2I,
-    kSinglebandCompressor2X_4001_web_4003_4004, kSinglebandCompressor2Y_4001_web_4003_4004, kCommonZ3_4003,
-    kCommonU_4001_web_4003_4004, kCommonZ4_4003_4004, kCommonW_4001_web_4003_4004, kCommonZ5_4003_4004,
-    kCommonY_4001_web_4003_4004, kCommonZ6_4003_4004, kCommonJ,
+    kSinglebandCompressorE_4001_web_4003_4004, kSinglebandCompressorC_300b_4001_web_4003_4004,
+    kCommonB_300b_1e002_web_4003, kLossyCompressionOutputOptimizationC_4001_web_4003,
+    kFinalLimiterC_4001_web_4003_4004, kPhaseEqualizerD_4003_4004, kPhaseEqualizerE_4003_4004,
+    kSinglebandCompressor2X_4003_4004, kSinglebandCompressor2P_4001_web_4003_4004,
+    kSinglebandCompressor2Y_4003_4004, kSinglebandCompressor2R_4001_web_4003_4004,
+    kSinglebandCompressor2S_4001_web_4003_4004, kSinglebandCompressor2T_4001_web_4003_4004,
+    kSinglebandCompressor2G_300b_4001_web_4003_4004, kSinglebandCompressor2U_4001_web_4003_4004,
+    kSinglebandCompressor2V_4001_web_4003_4004, kSinglebandCompressor2W_4001_web_4003_4004, kCommonX_4003,
+    kCommonQ_4001_web_4003_4004, kCommonY_4003_4004, kCommonS_4001_web_4003_4004, kCommonZ1_4003_4004,
+    kCommonU_4001_web_4003_4004, kCommonZ2_4003_4004, kCommonH,
 };
 
 const PresetSegment body_4004[] = {
-    kCommonZ7_4004, kDeclipperA_300b_4004, kDeclipperK_4001_web_4003_4004, kDeclipperP_4003_4004,
-    kDeclipperM_4001_web_4003_4004, kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004,
-    kDeclipperE_300b_4001_web_4003_4004, kDeclipperF, kDelossifierD_4003_4004, kNoiseGateC_4001_web_4003_4004,
-    kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFMHissA,
-    kFMHissD_4001_web_4003_4004, kZadozerEdovovuz2Z29_4004, kZadozerEdovovuz2B, kZadozerEdovovuz2Z30_4004,
-    kZadozerEdovovuz2D, kZadozerEdovovuz2Z31_4004, kZadozerEdovovuz2F, kZadozerEdovovuz2Z32_4004,
-    kZadozerEdovovuz2H, kZadozerEdovovuz2Z33_4004, kZadozerEdovovuz2J, kZadozerEdovovuz2Z34_4004,
-    kZadozerEdovovuz2L, kZadozerEdovovuz2Z35_4004, kZadozerEdovovuz2N, kZadozerEdovovuz2Z36_4004,
-    kZadozerEdovovuz2P, kZadozerEdovovuz2Z37_4004, kZadozerEdovovuz2R, kZadozerEdovovuz2Z38_4004,
-    kZadozerEdovovuz2T_300b_4001_web_4003_4004, kZadozerEdovovuz2Z19_4001_web_4003_4004,
-    kZadozerEdovovuz2V_300b_4001_web_4003_4004, kZadozerEdovovuz2Z20_4001_web_4003_4004,
-    kZadozerEdovovuz2X_300b_4001_web_4003_4004, kZadozerEdovovuz2Y_300b_4001_web_4003_4004,
+    kCommonZ3_4004, kDeclipperA_300b_4004, kDeclipperL_4001_web_4003_4004, kDeclipperR_4003_4004,
+    kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004, kDeclipperP_4001_web_4003_4004,
+    kDeclipperE_300b_4001_web_4003_4004, kDeclipperQ_4001_web_4003_4004, kDeclipperG, kDelossifierD_4003_4004,
+    kNoiseGateC_4001_web_4003_4004, kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004,
+    kNoiseGateF_4001_web_4003_4004, kFMHissA, kFMHissD_4001_web_4003_4004, kZadozerEdovovuz2Z31_4004,
+    kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2Z32_4004,
+    kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2Z33_4004,
+    kZadozerEdovovuz2F_300b_4001_web_4003_4004, kZadozerEdovovuz2Z34_4004,
+    kZadozerEdovovuz2H_300b_4001_web_4003_4004, kZadozerEdovovuz2Z35_4004,
+    kZadozerEdovovuz2J_300b_4001_web_4003_4004, kZadozerEdovovuz2Z36_4004,
+    kZadozerEdovovuz2L_300b_4001_web_4003_4004, kZadozerEdovovuz2Z37_4004,
+    kZadozerEdovovuz2N_300b_4001_web_4003_4004, kZadozerEdovovuz2Z38_4004,
+    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2Z39_4004,
+    kZadozerEdovovuz2R_300b_4001_web_4003_4004, kZadozerEdovovuz2Z40_4004,
+    kZadozerEdovovuz2T_300b_4001_web_4003_4004, kZadozerEdovovuz2U_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2V_300b_4001_web_4003_4004, kZadozerEdovovuz2Z22_4001_web_4003_4004,
+    kZadozerEdovovuz2X_300b_4001_web_4003_4004, kZadozerEdovovuz2Z23_4001_web_4003_4004,
     kZadozerEdovovuz2Z1_300b_4001_web_4003_4004, kZadozerEdovovuz2Z2_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z3_300b_4001_web_4003_4004, kZadozerEdovovuz2Z4_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z5_300b_4001_web_4003_4004, kZadozerEdovovuz2Z26_4003_4004, kZadozerEdovovuz2Z7,
-    kZadozerEdovovuz2Z27_4003_4004, kZadozerEdovovuz2Z9, kZadozerEdovovuz2Z28_4003_4004, kZadozerEdovovuz2Z11,
-    kZadozerEdovovuz2Z39_4004, kPreCompressorG_4003_4004, kPreCompressorH_4003_4004, kPreCompressorN_4004,
-    kPreCompressorJ_4003_4004, kPreCompressorK_4003_4004, kPreCompressorL_4003_4004, kPreCompressorO_4004,
-    kPreCompressorBassF_4004, kPreCompressorBassE_4003_4004, kPostAgcCompressorQ_4003_4004,
-    kPostAgcCompressorH, kPostAgcCompressorR_4003_4004, kPostAgcCompressorN_1e002_web_4003_4004,
+    kZadozerEdovovuz2Z3_300b_4001_web_4003_4004, kZadozerEdovovuz2Z24_4001_web_4003_4004,
+    kZadozerEdovovuz2Z5_300b_4001_web_4003_4004, kZadozerEdovovuz2Z6_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z7_300b_4001_web_4003_4004, kZadozerEdovovuz2Z8_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z9_300b_4001_web_4003_4004, kZadozerEdovovuz2Z10_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z11_300b_4001_web_4003_4004, kZadozerEdovovuz2Z41_4004,
+    kZadozerEdovovuz2Z13_300b_4001_web_4003_4004, kZadozerEdovovuz2Z42_4004,
+    kZadozerEdovovuz2Z15_300b_4001_web_4003_4004, kZadozerEdovovuz2Z43_4004,
+    kZadozerEdovovuz2Z17_300b_4001_web_4003_4004, kZadozerEdovovuz2Z44_4004,
+    kZadozerEdovovuz2Z19_300b_4001_web_4003_4004, kPreCompressorG_4003_4004, kPreCompressorH_4003_4004,
+    kPreCompressorN_4004, kPreCompressorJ_4003_4004, kPreCompressorK_4003_4004, kPreCompressorL_4003_4004,
+    kPreCompressorO_4004, kPreCompressorBassF_4004, kPreCompressorBassE_4003_4004,
+    kPostAgcCompressorQ_4003_4004, kPostAgcCompressorN_4001_web_4003_4004, kPostAgcCompressorR_4003_4004,
+    kPostAgcCompressorF, kPostAgcCompressorS_4003_4004, kPostAgcCompressorL_1e002_web_4003_4004,
     kStereoF_4003_4004, kStereoG_4003_4004, kStereoI_4004, kStereoB, kStereoJ_4004,
-    kChannelDelayA_300b_1e002_web_4004, kEqualizerE_4004, kMultibandCompressor3Z96_4004,
-    kMultibandCompressor3Z80_4003_4004, kMultibandCompressor3Z97_4004, kMultibandCompressor3Z82_4003_4004,
-    kMultibandCompressor3Z98_4004, kMultibandCompressor3Z84_4003_4004, kMultibandCompressor3Z99_4004,
-    kMultibandCompressor3Z86_4003_4004, kMultibandCompressor3Z100_4004,
-    kMultibandCompressor3Z69_4001_web_4003_4004, kMultibandCompressor3E,
-    kMultibandCompressor3Z70_4001_web_4003_4004, kMultibandCompressor3G,
-    kMultibandCompressor3Z71_4001_web_4003_4004, kMultibandCompressor3Z101_4004,
-    kMultibandCompressor3Z89_4003_4004, kMultibandCompressor3Z90_4003_4004,
-    kMultibandCompressor3Z91_4003_4004, kMultibandCompressor3Z102_4004,
-    kMultibandCompressor3Z73_4001_web_4003_4004, kMultibandCompressor3Z103_4004,
-    kMultibandCompressor3Z75_4001_web_4003_4004, kMultibandCompressor3Z104_4004,
-    kMultibandCompressor3Z77_4001_web_4003_4004, kMultibandCompressor3Z105_4004,
+    kChannelDelayA_300b_1e002_web_4004, kEqualizerE_4004, kMultibandCompressor3Z113_4004,
+    kMultibandCompressor3Z96_4003_4004, kMultibandCompressor3Z114_4004, kMultibandCompressor3Z98_4003_4004,
+    kMultibandCompressor3Z115_4004, kMultibandCompressor3Z100_4003_4004, kMultibandCompressor3Z116_4004,
+    kMultibandCompressor3Z102_4003_4004, kMultibandCompressor3Z117_4004,
+    kMultibandCompressor3Z78_4001_web_4003_4004, kMultibandCompressor3K_300b_4004,
+    kMultibandCompressor3Z79_4001_web_4003_4004, kMultibandCompressor3M_300b_4004,
+    kMultibandCompressor3Z80_4001_web_4003_4004, kMultibandCompressor3O_300b_4004,
+    kMultibandCompressor3Z81_4001_web_4003_4004, kMultibandCompressor3Q_300b_4004,
+    kMultibandCompressor3Z82_4001_web_4003_4004, kMultibandCompressor3S_300b_4004,
+    kMultibandCompressor3Z83_4001_web_4003_4004, kMultibandCompressor3U_300b_4003_4004,
+    kMultibandCompressor3Z84_4001_web_4003_4004, kMultibandCompressor3W_300b_4003_4004,
+    kMultibandCompressor3Z85_4001_web_4003_4004, kMultibandCompressor3Z104_4003_4004,
+    kMultibandCompressor3Z87_4001_web_4003_4004, kMultibandCompressor3Z118_4004,
+    kMultibandCompressor3Z106_4003_4004, kMultibandCompressor3Z107_4003_4004,
+    kMultibandCompressor3Z108_4003_4004, kMultibandCompressor3Z119_4004,
+    kMultibandCompressor3Z89_4001_web_4003_4004, kMultibandCompressor3Z120_4004,
+    kMultibandCompressor3Z91_4001_web_4003_4004, kMultibandCompressor3Z121_4004,
+    kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3Z122_4004,
     kMultibandCompressorF_4001_web_4003_4004, kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004,
     kMultibandCompressorD, kMultibandCompressorH_4001_web_4003_4004, kOutputFilterE_4004, kBassBoostE_4004,
     kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004, kSinglebandCompressorA,
-    kSinglebandCompressorD_4001_web_4003_4004, kCommonR_4001_web_4004,
-    kLossyCompressionOutputOptimizationD_4004, kFinalLimiterC_4001_web_4003_4004, kPhaseEqualizerD_4003_4004,
-    kPhaseEqualizerE_4003_4004, kSinglebandCompressor2Z1_4003_4004,
-    kSinglebandCompressor2Q_4001_web_4003_4004, kSinglebandCompressor2R_4001_web_4003_4004,
-    kSinglebandCompressor2E, kSinglebandCompressor2Z2_4003_4004, kSinglebandCompressor2T_4001_web_4003_4004,
+    kSinglebandCompressorE_4001_web_4003_4004, kSinglebandCompressorC_300b_4001_web_4003_4004,
+    kCommonO_4001_web_4004, kLossyCompressionOutputOptimizationD_4004, kFinalLimiterC_4001_web_4003_4004,
+    kPhaseEqualizerD_4003_4004, kPhaseEqualizerE_4003_4004, kSinglebandCompressor2X_4003_4004,
+    kSinglebandCompressor2P_4001_web_4003_4004, kSinglebandCompressor2Y_4003_4004,
+    kSinglebandCompressor2R_4001_web_4003_4004, kSinglebandCompressor2S_4001_web_4003_4004,
+    kSinglebandCompressor2T_4001_web_4003_4004, kSinglebandCompressor2G_300b_4001_web_4003_4004,
     kSinglebandCompressor2U_4001_web_4003_4004, kSinglebandCompressor2V_4001_web_4003_4004,
-    kSinglebandCompressor2W_4001_web_4003_4004, kSinglebandCompressor2I,
-    kSinglebandCompressor2X_4001_web_4003_4004, kSinglebandCompressor2Y_4001_web_4003_4004, kCommonZ8_4004,
-    kCommonU_4001_web_4003_4004, kCommonZ4_4003_4004, kCommonW_4001_web_4003_4004, kCommonZ5_4003_4004,
-    kCommonY_4001_web_4003_4004, kCommonZ6_4003_4004, kCommonJ,
+    kSinglebandCompressor2W_4001_web_4003_4004, kCommonZ4_4004, kCommonQ_4001_web_4003_4004,
+    kCommonY_4003_4004, kCommonS_4001_web_4003_4004, kCommonZ1_4003_4004, kCommonU_4001_web_4003_4004,
+    kCommonZ2_4003_4004, kCommonH,
 };
 
 }  // namespace vantrel::body_tables
