@@ -68,8 +68,8 @@ constexpr float kPreCompressorCurve_300b[] = {
     2.3265307f, 2.5255103f, 2.72449f, 2.9234695f, 3.1224494f, 3.321429f, 3.5204086f, 3.7193882f,
     3.9183679f, 4.0025516f, 4.0867352f, 4.170919f, 4.2551026f, 4.3392863f, 4.4234695f, 4.507653f,
     4.591837f, 4.6760206f, 4.7602043f, 4.844388f, 4.9285717f, 5.265306f, 5.265306f, 5.265306f,
-    5.265306f, 5.265306f, 5.265306f, 5.265306f, 5.265306f, 5.265306f, 5.265306f, 5.265306f,
-    5.265306f, 5.265306f, 5.265306f, 5.265306f, 5.265306f, 5.265306f, 5.265306f, 5.265306f,
+    5.265306f, 5.3265305f, 5.387755f, 5.4489794f, 5.4348507f, 5.420722f, 5.4065933f, 5.3924646f,
+    5.378336f, 5.3642073f, 5.350078f, 5.3359494f, 5.3218207f, 5.307692f, 5.2935634f, 5.2794347f,
     5.265306f, 5.1301017f, 4.994898f, 4.859694f, 4.7244897f, 4.5892854f, 4.4540815f, 4.3188777f,
     4.1836734f, 4.048469f, 3.9132652f, 3.7780612f, 3.642857f, 3.507653f, 3.372449f, 3.2372448f,
     3.1020408f, 3.0122447f, 2.9224489f, 2.8326528f, 2.742857f, 2.653061f, 2.5632648f, 2.473469f,
@@ -131,9 +131,9 @@ constexpr float kEqualizerCurve_300b[] = {
     0.1224485f, 0.0612249f, 0.0612249f, 0.0612249f, 0.0612249f, 0.0612249f, 0.0612249f, 0.0612249f,
     0.0f, 0.0f, 0.0f, 0.0f, -0.0612245f, -0.1224491f, -0.1836736f, -0.2448982f,
     -0.3061227f, -0.5433676f, -0.7806124f, -1.0178573f, -1.2551022f, -1.4923469f, -1.7295918f, -1.9668367f,
-    -2.2040815f, 5.9999995f, 6.131195f, 6.26239f, 6.3935857f, 6.524781f, 6.655977f, 6.787172f,
-    6.9183674f, 7.224489f, 7.224489f, 7.224489f, 7.224489f, 7.224489f, 7.224489f, 7.224489f,
-    7.224489f, 7.224489f, 7.224489f, 7.224489f, 7.224489f, 7.224489f, 7.224489f, 7.224489f,
+    -2.2040815f, 5.9999995f, 5.9387755f, 6.102041f, 6.265306f, 6.4285717f, 6.591837f, 6.755102f,
+    6.9183674f, 7.224489f, 7.2040815f, 7.2040815f, 7.2040815f, 7.2040815f, 7.2040815f, 7.2040815f,
+    7.2040815f, 7.224489f, 7.224489f, 7.224489f, 7.224489f, 7.224489f, 7.224489f, 7.224489f,
     7.224489f, 7.224489f, 7.2081623f, 7.191836f, 7.1755095f, 7.159183f, 7.1428566f, 7.12653f,
     7.1102037f, 7.0938773f, 7.077551f, 7.0612245f, 7.044898f, 7.0285716f, 7.0122447f, 6.9959183f,
     6.979592f, 6.6122446f, 6.2448974f, 5.87755f, 5.217686f, 4.557822f, 3.8979585f, 3.2380948f,
@@ -155,7 +155,7 @@ constexpr float kEqualizerCurve_300b[] = {
     1.9591839f, 1.8673472f, 1.7755104f, 1.6836737f, 1.5918369f, 1.5000002f, 1.4081634f, 1.3163267f,
     1.2244899f, 1.1326532f, 1.0408165f, 0.9489797f, 0.857143f, 0.7653062f, 0.6734695f, 0.5816327f,
     0.489796f, 0.4183675f, 0.346939f, 0.2755105f, 0.2040819f, 0.1326534f, 0.0612249f, -0.0612241f,
-    -0.0612241f, -0.0612241f, -0.0612241f, -0.0612241f, -0.0612246f, -0.0816328f, -0.1020411f, -0.1224493f,
+    -0.0612241f, -0.0612241f, -0.0918363f, -0.1301016f, -0.1683669f, -0.2066322f, -0.2448975f, -0.1224493f,
 };
 
 constexpr float kSinglebandCompressor2Curve_300b[] = {
@@ -187,9 +187,9 @@ constexpr float kSinglebandCompressor2Curve_300b[] = {
     -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
     -12.0f, -11.995703f, -11.991406f, -11.98711f, -11.982814f, -11.978518f, -11.974221f, -11.969925f,
     -11.965628f, -11.961331f, -11.957035f, -11.952739f, -11.948442f, -11.944146f, -11.93985f, -11.935554f,
-    -11.931257f, -11.92696f, -11.922664f, -11.918367f, -11.914071f, -11.909775f, -11.9054785f, -11.901182f,
-    -11.896886f, -11.89259f, -11.888292f, -11.883996f, -11.8797f, -11.875403f, -11.871107f, -11.866811f,
-    -11.8625145f, -11.858218f, -11.853921f, -11.849625f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.931257f, -11.926961f, -11.922665f, -11.918367f, -11.914071f, -11.909775f, -11.905478f, -11.901181f,
+    -11.896885f, -11.892589f, -11.888292f, -11.883995f, -11.879699f, -11.875402f, -11.871105f, -11.866809f,
+    -11.862513f, -11.858216f, -11.853921f, -11.849625f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
     -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
 };
 
@@ -338,8 +338,8 @@ constexpr float kPreCompressorCurve_4001_web[] = {
     5.2244897f, 5.2244897f, 5.2244897f, 5.2244897f, 5.2244897f, 5.2244897f, 5.115646f, 5.0068026f,
     4.897959f, 4.7244897f, 4.55102f, 4.377551f, 4.2040815f, 4.030612f, 3.857143f, 3.6836734f,
     3.5102043f, 3.336735f, 3.1632655f, 2.9897962f, 2.8163269f, 2.6428573f, 2.469388f, 2.2959187f,
-    2.1224494f, 1.2244896f, 0.8761903f, 0.5278909f, 0.1795916f, -0.1687078f, -0.5170071f, -0.8653064f,
-    -1.2136058f, -1.5619051f, -1.9102045f, -2.258504f, -2.6068032f, -2.9551024f, -3.3034017f, -3.6517012f,
+    2.1224494f, 1.2244896f, 0.6938771f, 0.1632646f, -0.1632657f, -0.4829936f, -0.8027215f, -1.1224494f,
+    -1.4421773f, -1.7619052f, -2.081633f, -2.401361f, -2.721089f, -3.0408168f, -3.3605447f, -3.6802726f,
     -4.0000005f, -4.234014f, -4.4680276f, -4.702041f, -4.9360547f, -5.1700683f, -5.404082f, -5.6380954f,
     -5.872109f, -6.1061225f, -6.340136f, -6.5741496f, -6.808163f, -7.0421767f, -7.2761903f, -7.510204f,
 };
@@ -386,8 +386,8 @@ constexpr float kEqualizerCurve_4001_web[] = {
     9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 8.959184f, 8.877551f,
     8.877551f, 8.877551f, 8.877551f, 8.877551f, 8.877551f, 8.877551f, 8.877551f, 8.877551f,
     8.877551f, 8.877551f, 8.877551f, 8.877551f, 8.877551f, 8.877551f, 8.877551f, 8.877551f,
-    8.877551f, 8.938775f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f,
-    9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 8.938775f,
+    8.877551f, 8.938775f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 8.801021f,
+    8.602041f, 8.403061f, 8.204082f, 8.403061f, 8.602041f, 8.801021f, 9.0f, 8.938775f,
     8.877551f, 8.9020405f, 8.926531f, 8.95102f, 8.975511f, 9.0f, 9.0f, 9.0f,
     9.0f, 9.0f, 9.0f, 9.0f, 8.759476f, 8.518951f, 8.278426f, 8.037901f,
     7.797376f, 7.5568514f, 7.3163266f, 7.0758014f, 6.8352766f, 6.594752f, 6.354227f, 6.1137023f,
@@ -419,12 +419,12 @@ constexpr float kPhaseEqualizerCurve_4001_web[] = {
     10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f,
     10.0f, 10.0f, 10.0f, 9.914966f, 9.914966f, 9.744897f, 9.659863f, 9.659863f,
     9.659863f, 9.659863f, 9.744897f, 9.829931f, 9.829931f, 10.0f, 10.0f, 10.0f,
-    10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f,
-    10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f,
+    10.0f, 10.0f, 9.979591f, 9.979591f, 9.979591f, 9.979591f, 9.979591f, 9.979591f,
+    9.979591f, 9.979591f, 9.979591f, 9.979591f, 9.979591f, 9.979591f, 9.979591f, 9.979591f,
     10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f,
     10.0f, 10.0f, 10.0f, 9.909297f, 9.818595f, 9.727892f, 0.0f, 0.0f,
-    0.0f, -0.1927437f, -0.3854875f, -0.5782312f, -0.7709749f, -0.9637187f, -1.1564624f, -1.4399091f,
-    -1.7233558f, -2.0068026f, -2.2902493f, -2.573696f, -2.8571427f, -2.8571427f, -2.8571427f, -2.8571427f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -1.1564624f, -1.4399091f,
+    -1.7233558f, -2.0068026f, -2.2902493f, -2.573696f, -2.8571427f, -2.8571427f, -2.8367348f, -2.8367348f,
     -2.8571427f, -2.8571427f, -2.6870747f, -2.5170064f, -2.5170064f, -2.5170064f, -2.5170064f, -2.3129249f,
     -2.1088433f, -1.9047618f, -1.7006803f, -1.4965987f, -1.2925172f, -1.0884356f, -0.8843541f, -0.6802725f,
     -0.476191f, -0.3401362f, -0.2040815f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
@@ -1762,14 +1762,14 @@ constexpr PresetStep kMultibandCompressor3Z8_300b[] = {
     number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
     number(991, 64.0f),                 // Mb3Steep Steepness left band 9
     number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 2.8277e-5f),           // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
+    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
+    number(2885, 1e-9f),                // Mb3Coup Band 1 coupling to band 5
 };
 
 constexpr PresetStep kMultibandCompressor3Z9_300b_1e002_web[] = {
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
-    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
-    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
     number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
     number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
     number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
@@ -2436,90 +2436,42 @@ constexpr PresetStep kMultibandCompressor5Z13_300b_1e002_web[] = {
     number(3675, 28.11206f),            // M4GStp Release Gate Stop band 9
     number(3685, 326.45123f),           // M4GSlw Release Gate Slowdown band 9
     number(3736, 1.0f),                 // Mb5Dens Density drive band 1
-    number(3327, 1842.7682f),           // Mb5Thre Threshold level band 1
 };
 
 constexpr PresetStep kMultibandCompressor5Z14_300b[] = {
+    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
     number(3337, 1.0f),                 // Si2Knee Knee band 1
-};
-
-constexpr PresetStep kMultibandCompressor5Z15_300b_1e002_web[] = {
     number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
     number(3737, 1.0f),                 // Mb5Dens Density drive band 2
-    number(3328, 5630.5884f),           // Mb5Thre Threshold level band 2
-};
-
-constexpr PresetStep kMultibandCompressor5Z16_300b[] = {
+    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
     number(3338, 1.0f),                 // Si2Knee Knee band 2
-};
-
-constexpr PresetStep kMultibandCompressor5Z17_300b_1e002_web[] = {
     number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
     number(3738, 1.0f),                 // Mb5Dens Density drive band 3
-    number(3329, 4630.3643f),           // Mb5Thre Threshold level band 3
-};
-
-constexpr PresetStep kMultibandCompressor5Z18_300b[] = {
+    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
     number(3339, 1.0f),                 // Si2Knee Knee band 3
-};
-
-constexpr PresetStep kMultibandCompressor5Z19_300b_1e002_web[] = {
     number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
     number(3739, 1.0f),                 // Mb5Dens Density drive band 4
-    number(3330, 4007.844f),            // Mb5Thre Threshold level band 4
-};
-
-constexpr PresetStep kMultibandCompressor5Z20_300b[] = {
+    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
     number(3340, 1.0f),                 // Si2Knee Knee band 4
-};
-
-constexpr PresetStep kMultibandCompressor5Z21_300b_1e002_web[] = {
     number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
     number(3740, 1.0f),                 // Mb5Dens Density drive band 5
-    number(3331, 3352.3496f),           // Mb5Thre Threshold level band 5
-};
-
-constexpr PresetStep kMultibandCompressor5Z22_300b[] = {
+    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
     number(3341, 1.0f),                 // Si2Knee Knee band 5
-};
-
-constexpr PresetStep kMultibandCompressor5Z23_300b_1e002_web[] = {
     number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
     number(3741, 1.0f),                 // Mb5Dens Density drive band 6
-    number(3332, 2726.2266f),           // Mb5Thre Threshold level band 6
-};
-
-constexpr PresetStep kMultibandCompressor5Z24_300b[] = {
+    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
     number(3342, 1.0f),                 // Si2Knee Knee band 6
-};
-
-constexpr PresetStep kMultibandCompressor5Z25_300b_1e002_web[] = {
     number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
     number(3742, 1.0f),                 // Mb5Dens Density drive band 7
-    number(3333, 2265.818f),            // Mb5Thre Threshold level band 7
-};
-
-constexpr PresetStep kMultibandCompressor5Z26_300b[] = {
+    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
     number(3343, 1.0f),                 // Si2Knee Knee band 7
-};
-
-constexpr PresetStep kMultibandCompressor5Z27_300b_1e002_web[] = {
     number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
     number(3743, 1.0f),                 // Mb5Dens Density drive band 8
-    number(3334, 1843.2264f),           // Mb5Thre Threshold level band 8
-};
-
-constexpr PresetStep kMultibandCompressor5Z28_300b[] = {
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
     number(3344, 1.0f),                 // Si2Knee Knee band 8
-};
-
-constexpr PresetStep kMultibandCompressor5Z29_300b_1e002_web[] = {
     number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
     number(3744, 1.0f),                 // Mb5Dens Density drive band 9
-    number(3335, 1302.3416f),           // Mb5Thre Threshold level band 9
-};
-
-constexpr PresetStep kMultibandCompressor5Z30_300b[] = {
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
     number(3345, 1.0f),                 // Si2Knee Knee band 9
     number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
     number(3617, 2097152.0f),           // Mb5Lim Limit level band 1
@@ -2555,119 +2507,119 @@ constexpr PresetStep kMultibandCompressor5Z30_300b[] = {
     text(3357, "Peak"),                 // Mb5Dete Detection type band 1
 };
 
-constexpr PresetStep kMultibandCompressor5Z31_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z15_300b_1e002_web[] = {
     number(3367, 1.0f),                 // M4Peak Peak mode band 1
     flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
     number(3427, 3.95f),                // M4Ahead Lookahead (ms) band 1
     number(3417, 179.77937f),           // M4LPFS Lowpass Filter frequency band 1
 };
 
-constexpr PresetStep kMultibandCompressor5Z32_300b[] = {
+constexpr PresetStep kMultibandCompressor5Z16_300b[] = {
     number(3398, 1.0f),                 // Mb5FB Feedback band 2
     number(3408, 1000.0f),              // Mb5Rat Ratio band 2
     number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
     text(3358, "Peak"),                 // Mb5Dete Detection type band 2
 };
 
-constexpr PresetStep kMultibandCompressor5Z33_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z17_300b_1e002_web[] = {
     number(3368, 1.0f),                 // M4Peak Peak mode band 2
     flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
     number(3428, 3.09f),                // M4Ahead Lookahead (ms) band 2
     number(3418, 179.87378f),           // M4LPFS Lowpass Filter frequency band 2
 };
 
-constexpr PresetStep kMultibandCompressor5Z34_300b[] = {
+constexpr PresetStep kMultibandCompressor5Z18_300b[] = {
     number(3399, 1.0f),                 // Mb5FB Feedback band 3
     number(3409, 1000.0f),              // Mb5Rat Ratio band 3
     number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
     text(3359, "Peak"),                 // Mb5Dete Detection type band 3
 };
 
-constexpr PresetStep kMultibandCompressor5Z35_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z19_300b_1e002_web[] = {
     number(3369, 1.0f),                 // M4Peak Peak mode band 3
     flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
     number(3429, 2.6f),                 // M4Ahead Lookahead (ms) band 3
     number(3419, 190.13152f),           // M4LPFS Lowpass Filter frequency band 3
 };
 
-constexpr PresetStep kMultibandCompressor5Z36_300b[] = {
+constexpr PresetStep kMultibandCompressor5Z20_300b[] = {
     number(3400, 1.0f),                 // Mb5FB Feedback band 4
     number(3410, 1000.0f),              // Mb5Rat Ratio band 4
     number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
     text(3360, "Peak"),                 // Mb5Dete Detection type band 4
 };
 
-constexpr PresetStep kMultibandCompressor5Z37_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z21_300b_1e002_web[] = {
     number(3370, 1.0f),                 // M4Peak Peak mode band 4
     flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
     number(3430, 2.11f),                // M4Ahead Lookahead (ms) band 4
     number(3420, 190.18098f),           // M4LPFS Lowpass Filter frequency band 4
 };
 
-constexpr PresetStep kMultibandCompressor5Z38_300b[] = {
+constexpr PresetStep kMultibandCompressor5Z22_300b[] = {
     number(3401, 1.0f),                 // Mb5FB Feedback band 5
     number(3411, 1000.0f),              // Mb5Rat Ratio band 5
     number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
     text(3361, "Peak"),                 // Mb5Dete Detection type band 5
 };
 
-constexpr PresetStep kMultibandCompressor5Z39_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z23_300b_1e002_web[] = {
     number(3371, 1.0f),                 // M4Peak Peak mode band 5
     flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
     number(3431, 1.5f),                 // M4Ahead Lookahead (ms) band 5
     number(3421, 190.04427f),           // M4LPFS Lowpass Filter frequency band 5
 };
 
-constexpr PresetStep kMultibandCompressor5Z40_300b[] = {
+constexpr PresetStep kMultibandCompressor5Z24_300b[] = {
     number(3402, 1.0f),                 // Mb5FB Feedback band 6
     number(3412, 1000.0f),              // Mb5Rat Ratio band 6
     number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
     text(3362, "Peak"),                 // Mb5Dete Detection type band 6
 };
 
-constexpr PresetStep kMultibandCompressor5Z41_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z25_300b_1e002_web[] = {
     number(3372, 1.0f),                 // M4Peak Peak mode band 6
     flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
     number(3432, 1.1f),                 // M4Ahead Lookahead (ms) band 6
     number(3422, 189.61853f),           // M4LPFS Lowpass Filter frequency band 6
 };
 
-constexpr PresetStep kMultibandCompressor5Z42_300b[] = {
+constexpr PresetStep kMultibandCompressor5Z26_300b[] = {
     number(3403, 1.0f),                 // Mb5FB Feedback band 7
     number(3413, 1000.0f),              // Mb5Rat Ratio band 7
     number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
     text(3363, "Peak"),                 // Mb5Dete Detection type band 7
 };
 
-constexpr PresetStep kMultibandCompressor5Z43_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z27_300b_1e002_web[] = {
     number(3373, 1.0f),                 // M4Peak Peak mode band 7
     flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
     number(3433, 0.89f),                // M4Ahead Lookahead (ms) band 7
     number(3423, 189.94614f),           // M4LPFS Lowpass Filter frequency band 7
 };
 
-constexpr PresetStep kMultibandCompressor5Z44_300b[] = {
+constexpr PresetStep kMultibandCompressor5Z28_300b[] = {
     number(3404, 1.0f),                 // Mb5FB Feedback band 8
     number(3414, 1000.0f),              // Mb5Rat Ratio band 8
     number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
     text(3364, "Peak"),                 // Mb5Dete Detection type band 8
 };
 
-constexpr PresetStep kMultibandCompressor5Z45_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z29_300b_1e002_web[] = {
     number(3374, 1.0f),                 // M4Peak Peak mode band 8
     flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
     number(3434, 0.73f),                // M4Ahead Lookahead (ms) band 8
     number(3424, 189.8243f),            // M4LPFS Lowpass Filter frequency band 8
 };
 
-constexpr PresetStep kMultibandCompressor5Z46_300b[] = {
+constexpr PresetStep kMultibandCompressor5Z30_300b[] = {
     number(3405, 1.0f),                 // Mb5FB Feedback band 9
     number(3415, 1000.0f),              // Mb5Rat Ratio band 9
     number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
     text(3365, "Peak"),                 // Mb5Dete Detection type band 9
 };
 
-constexpr PresetStep kMultibandCompressor5Z47_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z31_300b_1e002_web[] = {
     number(3375, 1.0f),                 // M4Peak Peak mode band 9
     flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
     number(3435, 0.49f),                // M4Ahead Lookahead (ms) band 9
@@ -2675,7 +2627,7 @@ constexpr PresetStep kMultibandCompressor5Z47_300b_1e002_web[] = {
     number(3447, 32.0f),                // Mb5Steep Steepness right band 1
 };
 
-constexpr PresetStep kMultibandCompressor5Z48_300b[] = {
+constexpr PresetStep kMultibandCompressor5Z32_300b[] = {
     number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 32.0f),                // Mb5Steep Steepness left band 2
     number(3448, 32.0f),                // Mb5Steep Steepness right band 2
@@ -2702,7 +2654,7 @@ constexpr PresetStep kMultibandCompressor5Z48_300b[] = {
     number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
 };
 
-constexpr PresetStep kMultibandCompressor5Z49_300b_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z33_300b_1e002_web[] = {
     number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
     number(3468, 0.0f),                 // Mb5Coup Band 1 coupling to band 2
     number(3469, 0.0f),                 // Mb5Coup Band 1 coupling to band 3
@@ -3799,6 +3751,11 @@ constexpr PresetStep kMultibandCompressor3Z59_1e002_web[] = {
     number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
     number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
     number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
+    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
+    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
 };
 
 constexpr PresetStep kMultibandCompressor3Z60_1e002_web[] = {
@@ -3895,7 +3852,7 @@ constexpr PresetStep kMultibandCompressor3Z76_1e002_web[] = {
     number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
 };
 
-constexpr PresetStep kMultibandCompressor5Z50_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z34_1e002_web[] = {
     flag(3182, 1),                      // Mb5Enab Enabled
     number(3183, 1.0f),                 // Mb5Dens Density
     number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
@@ -3915,120 +3872,121 @@ constexpr PresetStep kMultibandCompressor5Z50_1e002_web[] = {
     number(3198, 0.0f),                 // Mb5Coup Band coupling
 };
 
-constexpr PresetStep kMultibandCompressor5Z51_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z35_1e002_web[] = {
     number(3207, 26.19939f),            // Mb5Frq01 Center frequency band 1
     number(3217, 485.29025f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
 };
 
-constexpr PresetStep kMultibandCompressor5Z52_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z36_1e002_web[] = {
     number(3208, 59.04453f),            // Mb5Frq02 Center frequency band 2
     number(3218, 485.28964f),           // Si2Dwn Attack (time to drop 86% in ms) band 2
 };
 
-constexpr PresetStep kMultibandCompressor5Z53_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z37_1e002_web[] = {
     number(3209, 131.00323f),           // Mb5Frq03 Center frequency band 3
     number(3219, 485.2899f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
 };
 
-constexpr PresetStep kMultibandCompressor5Z54_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z38_1e002_web[] = {
     number(3210, 295.73288f),           // Mb5Frq04 Center frequency band 4
     number(3220, 485.38782f),           // Si2Dwn Attack (time to drop 86% in ms) band 4
 };
 
-constexpr PresetStep kMultibandCompressor5Z55_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z39_1e002_web[] = {
     number(3211, 676.6394f),            // Mb5Frq05 Center frequency band 5
     number(3221, 485.28946f),           // Si2Dwn Attack (time to drop 86% in ms) band 5
 };
 
-constexpr PresetStep kMultibandCompressor5Z56_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z40_1e002_web[] = {
     number(3212, 1575.3815f),           // Mb5Frq06 Center frequency band 6
     number(3222, 485.28867f),           // Si2Dwn Attack (time to drop 86% in ms) band 6
 };
 
-constexpr PresetStep kMultibandCompressor5Z57_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z41_1e002_web[] = {
     number(3213, 3471.415f),            // Mb5Frq07 Center frequency band 7
     number(3223, 485.28964f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
 };
 
-constexpr PresetStep kMultibandCompressor5Z58_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z42_1e002_web[] = {
     number(3214, 7388.1353f),           // Mb5Frq08 Center frequency band 8
     number(3224, 485.0699f),            // Si2Dwn Attack (time to drop 86% in ms) band 8
 };
 
-constexpr PresetStep kMultibandCompressor5Z59_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z43_1e002_web[] = {
     number(3215, 14763.748f),           // Mb5Frq09 Center frequency band 9
     number(3225, 485.14557f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
 };
 
-constexpr PresetStep kMultibandCompressor5Z60_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z44_1e002_web[] = {
     number(3267, 1554.9408f),           // M5Ups Release (time to rise 10 dB in ms) band 1
 };
 
-constexpr PresetStep kMultibandCompressor5Z61_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z45_1e002_web[] = {
     number(3268, 1555.0332f),           // M5Ups Release (time to rise 10 dB in ms) band 2
 };
 
-constexpr PresetStep kMultibandCompressor5Z62_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z46_1e002_web[] = {
     number(3269, 1555.0032f),           // M5Ups Release (time to rise 10 dB in ms) band 3
 };
 
-constexpr PresetStep kMultibandCompressor5Z63_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z47_1e002_web[] = {
     number(3270, 1554.9882f),           // M5Ups Release (time to rise 10 dB in ms) band 4
 };
 
-constexpr PresetStep kMultibandCompressor5Z64_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z48_1e002_web[] = {
     number(3271, 1555.0543f),           // M5Ups Release (time to rise 10 dB in ms) band 5
 };
 
-constexpr PresetStep kMultibandCompressor5Z65_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z49_1e002_web[] = {
     number(3272, 1555.0631f),           // M5Ups Release (time to rise 10 dB in ms) band 6
 };
 
-constexpr PresetStep kMultibandCompressor5Z66_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z50_1e002_web[] = {
     number(3273, 1555.0332f),           // M5Ups Release (time to rise 10 dB in ms) band 7
 };
 
-constexpr PresetStep kMultibandCompressor5Z67_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z51_1e002_web[] = {
     number(3274, 1554.9794f),           // M5Ups Release (time to rise 10 dB in ms) band 8
 };
 
-constexpr PresetStep kMultibandCompressor5Z68_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z52_1e002_web[] = {
     number(3275, 1554.9271f),           // M5Ups Release (time to rise 10 dB in ms) band 9
 };
 
-constexpr PresetStep kMultibandCompressor5Z69_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z53_1e002_web[] = {
+    number(3327, 1842.7682f),           // Mb5Thre Threshold level band 1
     number(3337, 0.0f),                 // Si2Knee Knee band 1
-};
-
-constexpr PresetStep kMultibandCompressor5Z70_1e002_web[] = {
+    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
+    number(3328, 5630.5884f),           // Mb5Thre Threshold level band 2
     number(3338, 0.0f),                 // Si2Knee Knee band 2
-};
-
-constexpr PresetStep kMultibandCompressor5Z71_1e002_web[] = {
+    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
+    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
+    number(3329, 4630.3643f),           // Mb5Thre Threshold level band 3
     number(3339, 0.0f),                 // Si2Knee Knee band 3
-};
-
-constexpr PresetStep kMultibandCompressor5Z72_1e002_web[] = {
+    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
+    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
+    number(3330, 4007.844f),            // Mb5Thre Threshold level band 4
     number(3340, 0.0f),                 // Si2Knee Knee band 4
-};
-
-constexpr PresetStep kMultibandCompressor5Z73_1e002_web[] = {
+    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
+    number(3331, 3352.3496f),           // Mb5Thre Threshold level band 5
     number(3341, 0.0f),                 // Si2Knee Knee band 5
-};
-
-constexpr PresetStep kMultibandCompressor5Z74_1e002_web[] = {
+    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
+    number(3332, 2726.2266f),           // Mb5Thre Threshold level band 6
     number(3342, 0.0f),                 // Si2Knee Knee band 6
-};
-
-constexpr PresetStep kMultibandCompressor5Z75_1e002_web[] = {
+    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 2265.818f),            // Mb5Thre Threshold level band 7
     number(3343, 0.0f),                 // Si2Knee Knee band 7
-};
-
-constexpr PresetStep kMultibandCompressor5Z76_1e002_web[] = {
+    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 1843.2264f),           // Mb5Thre Threshold level band 8
     number(3344, 0.0f),                 // Si2Knee Knee band 8
-};
-
-constexpr PresetStep kMultibandCompressor5Z77_1e002_web[] = {
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 1302.3416f),           // Mb5Thre Threshold level band 9
     number(3345, 0.0f),                 // Si2Knee Knee band 9
     number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
     number(3617, 32639.064f),           // Mb5Lim Limit level band 1
@@ -4064,63 +4022,63 @@ constexpr PresetStep kMultibandCompressor5Z77_1e002_web[] = {
     text(3357, "RMS (improved)"),       // Mb5Dete Detection type band 1
 };
 
-constexpr PresetStep kMultibandCompressor5Z78_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z54_1e002_web[] = {
     number(3398, 0.0f),                 // Mb5FB Feedback band 2
     number(3408, 1000.0f),              // Mb5Rat Ratio band 2
     number(3348, 0.0f),                 // Mb5ChSe Channel separation band 2
     text(3358, "RMS (improved)"),       // Mb5Dete Detection type band 2
 };
 
-constexpr PresetStep kMultibandCompressor5Z79_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z55_1e002_web[] = {
     number(3399, 0.0f),                 // Mb5FB Feedback band 3
     number(3409, 1000.0f),              // Mb5Rat Ratio band 3
     number(3349, 0.0f),                 // Mb5ChSe Channel separation band 3
     text(3359, "RMS (improved)"),       // Mb5Dete Detection type band 3
 };
 
-constexpr PresetStep kMultibandCompressor5Z80_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z56_1e002_web[] = {
     number(3400, 0.0f),                 // Mb5FB Feedback band 4
     number(3410, 1000.0f),              // Mb5Rat Ratio band 4
     number(3350, 0.0f),                 // Mb5ChSe Channel separation band 4
     text(3360, "RMS (improved)"),       // Mb5Dete Detection type band 4
 };
 
-constexpr PresetStep kMultibandCompressor5Z81_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z57_1e002_web[] = {
     number(3401, 0.0f),                 // Mb5FB Feedback band 5
     number(3411, 1000.0f),              // Mb5Rat Ratio band 5
     number(3351, 0.0f),                 // Mb5ChSe Channel separation band 5
     text(3361, "RMS (improved)"),       // Mb5Dete Detection type band 5
 };
 
-constexpr PresetStep kMultibandCompressor5Z82_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z58_1e002_web[] = {
     number(3402, 0.0f),                 // Mb5FB Feedback band 6
     number(3412, 1000.0f),              // Mb5Rat Ratio band 6
     number(3352, 0.0f),                 // Mb5ChSe Channel separation band 6
     text(3362, "RMS (improved)"),       // Mb5Dete Detection type band 6
 };
 
-constexpr PresetStep kMultibandCompressor5Z83_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z59_1e002_web[] = {
     number(3403, 0.0f),                 // Mb5FB Feedback band 7
     number(3413, 1000.0f),              // Mb5Rat Ratio band 7
     number(3353, 0.0f),                 // Mb5ChSe Channel separation band 7
     text(3363, "RMS (improved)"),       // Mb5Dete Detection type band 7
 };
 
-constexpr PresetStep kMultibandCompressor5Z84_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z60_1e002_web[] = {
     number(3404, 0.0f),                 // Mb5FB Feedback band 8
     number(3414, 1000.0f),              // Mb5Rat Ratio band 8
     number(3354, 0.0f),                 // Mb5ChSe Channel separation band 8
     text(3364, "RMS (improved)"),       // Mb5Dete Detection type band 8
 };
 
-constexpr PresetStep kMultibandCompressor5Z85_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z61_1e002_web[] = {
     number(3405, 0.0f),                 // Mb5FB Feedback band 9
     number(3415, 1000.0f),              // Mb5Rat Ratio band 9
     number(3355, 0.0f),                 // Mb5ChSe Channel separation band 9
     text(3365, "RMS (improved)"),       // Mb5Dete Detection type band 9
 };
 
-constexpr PresetStep kMultibandCompressor5Z86_1e002_web[] = {
+constexpr PresetStep kMultibandCompressor5Z62_1e002_web[] = {
     number(3457, 0.83f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 32.0f),                // Mb5Steep Steepness left band 2
     number(3448, 32.0f),                // Mb5Steep Steepness right band 2
@@ -5227,34 +5185,6 @@ constexpr PresetStep kPhaseRotatorD_4001_web_4003_4004[] = {
     number(259, 1400.0f),               // PrSpd Start speed
 };
 
-constexpr PresetStep kSinglebandCompressorE_4001_web_4003_4004[] = {
-    number(283, 0.8f),                  // SiMaxVol Maximum volume
-    number(284, 2.0045e-5f),            // SiUpSp Attack speed
-    number(285, 0.000481108f),          // SiDownSp Decay speed
-    number(286, 0.05f),                 // SiCoLi Above Top Limiter
-    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 2.363e-5f),             // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
-};
-
-constexpr PresetStep kCommonO_4001_web_4004[] = {
-    flag(10, 0),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationC_4001_web_4003[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 19.759119f),            // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kFinalLimiterC_4001_web_4003_4004[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 0.9971428f),            // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
 constexpr PresetStep kPhaseEqualizerC_4001_web[] = {
     flag(1894, 1),                      // PhEqOn Enabled
     curve(1895, kPhaseEqualizerCurve_4001_web),// PhEqPeq PEQ
@@ -5323,6 +5253,34 @@ constexpr PresetStep kSinglebandCompressor2V_4001_web_4003_4004[] = {
 constexpr PresetStep kSinglebandCompressor2W_4001_web_4003_4004[] = {
     flag(564, 0),                       // Si2PeqOn Peq On
     curve(565, kFlat256),               // Si2PEQ PEQ
+};
+
+constexpr PresetStep kSinglebandCompressorE_4001_web_4003_4004[] = {
+    number(283, 0.8f),                  // SiMaxVol Maximum volume
+    number(284, 2.0045e-5f),            // SiUpSp Attack speed
+    number(285, 0.000481108f),          // SiDownSp Decay speed
+    number(286, 0.05f),                 // SiCoLi Above Top Limiter
+    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 2.363e-5f),             // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
+};
+
+constexpr PresetStep kCommonO_4001_web_4004[] = {
+    flag(10, 0),                        // HaEnab Hard limit output
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationC_4001_web_4003[] = {
+    flag(278, 1),                       // LoEnab Enabled
+    number(279, 19.759119f),            // LoTime Spike Protation pre-emphasis time
+};
+
+constexpr PresetStep kFinalLimiterC_4001_web_4003_4004[] = {
+    flag(105, 0),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 0.9971428f),            // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kCommonP_4001_web[] = {
@@ -6736,15 +6694,7 @@ const PresetSegment body_300b[] = {
     kMultibandCompressor5Z27_300b_1e002_web, kMultibandCompressor5Z28_300b,
     kMultibandCompressor5Z29_300b_1e002_web, kMultibandCompressor5Z30_300b,
     kMultibandCompressor5Z31_300b_1e002_web, kMultibandCompressor5Z32_300b,
-    kMultibandCompressor5Z33_300b_1e002_web, kMultibandCompressor5Z34_300b,
-    kMultibandCompressor5Z35_300b_1e002_web, kMultibandCompressor5Z36_300b,
-    kMultibandCompressor5Z37_300b_1e002_web, kMultibandCompressor5Z38_300b,
-    kMultibandCompressor5Z39_300b_1e002_web, kMultibandCompressor5Z40_300b,
-    kMultibandCompressor5Z41_300b_1e002_web, kMultibandCompressor5Z42_300b,
-    kMultibandCompressor5Z43_300b_1e002_web, kMultibandCompressor5Z44_300b,
-    kMultibandCompressor5Z45_300b_1e002_web, kMultibandCompressor5Z46_300b,
-    kMultibandCompressor5Z47_300b_1e002_web, kMultibandCompressor5Z48_300b,
-    kMultibandCompressor5Z49_300b_1e002_web, kOutputFilterA_300b, kBassBoostA_300b,
+    kMultibandCompressor5Z33_300b_1e002_web, kOutputFilterA_300b, kBassBoostA_300b,
     kSinglebandCompressor2A_300b, kSinglebandCompressor2B_300b_1e002_web, kSinglebandCompressor2C_300b,
     kSinglebandCompressor2D_300b_1e002_web, kSinglebandCompressor2E_300b,
     kSinglebandCompressor2F_300b_1e002_web, kSinglebandCompressor2G_300b_4001_web_4003_4004,
@@ -6802,43 +6752,35 @@ const PresetSegment body_1e002_web[] = {
     kMultibandCompressor3Z76_1e002_web, kMultibandCompressor3Z43_300b_1e002_web,
     kMultibandCompressor3Z44_300b_1e002_web, kMultibandCompressorA_300b_1e002_web, kMultibandCompressorB,
     kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD, kMultibandCompressorE_300b_1e002_web,
-    kMultibandCompressor5Z50_1e002_web, kMultibandCompressor5B_300b_1e002_web,
-    kMultibandCompressor5Z51_1e002_web, kMultibandCompressor5D_300b_1e002_web,
-    kMultibandCompressor5Z52_1e002_web, kMultibandCompressor5F_300b_1e002_web,
-    kMultibandCompressor5Z53_1e002_web, kMultibandCompressor5H_300b_1e002_web,
-    kMultibandCompressor5Z54_1e002_web, kMultibandCompressor5J_300b_1e002_web,
-    kMultibandCompressor5Z55_1e002_web, kMultibandCompressor5L_300b_1e002_web,
-    kMultibandCompressor5Z56_1e002_web, kMultibandCompressor5N_300b_1e002_web,
-    kMultibandCompressor5Z57_1e002_web, kMultibandCompressor5P_300b_1e002_web,
-    kMultibandCompressor5Z58_1e002_web, kMultibandCompressor5R_300b_1e002_web,
-    kMultibandCompressor5Z59_1e002_web, kMultibandCompressor5T_300b_1e002_web,
-    kMultibandCompressor5Z60_1e002_web, kMultibandCompressor5V_300b_1e002_web,
-    kMultibandCompressor5Z61_1e002_web, kMultibandCompressor5X_300b_1e002_web,
-    kMultibandCompressor5Z62_1e002_web, kMultibandCompressor5Z1_300b_1e002_web,
-    kMultibandCompressor5Z63_1e002_web, kMultibandCompressor5Z3_300b_1e002_web,
-    kMultibandCompressor5Z64_1e002_web, kMultibandCompressor5Z5_300b_1e002_web,
-    kMultibandCompressor5Z65_1e002_web, kMultibandCompressor5Z7_300b_1e002_web,
-    kMultibandCompressor5Z66_1e002_web, kMultibandCompressor5Z9_300b_1e002_web,
-    kMultibandCompressor5Z67_1e002_web, kMultibandCompressor5Z11_300b_1e002_web,
-    kMultibandCompressor5Z68_1e002_web, kMultibandCompressor5Z13_300b_1e002_web,
-    kMultibandCompressor5Z69_1e002_web, kMultibandCompressor5Z15_300b_1e002_web,
-    kMultibandCompressor5Z70_1e002_web, kMultibandCompressor5Z17_300b_1e002_web,
-    kMultibandCompressor5Z71_1e002_web, kMultibandCompressor5Z19_300b_1e002_web,
-    kMultibandCompressor5Z72_1e002_web, kMultibandCompressor5Z21_300b_1e002_web,
-    kMultibandCompressor5Z73_1e002_web, kMultibandCompressor5Z23_300b_1e002_web,
-    kMultibandCompressor5Z74_1e002_web, kMultibandCompressor5Z25_300b_1e002_web,
-    kMultibandCompressor5Z75_1e002_web, kMultibandCompressor5Z27_300b_1e002_web,
-    kMultibandCompressor5Z76_1e002_web, kMultibandCompressor5Z29_300b_1e002_web,
-    kMultibandCompressor5Z77_1e002_web, kMultibandCompressor5Z31_300b_1e002_web,
-    kMultibandCompressor5Z78_1e002_web, kMultibandCompressor5Z33_300b_1e002_web,
-    kMultibandCompressor5Z79_1e002_web, kMultibandCompressor5Z35_300b_1e002_web,
-    kMultibandCompressor5Z80_1e002_web, kMultibandCompressor5Z37_300b_1e002_web,
-    kMultibandCompressor5Z81_1e002_web, kMultibandCompressor5Z39_300b_1e002_web,
-    kMultibandCompressor5Z82_1e002_web, kMultibandCompressor5Z41_300b_1e002_web,
-    kMultibandCompressor5Z83_1e002_web, kMultibandCompressor5Z43_300b_1e002_web,
-    kMultibandCompressor5Z84_1e002_web, kMultibandCompressor5Z45_300b_1e002_web,
-    kMultibandCompressor5Z85_1e002_web, kMultibandCompressor5Z47_300b_1e002_web,
-    kMultibandCompressor5Z86_1e002_web, kMultibandCompressor5Z49_300b_1e002_web, kDovoDuze_1e002_web,
+    kMultibandCompressor5Z34_1e002_web, kMultibandCompressor5B_300b_1e002_web,
+    kMultibandCompressor5Z35_1e002_web, kMultibandCompressor5D_300b_1e002_web,
+    kMultibandCompressor5Z36_1e002_web, kMultibandCompressor5F_300b_1e002_web,
+    kMultibandCompressor5Z37_1e002_web, kMultibandCompressor5H_300b_1e002_web,
+    kMultibandCompressor5Z38_1e002_web, kMultibandCompressor5J_300b_1e002_web,
+    kMultibandCompressor5Z39_1e002_web, kMultibandCompressor5L_300b_1e002_web,
+    kMultibandCompressor5Z40_1e002_web, kMultibandCompressor5N_300b_1e002_web,
+    kMultibandCompressor5Z41_1e002_web, kMultibandCompressor5P_300b_1e002_web,
+    kMultibandCompressor5Z42_1e002_web, kMultibandCompressor5R_300b_1e002_web,
+    kMultibandCompressor5Z43_1e002_web, kMultibandCompressor5T_300b_1e002_web,
+    kMultibandCompressor5Z44_1e002_web, kMultibandCompressor5V_300b_1e002_web,
+    kMultibandCompressor5Z45_1e002_web, kMultibandCompressor5X_300b_1e002_web,
+    kMultibandCompressor5Z46_1e002_web, kMultibandCompressor5Z1_300b_1e002_web,
+    kMultibandCompressor5Z47_1e002_web, kMultibandCompressor5Z3_300b_1e002_web,
+    kMultibandCompressor5Z48_1e002_web, kMultibandCompressor5Z5_300b_1e002_web,
+    kMultibandCompressor5Z49_1e002_web, kMultibandCompressor5Z7_300b_1e002_web,
+    kMultibandCompressor5Z50_1e002_web, kMultibandCompressor5Z9_300b_1e002_web,
+    kMultibandCompressor5Z51_1e002_web, kMultibandCompressor5Z11_300b_1e002_web,
+    kMultibandCompressor5Z52_1e002_web, kMultibandCompressor5Z13_300b_1e002_web,
+    kMultibandCompressor5Z53_1e002_web, kMultibandCompressor5Z15_300b_1e002_web,
+    kMultibandCompressor5Z54_1e002_web, kMultibandCompressor5Z17_300b_1e002_web,
+    kMultibandCompressor5Z55_1e002_web, kMultibandCompressor5Z19_300b_1e002_web,
+    kMultibandCompressor5Z56_1e002_web, kMultibandCompressor5Z21_300b_1e002_web,
+    kMultibandCompressor5Z57_1e002_web, kMultibandCompressor5Z23_300b_1e002_web,
+    kMultibandCompressor5Z58_1e002_web, kMultibandCompressor5Z25_300b_1e002_web,
+    kMultibandCompressor5Z59_1e002_web, kMultibandCompressor5Z27_300b_1e002_web,
+    kMultibandCompressor5Z60_1e002_web, kMultibandCompressor5Z29_300b_1e002_web,
+    kMultibandCompressor5Z61_1e002_web, kMultibandCompressor5Z31_300b_1e002_web,
+    kMultibandCompressor5Z62_1e002_web, kMultibandCompressor5Z33_300b_1e002_web, kDovoDuze_1e002_web,
     kOutputFilterB_1e002_web, kBassBoostB_1e002_web, kSinglebandCompressor2J_1e002_web,
     kSinglebandCompressor2B_300b_1e002_web, kSinglebandCompressor2K_1e002_web,
     kSinglebandCompressor2D_300b_1e002_web, kSinglebandCompressor2L_1e002_web,
@@ -6897,17 +6839,16 @@ const PresetSegment body_4001_web[] = {
     kMultibandCompressor3Z94_4001_web, kMultibandCompressorF_4001_web_4003_4004, kMultibandCompressorB,
     kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD, kMultibandCompressorH_4001_web_4003_4004,
     kOutputFilterC_4001_web, kBassBoostC_4001_web, kPhaseRotatorD_4001_web_4003_4004,
-    kPhaseRotatorC_1e002_web_4001_web_4003_4004, kSinglebandCompressorA,
-    kSinglebandCompressorE_4001_web_4003_4004, kSinglebandCompressorC_300b_4001_web_4003_4004,
-    kCommonO_4001_web_4004, kLossyCompressionOutputOptimizationC_4001_web_4003,
-    kFinalLimiterC_4001_web_4003_4004, kPhaseEqualizerC_4001_web, kSinglebandCompressor2O_4001_web,
+    kPhaseRotatorC_1e002_web_4001_web_4003_4004, kPhaseEqualizerC_4001_web, kSinglebandCompressor2O_4001_web,
     kSinglebandCompressor2P_4001_web_4003_4004, kSinglebandCompressor2Q_4001_web,
     kSinglebandCompressor2R_4001_web_4003_4004, kSinglebandCompressor2S_4001_web_4003_4004,
     kSinglebandCompressor2T_4001_web_4003_4004, kSinglebandCompressor2G_300b_4001_web_4003_4004,
     kSinglebandCompressor2U_4001_web_4003_4004, kSinglebandCompressor2V_4001_web_4003_4004,
-    kSinglebandCompressor2W_4001_web_4003_4004, kCommonP_4001_web, kCommonQ_4001_web_4003_4004,
-    kCommonR_4001_web, kCommonS_4001_web_4003_4004, kCommonT_4001_web, kCommonU_4001_web_4003_4004,
-    kCommonV_4001_web, kCommonH,
+    kSinglebandCompressor2W_4001_web_4003_4004, kSinglebandCompressorA,
+    kSinglebandCompressorE_4001_web_4003_4004, kSinglebandCompressorC_300b_4001_web_4003_4004,
+    kCommonO_4001_web_4004, kLossyCompressionOutputOptimizationC_4001_web_4003,
+    kFinalLimiterC_4001_web_4003_4004, kCommonP_4001_web, kCommonQ_4001_web_4003_4004, kCommonR_4001_web,
+    kCommonS_4001_web_4003_4004, kCommonT_4001_web, kCommonU_4001_web_4003_4004, kCommonV_4001_web, kCommonH,
 };
 
 const PresetSegment body_4003[] = {
@@ -6963,17 +6904,18 @@ const PresetSegment body_4003[] = {
     kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3Z112_4003,
     kMultibandCompressorF_4001_web_4003_4004, kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004,
     kMultibandCompressorD, kMultibandCompressorH_4001_web_4003_4004, kOutputFilterD_4003, kBassBoostD_4003,
-    kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004, kSinglebandCompressorA,
+    kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
+    kPhaseEqualizerD_4003_4004, kPhaseEqualizerE_4003_4004, kSinglebandCompressor2X_4003_4004,
+    kSinglebandCompressor2P_4001_web_4003_4004, kSinglebandCompressor2Y_4003_4004,
+    kSinglebandCompressor2R_4001_web_4003_4004, kSinglebandCompressor2S_4001_web_4003_4004,
+    kSinglebandCompressor2T_4001_web_4003_4004, kSinglebandCompressor2G_300b_4001_web_4003_4004,
+    kSinglebandCompressor2U_4001_web_4003_4004, kSinglebandCompressor2V_4001_web_4003_4004,
+    kSinglebandCompressor2W_4001_web_4003_4004, kSinglebandCompressorA,
     kSinglebandCompressorE_4001_web_4003_4004, kSinglebandCompressorC_300b_4001_web_4003_4004,
     kCommonB_300b_1e002_web_4003, kLossyCompressionOutputOptimizationC_4001_web_4003,
-    kFinalLimiterC_4001_web_4003_4004, kPhaseEqualizerD_4003_4004, kPhaseEqualizerE_4003_4004,
-    kSinglebandCompressor2X_4003_4004, kSinglebandCompressor2P_4001_web_4003_4004,
-    kSinglebandCompressor2Y_4003_4004, kSinglebandCompressor2R_4001_web_4003_4004,
-    kSinglebandCompressor2S_4001_web_4003_4004, kSinglebandCompressor2T_4001_web_4003_4004,
-    kSinglebandCompressor2G_300b_4001_web_4003_4004, kSinglebandCompressor2U_4001_web_4003_4004,
-    kSinglebandCompressor2V_4001_web_4003_4004, kSinglebandCompressor2W_4001_web_4003_4004, kCommonX_4003,
-    kCommonQ_4001_web_4003_4004, kCommonY_4003_4004, kCommonS_4001_web_4003_4004, kCommonZ1_4003_4004,
-    kCommonU_4001_web_4003_4004, kCommonZ2_4003_4004, kCommonH,
+    kFinalLimiterC_4001_web_4003_4004, kCommonX_4003, kCommonQ_4001_web_4003_4004, kCommonY_4003_4004,
+    kCommonS_4001_web_4003_4004, kCommonZ1_4003_4004, kCommonU_4001_web_4003_4004, kCommonZ2_4003_4004,
+    kCommonH,
 };
 
 const PresetSegment body_4004[] = {
@@ -7029,17 +6971,17 @@ const PresetSegment body_4004[] = {
     kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3Z122_4004,
     kMultibandCompressorF_4001_web_4003_4004, kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004,
     kMultibandCompressorD, kMultibandCompressorH_4001_web_4003_4004, kOutputFilterE_4004, kBassBoostE_4004,
-    kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004, kSinglebandCompressorA,
-    kSinglebandCompressorE_4001_web_4003_4004, kSinglebandCompressorC_300b_4001_web_4003_4004,
-    kCommonO_4001_web_4004, kLossyCompressionOutputOptimizationD_4004, kFinalLimiterC_4001_web_4003_4004,
+    kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
     kPhaseEqualizerD_4003_4004, kPhaseEqualizerE_4003_4004, kSinglebandCompressor2X_4003_4004,
     kSinglebandCompressor2P_4001_web_4003_4004, kSinglebandCompressor2Y_4003_4004,
     kSinglebandCompressor2R_4001_web_4003_4004, kSinglebandCompressor2S_4001_web_4003_4004,
     kSinglebandCompressor2T_4001_web_4003_4004, kSinglebandCompressor2G_300b_4001_web_4003_4004,
     kSinglebandCompressor2U_4001_web_4003_4004, kSinglebandCompressor2V_4001_web_4003_4004,
-    kSinglebandCompressor2W_4001_web_4003_4004, kCommonZ4_4004, kCommonQ_4001_web_4003_4004,
-    kCommonY_4003_4004, kCommonS_4001_web_4003_4004, kCommonZ1_4003_4004, kCommonU_4001_web_4003_4004,
-    kCommonZ2_4003_4004, kCommonH,
+    kSinglebandCompressor2W_4001_web_4003_4004, kSinglebandCompressorA,
+    kSinglebandCompressorE_4001_web_4003_4004, kSinglebandCompressorC_300b_4001_web_4003_4004,
+    kCommonO_4001_web_4004, kLossyCompressionOutputOptimizationD_4004, kFinalLimiterC_4001_web_4003_4004,
+    kCommonZ4_4004, kCommonQ_4001_web_4003_4004, kCommonY_4003_4004, kCommonS_4001_web_4003_4004,
+    kCommonZ1_4003_4004, kCommonU_4001_web_4003_4004, kCommonZ2_4003_4004, kCommonH,
 };
 
 }  // namespace vantrel::body_tables

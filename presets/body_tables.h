@@ -73,8 +73,8 @@ extern const PresetSegment body_2013_fm[14];
 
 // Generic and Web 0x300b, 0x1e002, 0x4001 and 0x4004; 0x4003 in all four
 // categories.
-extern const PresetSegment body_300b[248];
-extern const PresetSegment body_1e002_web[211];
+extern const PresetSegment body_300b[232];
+extern const PresetSegment body_1e002_web[195];
 extern const PresetSegment body_4001_web[135];
 extern const PresetSegment body_4003[158];
 extern const PresetSegment body_4004[155];
