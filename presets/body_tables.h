@@ -86,6 +86,14 @@ extern const PresetSegment body_25001[75];
 extern const PresetSegment body_25002[75];
 extern const PresetSegment body_25003[75];
 
+// Generic and Web 0x300b, 0x1e002, 0x4001 and 0x4004; 0x4003 in all four
+// categories.
+extern const PresetSegment body_300b[232];
+extern const PresetSegment body_1e002_web[195];
+extern const PresetSegment body_4001_web[135];
+extern const PresetSegment body_4003[158];
+extern const PresetSegment body_4004[155];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];
