@@ -369,6 +369,15 @@ INSTANTIATE_TEST_SUITE_P(Bodies, FmPresetRun, ::testing::ValuesIn(kRows),
                              return name;
                          });
 
+// A test name for a row: its letters and digits, "_" for the rest.
+std::string row_test_name(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    }
+    return name;
+}
+
 // A row and the import of its own export process alike: the export keeps
 // every value of the body, curve points included. One row of each body.
 class FmPresetRoundTrip : public ::testing::TestWithParam<const char*> {};
@@ -387,37 +396,19 @@ INSTANTIATE_TEST_SUITE_P(EveryBody, FmPresetRoundTrip,
                          ::testing::Values("EUROPE/0x2017", "US/0x4001", "US/0x4009", "EUROPE/0x400a",
                                            "US/0x4008", "US/0x1007", "US/0x1008", "EUROPE/0x1009",
                                            "EUROPE/0x28001", "EUROPE/0x5004"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             }
-                             return name;
-                         });
+                         row_test_name);
 
 // The web and generic bodies of group 9, one row each.
 INSTANTIATE_TEST_SUITE_P(Group9Bodies, FmPresetRoundTrip,
                          ::testing::Values("WEB/0x1A001", "WEB/0xC004", "WEB/0x2009",
                                            "GENERIC/0x2017", "GENERIC/0x1006"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             }
-                             return name;
-                         });
+                         row_test_name);
 
 // 0x27004 and 0x27005 (every category), 0x25001 to 0x25003 (Generic and Web).
 INSTANTIATE_TEST_SUITE_P(Group11Bodies, FmPresetRoundTrip,
                          ::testing::Values("US/0x27004", "EUROPE/0x27005", "WEB/0x25001", "GEN/0x25002",
                                            "WEB/0x25003"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             }
-                             return name;
-                         });
+                         row_test_name);
 
 }  // namespace
 }  // namespace vantrel::testing
