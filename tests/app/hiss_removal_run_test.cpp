@@ -17,16 +17,7 @@ namespace vantrel::testing {
 namespace {
 
 constexpr int kRate = 44100;
-constexpr std::size_t kHeader = 44;
 constexpr double kTwoPi = 6.283185307179586476925286766559;
-
-std::vector<int16_t> read_pcm(const std::string& path) {
-    const std::vector<uint8_t> b = siggen::read_file(path);
-    std::vector<int16_t> s;
-    for (std::size_t i = kHeader; i + 1 < b.size(); i += 2)
-        s.push_back(static_cast<int16_t>(b[i] | (b[i + 1] << 8)));
-    return s;
-}
 
 // RMS in dB (16-bit units) of the mid (+1) or side (-1) signal over seconds
 // [from, to).
@@ -62,12 +53,7 @@ protected:
         ASSERT_TRUE(siggen::write_file(dir_.file("in.wav"), siggen::wav_bytes(in_, kRate)));
     }
     std::vector<int16_t> run(const std::string& settings, const char* chains = "2") {
-        spill(dir_.file("s.kvs"), settings);
-        RunStreams streams;
-        streams.extra_env = {std::string("NUMBER_OF_PROCESSORS=") + chains};
-        const RunResult r = run_vantrel(dir_, {"-q", "-s", "s.kvs", "in.wav", "out.wav"}, streams);
-        EXPECT_EQ(r.exit_code, 0) << r.err;
-        std::vector<int16_t> out = read_pcm(dir_.file("out.wav"));
+        std::vector<int16_t> out = run_with_settings(dir_, settings, chains);
         EXPECT_EQ(out.size(), in_.size());
         return out;
     }

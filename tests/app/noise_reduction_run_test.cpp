@@ -28,7 +28,6 @@ constexpr int kRate = 44100;
 constexpr int kOrder = 12;
 constexpr int kSize = 1 << kOrder;  // the chain's block with the default settings
 constexpr int kHop = kSize / 2;
-constexpr std::size_t kHeader = 44;
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 
 // Steady noise of `rms` (16-bit units), independent on the two channels.
@@ -101,14 +100,6 @@ std::vector<int16_t> pcm(const std::vector<double>& x) {
     return out;
 }
 
-std::vector<int16_t> read_pcm(const std::string& path) {
-    const std::vector<uint8_t> b = siggen::read_file(path);
-    std::vector<int16_t> s;
-    for (std::size_t i = kHeader; i + 1 < b.size(); i += 2)
-        s.push_back(static_cast<int16_t>(b[i] | (b[i + 1] << 8)));
-    return s;
-}
-
 double rms_db(const std::vector<int16_t>& x, double from_s, double to_s) {
     const auto from = static_cast<std::size_t>(from_s * kRate),
                to = static_cast<std::size_t>(to_s * kRate);
@@ -135,12 +126,7 @@ protected:
             siggen::write_file(dir_.file("in.wav"), siggen::wav_bytes(pcm(programme_), kRate)));
     }
     std::vector<int16_t> run(const std::string& settings, const char* chains = "2") {
-        spill(dir_.file("s.kvs"), settings);
-        RunStreams streams;
-        streams.extra_env = {std::string("NUMBER_OF_PROCESSORS=") + chains};
-        const RunResult r = run_vantrel(dir_, {"-q", "-s", "s.kvs", "in.wav", "out.wav"}, streams);
-        EXPECT_EQ(r.exit_code, 0) << r.err;
-        std::vector<int16_t> out = read_pcm(dir_.file("out.wav"));
+        std::vector<int16_t> out = run_with_settings(dir_, settings, chains);
         EXPECT_EQ(out.size(), programme_.size());
         return out;
     }

@@ -4,6 +4,8 @@
 // output. Nothing here waits on the clock: a run that never ends is ended
 // by the test runner's own time limit.
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <poll.h>
@@ -225,6 +227,31 @@ inline bool wait_while_running(const Started& started, const std::function<bool(
 inline RunResult run_vantrel(const ScratchDir& dir, const std::vector<std::string>& args,
                              const RunStreams& streams = {}) {
     return finish_vantrel(start_vantrel(dir, args, streams));
+}
+
+// The 16-bit samples of a WAV file with the canonical 44-byte header.
+inline std::vector<int16_t> wav_samples_of(const std::string& path) {
+    const std::string b = slurp(path);
+    std::vector<int16_t> s;
+    for (std::size_t i = 44; i + 1 < b.size(); i += 2)
+        s.push_back(static_cast<int16_t>(uint8_t(b[i]) | (uint8_t(b[i + 1]) << 8)));
+    return s;
+}
+
+// Runs the program quietly on dir/in.wav with the settings `text` (written
+// to dir/s.kvs) on `chains` chain threads; the samples of dir/out.wav, or
+// none when the run fails.
+inline std::vector<int16_t> run_with_settings(const ScratchDir& dir, const std::string& text,
+                                              const char* chains = "2") {
+    spill(dir.file("s.kvs"), text);
+    RunStreams streams;
+    streams.extra_env = {std::string("NUMBER_OF_PROCESSORS=") + chains};
+    const RunResult r = run_vantrel(dir, {"-q", "-s", "s.kvs", "in.wav", "out.wav"}, streams);
+    if (r.exit_code != 0) {
+        ADD_FAILURE() << "exit " << r.exit_code << ": " << r.err;
+        return {};
+    }
+    return wav_samples_of(dir.file("out.wav"));
 }
 
 // The console text after the start-up message and its erasure.
