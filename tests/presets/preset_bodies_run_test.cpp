@@ -386,7 +386,8 @@ TEST_P(FmPresetRoundTrip, TheRowAndTheImportOfItsExportSoundAlike) {
 INSTANTIATE_TEST_SUITE_P(EveryBody, FmPresetRoundTrip,
                          ::testing::Values("EUROPE/0x2017", "US/0x4001", "US/0x4009", "EUROPE/0x400a",
                                            "US/0x4008", "US/0x1007", "US/0x1008", "EUROPE/0x1009",
-                                           "EUROPE/0x28001", "EUROPE/0x5004"),
+                                           "EUROPE/0x28001", "EUROPE/0x5004",
+                                           "GEN/0x3001", "WEB/0x3002", "GEN/0x3006"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              for (char& ch : name) {

@@ -1,0 +1,102 @@
+// The web and generic presets 0x3001, 0x3002 and 0x3006 through the program:
+// the settings that -p exports are the presets' own (a few per section, the
+// first and last point of every curve, and what the dispatcher writes after
+// the body for the web and the generic row), and each preset processes a
+// loud and a quiet programme without cutting at full scale, the same as the
+// import of its own export.
+#include <gtest/gtest.h>
+
+#include "tests/app/fm_preset_checks.h"
+
+namespace vantrel::testing {
+namespace {
+
+using fm_presets::Setting;
+
+const Setting kSettings[] = {
+    // 0x3001
+    {"WEB/0x3001", "Common", "Pre amplifier", "12.91"},
+    {"WEB/0x3001", "Common", "Post amplifier", "0.95"},  // the dispatcher's, not the body's 1
+    {"GEN/0x3001", "Common", "Post amplifier", "0.92"},
+    {"WEB/0x3001", "Final Limiter", "Pre-amp", "1.5"},
+    {"GEN/0x3001", "Final Limiter", "Pre-amp", "0.7"},   // the soft steps
+    {"WEB/0x3001", "Noise Gate", "Noise level", "0.032544166"},
+    {"WEB/0x3001", "Noise Gate", "Relative noise gate level - Band 7", "5.05351"},
+    {"WEB/0x3001", "Zadozer Edovovuz 2", "Global multiplier", "0.40322492"},
+    {"WEB/0x3001", "Zadozer Edovovuz 2", "Punch rise time - band 3", "0.0077"},
+    {"WEB/0x3001", "Pre Compressor", "Gating level", "16840.848"},
+    {"WEB/0x3001", "Pre Compressor", "AGC block size", "Follow latency"},
+    {"WEB/0x3001", "Post Agc Compressor", "Ratio", "1000"},
+    {"WEB/0x3001", "Multiband Compressor 3", "Number of bands", "6"},
+    {"WEB/0x3001", "Multiband Compressor 3", "Detection type band 1", "RMS (improved)"},
+    {"WEB/0x3001", "Multiband Compressor 3", "Threshold level band 9", "1"},  // below its range
+    {"WEB/0x3001", "Output Filter", "Lowpass filter", "16500"},
+    {"WEB/0x3001", "Singleband Compressor 2", "Output Level", "1.37"},
+    {"WEB/0x3001", "Pre Compressor", "PEQ 10 Hz", "-12"},
+    {"WEB/0x3001", "Pre Compressor", "PEQ 23281 Hz", "0.0816332"},
+    {"WEB/0x3001", "Post Agc Compressor", "PEQ 10 Hz", "2.7755103"},
+    {"WEB/0x3001", "Post Agc Compressor", "PEQ 23281 Hz", "-12"},
+    {"WEB/0x3001", "Equalizer", "PEQ 10 Hz", "-9"},
+    {"WEB/0x3001", "Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x3001", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0x3001", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x3001", "Singleband Compressor 2", "PEQ 10 Hz", "0"},
+    {"WEB/0x3001", "Singleband Compressor 2", "PEQ 23281 Hz", "-0.4081635"},
+    {"WEB/0x3001", "Common", "PER 10 Hz", "0.9473684"},
+    {"WEB/0x3001", "Common", "PER 21252 Hz", "0"},
+    // 0x3002
+    {"WEB/0x3002", "Common", "Pre amplifier", "26.494"},
+    {"GEN/0x3002", "Final Limiter", "Pre-amp", "0.45"},
+    {"WEB/0x3002", "Channel Delay", "Left Delay", "-0.028"},
+    {"WEB/0x3002", "Pre Compressor", "AGC block size", "2048"},
+    {"WEB/0x3002", "Multiband Compressor 3", "Detection type band 2", "RMS (improved)"},
+    {"WEB/0x3002", "Multiband Compressor 3", "Detection type band 1", "Peak"},
+    {"WEB/0x3002", "Output Filter", "Highpass filter", "50"},
+    {"WEB/0x3002", "Pre Compressor", "PEQ 10 Hz", "-12"},
+    {"WEB/0x3002", "Pre Compressor", "PEQ 23281 Hz", "0.8163267"},
+    {"WEB/0x3002", "Post Agc Compressor", "PEQ 10 Hz", "5.2244897"},
+    {"WEB/0x3002", "Post Agc Compressor", "PEQ 23281 Hz", "-12"},
+    {"WEB/0x3002", "Equalizer", "PEQ 10 Hz", "0.3673468"},
+    {"WEB/0x3002", "Equalizer", "PEQ 23281 Hz", "4.22449"},
+    {"WEB/0x3002", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0x3002", "Phase Equalizer", "PEQ 23281 Hz", "9.523809"},
+    {"WEB/0x3002", "Singleband Compressor 2", "PEQ 10 Hz", "-11.918367"},
+    {"WEB/0x3002", "Singleband Compressor 2", "PEQ 23281 Hz", "-0.4081635"},
+    {"WEB/0x3002", "Common", "PER 10 Hz", "2.8872178"},
+    {"WEB/0x3002", "Common", "PER 21252 Hz", "0"},
+    // 0x3006
+    {"WEB/0x3006", "Common", "Pre amplifier", "10"},
+    {"GEN/0x3006", "Final Limiter", "Pre-amp", "0.8"},
+    {"WEB/0x3006", "Stereo Delay", "Enabled", "1"},
+    {"WEB/0x3006", "Common", "Extra loudness - Pre-limiter bands", "64"},
+    {"WEB/0x3006", "Pre Compressor", "PEQ 10 Hz", "-12"},
+    {"WEB/0x3006", "Pre Compressor", "PEQ 23281 Hz", "-1.3061228"},
+    {"WEB/0x3006", "Post Agc Compressor", "PEQ 10 Hz", "2.7755103"},
+    {"WEB/0x3006", "Post Agc Compressor", "PEQ 23281 Hz", "-12"},
+    {"WEB/0x3006", "Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0x3006", "Equalizer", "PEQ 23281 Hz", "0.0612249"},
+    {"WEB/0x3006", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0x3006", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x3006", "Singleband Compressor 2", "PEQ 10 Hz", "-11.755102"},
+    {"WEB/0x3006", "Singleband Compressor 2", "PEQ 23281 Hz", "-12"},
+    {"WEB/0x3006", "Common", "PER 10 Hz", "0"},
+    {"WEB/0x3006", "Common", "PER 21252 Hz", "0"},
+};
+
+TEST(WebPresets3001To3006Run, ExportsCarryThePresetsSettings) {
+    fm_presets::expect_exported_settings(kSettings);
+}
+
+// One row per preset; each is a test of its own, so they run side by side.
+class WebPresets3001To3006Audio : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WebPresets3001To3006Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
+    fm_presets::expect_loud_and_quiet_programmes(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(WebPresets3001To3006Run, WebPresets3001To3006Audio,
+                         ::testing::Values("WEB/0x3001", "GEN/0x3002", "WEB/0x3006"),
+                         fm_presets::row_test_name);
+
+}  // namespace
+}  // namespace vantrel::testing
