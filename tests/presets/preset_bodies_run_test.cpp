@@ -387,7 +387,8 @@ INSTANTIATE_TEST_SUITE_P(EveryBody, FmPresetRoundTrip,
                          ::testing::Values("EUROPE/0x2017", "US/0x4001", "US/0x4009", "EUROPE/0x400a",
                                            "US/0x4008", "US/0x1007", "US/0x1008", "EUROPE/0x1009",
                                            "EUROPE/0x28001", "EUROPE/0x5004",
-                                           "GEN/0x3001", "WEB/0x3002", "GEN/0x3006"),
+                                           "GEN/0x3001", "WEB/0x3002", "WEB/0x3003", "GEN/0x3004",
+                                           "GEN/0x3006"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              for (char& ch : name) {

@@ -1,4 +1,5 @@
-// The web and generic presets 0x3001, 0x3002 and 0x3006 through the program:
+// The web and generic presets 0x3001, 0x3002, 0x3003, 0x3004 and 0x3006
+// through the program:
 // the settings that -p exports are the presets' own (a few per section, the
 // first and last point of every curve, and what the dispatcher writes after
 // the body for the web and the generic row), and each preset processes a
@@ -64,6 +65,48 @@ const Setting kSettings[] = {
     {"WEB/0x3002", "Singleband Compressor 2", "PEQ 23281 Hz", "-0.4081635"},
     {"WEB/0x3002", "Common", "PER 10 Hz", "2.8872178"},
     {"WEB/0x3002", "Common", "PER 21252 Hz", "0"},
+    // 0x3003
+    {"WEB/0x3003", "Common", "Pre amplifier", "25.689"},
+    {"GEN/0x3003", "Final Limiter", "Pre-amp", "0.54"},
+    {"WEB/0x3003", "Zadozer Edovovuz 2", "Number of bands", "9"},
+    {"WEB/0x3003", "Zadozer Edovovuz 2", "Band coupling", "0.3"},
+    {"WEB/0x3003", "Pre Compressor", "Gating level", "1545.8857"},
+    {"WEB/0x3003", "Pre Compressor", "AGC block size", "2048"},
+    {"WEB/0x3003", "Output Filter", "Lowpass filter", "16501"},
+    {"WEB/0x3003", "Output Filter", "Highpass filter linearity", "Yes"},
+    {"WEB/0x3003", "Bass Boost", "Enabled", "1"},
+    {"WEB/0x3003", "Pre Compressor", "PEQ 10 Hz", "-6.5306125"},
+    {"WEB/0x3003", "Pre Compressor", "PEQ 23281 Hz", "1.8775517"},
+    {"WEB/0x3003", "Post Agc Compressor", "PEQ 10 Hz", "-12"},
+    {"WEB/0x3003", "Post Agc Compressor", "PEQ 23281 Hz", "-3.346939"},
+    {"WEB/0x3003", "Equalizer", "PEQ 10 Hz", "5.571429"},
+    {"WEB/0x3003", "Equalizer", "PEQ 23281 Hz", "0.489796"},
+    {"WEB/0x3003", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0x3003", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x3003", "Singleband Compressor 2", "PEQ 10 Hz", "-12"},
+    {"WEB/0x3003", "Singleband Compressor 2", "PEQ 23281 Hz", "-7.020408"},
+    {"WEB/0x3003", "Common", "PER 10 Hz", "0"},
+    {"WEB/0x3003", "Common", "PER 21252 Hz", "0"},
+    // 0x3004
+    {"WEB/0x3004", "Common", "Pre amplifier", "26.494"},
+    {"GEN/0x3004", "Final Limiter", "Pre-amp", "0.54"},
+    {"WEB/0x3004", "Zadozer Edovovuz 2", "Global multiplier", "0.59742385"},
+    {"WEB/0x3004", "Pre Compressor", "Matrix mode stereo reduction", "0.5"},
+    {"WEB/0x3004", "Post Agc Compressor", "Ratio", "19.519156"},
+    {"WEB/0x3004", "Output Filter", "Non-phase-linear highpass filter order", "8"},
+    {"WEB/0x3004", "Bass Boost", "Enabled", "0"},
+    {"WEB/0x3004", "Pre Compressor", "PEQ 10 Hz", "-12"},
+    {"WEB/0x3004", "Pre Compressor", "PEQ 23281 Hz", "0.8163267"},
+    {"WEB/0x3004", "Post Agc Compressor", "PEQ 10 Hz", "5.2244897"},
+    {"WEB/0x3004", "Post Agc Compressor", "PEQ 23281 Hz", "-12"},
+    {"WEB/0x3004", "Equalizer", "PEQ 10 Hz", "0.0612249"},
+    {"WEB/0x3004", "Equalizer", "PEQ 23281 Hz", "4.22449"},
+    {"WEB/0x3004", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0x3004", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x3004", "Singleband Compressor 2", "PEQ 10 Hz", "1.8775517"},
+    {"WEB/0x3004", "Singleband Compressor 2", "PEQ 23281 Hz", "-0.4081635"},
+    {"WEB/0x3004", "Common", "PER 10 Hz", "0"},
+    {"WEB/0x3004", "Common", "PER 21252 Hz", "0"},
     // 0x3006
     {"WEB/0x3006", "Common", "Pre amplifier", "10"},
     {"GEN/0x3006", "Final Limiter", "Pre-amp", "0.8"},
@@ -95,7 +138,8 @@ TEST_P(WebPresets3001To3006Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMat
 }
 
 INSTANTIATE_TEST_SUITE_P(WebPresets3001To3006Run, WebPresets3001To3006Audio,
-                         ::testing::Values("WEB/0x3001", "GEN/0x3002", "WEB/0x3006"),
+                         ::testing::Values("WEB/0x3001", "GEN/0x3002", "GEN/0x3003", "WEB/0x3004",
+                                           "WEB/0x3006"),
                          fm_presets::row_test_name);
 
 }  // namespace

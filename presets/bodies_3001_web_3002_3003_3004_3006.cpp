@@ -1,6 +1,6 @@
-// The web and generic preset bodies of 0x3001, 0x3002 and 0x3006 (each
-// serving its Web/DAB/HD row and its Generic (soft) row): every setting,
-// curve points included, in body order, one segment per section. A segment
+// The web and generic preset bodies of 0x3001, 0x3002, 0x3003, 0x3004 and
+// 0x3006 (each serving its Web/DAB/HD row and its Generic (soft) row): every
+// setting, curve points included, in body order, one segment per section. A segment
 // that several of these bodies set alike is one shared segment; its name
 // carries no suffix when all of them share it, else the bodies that do.
 // Curve points run from 10 Hz (point 0) upwards on the logarithmic scale of
@@ -201,7 +201,7 @@ constexpr float kControlledDistortion_3001[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
 };
 
-constexpr float kAgcSideChain_3002[] = {
+constexpr float kAgcSideChain_3002_3004[] = {
     -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
     -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
     -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
@@ -236,7 +236,7 @@ constexpr float kAgcSideChain_3002[] = {
     1.5993954f, 1.4875284f, 1.3756615f, 1.2637945f, 1.1519276f, 1.0400606f, 0.9281936f, 0.8163267f,
 };
 
-constexpr float kPostAgcSideChain_3002[] = {
+constexpr float kPostAgcSideChain_3002_3004[] = {
     5.2244897f, 5.2244897f, 5.077551f, 5.077551f, 5.077551f, 4.8571424f, 4.8571424f, 4.8571424f,
     4.6367345f, 4.6367345f, 4.4897957f, 4.4897957f, 4.4897957f, 4.2693872f, 4.2693872f, 4.122449f,
     4.122449f, 3.97551f, 3.97551f, 3.7551017f, 3.7551017f, 3.5612242f, 3.3673465f, 3.3673465f,
@@ -387,6 +387,227 @@ constexpr float kControlledDistortion_3002[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
 };
 
+constexpr float kAgcSideChain_3003[] = {
+    -6.5306125f, -6.5306125f, -6.5072885f, -6.5072885f, -6.5072885f, -6.448979f, -6.448979f, -6.448979f,
+    9.7959175f, 9.7959175f, 10.258503f, 10.258503f, 10.258503f, 11.183673f, 11.183673f, 11.088682f,
+    11.088682f, 10.898701f, 10.898701f, 10.708719f, 10.708719f, 10.518738f, 10.423747f, 10.423747f,
+    10.233766f, 10.233766f, 10.043784f, 9.948793f, 9.948793f, 9.758812f, 9.663821f, 9.5688305f,
+    9.5688305f, 9.37885f, 9.283859f, 9.1888685f, 9.093878f, 8.998887f, 8.903896f, 8.808906f,
+    8.713915f, 8.618924f, 8.523933f, 8.428943f, 8.333952f, 8.238961f, 8.1439705f, 8.04898f,
+    7.953989f, 7.8589983f, 7.7640076f, 7.669017f, 7.574026f, 7.4790354f, 7.3840446f, 7.289054f,
+    7.194063f, 7.0990725f, 7.0040817f, 6.909091f, 6.8141007f, 6.71911f, 6.6241193f, 6.5291286f,
+    6.434138f, 6.339147f, 6.2441564f, 6.1491656f, 6.054175f, 5.959184f, 1.4693874f, 1.0068024f,
+    0.5442174f, 0.0816324f, -0.3809526f, -0.8435376f, -1.3061227f, -1.7687076f, -2.2312927f, -2.6938777f,
+    -4.011662f, -5.3294463f, -6.6472306f, -7.9650145f, -9.282799f, -10.600583f, -11.918367f, -11.945579f,
+    -11.972789f, -12.0f, -3.4285712f, -3.2464676f, -3.064364f, -2.8822603f, -2.7001567f, -2.518053f,
+    -2.3359494f, -2.153846f, -1.9717423f, -1.7896386f, -1.6075351f, -1.4254315f, -1.2433279f, -1.0612242f,
+    -0.8791206f, -0.697017f, -0.5149134f, -0.3328097f, -0.1507061f, 0.0313975f, 0.2135011f, 0.3956047f,
+    0.5777083f, 0.7598119f, 0.9419156f, 1.1240191f, 1.3061228f, 1.1755105f, 1.0448983f, 0.914286f,
+    0.7836738f, 0.6530615f, 0.5224493f, 0.391837f, 0.2612247f, 0.1306125f, 2e-07f, -0.130612f,
+    -0.2612243f, -0.3918366f, -0.5224488f, -0.653061f, -0.7836733f, -0.9142856f, -1.0448978f, -1.17551f,
+    -1.3061223f, -1.4367346f, -1.5673468f, -1.6979591f, -1.8285713f, -1.9591836f, -2.0897958f, -2.2204082f,
+    -2.3510203f, -2.4816327f, -2.6122448f, -2.7428572f, -2.8734694f, -3.0040817f, -3.1346939f, -3.2653062f,
+    -3.3959184f, -3.5265307f, -3.6571429f, -3.7877553f, -3.9183674f, -4.0489798f, -4.179592f, -4.310204f,
+    -4.4408164f, -4.571429f, -4.702041f, -4.832653f, -4.9632654f, -5.093878f, -5.22449f, -5.355102f,
+    -5.4857144f, -5.616327f, -5.746939f, -5.877551f, -6.0081635f, -6.138776f, -6.269388f, -6.4f,
+    -6.5306125f, -6.661225f, -6.791837f, -6.922449f, -7.0530615f, -7.183674f, -6.9129972f, -6.6423206f,
+    -6.3716435f, -6.100967f, -5.8302903f, -5.5596137f, -5.288937f, -5.01826f, -4.7475834f, -4.476907f,
+    -4.20623f, -3.9355533f, -3.6648767f, -3.3941998f, -3.1235232f, -2.8528464f, -2.5821698f, -2.311493f,
+    -2.0408163f, -1.9695733f, -1.8983302f, -1.8270872f, -1.7558441f, -1.6846011f, -1.613358f, -1.542115f,
+    -1.4708719f, -1.3996289f, -1.3283857f, -1.2571427f, -1.1858996f, -1.1146566f, -1.0434135f, -0.9721705f,
+    -0.9009274f, -0.8296844f, -0.7584413f, -0.6871983f, -0.6159552f, -0.5447122f, -0.4734691f, -0.4022261f,
+    -0.330983f, -0.25974f, -0.1884969f, -0.1172538f, -0.0460108f, 0.0252323f, 0.0964753f, 0.1677184f,
+    0.2389614f, 0.3102045f, 0.3814475f, 0.4526906f, 0.5239336f, 0.5951767f, 0.6664197f, 0.7376628f,
+    0.8089058f, 0.8801489f, 0.951392f, 1.022635f, 1.093878f, 1.1651211f, 1.2363642f, 1.3076073f,
+    1.3788503f, 1.4500934f, 1.5213364f, 1.5925795f, 1.6638225f, 1.7350656f, 1.8063086f, 1.8775517f,
+};
+
+constexpr float kPostAgcSideChain_3003[] = {
+    -12.0f, -12.0f, -11.992226f, -11.992226f, -11.992226f, -11.980564f, -11.980564f, -11.980564f,
+    -11.968902f, -11.968902f, -11.961127f, -11.961127f, -11.961127f, -11.949466f, -11.949466f, -11.941691f,
+    -11.941691f, -11.933916f, -11.933916f, -11.926142f, -11.926142f, -11.918367f, -11.91448f, -11.91448f,
+    -11.906706f, -11.906706f, -11.8989315f, -11.895043f, -11.895043f, -11.887269f, -11.883382f, -11.879495f,
+    -11.879495f, -11.87172f, -11.867833f, -11.863946f, -11.860059f, -11.856171f, -11.8522835f, -11.848396f,
+    -11.844509f, -11.840622f, -11.836735f, -11.832848f, -11.82896f, -11.825073f, -11.821186f, -11.817299f,
+    -11.813411f, -11.809524f, -11.805636f, -11.801749f, -11.797862f, -11.793975f, -11.790088f, -11.786201f,
+    -11.782313f, -11.778426f, -11.774538f, -11.770651f, -11.766764f, -11.7628765f, -11.758989f, -11.755102f,
+    -10.12245f, -9.934067f, -9.745684f, -9.557301f, -9.368917f, -9.180534f, -8.992151f, -8.803768f,
+    -8.615385f, -8.427002f, -8.238619f, -8.050236f, -7.861853f, -7.67347f, -7.485087f, -7.296704f,
+    -7.1083207f, -6.9199376f, -6.7315545f, -6.5431714f, -6.3547883f, -6.166405f, -5.978022f, -5.789639f,
+    -5.601256f, -5.412873f, -5.2244897f, -5.0361066f, -4.8477235f, -4.6593404f, -4.4709578f, -4.2825747f,
+    -4.0941916f, -3.9058082f, -3.717425f, -3.5290422f, -3.3406591f, -3.152276f, -2.963893f, -2.7755098f,
+    -2.6297371f, -2.4839647f, -2.338192f, -2.1924195f, -2.0466468f, -1.9008743f, -1.7551017f, -1.6093291f,
+    -1.4635565f, -1.317784f, -1.1720113f, -1.0262387f, -0.8804661f, -0.7346935f, -0.7102038f, -0.6857139f,
+    -0.6612242f, -0.6367344f, -0.6122446f, -0.5877548f, -0.563265f, -0.5387752f, -0.5142854f, -0.4897957f,
+    -0.4653059f, -0.4408161f, -0.4163263f, -0.3918365f, -0.3673467f, -0.3428569f, -0.3183672f, -0.2938774f,
+    -0.2693876f, -0.2448978f, -0.3972788f, -0.5496597f, -0.7020406f, -0.8544216f, -1.0068026f, -1.1591835f,
+    -1.3115644f, -1.4639454f, -1.6163263f, -1.7687073f, -1.9210882f, -2.0734692f, -2.22585f, -2.378231f,
+    -2.530612f, -2.682993f, -2.8353739f, -2.9877548f, -3.1401358f, -3.2925167f, -3.4448977f, -3.5972786f,
+    -3.7496595f, -3.9020405f, -4.0544214f, -4.2068024f, -4.3591833f, -4.5115643f, -4.663945f, -4.816326f,
+    -4.8351645f, -4.854003f, -4.872841f, -4.8916793f, -4.9105177f, -4.929356f, -4.948194f, -4.9670324f,
+    -4.985871f, -5.0047092f, -5.023547f, -5.0423856f, -5.061224f, -4.9115644f, -4.7619042f, -4.6122446f,
+    -4.4625845f, -4.312925f, -4.163265f, -4.013605f, -3.8639455f, -3.7142856f, -3.5646257f, -3.4149659f,
+    -3.265306f, -3.1156464f, -2.9659865f, -2.8163266f, -2.6666667f, -2.517007f, -2.3673472f, -2.2176874f,
+    -2.0680275f, -1.9183677f, -1.7687079f, -1.6190481f, -1.4693882f, -1.3197284f, -1.1700686f, -1.0204087f,
+    -0.8707489f, -0.7210891f, -0.5714293f, -0.5378158f, -0.5042023f, -0.4705888f, -0.4369754f, -0.4033619f,
+    -0.3697484f, -0.3361349f, -0.3025214f, -0.2689079f, -0.2352944f, -0.2016809f, -0.1680674f, -0.134454f,
+    -0.1008405f, -0.067227f, -0.0336135f, 0.0f, -0.1195335f, -0.2390671f, -0.3586006f, -0.4781342f,
+    -0.5976677f, -0.7172012f, -0.8367348f, -0.9562683f, -1.0758018f, -1.1953354f, -1.3148689f, -1.4344025f,
+    -1.553936f, -1.6734695f, -1.7930031f, -1.9125366f, -2.0320702f, -2.1516037f, -2.2711372f, -2.3906708f,
+    -2.5102043f, -2.6297379f, -2.7492714f, -2.868805f, -2.9883385f, -3.107872f, -3.2274055f, -3.346939f,
+};
+
+constexpr float kEqualizerCurve_3003[] = {
+    5.571429f, 5.571429f, 0.2448983f, 0.2448983f, 0.2448983f, 0.3861855f, 0.3861855f, 0.3861855f,
+    0.5274727f, 0.5274727f, 0.6216642f, 0.6216642f, 0.6216642f, 0.7629514f, 0.7629514f, 0.8571428f,
+    0.8571428f, 2.142857f, 2.142857f, 3.4285715f, 3.4285715f, 4.714286f, 4.7181125f, 4.7181125f,
+    4.725765f, 4.725765f, 4.7334185f, 4.7372446f, 4.7372446f, 4.744898f, 4.7487245f, 4.752551f,
+    4.752551f, 4.760204f, 4.7640305f, 4.7678566f, 4.771683f, 4.77551f, 8.877551f, 8.877551f,
+    8.877551f, 8.877551f, 8.877551f, 8.877551f, 8.877551f, 8.877551f, 8.877551f, 8.774781f,
+    8.672011f, 8.569242f, 8.466473f, 8.363703f, 8.260933f, 8.158163f, 8.055393f, 7.952624f,
+    7.849854f, 7.7470846f, 7.644315f, 7.541545f, 7.438775f, 7.3360057f, 7.233236f, 7.130466f,
+    7.0276966f, 6.9249268f, 6.822157f, 6.7193875f, 6.6166177f, 6.513848f, 6.4110785f, 6.3083086f,
+    6.2055387f, 6.1027694f, 5.9999995f, 0.4285717f, 0.6122451f, 0.7959185f, 0.979592f, 1.1632653f,
+    1.3469387f, 1.5306122f, 1.7142856f, 1.6778115f, 1.6413373f, 1.6048632f, 1.5683889f, 1.5319148f,
+    1.4954406f, 1.4589665f, 1.4224923f, 1.3860182f, 1.349544f, 1.3130698f, 1.2765957f, 1.2401215f,
+    1.2036474f, 1.1671731f, 1.130699f, 1.0942248f, 1.0577507f, 1.0212766f, 0.9848024f, 0.9483282f,
+    0.911854f, 0.8753799f, 0.8389058f, 0.8024316f, 0.7659574f, 0.7294832f, 0.6930091f, 0.6565349f,
+    0.6200607f, 0.5835866f, 0.5471124f, 0.5106383f, 0.4741641f, 0.4376899f, 0.4012158f, 0.3647416f,
+    0.3282675f, 0.2917933f, 0.2553191f, 0.218845f, 0.1823708f, 0.1458966f, 0.1094225f, 0.0729483f,
+    0.0364742f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0596546f, 0.1193093f, 0.1789639f,
+    0.2386185f, 0.2982732f, 0.3579278f, 0.4175824f, 0.4772371f, 0.5368917f, 0.5965464f, 0.6562009f,
+    0.7158556f, 0.7755103f, 0.8351648f, 0.8948195f, 0.9544742f, 1.0141288f, 1.0737834f, 1.133438f,
+    1.1930927f, 1.2527473f, 1.3124019f, 1.3720566f, 1.4317112f, 1.4913658f, 1.5510205f, 1.6106751f,
+    1.6703297f, 1.7299844f, 1.789639f, 1.8492936f, 1.9089483f, 1.9686029f, 2.0282576f, 2.087912f,
+    2.1475668f, 2.2072215f, 2.266876f, 2.3265307f, 1.867347f, 1.4081633f, 0.9489797f, 0.489796f,
+};
+
+constexpr float kSinglebandSideChain_3003[] = {
+    -12.0f, -12.0f, 7.4285717f, 7.4285717f, 7.4285717f, 7.3306127f, 7.3306127f, 7.3306127f,
+    7.232653f, 7.232653f, 7.1673474f, 7.1673474f, 7.1673474f, 7.069388f, 7.069388f, 7.004082f,
+    7.004082f, 6.938776f, 6.938776f, 6.87347f, 6.87347f, 6.8081636f, 6.775511f, 6.775511f,
+    6.7102046f, 6.7102046f, 6.6448984f, 6.612245f, 6.612245f, 6.5469394f, 6.514286f, 6.481633f,
+    6.481633f, 6.416327f, 6.3836737f, 6.351021f, 6.318368f, 6.2857146f, 6.253062f, 6.2204084f,
+    6.1877556f, 6.1551027f, 6.1224494f, 6.0897965f, 6.057143f, 6.0244904f, 5.991837f, 5.959184f,
+    3.346939f, 4.108844f, 4.8707485f, 5.632653f, 2.612245f, 2.314869f, 2.0174928f, 1.7201167f,
+    1.4227406f, 1.1253644f, 0.8279883f, 0.5306122f, 0.2332361f, -0.06414f, -0.3615161f, -0.6588923f,
+    -0.9562684f, -1.2536445f, -1.5510206f, -3.918367f, -3.9081628f, -3.8979588f, -3.887755f, -3.8775508f,
+    -3.8673468f, -3.857143f, -3.8469388f, -3.8367348f, -4.334694f, -4.832653f, -5.330612f, -5.8285713f,
+    -6.3265305f, -6.8244896f, -7.3224487f, -7.820408f, -8.318367f, -8.816326f, -8.601503f, -8.386681f,
+    -8.171858f, -7.957035f, -7.7422123f, -7.5273895f, -7.3125668f, -7.097744f, -6.882921f, -6.6680984f,
+    -6.4532757f, -6.238453f, -6.02363f, -5.8088074f, -5.5939846f, -5.379162f, -5.164339f, -4.9495163f,
+    -4.7346935f, -4.519871f, -4.3050485f, -4.0902257f, -3.8754027f, -3.66058f, -3.4457572f, -3.2309344f,
+    -3.0161116f, -2.8012888f, -2.5864663f, -2.3716435f, -2.1568208f, -1.9419979f, -1.7271751f, -1.5123525f,
+    -1.2975297f, -1.0827069f, -0.8678842f, -0.6530614f, -0.6406928f, -0.6283242f, -0.6159556f, -0.603587f,
+    -0.5912184f, -0.5788499f, -0.5664812f, -0.5541126f, -0.5417441f, -0.5293754f, -0.5170069f, -0.5046383f,
+    -0.4922697f, -0.4799011f, -0.4675325f, -0.4551639f, -0.4427953f, -0.4304267f, -0.4180581f, -0.4056895f,
+    -0.3933209f, -0.3809523f, -0.3685837f, -0.3562151f, -0.3438466f, -0.3314779f, -0.3191094f, -0.3067408f,
+    -0.2943722f, -0.2820036f, -0.269635f, -0.2572664f, -0.2448978f, -0.5442175f, -0.8435373f, -1.1428571f,
+    -1.4421768f, -1.7414966f, -2.0408163f, -2.340136f, -2.6394558f, -2.9387755f, -3.2380953f, -3.537415f,
+    -3.8367348f, -4.1360545f, -4.4353743f, -4.734694f, -5.0340137f, -5.3333335f, -5.632653f, -5.931973f,
+    -6.2312927f, -6.5306125f, -6.829932f, -7.129252f, -7.4285717f, -7.3022356f, -7.175899f, -7.049563f,
+    -6.923227f, -6.7968903f, -6.670554f, -6.544218f, -6.4178815f, -6.2915454f, -6.165209f, -6.0388727f,
+    -5.9125366f, -5.7862f, -5.659864f, -5.533528f, -5.4071913f, -5.280855f, -5.154519f, -5.0281825f,
+    -4.9018464f, -4.77551f, -4.6491737f, -4.5228376f, -4.396501f, -4.270165f, -4.143829f, -4.0174923f,
+    -3.8911562f, -3.7648199f, -3.6384838f, -3.5121474f, -3.385811f, -3.2594748f, -3.1331387f, -3.0068023f,
+    -2.880466f, -2.75413f, -2.6277936f, -2.5014572f, -2.3751209f, -2.2487848f, -2.1224484f, -2.2708714f,
+    -2.4192946f, -2.5677176f, -2.7161405f, -2.8645635f, -3.0129867f, -3.1614096f, -3.3098326f, -3.4582555f,
+    -3.6066787f, -3.7551017f, -3.9035246f, -4.0519476f, -4.200371f, -4.348794f, -4.4972167f, -4.64564f,
+    -4.7940626f, -4.942486f, -5.090909f, -5.2393317f, -5.387755f, -5.536178f, -5.684601f, -5.833024f,
+    -5.981447f, -6.12987f, -6.278293f, -6.426716f, -6.575139f, -6.7235622f, -6.871985f, -7.020408f,
+};
+
+constexpr float kFlat64[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kEqualizerCurve_3004[] = {
+    0.0612249f, 0.0612249f, 0.2030865f, 0.2030865f, 0.2030865f, 0.4158789f, 0.4158789f, 0.4158789f,
+    0.6286713f, 0.6286713f, 0.7705329f, 0.7705329f, 0.7705329f, 0.9833253f, 0.9833253f, 1.1251869f,
+    1.1251869f, 1.2670485f, 1.2670485f, 1.4089102f, 1.4089102f, 1.5507717f, 1.6217026f, 1.6217026f,
+    1.7635641f, 1.7635641f, 1.9054258f, 1.9763565f, 1.9763565f, 2.1182182f, 2.189149f, 2.2600799f,
+    2.2600799f, 2.4019413f, 2.4728723f, 2.543803f, 2.6147337f, 2.6856647f, 2.7565954f, 2.827526f,
+    2.898457f, 2.9693878f, 7.8979597f, 8.055394f, 8.212829f, 8.370263f, 8.527697f, 8.685131f,
+    8.842566f, 9.0f, 8.971189f, 8.942377f, 8.913566f, 8.884754f, 8.855943f, 8.827131f,
+    8.79832f, 8.769508f, 8.740696f, 8.7118845f, 8.683073f, 8.654262f, 8.62545f, 8.596639f,
+    8.567827f, 8.539016f, 8.510204f, 6.183674f, 6.133581f, 6.083488f, 6.0333953f, 5.9833026f,
+    5.93321f, 5.8831167f, 5.833024f, 5.7829313f, 5.7328386f, 5.6827455f, 5.6326528f, 7.7142854f,
+    7.663265f, 7.6122446f, 7.5612245f, 7.5102043f, 7.4591837f, 7.4081635f, 0.0f, 0.0022109f,
+    0.0044218f, 0.0066327f, 0.0088435f, 0.0110544f, 0.0132653f, 0.0154762f, 0.0176871f, 0.019898f,
+    0.0221089f, 0.0243198f, 0.0265306f, 0.0287415f, 0.0309524f, 0.0331633f, 0.0353742f, 0.0375851f,
+    0.039796f, 0.0420069f, 0.0442177f, 0.0464286f, 0.0486395f, 0.0508504f, 0.0530613f, 0.0552722f,
+    0.0574831f, 0.0596939f, 0.0619048f, 0.0641157f, 0.0663266f, 0.0612246f, 0.0561225f, 0.0510205f,
+    0.0459184f, 0.0408164f, 0.0357143f, 0.0306123f, 0.0255102f, 0.0204082f, 0.0153061f, 0.0102041f,
+    0.005102f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.2244898f, 0.4489796f, 0.6734694f,
+    0.8979593f, 1.122449f, 1.3469388f, 1.5714287f, 1.7959186f, 2.0204084f, 2.244898f, 2.469388f,
+    2.6938777f, 2.9183676f, 3.1428573f, 3.3673472f, 3.4897962f, 3.6122448f, 3.6462584f, 3.680272f,
+    3.7142859f, 3.7482994f, 3.7823129f, 3.8163266f, 3.8503404f, 3.8843539f, 3.9183674f, 3.9523811f,
+    3.986395f, 4.0204086f, 4.054422f, 4.0884356f, 4.1224494f, 4.1564627f, 4.1904764f, 4.22449f,
+};
+
+constexpr float kSinglebandSideChain_3004[] = {
+    1.8775517f, 1.8775517f, 1.7071879f, 1.7071879f, 1.7071879f, 1.4516422f, 1.4516422f, 1.4516422f,
+    1.1960964f, 1.1960964f, 1.0257326f, 1.0257326f, 1.0257326f, 0.770187f, 0.770187f, 0.5998231f,
+    0.5998231f, 0.4294593f, 0.4294593f, 0.2590955f, 0.2590955f, 0.0887317f, -0.0816321f, -0.0816321f,
+    -0.2263445f, -0.2263445f, -0.5157694f, -0.6604818f, -0.6604818f, -0.9499066f, -1.0946192f, -1.2393315f,
+    -1.2393315f, -1.5287564f, -1.6734688f, -1.8181813f, -1.9628937f, -2.1076062f, -2.2523186f, -2.397031f,
+    -2.5417433f, -2.6864557f, -2.8311682f, -2.9758806f, -3.120593f, -3.2653055f, -3.4421763f, -3.6190472f,
+    -3.7959177f, -3.9727886f, -4.149659f, -4.32653f, -4.503401f, -4.6802716f, -4.8571424f, -5.0340133f,
+    -5.210884f, -5.3877544f, -5.5646253f, -5.741496f, -5.918367f, -6.0952377f, -6.2721086f, -6.4489794f,
+    -6.62585f, -6.802721f, -6.9795914f, -7.156462f, -7.333333f, -7.510204f, -7.2448983f, -7.403061f,
+    -7.3494897f, -7.295918f, -7.242347f, -7.1887755f, -7.135204f, -7.0816326f, -7.028061f, -6.9744897f,
+    -6.9209185f, -6.867347f, -6.8137755f, -6.760204f, -6.7066326f, -6.653061f, -6.5994897f, -6.5459185f,
+    -6.492347f, -6.4387755f, -6.385204f, -6.3316326f, -6.2780614f, -6.2244897f, -6.1709185f, -6.117347f,
+    -6.0637755f, -6.0102043f, -5.9566326f, -5.9030614f, -5.8494897f, -5.7959185f, -5.755102f, -5.714286f,
+    -5.673469f, -5.6326528f, -5.5918365f, -5.55102f, -5.510204f, -5.4693875f, -5.408163f, -5.3469386f,
+    -5.285714f, -5.2244897f, -5.1398706f, -5.055251f, -4.970632f, -4.886013f, -4.8013935f, -4.7167745f,
+    -4.6321554f, -4.547536f, -4.462917f, -4.378298f, -4.2936783f, -4.2090592f, -4.12444f, -4.0398207f,
+    -3.9552016f, -3.8705823f, -3.785963f, -3.701344f, -3.6167247f, -3.5321054f, -3.4474864f, -3.362867f,
+    -3.2782478f, -3.1936288f, -3.1090095f, -3.0243902f, -2.9397712f, -2.855152f, -2.7705326f, -2.6859136f,
+    -2.6012943f, -2.516675f, -2.432056f, -2.3474367f, -2.2628174f, -2.1781983f, -2.093579f, -2.0089598f,
+    -1.9243406f, -1.8397214f, -1.7551022f, -1.670483f, -1.5858638f, -1.5012445f, -1.4166254f, -1.3320062f,
+    -1.2473869f, -1.1627678f, -1.0781486f, -0.9935294f, -0.9089102f, -0.8242909f, -0.7396718f, -0.6550525f,
+    -0.5704333f, -0.4858141f, -0.4011949f, -0.3165757f, -0.2319565f, -0.1473373f, -0.0627181f, 0.0219011f,
+    0.1065203f, 0.1911395f, 0.2757587f, 0.3603779f, 0.4449972f, 0.5296164f, 0.6142356f, 0.6988548f,
+    0.783474f, 0.8680932f, 0.9527124f, 1.0373316f, 1.1219509f, 1.20657f, 1.2911892f, 1.3758085f,
+    1.4604276f, 1.5450468f, 1.6296661f, 1.7142853f, 1.7755097f, 1.8367342f, 1.8979586f, 1.9591832f,
+    2.0204077f, 2.0816321f, 2.1428566f, 2.204081f, 2.219525f, 2.2349691f, 2.2504132f, 2.2658572f,
+    2.2813013f, 2.2967453f, 2.3121893f, 2.3276334f, 2.3430774f, 2.3585215f, 2.3739655f, 2.3894095f,
+    2.4048536f, 2.4202976f, 2.4357417f, 2.4511857f, 2.4666297f, 2.4820738f, 2.4975176f, 2.5129616f,
+    2.5284057f, 2.5438497f, 2.5592937f, 2.5747378f, 2.5901818f, 2.6056259f, 2.62107f, 2.636514f,
+    2.651958f, 2.667402f, 2.682846f, 2.69829f, 2.7137341f, 2.7291782f, 2.7446222f, 2.7600663f,
+    2.7755103f, 2.7210886f, 2.6666667f, 2.612245f, 2.4408164f, 2.269388f, 2.0979593f, 1.9265307f,
+    1.7551022f, 1.5836735f, 1.4122449f, 1.2408164f, 1.0693878f, 0.8979592f, 0.6530614f, -0.4081635f,
+};
+
 constexpr float kAgcSideChain_3006[] = {
     -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
     -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
@@ -527,17 +748,6 @@ constexpr float kSinglebandSideChain_3006[] = {
     -11.10559f, -11.233363f, -11.3611355f, -11.488909f, -11.616681f, -11.744454f, -11.872227f, -12.0f,
 };
 
-constexpr float kFlat64[] = {
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-};
-
 constexpr PresetStep kCommonLevels_3001[] = {
     number(6, 12.91f),                  // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
@@ -568,7 +778,7 @@ constexpr PresetStep kDeclipper_3001[] = {
     flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
     number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
     flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 4.09e+03f),             // DcNotBel Not clipped if below (absolute)
+    number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
     number(364, 0.45f),                 // DcStrMar Clipping straight line margin
     flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
     number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
@@ -608,7 +818,7 @@ constexpr PresetStep kFmHiss[] = {
     flag(314, 0),                       // FmHiDiff Difference
     number(315, 25.0f),                 // FmHiMed FM median pos
     number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 1.5e+02f),              // FmHiRed FM reduce
+    number(317, 150.0f),                // FmHiRed FM reduce
     number(318, 2.5f),                  // FmHiHist FM delay
     number(319, 7.5f),                  // FmHiHiMe FM delay median
 };
@@ -776,11 +986,11 @@ constexpr PresetStep kZadozer_3001[] = {
     number(2220, 17.0f),                // Mb3Steep Steepness left band 7
     number(2230, 23.0f),                // Mb3Steep Steepness right band 7
     number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 1.8e+04f),             // Mb3Frq08 Center frequency band 8
+    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
     number(2221, 27.0f),                // Mb3Steep Steepness left band 8
     number(2231, 21.0f),                // Mb3Steep Steepness right band 8
     number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 2.1e+04f),             // Mb3Frq09 Center frequency band 9
+    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
     number(2222, 23.0f),                // Mb3Steep Steepness left band 9
     number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
     number(2234, 0.0f),                 // NDChSe Channel separation band 1
@@ -810,41 +1020,41 @@ constexpr PresetStep kZadozer_3001[] = {
     number(2242, 0.0f),                 // NDChSe Channel separation band 9
     text(2252, "Peak"),                 // NDDete Detection type band 9
     number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 1e+01f),               // NDRmsBS RMS block size band 1
+    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
     number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 1.6e+02f),             // NDPkBS Peak bass detection band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
     number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 1e+01f),               // NDRmsBS RMS block size band 2
+    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
     number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 1.6e+02f),             // NDPkBS Peak bass detection band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
     number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 1e+01f),               // NDRmsBS RMS block size band 3
+    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
     number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 1.6e+02f),             // NDPkBS Peak bass detection band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
     number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 1e+01f),               // NDRmsBS RMS block size band 4
+    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
     number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 1.6e+02f),             // NDPkBS Peak bass detection band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
     number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 1e+01f),               // NDRmsBS RMS block size band 5
+    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
     number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 1.6e+02f),             // NDPkBS Peak bass detection band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
     number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 1e+01f),               // NDRmsBS RMS block size band 6
+    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
     number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 1.6e+02f),             // NDPkBS Peak bass detection band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
     number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 1e+01f),               // NDRmsBS RMS block size band 7
+    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
     number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 1.6e+02f),             // NDPkBS Peak bass detection band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
     number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 1e+01f),               // NDRmsBS RMS block size band 8
+    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
     number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 1.6e+02f),             // NDPkBS Peak bass detection band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
     number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 1e+01f),               // NDRmsBS RMS block size band 9
+    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
     number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 1.6e+02f),             // NDPkBS Peak bass detection band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
@@ -889,7 +1099,7 @@ constexpr PresetStep kPreCompressorNewStyle_3001[] = {
     flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
     number(2747, 0.26f),                // AgSepOff New style bass AGC - extra bass offset
     number(2731, 1.9f),                 // AgSepBXL New style bass AGC - maximum extra bass
-    number(2729, 1.7e+02f),             // AgSepBFr New style bass AGC - bass frequency
+    number(2729, 170.0f),               // AgSepBFr New style bass AGC - bass frequency
     number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
     number(2754, 1.1136645f),           // AgSepBIR New style bass AGC - increase release speed
     flag(2748, 1),                      // AHSepHOn New style highs AGC
@@ -918,7 +1128,7 @@ constexpr PresetStep kPostAgcCompressor_3001[] = {
     number(2456, 1.5f),                 // PACAtGa Attack Gamma
     number(1268, 250926.67f),           // PACLim Limit level
     number(2505, 0.03f),                // Si1LimD Limiter attack distortion
-    number(2701, 7e+01f),               // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
     number(1264, 88.01841f),            // PACUps Release (time to rise 10 dB in ms)
     number(1533, 25.0f),                // PACBrak Soft release start
     number(2457, 4.1f),                 // PACRlGa Release Gamma
@@ -929,7 +1139,7 @@ constexpr PresetStep kPostAgcCompressor_3001[] = {
     flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
     flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
     number(1531, 0.0f),                 // PACFB Feedback
-    number(1263, 1e+03f),               // PACRat Ratio
+    number(1263, 1000.0f),              // PACRat Ratio
     number(1269, 0.0f),                 // PACChSe Channel separation
     number(1877, 0.9f),                 // PACLook Look-ahead time
     flag(1808, 1),                      // PACFAOn Fast Attack enabled
@@ -939,9 +1149,9 @@ constexpr PresetStep kPostAgcCompressor_3001[] = {
     number(1851, 1.0f),                 // PACFRelF Fast Release speedup
     number(1272, 1.0f),                 // PACDyRi Dynamic release speed
     number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 1e+01f),               // PACRmsBS RMS block size
+    number(2613, 10.0f),                // PACRmsBS RMS block size
     number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 1.6e+02f),             // PACPkBS Peak bass detection
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
     number(2616, 3.0f),                 // PACPkBP Smoothing bass power
     flag(1274, 1),                      // PACPeqOn Peq On
     curve(1275, kPostAgcSideChain_3001),// PACPEQ PEQ
@@ -950,7 +1160,7 @@ constexpr PresetStep kPostAgcCompressor_3001[] = {
 constexpr PresetStep kStereo_3001[] = {
     flag(14, 1),                        // StEnable Enabled
     flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 6e+01f),                 // StAzLim AZIMUTH limit
+    number(17, 60.0f),                  // StAzLim AZIMUTH limit
     number(18, 0.2f),                   // StAzSpd AZIMUTH change speed
     flag(227, 1),                       // StBoosEn Stereo Boost Enabled
     flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
@@ -969,7 +1179,7 @@ constexpr PresetStep kStereo_3001[] = {
     number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
-constexpr PresetStep kChannelDelay_3001[] = {
+constexpr PresetStep kChannelDelay_3001_3003_3004[] = {
     flag(543, 0),                       // StAzFake Fake Stereo Enabled
     number(97, 0.0f),                   // StAzChan Left Delay
 };
@@ -1005,42 +1215,42 @@ constexpr PresetStep kMb3_3001[] = {
     number(904, 3.0f),                  // Si2Rat Ratio band 2
     number(914, 35.42222f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
     number(924, 105.28795f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 25.0f),                 // Si2Brak Soft release start band 2
+    number(934, 0.0f),                  // Si2Brak Soft release start band 2
     number(835, 255.4347f),             // Mb3Frq03 Center frequency band 3
     number(905, 5.6298594f),            // Si2Rat Ratio band 3
     number(915, 172.07726f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
     number(925, 117.30622f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 25.0f),                 // Si2Brak Soft release start band 3
+    number(935, 0.0f),                  // Si2Brak Soft release start band 3
     number(836, 1024.9829f),            // Mb3Frq04 Center frequency band 4
     number(906, 5.815444f),             // Si2Rat Ratio band 4
     number(916, 175.31796f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
     number(926, 155.34683f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 25.0f),                 // Si2Brak Soft release start band 4
+    number(936, 0.0f),                  // Si2Brak Soft release start band 4
     number(837, 3966.0483f),            // Mb3Frq05 Center frequency band 5
     number(907, 5.8441634f),            // Si2Rat Ratio band 5
     number(917, 174.053f),              // Si2Dwn Attack (time to drop 86% in ms) band 5
     number(927, 225.87633f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 25.0f),                 // Si2Brak Soft release start band 5
+    number(937, 0.0f),                  // Si2Brak Soft release start band 5
     number(838, 6120.302f),             // Mb3Frq06 Center frequency band 6
     number(908, 4.7507186f),            // Si2Rat Ratio band 6
     number(918, 185.89632f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
     number(928, 218.53601f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
     number(938, 25.0f),                 // Si2Brak Soft release start band 6
-    number(839, 1.725e+04f),            // Mb3Frq07 Center frequency band 7
-    number(909, 1e+03f),                // Si2Rat Ratio band 7
+    number(839, 17250.0f),              // Mb3Frq07 Center frequency band 7
+    number(909, 1000.0f),               // Si2Rat Ratio band 7
     number(919, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 7
     number(929, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 7
     number(939, 25.0f),                 // Si2Brak Soft release start band 7
-    number(840, 1.95e+04f),             // Mb3Frq08 Center frequency band 8
-    number(910, 1e+03f),                // Si2Rat Ratio band 8
+    number(840, 19500.0f),              // Mb3Frq08 Center frequency band 8
+    number(910, 1000.0f),               // Si2Rat Ratio band 8
     number(920, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 2.5e+02f),              // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 25.0f),                 // Si2Brak Soft release start band 8
-    number(841, 2.175e+04f),            // Mb3Frq09 Center frequency band 9
-    number(911, 1e+03f),                // Si2Rat Ratio band 9
+    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),                  // Si2Brak Soft release start band 8
+    number(841, 21750.0f),              // Mb3Frq09 Center frequency band 9
+    number(911, 1000.0f),               // Si2Rat Ratio band 9
     number(921, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
     number(931, 0.001001409f),          // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 25.0f),                 // Si2Brak Soft release start band 9
+    number(941, 0.0f),                  // Si2Brak Soft release start band 9
     number(893, 2537.6504f),            // Mb3Thre Threshold level band 1
     number(943, 1.0f),                  // Si2Knee Knee band 1
     number(953, 512.0f),                // Mb3Gat Gate level band 1
@@ -1077,20 +1287,20 @@ constexpr PresetStep kMb3_3001[] = {
     number(968, 8527.756f),             // Mb3Lim Limit level band 6
     number(2708, 4.439157f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
     number(868, 1.1f),                  // Mb3AmpO Output Level band 6
-    number(899, 5.2e+02f),              // Mb3Thre Threshold level band 7
+    number(899, 520.0f),                // Mb3Thre Threshold level band 7
     number(949, 1.0f),                  // Si2Knee Knee band 7
     number(959, 0.1f),                  // Mb3Gat Gate level band 7
     number(969, 8192.0f),               // Mb3Lim Limit level band 7
     number(2709, 0.001f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
     number(869, 0.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 5.2e+02f),              // Mb3Thre Threshold level band 8
-    number(950, 1.0f),                  // Si2Knee Knee band 8
+    number(900, 520.0f),                // Mb3Thre Threshold level band 8
+    number(950, 0.0f),                  // Si2Knee Knee band 8
     number(960, 0.1f),                  // Mb3Gat Gate level band 8
     number(970, 8192.0f),               // Mb3Lim Limit level band 8
     number(2710, 0.001f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
     number(870, 0.0f),                  // Mb3AmpO Output Level band 8
     number(901, 1.0f),                  // Mb3Thre Threshold level band 9
-    number(951, 1.0f),                  // Si2Knee Knee band 9
+    number(951, 0.0f),                  // Si2Knee Knee band 9
     number(961, 0.1f),                  // Mb3Gat Gate level band 9
     number(971, 8192.0f),               // Mb3Lim Limit level band 9
     number(2711, 0.001f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
@@ -1176,10 +1386,10 @@ constexpr PresetStep kMb3_3001[] = {
     number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
     number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
     number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(993, 1e+01f),                // Mb3Steep Steepness right band 1
+    number(993, 10.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.95f),                // Mb3FlatV Flat band tops value band 1
     number(984, 6.0f),                  // Mb3Steep Steepness left band 2
-    number(994, 2e+01f),                // Mb3Steep Steepness right band 2
+    number(994, 20.0f),                 // Mb3Steep Steepness right band 2
     number(2772, 0.73f),                // Mb3FlatV Flat band tops value band 2
     number(985, 23.0f),                 // Mb3Steep Steepness left band 3
     number(995, 27.0f),                 // Mb3Steep Steepness right band 3
@@ -1188,7 +1398,7 @@ constexpr PresetStep kMb3_3001[] = {
     number(996, 27.0f),                 // Mb3Steep Steepness right band 4
     number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
     number(987, 24.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 3e+01f),                // Mb3Steep Steepness right band 5
+    number(997, 30.0f),                 // Mb3Steep Steepness right band 5
     number(2775, 0.7f),                 // Mb3FlatV Flat band tops value band 5
     number(988, 32.0f),                 // Mb3Steep Steepness left band 6
     number(998, 29.0f),                 // Mb3Steep Steepness right band 6
@@ -1248,39 +1458,39 @@ constexpr PresetStep kMb3_3001[] = {
     number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
     number(2661, 12.1f),                // MB3RmsBS RMS block size band 1
     number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 1.6e+02f),             // MB3PkBS Peak bass detection band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
     number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
     number(2662, 4.4f),                 // MB3RmsBS RMS block size band 2
     number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 1.6e+02f),             // MB3PkBS Peak bass detection band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
     number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
     number(2663, 4.4f),                 // MB3RmsBS RMS block size band 3
     number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 1.6e+02f),             // MB3PkBS Peak bass detection band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
     number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
     number(2664, 2.2f),                 // MB3RmsBS RMS block size band 4
     number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 1.6e+02f),             // MB3PkBS Peak bass detection band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
     number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
     number(2665, 2.1f),                 // MB3RmsBS RMS block size band 5
     number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 1.6e+02f),             // MB3PkBS Peak bass detection band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
     number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
     number(2666, 0.2f),                 // MB3RmsBS RMS block size band 6
     number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 1.6e+02f),             // MB3PkBS Peak bass detection band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
     number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
     number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
     number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 1.6e+02f),             // MB3PkBS Peak bass detection band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
     number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
     number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
     number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 1.6e+02f),             // MB3PkBS Peak bass detection band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
     number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
     number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
     number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 1.6e+02f),             // MB3PkBS Peak bass detection band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
@@ -1303,7 +1513,7 @@ constexpr PresetStep kOldMultiband[] = {
     flag(89, 0),                        // MbLinkDc Decay speeds linked
     number(93, 1.0f),                   // MbFiMax Final limiter value
     number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2e+01f),                 // MbFiClp Final limiter clipping
+    number(95, 20.0f),                  // MbFiClp Final limiter clipping
     number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
     number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
     number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
@@ -1336,7 +1546,7 @@ constexpr PresetStep kOldMultiband[] = {
     number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
     number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
     number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
-    number(40, 6.59e+03f),              // MbMaxB06 Maximum volume - Band 4
+    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
     number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
     number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
     number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
@@ -1368,23 +1578,23 @@ constexpr PresetStep kOldMultiband[] = {
 
 constexpr PresetStep kOutputFilter_3001[] = {
     flag(98, 1),                        // BpEnable Enabled
-    number(100, 3e+01f),                // BpHigFrq Highpass filter
+    number(100, 30.0f),                 // BpHigFrq Highpass filter
     text(243, "No"),                    // BpPlMode Highpass filter linearity
     text(379, "2"),                     // BpPlOrd Non-phase-linear highpass filter order
     flag(407, 1),                       // BpPost Highpass post filter
     flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 1.65e+04f),              // BpLowFrq Lowpass filter
+    number(99, 16500.0f),               // BpLowFrq Lowpass filter
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
-constexpr PresetStep kBassBoost_3001[] = {
+constexpr PresetStep kBassBoost_3001_3004[] = {
     flag(244, 0),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
     number(529, 1.0f),                  // BbStren Strength
     number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
-    number(248, 1.2e+02f),              // BbFrq2 End lowpass frequency of input filter
-    number(249, 1.2e+02f),              // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 2e+02f),                // BbHFrq2 End lowpass frequency of output filter
+    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 200.0f),                // BbHFrq2 End lowpass frequency of output filter
     flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
     number(251, 1.5f),                  // BbClp Clip level
     flag(253, 1),                       // BbPreLou Preserve louder peaks
@@ -1394,14 +1604,14 @@ constexpr PresetStep kPhaseRotator_3001[] = {
     flag(257, 1),                       // PrEnable Enabled
     flag(2455, 0),                      // PrEarly As early as possible
     number(258, 37.0f),                 // PrFrq Start frequency
-    number(259, 1.5e+02f),              // PrSpd Start speed
+    number(259, 150.0f),                // PrSpd Start speed
     number(260, 1.55f),                 // PrRot Number of rotations
     number(261, 0.9f),                  // PrSmoot Smoothness
     number(332, 112.0f),                // MbIBack Low latency look back samples
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kPhaseEqualizer_3001_3006[] = {
+constexpr PresetStep kPhaseEqualizer_3001_3003_3004_3006[] = {
     flag(1894, 0),                      // PhEqOn Enabled
     curve(1895, kFlat256),              // PhEqPeq PEQ
 };
@@ -1430,7 +1640,7 @@ constexpr PresetStep kSingleband2_3001[] = {
     flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
     flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
     number(821, 0.2f),                  // Si2FB Feedback
-    number(553, 1e+03f),                // Si2Rat Ratio
+    number(553, 1000.0f),               // Si2Rat Ratio
     number(559, 0.0f),                  // Si2ChSe Channel separation
     number(1878, 0.9f),                 // Si2Look Look-ahead time
     flag(1806, 0),                      // Si2FAOn Fast Attack enabled
@@ -1440,7 +1650,7 @@ constexpr PresetStep kSingleband2_3001[] = {
     number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
     number(562, 1.0f),                  // Si2DyRi Dynamic release speed
     number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(2617, 1e+01f),               // Si2RmsBS RMS block size
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
     number(2618, 1.5678f),              // Si2PkBV Peak smoothing
     number(2619, 85.0f),                // Si2PkBS Peak bass detection
     number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
@@ -1456,7 +1666,7 @@ constexpr PresetStep kClassicSingleband[] = {
     number(284, 0.004095f),             // SiUpSp Attack speed
     number(285, 0.000539601f),          // SiDownSp Decay speed
     number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 2.5e+04f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
     number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
     number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
     number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
@@ -1466,7 +1676,7 @@ constexpr PresetStep kHardLimit[] = {
     flag(10, 1),                        // HaEnab Hard limit output
 };
 
-constexpr PresetStep kLimitingLossy_3001_3002[] = {
+constexpr PresetStep kLimitingLossy_3001_3002_3003[] = {
     flag(278, 1),                       // LoEnab Enabled
     number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
 };
@@ -1485,11 +1695,11 @@ constexpr PresetStep kExtraLoudness_3001[] = {
     number(8, 1.0f),                    // LdVal Extra loudness
     flag(349, 1),                       // OvEnab Oversample limiters
     number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 1.6e+02f),              // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
+    number(442, 160.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
     flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused 
     flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
     flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 1.4e+02f),              // LdBsFilt Bass protection - Clip level
+    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
     number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
     number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
     number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
@@ -1505,11 +1715,11 @@ constexpr PresetStep kExtraLoudness_3001[] = {
     number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clippi
     number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
     number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
-    number(547, 2e+01f),                // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
     flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
     number(409, 0.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
     number(395, 55.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
-    number(396, 3.5e+02f),              // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
+    number(396, 350.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
     number(311, 0.91f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
     number(294, 0.46f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very de
     number(394, 2.25f),                 // LdSensMi Extra loudness - Non constant sound vibrations - Se
@@ -1536,7 +1746,7 @@ constexpr PresetStep kExtraLoudness_3001[] = {
     curve(2520, kControlledDistortion_3001),// ClPEQ PER
 };
 
-constexpr PresetStep kCommonLevels_3002[] = {
+constexpr PresetStep kCommonLevels_3002_3004[] = {
     number(6, 26.494f),                 // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
@@ -1554,7 +1764,7 @@ constexpr PresetStep kDeclipper_3002[] = {
     number(368, -0.25f),                // DcTilMin Tilt minimum level
     number(369, 0.25f),                 // DcTilMax Tilt maximum level
     number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 3e+01f),                // DcQual Quality
+    number(354, 30.0f),                 // DcQual Quality
     number(355, 0.87f),                 // DcStepRd Reduction precision
     number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
     flag(365, 1),                       // DcForHi Do not allow restored peaks to be lower than clipped
@@ -1566,7 +1776,7 @@ constexpr PresetStep kDeclipper_3002[] = {
     flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
     number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
     flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 4.09e+03f),             // DcNotBel Not clipped if below (absolute)
+    number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
     number(364, 0.45f),                 // DcStrMar Clipping straight line margin
     flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
     number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
@@ -1581,7 +1791,7 @@ constexpr PresetStep kDeclipper_3002[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kNoiseGate_3002[] = {
+constexpr PresetStep kNoiseGate_3002_3004[] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
     number(13, 0.08245867f),            // NoisLevl Noise level
@@ -1758,11 +1968,11 @@ constexpr PresetStep kZadozer_3002[] = {
     number(2220, 16.0f),                // Mb3Steep Steepness left band 7
     number(2230, 32.0f),                // Mb3Steep Steepness right band 7
     number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 1.8e+04f),             // Mb3Frq08 Center frequency band 8
+    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
     number(2221, 32.0f),                // Mb3Steep Steepness left band 8
     number(2231, 32.0f),                // Mb3Steep Steepness right band 8
     number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 2.1e+04f),             // Mb3Frq09 Center frequency band 9
+    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
     number(2222, 32.0f),                // Mb3Steep Steepness left band 9
     number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
     number(2234, 0.0f),                 // NDChSe Channel separation band 1
@@ -1792,41 +2002,41 @@ constexpr PresetStep kZadozer_3002[] = {
     number(2242, 0.0f),                 // NDChSe Channel separation band 9
     text(2252, "Peak"),                 // NDDete Detection type band 9
     number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 1e+01f),               // NDRmsBS RMS block size band 1
+    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
     number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 1.6e+02f),             // NDPkBS Peak bass detection band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
     number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 1e+01f),               // NDRmsBS RMS block size band 2
+    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
     number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 1.6e+02f),             // NDPkBS Peak bass detection band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
     number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 1e+01f),               // NDRmsBS RMS block size band 3
+    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
     number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 1.6e+02f),             // NDPkBS Peak bass detection band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
     number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 1e+01f),               // NDRmsBS RMS block size band 4
+    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
     number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 1.6e+02f),             // NDPkBS Peak bass detection band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
     number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 1e+01f),               // NDRmsBS RMS block size band 5
+    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
     number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 1.6e+02f),             // NDPkBS Peak bass detection band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
     number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 1e+01f),               // NDRmsBS RMS block size band 6
+    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
     number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 1.6e+02f),             // NDPkBS Peak bass detection band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
     number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 1e+01f),               // NDRmsBS RMS block size band 7
+    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
     number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 1.6e+02f),             // NDPkBS Peak bass detection band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
     number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 1e+01f),               // NDRmsBS RMS block size band 8
+    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
     number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 1.6e+02f),             // NDPkBS Peak bass detection band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
     number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 1e+01f),               // NDRmsBS RMS block size band 9
+    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
     number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 1.6e+02f),             // NDPkBS Peak bass detection band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
@@ -1863,7 +2073,7 @@ constexpr PresetStep kPreCompressor_3002[] = {
     number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
     number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
     flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain_3002),    // AgPEQ PEQ
+    curve(1548, kAgcSideChain_3002_3004),// AgPEQ PEQ
 };
 
 constexpr PresetStep kPreCompressorNewStyle_3002[] = {
@@ -1873,13 +2083,13 @@ constexpr PresetStep kPreCompressorNewStyle_3002[] = {
     number(2731, 5.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
     number(2729, 74.0f),                // AgSepBFr New style bass AGC - bass frequency
     number(2730, 9.1f),                 // AgSepBFS New style bass AGC - bass slope
-    number(2754, 1e+01f),               // AgSepBIR New style bass AGC - increase release speed
+    number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
     flag(2748, 0),                      // AHSepHOn New style highs AGC
     number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
     number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
-    number(2751, 4e+03f),               // AHSepHFr New style highs AGC - highs frequency
+    number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
     number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
-    number(2753, 1e+01f),               // AgSepHIR New style highs AGC - increase release speed
+    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
 };
 
 constexpr PresetStep kPostAgcCompressor_3002[] = {
@@ -1892,7 +2102,7 @@ constexpr PresetStep kPostAgcCompressor_3002[] = {
     number(2456, 1.5f),                 // PACAtGa Attack Gamma
     number(1268, 250926.67f),           // PACLim Limit level
     number(2505, 0.03f),                // Si1LimD Limiter attack distortion
-    number(2701, 7e+01f),               // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
     number(1264, 511.6114f),            // PACUps Release (time to rise 10 dB in ms)
     number(1533, 25.0f),                // PACBrak Soft release start
     number(2457, 4.1f),                 // PACRlGa Release Gamma
@@ -1913,18 +2123,18 @@ constexpr PresetStep kPostAgcCompressor_3002[] = {
     number(1851, 1.0f),                 // PACFRelF Fast Release speedup
     number(1272, 1.0f),                 // PACDyRi Dynamic release speed
     number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 1e+01f),               // PACRmsBS RMS block size
+    number(2613, 10.0f),                // PACRmsBS RMS block size
     number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 1.6e+02f),             // PACPkBS Peak bass detection
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
     number(2616, 3.0f),                 // PACPkBP Smoothing bass power
     flag(1274, 1),                      // PACPeqOn Peq On
-    curve(1275, kPostAgcSideChain_3002),// PACPEQ PEQ
+    curve(1275, kPostAgcSideChain_3002_3004),// PACPEQ PEQ
 };
 
 constexpr PresetStep kStereo_3002[] = {
     flag(14, 1),                        // StEnable Enabled
     flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 6e+01f),                 // StAzLim AZIMUTH limit
+    number(17, 60.0f),                  // StAzLim AZIMUTH limit
     number(18, 0.4f),                   // StAzSpd AZIMUTH change speed
     flag(227, 1),                       // StBoosEn Stereo Boost Enabled
     flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
@@ -1972,50 +2182,50 @@ constexpr PresetStep kMb3_3002[] = {
     number(1880, 0.14f),                // Mb3LoLo Band coupling - First band freedom
     number(1881, 0.2f),                 // Mb3LoHi Band coupling - Last band freedom
     number(833, 45.24316f),             // Mb3Frq01 Center frequency band 1
-    number(903, 1e+03f),                // Si2Rat Ratio band 1
+    number(903, 1000.0f),               // Si2Rat Ratio band 1
     number(913, 634.8842f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
     number(923, 280.70148f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
     number(933, 69.965965f),            // Si2Brak Soft release start band 1
     number(834, 90.96425f),             // Mb3Frq02 Center frequency band 2
-    number(904, 1e+03f),                // Si2Rat Ratio band 2
+    number(904, 1000.0f),               // Si2Rat Ratio band 2
     number(914, 784.7653f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
     number(924, 161.46854f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 25.0f),                 // Si2Brak Soft release start band 2
+    number(934, 0.0f),                  // Si2Brak Soft release start band 2
     number(835, 200.20555f),            // Mb3Frq03 Center frequency band 3
-    number(905, 1e+03f),                // Si2Rat Ratio band 3
-    number(915, 1e+03f),                // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(905, 1000.0f),               // Si2Rat Ratio band 3
+    number(915, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 3
     number(925, 94.5548f),              // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 25.0f),                 // Si2Brak Soft release start band 3
+    number(935, 0.0f),                  // Si2Brak Soft release start band 3
     number(836, 726.3897f),             // Mb3Frq04 Center frequency band 4
     number(906, 984.1024f),             // Si2Rat Ratio band 4
     number(916, 692.32855f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
     number(926, 91.00852f),             // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 25.0f),                 // Si2Brak Soft release start band 4
+    number(936, 0.0f),                  // Si2Brak Soft release start band 4
     number(837, 1660.7896f),            // Mb3Frq05 Center frequency band 5
     number(907, 984.1024f),             // Si2Rat Ratio band 5
     number(917, 335.8451f),             // Si2Dwn Attack (time to drop 86% in ms) band 5
     number(927, 93.853584f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 25.0f),                 // Si2Brak Soft release start band 5
+    number(937, 0.0f),                  // Si2Brak Soft release start band 5
     number(838, 5351.0234f),            // Mb3Frq06 Center frequency band 6
-    number(908, 1e+03f),                // Si2Rat Ratio band 6
+    number(908, 1000.0f),               // Si2Rat Ratio band 6
     number(918, 290.6399f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
     number(928, 123.59575f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
     number(938, 0.0f),                  // Si2Brak Soft release start band 6
     number(839, 13732.737f),            // Mb3Frq07 Center frequency band 7
-    number(909, 1e+03f),                // Si2Rat Ratio band 7
+    number(909, 1000.0f),               // Si2Rat Ratio band 7
     number(919, 422.75983f),            // Si2Dwn Attack (time to drop 86% in ms) band 7
     number(929, 143.91142f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
     number(939, 0.0f),                  // Si2Brak Soft release start band 7
-    number(840, 1.8e+04f),              // Mb3Frq08 Center frequency band 8
+    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
     number(910, 1.0f),                  // Si2Rat Ratio band 8
     number(920, 0.000296296f),          // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 2.5e+02f),              // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 25.0f),                 // Si2Brak Soft release start band 8
-    number(841, 2.1e+04f),              // Mb3Frq09 Center frequency band 9
+    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),                  // Si2Brak Soft release start band 8
+    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
     number(911, 1.0f),                  // Si2Rat Ratio band 9
     number(921, 0.002699538f),          // Si2Dwn Attack (time to drop 86% in ms) band 9
     number(931, 0.001001409f),          // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 25.0f),                 // Si2Brak Soft release start band 9
+    number(941, 0.0f),                  // Si2Brak Soft release start band 9
     number(893, 42959.723f),            // Mb3Thre Threshold level band 1
     number(943, 7.0f),                  // Si2Knee Knee band 1
     number(953, 0.1f),                  // Mb3Gat Gate level band 1
@@ -2059,16 +2269,16 @@ constexpr PresetStep kMb3_3002[] = {
     number(2709, 6.0509877f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
     number(869, 1.64f),                 // Mb3AmpO Output Level band 7
     number(900, 1.0f),                  // Mb3Thre Threshold level band 8
-    number(950, 1.0f),                  // Si2Knee Knee band 8
+    number(950, 0.0f),                  // Si2Knee Knee band 8
     number(960, 3.2816975f),            // Mb3Gat Gate level band 8
     number(970, 8192.0f),               // Mb3Lim Limit level band 8
-    number(2710, 7e+01f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
     number(870, 1.0f),                  // Mb3AmpO Output Level band 8
     number(901, 1.0f),                  // Mb3Thre Threshold level band 9
-    number(951, 1.0f),                  // Si2Knee Knee band 9
+    number(951, 0.0f),                  // Si2Knee Knee band 9
     number(961, 3.1805897f),            // Mb3Gat Gate level band 9
     number(971, 8192.0f),               // Mb3Lim Limit level band 9
-    number(2711, 7e+01f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
     number(871, 1.0f),                  // Mb3AmpO Output Level band 9
     number(2460, 1.05f),                // MbAtGa Attack Gamma band 1
     number(2470, 4.67f),                // MbRlGa Release Gamma band 1
@@ -2099,7 +2309,7 @@ constexpr PresetStep kMb3_3002[] = {
     number(2501, 0.47f),                // Si2UpTr Inertia band 7
     number(2724, 0.0f),                 // MB3Spri Gass mode band 7
     number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1e+01f),               // MbRlGa Release Gamma band 8
+    number(2477, 10.0f),                // MbRlGa Release Gamma band 8
     number(2502, 0.0f),                 // Si2UpTr Inertia band 8
     number(2725, 0.0f),                 // MB3Spri Gass mode band 8
     number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
@@ -2151,7 +2361,7 @@ constexpr PresetStep kMb3_3002[] = {
     number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
     number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
     number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(993, 1e+01f),                // Mb3Steep Steepness right band 1
+    number(993, 10.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 13.0f),                 // Mb3Steep Steepness left band 2
     number(994, 16.0f),                 // Mb3Steep Steepness right band 2
@@ -2168,7 +2378,7 @@ constexpr PresetStep kMb3_3002[] = {
     number(988, 36.0f),                 // Mb3Steep Steepness left band 6
     number(998, 29.0f),                 // Mb3Steep Steepness right band 6
     number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
-    number(989, 1e+01f),                // Mb3Steep Steepness left band 7
+    number(989, 10.0f),                 // Mb3Steep Steepness left band 7
     number(999, 23.0f),                 // Mb3Steep Steepness right band 7
     number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
     number(990, 27.0f),                 // Mb3Steep Steepness left band 8
@@ -2221,52 +2431,52 @@ constexpr PresetStep kMb3_3002[] = {
     number(891, 1.0f),                  // Mb3FB Feedback band 9
     number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
     number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 1e+01f),               // MB3RmsBS RMS block size band 1
+    number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
     number(2671, 3.0f),                 // MB3PkBV Peak smoothing band 1
-    number(2681, 2e+02f),               // MB3PkBS Peak bass detection band 1
+    number(2681, 200.0f),               // MB3PkBS Peak bass detection band 1
     number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 1e+01f),               // MB3RmsBS RMS block size band 2
+    number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
     number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 1.6e+02f),             // MB3PkBS Peak bass detection band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
     number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 1e+01f),               // MB3RmsBS RMS block size band 3
+    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
     number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 1.6e+02f),             // MB3PkBS Peak bass detection band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
     number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 1e+01f),               // MB3RmsBS RMS block size band 4
+    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
     number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 1.6e+02f),             // MB3PkBS Peak bass detection band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
     number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 1e+01f),               // MB3RmsBS RMS block size band 5
+    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
     number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 1.6e+02f),             // MB3PkBS Peak bass detection band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
     number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 1e+01f),               // MB3RmsBS RMS block size band 6
+    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
     number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 1.6e+02f),             // MB3PkBS Peak bass detection band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
     number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 1e+01f),               // MB3RmsBS RMS block size band 7
+    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
     number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 1.6e+02f),             // MB3PkBS Peak bass detection band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
     number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 1e+01f),               // MB3RmsBS RMS block size band 8
+    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
     number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 1.6e+02f),             // MB3PkBS Peak bass detection band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
     number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 1e+01f),               // MB3RmsBS RMS block size band 9
+    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
     number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 1.6e+02f),             // MB3PkBS Peak bass detection band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilter_3002[] = {
     flag(98, 1),                        // BpEnable Enabled
-    number(100, 5e+01f),                // BpHigFrq Highpass filter
+    number(100, 50.0f),                 // BpHigFrq Highpass filter
     text(243, "No"),                    // BpPlMode Highpass filter linearity
     text(379, "2"),                     // BpPlOrd Non-phase-linear highpass filter order
     flag(407, 1),                       // BpPost Highpass post filter
     flag(408, 0),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 1.8e+04f),               // BpLowFrq Lowpass filter
+    number(99, 18000.0f),               // BpLowFrq Lowpass filter
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
@@ -2274,9 +2484,9 @@ constexpr PresetStep kBassBoost_3002[] = {
     flag(244, 0),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
     number(529, 0.19f),                 // BbStren Strength
-    number(247, 6e+01f),                // BbFrq1 Start lowpass frequency of input filter
-    number(248, 1.5e+02f),              // BbFrq2 End lowpass frequency of input filter
-    number(249, 5.2e+02f),              // BbHFrq1 Start lowpass frequency of output filter
+    number(247, 60.0f),                 // BbFrq1 Start lowpass frequency of input filter
+    number(248, 150.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 520.0f),                // BbHFrq1 Start lowpass frequency of output filter
     number(250, 704.0f),                // BbHFrq2 End lowpass frequency of output filter
     flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
     number(251, 0.6f),                  // BbClp Clip level
@@ -2286,11 +2496,11 @@ constexpr PresetStep kBassBoost_3002[] = {
 constexpr PresetStep kPhaseRotator_3002[] = {
     flag(257, 1),                       // PrEnable Enabled
     flag(2455, 1),                      // PrEarly As early as possible
-    number(258, 6e+01f),                // PrFrq Start frequency
-    number(259, 2.5e+02f),              // PrSpd Start speed
+    number(258, 60.0f),                 // PrFrq Start frequency
+    number(259, 250.0f),                // PrSpd Start speed
     number(260, 5.0f),                  // PrRot Number of rotations
     number(261, 0.9f),                  // PrSmoot Smoothness
-    number(332, 1.6e+02f),              // MbIBack Low latency look back samples
+    number(332, 160.0f),                // MbIBack Low latency look back samples
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
@@ -2312,7 +2522,7 @@ constexpr PresetStep kSingleband2_3002[] = {
     number(2458, 2.0f),                 // Si2AtGa Attack Gamma
     number(558, 43258.21f),             // Si2Lim Limit level
     number(2506, 0.03f),                // Si2LimD Limiter attack distortion
-    number(2702, 5e+02f),               // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(2702, 500.0f),               // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
     number(554, 260.74927f),            // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 25.0f),                 // Si2Brak Soft release start
     number(2459, 3.09f),                // Si2RlGa Release Gamma
@@ -2333,15 +2543,15 @@ constexpr PresetStep kSingleband2_3002[] = {
     number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
     number(562, 1.0f),                  // Si2DyRi Dynamic release speed
     number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(2617, 1e+01f),               // Si2RmsBS RMS block size
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
     number(2618, 1.5678f),              // Si2PkBV Peak smoothing
-    number(2619, 1.6e+02f),             // Si2PkBS Peak bass detection
+    number(2619, 160.0f),               // Si2PkBS Peak bass detection
     number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
     flag(564, 1),                       // Si2PeqOn Peq On
     curve(565, kSinglebandSideChain_3002),// Si2PEQ PEQ
 };
 
-constexpr PresetStep kFinalLimiter_3002[] = {
+constexpr PresetStep kFinalLimiter_3002_3003_3004[] = {
     flag(105, 0),                       // FiLiEnab Enabled
     flag(106, 0),                       // FiLiDiff Difference
     number(107, 0.9971428f),            // FiLiAmp Pre-amp
@@ -2355,11 +2565,11 @@ constexpr PresetStep kExtraLoudness_3002[] = {
     number(8, 1.19f),                   // LdVal Extra loudness
     flag(349, 1),                       // OvEnab Oversample limiters
     number(441, 0.2f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 2.2e+02f),              // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
+    number(442, 220.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
     flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused 
     flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
     flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 1.4e+02f),              // LdBsFilt Bass protection - Clip level
+    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
     number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
     number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
     number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
@@ -2367,7 +2577,7 @@ constexpr PresetStep kExtraLoudness_3002[] = {
     flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
     flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasize
     flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasize
-    number(397, 1e+01f),                // LdQual Extra loudness - Clipping strictness
+    number(397, 10.0f),                 // LdQual Extra loudness - Clipping strictness
     flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
     flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
     number(280, 0.0f),                  // LdRefl Extra loudness - Reflection strength
@@ -2375,11 +2585,11 @@ constexpr PresetStep kExtraLoudness_3002[] = {
     number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clippi
     number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
     number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
-    number(547, 2e+01f),                // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
     flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
     number(409, 0.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
     number(395, 25.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
-    number(396, 2.2e+02f),              // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
+    number(396, 220.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
     number(311, 0.91f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
     number(294, 0.7f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very de
     number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Se
@@ -2406,8 +2616,1625 @@ constexpr PresetStep kExtraLoudness_3002[] = {
     curve(2520, kControlledDistortion_3002),// ClPEQ PER
 };
 
+constexpr PresetStep kCommonLevels_3003[] = {
+    number(6, 25.689f),                 // MainPreA Pre amplifier
+    number(7, 1.0f),                    // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
+};
+
+constexpr PresetStep kDeclipper_3003[] = {
+    flag(351, 1),                       // DcEnable Enabled
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),                // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 25.0f),                 // DcQual Quality
+    number(355, 0.87f),                 // DcStepRd Reduction precision
+    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped
+    number(357, 2.75f),                 // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resemble
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resemble
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetri
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms
+    number(385, 0.9f),                  // DcVeiMar Veil margin
+};
+
+constexpr PresetStep kNoiseGate_3003[] = {
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.04632577f),            // NoisLevl Noise level
+    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.5810378f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 2.5898433f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 3.8912413f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 5.6278496f),            // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 4.9968596f),            // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kZadozer_3003[] = {
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 1.010025f),            // XpMultTt Global multiplier
+    number(2178, 9.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.3f),                 // Mb3Coup Band coupling
+    number(2180, 0.31f),                // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
+    number(2182, 0.44f),                // Mb3Flat Flat frequency response
+    number(2264, 0.79306006f),          // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.8337594f),           // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.8317812f),           // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.8239303f),           // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.78780127f),          // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.7600112f),           // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.752662f),            // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.7483542f),           // XpMult Multiplier - band 8
+    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.7410896f),           // XpMult Multiplier - band 9
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
+    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
+    number(2424, 1.05f),                // XpSmR New method Max - band 1
+    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
+    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
+    number(2425, 1.05f),                // XpSmR New method Max - band 2
+    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
+    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
+    number(2426, 1.05f),                // XpSmR New method Max - band 3
+    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
+    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
+    number(2427, 1.05f),                // XpSmR New method Max - band 4
+    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
+    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
+    number(2428, 1.05f),                // XpSmR New method Max - band 5
+    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
+    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
+    number(2429, 1.05f),                // XpSmR New method Max - band 6
+    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
+    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
+    number(2430, 1.05f),                // XpSmR New method Max - band 7
+    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
+    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+    number(2431, 1.05f),                // XpSmR New method Max - band 8
+    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
+    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
+    number(2432, 1.05f),                // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0061"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.004"),                // XpRsLMul Punch rise time - band 4
+    number(2357, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
+    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0023"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.5042442f),           // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.69892496f),          // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.75136536f),          // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.80137473f),          // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.84637517f),          // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.078881174f),         // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.8995246f),           // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.08762123f),          // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2205, 59.28719f),            // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2206, 131.17726f),           // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2207, 295.83823f),           // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2208, 676.567f),             // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2209, 1575.2921f),           // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2210, 3471.4067f),           // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2211, 7388.104f),            // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2212, 14765.096f),           // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 2.9f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.6f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.1f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.1f),                 // NDLook Look-ahead time band 6
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kPreCompressor_3003[] = {
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 50008.816f),             // AgTarget Maximum volume - Band 1
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.9f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 1),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 1545.8857f),            // AgGate Gating level
+    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
+    number(433, 2.5f),                  // AgJmpSt Level jump protection threshold width
+    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),                       // AgBS412 Prepare for BS412
+    number(350, 0.48f),                 // AgStart Startup input level
+    number(338, 0.1f),                  // AgUpPush Minimum attack speed near top
+    number(254, 2.0f),                  // AgBands Number of AGC bands
+    number(29, 8.083e-06f),             // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000144941f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum vo
+    number(30, 1.573e-05f),             // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
+    number(378, 1.3f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum vo
+    flag(2593, 1),                      // AgImpRel Improved Release
+    text(2594, "2048"),                 // AgBLat AGC block size
+    number(277, 0.5f),                  // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.85f),                 // AgRelHi Relative expected volume of highs
+    number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
+    number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),                      // AgPeqOn Peq On
+    curve(1548, kAgcSideChain_3003),    // AgPEQ PEQ
+};
+
+constexpr PresetStep kPreCompressorNewStyle_3003[] = {
+    flag(2728, 1),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2731, 2.5f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 50.0f),                // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
+    flag(2732, 1),                      // AgSepBAg New style bass AGC - Ignore side chain
+};
+
+constexpr PresetStep kPostAgcCompressor_3003[] = {
+    flag(1260, 1),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1262, 1.2381921f),           // PACThre Relative threshold level
+    number(1267, 0.5f),                 // PACKnee Knee
+    number(1265, 34.183838f),           // PACDwn Attack (time to drop 86%% in ms)
+    number(2456, 5.0f),                 // PACAtGa Attack Gamma
+    number(1268, 194378.1f),            // PACLim Limit level
+    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(1264, 392.70807f),           // PACUps Release (time to rise 10 dB in ms)
+    number(1533, 25.0f),                // PACBrak Soft release start
+    number(2457, 2.5f),                 // PACRlGa Release Gamma
+    number(2493, 1.3f),                 // PACUpTr Inertia
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(1266, 512.0f),               // PACGat Gate level
+    text(1532, "Peak"),                 // PACDete Detection type
+    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.5f),                 // PACFB Feedback
+    number(1263, 18.23452f),            // PACRat Ratio
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    number(1877, 4.0f),                 // PACLook Look-ahead time
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 1.5f),                 // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 0.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 1.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),                // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 1),                      // PACPeqOn Peq On
+    curve(1275, kPostAgcSideChain_3003),// PACPEQ PEQ
+};
+
+constexpr PresetStep kStereo_3003[] = {
+    flag(14, 1),                        // StEnable Enabled
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 40.0f),                  // StAzLim AZIMUTH limit
+    number(18, 0.8f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.36f),                 // StBoStr Stereo Boost strength
+    number(229, 2.0f),                  // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),                       // StImagEn Stereo Image Enabled
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 1.0f),                   // StImPhas Image phase amplifier
+    number(22, 1.0f),                   // StImWidt Image width amplifier
+    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
+};
+
+constexpr PresetStep kEqualizer_3003[] = {
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kEqualizerCurve_3003),  // EqPeq PEQ
+};
+
+constexpr PresetStep kMb3_3003[] = {
+    flag(828, 1),                       // Mb3Enab Enabled
+    number(1890, 1.0f),                 // Mb3Dens Density
+    number(1891, 1.3497804f),           // Mb3Aggr Aggressiveness
+    number(830, 39.794987f),            // Mb3Drive Drive
+    number(831, 0.03f),                 // Mb3Amp Output level
+    number(1804, 1.319734f),            // Mb3AttM Attack multiplier
+    number(1805, 5.101052f),            // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    flag(1893, 1),                      // Mb3HiMed Hide median
+    number(829, 6.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.10820638f),          // Mb3Flat Flat frequency response
+    number(2480, 0.25f),                // Mb3Flat Flat frequency response new
+    number(1879, 0.43f),                // Mb3Coup Band coupling
+    number(1880, 0.45f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.5f),                 // Mb3LoHi Band coupling - Last band freedom
+    number(833, 44.34043f),             // Mb3Frq01 Center frequency band 1
+    number(903, 2.7689962f),            // Si2Rat Ratio band 1
+    number(913, 420.2907f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 617.32166f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 25.0f),                 // Si2Brak Soft release start band 1
+    number(834, 111.20631f),            // Mb3Frq02 Center frequency band 2
+    number(904, 4.4868f),               // Si2Rat Ratio band 2
+    number(914, 221.61746f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 295.31656f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.0f),                  // Si2Brak Soft release start band 2
+    number(835, 199.49956f),            // Mb3Frq03 Center frequency band 3
+    number(905, 4.7024717f),            // Si2Rat Ratio band 3
+    number(915, 104.358604f),           // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 224.76248f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.0f),                  // Si2Brak Soft release start band 3
+    number(836, 579.8976f),             // Mb3Frq04 Center frequency band 4
+    number(906, 5.849925f),             // Si2Rat Ratio band 4
+    number(916, 35.956352f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 296.41425f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.0f),                  // Si2Brak Soft release start band 4
+    number(837, 2240.0f),               // Mb3Frq05 Center frequency band 5
+    number(907, 6.5173397f),            // Si2Rat Ratio band 5
+    number(917, 36.11781f),             // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 274.41125f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.0f),                  // Si2Brak Soft release start band 5
+    number(838, 6199.9116f),            // Mb3Frq06 Center frequency band 6
+    number(908, 2.7014494f),            // Si2Rat Ratio band 6
+    number(918, 37.809944f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 262.46463f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 25.0f),                 // Si2Brak Soft release start band 6
+    number(839, 15000.0f),              // Mb3Frq07 Center frequency band 7
+    number(909, 2.4940462f),            // Si2Rat Ratio band 7
+    number(919, 42.529663f),            // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 288.4237f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 25.0f),                 // Si2Brak Soft release start band 7
+    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
+    number(910, 1.0f),                  // Si2Rat Ratio band 8
+    number(920, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),                  // Si2Brak Soft release start band 8
+    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
+    number(911, 1.0f),                  // Si2Rat Ratio band 9
+    number(921, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 0.0f),                  // Si2Brak Soft release start band 9
+    number(893, 130522.97f),            // Mb3Thre Threshold level band 1
+    number(943, 2.0f),                  // Si2Knee Knee band 1
+    number(953, 0.1f),                  // Mb3Gat Gate level band 1
+    number(963, 620622.5f),             // Mb3Lim Limit level band 1
+    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(863, 0.96f),                 // Mb3AmpO Output Level band 1
+    number(894, 89238.94f),             // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 0.1f),                  // Mb3Gat Gate level band 2
+    number(964, 670287.9f),             // Mb3Lim Limit level band 2
+    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(864, 1.2f),                  // Mb3AmpO Output Level band 2
+    number(895, 86915.96f),             // Mb3Thre Threshold level band 3
+    number(945, 0.0f),                  // Si2Knee Knee band 3
+    number(955, 0.1f),                  // Mb3Gat Gate level band 3
+    number(965, 667546.25f),            // Mb3Lim Limit level band 3
+    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(865, 1.19f),                 // Mb3AmpO Output Level band 3
+    number(896, 112931.99f),            // Mb3Thre Threshold level band 4
+    number(946, 0.0f),                  // Si2Knee Knee band 4
+    number(956, 0.1f),                  // Mb3Gat Gate level band 4
+    number(966, 642767.75f),            // Mb3Lim Limit level band 4
+    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(866, 1.27f),                 // Mb3AmpO Output Level band 4
+    number(897, 112521.43f),            // Mb3Thre Threshold level band 5
+    number(947, 0.0f),                  // Si2Knee Knee band 5
+    number(957, 0.1f),                  // Mb3Gat Gate level band 5
+    number(967, 708266.8f),             // Mb3Lim Limit level band 5
+    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(867, 1.31f),                 // Mb3AmpO Output Level band 5
+    number(898, 128985.63f),            // Mb3Thre Threshold level band 6
+    number(948, 0.0f),                  // Si2Knee Knee band 6
+    number(958, 0.1f),                  // Mb3Gat Gate level band 6
+    number(968, 517616.97f),            // Mb3Lim Limit level band 6
+    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(868, 1.47f),                 // Mb3AmpO Output Level band 6
+    number(899, 130423.34f),            // Mb3Thre Threshold level band 7
+    number(949, 0.0f),                  // Si2Knee Knee band 7
+    number(959, 0.1f),                  // Mb3Gat Gate level band 7
+    number(969, 259048.88f),            // Mb3Lim Limit level band 7
+    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(869, 1.18f),                 // Mb3AmpO Output Level band 7
+    number(900, 1.0f),                  // Mb3Thre Threshold level band 8
+    number(950, 0.0f),                  // Si2Knee Knee band 8
+    number(960, 3.8184228f),            // Mb3Gat Gate level band 8
+    number(970, 8192.0f),               // Mb3Lim Limit level band 8
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+    number(901, 1.0f),                  // Mb3Thre Threshold level band 9
+    number(951, 0.0f),                  // Si2Knee Knee band 9
+    number(961, 0.52177197f),           // Mb3Gat Gate level band 9
+    number(971, 8192.0f),               // Mb3Lim Limit level band 9
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
+    number(2460, 0.99f),                // MbAtGa Attack Gamma band 1
+    number(2470, 5.0f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.01f),                // Si2UpTr Inertia band 1
+    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 0.61f),                // MbAtGa Attack Gamma band 2
+    number(2471, 1.27f),                // MbRlGa Release Gamma band 2
+    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
+    number(2462, 0.65f),                // MbAtGa Attack Gamma band 3
+    number(2472, 6.16f),                // MbRlGa Release Gamma band 3
+    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
+    number(2463, 0.7f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 5.87f),                // MbRlGa Release Gamma band 4
+    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
+    number(2464, 0.7f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 5.39f),                // MbRlGa Release Gamma band 5
+    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
+    number(2465, 0.6f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 5.39f),                // MbRlGa Release Gamma band 6
+    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
+    number(2466, 0.5f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 10.0f),                // MbRlGa Release Gamma band 7
+    number(2501, 2.0f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 10.0f),                // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
+    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
+    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
+    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
+    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
+    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
+    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
+    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
+    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(993, 30.0f),                 // Mb3Steep Steepness right band 1
+    number(984, 40.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 18.0f),                 // Mb3Steep Steepness right band 2
+    number(985, 12.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 29.0f),                 // Mb3Steep Steepness right band 3
+    number(986, 25.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 33.0f),                 // Mb3Steep Steepness right band 4
+    number(987, 34.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
+    number(988, 27.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 36.0f),                 // Mb3Steep Steepness right band 6
+    number(989, 26.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
+    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
+    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 0.52f),                 // Mb3FB Feedback band 1
+    number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.05f),                // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 0.52f),                 // Mb3FB Feedback band 2
+    number(1868, 4.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.07f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 0.49f),                 // Mb3FB Feedback band 3
+    number(1869, 4.0f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.01f),                // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 0.43f),                 // Mb3FB Feedback band 4
+    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.1f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 0.4f),                  // Mb3FB Feedback band 5
+    number(1871, 3.0f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.01f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.15f),                 // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 0.39f),                 // Mb3FB Feedback band 6
+    number(1872, 2.0f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.01f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.5f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 0.36f),                 // Mb3FB Feedback band 7
+    number(1873, 1.0f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.01f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 0.9f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.818054f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 6.8392925f),           // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 3.156053f),            // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.2774527f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.2477257f),           // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.2237523f),           // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.2040093f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.187468f),            // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kOutputFilter_3003[] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 20.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "2"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 16501.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
+};
+
+constexpr PresetStep kBassBoost_3003[] = {
+    flag(244, 1),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(529, 0.25f),                 // BbStren Strength
+    number(247, 30.0f),                 // BbFrq1 Start lowpass frequency of input filter
+    number(248, 200.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 400.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 500.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 0),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 2.45f),                 // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kPhaseRotator_3003[] = {
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 1),                      // PrEarly As early as possible
+    number(258, 60.0f),                 // PrFrq Start frequency
+    number(259, 500.0f),                // PrSpd Start speed
+    number(260, 0.29f),                 // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 128.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kSingleband2_3003[] = {
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+    number(551, 1.0383068f),            // Si2Amp Singleband Drive
+    number(823, 1.0f),                  // Si2AmpO Output Level
+    number(552, 25391.234f),            // Si2Thre Threshold level
+    number(557, 0.5f),                  // Si2Knee Knee
+    number(555, 13.067077f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(558, 2097152.0f),            // Si2Lim Limit level
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(554, 629.2342f),             // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 25.0f),                 // Si2Brak Soft release start
+    number(2459, 1.0f),                 // Si2RlGa Release Gamma
+    number(2494, 0.0f),                 // Si2UpTr Inertia
+    number(2717, 0.0f),                 // Si2Spri Gass mode
+    number(556, 0.1f),                  // Si2Gat Gate level
+    text(822, "Peak"),                  // Si2Dete Detection type
+    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    number(821, 0.0f),                  // Si2FB Feedback
+    number(553, 6.0f),                  // Si2Rat Ratio
+    number(559, 0.1f),                  // Si2ChSe Channel separation
+    number(1878, 0.0f),                 // Si2Look Look-ahead time
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2619, 160.0f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 1),                       // Si2PeqOn Peq On
+    curve(565, kSinglebandSideChain_3003),// Si2PEQ PEQ
+};
+
+constexpr PresetStep kExtraLoudness_3003[] = {
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.0f),                    // LdVal Extra loudness
+    flag(349, 1),                       // OvEnab Oversample limiters
+    number(441, 0.6f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 200.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused 
+    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
+    number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasize
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasize
+    number(397, 9.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.25f),                 // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    number(545, 0.035f),                // LdBsDely Extra loudness - New Bass Protection - Delay clippi
+    number(546, 0.9f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
+    number(826, 0.3f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
+    flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    number(409, 10.0f),                 // LdBsClSt Extra loudness - Bass protection - Bass clipping st
+    number(395, 85.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
+    number(396, 220.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
+    number(311, 0.85f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
+    number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very de
+    number(394, 2.6f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Se
+    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(449, 0.55f),                 // LdSensHi Extra loudness - Non constant sound vibrations - Re
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictn
+    number(443, 0.05f),                 // LdHiPrio Extra loudness - Highs priority
+    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensit
+    number(445, 0.08f),                 // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.14790575f),           // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protec
+    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for lo
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensiti
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD thresho
+    curve(2520, kFlat64),               // ClPEQ PER
+};
+
+constexpr PresetStep kDeclipper_3004[] = {
+    flag(351, 1),                       // DcEnable Enabled
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),                // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 30.0f),                 // DcQual Quality
+    number(355, 0.89f),                 // DcStepRd Reduction precision
+    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 1),                       // DcForHi Do not allow restored peaks to be lower than clipped
+    number(357, 2.7f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resemble
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resemble
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetri
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms
+    number(385, 0.9f),                  // DcVeiMar Veil margin
+};
+
+constexpr PresetStep kZadozer_3004[] = {
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 0.59742385f),          // XpMultTt Global multiplier
+    number(2178, 7.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.0f),                 // Mb3Coup Band coupling
+    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
+    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
+    number(2264, 0.86951923f),          // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.922784f),            // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.9171072f),           // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.9132167f),           // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.87365144f),          // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.7839751f),           // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.6340409f),           // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.8278244f),           // XpMult Multiplier - band 8
+    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.82233995f),          // XpMult Multiplier - band 9
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
+    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),                 // XpSmR New method Max - band 1
+    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
+    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),                 // XpSmR New method Max - band 2
+    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
+    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),                 // XpSmR New method Max - band 3
+    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
+    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
+    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
+    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),                 // XpSmR New method Max - band 6
+    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
+    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),                 // XpSmR New method Max - band 7
+    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
+    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+    number(2431, 1.0f),                 // XpSmR New method Max - band 8
+    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
+    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
+    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.019808626f),         // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.044898674f),         // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.0430715f),           // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.77322143f),          // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.047736272f),         // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.06849035f),          // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
+    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
+    number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
+    number(2215, 6.0f),                 // Mb3Steep Steepness left band 2
+    number(2225, 16.0f),                // Mb3Steep Steepness right band 2
+    number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
+    number(2216, 12.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 27.0f),                // Mb3Steep Steepness right band 3
+    number(2207, 725.80695f),           // Mb3Frq04 Center frequency band 4
+    number(2217, 26.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 17.0f),                // Mb3Steep Steepness right band 4
+    number(2208, 1661.2952f),           // Mb3Frq05 Center frequency band 5
+    number(2218, 16.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2209, 5823.153f),            // Mb3Frq06 Center frequency band 6
+    number(2219, 24.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 38.0f),                // Mb3Steep Steepness right band 6
+    number(2210, 14054.44f),            // Mb3Frq07 Center frequency band 7
+    number(2220, 16.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
+    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kPreCompressor_3004[] = {
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 51392.645f),             // AgTarget Maximum volume - Band 1
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 2188.428f),             // AgGate Gating level
+    number(432, 2.16f),                 // AgJmpTr Level jump protection threshold
+    number(433, 2.16f),                 // AgJmpSt Level jump protection threshold width
+    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),                       // AgBS412 Prepare for BS412
+    number(350, 0.55f),                 // AgStart Startup input level
+    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),                  // AgBands Number of AGC bands
+    number(29, 5.346e-06f),             // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000158267f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum vo
+    number(30, 1.573e-05f),             // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
+    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum vo
+    flag(2593, 1),                      // AgImpRel Improved Release
+    text(2594, "2048"),                 // AgBLat AGC block size
+    number(277, 1.0f),                  // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
+    number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),                      // AgPeqOn Peq On
+    curve(1548, kAgcSideChain_3002_3004),// AgPEQ PEQ
+};
+
+constexpr PresetStep kPreCompressorNewStyle_3004[] = {
+    flag(2728, 1),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2731, 5.6f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 60.3f),                // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 9.2f),                 // AgSepBFS New style bass AGC - bass slope
+    flag(2732, 1),                      // AgSepBAg New style bass AGC - Ignore side chain
+};
+
+constexpr PresetStep kPostAgcCompressor_3004[] = {
+    flag(1260, 1),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    number(1885, 1.9459909f),           // Si1Aggr Aggressiveness
+    number(1262, 1.5021089f),           // PACThre Relative threshold level
+    number(1267, 0.0f),                 // PACKnee Knee
+    number(1265, 18.712309f),           // PACDwn Attack (time to drop 86%% in ms)
+    number(2456, 1.5f),                 // PACAtGa Attack Gamma
+    number(1268, 250926.67f),           // PACLim Limit level
+    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(1264, 511.6114f),            // PACUps Release (time to rise 10 dB in ms)
+    number(1533, 25.0f),                // PACBrak Soft release start
+    number(2457, 4.1f),                 // PACRlGa Release Gamma
+    number(2493, 1.0f),                 // PACUpTr Inertia
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(1266, 512.0f),               // PACGat Gate level
+    text(1532, "Peak"),                 // PACDete Detection type
+    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1263, 19.519156f),           // PACRat Ratio
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    number(1877, 0.9f),                 // PACLook Look-ahead time
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 1.25f),                // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 4.0024242f),           // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),                // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 1),                      // PACPeqOn Peq On
+    curve(1275, kPostAgcSideChain_3002_3004),// PACPEQ PEQ
+};
+
+constexpr PresetStep kStereo_3004[] = {
+    flag(14, 1),                        // StEnable Enabled
+    flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 60.0f),                  // StAzLim AZIMUTH limit
+    number(18, 0.2f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 0),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),                  // StBoStr Stereo Boost strength
+    number(229, 3.0f),                  // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),                       // StImagEn Stereo Image Enabled
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 1.0f),                   // StImPhas Image phase amplifier
+    number(22, 1.0f),                   // StImWidt Image width amplifier
+    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
+};
+
+constexpr PresetStep kEqualizer_3004[] = {
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kEqualizerCurve_3004),  // EqPeq PEQ
+};
+
+constexpr PresetStep kMb3_3004[] = {
+    flag(828, 1),                       // Mb3Enab Enabled
+    number(1890, 1.0898807f),           // Mb3Dens Density
+    number(1891, 3.0054028f),           // Mb3Aggr Aggressiveness
+    number(830, 19.961124f),            // Mb3Drive Drive
+    number(831, 0.12f),                 // Mb3Amp Output level
+    number(1804, 0.4640893f),           // Mb3AttM Attack multiplier
+    number(1805, 8.997144f),            // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    flag(1893, 1),                      // Mb3HiMed Hide median
+    number(829, 7.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.0f),                 // Mb3Flat Flat frequency response
+    number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
+    number(1879, 0.0f),                 // Mb3Coup Band coupling
+    number(1880, 0.14f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.2f),                 // Mb3LoHi Band coupling - Last band freedom
+    number(833, 45.22152f),             // Mb3Frq01 Center frequency band 1
+    number(903, 1000.0f),               // Si2Rat Ratio band 1
+    number(913, 634.8842f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 280.70148f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 69.965965f),            // Si2Brak Soft release start band 1
+    number(834, 91.47567f),             // Mb3Frq02 Center frequency band 2
+    number(904, 1000.0f),               // Si2Rat Ratio band 2
+    number(914, 784.7653f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 161.46854f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.0f),                  // Si2Brak Soft release start band 2
+    number(835, 196.89256f),            // Mb3Frq03 Center frequency band 3
+    number(905, 1000.0f),               // Si2Rat Ratio band 3
+    number(915, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 94.5548f),              // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.0f),                  // Si2Brak Soft release start band 3
+    number(836, 726.3897f),             // Mb3Frq04 Center frequency band 4
+    number(906, 984.1024f),             // Si2Rat Ratio band 4
+    number(916, 692.32855f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 91.00852f),             // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.0f),                  // Si2Brak Soft release start band 4
+    number(837, 1660.7896f),            // Mb3Frq05 Center frequency band 5
+    number(907, 984.1024f),             // Si2Rat Ratio band 5
+    number(917, 335.8451f),             // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 93.853584f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.0f),                  // Si2Brak Soft release start band 5
+    number(838, 5351.0234f),            // Mb3Frq06 Center frequency band 6
+    number(908, 1000.0f),               // Si2Rat Ratio band 6
+    number(918, 283.04126f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 123.59575f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 0.0f),                  // Si2Brak Soft release start band 6
+    number(839, 14437.072f),            // Mb3Frq07 Center frequency band 7
+    number(909, 1000.0f),               // Si2Rat Ratio band 7
+    number(919, 316.85837f),            // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 143.91142f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 0.0f),                  // Si2Brak Soft release start band 7
+    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
+    number(910, 1.0f),                  // Si2Rat Ratio band 8
+    number(920, 0.000296296f),          // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),                  // Si2Brak Soft release start band 8
+    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
+    number(911, 1.0f),                  // Si2Rat Ratio band 9
+    number(921, 0.002699538f),          // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 0.001001409f),          // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 0.0f),                  // Si2Brak Soft release start band 9
+    number(893, 41415.87f),             // Mb3Thre Threshold level band 1
+    number(943, 7.0f),                  // Si2Knee Knee band 1
+    number(953, 0.1f),                  // Mb3Gat Gate level band 1
+    number(963, 124512.55f),            // Mb3Lim Limit level band 1
+    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(863, 1.48f),                 // Mb3AmpO Output Level band 1
+    number(894, 33103.59f),             // Mb3Thre Threshold level band 2
+    number(944, 9.4f),                  // Si2Knee Knee band 2
+    number(954, 0.1f),                  // Mb3Gat Gate level band 2
+    number(964, 319425.38f),            // Mb3Lim Limit level band 2
+    number(2704, 16.597353f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(864, 1.22f),                 // Mb3AmpO Output Level band 2
+    number(895, 30259.658f),            // Mb3Thre Threshold level band 3
+    number(945, 12.0f),                 // Si2Knee Knee band 3
+    number(955, 0.1f),                  // Mb3Gat Gate level band 3
+    number(965, 291056.34f),            // Mb3Lim Limit level band 3
+    number(2705, 14.176441f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(865, 1.02f),                 // Mb3AmpO Output Level band 3
+    number(896, 30168.576f),            // Mb3Thre Threshold level band 4
+    number(946, 13.5f),                 // Si2Knee Knee band 4
+    number(956, 0.1f),                  // Mb3Gat Gate level band 4
+    number(966, 223398.61f),            // Mb3Lim Limit level band 4
+    number(2706, 12.870636f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(866, 1.03f),                 // Mb3AmpO Output Level band 4
+    number(897, 26865.521f),            // Mb3Thre Threshold level band 5
+    number(947, 12.0f),                 // Si2Knee Knee band 5
+    number(957, 0.1f),                  // Mb3Gat Gate level band 5
+    number(967, 331114.16f),            // Mb3Lim Limit level band 5
+    number(2707, 12.800979f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(867, 1.07f),                 // Mb3AmpO Output Level band 5
+    number(898, 24908.746f),            // Mb3Thre Threshold level band 6
+    number(948, 1.0f),                  // Si2Knee Knee band 6
+    number(958, 0.1f),                  // Mb3Gat Gate level band 6
+    number(968, 235876.66f),            // Mb3Lim Limit level band 6
+    number(2708, 11.884154f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(868, 1.23f),                 // Mb3AmpO Output Level band 6
+    number(899, 27039.625f),            // Mb3Thre Threshold level band 7
+    number(949, 0.1f),                  // Si2Knee Knee band 7
+    number(959, 0.1f),                  // Mb3Gat Gate level band 7
+    number(969, 101086.03f),            // Mb3Lim Limit level band 7
+    number(2709, 6.0509877f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(869, 1.48f),                 // Mb3AmpO Output Level band 7
+    number(900, 1.0f),                  // Mb3Thre Threshold level band 8
+    number(950, 0.0f),                  // Si2Knee Knee band 8
+    number(960, 3.2816975f),            // Mb3Gat Gate level band 8
+    number(970, 8192.0f),               // Mb3Lim Limit level band 8
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+    number(901, 1.0f),                  // Mb3Thre Threshold level band 9
+    number(951, 0.0f),                  // Si2Knee Knee band 9
+    number(961, 3.1805897f),            // Mb3Gat Gate level band 9
+    number(971, 8192.0f),               // Mb3Lim Limit level band 9
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
+    number(2460, 1.05f),                // MbAtGa Attack Gamma band 1
+    number(2470, 4.67f),                // MbRlGa Release Gamma band 1
+    number(2495, 0.28f),                // Si2UpTr Inertia band 1
+    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 1.63f),                // MbAtGa Attack Gamma band 2
+    number(2471, 3.95f),                // MbRlGa Release Gamma band 2
+    number(2496, 0.1f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
+    number(2462, 1.05f),                // MbAtGa Attack Gamma band 3
+    number(2472, 3.57f),                // MbRlGa Release Gamma band 3
+    number(2497, 0.42f),                // Si2UpTr Inertia band 3
+    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
+    number(2463, 1.3f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 1.6f),                 // MbRlGa Release Gamma band 4
+    number(2498, 0.42f),                // Si2UpTr Inertia band 4
+    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
+    number(2464, 1.4f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 2.12f),                // MbRlGa Release Gamma band 5
+    number(2499, 0.5f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
+    number(2465, 2.38f),                // MbAtGa Attack Gamma band 6
+    number(2475, 2.89f),                // MbRlGa Release Gamma band 6
+    number(2500, 0.49f),                // Si2UpTr Inertia band 6
+    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
+    number(2466, 2.65f),                // MbAtGa Attack Gamma band 7
+    number(2476, 1.4f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.47f),                // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 10.0f),                // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
+    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
+    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
+    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
+    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
+    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
+    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
+    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
+    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(993, 12.0f),                 // Mb3Steep Steepness right band 1
+    number(984, 6.0f),                  // Mb3Steep Steepness left band 2
+    number(994, 16.0f),                 // Mb3Steep Steepness right band 2
+    number(985, 12.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 27.0f),                 // Mb3Steep Steepness right band 3
+    number(986, 26.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 17.0f),                 // Mb3Steep Steepness right band 4
+    number(987, 16.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
+    number(988, 24.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 29.0f),                 // Mb3Steep Steepness right band 6
+    number(989, 10.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
+    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
+    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
+    number(853, 0.1f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 0.7f),                  // Mb3FB Feedback band 1
+    number(1867, 0.9f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.1f),                  // Mb3ChSe Channel separation band 2
+    text(874, "RMS (improved)"),        // Mb3Dete Detection type band 2
+    number(884, 0.75f),                 // Mb3FB Feedback band 2
+    number(1868, 0.9f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.1f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 0.8f),                  // Mb3FB Feedback band 3
+    number(1869, 0.9f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.1f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 0.85f),                 // Mb3FB Feedback band 4
+    number(1870, 0.9f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.15f),                 // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 0.85f),                 // Mb3FB Feedback band 5
+    number(1871, 0.9f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.23f),                 // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 0.84f),                 // Mb3FB Feedback band 6
+    number(1872, 0.9f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.3f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 0.81f),                 // Mb3FB Feedback band 7
+    number(1873, 0.9f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 0.9f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kOutputFilter_3004[] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 20.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "8"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 0),                       // BpPost Highpass post filter
+    flag(408, 0),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 19700.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
+};
+
+constexpr PresetStep kPhaseRotator_3004[] = {
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 1),                      // PrEarly As early as possible
+    number(258, 700.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
+    number(260, 0.0f),                  // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 112.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kSingleband2_3004[] = {
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+    number(551, 0.5146006f),            // Si2Amp Singleband Drive
+    number(823, 1.06f),                 // Si2AmpO Output Level
+    number(552, 21356.443f),            // Si2Thre Threshold level
+    number(557, 1.0f),                  // Si2Knee Knee
+    number(555, 11.27171f),             // Si2Dwn Attack (time to drop 86% in ms)
+    number(2458, 2.0f),                 // Si2AtGa Attack Gamma
+    number(558, 43258.21f),             // Si2Lim Limit level
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    number(2702, 500.0f),               // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(554, 260.74927f),            // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 25.0f),                 // Si2Brak Soft release start
+    number(2459, 3.09f),                // Si2RlGa Release Gamma
+    number(2494, 1.2f),                 // Si2UpTr Inertia
+    number(2717, 0.0f),                 // Si2Spri Gass mode
+    number(556, 0.1f),                  // Si2Gat Gate level
+    text(822, "Peak"),                  // Si2Dete Detection type
+    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    number(821, 1.0f),                  // Si2FB Feedback
+    number(553, 42.355988f),            // Si2Rat Ratio
+    number(559, 0.03f),                 // Si2ChSe Channel separation
+    number(1878, 0.9f),                 // Si2Look Look-ahead time
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 1.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2619, 160.0f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 1),                       // Si2PeqOn Peq On
+    curve(565, kSinglebandSideChain_3004),// Si2PEQ PEQ
+};
+
+constexpr PresetStep kLimitingLossy_3004[] = {
+    flag(278, 1),                       // LoEnab Enabled
+    number(279, 10.0f),                 // LoTime Spike Protation pre-emphasis time
+};
+
+constexpr PresetStep kExtraLoudness_3004[] = {
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.06f),                   // LdVal Extra loudness
+    flag(349, 1),                       // OvEnab Oversample limiters
+    number(441, 0.4f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 160.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused 
+    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
+    number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasize
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasize
+    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clippi
+    number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
+    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    number(409, 5.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
+    number(395, 37.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
+    number(396, 400.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
+    number(311, 0.91f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
+    number(294, 0.5f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very de
+    number(394, 2.4f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Se
+    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(449, 2.75f),                 // LdSensHi Extra loudness - Non constant sound vibrations - Re
+    number(400, 0.0f),                  // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictn
+    number(443, 1.0f),                  // LdHiPrio Extra loudness - Highs priority
+    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensit
+    number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protec
+    flag(2518, 1),                      // LdDisHi Extra loudness - Allow more distortion - only for lo
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensiti
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD thresho
+    curve(2520, kFlat64),               // ClPEQ PER
+};
+
 constexpr PresetStep kCommonLevels_3006[] = {
-    number(6, 1e+01f),                  // MainPreA Pre amplifier
+    number(6, 10.0f),                   // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
@@ -2436,7 +4263,7 @@ constexpr PresetStep kDeclipper_3006[] = {
     flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
     number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
     flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2.04e+03f),             // DcNotBel Not clipped if below (absolute)
+    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
     number(364, 0.45f),                 // DcStrMar Clipping straight line margin
     flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
     number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
@@ -2634,11 +4461,11 @@ constexpr PresetStep kZadozer_3006[] = {
     number(2220, 17.0f),                // Mb3Steep Steepness left band 7
     number(2230, 23.0f),                // Mb3Steep Steepness right band 7
     number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 1.8e+04f),             // Mb3Frq08 Center frequency band 8
+    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
     number(2221, 27.0f),                // Mb3Steep Steepness left band 8
     number(2231, 21.0f),                // Mb3Steep Steepness right band 8
     number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 2.1e+04f),             // Mb3Frq09 Center frequency band 9
+    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
     number(2222, 23.0f),                // Mb3Steep Steepness left band 9
     number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
     number(2234, 0.0f),                 // NDChSe Channel separation band 1
@@ -2668,41 +4495,41 @@ constexpr PresetStep kZadozer_3006[] = {
     number(2242, 0.0f),                 // NDChSe Channel separation band 9
     text(2252, "Peak"),                 // NDDete Detection type band 9
     number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 1e+01f),               // NDRmsBS RMS block size band 1
+    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
     number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 1.6e+02f),             // NDPkBS Peak bass detection band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
     number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 1e+01f),               // NDRmsBS RMS block size band 2
+    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
     number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 1.6e+02f),             // NDPkBS Peak bass detection band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
     number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 1e+01f),               // NDRmsBS RMS block size band 3
+    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
     number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 1.6e+02f),             // NDPkBS Peak bass detection band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
     number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 1e+01f),               // NDRmsBS RMS block size band 4
+    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
     number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 1.6e+02f),             // NDPkBS Peak bass detection band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
     number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 1e+01f),               // NDRmsBS RMS block size band 5
+    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
     number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 1.6e+02f),             // NDPkBS Peak bass detection band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
     number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 1e+01f),               // NDRmsBS RMS block size band 6
+    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
     number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 1.6e+02f),             // NDPkBS Peak bass detection band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
     number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 1e+01f),               // NDRmsBS RMS block size band 7
+    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
     number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 1.6e+02f),             // NDPkBS Peak bass detection band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
     number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 1e+01f),               // NDRmsBS RMS block size band 8
+    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
     number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 1.6e+02f),             // NDPkBS Peak bass detection band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
     number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 1e+01f),               // NDRmsBS RMS block size band 9
+    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
     number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 1.6e+02f),             // NDPkBS Peak bass detection band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
@@ -2749,26 +4576,26 @@ constexpr PresetStep kPreCompressorNewStyle_3006[] = {
     number(2731, 4.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
     number(2729, 56.0f),                // AgSepBFr New style bass AGC - bass frequency
     number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
-    number(2754, 1e+02f),               // AgSepBIR New style bass AGC - increase release speed
+    number(2754, 100.0f),               // AgSepBIR New style bass AGC - increase release speed
     flag(2748, 1),                      // AHSepHOn New style highs AGC
     number(2749, 1.53f),                // AHSepOff New style highs AGC - extra highs offset
     number(2750, 1.3f),                 // AHSepHXL New style highs AGC - maximum extra highs
-    number(2751, 6e+03f),               // AHSepHFr New style highs AGC - highs frequency
+    number(2751, 6000.0f),              // AHSepHFr New style highs AGC - highs frequency
     number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
-    number(2753, 1e+02f),               // AgSepHIR New style highs AGC - increase release speed
+    number(2753, 100.0f),               // AgSepHIR New style highs AGC - increase release speed
 };
 
 constexpr PresetStep kPostAgcCompressor_3006[] = {
     flag(1260, 1),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
-    number(1885, 1e+01f),               // Si1Aggr Aggressiveness
+    number(1885, 10.0f),                // Si1Aggr Aggressiveness
     number(1262, 0.5235636f),           // PACThre Relative threshold level
     number(1267, 1.0f),                 // PACKnee Knee
     number(1265, 27.161764f),           // PACDwn Attack (time to drop 86%% in ms)
     number(2456, 1.3f),                 // PACAtGa Attack Gamma
     number(1268, 250926.67f),           // PACLim Limit level
     number(2505, 0.03f),                // Si1LimD Limiter attack distortion
-    number(2701, 7e+01f),               // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
     number(1264, 622.1642f),            // PACUps Release (time to rise 10 dB in ms)
     number(1533, 25.0f),                // PACBrak Soft release start
     number(2457, 0.9f),                 // PACRlGa Release Gamma
@@ -2779,7 +4606,7 @@ constexpr PresetStep kPostAgcCompressor_3006[] = {
     flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
     flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
     number(1531, 0.6f),                 // PACFB Feedback
-    number(1263, 1e+03f),               // PACRat Ratio
+    number(1263, 1000.0f),              // PACRat Ratio
     number(1269, 0.0f),                 // PACChSe Channel separation
     number(1877, 3.0f),                 // PACLook Look-ahead time
     flag(1808, 1),                      // PACFAOn Fast Attack enabled
@@ -2789,9 +4616,9 @@ constexpr PresetStep kPostAgcCompressor_3006[] = {
     number(1851, 1.0f),                 // PACFRelF Fast Release speedup
     number(1272, 1.0f),                 // PACDyRi Dynamic release speed
     number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 1e+01f),               // PACRmsBS RMS block size
+    number(2613, 10.0f),                // PACRmsBS RMS block size
     number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 1.6e+02f),             // PACPkBS Peak bass detection
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
     number(2616, 3.0f),                 // PACPkBP Smoothing bass power
     flag(1274, 1),                      // PACPeqOn Peq On
     curve(1275, kPostAgcSideChain_3006),// PACPEQ PEQ
@@ -2800,7 +4627,7 @@ constexpr PresetStep kPostAgcCompressor_3006[] = {
 constexpr PresetStep kStereo_3006[] = {
     flag(14, 1),                        // StEnable Enabled
     flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 6e+01f),                 // StAzLim AZIMUTH limit
+    number(17, 60.0f),                  // StAzLim AZIMUTH limit
     number(18, 0.2f),                   // StAzSpd AZIMUTH change speed
     flag(227, 1),                       // StBoosEn Stereo Boost Enabled
     flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
@@ -2828,9 +4655,9 @@ constexpr PresetStep kStereoDelay_3006[] = {
     number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
     number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
     number(2813, 35.0f),                // StDlHipS Highpass start frequency
-    number(2814, 2.5e+02f),             // StDlHipE Highpass stop frequency
-    number(2815, 2.5e+03f),             // StDlLopS Lowpass start frequency
-    number(2816, 1.5e+04f),             // StDlLopE Lowpass stop frequency
+    number(2814, 250.0f),               // StDlHipE Highpass stop frequency
+    number(2815, 2500.0f),              // StDlLopS Lowpass start frequency
+    number(2816, 15000.0f),             // StDlLopE Lowpass stop frequency
     number(2817, 0.43f),                // StDlLopL Lowpass end level
     number(2826, 0.25f),                // StDlPVES Peak detection volume effect strength
     number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
@@ -2879,29 +4706,29 @@ constexpr PresetStep kMb3_3006[] = {
     number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
     number(833, 52.231102f),            // Mb3Frq01 Center frequency band 1
     number(903, 37.516766f),            // Si2Rat Ratio band 1
-    number(913, 1e+03f),                // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(913, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 1
     number(923, 967.5835f),             // Si2Ups Release (time to rise 10 dB in ms) band 1
     number(933, 0.0f),                  // Si2Brak Soft release start band 1
     number(834, 84.36422f),             // Mb3Frq02 Center frequency band 2
     number(904, 17.169666f),            // Si2Rat Ratio band 2
     number(914, 425.6238f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
     number(924, 373.89136f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 25.0f),                 // Si2Brak Soft release start band 2
+    number(934, 0.0f),                  // Si2Brak Soft release start band 2
     number(835, 219.19582f),            // Mb3Frq03 Center frequency band 3
     number(905, 17.169666f),            // Si2Rat Ratio band 3
     number(915, 370.06696f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
     number(925, 292.8163f),             // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 25.0f),                 // Si2Brak Soft release start band 3
+    number(935, 0.0f),                  // Si2Brak Soft release start band 3
     number(836, 634.72675f),            // Mb3Frq04 Center frequency band 4
     number(906, 17.176582f),            // Si2Rat Ratio band 4
     number(916, 233.19212f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
     number(926, 290.26697f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 25.0f),                 // Si2Brak Soft release start band 4
+    number(936, 0.0f),                  // Si2Brak Soft release start band 4
     number(837, 1885.8168f),            // Mb3Frq05 Center frequency band 5
     number(907, 17.169666f),            // Si2Rat Ratio band 5
     number(917, 186.46933f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
     number(927, 292.85165f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 25.0f),                 // Si2Brak Soft release start band 5
+    number(937, 0.0f),                  // Si2Brak Soft release start band 5
     number(838, 5996.8022f),            // Mb3Frq06 Center frequency band 6
     number(908, 17.169666f),            // Si2Rat Ratio band 6
     number(918, 220.59702f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
@@ -2912,39 +4739,39 @@ constexpr PresetStep kMb3_3006[] = {
     number(919, 275.59534f),            // Si2Dwn Attack (time to drop 86% in ms) band 7
     number(929, 493.611f),              // Si2Ups Release (time to rise 10 dB in ms) band 7
     number(939, 25.299784f),            // Si2Brak Soft release start band 7
-    number(840, 1.8e+04f),              // Mb3Frq08 Center frequency band 8
-    number(910, 1e+03f),                // Si2Rat Ratio band 8
+    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
+    number(910, 1000.0f),               // Si2Rat Ratio band 8
     number(920, 4.1558e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 2.5e+02f),              // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 25.0f),                 // Si2Brak Soft release start band 8
-    number(841, 2.1e+04f),              // Mb3Frq09 Center frequency band 9
-    number(911, 1e+03f),                // Si2Rat Ratio band 9
+    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),                  // Si2Brak Soft release start band 8
+    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
+    number(911, 1000.0f),               // Si2Rat Ratio band 9
     number(921, 8.1278e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
     number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 25.0f),                 // Si2Brak Soft release start band 9
+    number(941, 0.0f),                  // Si2Brak Soft release start band 9
     number(893, 11873.545f),            // Mb3Thre Threshold level band 1
     number(943, 1.0f),                  // Si2Knee Knee band 1
     number(953, 0.1f),                  // Mb3Gat Gate level band 1
     number(963, 78776.83f),             // Mb3Lim Limit level band 1
-    number(2703, 5e+02f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(2703, 500.0f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
     number(863, 0.91f),                 // Mb3AmpO Output Level band 1
     number(894, 30452.408f),            // Mb3Thre Threshold level band 2
     number(944, 1.0f),                  // Si2Knee Knee band 2
     number(954, 0.1f),                  // Mb3Gat Gate level band 2
     number(964, 135095.53f),            // Mb3Lim Limit level band 2
-    number(2704, 5e+02f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(2704, 500.0f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
     number(864, 1.04f),                 // Mb3AmpO Output Level band 2
     number(895, 25216.605f),            // Mb3Thre Threshold level band 3
     number(945, 1.0f),                  // Si2Knee Knee band 3
     number(955, 0.1f),                  // Mb3Gat Gate level band 3
     number(965, 155615.03f),            // Mb3Lim Limit level band 3
-    number(2705, 5e+02f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(2705, 500.0f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
     number(865, 0.95f),                 // Mb3AmpO Output Level band 3
     number(896, 27452.566f),            // Mb3Thre Threshold level band 4
     number(946, 1.0f),                  // Si2Knee Knee band 4
     number(956, 0.1f),                  // Mb3Gat Gate level band 4
     number(966, 132617.08f),            // Mb3Lim Limit level band 4
-    number(2706, 7e+01f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
     number(866, 1.0f),                  // Mb3AmpO Output Level band 4
     number(897, 22339.21f),             // Mb3Thre Threshold level band 5
     number(947, 1.0f),                  // Si2Knee Knee band 5
@@ -2965,16 +4792,16 @@ constexpr PresetStep kMb3_3006[] = {
     number(2709, 0.098999806f),         // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
     number(869, 1.04f),                 // Mb3AmpO Output Level band 7
     number(900, 1.0f),                  // Mb3Thre Threshold level band 8
-    number(950, 1.0f),                  // Si2Knee Knee band 8
+    number(950, 0.0f),                  // Si2Knee Knee band 8
     number(960, 3.8565624f),            // Mb3Gat Gate level band 8
     number(970, 8192.0f),               // Mb3Lim Limit level band 8
-    number(2710, 7e+01f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
     number(870, 0.99f),                 // Mb3AmpO Output Level band 8
     number(901, 1.0f),                  // Mb3Thre Threshold level band 9
-    number(951, 1.0f),                  // Si2Knee Knee band 9
+    number(951, 0.0f),                  // Si2Knee Knee band 9
     number(961, 0.52177197f),           // Mb3Gat Gate level band 9
     number(971, 8192.0f),               // Mb3Lim Limit level band 9
-    number(2711, 7e+01f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
     number(871, 1.0f),                  // Mb3AmpO Output Level band 9
     number(2460, 0.65f),                // MbAtGa Attack Gamma band 1
     number(2470, 0.63f),                // MbRlGa Release Gamma band 1
@@ -3127,41 +4954,41 @@ constexpr PresetStep kMb3_3006[] = {
     number(891, 1.0f),                  // Mb3FB Feedback band 9
     number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
     number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 4e+01f),               // MB3RmsBS RMS block size band 1
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
     number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 1.6e+02f),             // MB3PkBS Peak bass detection band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
     number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
     number(2662, 21.902617f),           // MB3RmsBS RMS block size band 2
     number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 1.6e+02f),             // MB3PkBS Peak bass detection band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
     number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
     number(2663, 9.8404255f),           // MB3RmsBS RMS block size band 3
     number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 1.6e+02f),             // MB3PkBS Peak bass detection band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
     number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
     number(2664, 5.0085354f),           // MB3RmsBS RMS block size band 4
     number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 1.6e+02f),             // MB3PkBS Peak bass detection band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
     number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
     number(2665, 3.1550627f),           // MB3RmsBS RMS block size band 5
     number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 1.6e+02f),             // MB3PkBS Peak bass detection band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
     number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
     number(2666, 2.446093f),            // MB3RmsBS RMS block size band 6
     number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 1.6e+02f),             // MB3PkBS Peak bass detection band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
     number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
     number(2667, 21.0f),                // MB3RmsBS RMS block size band 7
     number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 1.6e+02f),             // MB3PkBS Peak bass detection band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
     number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
     number(2668, 2.1437411f),           // MB3RmsBS RMS block size band 8
     number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 1.6e+02f),             // MB3PkBS Peak bass detection band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
     number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
     number(2669, 2.1232066f),           // MB3RmsBS RMS block size band 9
     number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 1.6e+02f),             // MB3PkBS Peak bass detection band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
@@ -3172,7 +4999,7 @@ constexpr PresetStep kOutputFilter_3006[] = {
     text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
     flag(407, 1),                       // BpPost Highpass post filter
     flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 1.95e+04f),              // BpLowFrq Lowpass filter
+    number(99, 19500.0f),               // BpLowFrq Lowpass filter
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
@@ -3182,9 +5009,9 @@ constexpr PresetStep kBassBoost_3006[] = {
     number(2857, 0.5f),                 // BbDrive Drive
     number(529, 1.0f),                  // BbStren Strength
     number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
-    number(248, 1.2e+02f),              // BbFrq2 End lowpass frequency of input filter
-    number(249, 1.2e+02f),              // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 2e+02f),                // BbHFrq2 End lowpass frequency of output filter
+    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 200.0f),                // BbHFrq2 End lowpass frequency of output filter
     flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
     number(251, 1.5f),                  // BbClp Clip level
     flag(253, 1),                       // BbPreLou Preserve louder peaks
@@ -3193,8 +5020,8 @@ constexpr PresetStep kBassBoost_3006[] = {
 constexpr PresetStep kPhaseRotator_3006[] = {
     flag(257, 1),                       // PrEnable Enabled
     flag(2455, 1),                      // PrEarly As early as possible
-    number(258, 3.5e+02f),              // PrFrq Start frequency
-    number(259, 6e+02f),                // PrSpd Start speed
+    number(258, 350.0f),                // PrFrq Start frequency
+    number(259, 600.0f),                // PrSpd Start speed
     number(260, 2.5f),                  // PrRot Number of rotations
     number(261, 0.953f),                // PrSmoot Smoothness
     number(332, 128.0f),                // MbIBack Low latency look back samples
@@ -3215,7 +5042,7 @@ constexpr PresetStep kSingleband2_3006[] = {
     number(558, 9463.285f),             // Si2Lim Limit level
     number(2506, 0.2f),                 // Si2LimD Limiter attack distortion
     number(2702, 66.75382f),            // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    number(554, 2.5e+02f),              // Si2Ups Release (time to rise 10 dB in ms)
+    number(554, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 25.0f),                 // Si2Brak Soft release start
     number(2459, 1.0f),                 // Si2RlGa Release Gamma
     number(2494, 0.0f),                 // Si2UpTr Inertia
@@ -3235,9 +5062,9 @@ constexpr PresetStep kSingleband2_3006[] = {
     number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
     number(562, 1.0f),                  // Si2DyRi Dynamic release speed
     number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(2617, 1e+01f),               // Si2RmsBS RMS block size
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
     number(2618, 1.5678f),              // Si2PkBV Peak smoothing
-    number(2619, 1.6e+02f),             // Si2PkBS Peak bass detection
+    number(2619, 160.0f),               // Si2PkBS Peak bass detection
     number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
     flag(564, 1),                       // Si2PeqOn Peq On
     curve(565, kSinglebandSideChain_3006),// Si2PEQ PEQ
@@ -3245,7 +5072,7 @@ constexpr PresetStep kSingleband2_3006[] = {
 
 constexpr PresetStep kLimitingLossy_3006[] = {
     flag(278, 0),                       // LoEnab Enabled
-    number(279, 1e+01f),                // LoTime Spike Protation pre-emphasis time
+    number(279, 10.0f),                 // LoTime Spike Protation pre-emphasis time
 };
 
 constexpr PresetStep kFinalLimiter_3006[] = {
@@ -3272,12 +5099,12 @@ constexpr PresetStep kExtraLoudness_3006[] = {
     number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
     flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
     number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 3.2e+02f),              // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
+    number(442, 320.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
     number(2845, 1.11f),                // LdBsShBa Extra loudness - Bass shape - Badness
     flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused 
     flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
     flag(213, 0),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 1.4e+02f),              // LdBsFilt Bass protection - Clip level
+    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
     number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
     number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
     number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
@@ -3294,11 +5121,11 @@ constexpr PresetStep kExtraLoudness_3006[] = {
     number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clippi
     number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
     number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
-    number(547, 2e+01f),                // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
     flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
     number(409, 0.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
-    number(395, 2e+02f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
-    number(396, 3.2e+02f),              // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
+    number(395, 200.0f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
+    number(396, 320.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
     number(311, 0.91f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
     number(294, 0.71f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very de
     number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Se
@@ -3331,25 +5158,44 @@ constexpr PresetStep kExtraLoudness_3006[] = {
 const PresetSegment body_3001_web[] = {
     kCommonLevels_3001, kDeclipper_3001, kDelossifier_3001_3002, kNoiseGate_3001, kFmHiss, kZadozer_3001,
     kPreCompressor_3001, kPreCompressorNewStyle_3001, kPreCompressorBass, kPostAgcCompressor_3001,
-    kStereo_3001, kChannelDelay_3001, kEqualizer_3001, kMb3_3001, kOldMultiband, kOutputFilter_3001,
-    kBassBoost_3001, kPhaseRotator_3001, kPhaseEqualizer_3001_3006, kSingleband2_3001, kClassicSingleband,
-    kHardLimit, kLimitingLossy_3001_3002, kFinalLimiter_3001, kExtraLoudness_3001,
+    kStereo_3001, kChannelDelay_3001_3003_3004, kEqualizer_3001, kMb3_3001, kOldMultiband, kOutputFilter_3001,
+    kBassBoost_3001_3004, kPhaseRotator_3001, kPhaseEqualizer_3001_3003_3004_3006, kSingleband2_3001,
+    kClassicSingleband, kHardLimit, kLimitingLossy_3001_3002_3003, kFinalLimiter_3001, kExtraLoudness_3001,
 };
 
 const PresetSegment body_3002[] = {
-    kCommonLevels_3002, kDeclipper_3002, kDelossifier_3001_3002, kNoiseGate_3002, kFmHiss, kZadozer_3002,
-    kPreCompressor_3002, kPreCompressorNewStyle_3002, kPreCompressorBass, kPostAgcCompressor_3002,
-    kStereo_3002, kChannelDelay_3002, kEqualizer_3002, kMb3_3002, kOldMultiband, kOutputFilter_3002,
-    kBassBoost_3002, kPhaseRotator_3002, kPhaseEqualizer_3002, kSingleband2_3002, kClassicSingleband,
-    kHardLimit, kLimitingLossy_3001_3002, kFinalLimiter_3002, kExtraLoudness_3002,
+    kCommonLevels_3002_3004, kDeclipper_3002, kDelossifier_3001_3002, kNoiseGate_3002_3004, kFmHiss,
+    kZadozer_3002, kPreCompressor_3002, kPreCompressorNewStyle_3002, kPreCompressorBass,
+    kPostAgcCompressor_3002, kStereo_3002, kChannelDelay_3002, kEqualizer_3002, kMb3_3002, kOldMultiband,
+    kOutputFilter_3002, kBassBoost_3002, kPhaseRotator_3002, kPhaseEqualizer_3002, kSingleband2_3002,
+    kClassicSingleband, kHardLimit, kLimitingLossy_3001_3002_3003, kFinalLimiter_3002_3003_3004,
+    kExtraLoudness_3002,
+};
+
+const PresetSegment body_3003[] = {
+    kCommonLevels_3003, kDeclipper_3003, kNoiseGate_3003, kFmHiss, kZadozer_3003, kPreCompressor_3003,
+    kPreCompressorNewStyle_3003, kPreCompressorBass, kPostAgcCompressor_3003, kStereo_3003,
+    kChannelDelay_3001_3003_3004, kEqualizer_3003, kMb3_3003, kOldMultiband, kOutputFilter_3003,
+    kPhaseEqualizer_3001_3003_3004_3006, kBassBoost_3003, kPhaseRotator_3003, kSingleband2_3003,
+    kClassicSingleband, kHardLimit, kLimitingLossy_3001_3002_3003, kFinalLimiter_3002_3003_3004,
+    kExtraLoudness_3003,
+};
+
+const PresetSegment body_3004[] = {
+    kCommonLevels_3002_3004, kDeclipper_3004, kNoiseGate_3002_3004, kFmHiss, kZadozer_3004,
+    kPreCompressor_3004, kPreCompressorNewStyle_3004, kPreCompressorBass, kPostAgcCompressor_3004,
+    kStereo_3004, kChannelDelay_3001_3003_3004, kEqualizer_3004, kMb3_3004, kOldMultiband, kOutputFilter_3004,
+    kPhaseEqualizer_3001_3003_3004_3006, kBassBoost_3001_3004, kPhaseRotator_3004, kSingleband2_3004,
+    kClassicSingleband, kHardLimit, kLimitingLossy_3004, kFinalLimiter_3002_3003_3004, kExtraLoudness_3004,
 };
 
 const PresetSegment body_3006[] = {
     kCommonLevels_3006, kDeclipper_3006, kDelossifier_3006, kNoiseGate_3006, kFmHiss, kZadozer_3006,
     kPreCompressor_3006, kPreCompressorNewStyle_3006, kPreCompressorBass, kPostAgcCompressor_3006,
     kStereo_3006, kStereoDelay_3006, kChannelDelay_3006, kEqualizer_3006, kMb3_3006, kOldMultiband,
-    kOutputFilter_3006, kBassBoost_3006, kPhaseRotator_3006, kPhaseEqualizer_3001_3006, kSingleband2_3006,
-    kClassicSingleband, kHardLimit, kLimitingLossy_3006, kFinalLimiter_3006, kExtraLoudness_3006,
+    kOutputFilter_3006, kBassBoost_3006, kPhaseRotator_3006, kPhaseEqualizer_3001_3003_3004_3006,
+    kSingleband2_3006, kClassicSingleband, kHardLimit, kLimitingLossy_3006, kFinalLimiter_3006,
+    kExtraLoudness_3006,
 };
 
 }  // namespace vantrel::body_tables
