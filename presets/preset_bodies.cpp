@@ -70,7 +70,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_3002", body_3002, 0},
     {"preset_body_3003", body_3003, 0},
     {"preset_body_3004", body_3004, 0},
-    {"preset_body_300a_web", {}, 0},
+    {"preset_body_300a_web", body_300a_web, 0},
     {"preset_body_300b", {}, 0},
     {"preset_body_4001_web", {}, 0},
     {"preset_body_4003", {}, 0},

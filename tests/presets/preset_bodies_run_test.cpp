@@ -388,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(EveryBody, FmPresetRoundTrip,
                                            "US/0x4008", "US/0x1007", "US/0x1008", "EUROPE/0x1009",
                                            "EUROPE/0x28001", "EUROPE/0x5004",
                                            "GEN/0x3001", "WEB/0x3002", "WEB/0x3003", "GEN/0x3004",
-                                           "GEN/0x3006"),
+                                           "GEN/0x3006", "WEB/0x300a"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              for (char& ch : name) {

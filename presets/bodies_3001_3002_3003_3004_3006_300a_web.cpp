@@ -1,5 +1,5 @@
-// The web and generic preset bodies of 0x3001, 0x3002, 0x3003, 0x3004 and
-// 0x3006 (each serving its Web/DAB/HD row and its Generic (soft) row): every
+// The web and generic preset bodies of 0x3001, 0x3002, 0x3003, 0x3004, 0x3006
+// and 0x300a (each serving its Web/DAB/HD row and its Generic (soft) row): every
 // setting, curve points included, in body order, one segment per section. A segment
 // that several of these bodies set alike is one shared segment; its name
 // carries no suffix when all of them share it, else the bodies that do.
@@ -748,6 +748,146 @@ constexpr float kSinglebandSideChain_3006[] = {
     -11.10559f, -11.233363f, -11.3611355f, -11.488909f, -11.616681f, -11.744454f, -11.872227f, -12.0f,
 };
 
+constexpr float kPhaseEqualizerCurve_300a[] = {
+    42.040817f, 42.040817f, 42.058563f, 42.058563f, 42.058563f, 42.085182f, 42.085182f, 42.085182f,
+    42.1118f, 42.1118f, 42.129547f, 42.129547f, 42.129547f, 42.15617f, 42.15617f, 42.173916f,
+    42.173916f, 42.19166f, 42.19166f, 42.209408f, 42.209408f, 42.227154f, 42.2449f, 42.2449f,
+    42.448982f, 42.448982f, 42.857143f, 42.857143f, 42.857143f, 40.612244f, 40.32653f, 40.040813f,
+    40.040813f, 39.469387f, 39.183674f, 38.897957f, 38.612244f, 38.32653f, 38.040817f, 37.7551f,
+    37.469387f, 37.183674f, 36.89796f, 36.612244f, 36.32653f, 35.844154f, 35.361782f, 34.879406f,
+    34.39703f, 33.914658f, 33.43228f, 32.94991f, 32.467533f, 31.985159f, 31.502783f, 31.020409f,
+    30.32653f, 29.632654f, 28.938776f, 28.2449f, 27.551022f, 25.91837f, 24.285715f, 22.653063f,
+    21.020409f, 19.387756f, 17.755102f, 16.12245f, 14.489797f, 12.857143f, 11.22449f, 9.591837f,
+    7.9591837f, 6.2585034f, 4.557823f, 2.8571427f, 1.8367338f, 0.8163249f, 0.7142848f, 0.6122446f,
+    0.566893f, 0.5215414f, 0.4761899f, 0.4308383f, 0.3854867f, 0.3401351f, 0.2947835f, 0.2494319f,
+    0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f,
+    0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f,
+    0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f,
+    0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f,
+    0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f,
+    0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.2040803f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kAgcSideChain_300a[] = {
+    0.0f, 0.0f, -0.003305f, -0.003305f, -0.003305f, -0.0082624f, -0.0082624f, -0.0082624f,
+    -0.0132199f, -0.0132199f, -0.0165248f, -0.0165248f, -0.0165248f, -0.0214823f, -0.0214823f, -0.0247873f,
+    -0.0247873f, -0.0280922f, -0.0280922f, -0.0313972f, -0.0313972f, -0.0347022f, -0.0363546f, -0.0363546f,
+    -0.0396596f, -0.0396596f, -0.0429646f, -0.0446171f, -0.0446171f, -0.047922f, -0.0495745f, -0.051227f,
+    -0.051227f, -0.054532f, -0.0561844f, -0.0578369f, -0.0594894f, -0.0611419f, -0.0627944f, -0.0644469f,
+    -0.0660994f, -0.0677518f, -0.0694043f, -0.0710568f, -0.0727093f, -0.0743618f, -0.0760143f, -0.0776667f,
+    -0.0793192f, -0.0809717f, -0.0826242f, -0.0842767f, -0.0859292f, -0.0875816f, -0.0892341f, -0.0908866f,
+    -0.0925391f, -0.0941916f, -0.0958441f, -0.0974965f, -0.099149f, -0.1008015f, -0.102454f, -0.1041065f,
+    -0.105759f, -0.1074114f, -0.1090639f, -0.1107164f, -0.1123689f, -0.1140214f, -0.1156739f, -0.1173263f,
+    -0.1189788f, -0.1206313f, -0.1222838f, -0.1239363f, -0.1255888f, -0.1272413f, -0.1288937f, -0.1305462f,
+    -0.1321987f, -0.1338512f, -0.1355037f, -0.1371562f, -0.1388086f, -0.1404611f, -0.1421136f, -0.1437661f,
+    -0.1454186f, -0.147071f, -0.1487235f, -0.150376f, -0.1520285f, -0.153681f, -0.1553335f, -0.156986f,
+    -0.1586384f, -0.1602909f, -0.1619434f, -0.1635959f, -0.1652484f, -0.1669009f, -0.1685533f, -0.1702058f,
+    -0.1718583f, -0.1735108f, -0.1751633f, -0.1768158f, -0.1784682f, -0.1801207f, -0.1817732f, -0.1834257f,
+    -0.1850782f, -0.1867307f, -0.1883831f, -0.1900356f, -0.1916881f, -0.1933406f, -0.1949931f, -0.1966456f,
+    -0.1982981f, -0.1999505f, -0.201603f, -0.2032555f, -0.204908f, -0.2065605f, -0.208213f, -0.2098654f,
+    -0.2115179f, -0.2131704f, -0.2148229f, -0.2164754f, -0.2181279f, -0.2197803f, -0.2214328f, -0.2230853f,
+    -0.2247378f, -0.2263903f, -0.2280428f, -0.2296952f, -0.2313477f, -0.2330002f, -0.2346527f, -0.2363052f,
+    -0.2379577f, -0.2396102f, -0.2412626f, -0.2429151f, -0.2445676f, -0.2462201f, -0.2478726f, -0.249525f,
+    -0.2511775f, -0.25283f, -0.2544825f, -0.256135f, -0.2577875f, -0.2594399f, -0.2610924f, -0.2627449f,
+    -0.2643974f, -0.2660499f, -0.2677024f, -0.2693549f, -0.2710073f, -0.2726598f, -0.2743123f, -0.2759648f,
+    -0.2776173f, -0.2792698f, -0.2809222f, -0.2825747f, -0.2842272f, -0.2858797f, -0.2875322f, -0.2891847f,
+    -0.2908371f, -0.2924896f, -0.2941421f, -0.2957946f, -0.2974471f, -0.2990996f, -0.300752f, -0.3024045f,
+    -0.304057f, -0.3057095f, -0.307362f, -0.3090145f, -0.3106669f, -0.3123194f, -0.3139719f, -0.3156244f,
+    -0.3172769f, -0.3189294f, -0.3205819f, -0.3222343f, -0.3238868f, -0.3255393f, -0.3271918f, -0.3288443f,
+    -0.3304968f, -0.3321492f, -0.3338017f, -0.3354542f, -0.3371067f, -0.3387592f, -0.3404117f, -0.3420641f,
+    -0.3437166f, -0.3453691f, -0.3470216f, -0.3486741f, -0.3503266f, -0.351979f, -0.3536315f, -0.355284f,
+    -0.3569365f, -0.358589f, -0.3602415f, -0.361894f, -0.3635464f, -0.3651989f, -0.3668514f, -0.3685039f,
+    -0.3701563f, -0.3718089f, -0.3734613f, -0.3751138f, -0.3767663f, -0.3784188f, -0.3800713f, -0.3817238f,
+    -0.3833762f, -0.3850287f, -0.3866812f, -0.3883337f, -0.3899862f, -0.3916386f, -0.3932911f, -0.3949436f,
+    -0.3965961f, -0.3982486f, -0.3999011f, -0.4015535f, -0.4032061f, -0.4048585f, -0.406511f, -0.4081635f,
+    -0.9795921f, -1.5510206f, -9.877552f, -10.693877f, -11.0f, -11.306122f, -11.612245f, -11.918367f,
+};
+
+constexpr float kEqualizerCurve_300a[] = {
+    -0.2448975f, -0.2448975f, 0.2312928f, 0.2312928f, 0.2312928f, 0.9455783f, 0.9455783f, 0.9455783f,
+    1.897959f, 1.897959f, 1.9845692f, 1.9845692f, 1.9845692f, 2.2444f, 2.2444f, 2.4176204f,
+    2.4176204f, 2.590841f, 2.590841f, 2.7640615f, 2.7640615f, 2.937282f, 3.0238924f, 3.0238924f,
+    3.1971128f, 3.1971128f, 3.3703332f, 3.4569435f, 3.4569435f, 3.6301641f, 3.7167742f, 3.8033845f,
+    3.8033845f, 3.9766052f, 4.0632153f, 4.1498256f, 4.236436f, 4.323046f, 4.4096565f, 4.4962664f,
+    4.5828767f, 4.669487f, 4.7560973f, 4.8427076f, 4.929318f, 5.0159283f, 5.1025386f, 5.1891484f,
+    5.2757587f, 5.362369f, 5.4489794f, 5.4591837f, 5.4693875f, 5.4795914f, 5.4897957f, 5.5f,
+    5.510204f, 5.5204077f, 5.530612f, 5.5408163f, 5.55102f, 5.561224f, 5.5714283f, 5.5816326f,
+    5.5918365f, 5.6020403f, 5.6122446f, 5.622449f, 5.6326528f, 5.4065933f, 5.1805334f, 4.954474f,
+    4.728414f, 4.5023546f, 4.276295f, 4.0502353f, 3.8241758f, 3.5981162f, 3.3720565f, 3.145997f,
+    2.9199374f, 2.6938777f, 2.57483f, 2.4557824f, 2.3367348f, 2.2176871f, 2.0986395f, 1.9795918f,
+    1.8605442f, 1.7414966f, 1.6224489f, 1.5034013f, 1.3843536f, 1.265306f, 1.1462584f, 1.0272107f,
+    0.908163f, 0.7891154f, 0.6700677f, 0.5510201f, 0.5326527f, 0.5142854f, 0.4959181f, 0.4775507f,
+    0.4591834f, 0.4408161f, 0.4224487f, 0.4040814f, 0.3857141f, 0.3673467f, 0.3489794f, 0.3306121f,
+    0.3122447f, 0.2938774f, 0.27551f, 0.2571427f, 0.2387754f, 0.220408f, 0.2020407f, 0.1836734f,
+    0.165306f, 0.1469387f, 0.1285713f, 0.110204f, 0.0918367f, 0.0734693f, 0.055102f, 0.0367347f,
+    0.0183673f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0296846f, 0.0593692f, 0.0890538f,
+    0.1187384f, 0.148423f, 0.1781076f, 0.2077923f, 0.2374769f, 0.2671615f, 0.2968461f, 0.3265307f,
+    0.3562153f, 0.3858999f, 0.4155845f, 0.4452691f, 0.4749537f, 0.5046384f, 0.534323f, 0.5640076f,
+    0.5936922f, 0.6233768f, 0.6530614f, 0.682746f, 0.7124306f, 0.7421152f, 0.7717998f, 0.8014844f,
+    0.8311691f, 0.8608537f, 0.8905383f, 0.9202229f, 0.9499075f, 0.9795921f, 0.8877554f, 0.7959186f,
+    0.704082f, 0.6122452f, 0.5204085f, 0.4285718f, 0.3367351f, 0.2448983f, 0.1530616f, 0.0612249f,
+};
+
+constexpr float kSinglebandSideChain_300a[] = {
+    -11.755102f, -11.755102f, -11.75768f, -11.75768f, -11.75768f, -11.761547f, -11.761547f, -11.761547f,
+    -11.765413f, -11.765413f, -11.767991f, -11.767991f, -11.767991f, -11.771858f, -11.771858f, -11.774436f,
+    -11.774436f, -11.777014f, -11.777014f, -11.779592f, -11.779592f, -11.782169f, -11.783459f, -11.783459f,
+    -11.7860365f, -11.7860365f, -11.788614f, -11.789904f, -11.789904f, -11.792481f, -11.79377f, -11.795059f,
+    -11.795059f, -11.797637f, -11.798926f, -11.800215f, -11.801504f, -11.802793f, -11.804082f, -11.80537f,
+    -11.80666f, -11.807948f, -11.8092375f, -11.810527f, -11.811815f, -11.813105f, -11.814393f, -11.815682f,
+    -11.816971f, -11.81826f, -11.819549f, -11.820838f, -11.822126f, -11.823416f, -11.824705f, -11.825994f,
+    -11.827283f, -11.828571f, -11.829861f, -11.831149f, -11.832438f, -11.833727f, -11.835016f, -11.82259f,
+    -11.810163f, -11.797736f, -11.78531f, -11.772882f, -11.760456f, -11.74803f, -11.735603f, -11.723176f,
+    -11.71075f, -11.698323f, -11.685896f, -11.67347f, -11.54731f, -11.42115f, -11.294991f, -11.168831f,
+    -11.042671f, -10.916512f, -10.790352f, -10.664192f, -10.538033f, -10.411873f, -10.285713f, -9.938774f,
+    -9.591836f, -9.244897f, -8.897959f, -8.55102f, -8.204081f, -7.8571424f, -7.5102034f, -7.1632648f,
+    -6.816326f, -6.4693875f, -6.122449f, -5.7755103f, -5.428571f, -5.0816326f, -4.734694f, -4.5947523f,
+    -4.4548106f, -4.314869f, -4.174927f, -4.0349855f, -3.8950438f, -3.7551022f, -3.6151607f, -3.475219f,
+    -3.3352773f, -3.1953356f, -3.055394f, -2.9154522f, -2.7755105f, -2.6355689f, -2.4956272f, -2.3556855f,
+    -2.2157438f, -2.075802f, -1.9358605f, -1.7959188f, -1.6559771f, -1.5160354f, -1.3760937f, -1.2361522f,
+    -1.0962105f, -0.9562688f, -0.8163271f, -0.7169365f, -0.617546f, -0.5181554f, -0.4187648f, -0.3193742f,
+    -0.2199837f, -0.1205931f, -0.1150273f, -0.1094614f, -0.1038955f, -0.0983297f, -0.0927638f, -0.087198f,
+    -0.0816321f, -0.1876327f, -0.2936333f, -0.399634f, -0.5056346f, -0.6116352f, -0.7176358f, -0.8236365f,
+    -0.9296371f, -1.0356377f, -1.1416383f, -1.247639f, -1.3536396f, -1.4596401f, -1.5656408f, -1.6716415f,
+    -1.7776421f, -1.8836427f, -1.9896433f, -2.095644f, -2.2016447f, -2.307645f, -2.4136457f, -2.5196464f,
+    -2.625647f, -2.7316477f, -2.8376484f, -2.9436488f, -3.0496495f, -3.1556501f, -3.2616508f, -3.3676515f,
+    -3.4736521f, -3.5796528f, -3.6856532f, -3.7916539f, -3.8976545f, -4.003655f, -4.109656f, -4.2156563f,
+    -4.321657f, -4.4276576f, -4.5336585f, -4.639659f, -4.7456594f, -4.8516603f, -4.9576607f, -5.0636616f,
+    -5.169662f, -5.2756624f, -5.3816633f, -5.4876637f, -5.5936646f, -5.699665f, -5.805666f, -5.9116664f,
+    -6.017667f, -6.1236677f, -6.229668f, -6.335669f, -6.4416695f, -6.54767f, -6.653671f, -6.759671f,
+    -6.865672f, -6.9716725f, -7.0776734f, -7.183674f, 0.0f, -7.4285717f, -7.504762f, -7.5809526f,
+    -7.657143f, -7.7333336f, -7.809524f, -7.8857145f, -7.961905f, -8.038095f, -8.114285f, -8.190476f,
+    -8.266666f, -8.342857f, -8.419047f, -8.495238f, -8.571428f, -8.693877f, -8.816326f, -8.938775f,
+    -9.061224f, -9.188997f, -9.31677f, -9.444543f, -9.572315f, -9.7000885f, -9.827861f, -9.955634f,
+    -10.083407f, -10.21118f, -10.338953f, -10.466725f, -10.594499f, -10.722271f, -10.850044f, -10.977817f,
+    -11.10559f, -11.233363f, -11.3611355f, -11.488909f, -11.616681f, -11.744454f, -11.872227f, -12.0f,
+};
+
 constexpr PresetStep kCommonLevels_3001[] = {
     number(6, 12.91f),                  // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
@@ -1110,7 +1250,7 @@ constexpr PresetStep kPreCompressorNewStyle_3001[] = {
     number(2753, 1.0748484f),           // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressorBass[] = {
+constexpr PresetStep kPreCompressorBass_3001_3002_3003_3004_3006[] = {
     flag(340, 0),                       // AbEnab Enabled
     number(341, 1.2f),                  // AbRelMax Maximum relative volume
     number(342, 5.0304e-05f),           // AbUp Attack speed
@@ -1179,7 +1319,7 @@ constexpr PresetStep kStereo_3001[] = {
     number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
-constexpr PresetStep kChannelDelay_3001_3003_3004[] = {
+constexpr PresetStep kChannelDelay_3001_3003_3004_300a[] = {
     flag(543, 0),                       // StAzFake Fake Stereo Enabled
     number(97, 0.0f),                   // StAzChan Left Delay
 };
@@ -4278,7 +4418,7 @@ constexpr PresetStep kDeclipper_3006[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kDelossifier_3006[] = {
+constexpr PresetStep kDelossifier_3006_300a[] = {
     flag(2782, 1),                      // DLPrEnab Enabled
     flag(2783, 0),                      // DLPrDiff Difference
     number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
@@ -5075,7 +5215,7 @@ constexpr PresetStep kLimitingLossy_3006[] = {
     number(279, 10.0f),                 // LoTime Spike Protation pre-emphasis time
 };
 
-constexpr PresetStep kFinalLimiter_3006[] = {
+constexpr PresetStep kFinalLimiter_3006_300a[] = {
     flag(105, 0),                       // FiLiEnab Enabled
     flag(106, 0),                       // FiLiDiff Difference
     number(107, 1.0f),                  // FiLiAmp Pre-amp
@@ -5153,49 +5293,1758 @@ constexpr PresetStep kExtraLoudness_3006[] = {
     curve(2520, kFlat64),               // ClPEQ PER
 };
 
+constexpr PresetStep kPnr_300a[] = {
+    flag(2868, 0),                      // PnEnable Enabled
+};
+
+constexpr PresetStep kDeclipper_300a[] = {
+    flag(351, 1),                       // DcEnable Enabled
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),                // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 30.0f),                 // DcQual Quality
+    number(355, 0.87f),                 // DcStepRd Reduction precision
+    number(358, 0.165f),                // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped
+    number(357, 2.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resemble
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resemble
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetri
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms
+    number(385, 0.9f),                  // DcVeiMar Veil margin
+};
+
+constexpr PresetStep kDequantizer_300a[] = {
+    flag(3030, 0),                      // DqEnable Enabled
+    number(3031, 16.0f),                // DqBits Input bits
+    number(3034, 2.0f),                 // DqMxRed Maximum reduction
+    number(3035, 1.0f),                 // DqRdStar Reduction start
+    number(3033, 0.71f),                // DqStepRd Reduction precision
+    number(3032, 0.8f),                 // DqQual Quality
+    text(3802, "All"),                  // DqSizes Block sizes
+};
+
+constexpr PresetStep kNoiseGate_300a[] = {
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.018053332f),           // NoisLevl Noise level
+    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.6113403f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 2.2980883f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 3.6047795f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 8.635927f),             // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 8.600145f),             // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kCommonLevels_300a[] = {
+    number(6, 6.239f),                  // MainPreA Pre amplifier
+    number(7, 0.944f),                  // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
+};
+
+constexpr PresetStep kZadozer_300a[] = {
+    flag(2176, 0),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 0.49990827f),          // XpMultTt Global multiplier
+    number(2178, 9.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.2f),                 // Mb3Coup Band coupling
+    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),                      // NDFlatTp Flat band tops
+    number(2182, 0.44f),                // Mb3Flat Flat frequency response
+    number(2264, 0.7877072f),           // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.82307404f),          // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.8931437f),           // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.862831f),            // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.8204521f),           // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.6592875f),           // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.6851658f),           // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.75198334f),          // XpMult Multiplier - band 8
+    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.82233995f),          // XpMult Multiplier - band 9
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
+    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),                 // XpSmR New method Max - band 1
+    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
+    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),                 // XpSmR New method Max - band 2
+    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
+    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),                 // XpSmR New method Max - band 3
+    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
+    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
+    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
+    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),                 // XpSmR New method Max - band 6
+    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
+    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),                 // XpSmR New method Max - band 7
+    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
+    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+    number(2431, 1.0f),                 // XpSmR New method Max - band 8
+    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
+    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.0041"),               // XpRsLMul Punch rise time - band 5
+    number(2358, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0017"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0005"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 1.6f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.042298414f),         // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06522271f),          // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.088517405f),         // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 763.4188f),            // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 1866.4514f),           // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 6077.707f),            // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 13907.952f),           // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kPhaseRotator_300a[] = {
+    flag(257, 0),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 700.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
+    number(260, 4.0f),                  // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 128.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPhaseEqualizer_300a[] = {
+    flag(1894, 1),                      // PhEqOn Enabled
+    number(3016, 1.35f),                // PhLookA Lookahead
+    number(3018, 0.5f),                 // PhLookA Lookahead Slope
+    curve(1895, kPhaseEqualizerCurve_300a),// PhEqPeq PEQ
+};
+
+constexpr PresetStep kPreCompressor_300a[] = {
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 27543.037f),             // AgTarget Maximum volume - Band 1
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 346.98044f),            // AgGate Gating level
+    number(432, 3.0f),                  // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
+    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
+    flag(276, 1),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),                       // AgBS412 Prepare for BS412
+    number(350, 0.5f),                  // AgStart Startup input level
+    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 3.0f),                  // AgBands Number of AGC bands
+    number(29, 8.504e-06f),             // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000456023f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 99.0f),                 // AgRmPA1 Remove remaining peaks above (relative to maximum vo
+    number(30, 5.678e-06f),             // AgUp_B03 Attack speed - Band 3
+    number(32, 0.00022564f),            // AgDn_B03 Decay speed - Band 3
+    number(378, 99.0f),                 // AgRmPA2 Remove remaining peaks above (relative to maximum vo
+    flag(2593, 1),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.0f),                  // AgChSep Channel separation
+    flag(339, 0),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 1.0f),                  // AgRelHi Relative expected volume of highs
+    number(270, 10.0f),                 // AgRelMHi Relative maximum volume of highs
+    number(291, 0.01f),                 // AgBasLcS Lock bass to band 2 strength
+    number(271, 1.0f),                  // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),                      // AgPeqOn Peq On
+    curve(1548, kAgcSideChain_300a),    // AgPEQ PEQ
+};
+
+constexpr PresetStep kPreCompressorNewStyle_300a[] = {
+    flag(2728, 0),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 50.0f),                // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
+    number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 1),                      // AHSepHOn New style highs AGC
+    number(2749, 0.58f),                // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 1.2f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 4001.0f),              // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
+    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
+};
+
+constexpr PresetStep kPreCompressorBass_300a[] = {
+    flag(340, 0),                       // AbEnab Enabled
+    number(341, 1.2f),                  // AbRelMax Maximum relative volume
+    number(342, 5.0304e-05f),           // AbUp Attack speed
+    number(343, 0.00214576f),           // AbDn Decay speed
+    number(344, 99.0f),                 // AbRmPA Remove remaining peaks above (relative to maximum vol
+};
+
+constexpr PresetStep kPostAgcCompressor_300a[] = {
+    flag(1260, 0),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "Old"),                  // PA12 Compressor Type
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1262, 1.5f),                 // PACThre Relative threshold level
+    number(1267, 1.0f),                 // PACKnee Knee
+    number(1265, 4.0f),                 // PACDwn Attack (time to drop 86%% in ms)
+    number(3710, 50.0f),                // S3AThres Max Attack Speed
+    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
+    number(3711, 1.0f),                 // S3NSlowA Attack Shape
+    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2456, 1.0f),                 // PACAtGa Attack Gamma
+    number(1268, 2097152.0f),           // PACLim Limit level
+    number(3714, 4.0f),                 // S3LTIME Limit speed
+    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3715, 0),                      // S3LBC Limit before compress
+    number(1264, 50.0f),                // PACUps Release (time to rise 10 dB in ms)
+    number(3716, 50.0f),                // S3RThres Max Release Speed
+    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
+    number(3717, 1.0f),                 // S3NSlowR Release Shape
+    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3720, 0.0f),                 // S3RNonL Exponential Release
+    number(1533, 25.0f),                // PACBrak Soft release start
+    number(2457, 1.0f),                 // PACRlGa Release Gamma
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
+    number(1266, 512.0f),               // PACGat Gate level
+    text(1532, "RMS"),                  // PACDete Detection type
+    number(3723, 1.0f),                 // S3Peak Peak mode
+    flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 1),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1263, 3.0000002f),           // PACRat Ratio
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1877, 0.0f),                 // PACLook Look-ahead time
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 1.5f),                 // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),                // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 1),                      // PACPeqOn Peq On
+    curve(1275, kFlat256),              // PACPEQ PEQ
+};
+
+constexpr PresetStep kStereo_300a[] = {
+    flag(14, 1),                        // StEnable Enabled
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 66.0f),                  // StAzLim AZIMUTH limit
+    number(18, 0.6f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),                  // StBoStr Stereo Boost strength
+    number(229, 1.23f),                 // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),                       // StImagEn Stereo Image Enabled
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 1.0f),                   // StImPhas Image phase amplifier
+    number(22, 1.0f),                   // StImWidt Image width amplifier
+    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
+};
+
+constexpr PresetStep kStereoDelay_300a[] = {
+    flag(2800, 1),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 1.0f),                 // StDlLvl Boost
+    number(2802, 10.0f),                // StDlChan Delay
+    number(2804, 0.33f),                // StDlMax Limit below
+    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
+    number(2813, 36.0f),                // StDlHipS Highpass start frequency
+    number(2814, 200.0f),               // StDlHipE Highpass stop frequency
+    number(2815, 2500.0f),              // StDlLopS Lowpass start frequency
+    number(2816, 20000.0f),             // StDlLopE Lowpass stop frequency
+    number(2817, 0.43f),                // StDlLopL Lowpass end level
+    number(2826, 0.6f),                 // StDlPVES Peak detection volume effect strength
+    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
+    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
+    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
+    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
+    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
+    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
+    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
+    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
+    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
+    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
+    number(2820, 2.0f),                 // StDlLook Lookahead time
+};
+
+constexpr PresetStep kEqualizer_300a[] = {
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kEqualizerCurve_300a),  // EqPeq PEQ
+};
+
+constexpr PresetStep kMb3_300a[] = {
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "Old"),                  // Mb34 Compressor Type
+    number(1890, 1.3257109f),           // Mb3Dens Density
+    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
+    number(830, 20.547932f),            // Mb3Drive Drive
+    number(831, 0.17f),                 // Mb3Amp Output level
+    number(1804, 1.0f),                 // Mb3AttM Attack multiplier
+    number(1805, 2.4989555f),           // Mb3RelM Release multiplier
+    number(1882, 2.1657064f),           // Mb3ReHM Release Hold multiplier
+    flag(1893, 1),                      // Mb3HiMed Hide median
+    number(829, 7.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.50484765f),          // Mb3Flat Flat frequency response
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
+    number(2480, 0.54f),                // Mb3Flat Flat frequency response new
+    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
+    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
+    number(3792, 512.0f),               // Mb4GatW Gate level
+    number(1879, 0.4f),                 // Mb3Coup Band coupling
+    flag(3015, 1),                      // Mb3CoDo Band coupling - only pull down
+    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.0f),                 // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.09f),                // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.2f),                 // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 35.202343f),            // Mb3Frq01 Center frequency band 1
+    number(903, 18.876318f),            // Si2Rat Ratio band 1
+    number(913, 355.21185f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 546.79926f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 25.0f),                 // Si2Brak Soft release start band 1
+    number(834, 90.46987f),             // Mb3Frq02 Center frequency band 2
+    number(904, 8.499523f),             // Si2Rat Ratio band 2
+    number(914, 174.68271f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 327.44537f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.0f),                  // Si2Brak Soft release start band 2
+    number(835, 218.6714f),             // Mb3Frq03 Center frequency band 3
+    number(905, 7.4941964f),            // Si2Rat Ratio band 3
+    number(915, 196.35274f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 378.98056f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.0f),                  // Si2Brak Soft release start band 3
+    number(836, 634.7252f),             // Mb3Frq04 Center frequency band 4
+    number(906, 8.053438f),             // Si2Rat Ratio band 4
+    number(916, 89.43755f),             // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 346.74255f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.0f),                  // Si2Brak Soft release start band 4
+    number(837, 1885.8168f),            // Mb3Frq05 Center frequency band 5
+    number(907, 8.045982f),             // Si2Rat Ratio band 5
+    number(917, 69.81478f),             // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 428.50806f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.0f),                  // Si2Brak Soft release start band 5
+    number(838, 4875.0957f),            // Mb3Frq06 Center frequency band 6
+    number(908, 8.045982f),             // Si2Rat Ratio band 6
+    number(918, 77.199905f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 387.3017f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 25.0f),                 // Si2Brak Soft release start band 6
+    number(839, 15145.609f),            // Mb3Frq07 Center frequency band 7
+    number(909, 7.998614f),             // Si2Rat Ratio band 7
+    number(919, 90.80405f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 383.29922f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 25.0f),                 // Si2Brak Soft release start band 7
+    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
+    number(910, 1000.0f),               // Si2Rat Ratio band 8
+    number(920, 1.4956e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),                  // Si2Brak Soft release start band 8
+    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
+    number(911, 1000.0f),               // Si2Rat Ratio band 9
+    number(921, 8.1278e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 0.0f),                  // Si2Brak Soft release start band 9
+    number(893, 32778.547f),            // Mb3Thre Threshold level band 1
+    number(943, 1.0f),                  // Si2Knee Knee band 1
+    number(953, 512.0f),                // Mb3Gat Gate level band 1
+    number(963, 116343.88f),            // Mb3Lim Limit level band 1
+    flag(3647, 0),                      // M4LBC Limit before compress band 1
+    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(863, 0.81f),                 // Mb3AmpO Output Level band 1
+    number(894, 31310.943f),            // Mb3Thre Threshold level band 2
+    number(944, 1.0f),                  // Si2Knee Knee band 2
+    number(954, 512.0f),                // Mb3Gat Gate level band 2
+    number(964, 150961.64f),            // Mb3Lim Limit level band 2
+    flag(3648, 0),                      // M4LBC Limit before compress band 2
+    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(864, 1.19f),                 // Mb3AmpO Output Level band 2
+    number(895, 20127.861f),            // Mb3Thre Threshold level band 3
+    number(945, 1.0f),                  // Si2Knee Knee band 3
+    number(955, 190.61671f),            // Mb3Gat Gate level band 3
+    number(965, 155865.39f),            // Mb3Lim Limit level band 3
+    flag(3649, 0),                      // M4LBC Limit before compress band 3
+    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(865, 1.09f),                 // Mb3AmpO Output Level band 3
+    number(896, 16969.928f),            // Mb3Thre Threshold level band 4
+    number(946, 1.0f),                  // Si2Knee Knee band 4
+    number(956, 512.0f),                // Mb3Gat Gate level band 4
+    number(966, 154719.06f),            // Mb3Lim Limit level band 4
+    flag(3650, 0),                      // M4LBC Limit before compress band 4
+    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(866, 1.1f),                  // Mb3AmpO Output Level band 4
+    number(897, 17223.195f),            // Mb3Thre Threshold level band 5
+    number(947, 1.0f),                  // Si2Knee Knee band 5
+    number(957, 512.0f),                // Mb3Gat Gate level band 5
+    number(967, 153729.2f),             // Mb3Lim Limit level band 5
+    flag(3651, 0),                      // M4LBC Limit before compress band 5
+    number(2707, 34.129654f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(867, 1.18f),                 // Mb3AmpO Output Level band 5
+    number(898, 14760.455f),            // Mb3Thre Threshold level band 6
+    number(948, 1.0f),                  // Si2Knee Knee band 6
+    number(958, 6.3113527f),            // Mb3Gat Gate level band 6
+    number(968, 96971.09f),             // Mb3Lim Limit level band 6
+    flag(3652, 0),                      // M4LBC Limit before compress band 6
+    number(2708, 0.7229985f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(868, 1.15f),                 // Mb3AmpO Output Level band 6
+    number(899, 15132.595f),            // Mb3Thre Threshold level band 7
+    number(949, 1.0f),                  // Si2Knee Knee band 7
+    number(959, 2.596203f),             // Mb3Gat Gate level band 7
+    number(969, 54982.62f),             // Mb3Lim Limit level band 7
+    flag(3653, 0),                      // M4LBC Limit before compress band 7
+    number(2709, 0.001f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
+    number(900, 1.0f),                  // Mb3Thre Threshold level band 8
+    number(950, 0.0f),                  // Si2Knee Knee band 8
+    number(960, 3.8565624f),            // Mb3Gat Gate level band 8
+    number(970, 8192.0f),               // Mb3Lim Limit level band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(870, 0.99f),                 // Mb3AmpO Output Level band 8
+    number(901, 1.0f),                  // Mb3Thre Threshold level band 9
+    number(951, 0.0f),                  // Si2Knee Knee band 9
+    number(961, 0.52177197f),           // Mb3Gat Gate level band 9
+    number(971, 8192.0f),               // Mb3Lim Limit level band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
+    number(2460, 3.5f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 0.85f),                // MbRlGa Release Gamma band 1
+    number(2495, 2.0f),                 // Si2UpTr Inertia band 1
+    number(2718, 1.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 4.04f),                // MbAtGa Attack Gamma band 2
+    number(2471, 0.55f),                // MbRlGa Release Gamma band 2
+    number(2496, 1.35f),                // Si2UpTr Inertia band 2
+    number(2719, 0.85f),                // MB3Spri Gass mode band 2
+    number(2462, 5.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 0.55f),                // MbRlGa Release Gamma band 3
+    number(2497, 1.35f),                // Si2UpTr Inertia band 3
+    number(2720, 0.6f),                 // MB3Spri Gass mode band 3
+    number(2463, 2.36f),                // MbAtGa Attack Gamma band 4
+    number(2473, 0.7f),                 // MbRlGa Release Gamma band 4
+    number(2498, 1.1f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.48f),                // MB3Spri Gass mode band 4
+    number(2464, 1.8f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 0.6f),                 // MbRlGa Release Gamma band 5
+    number(2499, 1.2f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.39f),                // MB3Spri Gass mode band 5
+    number(2465, 1.3f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 0.55f),                // MbRlGa Release Gamma band 6
+    number(2500, 1.36f),                // Si2UpTr Inertia band 6
+    number(2723, 0.28f),                // MB3Spri Gass mode band 6
+    number(2466, 1.2f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 0.6f),                 // MbRlGa Release Gamma band 7
+    number(2501, 1.45f),                // Si2UpTr Inertia band 7
+    number(2724, 0.24f),                // MB3Spri Gass mode band 7
+    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
+    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
+    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
+    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
+    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
+    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
+    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
+    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
+    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 0.94483125f),          // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 50.0f),                // M4RThres Max Release Speed band 9
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
+    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
+    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
+    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
+    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(993, 32.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 32.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 32.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 32.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 32.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 32.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 32.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 32.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 32.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
+    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
+    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
+    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
+    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
+    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
+    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
+    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
+    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
+    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
+    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
+    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 0.0f),                 // Mb3Coup Band 5 coupling to band 1
+    number(2922, 0.0f),                 // Mb3Coup Band 5 coupling to band 2
+    number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.0f),                 // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.0f),                 // Mb3Coup Band 5 coupling to band 6
+    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
+    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
+    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
+    number(2931, 0.0f),                 // Mb3Coup Band 6 coupling to band 1
+    number(2932, 0.0f),                 // Mb3Coup Band 6 coupling to band 2
+    number(2933, 0.0f),                 // Mb3Coup Band 6 coupling to band 3
+    number(2934, 0.0f),                 // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
+    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
+    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
+    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 0.43f),                 // Mb3FB Feedback band 1
+    number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.005f),               // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.3f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 0.43f),                 // Mb3FB Feedback band 2
+    number(1868, 4.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.01f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.3f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 0.65f),                 // Mb3FB Feedback band 3
+    number(1869, 0.9f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.026f),               // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.3f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 0.65f),                 // Mb3FB Feedback band 4
+    number(1870, 2.5f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.036f),               // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.3f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 0.64f),                 // Mb3FB Feedback band 5
+    number(1871, 1.5f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.04f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.3f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 0.63f),                 // Mb3FB Feedback band 6
+    number(1872, 0.4f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.05f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.3f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 0.62f),                 // Mb3FB Feedback band 7
+    number(1873, 0.1f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.06f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 0.8f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.902617f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 9.8404255f),           // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 5.0085354f),           // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 3.1550627f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.446093f),            // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 21.0f),                // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1437411f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1232066f),           // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kMb5_300a[] = {
+    flag(3182, 1),                      // Mb5Enab Enabled
+    number(3183, 0.79713285f),          // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 4.997736f),            // Mb5Drive Drive
+    number(3186, 0.2f),                 // Mb5Amp Output level
+    number(3187, 1.0f),                 // Mb5AttM Attack multiplier
+    number(3188, 1.0f),                 // Mb5RelM Release multiplier
+    flag(3191, 1),                      // Mb5HiMed Hide median
+    number(3193, 6.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.43282548f),          // Mb5Flat Flat frequency response
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
+    number(3196, 0.5f),                 // Mb5Flat Flat frequency response new
+    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
+    number(3794, 0.0f),                 // M5GStpW Release Gate Stop
+    number(3795, 512.0f),               // Mb5GatW Gate level
+    number(3198, 0.1f),                 // Mb5Coup Band coupling
+    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
+    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
+    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
+    flag(3202, 1),                      // Mb5NonLi Band coupling - Non-linear
+    number(3203, 0.5f),                 // Mb5L1_0 Band coupling - 2 -> 1
+    number(3204, 0.1f),                 // Mb5L2_1 Band coupling - 3 -> 2
+    number(3205, 0.05f),                // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.2f),                 // Mb5LN1N Band coupling - N-1 -> N
+    number(3207, 39.60996f),            // Mb5Frq01 Center frequency band 1
+    number(3217, 239.91516f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 203.48985f),           // Mb5Frq02 Center frequency band 2
+    number(3218, 216.30006f),           // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 485.80978f),           // Mb5Frq03 Center frequency band 3
+    number(3219, 353.38388f),           // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 1432.0844f),           // Mb5Frq04 Center frequency band 4
+    number(3220, 231.0429f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 3833.4343f),           // Mb5Frq05 Center frequency band 5
+    number(3221, 399.77347f),           // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 10475.538f),           // Mb5Frq06 Center frequency band 6
+    number(3222, 120.001335f),          // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 2.6678867f),           // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
+    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 20000.0f),             // Mb5Frq08 Center frequency band 8
+    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 22000.0f),             // Mb5Frq09 Center frequency band 9
+    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 454.27924f),           // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.5f),                 // M5RNonL Exponential Release band 1
+    number(3268, 249.78134f),           // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.35f),                // M5RNonL Exponential Release band 2
+    number(3269, 625.7065f),            // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 320.7516f),            // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 506.8967f),            // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 320.65063f),           // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 0.36822945f),          // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
+    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
+    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+    number(3736, 10.0f),                // Mb5Dens Density drive band 1
+    number(3327, 18428.68f),            // Mb5Thre Threshold level band 1
+    number(3337, 1.0f),                 // Si2Knee Knee band 1
+    number(3387, 1.05f),                // Mb5AmpO Output Level band 1
+    number(3737, 10.0f),                // Mb5Dens Density drive band 2
+    number(3328, 11632.746f),           // Mb5Thre Threshold level band 2
+    number(3338, 1.0f),                 // Si2Knee Knee band 2
+    number(3388, 0.75f),                // Mb5AmpO Output Level band 2
+    number(3738, 10.0f),                // Mb5Dens Density drive band 3
+    number(3329, 8186.8237f),           // Mb5Thre Threshold level band 3
+    number(3339, 1.0f),                 // Si2Knee Knee band 3
+    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
+    number(3739, 10.0f),                // Mb5Dens Density drive band 4
+    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
+    number(3340, 1.0f),                 // Si2Knee Knee band 4
+    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
+    number(3740, 10.0f),                // Mb5Dens Density drive band 5
+    number(3331, 6925.8706f),           // Mb5Thre Threshold level band 5
+    number(3341, 1.0f),                 // Si2Knee Knee band 5
+    number(3391, 0.91f),                // Mb5AmpO Output Level band 5
+    number(3741, 10.0f),                // Mb5Dens Density drive band 6
+    number(3332, 5499.892f),            // Mb5Thre Threshold level band 6
+    number(3342, 1.0f),                 // Si2Knee Knee band 6
+    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
+    number(3343, 1.0f),                 // Si2Knee Knee band 7
+    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3344, 1.0f),                 // Si2Knee Knee band 8
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3345, 1.0f),                 // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
+    number(3617, 520066.1f),            // Mb5Lim Limit level band 1
+    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
+    flag(3687, 1),                      // M5LBC Limit before compress band 1
+    number(3618, 386922.84f),           // Mb5Lim Limit level band 2
+    number(3608, 3.9888258f),           // M5LTIME Limit speed band 2
+    flag(3688, 1),                      // M5LBC Limit before compress band 2
+    number(3619, 301814.28f),           // Mb5Lim Limit level band 3
+    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
+    flag(3689, 1),                      // M5LBC Limit before compress band 3
+    number(3620, 301814.28f),           // Mb5Lim Limit level band 4
+    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
+    flag(3690, 1),                      // M5LBC Limit before compress band 4
+    number(3621, 215170.4f),            // Mb5Lim Limit level band 5
+    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
+    flag(3691, 1),                      // M5LBC Limit before compress band 5
+    number(3622, 328223.47f),           // Mb5Lim Limit level band 6
+    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
+    flag(3692, 1),                      // M5LBC Limit before compress band 6
+    number(3623, 2097152.0f),           // Mb5Lim Limit level band 7
+    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
+    flag(3693, 0),                      // M5LBC Limit before compress band 7
+    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
+    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
+    flag(3694, 0),                      // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
+    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
+    flag(3695, 0),                      // M5LBC Limit before compress band 9
+    number(3397, 1.0f),                 // Mb5FB Feedback band 1
+    number(3407, 4.1089697f),           // Mb5Rat Ratio band 1
+    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
+    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3417, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 1.0f),                 // Mb5FB Feedback band 2
+    number(3408, 4.1089697f),           // Mb5Rat Ratio band 2
+    number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 1.0f),                 // Mb5FB Feedback band 3
+    number(3409, 4.1089697f),           // Mb5Rat Ratio band 3
+    number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 4.1089697f),           // Mb5Rat Ratio band 4
+    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 4.1089697f),           // Mb5Rat Ratio band 5
+    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 0.5f),                 // Mb5FB Feedback band 6
+    number(3412, 4.1089697f),           // Mb5Rat Ratio band 6
+    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
+    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
+    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
+    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(3447, 25.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.8f),                 // Mb5FlatV Flat band tops value band 1
+    number(3438, 25.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.65f),                // Mb5FlatV Flat band tops value band 2
+    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.75f),                // Mb5FlatV Flat band tops value band 3
+    number(3440, 36.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.85f),                // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.8f),                 // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 39.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.85f),                // Mb5FlatV Flat band tops value band 6
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
+    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
+    number(3468, 0.000877842f),         // Mb5Coup Band 1 coupling to band 2
+    number(3469, 3.6354e-05f),          // Mb5Coup Band 1 coupling to band 3
+    number(3470, 1.3e-06f),             // Mb5Coup Band 1 coupling to band 4
+    number(3471, 1.9e-08f),             // Mb5Coup Band 1 coupling to band 5
+    number(3472, 3e-09f),               // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.0f),                 // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.005169735f),         // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.041412774f),         // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.001481224f),         // Mb5Coup Band 2 coupling to band 4
+    number(3481, 2.2198e-05f),          // Mb5Coup Band 2 coupling to band 5
+    number(3482, 2.923e-06f),           // Mb5Coup Band 2 coupling to band 6
+    number(3483, 0.0f),                 // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.000214351f),         // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.041412774f),         // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.035767328f),         // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.000536008f),         // Mb5Coup Band 3 coupling to band 5
+    number(3492, 7.0573e-05f),          // Mb5Coup Band 3 coupling to band 6
+    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
+    number(3497, 7.667e-06f),           // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.001481224f),         // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.035767328f),         // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.014985961f),         // Mb5Coup Band 4 coupling to band 5
+    number(3502, 0.001972189f),         // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
+    number(3507, 1.15e-07f),            // Mb5Coup Band 5 coupling to band 1
+    number(3508, 2.2198e-05f),          // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.000536008f),         // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.014985961f),         // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.12745617f),          // Mb5Coup Band 5 coupling to band 6
+    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
+    number(3517, 3e-09f),               // Mb5Coup Band 6 coupling to band 1
+    number(3518, 4.96e-07f),            // Mb5Coup Band 6 coupling to band 2
+    number(3519, 1.1969e-05f),          // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.000334625f),         // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.022329234f),         // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 0.000196196f),         // Mb5Coup Band 7 coupling to band 1
+    number(3528, 0.000544988f),         // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.00186724f),          // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.006623714f),         // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.023479704f),         // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
+    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
+    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
+    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
+    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
+    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
+    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
+    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
+    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
+    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
+    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
+    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
+    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
+    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
+    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
+    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
+    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
+    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
+    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
+    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
+    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
+    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
+    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
+    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
+    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
+    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
+    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
+    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kOutputFilter_300a[] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 25.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 0),                       // BpPost Highpass post filter
+    flag(408, 0),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 17000.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
+};
+
+constexpr PresetStep kBassBoost_300a[] = {
+    flag(244, 0),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.5f),                 // BbDrive Drive
+    number(529, 1.0f),                  // BbStren Strength
+    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
+    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 200.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 1.5f),                  // BbClp Clip level
+    flag(253, 0),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kSingleband2_300a[] = {
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    text(3699, "Old"),                  // Sb12 Compressor Type
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+    number(551, 1.0f),                  // Si2Amp Singleband Drive
+    number(823, 1.0f),                  // Si2AmpO Output Level
+    number(552, 18575.922f),            // Si2Thre Threshold level
+    number(557, 1.0f),                  // Si2Knee Knee
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+    number(3022, 50.0f),                // S3AThres Max Attack Speed
+    flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
+    number(3020, 1.0f),                 // S3NSlowA Attack Shape
+    number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(558, 29368.01f),             // Si2Lim Limit level
+    number(3698, 4.0f),                 // S3LTIME Limit speed
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3706, 0),                      // S3LBC Limit before compress
+    number(554, 198.7589f),             // Si2Ups Release (time to rise 10 dB in ms)
+    number(3025, 50.0f),                // S3RThres Max Release Speed
+    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
+    number(3023, 1.0f),                 // S3NSlowR Release Shape
+    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3038, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3026, 0.0f),                 // S3RNonL Exponential Release
+    number(824, 25.0f),                 // Si2Brak Soft release start
+    number(2459, 1.0f),                 // Si2RlGa Release Gamma
+    number(2494, 0.0f),                 // Si2UpTr Inertia
+    number(2717, 0.0f),                 // Si2Spri Gass mode
+    number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3704, 0.0f),                 // Si2GStp Release Gate Stop
+    number(556, 0.1f),                  // Si2Gat Gate level
+    text(822, "Peak"),                  // Si2Dete Detection type
+    number(3028, 1.0f),                 // S3Peak Peak mode
+    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    number(821, 1.0f),                  // Si2FB Feedback
+    number(553, 1000.0f),               // Si2Rat Ratio
+    number(559, 0.33f),                 // Si2ChSe Channel separation
+    number(3039, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3040, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1878, 2.0f),                 // Si2Look Look-ahead time
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2619, 160.0f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 1),                       // Si2PeqOn Peq On
+    curve(565, kSinglebandSideChain_300a),// Si2PEQ PEQ
+};
+
+constexpr PresetStep kLimitingLossy_300a[] = {
+    flag(278, 1),                       // LoEnab Enabled
+    number(279, 9.84f),                 // LoTime Spike Protation pre-emphasis time
+};
+
+constexpr PresetStep kExtraLoudness_300a[] = {
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.0f),                    // LdVal Extra loudness
+    flag(349, 1),                       // OvEnab Oversample limiters
+    flag(2833, 1),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "16"),                   // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 0.72f),                // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 0.96f),                // LdPreLvT Extra loudness - Pre-limiter level clipping thresho
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.51f),                 // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 160.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused 
+    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 0),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
+    number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    flag(436, 0),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 0),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasize
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasize
+    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 1),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follo
+    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clippi
+    number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
+    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
+    flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
+    number(409, 0.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
+    number(395, 100.0f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
+    number(396, 160.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
+    number(311, 0.91f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
+    number(294, 0.71f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very de
+    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Se
+    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 2.0f),                 // LdHiClip Extra loudness - Highs clipping level
+    number(449, 0.33f),                 // LdSensHi Extra loudness - Non constant sound vibrations - Re
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictn
+    number(443, 0.05f),                 // LdHiPrio Extra loudness - Highs priority
+    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensit
+    number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protec
+    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for lo
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensiti
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD thresho
+    curve(2520, kFlat64),               // ClPEQ PER
+};
+
 }  // namespace
 
 const PresetSegment body_3001_web[] = {
     kCommonLevels_3001, kDeclipper_3001, kDelossifier_3001_3002, kNoiseGate_3001, kFmHiss, kZadozer_3001,
-    kPreCompressor_3001, kPreCompressorNewStyle_3001, kPreCompressorBass, kPostAgcCompressor_3001,
-    kStereo_3001, kChannelDelay_3001_3003_3004, kEqualizer_3001, kMb3_3001, kOldMultiband, kOutputFilter_3001,
-    kBassBoost_3001_3004, kPhaseRotator_3001, kPhaseEqualizer_3001_3003_3004_3006, kSingleband2_3001,
-    kClassicSingleband, kHardLimit, kLimitingLossy_3001_3002_3003, kFinalLimiter_3001, kExtraLoudness_3001,
+    kPreCompressor_3001, kPreCompressorNewStyle_3001, kPreCompressorBass_3001_3002_3003_3004_3006,
+    kPostAgcCompressor_3001, kStereo_3001, kChannelDelay_3001_3003_3004_300a, kEqualizer_3001, kMb3_3001,
+    kOldMultiband, kOutputFilter_3001, kBassBoost_3001_3004, kPhaseRotator_3001,
+    kPhaseEqualizer_3001_3003_3004_3006, kSingleband2_3001, kClassicSingleband, kHardLimit,
+    kLimitingLossy_3001_3002_3003, kFinalLimiter_3001, kExtraLoudness_3001,
 };
 
 const PresetSegment body_3002[] = {
     kCommonLevels_3002_3004, kDeclipper_3002, kDelossifier_3001_3002, kNoiseGate_3002_3004, kFmHiss,
-    kZadozer_3002, kPreCompressor_3002, kPreCompressorNewStyle_3002, kPreCompressorBass,
-    kPostAgcCompressor_3002, kStereo_3002, kChannelDelay_3002, kEqualizer_3002, kMb3_3002, kOldMultiband,
-    kOutputFilter_3002, kBassBoost_3002, kPhaseRotator_3002, kPhaseEqualizer_3002, kSingleband2_3002,
-    kClassicSingleband, kHardLimit, kLimitingLossy_3001_3002_3003, kFinalLimiter_3002_3003_3004,
-    kExtraLoudness_3002,
+    kZadozer_3002, kPreCompressor_3002, kPreCompressorNewStyle_3002,
+    kPreCompressorBass_3001_3002_3003_3004_3006, kPostAgcCompressor_3002, kStereo_3002, kChannelDelay_3002,
+    kEqualizer_3002, kMb3_3002, kOldMultiband, kOutputFilter_3002, kBassBoost_3002, kPhaseRotator_3002,
+    kPhaseEqualizer_3002, kSingleband2_3002, kClassicSingleband, kHardLimit, kLimitingLossy_3001_3002_3003,
+    kFinalLimiter_3002_3003_3004, kExtraLoudness_3002,
 };
 
 const PresetSegment body_3003[] = {
     kCommonLevels_3003, kDeclipper_3003, kNoiseGate_3003, kFmHiss, kZadozer_3003, kPreCompressor_3003,
-    kPreCompressorNewStyle_3003, kPreCompressorBass, kPostAgcCompressor_3003, kStereo_3003,
-    kChannelDelay_3001_3003_3004, kEqualizer_3003, kMb3_3003, kOldMultiband, kOutputFilter_3003,
-    kPhaseEqualizer_3001_3003_3004_3006, kBassBoost_3003, kPhaseRotator_3003, kSingleband2_3003,
-    kClassicSingleband, kHardLimit, kLimitingLossy_3001_3002_3003, kFinalLimiter_3002_3003_3004,
-    kExtraLoudness_3003,
+    kPreCompressorNewStyle_3003, kPreCompressorBass_3001_3002_3003_3004_3006, kPostAgcCompressor_3003,
+    kStereo_3003, kChannelDelay_3001_3003_3004_300a, kEqualizer_3003, kMb3_3003, kOldMultiband,
+    kOutputFilter_3003, kPhaseEqualizer_3001_3003_3004_3006, kBassBoost_3003, kPhaseRotator_3003,
+    kSingleband2_3003, kClassicSingleband, kHardLimit, kLimitingLossy_3001_3002_3003,
+    kFinalLimiter_3002_3003_3004, kExtraLoudness_3003,
 };
 
 const PresetSegment body_3004[] = {
     kCommonLevels_3002_3004, kDeclipper_3004, kNoiseGate_3002_3004, kFmHiss, kZadozer_3004,
-    kPreCompressor_3004, kPreCompressorNewStyle_3004, kPreCompressorBass, kPostAgcCompressor_3004,
-    kStereo_3004, kChannelDelay_3001_3003_3004, kEqualizer_3004, kMb3_3004, kOldMultiband, kOutputFilter_3004,
-    kPhaseEqualizer_3001_3003_3004_3006, kBassBoost_3001_3004, kPhaseRotator_3004, kSingleband2_3004,
-    kClassicSingleband, kHardLimit, kLimitingLossy_3004, kFinalLimiter_3002_3003_3004, kExtraLoudness_3004,
+    kPreCompressor_3004, kPreCompressorNewStyle_3004, kPreCompressorBass_3001_3002_3003_3004_3006,
+    kPostAgcCompressor_3004, kStereo_3004, kChannelDelay_3001_3003_3004_300a, kEqualizer_3004, kMb3_3004,
+    kOldMultiband, kOutputFilter_3004, kPhaseEqualizer_3001_3003_3004_3006, kBassBoost_3001_3004,
+    kPhaseRotator_3004, kSingleband2_3004, kClassicSingleband, kHardLimit, kLimitingLossy_3004,
+    kFinalLimiter_3002_3003_3004, kExtraLoudness_3004,
 };
 
 const PresetSegment body_3006[] = {
-    kCommonLevels_3006, kDeclipper_3006, kDelossifier_3006, kNoiseGate_3006, kFmHiss, kZadozer_3006,
-    kPreCompressor_3006, kPreCompressorNewStyle_3006, kPreCompressorBass, kPostAgcCompressor_3006,
-    kStereo_3006, kStereoDelay_3006, kChannelDelay_3006, kEqualizer_3006, kMb3_3006, kOldMultiband,
-    kOutputFilter_3006, kBassBoost_3006, kPhaseRotator_3006, kPhaseEqualizer_3001_3003_3004_3006,
-    kSingleband2_3006, kClassicSingleband, kHardLimit, kLimitingLossy_3006, kFinalLimiter_3006,
-    kExtraLoudness_3006,
+    kCommonLevels_3006, kDeclipper_3006, kDelossifier_3006_300a, kNoiseGate_3006, kFmHiss, kZadozer_3006,
+    kPreCompressor_3006, kPreCompressorNewStyle_3006, kPreCompressorBass_3001_3002_3003_3004_3006,
+    kPostAgcCompressor_3006, kStereo_3006, kStereoDelay_3006, kChannelDelay_3006, kEqualizer_3006, kMb3_3006,
+    kOldMultiband, kOutputFilter_3006, kBassBoost_3006, kPhaseRotator_3006,
+    kPhaseEqualizer_3001_3003_3004_3006, kSingleband2_3006, kClassicSingleband, kHardLimit,
+    kLimitingLossy_3006, kFinalLimiter_3006_300a, kExtraLoudness_3006,
+};
+
+const PresetSegment body_300a_web[] = {
+    kPnr_300a, kDeclipper_300a, kDequantizer_300a, kDelossifier_3006_300a, kNoiseGate_300a, kFmHiss,
+    kCommonLevels_300a, kZadozer_300a, kPhaseRotator_300a, kPhaseEqualizer_300a, kPreCompressor_300a,
+    kPreCompressorNewStyle_300a, kPreCompressorBass_300a, kPostAgcCompressor_300a, kStereo_300a,
+    kStereoDelay_300a, kChannelDelay_3001_3003_3004_300a, kEqualizer_300a, kMb3_300a, kOldMultiband,
+    kMb5_300a, kOutputFilter_300a, kBassBoost_300a, kSingleband2_300a, kClassicSingleband, kHardLimit,
+    kLimitingLossy_300a, kFinalLimiter_3006_300a, kExtraLoudness_300a,
 };
 
 }  // namespace vantrel::body_tables

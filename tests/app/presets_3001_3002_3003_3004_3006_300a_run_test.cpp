@@ -1,5 +1,5 @@
-// The web and generic presets 0x3001, 0x3002, 0x3003, 0x3004 and 0x3006
-// through the program:
+// The web and generic presets 0x3001, 0x3002, 0x3003, 0x3004, 0x3006 and
+// 0x300a through the program:
 // the settings that -p exports are the presets' own (a few per section, the
 // first and last point of every curve, and what the dispatcher writes after
 // the body for the web and the generic row), and each preset processes a
@@ -124,22 +124,49 @@ const Setting kSettings[] = {
     {"WEB/0x3006", "Singleband Compressor 2", "PEQ 23281 Hz", "-12"},
     {"WEB/0x3006", "Common", "PER 10 Hz", "0"},
     {"WEB/0x3006", "Common", "PER 21252 Hz", "0"},
+    // 0x300a
+    {"WEB/0x300a", "Common", "Pre amplifier", "6.239"},
+    {"WEB/0x300a", "Common", "Post amplifier", "0.95"},  // the dispatcher's, not the body's 0.944
+    {"GEN/0x300a", "Final Limiter", "Pre-amp", "0.7"},
+    {"WEB/0x300a", "PNR", "Enabled", "0"},
+    {"WEB/0x300a", "Dequantizer", "Enabled", "0"},
+    {"WEB/0x300a", "Pre Compressor", "Number of AGC bands", "3"},
+    {"WEB/0x300a", "Pre Compressor", "Gating level", "346.98044"},
+    {"WEB/0x300a", "Post Agc Compressor", "Detection type", "RMS"},
+    {"WEB/0x300a", "Multiband Compressor 3", "Band 1 coupling to band 1", "1"},
+    {"WEB/0x300a", "Multiband Compressor 3", "Band 1 coupling to band 2", "0"},
+    {"WEB/0x300a", "Multiband Compressor 5", "Number of bands", "6"},
+    {"WEB/0x300a", "Multiband Compressor 5", "Drive", "4.997736"},
+    {"WEB/0x300a", "Multiband Compressor 5", "Band 1 coupling to band 2", "0.000877842"},
+    {"WEB/0x300a", "Common", "Extra loudness - Pre-limiter bands", "16"},
+    {"WEB/0x300a", "Pre Compressor", "PEQ 10 Hz", "0"},
+    {"WEB/0x300a", "Pre Compressor", "PEQ 23281 Hz", "-11.918367"},
+    {"WEB/0x300a", "Post Agc Compressor", "PEQ 10 Hz", "0"},
+    {"WEB/0x300a", "Post Agc Compressor", "PEQ 23281 Hz", "0"},
+    {"WEB/0x300a", "Equalizer", "PEQ 10 Hz", "-0.2448975"},
+    {"WEB/0x300a", "Equalizer", "PEQ 23281 Hz", "0.0612249"},
+    {"WEB/0x300a", "Phase Equalizer", "PEQ 10 Hz", "42.040817"},
+    {"WEB/0x300a", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x300a", "Singleband Compressor 2", "PEQ 10 Hz", "-11.755102"},
+    {"WEB/0x300a", "Singleband Compressor 2", "PEQ 23281 Hz", "-12"},
+    {"WEB/0x300a", "Common", "PER 10 Hz", "0"},
+    {"WEB/0x300a", "Common", "PER 21252 Hz", "0"},
 };
 
-TEST(WebPresets3001To3006Run, ExportsCarryThePresetsSettings) {
+TEST(WebPresets3001To300aRun, ExportsCarryThePresetsSettings) {
     fm_presets::expect_exported_settings(kSettings);
 }
 
 // One row per preset; each is a test of its own, so they run side by side.
-class WebPresets3001To3006Audio : public ::testing::TestWithParam<const char*> {};
+class WebPresets3001To300aAudio : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(WebPresets3001To3006Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
+TEST_P(WebPresets3001To300aAudio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
     fm_presets::expect_loud_and_quiet_programmes(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(WebPresets3001To3006Run, WebPresets3001To3006Audio,
+INSTANTIATE_TEST_SUITE_P(WebPresets3001To300aRun, WebPresets3001To300aAudio,
                          ::testing::Values("WEB/0x3001", "GEN/0x3002", "GEN/0x3003", "WEB/0x3004",
-                                           "WEB/0x3006"),
+                                           "WEB/0x3006", "GEN/0x300a"),
                          fm_presets::row_test_name);
 
 }  // namespace
