@@ -1892,7 +1892,7 @@ constexpr PresetStep kCommonLevels_3002_3004[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kDeclipper_3002[] = {
+constexpr PresetStep kDeclipper_3002_3004[] = {
     flag(351, 1),                       // DcEnable Enabled
     flag(356, 0),                       // DcAnalog Analog input
     flag(1546, 1),                      // DcMp3 MP3 input
@@ -1905,7 +1905,7 @@ constexpr PresetStep kDeclipper_3002[] = {
     number(369, 0.25f),                 // DcTilMax Tilt maximum level
     number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
     number(354, 30.0f),                 // DcQual Quality
-    number(355, 0.87f),                 // DcStepRd Reduction precision
+    number(355, 0.89f),                 // DcStepRd Reduction precision
     number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
     flag(365, 1),                       // DcForHi Do not allow restored peaks to be lower than clipped
     number(357, 2.7f),                  // DcMaxPk Maximum restored peak
@@ -2232,12 +2232,12 @@ constexpr PresetStep kPreCompressorNewStyle_3002[] = {
     number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPostAgcCompressor_3002[] = {
+constexpr PresetStep kPostAgcCompressor_3002_3004[] = {
     flag(1260, 1),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
     number(1885, 1.9459909f),           // Si1Aggr Aggressiveness
     number(1262, 1.5021089f),           // PACThre Relative threshold level
-    number(1267, 1.0f),                 // PACKnee Knee
+    number(1267, 0.0f),                 // PACKnee Knee
     number(1265, 18.712309f),           // PACDwn Attack (time to drop 86%% in ms)
     number(2456, 1.5f),                 // PACAtGa Attack Gamma
     number(1268, 250926.67f),           // PACLim Limit level
@@ -2246,7 +2246,7 @@ constexpr PresetStep kPostAgcCompressor_3002[] = {
     number(1264, 511.6114f),            // PACUps Release (time to rise 10 dB in ms)
     number(1533, 25.0f),                // PACBrak Soft release start
     number(2457, 4.1f),                 // PACRlGa Release Gamma
-    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2493, 1.0f),                 // PACUpTr Inertia
     number(2716, 0.0f),                 // PACSpri Gass mode
     number(1266, 512.0f),               // PACGat Gate level
     text(1532, "Peak"),                 // PACDete Detection type
@@ -3578,45 +3578,6 @@ constexpr PresetStep kExtraLoudness_3003[] = {
     curve(2520, kFlat64),               // ClPEQ PER
 };
 
-constexpr PresetStep kDeclipper_3004[] = {
-    flag(351, 1),                       // DcEnable Enabled
-    flag(356, 0),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 30.0f),                 // DcQual Quality
-    number(355, 0.89f),                 // DcStepRd Reduction precision
-    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
-    flag(365, 1),                       // DcForHi Do not allow restored peaks to be lower than clipped
-    number(357, 2.7f),                  // DcMaxPk Maximum restored peak
-    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resemble
-    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resemble
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetri
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms
-    number(385, 0.9f),                  // DcVeiMar Veil margin
-};
-
 constexpr PresetStep kZadozer_3004[] = {
     flag(2176, 1),                      // Mb3Enab Enabled
     flag(2177, 0),                      // NDDiff Difference
@@ -3885,45 +3846,6 @@ constexpr PresetStep kPreCompressorNewStyle_3004[] = {
     number(2729, 60.3f),                // AgSepBFr New style bass AGC - bass frequency
     number(2730, 9.2f),                 // AgSepBFS New style bass AGC - bass slope
     flag(2732, 1),                      // AgSepBAg New style bass AGC - Ignore side chain
-};
-
-constexpr PresetStep kPostAgcCompressor_3004[] = {
-    flag(1260, 1),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    number(1885, 1.9459909f),           // Si1Aggr Aggressiveness
-    number(1262, 1.5021089f),           // PACThre Relative threshold level
-    number(1267, 0.0f),                 // PACKnee Knee
-    number(1265, 18.712309f),           // PACDwn Attack (time to drop 86%% in ms)
-    number(2456, 1.5f),                 // PACAtGa Attack Gamma
-    number(1268, 250926.67f),           // PACLim Limit level
-    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
-    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    number(1264, 511.6114f),            // PACUps Release (time to rise 10 dB in ms)
-    number(1533, 25.0f),                // PACBrak Soft release start
-    number(2457, 4.1f),                 // PACRlGa Release Gamma
-    number(2493, 1.0f),                 // PACUpTr Inertia
-    number(2716, 0.0f),                 // PACSpri Gass mode
-    number(1266, 512.0f),               // PACGat Gate level
-    text(1532, "Peak"),                 // PACDete Detection type
-    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    number(1531, 0.0f),                 // PACFB Feedback
-    number(1263, 19.519156f),           // PACRat Ratio
-    number(1269, 0.0f),                 // PACChSe Channel separation
-    number(1877, 0.9f),                 // PACLook Look-ahead time
-    flag(1808, 0),                      // PACFAOn Fast Attack enabled
-    number(1809, 1.25f),                // PACFARat Fast Attack Ratio
-    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 4.0024242f),           // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1274, 1),                      // PACPeqOn Peq On
-    curve(1275, kPostAgcSideChain_3002_3004),// PACPEQ PEQ
 };
 
 constexpr PresetStep kStereo_3004[] = {
@@ -7003,12 +6925,12 @@ const PresetSegment body_3001_web[] = {
 };
 
 const PresetSegment body_3002[] = {
-    kCommonLevels_3002_3004, kDeclipper_3002, kDelossifier_3001_3002, kNoiseGate_3002_3004, kFmHiss,
+    kCommonLevels_3002_3004, kDeclipper_3002_3004, kDelossifier_3001_3002, kNoiseGate_3002_3004, kFmHiss,
     kZadozer_3002, kPreCompressor_3002, kPreCompressorNewStyle_3002,
-    kPreCompressorBass_3001_3002_3003_3004_3006, kPostAgcCompressor_3002, kStereo_3002, kChannelDelay_3002,
-    kEqualizer_3002, kMb3_3002, kOldMultiband, kOutputFilter_3002, kBassBoost_3002, kPhaseRotator_3002,
-    kPhaseEqualizer_3002, kSingleband2_3002, kClassicSingleband, kHardLimit, kLimitingLossy_3001_3002_3003,
-    kFinalLimiter_3002_3003_3004, kExtraLoudness_3002,
+    kPreCompressorBass_3001_3002_3003_3004_3006, kPostAgcCompressor_3002_3004, kStereo_3002,
+    kChannelDelay_3002, kEqualizer_3002, kMb3_3002, kOldMultiband, kOutputFilter_3002, kBassBoost_3002,
+    kPhaseRotator_3002, kPhaseEqualizer_3002, kSingleband2_3002, kClassicSingleband, kHardLimit,
+    kLimitingLossy_3001_3002_3003, kFinalLimiter_3002_3003_3004, kExtraLoudness_3002,
 };
 
 const PresetSegment body_3003[] = {
@@ -7021,9 +6943,9 @@ const PresetSegment body_3003[] = {
 };
 
 const PresetSegment body_3004[] = {
-    kCommonLevels_3002_3004, kDeclipper_3004, kNoiseGate_3002_3004, kFmHiss, kZadozer_3004,
+    kCommonLevels_3002_3004, kDeclipper_3002_3004, kNoiseGate_3002_3004, kFmHiss, kZadozer_3004,
     kPreCompressor_3004, kPreCompressorNewStyle_3004, kPreCompressorBass_3001_3002_3003_3004_3006,
-    kPostAgcCompressor_3004, kStereo_3004, kChannelDelay_3001_3003_3004_300a, kEqualizer_3004, kMb3_3004,
+    kPostAgcCompressor_3002_3004, kStereo_3004, kChannelDelay_3001_3003_3004_300a, kEqualizer_3004, kMb3_3004,
     kOldMultiband, kOutputFilter_3004, kPhaseEqualizer_3001_3003_3004_3006, kBassBoost_3001_3004,
     kPhaseRotator_3004, kSingleband2_3004, kClassicSingleband, kHardLimit, kLimitingLossy_3004,
     kFinalLimiter_3002_3003_3004, kExtraLoudness_3004,
