@@ -5291,7 +5291,7 @@ constexpr PresetStep kZadozer_300a[] = {
     flag(2176, 0),                      // Mb3Enab Enabled
     flag(2177, 0),                      // NDDiff Difference
     number(2517, 0.49990827f),          // XpMultTt Global multiplier
-    number(2178, 9.0f),                 // Mb3Bands Number of bands
+    number(2178, 7.0f),                 // Mb3Bands Number of bands
     number(2179, 0.2f),                 // Mb3Coup Band coupling
     number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
     number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
