@@ -164,7 +164,7 @@ constexpr float kSinglebandSideChain_3001[] = {
     -2.5417433f, -2.6864557f, -2.8311682f, -2.9758806f, -3.120593f, -3.2653055f, -3.4421763f, -3.6190472f,
     -3.7959177f, -3.9727886f, -4.149659f, -4.32653f, -4.503401f, -4.6802716f, -4.8571424f, -5.0340133f,
     -5.210884f, -5.3877544f, -5.454081f, -5.6224484f, -5.790816f, -5.959183f, -5.9406304f, -5.9220777f,
-    -5.903525f, -5.884972f, -5.8664193f, -5.847866f, -5.8293133f, -5.8107605f, -5.7922077f, -5.773655f,
+    -5.903525f, -5.884972f, -5.8664193f, -5.847866f, -5.8293133f, -5.8107605f, -6.204081f, -5.773655f,
     -5.755102f, -5.7365494f, -5.7179966f, -5.699444f, -5.680891f, -5.6623383f, -5.643785f, -5.625232f,
     -5.6066794f, -5.5881267f, -5.569574f, -5.551021f, -5.3613453f, -5.1716695f, -4.981993f, -4.7923174f,
     -4.6026416f, -4.412966f, -4.22329f, -4.033614f, -3.843938f, -3.6542623f, -3.4645863f, -3.2749104f,
@@ -332,9 +332,9 @@ constexpr float kPhaseEqualizerCurve_3002[] = {
     9.622417f, 9.621169f, 9.619921f, 9.618672f, 9.617425f, 9.616177f, 9.614928f, 9.61368f,
     9.612432f, 9.611183f, 9.609936f, 9.608687f, 9.607439f, 9.606191f, 9.604942f, 9.603694f,
     9.602447f, 9.601198f, 9.59995f, 9.5987015f, 9.597453f, 9.596205f, 9.594957f, 9.593709f,
-    9.592461f, 9.591212f, 9.589964f, 9.588716f, 9.587468f, 9.58622f, 9.584971f, 9.583723f,
-    9.582475f, 9.581226f, 9.579979f, 9.578731f, 9.577482f, 9.576234f, 9.5749855f, 9.573737f,
-    9.57249f, 9.571241f, 9.569993f, 9.568745f, 9.567496f, 9.566248f, 9.565001f, 9.563752f,
+    9.592461f, 9.591212f, 9.589964f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f,
+    10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f,
+    10.0f, 10.0f, 10.0f, 10.0f, 9.567496f, 9.566248f, 9.565001f, 9.563752f,
     9.562504f, 9.561255f, 9.560007f, 9.558759f, 9.557511f, 9.556263f, 9.555015f, 9.553766f,
     9.552518f, 9.55127f, 9.550022f, 9.548774f, 9.547525f, 9.546277f, 9.545029f, 9.54378f,
     9.542533f, 9.541285f, 9.540036f, 9.538788f, 9.5375395f, 9.536291f, 9.535044f, 9.533795f,
@@ -488,7 +488,7 @@ constexpr float kEqualizerCurve_3003[] = {
     0.2386185f, 0.2982732f, 0.3579278f, 0.4175824f, 0.4772371f, 0.5368917f, 0.5965464f, 0.6562009f,
     0.7158556f, 0.7755103f, 0.8351648f, 0.8948195f, 0.9544742f, 1.0141288f, 1.0737834f, 1.133438f,
     1.1930927f, 1.2527473f, 1.3124019f, 1.3720566f, 1.4317112f, 1.4913658f, 1.5510205f, 1.6106751f,
-    1.6703297f, 1.7299844f, 1.789639f, 1.8492936f, 1.9089483f, 1.9686029f, 2.0282576f, 2.087912f,
+    1.6703297f, 1.7299844f, 1.789639f, 3.0612245f, 3.0612245f, 3.0612245f, 3.0612245f, 3.0612245f,
     2.1475668f, 2.2072215f, 2.266876f, 2.3265307f, 1.867347f, 1.4081633f, 0.9489797f, 0.489796f,
 };
 
@@ -695,22 +695,22 @@ constexpr float kEqualizerCurve_3006[] = {
     0.3571431f, 0.3428574f, 0.3285716f, 0.3142859f, 0.3000002f, 0.2857145f, 0.2714287f, 0.257143f,
     0.2428573f, 0.2285716f, 0.2142859f, 0.2000001f, 0.1857144f, 0.1714287f, 0.157143f, 0.1428572f,
     0.1285715f, 0.1142858f, 0.1000001f, 0.0857143f, 0.0714286f, 0.0571429f, 0.0428572f, 0.0285714f,
-    0.0142857f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0142857f, 0.0f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f,
+    0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f,
+    0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f,
+    0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f,
+    0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.0f,
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0125589f, 0.0251177f, 0.0376766f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.4285717f, 0.4285717f,
+    0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f,
+    0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f,
+    0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f,
+    0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.0f, 0.0125589f, 0.0251177f, 0.0376766f,
     0.0502355f, 0.0627944f, 0.0753532f, 0.0879121f, 0.100471f, 0.1130299f, 0.1255887f, 0.1381476f,
     0.1507065f, 0.1632653f, 0.1758242f, 0.1883831f, 0.200942f, 0.2135008f, 0.2260597f, 0.2386186f,
-    0.2511774f, 0.2637363f, 0.2762952f, 0.2888541f, 0.3014129f, 0.3139718f, 0.3265307f, 0.3390895f,
-    0.3516484f, 0.3642073f, 0.3767662f, 0.389325f, 0.4018839f, 0.4144428f, 0.4270017f, 0.4395605f,
-    0.4521194f, 0.4646783f, 0.4772371f, 0.489796f, 0.3826532f, 0.2755105f, 0.1683677f, 0.0612249f,
+    0.2511774f, 0.3253096f, 0.3994418f, 0.473574f, 0.5477062f, 0.6218385f, 0.6959707f, 0.7701029f,
+    0.8442351f, 0.9183673f, 0.8755102f, 0.832653f, 0.7897959f, 0.7469388f, 0.7040817f, 0.6612245f,
+    0.6183674f, 0.5755103f, 0.5326531f, 0.489796f, 0.3826532f, 0.2755105f, 0.1683677f, 0.0612249f,
 };
 
 constexpr float kSinglebandSideChain_3006[] = {
@@ -726,23 +726,23 @@ constexpr float kSinglebandSideChain_3006[] = {
     -11.847905f, -11.849195f, -11.850484f, -11.851772f, -11.853062f, -11.85435f, -11.855639f, -11.856928f,
     -11.858217f, -11.859506f, -11.860795f, -11.862083f, -11.863373f, -11.864662f, -11.865951f, -11.86724f,
     -11.868528f, -11.869818f, -11.871106f, -11.8723955f, -11.873684f, -11.874973f, -11.876262f, -11.877551f,
-    -2.7755098f, -2.163265f, -1.5510199f, -0.9387749f, -0.32653f, -0.3209642f, -0.3153983f, -0.3098324f,
-    -0.3042666f, -0.2987007f, -0.2931348f, -0.287569f, -0.2820031f, -0.2764373f, -0.2708714f, -0.2653055f,
-    -0.2597397f, -0.2541738f, -0.2486079f, -0.2430421f, -0.2374762f, -0.2319104f, -0.2263445f, -0.2207786f,
-    -0.2152128f, -0.2096469f, -0.2040811f, -0.1985152f, -0.1929493f, -0.1873835f, -0.1818176f, -0.1762518f,
-    -0.1706859f, -0.16512f, -0.1595542f, -0.1539883f, -0.1484224f, -0.1428566f, -0.1372907f, -0.1317248f,
-    -0.126159f, -0.1205931f, -0.1150273f, -0.1094614f, -0.1038955f, -0.0983297f, -0.0927638f, -0.087198f,
-    -0.0816321f, -0.1876327f, -0.2936333f, -0.399634f, -0.5056346f, -0.6116352f, -0.7176358f, -0.8236365f,
-    -0.9296371f, -1.0356377f, -1.1416383f, -1.247639f, -1.3536396f, -1.4596401f, -1.5656408f, -1.6716415f,
-    -1.7776421f, -1.8836427f, -1.9896433f, -2.095644f, -2.2016447f, -2.307645f, -2.4136457f, -2.5196464f,
-    -2.625647f, -2.7316477f, -2.8376484f, -2.9436488f, -3.0496495f, -3.1556501f, -3.2616508f, -3.3676515f,
-    -3.4736521f, -3.5796528f, -3.6856532f, -3.7916539f, -3.8976545f, -4.003655f, -4.109656f, -4.2156563f,
-    -4.321657f, -4.4276576f, -4.5336585f, -4.639659f, -4.7456594f, -4.8516603f, -4.9576607f, -5.0636616f,
-    -5.169662f, -5.2756624f, -5.3816633f, -5.4876637f, -5.5936646f, -5.699665f, -5.805666f, -5.9116664f,
-    -6.017667f, -6.1236677f, -6.229668f, -6.335669f, -6.4416695f, -6.54767f, -6.653671f, -6.759671f,
-    -6.865672f, -6.9716725f, -7.0776734f, -7.183674f, -7.183674f, -7.4285717f, -7.504762f, -7.5809526f,
-    -7.657143f, -7.7333336f, -7.809524f, -7.8857145f, -7.961905f, -8.038095f, -8.114285f, -8.190476f,
-    -8.266666f, -8.342857f, -8.419047f, -8.495238f, -8.571428f, -8.693877f, -8.816326f, -8.938775f,
+    -2.7755098f, -2.163265f, -1.5510199f, -0.9387749f, -0.32653f, -0.3209642f, -0.0816321f, -0.0816321f,
+    -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f,
+    -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f,
+    -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f,
+    -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f,
+    -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f,
+    -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.1926015f, -0.3035709f, -0.4145403f, -0.5255097f,
+    -0.6364791f, -0.7474485f, -0.8584179f, -0.9693873f, -1.0803567f, -1.1913261f, -1.3022956f, -1.413265f,
+    -1.5242344f, -1.6352038f, -1.7461731f, -1.8571426f, -1.968112f, -2.0790813f, -2.1900508f, -2.3010201f,
+    -2.4119897f, -2.522959f, -2.6339283f, -2.7448978f, -2.8558671f, -2.9668367f, -3.077806f, -3.1887753f,
+    -3.2997448f, -3.4107141f, -3.5216837f, -3.632653f, -3.7436225f, -3.8545918f, -3.9655614f, -4.076531f,
+    -4.1875f, -4.2984695f, -4.409439f, -4.520408f, -4.6313777f, -4.7423472f, -4.8533163f, -4.964286f,
+    -5.0752554f, -5.186225f, -5.297194f, -5.4081635f, -5.519133f, -5.630102f, -5.7410717f, -5.8520412f,
+    -5.9630103f, -6.07398f, -6.1849494f, -6.295919f, -6.406888f, -6.5178576f, -6.628827f, -6.739796f,
+    -6.8507657f, -6.9617352f, -7.072705f, -7.183674f, -7.183674f, -7.4285717f, -7.504762f, -7.5809526f,
+    -7.657143f, -7.7333336f, -7.8095236f, -7.885714f, -7.9619045f, -8.038095f, -8.114285f, -8.190475f,
+    -8.266666f, -8.342856f, -8.419047f, -8.495237f, -8.571428f, -8.693877f, -8.816326f, -8.938775f,
     -9.061224f, -9.188997f, -9.31677f, -9.444543f, -9.572315f, -9.7000885f, -9.827861f, -9.955634f,
     -10.083407f, -10.21118f, -10.338953f, -10.466725f, -10.594499f, -10.722271f, -10.850044f, -10.977817f,
     -11.10559f, -11.233363f, -11.3611355f, -11.488909f, -11.616681f, -11.744454f, -11.872227f, -12.0f,
@@ -871,18 +871,18 @@ constexpr float kSinglebandSideChain_300a[] = {
     -3.3352773f, -3.1953356f, -3.055394f, -2.9154522f, -2.7755105f, -2.6355689f, -2.4956272f, -2.3556855f,
     -2.2157438f, -2.075802f, -1.9358605f, -1.7959188f, -1.6559771f, -1.5160354f, -1.3760937f, -1.2361522f,
     -1.0962105f, -0.9562688f, -0.8163271f, -0.7169365f, -0.617546f, -0.5181554f, -0.4187648f, -0.3193742f,
-    -0.2199837f, -0.1205931f, -0.1150273f, -0.1094614f, -0.1038955f, -0.0983297f, -0.0927638f, -0.087198f,
-    -0.0816321f, -0.1876327f, -0.2936333f, -0.399634f, -0.5056346f, -0.6116352f, -0.7176358f, -0.8236365f,
-    -0.9296371f, -1.0356377f, -1.1416383f, -1.247639f, -1.3536396f, -1.4596401f, -1.5656408f, -1.6716415f,
-    -1.7776421f, -1.8836427f, -1.9896433f, -2.095644f, -2.2016447f, -2.307645f, -2.4136457f, -2.5196464f,
-    -2.625647f, -2.7316477f, -2.8376484f, -2.9436488f, -3.0496495f, -3.1556501f, -3.2616508f, -3.3676515f,
-    -3.4736521f, -3.5796528f, -3.6856532f, -3.7916539f, -3.8976545f, -4.003655f, -4.109656f, -4.2156563f,
-    -4.321657f, -4.4276576f, -4.5336585f, -4.639659f, -4.7456594f, -4.8516603f, -4.9576607f, -5.0636616f,
-    -5.169662f, -5.2756624f, -5.3816633f, -5.4876637f, -5.5936646f, -5.699665f, -5.805666f, -5.9116664f,
-    -6.017667f, -6.1236677f, -6.229668f, -6.335669f, -6.4416695f, -6.54767f, -6.653671f, -6.759671f,
-    -6.865672f, -6.9716725f, -7.0776734f, -7.183674f, 0.0f, -7.4285717f, -7.504762f, -7.5809526f,
-    -7.657143f, -7.7333336f, -7.809524f, -7.8857145f, -7.961905f, -8.038095f, -8.114285f, -8.190476f,
-    -8.266666f, -8.342857f, -8.419047f, -8.495238f, -8.571428f, -8.693877f, -8.816326f, -8.938775f,
+    -0.2199837f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f,
+    -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.1926015f, -0.3035709f, -0.4145403f, -0.5255097f,
+    -0.6364791f, -0.7474485f, -0.8584179f, -0.9693873f, -1.0803567f, -1.1913261f, -1.3022956f, -1.413265f,
+    -1.5242344f, -1.6352038f, -1.7461731f, -1.8571426f, -1.968112f, -2.0790813f, -2.1900508f, -2.3010201f,
+    -2.4119897f, -2.522959f, -2.6339283f, -2.7448978f, -2.8558671f, -2.9668367f, -3.077806f, -3.1887753f,
+    -3.2997448f, -3.4107141f, -3.5216837f, -3.632653f, -3.7436225f, -3.8545918f, -3.9655614f, -4.076531f,
+    -4.1875f, -4.2984695f, -4.409439f, -4.520408f, -4.6313777f, -4.7423472f, -4.8533163f, -4.964286f,
+    -5.0752554f, -5.186225f, -5.297194f, -5.4081635f, -5.519133f, -5.630102f, -5.7410717f, -5.8520412f,
+    -5.9630103f, -6.07398f, -6.1849494f, -6.295919f, -6.406888f, -6.5178576f, -6.628827f, -6.739796f,
+    -6.8507657f, -6.9617352f, -7.072705f, -7.183674f, 0.0f, -7.4285717f, -7.504762f, -7.5809526f,
+    -7.657143f, -7.7333336f, -7.8095236f, -7.885714f, -7.9619045f, -8.038095f, -8.114285f, -8.190475f,
+    -8.266666f, -8.342856f, -8.419047f, -8.495237f, -8.571428f, -8.693877f, -8.816326f, -8.938775f,
     -9.061224f, -9.188997f, -9.31677f, -9.444543f, -9.572315f, -9.7000885f, -9.827861f, -9.955634f,
     -10.083407f, -10.21118f, -10.338953f, -10.466725f, -10.594499f, -10.722271f, -10.850044f, -10.977817f,
     -11.10559f, -11.233363f, -11.3611355f, -11.488909f, -11.616681f, -11.744454f, -11.872227f, -12.0f,
@@ -906,7 +906,7 @@ constexpr PresetStep kDeclipper_3001[] = {
     number(368, -0.25f),                // DcTilMin Tilt minimum level
     number(369, 0.25f),                 // DcTilMax Tilt maximum level
     number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 25.0f),                 // DcQual Quality
+    number(354, 30.0f),                 // DcQual Quality
     number(355, 0.87f),                 // DcStepRd Reduction precision
     number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
     flag(365, 1),                       // DcForHi Do not allow restored peaks to be lower than clipped
@@ -972,7 +972,7 @@ constexpr PresetStep kZadozer_3001[] = {
     number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
     number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
     flag(2758, 0),                      // NDFlatTp Flat band tops
-    number(2182, 0.44f),                // Mb3Flat Flat frequency response
+    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
     number(2264, 0.8718291f),           // XpMult Multiplier - band 1
     number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
     number(2265, 0.9472867f),           // XpMult Multiplier - band 2
@@ -1218,10 +1218,10 @@ constexpr PresetStep kPreCompressor_3001[] = {
     number(254, 1.0f),                  // AgBands Number of AGC bands
     number(29, 7.566e-06f),             // AgUp_B01 Attack speed - Band 1
     number(31, 0.000208635f),           // AgDn_B01 Decay speed - Band 1
-    number(256, 1.3f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum vo
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum vo
     number(30, 1.573e-05f),             // AgUp_B03 Attack speed - Band 3
     number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
-    number(378, 1.3f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum vo
+    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum vo
     flag(2593, 1),                      // AgImpRel Improved Release
     text(2594, "Follow latency"),       // AgBLat AGC block size
     number(277, 0.3f),                  // AgChSep Channel separation
@@ -1250,12 +1250,36 @@ constexpr PresetStep kPreCompressorNewStyle_3001[] = {
     number(2753, 1.0748484f),           // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressorBass_3001_3002_3003_3004_3006[] = {
+constexpr PresetStep kPreCompressorBass_3002_3004[] = {
     flag(340, 0),                       // AbEnab Enabled
     number(341, 1.2f),                  // AbRelMax Maximum relative volume
     number(342, 5.0304e-05f),           // AbUp Attack speed
     number(343, 0.00214576f),           // AbDn Decay speed
-    number(344, 1.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
+    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
+};
+
+constexpr PresetStep kPreCompressorBass_3001[] = {
+    flag(340, 0),                       // AbEnab Enabled
+    number(341, 1.2f),                  // AbRelMax Maximum relative volume
+    number(342, 5.0304e-05f),           // AbUp Attack speed
+    number(343, 0.00214576f),           // AbDn Decay speed
+    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
+};
+
+constexpr PresetStep kPreCompressorBass_3003[] = {
+    flag(340, 0),                       // AbEnab Enabled
+    number(341, 1.2f),                  // AbRelMax Maximum relative volume
+    number(342, 5.0304e-05f),           // AbUp Attack speed
+    number(343, 0.00214576f),           // AbDn Decay speed
+    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
+};
+
+constexpr PresetStep kPreCompressorBass_3006[] = {
+    flag(340, 0),                       // AbEnab Enabled
+    number(341, 1.2f),                  // AbRelMax Maximum relative volume
+    number(342, 5.0304e-05f),           // AbUp Attack speed
+    number(343, 0.00214576f),           // AbDn Decay speed
+    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
 };
 
 constexpr PresetStep kPostAgcCompressor_3001[] = {
@@ -1301,7 +1325,7 @@ constexpr PresetStep kStereo_3001[] = {
     flag(14, 1),                        // StEnable Enabled
     flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
     number(17, 60.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.2f),                   // StAzSpd AZIMUTH change speed
+    number(18, 0.4f),                   // StAzSpd AZIMUTH change speed
     flag(227, 1),                       // StBoosEn Stereo Boost Enabled
     flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
     flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
@@ -1337,7 +1361,7 @@ constexpr PresetStep kMb3_3001[] = {
     number(831, 0.32f),                 // Mb3Amp Output level
     number(1804, 2.0206103f),           // Mb3AttM Attack multiplier
     number(1805, 7.1266026f),           // Mb3RelM Release multiplier
-    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    number(1882, 0.99397993f),          // Mb3ReHM Release Hold multiplier
     flag(1893, 1),                      // Mb3HiMed Hide median
     number(829, 6.0f),                  // Mb3Bands Number of bands
     number(1866, 0.97385734f),          // Mb3Flat Flat frequency response
@@ -1727,7 +1751,7 @@ constexpr PresetStep kOutputFilter_3001[] = {
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
-constexpr PresetStep kBassBoost_3001_3004[] = {
+constexpr PresetStep kBassBoost_3001[] = {
     flag(244, 0),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
     number(529, 1.0f),                  // BbStren Strength
@@ -1737,6 +1761,19 @@ constexpr PresetStep kBassBoost_3001_3004[] = {
     number(250, 200.0f),                // BbHFrq2 End lowpass frequency of output filter
     flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
     number(251, 1.5f),                  // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kBassBoost_3004[] = {
+    flag(244, 0),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(529, 0.54f),                 // BbStren Strength
+    number(247, 62.0f),                 // BbFrq1 Start lowpass frequency of input filter
+    number(248, 165.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 165.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 250.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 0.86f),                 // BbClp Clip level
     flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
@@ -1764,14 +1801,14 @@ constexpr PresetStep kSingleband2_3001[] = {
     number(551, 1.0f),                  // Si2Amp Singleband Drive
     number(823, 1.37f),                 // Si2AmpO Output Level
     number(552, 15724.442f),            // Si2Thre Threshold level
-    number(557, 1.0f),                  // Si2Knee Knee
+    number(557, 0.0f),                  // Si2Knee Knee
     number(555, 153.74452f),            // Si2Dwn Attack (time to drop 86% in ms)
     number(2458, 2.21f),                // Si2AtGa Attack Gamma
     number(558, 73409.48f),             // Si2Lim Limit level
     number(2506, 0.03f),                // Si2LimD Limiter attack distortion
     number(2702, 374.44556f),           // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
     number(554, 145.71591f),            // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 25.0f),                 // Si2Brak Soft release start
+    number(824, 0.0f),                  // Si2Brak Soft release start
     number(2459, 1.0f),                 // Si2RlGa Release Gamma
     number(2494, 1.2f),                 // Si2UpTr Inertia
     number(2717, 0.4f),                 // Si2Spri Gass mode
@@ -1798,7 +1835,63 @@ constexpr PresetStep kSingleband2_3001[] = {
     curve(565, kSinglebandSideChain_3001),// Si2PEQ PEQ
 };
 
-constexpr PresetStep kClassicSingleband[] = {
+constexpr PresetStep kClassicSingleband_3002_3004[] = {
+    flag(281, 0),                       // SiEnab Enabled
+    flag(282, 0),                       // SiDiff Difference
+    flag(287, 0),                       // SiAgc AGC RMS style Enabled
+    number(283, 1.5f),                  // SiMaxVol Maximum volume
+    number(284, 0.004095f),             // SiUpSp Attack speed
+    number(285, 0.000539601f),          // SiDownSp Decay speed
+    number(286, 0.0f),                  // SiCoLi Above Top Limiter
+    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
+};
+
+constexpr PresetStep kClassicSingleband_3001[] = {
+    flag(281, 0),                       // SiEnab Enabled
+    flag(282, 0),                       // SiDiff Difference
+    flag(287, 0),                       // SiAgc AGC RMS style Enabled
+    number(283, 1.5f),                  // SiMaxVol Maximum volume
+    number(284, 0.004095f),             // SiUpSp Attack speed
+    number(285, 0.000539601f),          // SiDownSp Decay speed
+    number(286, 0.0f),                  // SiCoLi Above Top Limiter
+    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
+};
+
+constexpr PresetStep kClassicSingleband_3003[] = {
+    flag(281, 0),                       // SiEnab Enabled
+    flag(282, 0),                       // SiDiff Difference
+    flag(287, 0),                       // SiAgc AGC RMS style Enabled
+    number(283, 1.5f),                  // SiMaxVol Maximum volume
+    number(284, 0.004095f),             // SiUpSp Attack speed
+    number(285, 0.000539601f),          // SiDownSp Decay speed
+    number(286, 0.0f),                  // SiCoLi Above Top Limiter
+    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
+};
+
+constexpr PresetStep kClassicSingleband_3006[] = {
+    flag(281, 0),                       // SiEnab Enabled
+    flag(282, 0),                       // SiDiff Difference
+    flag(287, 0),                       // SiAgc AGC RMS style Enabled
+    number(283, 1.5f),                  // SiMaxVol Maximum volume
+    number(284, 0.004095f),             // SiUpSp Attack speed
+    number(285, 0.000539601f),          // SiDownSp Decay speed
+    number(286, 0.0f),                  // SiCoLi Above Top Limiter
+    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
+};
+
+constexpr PresetStep kClassicSingleband_300a[] = {
     flag(281, 0),                       // SiEnab Enabled
     flag(282, 0),                       // SiDiff Difference
     flag(287, 0),                       // SiAgc AGC RMS style Enabled
@@ -1816,7 +1909,12 @@ constexpr PresetStep kHardLimit[] = {
     flag(10, 1),                        // HaEnab Hard limit output
 };
 
-constexpr PresetStep kLimitingLossy_3001_3002_3003[] = {
+constexpr PresetStep kLimitingLossy_3001_3002[] = {
+    flag(278, 1),                       // LoEnab Enabled
+    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
+};
+
+constexpr PresetStep kLimitingLossy_3003[] = {
     flag(278, 1),                       // LoEnab Enabled
     number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
 };
@@ -1880,7 +1978,7 @@ constexpr PresetStep kExtraLoudness_3001[] = {
     flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protec
     flag(2518, 1),                      // LdDisHi Extra loudness - Allow more distortion - only for lo
     flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
-    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2585, 0.0f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
     number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensiti
     number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD thresho
     curve(2520, kControlledDistortion_3001),// ClPEQ PER
@@ -2184,13 +2282,13 @@ constexpr PresetStep kPreCompressor_3002[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 51392.645f),             // AgTarget Maximum volume - Band 1
     flag(2608, 0),                      // AgMatrix Matrix mode
-    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
+    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
     number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
     flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
     flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
     number(274, 2188.428f),             // AgGate Gating level
-    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
-    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
+    number(432, 2.16f),                 // AgJmpTr Level jump protection threshold
+    number(433, 2.16f),                 // AgJmpSt Level jump protection threshold width
     number(444, 0.15f),                 // AgLoudVo Allow louder female voices
     flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
     flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
@@ -2657,14 +2755,14 @@ constexpr PresetStep kSingleband2_3002[] = {
     number(551, 0.5146006f),            // Si2Amp Singleband Drive
     number(823, 1.06f),                 // Si2AmpO Output Level
     number(552, 21356.443f),            // Si2Thre Threshold level
-    number(557, 1.0f),                  // Si2Knee Knee
+    number(557, 0.0f),                  // Si2Knee Knee
     number(555, 11.27171f),             // Si2Dwn Attack (time to drop 86% in ms)
     number(2458, 2.0f),                 // Si2AtGa Attack Gamma
     number(558, 43258.21f),             // Si2Lim Limit level
     number(2506, 0.03f),                // Si2LimD Limiter attack distortion
     number(2702, 500.0f),               // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
     number(554, 260.74927f),            // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 25.0f),                 // Si2Brak Soft release start
+    number(824, 0.0f),                  // Si2Brak Soft release start
     number(2459, 3.09f),                // Si2RlGa Release Gamma
     number(2494, 1.2f),                 // Si2UpTr Inertia
     number(2717, 0.0f),                 // Si2Spri Gass mode
@@ -2675,7 +2773,7 @@ constexpr PresetStep kSingleband2_3002[] = {
     number(821, 1.0f),                  // Si2FB Feedback
     number(553, 42.355988f),            // Si2Rat Ratio
     number(559, 0.0f),                  // Si2ChSe Channel separation
-    number(1878, 0.0f),                 // Si2Look Look-ahead time
+    number(1878, 0.9f),                 // Si2Look Look-ahead time
     flag(1806, 0),                      // Si2FAOn Fast Attack enabled
     number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
     number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
@@ -2722,17 +2820,17 @@ constexpr PresetStep kExtraLoudness_3002[] = {
     flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
     number(280, 0.0f),                  // LdRefl Extra loudness - Reflection strength
     flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clippi
-    number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
+    number(545, 0.048f),                // LdBsDely Extra loudness - New Bass Protection - Delay clippi
+    number(546, 0.8f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
     number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
     number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
     flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
-    number(409, 0.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
+    number(409, 5.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
     number(395, 25.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
-    number(396, 220.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
-    number(311, 0.91f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
+    number(396, 400.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
+    number(311, 0.8f),                  // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
     number(294, 0.7f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very de
-    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Se
+    number(394, 2.4f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Se
     number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
     number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
     number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Re
@@ -2742,8 +2840,8 @@ constexpr PresetStep kExtraLoudness_3002[] = {
     number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
     number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
     number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensit
-    number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
+    number(445, 0.05f),                 // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.1f),                  // LdTimeMi Extra loudness - Time spread - Medium
     number(312, 0.51f),                 // LdDisBs Extra loudness - Dirty Bass
     number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
     number(411, 0.05f),                 // LdDisHi Extra loudness - Allow more distortion - highs
@@ -3062,7 +3160,7 @@ constexpr PresetStep kPreCompressor_3003[] = {
     number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum vo
     number(30, 1.573e-05f),             // AgUp_B03 Attack speed - Band 3
     number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
-    number(378, 1.3f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum vo
+    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum vo
     flag(2593, 1),                      // AgImpRel Improved Release
     text(2594, "2048"),                 // AgBLat AGC block size
     number(277, 0.5f),                  // AgChSep Channel separation
@@ -3109,7 +3207,7 @@ constexpr PresetStep kPostAgcCompressor_3003[] = {
     number(1269, 0.0f),                 // PACChSe Channel separation
     number(1877, 4.0f),                 // PACLook Look-ahead time
     flag(1808, 0),                      // PACFAOn Fast Attack enabled
-    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1809, 1.25f),                // PACFARat Fast Attack Ratio
     number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
     number(1850, 1.5f),                 // PACFAttF Fast Attack
     number(1851, 1.0f),                 // PACFRelF Fast Release speedup
@@ -3408,8 +3506,8 @@ constexpr PresetStep kMb3_3003[] = {
     number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
     number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
     number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2671, 3.0f),                 // MB3PkBV Peak smoothing band 1
+    number(2681, 200.0f),               // MB3PkBS Peak bass detection band 1
     number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
     number(2662, 21.818054f),           // MB3RmsBS RMS block size band 2
     number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
@@ -3495,7 +3593,7 @@ constexpr PresetStep kSingleband2_3003[] = {
     number(2506, 0.03f),                // Si2LimD Limiter attack distortion
     number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
     number(554, 629.2342f),             // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 25.0f),                 // Si2Brak Soft release start
+    number(824, 0.0f),                  // Si2Brak Soft release start
     number(2459, 1.0f),                 // Si2RlGa Release Gamma
     number(2494, 0.0f),                 // Si2UpTr Inertia
     number(2717, 0.0f),                 // Si2Spri Gass mode
@@ -3508,9 +3606,9 @@ constexpr PresetStep kSingleband2_3003[] = {
     number(559, 0.1f),                  // Si2ChSe Channel separation
     number(1878, 0.0f),                 // Si2Look Look-ahead time
     flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
-    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1807, 1.25f),                // Si2FARat Fast Attack Ratio
+    number(1855, 1.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 0.0f),                 // Si2FAttF Fast Attack
     number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
     number(562, 1.0f),                  // Si2DyRi Dynamic release speed
     number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
@@ -3833,7 +3931,7 @@ constexpr PresetStep kPreCompressor_3004[] = {
     flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
     number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
     number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
-    number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
+    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
     number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
     flag(1547, 1),                      // AgPeqOn Peq On
     curve(1548, kAgcSideChain_3002_3004),// AgPEQ PEQ
@@ -3852,12 +3950,12 @@ constexpr PresetStep kStereo_3004[] = {
     flag(14, 1),                        // StEnable Enabled
     flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
     number(17, 60.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.2f),                   // StAzSpd AZIMUTH change speed
+    number(18, 0.4f),                   // StAzSpd AZIMUTH change speed
     flag(227, 0),                       // StBoosEn Stereo Boost Enabled
     flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
     flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
     number(228, 1.0f),                  // StBoStr Stereo Boost strength
-    number(229, 3.0f),                  // StBoMxIn Stereo Boost maximum amplification
+    number(229, 1.3f),                  // StBoMxIn Stereo Boost maximum amplification
     number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
     flag(226, 0),                       // StImagEn Stereo Image Enabled
     flag(15, 0),                        // StImDiff Stereo Image Difference
@@ -4091,37 +4189,37 @@ constexpr PresetStep kMb3_3004[] = {
     text(873, "Peak"),                  // Mb3Dete Detection type band 1
     number(883, 0.7f),                  // Mb3FB Feedback band 1
     number(1867, 0.9f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
+    number(2507, 0.01f),                // Mb3LimD Limiter attack distortion band 1
     number(854, 0.1f),                  // Mb3ChSe Channel separation band 2
     text(874, "RMS (improved)"),        // Mb3Dete Detection type band 2
     number(884, 0.75f),                 // Mb3FB Feedback band 2
     number(1868, 0.9f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
+    number(2508, 0.01f),                // Mb3LimD Limiter attack distortion band 2
     number(855, 0.1f),                  // Mb3ChSe Channel separation band 3
     text(875, "Peak"),                  // Mb3Dete Detection type band 3
     number(885, 0.8f),                  // Mb3FB Feedback band 3
     number(1869, 0.9f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
+    number(2509, 0.01f),                // Mb3LimD Limiter attack distortion band 3
     number(856, 0.1f),                  // Mb3ChSe Channel separation band 4
     text(876, "Peak"),                  // Mb3Dete Detection type band 4
     number(886, 0.85f),                 // Mb3FB Feedback band 4
     number(1870, 0.9f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
+    number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
     number(857, 0.15f),                 // Mb3ChSe Channel separation band 5
     text(877, "Peak"),                  // Mb3Dete Detection type band 5
     number(887, 0.85f),                 // Mb3FB Feedback band 5
     number(1871, 0.9f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
+    number(2511, 0.01f),                // Mb3LimD Limiter attack distortion band 5
     number(858, 0.23f),                 // Mb3ChSe Channel separation band 6
     text(878, "Peak"),                  // Mb3Dete Detection type band 6
     number(888, 0.84f),                 // Mb3FB Feedback band 6
     number(1872, 0.9f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
+    number(2512, 0.01f),                // Mb3LimD Limiter attack distortion band 6
     number(859, 0.3f),                  // Mb3ChSe Channel separation band 7
     text(879, "Peak"),                  // Mb3Dete Detection type band 7
     number(889, 0.81f),                 // Mb3FB Feedback band 7
     number(1873, 0.9f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
+    number(2513, 0.01f),                // Mb3LimD Limiter attack distortion band 7
     number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
     text(880, "Peak"),                  // Mb3Dete Detection type band 8
     number(890, 0.9f),                  // Mb3FB Feedback band 8
@@ -4133,8 +4231,8 @@ constexpr PresetStep kMb3_3004[] = {
     number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
     number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
     number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2671, 3.0f),                 // MB3PkBV Peak smoothing band 1
+    number(2681, 200.0f),               // MB3PkBS Peak bass detection band 1
     number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
     number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
     number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
@@ -4200,14 +4298,14 @@ constexpr PresetStep kSingleband2_3004[] = {
     number(551, 0.5146006f),            // Si2Amp Singleband Drive
     number(823, 1.06f),                 // Si2AmpO Output Level
     number(552, 21356.443f),            // Si2Thre Threshold level
-    number(557, 1.0f),                  // Si2Knee Knee
+    number(557, 0.0f),                  // Si2Knee Knee
     number(555, 11.27171f),             // Si2Dwn Attack (time to drop 86% in ms)
     number(2458, 2.0f),                 // Si2AtGa Attack Gamma
     number(558, 43258.21f),             // Si2Lim Limit level
     number(2506, 0.03f),                // Si2LimD Limiter attack distortion
     number(2702, 500.0f),               // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
     number(554, 260.74927f),            // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 25.0f),                 // Si2Brak Soft release start
+    number(824, 0.0f),                  // Si2Brak Soft release start
     number(2459, 3.09f),                // Si2RlGa Release Gamma
     number(2494, 1.2f),                 // Si2UpTr Inertia
     number(2717, 0.0f),                 // Si2Spri Gass mode
@@ -4220,9 +4318,9 @@ constexpr PresetStep kSingleband2_3004[] = {
     number(559, 0.03f),                 // Si2ChSe Channel separation
     number(1878, 0.9f),                 // Si2Look Look-ahead time
     flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
-    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1807, 1.25f),                // Si2FARat Fast Attack Ratio
+    number(1855, 1.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 0.0f),                 // Si2FAttF Fast Attack
     number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
     number(562, 1.0f),                  // Si2DyRi Dynamic release speed
     number(563, 1.0f),                  // Si2DyRi Dynamic release to 0 dB
@@ -4261,15 +4359,15 @@ constexpr PresetStep kExtraLoudness_3004[] = {
     flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
     number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
     flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clippi
-    number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
+    number(545, 0.048f),                // LdBsDely Extra loudness - New Bass Protection - Delay clippi
+    number(546, 0.8f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
     number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
     number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
     flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
     number(409, 5.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
     number(395, 37.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
     number(396, 400.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
-    number(311, 0.91f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
+    number(311, 0.8f),                  // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
     number(294, 0.5f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very de
     number(394, 2.4f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Se
     number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
@@ -4281,8 +4379,8 @@ constexpr PresetStep kExtraLoudness_3004[] = {
     number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
     number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
     number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensit
-    number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
+    number(445, 0.05f),                 // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.1f),                  // LdTimeMi Extra loudness - Time spread - Medium
     number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
     number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
     number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
@@ -4313,7 +4411,7 @@ constexpr PresetStep kDeclipper_3006[] = {
     number(368, -0.25f),                // DcTilMin Tilt minimum level
     number(369, 0.25f),                 // DcTilMax Tilt maximum level
     number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 25.0f),                 // DcQual Quality
+    number(354, 30.0f),                 // DcQual Quality
     number(355, 0.87f),                 // DcStepRd Reduction precision
     number(358, 0.165f),                // DcMaxDis Maximum expected distortion level
     flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped
@@ -4365,11 +4463,11 @@ constexpr PresetStep kZadozer_3006[] = {
     flag(2177, 0),                      // NDDiff Difference
     number(2517, 0.6151979f),           // XpMultTt Global multiplier
     number(2178, 7.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.2f),                 // Mb3Coup Band coupling
+    number(2179, 0.0f),                 // Mb3Coup Band coupling
     number(2180, 0.6f),                 // Mb3LoLo Band coupling - First band freedom
     number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
     flag(2758, 0),                      // NDFlatTp Flat band tops
-    number(2182, 0.44f),                // Mb3Flat Flat frequency response
+    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
     number(2264, 0.80777025f),          // XpMult Multiplier - band 1
     number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
     number(2265, 0.83793616f),          // XpMult Multiplier - band 2
@@ -4690,7 +4788,7 @@ constexpr PresetStep kStereo_3006[] = {
     flag(14, 1),                        // StEnable Enabled
     flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
     number(17, 60.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.2f),                   // StAzSpd AZIMUTH change speed
+    number(18, 0.4f),                   // StAzSpd AZIMUTH change speed
     flag(227, 1),                       // StBoosEn Stereo Boost Enabled
     flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
     flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
@@ -5098,7 +5196,7 @@ constexpr PresetStep kSingleband2_3006[] = {
     number(551, 1.0f),                  // Si2Amp Singleband Drive
     number(823, 1.0f),                  // Si2AmpO Output Level
     number(552, 16384.0f),              // Si2Thre Threshold level
-    number(557, 1.0f),                  // Si2Knee Knee
+    number(557, 0.0f),                  // Si2Knee Knee
     number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
     number(2458, 1.0f),                 // Si2AtGa Attack Gamma
     number(558, 9463.285f),             // Si2Lim Limit level
@@ -5137,7 +5235,16 @@ constexpr PresetStep kLimitingLossy_3006[] = {
     number(279, 10.0f),                 // LoTime Spike Protation pre-emphasis time
 };
 
-constexpr PresetStep kFinalLimiter_3006_300a[] = {
+constexpr PresetStep kFinalLimiter_3006[] = {
+    flag(105, 0),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 1.0f),                  // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
+};
+
+constexpr PresetStep kFinalLimiter_300a[] = {
     flag(105, 0),                       // FiLiEnab Enabled
     flag(106, 0),                       // FiLiDiff Difference
     number(107, 1.0f),                  // FiLiAmp Pre-amp
@@ -5292,11 +5399,11 @@ constexpr PresetStep kZadozer_300a[] = {
     flag(2177, 0),                      // NDDiff Difference
     number(2517, 0.49990827f),          // XpMultTt Global multiplier
     number(2178, 7.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.2f),                 // Mb3Coup Band coupling
+    number(2179, 0.0f),                 // Mb3Coup Band coupling
     number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
     number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
     flag(2758, 0),                      // NDFlatTp Flat band tops
-    number(2182, 0.44f),                // Mb3Flat Flat frequency response
+    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
     number(2264, 0.7877072f),           // XpMult Multiplier - band 1
     number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
     number(2265, 0.82307404f),          // XpMult Multiplier - band 2
@@ -5346,7 +5453,7 @@ constexpr PresetStep kZadozer_300a[] = {
     number(2441, 1e-05f),               // XpFoll Follow speed - band 8
     number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
     number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
+    number(2431, 0.98f),                // XpSmR New method Max - band 8
     number(2442, 1e-05f),               // XpFoll Follow speed - band 9
     number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
     number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
@@ -5424,66 +5531,66 @@ constexpr PresetStep kZadozer_300a[] = {
     number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
     number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
     number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
     number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
     number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2215, 6.0f),                 // Mb3Steep Steepness left band 2
+    number(2225, 16.0f),                // Mb3Steep Steepness right band 2
     number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
     number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2216, 14.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 25.0f),                // Mb3Steep Steepness right band 3
     number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
     number(2207, 763.4188f),            // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2217, 26.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 17.0f),                // Mb3Steep Steepness right band 4
     number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
     number(2208, 1866.4514f),           // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2218, 16.0f),                // Mb3Steep Steepness left band 5
     number(2228, 32.0f),                // Mb3Steep Steepness right band 5
     number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
     number(2209, 6077.707f),            // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2219, 23.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 29.0f),                // Mb3Steep Steepness right band 6
     number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
     number(2210, 13907.952f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2220, 17.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 23.0f),                // Mb3Steep Steepness right band 7
     number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
     number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2221, 27.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 21.0f),                // Mb3Steep Steepness right band 8
     number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
     number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2222, 23.0f),                // Mb3Steep Steepness left band 9
     number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
     number(2234, 0.0f),                 // NDChSe Channel separation band 1
     text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
     number(2235, 0.0f),                 // NDChSe Channel separation band 2
     text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
+    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
     number(2236, 0.0f),                 // NDChSe Channel separation band 3
     text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
+    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
     number(2237, 0.0f),                 // NDChSe Channel separation band 4
     text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
+    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
     number(2238, 0.0f),                 // NDChSe Channel separation band 5
     text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
     number(2239, 0.0f),                 // NDChSe Channel separation band 6
     text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
+    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
     number(2240, 0.0f),                 // NDChSe Channel separation band 7
     text(2250, "Peak"),                 // NDDete Detection type band 7
     number(2260, 0.9f),                 // NDLook Look-ahead time band 7
     number(2241, 0.0f),                 // NDChSe Channel separation band 8
     text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
     number(2242, 0.0f),                 // NDChSe Channel separation band 9
     text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
     number(2621, 10.0f),                // NDRmsBS RMS block size band 1
     number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
     number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
@@ -5544,19 +5651,19 @@ constexpr PresetStep kPreCompressor_300a[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 27543.037f),             // AgTarget Maximum volume - Band 1
     flag(2608, 0),                      // AgMatrix Matrix mode
-    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
+    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
     number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
     flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
     flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
     number(274, 346.98044f),            // AgGate Gating level
     number(432, 3.0f),                  // AgJmpTr Level jump protection threshold
     number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
-    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
+    number(444, 0.25f),                 // AgLoudVo Allow louder female voices
     flag(276, 1),                       // Ag1770Hd Use ITU-BS.1770 Head
     flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
     flag(431, 1),                       // AgBS412 Prepare for BS412
     number(350, 0.5f),                  // AgStart Startup input level
-    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
+    number(338, 0.3f),                  // AgUpPush Minimum attack speed near top
     number(254, 3.0f),                  // AgBands Number of AGC bands
     number(29, 8.504e-06f),             // AgUp_B01 Attack speed - Band 1
     number(31, 0.000456023f),           // AgDn_B01 Decay speed - Band 1
@@ -5582,7 +5689,7 @@ constexpr PresetStep kPreCompressorNewStyle_300a[] = {
     number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
     number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
     number(2729, 50.0f),                // AgSepBFr New style bass AGC - bass frequency
-    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
+    number(2730, 9.1f),                 // AgSepBFS New style bass AGC - bass slope
     number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
     flag(2748, 1),                      // AHSepHOn New style highs AGC
     number(2749, 0.58f),                // AHSepOff New style highs AGC - extra highs offset
@@ -5606,7 +5713,7 @@ constexpr PresetStep kPostAgcCompressor_300a[] = {
     text(3709, "Old"),                  // PA12 Compressor Type
     number(1885, 1.0f),                 // Si1Aggr Aggressiveness
     number(1262, 1.5f),                 // PACThre Relative threshold level
-    number(1267, 1.0f),                 // PACKnee Knee
+    number(1267, 0.0f),                 // PACKnee Knee
     number(1265, 4.0f),                 // PACDwn Attack (time to drop 86%% in ms)
     number(3710, 50.0f),                // S3AThres Max Attack Speed
     flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
@@ -5644,7 +5751,7 @@ constexpr PresetStep kPostAgcCompressor_300a[] = {
     number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
     number(1877, 0.0f),                 // PACLook Look-ahead time
     flag(1808, 0),                      // PACFAOn Fast Attack enabled
-    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1809, 1.25f),                // PACFARat Fast Attack Ratio
     number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
     number(1850, 1.5f),                 // PACFAttF Fast Attack
     number(1851, 1.0f),                 // PACFRelF Fast Release speedup
@@ -5720,7 +5827,7 @@ constexpr PresetStep kMb3_300a[] = {
     flag(828, 1),                       // Mb3Enab Enabled
     text(3181, "Old"),                  // Mb34 Compressor Type
     number(1890, 1.3257109f),           // Mb3Dens Density
-    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
+    number(1891, 1.0014125f),           // Mb3Aggr Aggressiveness
     number(830, 20.547932f),            // Mb3Drive Drive
     number(831, 0.17f),                 // Mb3Amp Output level
     number(1804, 1.0f),                 // Mb3AttM Attack multiplier
@@ -5728,13 +5835,13 @@ constexpr PresetStep kMb3_300a[] = {
     number(1882, 2.1657064f),           // Mb3ReHM Release Hold multiplier
     flag(1893, 1),                      // Mb3HiMed Hide median
     number(829, 7.0f),                  // Mb3Bands Number of bands
-    number(1866, 0.50484765f),          // Mb3Flat Flat frequency response
+    number(1866, 0.97385734f),          // Mb3Flat Flat frequency response
     flag(2770, 1),                      // Mb3FlatT Flat band tops
-    number(2480, 0.54f),                // Mb3Flat Flat frequency response new
+    number(2480, 0.75f),                // Mb3Flat Flat frequency response new
     number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
     number(3791, 0.0f),                 // M4GStpW Release Gate Stop
     number(3792, 512.0f),               // Mb4GatW Gate level
-    number(1879, 0.4f),                 // Mb3Coup Band coupling
+    number(1879, 0.26f),                // Mb3Coup Band coupling
     flag(3015, 1),                      // Mb3CoDo Band coupling - only pull down
     number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
     number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
@@ -6780,17 +6887,17 @@ constexpr PresetStep kSingleband2_300a[] = {
     text(3699, "Old"),                  // Sb12 Compressor Type
     number(1887, 1.0f),                 // Si2Dens Density
     number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(551, 1.0f),                  // Si2Amp Singleband Drive
-    number(823, 1.0f),                  // Si2AmpO Output Level
+    number(551, 0.5146006f),            // Si2Amp Singleband Drive
+    number(823, 1.06f),                 // Si2AmpO Output Level
     number(552, 18575.922f),            // Si2Thre Threshold level
-    number(557, 1.0f),                  // Si2Knee Knee
+    number(557, 0.0f),                  // Si2Knee Knee
     number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
     number(3022, 50.0f),                // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),                 // S3NSlowA Attack Shape
     number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
     number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
-    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(2458, 2.0f),                 // Si2AtGa Attack Gamma
     number(558, 29368.01f),             // Si2Lim Limit level
     number(3698, 4.0f),                 // S3LTIME Limit speed
     number(2506, 0.03f),                // Si2LimD Limiter attack distortion
@@ -6803,9 +6910,9 @@ constexpr PresetStep kSingleband2_300a[] = {
     number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
     number(3038, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
     number(3026, 0.0f),                 // S3RNonL Exponential Release
-    number(824, 25.0f),                 // Si2Brak Soft release start
-    number(2459, 1.0f),                 // Si2RlGa Release Gamma
-    number(2494, 0.0f),                 // Si2UpTr Inertia
+    number(824, 0.0f),                  // Si2Brak Soft release start
+    number(2459, 3.09f),                // Si2RlGa Release Gamma
+    number(2494, 1.2f),                 // Si2UpTr Inertia
     number(2717, 0.0f),                 // Si2Spri Gass mode
     number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
     number(3704, 0.0f),                 // Si2GStp Release Gate Stop
@@ -6877,30 +6984,30 @@ constexpr PresetStep kExtraLoudness_300a[] = {
     flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
     number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follo
     flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
-    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clippi
-    number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
+    number(545, 0.048f),                // LdBsDely Extra loudness - New Bass Protection - Delay clippi
+    number(546, 0.8f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
     number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
     number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
     flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
     flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
-    number(409, 0.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
+    number(409, 5.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
     number(395, 100.0f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
     number(396, 160.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
-    number(311, 0.91f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
-    number(294, 0.71f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very de
+    number(311, 0.8f),                  // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
+    number(294, 0.5f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very de
     number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Se
     number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
     number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
     number(2844, 2.0f),                 // LdHiClip Extra loudness - Highs clipping level
     number(449, 0.33f),                 // LdSensHi Extra loudness - Non constant sound vibrations - Re
-    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(400, 0.0f),                  // LdHiDiAl Bass protection - Allowed highs distortion
     number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictn
     number(443, 0.05f),                 // LdHiPrio Extra loudness - Highs priority
     number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
     number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
     number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensit
-    number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
+    number(445, 0.05f),                 // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.1f),                  // LdTimeMi Extra loudness - Time spread - Medium
     number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
     number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
     number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
@@ -6917,47 +7024,47 @@ constexpr PresetStep kExtraLoudness_300a[] = {
 
 const PresetSegment body_3001_web[] = {
     kCommonLevels_3001, kDeclipper_3001, kDelossifier_3001_3002, kNoiseGate_3001, kFmHiss, kZadozer_3001,
-    kPreCompressor_3001, kPreCompressorNewStyle_3001, kPreCompressorBass_3001_3002_3003_3004_3006,
-    kPostAgcCompressor_3001, kStereo_3001, kChannelDelay_3001_3003_3004_300a, kEqualizer_3001, kMb3_3001,
-    kOldMultiband, kOutputFilter_3001, kBassBoost_3001_3004, kPhaseRotator_3001,
-    kPhaseEqualizer_3001_3003_3004_3006, kSingleband2_3001, kClassicSingleband, kHardLimit,
-    kLimitingLossy_3001_3002_3003, kFinalLimiter_3001, kExtraLoudness_3001,
+    kPreCompressor_3001, kPreCompressorNewStyle_3001, kPreCompressorBass_3001, kPostAgcCompressor_3001,
+    kStereo_3001, kChannelDelay_3001_3003_3004_300a, kEqualizer_3001, kMb3_3001, kOldMultiband,
+    kOutputFilter_3001, kBassBoost_3001, kPhaseRotator_3001, kPhaseEqualizer_3001_3003_3004_3006,
+    kSingleband2_3001, kClassicSingleband_3001, kHardLimit, kLimitingLossy_3001_3002, kFinalLimiter_3001,
+    kExtraLoudness_3001,
 };
 
 const PresetSegment body_3002[] = {
     kCommonLevels_3002_3004, kDeclipper_3002_3004, kDelossifier_3001_3002, kNoiseGate_3002_3004, kFmHiss,
-    kZadozer_3002, kPreCompressor_3002, kPreCompressorNewStyle_3002,
-    kPreCompressorBass_3001_3002_3003_3004_3006, kPostAgcCompressor_3002_3004, kStereo_3002,
-    kChannelDelay_3002, kEqualizer_3002, kMb3_3002, kOldMultiband, kOutputFilter_3002, kBassBoost_3002,
-    kPhaseRotator_3002, kPhaseEqualizer_3002, kSingleband2_3002, kClassicSingleband, kHardLimit,
-    kLimitingLossy_3001_3002_3003, kFinalLimiter_3002_3003_3004, kExtraLoudness_3002,
+    kZadozer_3002, kPreCompressor_3002, kPreCompressorNewStyle_3002, kPreCompressorBass_3002_3004,
+    kPostAgcCompressor_3002_3004, kStereo_3002, kChannelDelay_3002, kEqualizer_3002, kMb3_3002, kOldMultiband,
+    kOutputFilter_3002, kBassBoost_3002, kPhaseRotator_3002, kPhaseEqualizer_3002, kSingleband2_3002,
+    kClassicSingleband_3002_3004, kHardLimit, kLimitingLossy_3001_3002, kFinalLimiter_3002_3003_3004,
+    kExtraLoudness_3002,
 };
 
 const PresetSegment body_3003[] = {
     kCommonLevels_3003, kDeclipper_3003, kNoiseGate_3003, kFmHiss, kZadozer_3003, kPreCompressor_3003,
-    kPreCompressorNewStyle_3003, kPreCompressorBass_3001_3002_3003_3004_3006, kPostAgcCompressor_3003,
-    kStereo_3003, kChannelDelay_3001_3003_3004_300a, kEqualizer_3003, kMb3_3003, kOldMultiband,
-    kOutputFilter_3003, kPhaseEqualizer_3001_3003_3004_3006, kBassBoost_3003, kPhaseRotator_3003,
-    kSingleband2_3003, kClassicSingleband, kHardLimit, kLimitingLossy_3001_3002_3003,
-    kFinalLimiter_3002_3003_3004, kExtraLoudness_3003,
+    kPreCompressorNewStyle_3003, kPreCompressorBass_3003, kPostAgcCompressor_3003, kStereo_3003,
+    kChannelDelay_3001_3003_3004_300a, kEqualizer_3003, kMb3_3003, kOldMultiband, kOutputFilter_3003,
+    kPhaseEqualizer_3001_3003_3004_3006, kBassBoost_3003, kPhaseRotator_3003, kSingleband2_3003,
+    kClassicSingleband_3003, kHardLimit, kLimitingLossy_3003, kFinalLimiter_3002_3003_3004,
+    kExtraLoudness_3003,
 };
 
 const PresetSegment body_3004[] = {
     kCommonLevels_3002_3004, kDeclipper_3002_3004, kNoiseGate_3002_3004, kFmHiss, kZadozer_3004,
-    kPreCompressor_3004, kPreCompressorNewStyle_3004, kPreCompressorBass_3001_3002_3003_3004_3006,
+    kPreCompressor_3004, kPreCompressorNewStyle_3004, kPreCompressorBass_3002_3004,
     kPostAgcCompressor_3002_3004, kStereo_3004, kChannelDelay_3001_3003_3004_300a, kEqualizer_3004, kMb3_3004,
-    kOldMultiband, kOutputFilter_3004, kPhaseEqualizer_3001_3003_3004_3006, kBassBoost_3001_3004,
-    kPhaseRotator_3004, kSingleband2_3004, kClassicSingleband, kHardLimit, kLimitingLossy_3004,
+    kOldMultiband, kOutputFilter_3004, kPhaseEqualizer_3001_3003_3004_3006, kBassBoost_3004,
+    kPhaseRotator_3004, kSingleband2_3004, kClassicSingleband_3002_3004, kHardLimit, kLimitingLossy_3004,
     kFinalLimiter_3002_3003_3004, kExtraLoudness_3004,
 };
 
 const PresetSegment body_3006[] = {
     kCommonLevels_3006, kDeclipper_3006, kDelossifier_3006_300a, kNoiseGate_3006, kFmHiss, kZadozer_3006,
-    kPreCompressor_3006, kPreCompressorNewStyle_3006, kPreCompressorBass_3001_3002_3003_3004_3006,
-    kPostAgcCompressor_3006, kStereo_3006, kStereoDelay_3006, kChannelDelay_3006, kEqualizer_3006, kMb3_3006,
-    kOldMultiband, kOutputFilter_3006, kBassBoost_3006, kPhaseRotator_3006,
-    kPhaseEqualizer_3001_3003_3004_3006, kSingleband2_3006, kClassicSingleband, kHardLimit,
-    kLimitingLossy_3006, kFinalLimiter_3006_300a, kExtraLoudness_3006,
+    kPreCompressor_3006, kPreCompressorNewStyle_3006, kPreCompressorBass_3006, kPostAgcCompressor_3006,
+    kStereo_3006, kStereoDelay_3006, kChannelDelay_3006, kEqualizer_3006, kMb3_3006, kOldMultiband,
+    kOutputFilter_3006, kBassBoost_3006, kPhaseRotator_3006, kPhaseEqualizer_3001_3003_3004_3006,
+    kSingleband2_3006, kClassicSingleband_3006, kHardLimit, kLimitingLossy_3006, kFinalLimiter_3006,
+    kExtraLoudness_3006,
 };
 
 const PresetSegment body_300a_web[] = {
@@ -6965,8 +7072,8 @@ const PresetSegment body_300a_web[] = {
     kCommonLevels_300a, kZadozer_300a, kPhaseRotator_300a, kPhaseEqualizer_300a, kPreCompressor_300a,
     kPreCompressorNewStyle_300a, kPreCompressorBass_300a, kPostAgcCompressor_300a, kStereo_300a,
     kStereoDelay_300a, kChannelDelay_3001_3003_3004_300a, kEqualizer_300a, kMb3_300a, kOldMultiband,
-    kMb5_300a, kOutputFilter_300a, kBassBoost_300a, kSingleband2_300a, kClassicSingleband, kHardLimit,
-    kLimitingLossy_300a, kFinalLimiter_3006_300a, kExtraLoudness_300a,
+    kMb5_300a, kOutputFilter_300a, kBassBoost_300a, kSingleband2_300a, kClassicSingleband_300a, kHardLimit,
+    kLimitingLossy_300a, kFinalLimiter_300a, kExtraLoudness_300a,
 };
 
 }  // namespace vantrel::body_tables

@@ -45,6 +45,12 @@ const Setting kSettings[] = {
     {"WEB/0x3001", "Singleband Compressor 2", "PEQ 23281 Hz", "-0.4081635"},
     {"WEB/0x3001", "Common", "PER 10 Hz", "0.9473684"},
     {"WEB/0x3001", "Common", "PER 21252 Hz", "0"},
+    {"WEB/0x3001", "Declipper", "Quality", "30"},  // as in every sibling but 0x3003
+    {"WEB/0x3001", "Pre Compressor Bass",
+     "Remove remaining peaks above (relative to maximum volume)", "2"},
+    // 0 here, 0.1 in the five others
+    {"WEB/0x3001", "Common", "Extra loudness - Controlled Distortion - Base", "0"},
+    {"WEB/0x3001", "Singleband Compressor 2", "PEQ 84 Hz", "-6.204081"},  // the curve's minimum
     // 0x3002
     {"WEB/0x3002", "Common", "Pre amplifier", "26.494"},
     {"GEN/0x3002", "Final Limiter", "Pre-amp", "0.45"},
@@ -65,6 +71,8 @@ const Setting kSettings[] = {
     {"WEB/0x3002", "Singleband Compressor 2", "PEQ 23281 Hz", "-0.4081635"},
     {"WEB/0x3002", "Common", "PER 10 Hz", "2.8872178"},
     {"WEB/0x3002", "Common", "PER 21252 Hz", "0"},
+    {"WEB/0x3002", "Pre Compressor", "Level jump protection threshold", "2.16"},  // as 0x3004
+    {"WEB/0x3002", "Phase Equalizer", "PEQ 5927 Hz", "10"},  // 10 from 4791 Hz to 7792 Hz
     // 0x3003
     {"WEB/0x3003", "Common", "Pre amplifier", "25.689"},
     {"GEN/0x3003", "Final Limiter", "Pre-amp", "0.54"},
@@ -107,6 +115,8 @@ const Setting kSettings[] = {
     {"WEB/0x3004", "Singleband Compressor 2", "PEQ 23281 Hz", "-0.4081635"},
     {"WEB/0x3004", "Common", "PER 10 Hz", "0"},
     {"WEB/0x3004", "Common", "PER 21252 Hz", "0"},
+    {"WEB/0x3004", "Bass Boost", "Strength", "0.54"},
+    {"WEB/0x3004", "Stereo", "Stereo Boost maximum amplification", "1.3"},
     // 0x3006
     {"WEB/0x3006", "Common", "Pre amplifier", "10"},
     {"GEN/0x3006", "Final Limiter", "Pre-amp", "0.8"},
@@ -124,6 +134,7 @@ const Setting kSettings[] = {
     {"WEB/0x3006", "Singleband Compressor 2", "PEQ 23281 Hz", "-12"},
     {"WEB/0x3006", "Common", "PER 10 Hz", "0"},
     {"WEB/0x3006", "Common", "PER 21252 Hz", "0"},
+    {"WEB/0x3006", "Singleband Compressor 2", "PEQ 821 Hz", "-0.0816321"},  // as 0x300a there
     // 0x300a
     {"WEB/0x300a", "Common", "Pre amplifier", "6.239"},
     {"WEB/0x300a", "Common", "Post amplifier", "0.95"},  // the dispatcher's, not the body's 0.944
@@ -151,6 +162,9 @@ const Setting kSettings[] = {
     {"WEB/0x300a", "Singleband Compressor 2", "PEQ 23281 Hz", "-12"},
     {"WEB/0x300a", "Common", "PER 10 Hz", "0"},
     {"WEB/0x300a", "Common", "PER 21252 Hz", "0"},
+    // as in every sibling but 0x3003
+    {"WEB/0x300a", "Zadozer Edovovuz 2", "Look-ahead time band 1", "0.9"},
+    {"WEB/0x300a", "Singleband Compressor 2", "Soft release start", "0"},  // 25 in 0x3006 alone
 };
 
 TEST(WebPresets3001To300aRun, ExportsCarryThePresetsSettings) {
