@@ -3257,13 +3257,13 @@ constexpr PresetStep kMb3_3003[] = {
     number(1804, 1.319734f),            // Mb3AttM Attack multiplier
     number(1805, 5.101052f),            // Mb3RelM Release multiplier
     number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
-    flag(1893, 1),                      // Mb3HiMed Hide median
     number(829, 6.0f),                  // Mb3Bands Number of bands
-    number(1866, 0.10820638f),          // Mb3Flat Flat frequency response
-    number(2480, 0.25f),                // Mb3Flat Flat frequency response new
     number(1879, 0.43f),                // Mb3Coup Band coupling
     number(1880, 0.45f),                // Mb3LoLo Band coupling - First band freedom
     number(1881, 0.5f),                 // Mb3LoHi Band coupling - Last band freedom
+    number(1866, 0.10820638f),          // Mb3Flat Flat frequency response
+    number(2480, 0.25f),                // Mb3Flat Flat frequency response new
+    flag(1893, 1),                      // Mb3HiMed Hide median
     number(833, 44.34043f),             // Mb3Frq01 Center frequency band 1
     number(903, 2.7689962f),            // Si2Rat Ratio band 1
     number(913, 420.2907f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
@@ -3982,13 +3982,13 @@ constexpr PresetStep kMb3_3004[] = {
     number(1804, 0.4640893f),           // Mb3AttM Attack multiplier
     number(1805, 8.997144f),            // Mb3RelM Release multiplier
     number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
-    flag(1893, 1),                      // Mb3HiMed Hide median
     number(829, 7.0f),                  // Mb3Bands Number of bands
-    number(1866, 0.0f),                 // Mb3Flat Flat frequency response
-    number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
     number(1879, 0.0f),                 // Mb3Coup Band coupling
     number(1880, 0.14f),                // Mb3LoLo Band coupling - First band freedom
     number(1881, 0.2f),                 // Mb3LoHi Band coupling - Last band freedom
+    number(1866, 0.0f),                 // Mb3Flat Flat frequency response
+    number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
+    flag(1893, 1),                      // Mb3HiMed Hide median
     number(833, 45.22152f),             // Mb3Frq01 Center frequency band 1
     number(903, 1000.0f),               // Si2Rat Ratio band 1
     number(913, 634.8842f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
