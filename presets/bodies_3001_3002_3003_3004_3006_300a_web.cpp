@@ -912,7 +912,7 @@ constexpr PresetStep kDeclipper_3001[] = {
     flag(365, 1),                       // DcForHi Do not allow restored peaks to be lower than clipped
     number(357, 2.7f),                  // DcMaxPk Maximum restored peak
     number(386, 0.9f),                  // DcIncStr Do not reconstruct if reconstructed signal resemble
-    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resemble
+    number(387, 0.9f),                  // DcIncTxt Do not reconstruct if reconstructed signal resemble
     number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
     number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
     flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
@@ -996,7 +996,7 @@ constexpr PresetStep kZadozer_3001[] = {
     number(2414, 0.15f),                // XpSmR New method Subtract - band 1
     number(2424, 1.0f),                 // XpSmR New method Max - band 1
     number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
+    number(2405, 0.8070768f),           // XpSmR New method Multiply - band 2
     number(2415, 0.15f),                // XpSmR New method Subtract - band 2
     number(2425, 1.0f),                 // XpSmR New method Max - band 2
     number(2436, 1e-05f),               // XpFoll Follow speed - band 3
@@ -1046,7 +1046,7 @@ constexpr PresetStep kZadozer_3001[] = {
     number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
     number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
     flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2327, 1.05f),                // XpRsLMul Punch Multiplier - band 4
     number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
     text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
     number(2357, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 4
@@ -1260,9 +1260,9 @@ constexpr PresetStep kPreCompressorBass_3002_3004[] = {
 
 constexpr PresetStep kPreCompressorBass_3001[] = {
     flag(340, 0),                       // AbEnab Enabled
-    number(341, 1.2f),                  // AbRelMax Maximum relative volume
-    number(342, 5.0304e-05f),           // AbUp Attack speed
-    number(343, 0.00214576f),           // AbDn Decay speed
+    number(341, 2.0f),                  // AbRelMax Maximum relative volume
+    number(342, 2.1303e-05f),           // AbUp Attack speed
+    number(343, 0.0001943f),            // AbDn Decay speed
     number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
 };
 
@@ -1291,14 +1291,14 @@ constexpr PresetStep kPostAgcCompressor_3001[] = {
     number(1265, 77.3961f),             // PACDwn Attack (time to drop 86%% in ms)
     number(2456, 1.5f),                 // PACAtGa Attack Gamma
     number(1268, 250926.67f),           // PACLim Limit level
-    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    number(2505, 0.01f),                // Si1LimD Limiter attack distortion
     number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
     number(1264, 88.01841f),            // PACUps Release (time to rise 10 dB in ms)
-    number(1533, 25.0f),                // PACBrak Soft release start
+    number(1533, 0.0f),                 // PACBrak Soft release start
     number(2457, 4.1f),                 // PACRlGa Release Gamma
     number(2493, 1.0f),                 // PACUpTr Inertia
     number(2716, 1.0f),                 // PACSpri Gass mode
-    number(1266, 512.0f),               // PACGat Gate level
+    number(1266, 0.1f),                 // PACGat Gate level
     text(1532, "Peak"),                 // PACDete Detection type
     flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
     flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
@@ -1308,13 +1308,13 @@ constexpr PresetStep kPostAgcCompressor_3001[] = {
     number(1877, 0.9f),                 // PACLook Look-ahead time
     flag(1808, 1),                      // PACFAOn Fast Attack enabled
     number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
-    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1854, 1.0f),                 // PACFMin Loud burst minimum drop band 10
     number(1850, 70.36522f),            // PACFAttF Fast Attack
     number(1851, 1.0f),                 // PACFRelF Fast Release speedup
     number(1272, 1.0f),                 // PACDyRi Dynamic release speed
     number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
     number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2614, 1.5677999f),           // PACPkBV Peak smoothing
     number(2615, 160.0f),               // PACPkBS Peak bass detection
     number(2616, 3.0f),                 // PACPkBP Smoothing bass power
     flag(1274, 1),                      // PACPeqOn Peq On
@@ -1625,7 +1625,7 @@ constexpr PresetStep kMb3_3001[] = {
     number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
     number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
     number(2662, 4.4f),                 // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2672, 1.47f),                // MB3PkBV Peak smoothing band 2
     number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
     number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
     number(2663, 4.4f),                 // MB3RmsBS RMS block size band 3
@@ -1641,9 +1641,9 @@ constexpr PresetStep kMb3_3001[] = {
     number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
     number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
     number(2666, 0.2f),                 // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2676, 0.1f),                 // MB3PkBV Peak smoothing band 6
     number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2696, 5.0f),                 // MB3PkBP Smoothing bass power band 6
     number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
     number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
     number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
@@ -1796,7 +1796,7 @@ constexpr PresetStep kPhaseEqualizer_3001_3003_3004_3006[] = {
 constexpr PresetStep kSingleband2_3001[] = {
     flag(549, 1),                       // Si2Enab Enabled
     flag(550, 0),                       // Si2Diff Difference
-    number(1887, 1.0f),                 // Si2Dens Density
+    number(1887, 0.9957384f),           // Si2Dens Density
     number(1888, 1.0f),                 // Si2Aggr Aggressiveness
     number(551, 1.0f),                  // Si2Amp Singleband Drive
     number(823, 1.37f),                 // Si2AmpO Output Level
@@ -1828,7 +1828,7 @@ constexpr PresetStep kSingleband2_3001[] = {
     number(562, 1.0f),                  // Si2DyRi Dynamic release speed
     number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
     number(2617, 10.0f),                // Si2RmsBS RMS block size
-    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2618, 1.48f),                // Si2PkBV Peak smoothing
     number(2619, 85.0f),                // Si2PkBS Peak bass detection
     number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
     flag(564, 1),                       // Si2PeqOn Peq On
@@ -1853,13 +1853,13 @@ constexpr PresetStep kClassicSingleband_3001[] = {
     flag(281, 0),                       // SiEnab Enabled
     flag(282, 0),                       // SiDiff Difference
     flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
+    number(283, 0.8f),                  // SiMaxVol Maximum volume
+    number(284, 2.0045e-05f),           // SiUpSp Attack speed
+    number(285, 0.000481108f),          // SiDownSp Decay speed
+    number(286, 0.05f),                 // SiCoLi Above Top Limiter
+    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 2.363e-05f),            // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
     number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
@@ -1937,10 +1937,10 @@ constexpr PresetStep kExtraLoudness_3001[] = {
     flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused 
     flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
     flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
+    number(214, 200.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 100.0f),                // LdBsShap Bass protection - Deep bass boost
     number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    number(468, 0.79f),                 // LdHiDeSl Extra loudness - De-esser slope
     flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
     flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
     flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasize
@@ -1953,7 +1953,7 @@ constexpr PresetStep kExtraLoudness_3001[] = {
     number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clippi
     number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
     number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
+    number(547, 25.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
     flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
     number(409, 0.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
     number(395, 55.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
@@ -1961,13 +1961,13 @@ constexpr PresetStep kExtraLoudness_3001[] = {
     number(311, 0.91f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
     number(294, 0.46f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very de
     number(394, 2.25f),                 // LdSensMi Extra loudness - Non constant sound vibrations - Se
-    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(398, 5.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepness
     number(449, 1.86f),                 // LdSensHi Extra loudness - Non constant sound vibrations - Re
     number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
-    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictn
+    number(410, 4.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictn
     number(443, 0.03f),                 // LdHiPrio Extra loudness - Highs priority
-    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(465, 0.2f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
     number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
     number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensit
     number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
