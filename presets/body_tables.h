@@ -94,6 +94,15 @@ extern const PresetSegment body_4001_web[135];
 extern const PresetSegment body_4003[158];
 extern const PresetSegment body_4004[155];
 
+// Web/DAB/HD and Generic (soft) 0x3001, 0x3002, 0x3003, 0x3004, 0x3006 and
+// 0x300a.
+extern const PresetSegment body_3001_web[25];
+extern const PresetSegment body_3002[25];
+extern const PresetSegment body_3003[24];
+extern const PresetSegment body_3004[24];
+extern const PresetSegment body_3006[26];
+extern const PresetSegment body_300a_web[29];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];
