@@ -1,5 +1,5 @@
-// The FM presets 0x2001 (with its BS412 row 0x2012), 0x2009, 0x2008 and
-// 0x2007 through the program: the settings that -p exports are the presets'
+// The FM presets 0x2001 (with its BS412 row 0x2012), 0x200d, 0x2009, 0x2008
+// and 0x2007 through the program: the settings that -p exports are the presets'
 // own (a few per section, the first and last point of every curve, and what
 // the dispatcher and the closing crossover call leave), and each preset
 // processes a loud and a quiet programme without cutting at full scale, the
@@ -59,6 +59,36 @@ const Setting kSettings[] = {
     {"US/0x2001", "Singleband Compressor 2", "PEQ 23281 Hz", "-12"},
     {"US/0x2001", "Common", "PER 10 Hz", "11.729323"},
     {"US/0x2001", "Common", "PER 21252 Hz", "0"},
+    // 0x200d: no transmitter switch or pre-emphasis time of its own
+    {"US/0x200d", "FM Transmitter", "Pre-emphasis time", "75"},
+    {"US/0x200d", "FM Transmitter", "RDS signal volume", "4.55"},
+    {"US/0x200d", "FM Transmitter", "FM overdrive volume", "1.03"},
+    {"US/0x200d", "Common", "Pre amplifier", "39.788"},
+    {"US/0x200d", "Declipper", "Enabled", "0"},
+    {"US/0x200d", "Declipper", "Not clipped if below (absolute)", "4095"},
+    {"US/0x200d", "Noise Gate", "Relative noise gate level - Band 7", "10"},
+    {"US/0x200d", "Pre Compressor", "Gating level", "5498.4927"},
+    {"US/0x200d", "Pre Compressor Bass", "Enabled", "1"},
+    {"US/0x200d", "Post Agc Compressor", "Knee", "6"},
+    {"US/0x200d", "Stereo", "AZIMUTH limit", "60"},
+    {"US/0x200d", "Multiband Compressor 3", "Drive", "1.2629921"},
+    {"US/0x200d", "Multiband Compressor 3", "Center frequency band 1", "40.46779"},
+    {"US/0x200d", "Multiband Compressor 3", "Center frequency band 8", "14345.224"},
+    // the closing crossover call: min(40, 2 + 1000 r / 40 Hz), r = (15000 / 50)^(1/6)
+    {"US/0x200d", "Multiband Compressor 3", "RMS block size band 1", "40"},
+    {"US/0x200d", "Output Filter", "Highpass filter", "30"},
+    {"US/0x200d", "Phase Rotator", "Start frequency", "42"},
+    {"US/0x200d", "Singleband Compressor 2", "Ratio", "1000"},
+    {"US/0x200d", "Singleband Compressor 2", "Output Level", "1.91"},
+    {"US/0x200d", "Common", "Extra loudness", "1.26"},
+    {"US/0x200d", "Pre Compressor", "PEQ 10 Hz", "-8.408163"},
+    {"US/0x200d", "Pre Compressor", "PEQ 23281 Hz", "1.877552"},
+    {"US/0x200d", "Post Agc Compressor", "PEQ 10 Hz", "-12"},
+    {"US/0x200d", "Post Agc Compressor", "PEQ 23281 Hz", "-6.285715"},
+    {"US/0x200d", "Equalizer", "PEQ 10 Hz", "-8.877551"},
+    {"US/0x200d", "Equalizer", "PEQ 23281 Hz", "-8.938776"},
+    {"US/0x200d", "Singleband Compressor 2", "PEQ 10 Hz", "-9.55102"},
+    {"US/0x200d", "Singleband Compressor 2", "PEQ 23281 Hz", "-7.346938"},
     // 0x2009: the body's 50 us gives way to the category's 75 us
     {"US/0x2009", "FM Transmitter", "Pre-emphasis time", "75"},
     {"US/0x2009", "FM Transmitter", "Pilot signal volume", "8.99"},
@@ -150,8 +180,8 @@ TEST_P(FmPresets2001To2009Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatc
 }
 
 INSTANTIATE_TEST_SUITE_P(FmPresets2001To2009Run, FmPresets2001To2009Audio,
-                         ::testing::Values("US/0x2001", "EUROPE/0x2012", "US/0x2009", "EUROPE/0x2008",
-                                           "US/0x2007"),
+                         ::testing::Values("US/0x2001", "EUROPE/0x2012", "US/0x200d", "US/0x2009",
+                                           "EUROPE/0x2008", "US/0x2007"),
                          fm_presets::row_test_name);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The FM preset bodies of 0x2001 (both FM categories, and the BS412 row
-// 0x2012 of FM Europe) and of 0x2009, 0x2008 and 0x2007 (each serving its row
-// in both FM categories): every setting, curve points included, in body
-// order. The last three share one plan and differ only in values: a stretch
+// 0x2012 of FM Europe) and of 0x200d, 0x2009, 0x2008 and 0x2007 (each serving
+// its row in both FM categories): every setting, curve points included, in
+// body order. The last three share one plan and differ only in values: a stretch
 // of a section that they set alike is one segment, named by the section and
 // its first parameter, and by the bodies that use it where not all three
 // do. Curve points run from 10 Hz (point 0) upwards on the logarithmic scale
@@ -200,6 +200,146 @@ constexpr float kControlledDistortion_2001[] = {
     6.3609023f, 5.9097743f, 5.458647f, 5.007519f, 4.556391f, 3.8796992f, 3.2030075f, 2.5263157f,
     1.8496242f, 1.443609f, 1.0375943f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kAgcSideChain_200d[] = {
+    -8.408163f, -8.408163f, -8.244898f, -8.244898f, -8.244898f, -8.0f, -8.0f, -8.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.938775f, -11.938775f, -11.959184f, -11.979591f, -11.979591f, -11.979591f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.32653f, -10.714286f,
+    -10.12245f, -9.938775f, -9.755102f, -9.551021f, -9.367347f, -9.183674f, -9.0f, -8.795918f,
+    -8.612245f, -8.428572f, -8.22449f, -8.040816f, -7.857143f, -7.6734695f, -7.4693875f, -7.285714f,
+    -7.10204f, -6.877551f, -6.6734695f, -6.4489794f, -6.244898f, -6.020408f, -5.8163266f, -5.591837f,
+    -5.387755f, -5.163265f, -4.9591837f, -4.734694f, -4.5306125f, -4.3061223f, -4.102041f, -3.877551f,
+    -3.673469f, -3.4489796f, -3.2448978f, -3.0204082f, -2.8163266f, -2.5918367f, -2.3877552f, -2.1632652f,
+    -1.9591837f, -1.7346939f, -1.5306122f, -1.3061224f, -1.1020408f, -0.877551f, -0.67346936f, -0.46938777f,
+    -0.244898f, 0.0f, 0.0f, 0.08163265f, 0.18367347f, 0.26530612f, 0.3469388f, 0.42857143f,
+    0.53061223f, 0.6122449f, 0.6938776f, 0.79591835f, 0.877551f, 0.9591837f, 1.0408163f, 1.1428572f,
+    1.22449f, 1.2653061f, 1.3265306f, 1.3673469f, 1.4285715f, 1.469387f, 1.469387f, 1.469387f,
+    1.469387f, 1.469387f, 1.469387f, 1.469387f, 1.469387f, 1.387755f, 1.387755f, 1.387755f,
+    1.387755f, 1.387755f, 1.387755f, 1.387755f, 1.387755f, 1.387755f, 1.387755f, 1.3061224f,
+    1.2244898f, 1.1428572f, 1.0612245f, 0.97959185f, 0.8979592f, 0.81632656f, 0.7346939f, 0.6530612f,
+    0.571429f, 0.42857143f, 0.2857143f, 0.14285715f, 0.0f, -0.1632653f, -0.3469388f, -0.5102041f,
+    -0.67346936f, -0.85714287f, -1.0204082f, -1.1836735f, -1.3673469f, -1.5306122f, -1.6938776f, -1.8775511f,
+    -2.040816f, -2.142857f, -2.2653062f, -2.367347f, -2.4693878f, -2.5918367f, -2.693878f, -2.693878f,
+    -2.693878f, -2.693878f, -2.693878f, -2.693878f, -2.693878f, -2.693878f, -2.693878f, -2.693878f,
+    -2.693878f, -2.693878f, -2.693878f, -2.693878f, -2.693878f, -2.693878f, -2.693878f, -2.693878f,
+    -2.6122448f, -2.5510204f, -2.4693878f, -2.4081633f, -2.3265307f, -2.2653062f, -2.1836734f, -2.122449f,
+    -2.040816f, -1.8775511f, -1.6938776f, -1.5306122f, -1.3469387f, -1.1836735f, -1.0f, -0.8367347f,
+    -0.67346936f, -0.48979592f, -0.3265306f, -0.14285715f, 0.020408163f, 0.18367347f, 0.3265306f, 0.48979592f,
+    0.653061f, 0.7755102f, 0.877551f, 1.0f, 1.1224489f, 1.244898f, 1.3469387f, 1.4693878f,
+    1.5918367f, 1.7142857f, 1.8163265f, 1.9387755f, 2.0612245f, 2.1836734f, 2.2857144f, 2.4081633f,
+    2.530612f, 2.5714285f, 2.6122448f, 2.6530612f, 2.7142856f, 2.7551022f, 2.7959185f, 2.8367348f,
+    2.877551f, 2.9183674f, 2.9591837f, 3.0f, 3.0612245f, 3.1020408f, 3.142857f, 3.183673f,
+    3.183673f, 3.183673f, 3.183673f, 3.0816326f, 2.9795918f, 2.877551f, 2.7755103f, 2.6734693f,
+    2.5714285f, 2.489796f, 2.3877552f, 2.2857144f, 2.1836734f, 2.0816326f, 1.9795918f, 1.877552f,
+};
+
+constexpr float kPostAgcSideChain_200d[] = {
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.836735f, -11.836735f, -11.836735f, -11.836735f, -11.836735f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -11.918367f, -1.142857f, -0.9591837f, -0.7755102f, -0.59183675f,
+    -0.408164f, -0.24489796f, -0.08163265f, 0.081633f, 0.081633f, 0.081633f, 0.081633f, 0.081633f,
+    0.081633f, 0.081633f, 0.081633f, 0.081633f, 0.081633f, 0.081633f, 0.081633f, 0.0f,
+    -0.081632f, -0.20408164f, -0.3469388f, -0.46938777f, -0.6122449f, -0.7346939f, -0.877551f, -1.0f,
+    -1.1428572f, -1.2653061f, -1.4081633f, -1.5510204f, -1.6734694f, -1.8163265f, -1.9387755f, -2.0816326f,
+    -2.204082f, -2.367347f, -2.510204f, -2.6734693f, -2.8163266f, -2.9795918f, -3.122449f, -3.2857144f,
+    -3.4285715f, -3.5918367f, -3.7346938f, -3.8979592f, -4.0408163f, -4.2040815f, -4.3469386f, -4.5102043f,
+    -4.653062f, -4.714286f, -4.7755103f, -4.857143f, -4.9183674f, -4.979592f, -5.0408163f, -5.102041f,
+    -5.1836734f, -5.244898f, -5.306122f, -5.306122f, -5.306122f, -5.306122f, -5.306122f, -5.306122f,
+    -5.306122f, -5.306122f, -5.367347f, -5.408163f, -5.469388f, -5.469388f, -5.428571f, -5.387755f,
+    -5.3265305f, -5.285714f, -5.244898f, -5.2040815f, -5.163265f, -5.122449f, -5.0612245f, -5.020408f,
+    -4.979592f, -4.9183674f, -4.857143f, -4.7755103f, -4.714286f, -4.6530614f, -4.571429f, -4.5102043f,
+    -4.4489794f, -4.387755f, -4.3061223f, -4.244898f, -4.1836734f, -4.122449f, -4.0408163f, -3.9795918f,
+    -3.918367f, -3.6530612f, -3.4081633f, -3.142857f, -2.8979592f, -2.632653f, -2.3877552f, -2.122449f,
+    -1.8775511f, -1.6326531f, -1.3673469f, -1.1224489f, -0.85714287f, -0.6122449f, -0.3469388f, -0.10204082f,
+    0.163265f, 0.26530612f, 0.3469388f, 0.4489796f, 0.53061223f, 0.63265306f, 0.71428573f, 0.816327f,
+    0.816327f, 0.816327f, 0.816327f, 0.816327f, 0.816327f, 0.816327f, 0.816327f, 0.816327f,
+    0.816327f, 0.6122449f, 0.3877551f, 0.18367347f, -0.040816326f, -0.26530612f, -0.46938777f, -0.6938776f,
+    -0.8979592f, -1.1224489f, -1.3265306f, -1.5510204f, -1.755102f, -1.9795918f, -2.1836734f, -2.4081633f,
+    -2.612246f, -2.857143f, -3.1020408f, -3.3469388f, -3.5918367f, -3.8367348f, -4.0816326f, -4.3265305f,
+    -4.571429f, -4.8163266f, -5.0612245f, -5.3061223f, -5.5510206f, -5.7959185f, -6.0408163f, -6.285715f,
+};
+
+constexpr float kEqualizerCurve_200d[] = {
+    -8.877551f, -8.877551f, -9.0f, -9.0f, -9.0f, -9.0f, -9.0f, -9.0f,
+    -9.0f, -9.0f, -9.0f, -9.0f, -9.0f, -9.0f, -9.0f, -9.0f,
+    -9.0f, -9.0f, -9.0f, -9.0f, -9.0f, -9.0f, -8.938776f, -8.938776f,
+    -8.938776f, -8.938776f, -8.938776f, -8.938776f, -8.938776f, -8.938776f, -8.938776f, -8.877551f,
+    -8.877551f, -8.877551f, -8.877551f, -8.877551f, -8.877551f, -8.877551f, -8.877551f, -8.816326f,
+    7.714285f, 7.836735f, 7.9591837f, 8.081633f, 8.204082f, 8.32653f, 8.448979f, 8.571428f,
+    8.693877f, 8.693877f, 8.693877f, 8.693877f, 8.693877f, 8.693877f, 8.693877f, 8.693877f,
+    8.693877f, 8.693877f, 8.693877f, 8.693877f, 8.693877f, 8.693877f, 8.693877f, 8.693877f,
+    8.693877f, 8.693877f, 8.693877f, 8.693877f, 8.693877f, 8.755102f, 8.653061f, 8.571428f,
+    8.469388f, 8.367347f, 8.285714f, 8.183674f, 8.102041f, 8.0f, 7.897959f, 7.8163266f,
+    7.714285f, 7.5306125f, 7.3469386f, 7.142857f, 6.9591837f, 6.7755103f, 6.591837f, 6.408163f,
+    6.2040815f, 6.020408f, 5.836735f, 5.6530614f, 5.4693875f, 5.285714f, 5.0816326f, 4.897959f,
+    4.714286f, 4.5102043f, 4.285714f, 4.0816326f, 3.877551f, 3.6530612f, 3.4489796f, 3.2448978f,
+    3.0408163f, 2.8163266f, 2.6122448f, 2.4081633f, 2.1836734f, 1.9795918f, 1.7755102f, 1.5510204f,
+    1.346939f, 1.2857143f, 1.244898f, 1.1836735f, 1.1428572f, 1.0816326f, 1.0204082f, 0.97959185f,
+    0.9183673f, 0.85714287f, 0.81632656f, 0.75510204f, 0.71428573f, 0.6530612f, 0.59183675f, 0.5510204f,
+    0.489796f, 0.4489796f, 0.3877551f, 0.3469388f, 0.2857143f, 0.24489796f, 0.20408164f, 0.14285715f,
+    0.10204082f, 0.040816326f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.06122449f, 0.12244898f,
+    0.18367347f, 0.24489796f, 0.30612245f, 0.36734694f, 0.42857143f, 0.48979592f, 0.5510204f, 0.6122449f,
+    0.673469f, 0.75510204f, 0.81632656f, 0.8979592f, 0.97959185f, 1.0408163f, 1.1224489f, 1.2040817f,
+    1.2653061f, 1.346939f, 1.346939f, 1.346939f, 1.346939f, 1.346939f, 1.346939f, 1.346939f,
+    1.346939f, 1.346939f, 1.346939f, 1.346939f, 1.346939f, 1.346939f, 1.346939f, 1.346939f,
+    1.346939f, 1.346939f, 1.346939f, 1.346939f, 1.346939f, 1.346939f, 1.244898f, 1.1428572f,
+    1.040816f, 0.877551f, 0.6938776f, 0.53061223f, 0.367347f, -0.46938777f, -1.285715f, -8.938776f,
+    -8.938776f, -8.938776f, -8.938776f, -8.938776f, -8.938776f, -8.938776f, -8.938776f, -8.938776f,
+};
+
+constexpr float kSinglebandSideChain_200d[] = {
+    -9.55102f, -9.55102f, -9.67347f, -9.67347f, -9.67347f, -10.061225f, -10.061225f, -10.061225f,
+    -10.448979f, -10.448979f, -10.714286f, -10.714286f, -10.714286f, -11.102041f, -11.102041f, -11.102041f,
+    -11.102041f, -11.102041f, -11.102041f, -11.102041f, -11.102041f, -11.102041f, -11.102041f, -11.102041f,
+    -11.102041f, -11.102041f, -11.102041f, -11.102041f, -11.102041f, -11.102041f, -11.102041f, -11.102041f,
+    -11.102041f, -11.102041f, -11.102041f, -11.102041f, -11.102041f, -11.102041f, -11.102041f, -11.102041f,
+    -11.102041f, -11.102041f, -11.102041f, -11.081633f, -11.040816f, -11.020409f, -11.0f, -10.959184f,
+    -10.938775f, -10.755102f, -10.591837f, -10.408163f, -10.244898f, -10.061225f, -9.897959f, -9.714286f,
+    -9.530612f, -9.367347f, -9.183674f, -9.020409f, -8.836735f, -8.67347f, -8.489796f, -9.020409f,
+    -9.55102f, -8.367347f, -7.183674f, -7.0408163f, -6.877551f, -6.734694f, -6.571429f, -6.428571f,
+    -6.265306f, -6.122449f, -5.979592f, -5.8163266f, -5.6734695f, -5.5102043f, -5.367347f, -5.2040815f,
+    -5.061224f, -4.836735f, -4.632653f, -4.408163f, -4.2040815f, -3.9795918f, -3.7755103f, -3.5510204f,
+    -3.3469388f, -3.122449f, -2.9183674f, -2.6938775f, -2.489796f, -2.2653062f, -2.0612245f, -1.8367347f,
+    -1.632653f, -1.4897959f, -1.3265306f, -1.1836735f, -1.0408163f, -0.877551f, -0.7346939f, -0.5714286f,
+    -0.42857143f, -0.2857143f, -0.12244898f, 0.020408163f, 0.10204082f, 0.18367347f, 0.24489796f, 0.3265306f,
+    0.408164f, 0.4489796f, 0.48979592f, 0.53061223f, 0.571429f, 0.571429f, 0.571429f, 0.571429f,
+    0.571429f, 0.5102041f, 0.4489796f, 0.3877551f, 0.3265306f, 0.26530612f, 0.20408164f, 0.14285715f,
+    0.081633f, -0.06122449f, -0.18367347f, -0.3265306f, -0.46938777f, -0.6122449f, -0.7346939f, -0.877551f,
+    -1.0204082f, -1.1632653f, -1.2857143f, -1.4285715f, -1.5714285f, -1.7142857f, -1.8367347f, -1.9795918f,
+    -2.122448f, -2.1836734f, -2.2448978f, -2.3061225f, -2.3469388f, -2.4081633f, -2.4693878f, -2.5306122f,
+    -2.5918367f, -2.6530612f, -2.7142856f, -2.7551022f, -2.8163266f, -2.877551f, -2.938776f, -2.938776f,
+    -2.938776f, -2.938776f, -2.938776f, -2.938776f, -2.938776f, -2.9795918f, -3.0f, -3.0408163f,
+    -3.0612245f, -3.102041f, -3.102041f, -3.102041f, -3.0408163f, -3.0f, -2.938776f, -2.938776f,
+    -2.938776f, -2.938776f, -2.938776f, -2.938776f, -2.938776f, -2.8163266f, -2.7142856f, -2.5918367f,
+    -2.4693878f, -2.367347f, -2.2448978f, -2.122449f, -2.0204082f, -1.8979592f, -1.7755102f, -1.6734694f,
+    -1.551021f, -1.4285715f, -1.3061224f, -1.1632653f, -1.0408163f, -0.9183673f, -0.79591835f, -0.6530612f,
+    -0.53061223f, -0.40816328f, -0.2857143f, -0.14285715f, -0.020408163f, 0.10204082f, 0.2244898f, 0.36734694f,
+    0.489796f, 0.5510204f, 0.6122449f, 0.67346936f, 0.7346939f, 0.81632656f, 0.877551f, 0.93877554f,
+    1.0f, 1.061225f, 1.061225f, 1.061225f, 1.061225f, 1.061225f, 1.061225f, 1.061225f,
+    0.979592f, 0.81632656f, 0.6530612f, 0.46938777f, 0.30612245f, 0.14285715f, -0.040816326f, -0.20408164f,
+    -0.36734694f, -0.53061223f, -0.71428573f, -0.877551f, -1.0408163f, -1.2040817f, -1.3877552f, -1.5510204f,
+    -1.714286f, -2.0816326f, -2.4693878f, -2.8367348f, -3.2244897f, -3.5918367f, -3.9591837f, -4.3469386f,
+    -4.714286f, -5.102041f, -5.4693875f, -5.836735f, -6.2244897f, -6.591837f, -6.979592f, -7.346938f,
 };
 
 constexpr float kAgcSideChain_2009_2008_2007[] = {
@@ -589,7 +729,7 @@ constexpr PresetStep kNoiseGate_2001[] = {
     number(224, 8.600145f),             // NoisLvl7 Relative noise gate level - Band 7
 };
 
-constexpr PresetStep kFmHiss_2001_2009[] = {
+constexpr PresetStep kFmHiss_2001_200d_2009[] = {
     flag(313, 0),                       // FmHiEnab Enabled
     flag(314, 0),                       // FmHiDiff Difference
     number(315, 25.0f),                 // FmHiMed FM median pos
@@ -1671,6 +1811,623 @@ constexpr PresetStep kExtraLoudness_2001[] = {
     number(2590, 2.0f),                 // LdStokAQ Extra loudness - Ruriravuvo - CPU - audio qualit
 };
 
+constexpr PresetStep kFmTransmitter_200d[] = {
+    flag(110, 1),                       // FmPreOn Pre-emphasize
+    number(115, 9.0f),                  // FmPilVol Pilot signal volume
+    number(116, 4.55f),                 // FmRdsVol RDS signal volume
+    number(159, 1.03f),                 // FmOverdr FM overdrive volume
+};
+
+constexpr PresetStep kBs412_200d[] = {
+    flag(422, 0),                       // B412On Enabled
+    number(424, 0.49f),                 // B412Amp Input amplification
+    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
+    number(454, 75.0f),                 // B412Dev Max MPX deviation
+    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
+};
+
+constexpr PresetStep kSingleband_200d_2009_2008_2007[] = {
+    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
+    number(451, 0.000252777f),          // 412Down BS412 Decay speed
+    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
+};
+
+constexpr PresetStep kBs4122_200d[] = {
+    number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
+    number(427, 1.0f),                  // B412DeE De-esser threshold (dB)
+    number(428, 1.0f),                  // B412DeB De-basser threshold (dB)
+    number(429, 0.0f),                  // B412DeBP De-basser pumping vs. bass reduction
+    number(453, 0.15f),                 // B412Head Headroom
+};
+
+constexpr PresetStep kCommonLevels_200d[] = {
+    number(6, 39.788f),                 // MainPreA Pre amplifier
+    number(7, 1.0f),                    // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
+};
+
+constexpr PresetStep kDeclipper_200d[] = {
+    flag(351, 0),                       // DcEnable Enabled
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),                // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 0),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 30.0f),                 // DcQual Quality
+    number(355, 0.87f),                 // DcStepRd Reduction precision
+    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clip
+    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resem
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4095.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.91999996f),           // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
+    number(385, 0.9f),                  // DcVeiMar Veil margin
+};
+
+constexpr PresetStep kNoiseGate_200d[] = {
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.15427707f),            // NoisLevl Noise level
+    number(218, 1.2533362f),            // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.5924654f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.8028461f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 2.7261224f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 3.9455106f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 5.754509f),             // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 10.0f),                 // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kPreCompressor_200d[] = {
+    flag(25, 1),                        // AgEnable Enabled
+    flag(26, 0),                        // AgDiff Difference
+    number(27, 47019.215f),             // AgTarget Maximum volume - Band 1
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 5498.4927f),            // AgGate Gating level
+    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
+    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 0),                       // AgBS412 Prepare for BS412
+    number(350, 0.33f),                 // AgStart Startup input level
+    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),                  // AgBands Number of AGC bands
+    number(29, 2.096e-06f),             // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000157962f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum
+    number(30, 1.5783e-05f),            // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
+    number(378, 2.5025227f),            // AgRmPA2 Remove remaining peaks above (relative to maximum
+    number(277, 0.3f),                  // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(270, 1.64f),                 // AgRelMHi Relative maximum volume of highs
+    number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.58f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),                      // AgPeqOn Peq On
+    curve(1548, kAgcSideChain_200d),    // AgPEQ PEQ
+};
+
+constexpr PresetStep kPreCompressorBass_200d[] = {
+    flag(340, 1),                       // AbEnab Enabled
+    number(341, 1.01f),                 // AbRelMax Maximum relative volume
+    number(342, 1.2491e-05f),           // AbUp Attack speed
+    number(343, 0.000183568f),          // AbDn Decay speed
+    number(344, 5.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
+};
+
+constexpr PresetStep kPostAgcCompressor_200d[] = {
+    flag(1260, 1),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1262, 0.73799294f),          // PACThre Relative threshold level
+    number(1267, 6.0f),                 // PACKnee Knee
+    number(1266, 0.1f),                 // PACGat Gate level
+    number(1263, 19.99656f),            // PACRat Ratio
+    number(1265, 31.738914f),           // PACDwn Attack (time to drop 86% in ms)
+    number(1264, 94.26857f),            // PACUps Release (time to rise 10 dB in ms)
+    number(1533, 10.053622f),           // PACBrak Soft release start
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    text(1532, "Peak"),                 // PACDete Detection type
+    number(1531, 0.9f),                 // PACFB Feedback
+    number(1877, 4.0f),                 // PACLook Look-ahead time
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 1.5f),                 // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(1268, 2097152.0f),           // PACLim Limit level
+    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    flag(1274, 1),                      // PACPeqOn Peq On
+    curve(1275, kPostAgcSideChain_200d), // PACPEQ PEQ
+};
+
+constexpr PresetStep kStereo_200d[] = {
+    flag(14, 1),                        // StEnable Enabled
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 60.0f),                  // StAzLim AZIMUTH limit
+    number(18, 1.6f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),                  // StBoStr Stereo Boost strength
+    number(229, 2.5f),                  // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),                       // StImagEn Stereo Image Enabled
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 1.0f),                   // StImPhas Image phase amplifier
+    number(22, 1.0f),                   // StImWidt Image width amplifier
+    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strengt
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
+};
+
+constexpr PresetStep kEqualizer_200d[] = {
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kEqualizerCurve_200d),  // EqPeq PEQ
+};
+
+constexpr PresetStep kMultibandCompressor3_200d[] = {
+    flag(828, 1),                       // Mb3Enab Enabled
+    number(1890, 1.0f),                 // Mb3Dens Density
+    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
+    number(830, 1.2629921f),            // Mb3Drive Drive
+    number(831, 1.0f),                  // Mb3Amp Output level
+    number(1804, 0.3521615f),           // Mb3AttM Attack multiplier
+    number(1805, 4.8561344f),           // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    number(829, 7.0f),                  // Mb3Bands Number of bands
+    number(1879, 0.08f),                // Mb3Coup Band coupling
+    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
+    number(1866, 0.33f),                // Mb3Flat Flat frequency response
+    number(2480, 0.44f),                // Mb3Flat Flat frequency response new
+    flag(1893, 0),                      // Mb3HiMed Hide median
+    number(833, 40.46779f),             // Mb3Frq01 Center frequency band 1
+    number(903, 7.0025234f),            // Si2Rat Ratio band 1
+    number(913, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 422.17618f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 12.941892f),            // Si2Brak Soft release start band 1
+    number(834, 91.512535f),            // Mb3Frq02 Center frequency band 2
+    number(904, 1000.0f),               // Si2Rat Ratio band 2
+    number(914, 784.8331f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 93.45751f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 14.433795f),            // Si2Brak Soft release start band 2
+    number(835, 215.1179f),             // Mb3Frq03 Center frequency band 3
+    number(905, 1000.0f),               // Si2Rat Ratio band 3
+    number(915, 321.47452f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 76.630844f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 28.191004f),            // Si2Brak Soft release start band 3
+    number(836, 676.506f),              // Mb3Frq04 Center frequency band 4
+    number(906, 1000.0f),               // Si2Rat Ratio band 4
+    number(916, 281.23334f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 189.69495f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 30.677076f),            // Si2Brak Soft release start band 4
+    number(837, 1873.6185f),            // Mb3Frq05 Center frequency band 5
+    number(907, 1000.0f),               // Si2Rat Ratio band 5
+    number(917, 304.02536f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 197.97832f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 28.285503f),            // Si2Brak Soft release start band 5
+    number(838, 4885.99f),              // Mb3Frq06 Center frequency band 6
+    number(908, 1000.0f),               // Si2Rat Ratio band 6
+    number(918, 393.4439f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 366.7782f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 20.444393f),            // Si2Brak Soft release start band 6
+    number(839, 12393.43f),             // Mb3Frq07 Center frequency band 7
+    number(909, 1000.0f),               // Si2Rat Ratio band 7
+    number(919, 482.7811f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 366.7782f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 3.8346345f),            // Si2Brak Soft release start band 7
+    number(840, 14345.224f),            // Mb3Frq08 Center frequency band 8
+    number(910, 4.1372824f),            // Si2Rat Ratio band 8
+    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 3554.6902f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 18.224234f),            // Si2Brak Soft release start band 8
+    number(841, 14345.224f),            // Mb3Frq09 Center frequency band 9
+    number(911, 4.1372824f),            // Si2Rat Ratio band 9
+    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 5927.486f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 9.330807f),             // Si2Brak Soft release start band 9
+    number(893, 1339.0447f),            // Mb3Thre Threshold level band 1
+    number(943, 0.0f),                  // Si2Knee Knee band 1
+    number(953, 0.8778479f),            // Mb3Gat Gate level band 1
+    number(963, 20067.613f),            // Mb3Lim Limit level band 1
+    number(863, 0.79f),                 // Mb3AmpO Output Level band 1
+    number(894, 1837.0316f),            // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 0.8778479f),            // Mb3Gat Gate level band 2
+    number(964, 21480.082f),            // Mb3Lim Limit level band 2
+    number(864, 1.0f),                  // Mb3AmpO Output Level band 2
+    number(895, 1575.7958f),            // Mb3Thre Threshold level band 3
+    number(945, 0.0f),                  // Si2Knee Knee band 3
+    number(955, 0.8778479f),            // Mb3Gat Gate level band 3
+    number(965, 25143.695f),            // Mb3Lim Limit level band 3
+    number(865, 0.95f),                 // Mb3AmpO Output Level band 3
+    number(896, 2212.002f),             // Mb3Thre Threshold level band 4
+    number(946, 0.0f),                  // Si2Knee Knee band 4
+    number(956, 0.8778479f),            // Mb3Gat Gate level band 4
+    number(966, 25225.662f),            // Mb3Lim Limit level band 4
+    number(866, 0.96f),                 // Mb3AmpO Output Level band 4
+    number(897, 1467.9984f),            // Mb3Thre Threshold level band 5
+    number(947, 0.0f),                  // Si2Knee Knee band 5
+    number(957, 0.8778479f),            // Mb3Gat Gate level band 5
+    number(967, 25143.695f),            // Mb3Lim Limit level band 5
+    number(867, 1.06f),                 // Mb3AmpO Output Level band 5
+    number(898, 1471.6006f),            // Mb3Thre Threshold level band 6
+    number(948, 0.0f),                  // Si2Knee Knee band 6
+    number(958, 0.8778479f),            // Mb3Gat Gate level band 6
+    number(968, 10557.741f),            // Mb3Lim Limit level band 6
+    number(868, 1.22f),                 // Mb3AmpO Output Level band 6
+    number(899, 875.7395f),             // Mb3Thre Threshold level band 7
+    number(949, 0.0f),                  // Si2Knee Knee band 7
+    number(959, 0.8778479f),            // Mb3Gat Gate level band 7
+    number(969, 8197.653f),             // Mb3Lim Limit level band 7
+    number(869, 1.29f),                 // Mb3AmpO Output Level band 7
+    number(900, 12978.632f),            // Mb3Thre Threshold level band 8
+    number(950, 14.1f),                 // Si2Knee Knee band 8
+    number(960, 0.4530148f),            // Mb3Gat Gate level band 8
+    number(970, 115865.42f),            // Mb3Lim Limit level band 8
+    number(870, 0.95f),                 // Mb3AmpO Output Level band 8
+    number(901, 12970.772f),            // Mb3Thre Threshold level band 9
+    number(951, 8.0f),                  // Si2Knee Knee band 9
+    number(961, 0.4530148f),            // Mb3Gat Gate level band 9
+    number(971, 115865.42f),            // Mb3Lim Limit level band 9
+    number(871, 0.91f),                 // Mb3AmpO Output Level band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(993, 20.0f),                 // Mb3Steep Steepness right band 1
+    number(984, 9.0f),                  // Mb3Steep Steepness left band 2
+    number(994, 29.0f),                 // Mb3Steep Steepness right band 2
+    number(985, 17.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 35.0f),                 // Mb3Steep Steepness right band 3
+    number(986, 42.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 39.0f),                 // Mb3Steep Steepness right band 4
+    number(987, 34.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 30.0f),                 // Mb3Steep Steepness right band 5
+    number(988, 35.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 60.0f),                 // Mb3Steep Steepness right band 6
+    number(989, 31.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
+    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
+    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 1.0f),                  // Mb3FB Feedback band 1
+    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 1.0f),                  // Mb3FB Feedback band 2
+    number(1868, 2.1f),                 // Mb3Look Look-ahead time band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 1.0f),                  // Mb3FB Feedback band 3
+    number(1869, 2.6f),                 // Mb3Look Look-ahead time band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 1.0f),                  // Mb3FB Feedback band 4
+    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 0.99f),                 // Mb3FB Feedback band 5
+    number(1871, 3.5f),                 // Mb3Look Look-ahead time band 5
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 0.98f),                 // Mb3FB Feedback band 6
+    number(1872, 3.5f),                 // Mb3Look Look-ahead time band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 3.5f),                 // Mb3Look Look-ahead time band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+};
+
+constexpr PresetStep kMultibandCompressor_200d[] = {
+    flag(33, 0),                        // MbEnable Enabled
+    flag(34, 0),                        // MbDiff Difference
+    flag(91, 1),                        // MbEnEq Equalizer enabled
+    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 0.0f),                   // MbComLim Above Top Limiter
+    flag(290, 1),                       // MbFlat Flat frequency response enabled
+    number(405, 1.0f),                  // MbVoicPr Voice protection strength
+    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
+    flag(87, 1),                        // MbPost Postprocessing enabled
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
+    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
+    number(95, 2.5f),                   // MbFiClp Final limiter clipping
+    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
+    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
+    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
+    number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
+    number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
+    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
+    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
+    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
+    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
+    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
+    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
+    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
+    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
+    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
+    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
+    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
+    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
+    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
+    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
+    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
+    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
+    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
+    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
+    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
+    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
+    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
+    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
+    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
+    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
+    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
+    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
+    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
+    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
+    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
+    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
+    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
+    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
+    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
+    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
+    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
+    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
+    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
+    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
+    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
+    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
+    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
+    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
+    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
+};
+
+constexpr PresetStep kOutputFilter_200d[] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 30.0f),                 // BpHigFrq Highpass filter
+    text(243, "No"),                    // BpPlMode Highpass filter linearity
+    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 15600.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
+};
+
+constexpr PresetStep kBassBoost_200d[] = {
+    flag(244, 0),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(529, 1.0f),                  // BbStren Strength
+    number(247, 30.0f),                 // BbFrq1 Start lowpass frequency of input filter
+    number(248, 160.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 160.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 210.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
+    number(251, 1.5f),                  // BbClp Clip level
+    flag(253, 0),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kPhaseRotator_200d[] = {
+    flag(257, 1),                       // PrEnable Enabled
+    number(258, 42.0f),                 // PrFrq Start frequency
+    number(259, 46.0f),                 // PrSpd Start speed
+    number(260, 0.53f),                 // PrRot Number of rotations
+    number(261, 0.974f),                // PrSmoot Smoothness
+    number(332, 112.0f),                // MbIBack Low latency look back samples
+    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kSingleband2_200d[] = {
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+    number(551, 1.0f),                  // Si2Amp Singleband Drive
+    number(823, 1.91f),                 // Si2AmpO Output Level
+    number(552, 10465.583f),            // Si2Thre Threshold level
+    number(557, 6.0f),                  // Si2Knee Knee
+    number(556, 512.0f),                // Si2Gat Gate level
+    number(553, 1000.0f),               // Si2Rat Ratio
+    number(555, 17.152498f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(554, 4.4381366f),            // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 25.0f),                 // Si2Brak Soft release start
+    number(559, 0.0f),                  // Si2ChSe Channel separation
+    text(822, "Peak"),                  // Si2Dete Detection type
+    number(821, 1.0f),                  // Si2FB Feedback
+    number(1878, 4.0f),                 // Si2Look Look-ahead time
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(558, 2042256.0f),            // Si2Lim Limit level
+    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    flag(564, 1),                       // Si2PeqOn Peq On
+    curve(565, kSinglebandSideChain_200d), // Si2PEQ PEQ
+};
+
+constexpr PresetStep kSingleband_200d[] = {
+    flag(281, 0),                       // SiEnab Enabled
+    flag(282, 0),                       // SiDiff Difference
+    flag(287, 0),                       // SiAgc AGC RMS style Enabled
+    number(283, 0.8f),                  // SiMaxVol Maximum volume
+    number(284, 2.0045e-05f),           // SiUpSp Attack speed
+    number(285, 0.000481108f),          // SiDownSp Decay speed
+    number(286, 0.05f),                 // SiCoLi Above Top Limiter
+    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 2.363e-05f),            // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
+};
+
+constexpr PresetStep kHardLimit_200d_2009_2008_2007[] = {
+    flag(10, 1),                        // HaEnab Hard limit output
+};
+
+constexpr PresetStep kLossyOptimisation_200d[] = {
+    flag(278, 1),                       // LoEnab Enabled
+    number(279, 17.0f),                 // LoTime Spike Protation pre-emphasis time
+};
+
+constexpr PresetStep kFinalLimiter_200d_2009[] = {
+    flag(105, 0),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 0.9971428f),            // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
+};
+
+constexpr PresetStep kExtraLoudness_200d[] = {
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.26f),                   // LdVal Extra loudness
+    flag(349, 1),                       // OvEnab Oversample limiters
+    number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 160.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caus
+    flag(212, 1),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 200.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 20.0f),                 // LdBsShap Bass protection - Deep bass boost
+    number(419, 91100.0f),              // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphas
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphas
+    number(397, 4.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    number(409, 10.0f),                 // LdBsClSt Extra loudness - Bass protection - Bass clipping
+    number(395, 90.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
+    number(396, 200.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
+    number(311, 0.85f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict cl
+    number(294, 0.5f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very
+    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay cli
+    number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
+    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
+    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations -
+    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations -
+    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepne
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - stri
+    number(443, 0.05f),                 // LdHiPrio Extra loudness - Highs priority
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sen
+    number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.5f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.2f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone pro
+};
+
 constexpr PresetStep kFmTransmitter_2009_2008_2007[] = {
     flag(109, 1),                       // FmEnab Enabled
     flag(110, 1),                       // FmPreOn Pre-emphasize
@@ -1686,12 +2443,6 @@ constexpr PresetStep kBs412_2009[] = {
     number(425, 0.0f),                  // B412Tar Target maximum level (dB)
     number(454, 75.0f),                 // B412Dev Max MPX deviation
     number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
-};
-
-constexpr PresetStep kSingleband_2009_2008_2007[] = {
-    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
 };
 
 constexpr PresetStep kBs412_2009_2008_2007[] = {
@@ -2485,7 +3236,7 @@ constexpr PresetStep kSingleband2Si2PEQ_2009[] = {
     curve(565, kSinglebandSideChain_2009), // Si2PEQ PEQ
 };
 
-constexpr PresetStep kSingleband2_2009_2008_2007[] = {
+constexpr PresetStep kSingleband_2009_2008_2007[] = {
     flag(281, 0),                       // SiEnab Enabled
     flag(282, 0),                       // SiDiff Difference
     flag(287, 0),                       // SiAgc AGC RMS style Enabled
@@ -2499,22 +3250,9 @@ constexpr PresetStep kSingleband2_2009_2008_2007[] = {
     number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
-constexpr PresetStep kHardLimit_2009_2008_2007[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
 constexpr PresetStep kLossyOptimisation_2009_2008_2007[] = {
     flag(278, 1),                       // LoEnab Enabled
     number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kFinalLimiter_2009[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 0.9971428f),            // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kExtraLoudness_2009[] = {
@@ -3580,30 +4318,41 @@ constexpr PresetStep kExtraLoudness_2007[] = {
 
 const PresetSegment body_2001_fm[] = {
     kFmTransmitter_2001, kBs412_2001, kPnr_2001, kDeclipper_2001, kDelossifier_2001,
-    kNoiseGate_2001, kFmHiss_2001_2009, kCommonLevels_2001, kZadozer_2001, kPhaseRotator_2001,
+    kNoiseGate_2001, kFmHiss_2001_200d_2009, kCommonLevels_2001, kZadozer_2001, kPhaseRotator_2001,
     kPhaseEqualizer_2001, kPreCompressor_2001, kPreCompressorBass_2001_2009_2008,
     kPostAgcCompressor_2001, kStereo_2001, kStereoDelay_2001, kChannelDelay, kEqualizer_2001,
     kMultibandCompressor3_2001, kMultibandCompressor_2001, kOutputStages_2001, kSingleband2_2001,
     kExtraLoudness_2001,
 };
 
+const PresetSegment body_200d[] = {
+    kFmTransmitter_200d, kBs412_200d, kSingleband_200d_2009_2008_2007, kBs4122_200d,
+    kCommonLevels_200d, kDeclipper_200d, kNoiseGate_200d, kFmHiss_2001_200d_2009,
+    kPreCompressor_200d, kPreCompressorBass_200d, kPostAgcCompressor_200d, kStereo_200d,
+    kChannelDelay, kEqualizer_200d, kMultibandCompressor3_200d, kMultibandCompressor_200d,
+    kOutputFilter_200d, kBassBoost_200d, kPhaseRotator_200d, kSingleband2_200d, kSingleband_200d,
+    kHardLimit_200d_2009_2008_2007, kLossyOptimisation_200d, kFinalLimiter_200d_2009,
+    kExtraLoudness_200d,
+};
+
 const PresetSegment body_2009_fm[] = {
-    kFmTransmitter_2009_2008_2007, kBs412_2009, kSingleband_2009_2008_2007, kBs412_2009_2008_2007,
-    kCommonLevels_2009, kDeclipperDcEnable_2009_2007, kDeclipperDcAnalog_2009_2008_2007,
-    kDeclipperDcMaxPk_2009, kDeclipperDcIncStr_2009_2008_2007, kNoiseGate_2009, kFmHiss_2001_2009,
-    kZadozerMb3Enab_2009, kZadozerXpDetct_2009_2008_2007, kZadozerXpRsLMul_2009_2008,
-    kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2009_2008, kZadozerMb3Steep_2009_2008_2007,
-    kPreCompressor_2009, kPreCompressorBass_2001_2009_2008, kPostAgcCompressorPACEnab_2009,
-    kPostAgcCompressorPACKnee_2009_2008_2007, kPostAgcCompressorPACLim_2009_2008, kStereo_2009,
-    kChannelDelay, kEqualizer_2009, kMultibandCompressor3_2009, kMultibandCompressor_2009_2008_2007,
-    kOutputFilter_2009, kPhaseEqualizer_2009_2008, kBassBoost_2009, kPhaseRotator_2009,
-    kSingleband2Si2Enab_2009, kSingleband2Si2Dete_2009_2008_2007, kSingleband2Si2PEQ_2009,
-    kSingleband2_2009_2008_2007, kHardLimit_2009_2008_2007, kLossyOptimisation_2009_2008_2007,
-    kFinalLimiter_2009, kExtraLoudness_2009,
+    kFmTransmitter_2009_2008_2007, kBs412_2009, kSingleband_200d_2009_2008_2007,
+    kBs412_2009_2008_2007, kCommonLevels_2009, kDeclipperDcEnable_2009_2007,
+    kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2009, kDeclipperDcIncStr_2009_2008_2007,
+    kNoiseGate_2009, kFmHiss_2001_200d_2009, kZadozerMb3Enab_2009, kZadozerXpDetct_2009_2008_2007,
+    kZadozerXpRsLMul_2009_2008, kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2009_2008,
+    kZadozerMb3Steep_2009_2008_2007, kPreCompressor_2009, kPreCompressorBass_2001_2009_2008,
+    kPostAgcCompressorPACEnab_2009, kPostAgcCompressorPACKnee_2009_2008_2007,
+    kPostAgcCompressorPACLim_2009_2008, kStereo_2009, kChannelDelay, kEqualizer_2009,
+    kMultibandCompressor3_2009, kMultibandCompressor_2009_2008_2007, kOutputFilter_2009,
+    kPhaseEqualizer_2009_2008, kBassBoost_2009, kPhaseRotator_2009, kSingleband2Si2Enab_2009,
+    kSingleband2Si2Dete_2009_2008_2007, kSingleband2Si2PEQ_2009, kSingleband_2009_2008_2007,
+    kHardLimit_200d_2009_2008_2007, kLossyOptimisation_2009_2008_2007, kFinalLimiter_200d_2009,
+    kExtraLoudness_2009,
 };
 
 const PresetSegment body_2008[] = {
-    kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSingleband_2009_2008_2007,
+    kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSingleband_200d_2009_2008_2007,
     kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnable_2008,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
     kDeclipperDcIncStr_2009_2008_2007, kNoiseGate_2008_2007, kFmHiss_2008_2007,
@@ -3614,12 +4363,12 @@ const PresetSegment body_2008[] = {
     kChannelDelay, kEqualizer_2008, kMultibandCompressor3_2008, kMultibandCompressor_2009_2008_2007,
     kOutputFilter_2008, kPhaseEqualizer_2009_2008, kBassBoost_2008, kPhaseRotator_2008,
     kSingleband2Si2Enab_2008, kSingleband2Si2Dete_2009_2008_2007, kSingleband2Si2PEQ_2008_2007,
-    kSingleband2_2009_2008_2007, kHardLimit_2009_2008_2007, kLossyOptimisation_2009_2008_2007,
+    kSingleband_2009_2008_2007, kHardLimit_200d_2009_2008_2007, kLossyOptimisation_2009_2008_2007,
     kFinalLimiter_2008_2007, kExtraLoudness_2008,
 };
 
 const PresetSegment body_2007_fm[] = {
-    kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSingleband_2009_2008_2007,
+    kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSingleband_200d_2009_2008_2007,
     kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnable_2009_2007,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
     kDeclipperDcIncStr_2009_2008_2007, kNoiseGate_2008_2007, kFmHiss_2008_2007,
@@ -3630,7 +4379,7 @@ const PresetSegment body_2007_fm[] = {
     kChannelDelay, kEqualizer_2007, kMultibandCompressor3_2007, kMultibandCompressor_2009_2008_2007,
     kOutputFilter_2007, kPhaseEqualizer_2007, kBassBoost_2007, kPhaseRotator_2007,
     kSingleband2Si2Enab_2007, kSingleband2Si2Dete_2009_2008_2007, kSingleband2Si2PEQ_2008_2007,
-    kSingleband2_2009_2008_2007, kHardLimit_2009_2008_2007, kLossyOptimisation_2009_2008_2007,
+    kSingleband_2009_2008_2007, kHardLimit_200d_2009_2008_2007, kLossyOptimisation_2009_2008_2007,
     kFinalLimiter_2008_2007, kExtraLoudness_2007,
 };
 
