@@ -41,7 +41,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_2013_fm", body_2013_fm, 0},
     {"preset_body_2001_fm", body_2001_fm, 0},
     {"preset_body_200d", body_200d, kTableCrossovers},
-    {"preset_body_200b_fm", {}, 0},
+    {"preset_body_200b_fm", body_200b_fm, 0},
     {"preset_body_2009_fm", body_2009_fm, kTableCrossovers},
     {"preset_body_2008", body_2008, kTableCrossovers},
     {"preset_body_2007_fm", body_2007_fm, kTableCrossovers},

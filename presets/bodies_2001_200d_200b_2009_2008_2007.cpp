@@ -1,7 +1,7 @@
 // The FM preset bodies of 0x2001 (both FM categories, and the BS412 row
-// 0x2012 of FM Europe) and of 0x200d, 0x2009, 0x2008 and 0x2007 (each serving
-// its row in both FM categories): every setting, curve points included, in
-// body order. The last three share one plan and differ only in values: a stretch
+// 0x2012 of FM Europe) and of 0x200d, 0x200b, 0x2009, 0x2008 and 0x2007 (each
+// serving its row in both FM categories): every setting, curve points
+// included, in body order. The last three share one plan and differ only in values: a stretch
 // of a section that they set alike is one segment, named by the section and
 // its first parameter, and by the bodies that use it where not all three
 // do. Curve points run from 10 Hz (point 0) upwards on the logarithmic scale
@@ -340,6 +340,122 @@ constexpr float kSinglebandSideChain_200d[] = {
     -0.36734694f, -0.53061223f, -0.71428573f, -0.877551f, -1.0408163f, -1.2040817f, -1.3877552f, -1.5510204f,
     -1.714286f, -2.0816326f, -2.4693878f, -2.8367348f, -3.2244897f, -3.5918367f, -3.9591837f, -4.3469386f,
     -4.714286f, -5.102041f, -5.4693875f, -5.836735f, -6.2244897f, -6.591837f, -6.979592f, -7.346938f,
+};
+
+constexpr float kAgcSideChain_200b[] = {
+    -8.408163f, -8.408163f, -8.306123f, -8.306123f, -8.306123f, -8.0f, -8.0f, -8.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.836735f, -11.061225f, -10.285714f, -9.510204f, -8.734694f, -8.591837f, -8.448979f, -8.306123f,
+    -8.163265f, -8.020409f, -7.877551f, -7.734694f, -7.591837f, -7.4489794f, -7.3061223f, -7.163265f,
+    -7.020408f, -6.8163266f, -6.591837f, -6.387755f, -6.1836734f, -5.979592f, -5.755102f, -5.5510206f,
+    -5.3469386f, -5.142857f, -4.9183674f, -4.714286f, -4.5102043f, -4.3061223f, -4.0816326f, -3.877551f,
+    -3.673469f, -3.4285715f, -3.1836734f, -2.9387755f, -2.6938775f, -2.4489796f, -2.2040815f, -1.9591837f,
+    -1.7142857f, -1.4693878f, -1.2244898f, -0.97959185f, -0.7346939f, -0.48979592f, -0.24489796f, 0.0f,
+    0.408164f, 0.53061223f, 0.6530612f, 0.79591835f, 0.9183673f, 1.0408163f, 1.1632653f, 1.3061224f,
+    1.4285715f, 1.551021f, 1.551021f, 1.551021f, 1.551021f, 1.551021f, 1.551021f, 1.551021f,
+    1.551021f, 1.551021f, 1.551021f, 1.551021f, 1.551021f, 1.551021f, 1.551021f, 1.551021f,
+    1.551021f, 1.551021f, 1.551021f, 1.551021f, 1.551021f, 1.551021f, 1.551021f, 1.551021f,
+    1.551021f, 1.551021f, 1.551021f, 1.551021f, 1.551021f, 1.469387f, 1.469387f, 1.469387f,
+    1.469387f, 1.469387f, 1.469387f, 1.469387f, 1.469387f, 1.3469387f, 1.2244898f, 1.1020408f,
+    0.979592f, 0.81632656f, 0.6530612f, 0.48979592f, 0.3265306f, 0.1632653f, 0.0f, -0.1632653f,
+    -0.3265306f, -0.48979592f, -0.6530612f, -0.81632656f, -0.97959185f, -1.1428572f, -1.3061224f, -1.4693878f,
+    -1.632653f, -1.7142857f, -1.8163265f, -1.8979592f, -2.0f, -2.0816326f, -2.1632652f, -2.2653062f,
+    -2.3469388f, -2.4489796f, -2.530612f, -2.530612f, -2.530612f, -2.530612f, -2.530612f, -2.530612f,
+    -2.530612f, -2.530612f, -2.530612f, -2.530612f, -2.530612f, -2.530612f, -2.530612f, -2.530612f,
+    -2.530612f, -2.530612f, -2.530612f, -2.530612f, -2.4693878f, -2.4081633f, -2.3265307f, -2.2653062f,
+    -2.204082f, -2.0204082f, -1.8571428f, -1.6734694f, -1.4897959f, -1.3061224f, -1.1428572f, -0.9591837f,
+    -0.7755102f, -0.59183675f, -0.42857143f, -0.24489796f, -0.06122449f, 0.12244898f, 0.2857143f, 0.46938777f,
+    0.653061f, 0.7755102f, 0.877551f, 1.0f, 1.1224489f, 1.244898f, 1.3469387f, 1.4693878f,
+    1.5918367f, 1.7142857f, 1.8163265f, 1.9387755f, 2.0612245f, 2.1836734f, 2.2857144f, 2.4081633f,
+    2.530612f, 2.5918367f, 2.6734693f, 2.7346938f, 2.8163266f, 2.8979592f, 2.9591837f, 3.0408163f,
+    3.102041f, 3.102041f, 3.102041f, 3.102041f, 3.102041f, 3.102041f, 3.102041f, 3.183673f,
+    3.183673f, 3.183673f, 3.183673f, 3.0816326f, 2.9795918f, 2.877551f, 2.7755103f, 2.6734693f,
+    2.5714285f, 2.489796f, 2.3877552f, 2.2857144f, 2.1836734f, 2.0816326f, 1.9795918f, 1.877552f,
+};
+
+constexpr float kPostAgcSideChain_200b[] = {
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -11.979591f, -11.979591f, -11.959184f, -11.959184f,
+    -11.938775f, -11.938775f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -9.142857f,
+    -8.816326f, -8.510204f, -8.183674f, -7.877551f, -7.5510206f, -7.244898f, -6.9183674f, -6.612245f,
+    -6.285715f, -6.0816326f, -5.897959f, -5.6938777f, -5.4897957f, -5.285714f, -5.102041f, -4.897959f,
+    -4.6938777f, -4.4897957f, -4.3061223f, -4.102041f, -3.8979592f, -3.6938775f, -3.510204f, -3.3061225f,
+    -3.102041f, -2.9795918f, -2.857143f, -2.7346938f, -2.632653f, -2.510204f, -2.3877552f, -2.2653062f,
+    -2.142857f, -2.0204082f, -1.9183674f, -1.7959183f, -1.6734694f, -1.551021f, -1.551021f, -1.551021f,
+    -1.551021f, -1.551021f, -1.551021f, -1.551021f, -1.551021f, -1.551021f, -1.551021f, -1.551021f,
+    -1.551021f, -1.551021f, -1.6122448f, -1.6734694f, -1.7346939f, -1.7755102f, -1.8367347f, -1.8979592f,
+    -1.959184f, -2.0816326f, -2.1836734f, -2.3061225f, -2.4081633f, -2.5306122f, -2.632653f, -2.7551022f,
+    -2.857143f, -2.9795918f, -3.0816326f, -3.2040815f, -3.3061225f, -3.4285715f, -3.5306122f, -3.6530612f,
+    -3.755103f, -3.877551f, -4.0f, -4.122449f, -4.2244897f, -4.3469386f, -4.4693875f, -4.591837f,
+    -4.714286f, -4.836735f, -4.9387755f, -5.0612245f, -5.1836734f, -5.306122f, -5.306122f, -5.306122f,
+    -5.306122f, -5.306122f, -5.367347f, -5.408163f, -5.469388f, -5.469388f, -5.22449f, -5.22449f,
+    -5.22449f, -5.22449f, -5.22449f, -5.1836734f, -5.142857f, -5.102041f, -5.0612245f, -5.020408f,
+    -4.979592f, -4.9183674f, -4.877551f, -4.816326f, -4.816326f, -4.816326f, -4.816326f, -4.816326f,
+    -4.816326f, -4.816326f, -4.816326f, -4.734694f, -4.6530614f, -4.571429f, -4.4897957f, -4.408163f,
+    -4.32653f, -4.2040815f, -4.0816326f, -3.9795918f, -3.857143f, -3.7346938f, -3.6122448f, -3.510204f,
+    -3.3877552f, -3.2653062f, -3.1632652f, -3.0408163f, -2.9183674f, -2.7959185f, -2.6938775f, -2.5714285f,
+    -2.44898f, -2.3265307f, -2.1836734f, -2.0612245f, -1.9183674f, -1.7959183f, -1.6530613f, -1.5102041f,
+    -1.3877552f, -1.244898f, -1.1224489f, -0.97959185f, -0.85714287f, -0.71428573f, -0.59183675f, -0.4489796f,
+    -0.32653f, -0.20408164f, -0.081632f, -0.081632f, -0.081632f, -0.081632f, -0.081632f, -0.081632f,
+    -0.081632f, -0.081632f, -0.081632f, -0.081632f, -0.081632f, -0.081632f, -0.081632f, -0.081632f,
+    -0.081632f, -0.081632f, -0.081632f, -0.081632f, -0.081632f, -0.081632f, -0.081632f, -0.081632f,
+    -0.081632f, -0.081632f, -0.081632f, -0.081632f, -0.081632f, -0.081632f, -0.081632f, -0.081632f,
+};
+
+constexpr float kEqualizerCurve_200b[] = {
+    0.122448f, 0.122448f, 0.183673f, 0.183673f, 0.183673f, 0.183673f, 0.183673f, 0.183673f,
+    0.183673f, 0.183673f, 0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f,
+    0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f,
+    0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f,
+    0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f,
+    0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f,
+    0.122448f, 5.816326f, 5.9183674f, 6.020408f, 6.142857f, 6.244898f, 6.163265f, 6.061225f,
+    6.061225f, 6.061225f, 6.061225f, 6.061225f, 6.061225f, 6.061225f, 6.061225f, 6.061225f,
+    6.061225f, 6.0f, 5.9591837f, 5.9387755f, 5.897959f, 5.877551f, 5.836735f, 5.8163266f,
+    5.7755103f, 5.755102f, 5.714286f, 5.693877f, 5.5306125f, 5.367347f, 5.2244897f, 5.0612245f,
+    4.897959f, 4.7755103f, 4.6530614f, 4.5510206f, 4.428571f, 4.3061223f, 4.1836734f, 4.0612245f,
+    3.9387755f, 3.8367348f, 3.7142856f, 3.5918367f, 3.4693878f, 3.3469388f, 3.2448978f, 3.122449f,
+    3.0f, 2.877551f, 2.7551022f, 2.6530612f, 2.5306122f, 2.4081633f, 2.2857144f, 2.1632652f,
+    2.0612245f, 1.9387755f, 1.8163265f, 1.6938776f, 1.5714285f, 1.4489796f, 1.3469387f, 1.2244898f,
+    1.102041f, 1.0408163f, 1.0f, 0.93877554f, 0.8979592f, 0.8367347f, 0.7755102f, 0.7346939f,
+    0.67346936f, 0.6122449f, 0.5714286f, 0.5102041f, 0.46938777f, 0.40816328f, 0.3469388f, 0.30612245f,
+    0.244898f, 0.2244898f, 0.18367347f, 0.1632653f, 0.14285715f, 0.10204082f, 0.08163265f, 0.06122449f,
+    0.020408163f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -0.061224f, -0.061224f,
+    -0.061224f, -0.061224f, -0.061224f, -0.061224f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.122448f,
+    0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.122448f, 0.2244898f, 0.30612245f,
+    0.40816328f, 0.5102041f, 0.59183675f, 0.6938776f, 0.7755102f, 0.877551f, 0.97959185f, 1.0612245f,
+    1.163265f, 1.1836735f, 1.2244898f, 1.244898f, 1.2653061f, 1.3061224f, 1.3265306f, 1.3469387f,
+    1.3673469f, 1.4081633f, 1.4285715f, 1.4489796f, 1.4897959f, 1.5102041f, 1.5306122f, 1.5714285f,
+    1.591837f, 1.653061f, 1.653061f, 1.653061f, 1.653061f, 1.653061f, 1.653061f, 1.653061f,
+    1.653061f, 1.653061f, 1.653061f, 1.653061f, 1.653061f, 1.6326531f, 1.6326531f, 1.6122448f,
+    1.591837f, 1.5102041f, 1.4489796f, 1.3673469f, 1.2857143f, 1.2040817f, 1.1428572f, 1.0612245f,
+    0.97959185f, 0.8979592f, 0.8367347f, 0.75510204f, 0.67346936f, 0.59183675f, 0.53061223f, 0.4489796f,
+    0.367347f, 0.46938777f, 0.59183675f, 0.6938776f, 0.81632656f, 0.9183673f, 1.0408163f, 1.1428572f,
+    1.244898f, 1.3673469f, 1.4693878f, 1.5918367f, 1.6938776f, 1.8163265f, 1.9183674f, 2.0408163f,
+    2.142857f, 2.2244897f, 2.3061225f, 2.4081633f, 2.489796f, 2.571428f, 2.571428f, 2.571428f,
+    2.2653062f, 1.9591837f, 1.6530613f, 1.3469387f, 1.0408163f, 0.7346939f, 0.42857143f, 0.122448f,
+};
+
+constexpr float kFlat64[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
 };
 
 constexpr float kAgcSideChain_2009_2008_2007[] = {
@@ -709,7 +825,7 @@ constexpr PresetStep kDeclipper_2001[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kDelossifier_2001[] = {
+constexpr PresetStep kDelossifier_2001_200b[] = {
     flag(2782, 1),                      // DLPrEnab Enabled
     flag(2783, 0),                      // DLPrDiff Difference
     flag(2785, 0),                      // DLPrTEST Left channel only (testing)
@@ -991,7 +1107,7 @@ constexpr PresetStep kPhaseRotator_2001[] = {
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kPhaseEqualizer_2001[] = {
+constexpr PresetStep kPhaseEqualizer_2001_200b[] = {
     flag(1894, 0),                      // PhEqOn Enabled
     number(3016, 1.0f),                 // PhLookA Lookahead
     number(3018, 0.5f),                 // PhLookA Lookahead Slope
@@ -2428,6 +2544,1944 @@ constexpr PresetStep kExtraLoudness_200d[] = {
     flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone pro
 };
 
+constexpr PresetStep kFmTransmitter_200b[] = {
+    flag(109, 1),                       // FmEnab Enabled
+    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
+    number(2861, 15500.0f),             // FmLowP FM lowpass frequency
+    flag(110, 1),                       // FmPreOn Pre-emphasize
+};
+
+constexpr PresetStep kBs412_200b[] = {
+    flag(422, 0),                       // B412On Enabled
+    number(424, 0.51f),                 // B412Amp Input amplification
+    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
+    number(454, 75.0f),                 // B412Dev Max MPX deviation
+    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
+    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
+    number(451, 0.000252777f),          // 412Down BS412 Decay speed
+    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
+    number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
+    number(427, 1.0f),                  // B412DeE De-esser threshold (dB)
+    number(428, 1.0f),                  // B412DeB De-basser threshold (dB)
+    number(429, 0.0f),                  // B412DeBP De-basser pumping vs. bass reduction
+    number(453, 0.0f),                  // B412Head Headroom
+    flag(2151, 1),                      // COMPOS Use composite clipping
+    number(2160, 1.0f),                 // LdValCom Compposite clipping - Extra loudness
+    flag(3822, 1),                      // LdMQTarv Extra loudness - Tarvo's CPU load trick
+    number(3823, 8.0f),                 // LdQualCo Composite clipping - Extra loudness - Tarvo's cl
+    number(3825, 3.0f),                 // LdQualUp Composite clipping - Extra loudness - Tarvo's cl
+    number(2161, 14.0f),                // LdQualCo Composite clipping - Extra loudness - Clipping s
+    flag(2169, 0),                      // COMPLimP Composite clipper - Clip demodulated peaks
+    number(2170, 1.0f),                 // COMPLimV Compposite clipping - Clip demodulated peaks at
+    flag(2152, 0),                      // COMPOST Composite clipping - Not for low frequencies
+    flag(2158, 0),                      // COMPMpPO Composite clipping - Use oversampling during pre
+    flag(2153, 0),                      // COMPOSSB Composite clipping - Single Side Band mode
+    text(2156, "Steep Optimal"),        // COMPSSBT Composite clipper - Single sideband type
+    flag(2154, 0),                      // COMPMpOn Composite clipping - Multipath clipper
+    number(2155, 1.0f),                 // COMPMp Multipath clipper - level
+};
+
+constexpr PresetStep kPnr_200b[] = {
+    flag(2868, 0),                      // PnEnable Enabled
+};
+
+constexpr PresetStep kDeclipper_200b[] = {
+    flag(351, 1),                       // DcEnable Enabled
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 0.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),                // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 0),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 25.0f),                 // DcQual Quality
+    number(355, 0.87f),                 // DcStepRd Reduction precision
+    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clip
+    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resem
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4095.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
+    number(385, 0.9f),                  // DcVeiMar Veil margin
+};
+
+constexpr PresetStep kDequantizer_200b[] = {
+    flag(3030, 0),                      // DqEnable Enabled
+    number(3031, 16.0f),                // DqBits Input bits
+    number(3034, 2.0f),                 // DqMxRed Maximum reduction
+    number(3035, 1.0f),                 // DqRdStar Reduction start
+    number(3033, 0.71f),                // DqStepRd Reduction precision
+    number(3032, 0.8f),                 // DqQual Quality
+    text(3802, "All"),                  // DqSizes Block sizes
+};
+
+constexpr PresetStep kNoiseGate_200b[] = {
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.036781214f),           // NoisLevl Noise level
+    number(218, 0.840657f),             // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.0730511f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.2225138f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 1.9304147f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 2.8518126f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 4.589461f),             // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 4.096f),                // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kFmHiss_200b_2008_2007[] = {
+    flag(313, 0),                       // FmHiEnab Enabled
+    flag(314, 0),                       // FmHiDiff Difference
+    number(315, 25.0f),                 // FmHiMed FM median pos
+    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
+    number(317, 150.0f),                // FmHiRed FM reduce
+    number(318, 2.5f),                  // FmHiHist FM delay
+    number(319, 7.5f),                  // FmHiHiMe FM delay median
+};
+
+constexpr PresetStep kCommonLevels_200b[] = {
+    number(6, 23.037f),                 // MainPreA Pre amplifier
+    number(7, 1.0f),                    // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
+};
+
+constexpr PresetStep kZadozer_200b[] = {
+    flag(2176, 0),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    flag(2758, 0),                      // NDFlatTp Flat band tops
+    number(2517, 1.0f),                 // XpMultTt Global multiplier
+    number(2178, 9.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.2f),                 // Mb3Coup Band coupling
+    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
+    number(2182, 0.44f),                // Mb3Flat Flat frequency response
+    number(2264, 0.88f),                // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.88f),                // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.88f),                // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.88f),                // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.88f),                // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.86f),                // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.84f),                // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.82f),                // XpMult Multiplier - band 8
+    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.8f),                 // XpMult Multiplier - band 9
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
+    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),                 // XpSmR New method Max - band 1
+    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
+    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),                 // XpSmR New method Max - band 2
+    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
+    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),                 // XpSmR New method Max - band 3
+    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
+    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
+    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
+    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),                 // XpSmR New method Max - band 6
+    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
+    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),                 // XpSmR New method Max - band 7
+    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
+    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+    number(2431, 1.0f),                 // XpSmR New method Max - band 8
+    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
+    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
+    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kPhaseRotator_200b[] = {
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 700.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
+    number(260, 3.2f),                  // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 112.0f),                // MbIBack Low latency look back samples
+    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPreCompressor_200b[] = {
+    flag(25, 1),                        // AgEnable Enabled
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(431, 0),                       // AgBS412 Prepare for BS412
+    flag(2593, 0),                      // AgImpRel Improved Release
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    flag(1547, 1),                      // AgPeqOn Peq On
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    number(27, 61688.754f),             // AgTarget Maximum volume - Band 1
+    number(274, 146.14409f),            // AgGate Gating level
+    number(432, 2.0f),                  // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
+    number(350, 0.33f),                 // AgStart Startup input level
+    number(254, 1.0f),                  // AgBands Number of AGC bands
+    number(29, 2.619e-06f),             // AgUp_B01 Attack speed - Band 1
+    number(30, 1.5783e-05f),            // AgUp_B03 Attack speed - Band 3
+    number(31, 0.000160943f),           // AgDn_B01 Decay speed - Band 1
+    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum
+    number(378, 2.5025227f),            // AgRmPA2 Remove remaining peaks above (relative to maximum
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.3f),                  // AgChSep Channel separation
+    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(270, 1.64f),                 // AgRelMHi Relative maximum volume of highs
+    number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.58f),                 // AgReVHi Relative maximum volume of very highs
+    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
+    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
+    curve(1548, kAgcSideChain_200b),    // AgPEQ PEQ
+    flag(2728, 0),                      // AgSepBOn New style bass AGC
+    flag(2748, 0),                      // AHSepHOn New style highs AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 50.0f),                // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
+    number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
+    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
+    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
+};
+
+constexpr PresetStep kPreCompressorBass_200b[] = {
+    flag(340, 1),                       // AbEnab Enabled
+    number(341, 0.7f),                  // AbRelMax Maximum relative volume
+    number(342, 1.2937e-05f),           // AbUp Attack speed
+    number(343, 0.0003221f),            // AbDn Decay speed
+    number(344, 1.4f),                  // AbRmPA Remove remaining peaks above (relative to maximum
+};
+
+constexpr PresetStep kPostAgcCompressor_200b[] = {
+    flag(1260, 1),                      // PACEnab Enabled
+    text(3709, "New"),                  // PA12 Compressor Type
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1262, 0.69110006f),          // PACThre Relative threshold level
+    number(1267, 3.0f),                 // PACKnee Knee
+    number(1265, 49.508556f),           // PACDwn Attack (time to drop 86% in ms)
+    number(3710, 50.0f),                // S3AThres Max Attack Speed
+    number(3711, 130.4423f),            // S3NSlowA Attack Shape
+    number(1268, 2097152.0f),           // PACLim Limit level
+    number(3714, 4.9839425f),           // S3LTIME Limit speed
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(1264, 94.26857f),            // PACUps Release (time to rise 10 dB in ms)
+    number(3716, 50.0f),                // S3RThres Max Release Speed
+    number(3717, 425.41888f),           // S3NSlowR Release Shape
+    number(1266, 0.1f),                 // PACGat Gate level
+    text(1532, "Peak"),                 // PACDete Detection type
+    number(1263, 1000.0f),              // PACRat Ratio
+    number(1877, 4.0f),                 // PACLook Look-ahead time
+    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
+    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
+    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1274, 1),                      // PACPeqOn Peq On
+    flag(1261, 0),                      // PACDiff Difference
+    flag(3715, 0),                      // S3LBC Limit before compress
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1533, 25.0f),                // PACBrak Soft release start
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1850, 1.5f),                 // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(2456, 1.0f),                 // PACAtGa Attack Gamma
+    number(2457, 1.0f),                 // PACRlGa Release Gamma
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    number(2613, 10.0f),                // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3720, 0.0f),                 // S3RNonL Exponential Release
+    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
+    number(3723, 1.0f),                 // S3Peak Peak mode
+    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
+    curve(1275, kPostAgcSideChain_200b), // PACPEQ PEQ
+};
+
+constexpr PresetStep kStereo_200b[] = {
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 60.0f),                  // StAzLim AZIMUTH limit
+    number(18, 1.6f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),                  // StBoStr Stereo Boost strength
+    number(229, 1.27f),                 // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),                       // StImagEn Stereo Image Enabled
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 1.0f),                   // StImPhas Image phase amplifier
+    number(22, 1.0f),                   // StImWidt Image width amplifier
+    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strengt
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
+};
+
+constexpr PresetStep kStereoDelay_200b[] = {
+    flag(2800, 1),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 0.5f),                 // StDlLvl Boost
+    number(2802, 10.0f),                // StDlChan Delay
+    number(2804, 0.33f),                // StDlMax Limit below
+    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
+    number(2813, 36.0f),                // StDlHipS Highpass start frequency
+    number(2814, 250.0f),               // StDlHipE Highpass stop frequency
+    number(2815, 2500.0f),              // StDlLopS Lowpass start frequency
+    number(2816, 15000.0f),             // StDlLopE Lowpass stop frequency
+    number(2817, 0.5f),                 // StDlLopL Lowpass end level
+    number(2826, 0.75f),                // StDlPVES Peak detection volume effect strength
+    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
+    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
+    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
+    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
+    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
+    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
+    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
+    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
+    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
+    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
+    number(2820, 2.0f),                 // StDlLook Lookahead time
+};
+
+constexpr PresetStep kEqualizer_200b[] = {
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kEqualizerCurve_200b),  // EqPeq PEQ
+};
+
+constexpr PresetStep kDovoDuze_200b[] = {
+    flag(3915, 1),                      // BiyfOn12 Enabled
+    text(3940, "Before Multibands"),    // BiyfBefM Before Multibands
+    flag(3916, 1),                      // BiyfOn Enabled 1
+    number(3918, 1.5f),                 // BiyfVol Volume 1
+    number(3920, 56.0f),                // BiyfLPF Peak frequency 1
+    number(3922, 6.0f),                 // BiyfLPPF Look at frequencies upto 1
+    number(3921, 48.0f),                // BiyfLPDP Upper slope per octave 1
+    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
+    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
+    number(3924, 160.0f),               // BiyfVSF Voice start freq 1
+    number(3925, 1.0f),                 // BiyfLVM Allow voice rumble 1
+    flag(3926, 0),                      // Biy2On Enabled 2
+    number(3928, 1.0f),                 // Biy2Vol Volume 2
+    number(3930, 85.0f),                // Biy2LPF Peak frequency 2
+    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
+    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
+    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
+    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
+    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
+    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
+};
+
+constexpr PresetStep kMultibandCompressor3_200b[] = {
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "Old"),                  // Mb34 Compressor Type
+    number(1890, 1.0f),                 // Mb3Dens Density
+    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
+    number(830, 6.30898f),              // Mb3Drive Drive
+    number(831, 0.19f),                 // Mb3Amp Output level
+    number(1804, 1.8043574f),           // Mb3AttM Attack multiplier
+    number(1805, 3.6286252f),           // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    flag(1893, 1),                      // Mb3HiMed Hide median
+    number(829, 6.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.30540165f),          // Mb3Flat Flat frequency response
+    flag(2770, 0),                      // Mb3FlatT Flat band tops
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad)
+    number(2480, 0.42f),                // Mb3Flat Flat frequency response new
+    number(3792, 512.0f),               // Mb4GatW Gate level
+    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
+    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
+    number(1879, 0.1f),                 // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
+    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.0f),                 // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 44.730263f),            // Mb3Frq01 Center frequency band 1
+    number(903, 8.876785f),             // Si2Rat Ratio band 1
+    number(913, 434.1008f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 1058.0946f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 6.129144f),             // Si2Brak Soft release start band 1
+    number(834, 95.965965f),            // Mb3Frq02 Center frequency band 2
+    number(904, 13.552765f),            // Si2Rat Ratio band 2
+    number(914, 132.4981f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 670.8047f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 1.1436304f),            // Si2Brak Soft release start band 2
+    number(835, 272.66922f),            // Mb3Frq03 Center frequency band 3
+    number(905, 16.365131f),            // Si2Rat Ratio band 3
+    number(915, 63.3746f),              // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 504.01868f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 9.149043f),             // Si2Brak Soft release start band 3
+    number(836, 942.81f),               // Mb3Frq04 Center frequency band 4
+    number(906, 16.893528f),            // Si2Rat Ratio band 4
+    number(916, 87.7915f),              // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 314.65662f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 34.90083f),             // Si2Brak Soft release start band 4
+    number(837, 3366.3362f),            // Mb3Frq05 Center frequency band 5
+    number(907, 160.45485f),            // Si2Rat Ratio band 5
+    number(917, 83.97502f),             // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 57.81715f),             // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 43.964993f),            // Si2Brak Soft release start band 5
+    number(838, 12001.019f),            // Mb3Frq06 Center frequency band 6
+    number(908, 1000.0f),               // Si2Rat Ratio band 6
+    number(918, 132.4981f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 367.59464f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 3.9987476f),            // Si2Brak Soft release start band 6
+    number(839, 17250.0f),              // Mb3Frq07 Center frequency band 7
+    number(909, 3.0f),                  // Si2Rat Ratio band 7
+    number(919, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 25.0f),                 // Si2Brak Soft release start band 7
+    number(840, 19500.0f),              // Mb3Frq08 Center frequency band 8
+    number(910, 3.0f),                  // Si2Rat Ratio band 8
+    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 25.0f),                 // Si2Brak Soft release start band 8
+    number(841, 21750.0f),              // Mb3Frq09 Center frequency band 9
+    number(911, 3.0f),                  // Si2Rat Ratio band 9
+    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 25.0f),                 // Si2Brak Soft release start band 9
+    number(893, 25388.293f),            // Mb3Thre Threshold level band 1
+    number(943, 6.0f),                  // Si2Knee Knee band 1
+    number(953, 0.1f),                  // Mb3Gat Gate level band 1
+    number(963, 169938.33f),            // Mb3Lim Limit level band 1
+    flag(3647, 0),                      // M4LBC Limit before compress band 1
+    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(863, 1.4f),                  // Mb3AmpO Output Level band 1
+    number(894, 30656.592f),            // Mb3Thre Threshold level band 2
+    number(944, 6.0f),                  // Si2Knee Knee band 2
+    number(954, 0.1f),                  // Mb3Gat Gate level band 2
+    number(964, 127952.02f),            // Mb3Lim Limit level band 2
+    flag(3648, 0),                      // M4LBC Limit before compress band 2
+    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(864, 1.26f),                 // Mb3AmpO Output Level band 2
+    number(895, 12557.039f),            // Mb3Thre Threshold level band 3
+    number(945, 6.0f),                  // Si2Knee Knee band 3
+    number(955, 0.1f),                  // Mb3Gat Gate level band 3
+    number(965, 114013.22f),            // Mb3Lim Limit level band 3
+    flag(3649, 0),                      // M4LBC Limit before compress band 3
+    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(865, 1.22f),                 // Mb3AmpO Output Level band 3
+    number(896, 13748.746f),            // Mb3Thre Threshold level band 4
+    number(946, 6.0f),                  // Si2Knee Knee band 4
+    number(956, 0.1f),                  // Mb3Gat Gate level band 4
+    number(966, 132900.12f),            // Mb3Lim Limit level band 4
+    flag(3650, 0),                      // M4LBC Limit before compress band 4
+    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(866, 1.06f),                 // Mb3AmpO Output Level band 4
+    number(897, 13413.788f),            // Mb3Thre Threshold level band 5
+    number(947, 6.0f),                  // Si2Knee Knee band 5
+    number(957, 0.1f),                  // Mb3Gat Gate level band 5
+    number(967, 132900.12f),            // Mb3Lim Limit level band 5
+    flag(3651, 0),                      // M4LBC Limit before compress band 5
+    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(867, 1.1f),                  // Mb3AmpO Output Level band 5
+    number(898, 10963.694f),            // Mb3Thre Threshold level band 6
+    number(948, 6.0f),                  // Si2Knee Knee band 6
+    number(958, 0.1f),                  // Mb3Gat Gate level band 6
+    number(968, 52837.62f),             // Mb3Lim Limit level band 6
+    flag(3652, 0),                      // M4LBC Limit before compress band 6
+    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(868, 1.12f),                 // Mb3AmpO Output Level band 6
+    number(899, 8192.0f),               // Mb3Thre Threshold level band 7
+    number(949, 10.0f),                 // Si2Knee Knee band 7
+    number(959, 512.0f),                // Mb3Gat Gate level band 7
+    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
+    flag(3653, 0),                      // M4LBC Limit before compress band 7
+    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
+    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
+    number(950, 10.0f),                 // Si2Knee Knee band 8
+    number(960, 512.0f),                // Mb3Gat Gate level band 8
+    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+    number(901, 8192.0f),               // Mb3Thre Threshold level band 9
+    number(951, 10.0f),                 // Si2Knee Knee band 9
+    number(961, 512.0f),                // Mb3Gat Gate level band 9
+    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
+    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
+    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
+    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
+    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
+    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
+    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
+    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
+    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 50.0f),                // M4RThres Max Release Speed band 9
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
+    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
+    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
+    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
+    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(993, 64.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 25.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 64.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 38.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 64.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 50.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 64.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 48.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 64.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 64.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
+    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
+    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
+    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
+    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
+    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
+    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
+    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.022968177f),         // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.000715434f),         // Mb3Coup Band 1 coupling to band 3
+    number(2884, 1.1608e-05f),          // Mb3Coup Band 1 coupling to band 4
+    number(2885, 1.69e-07f),            // Mb3Coup Band 1 coupling to band 5
+    number(2886, 4e-09f),               // Mb3Coup Band 1 coupling to band 6
+    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.13097939f),          // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.031148914f),         // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.000505391f),         // Mb3Coup Band 2 coupling to band 4
+    number(2895, 7.37e-06f),            // Mb3Coup Band 2 coupling to band 5
+    number(2896, 1.85e-07f),            // Mb3Coup Band 2 coupling to band 6
+    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.004214268f),         // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.031148914f),         // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.016225005f),         // Mb3Coup Band 3 coupling to band 4
+    number(2905, 0.000236616f),         // Mb3Coup Band 3 coupling to band 5
+    number(2906, 5.931e-06f),           // Mb3Coup Band 3 coupling to band 6
+    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 6.8446e-05f),          // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.000505391f),         // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.016225005f),         // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.014583432f),         // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.00036552f),          // Mb3Coup Band 4 coupling to band 6
+    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 9.98e-07f),            // Mb3Coup Band 5 coupling to band 1
+    number(2922, 7.37e-06f),            // Mb3Coup Band 5 coupling to band 2
+    number(2923, 0.000236616f),         // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.014583432f),         // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.024913747f),         // Mb3Coup Band 5 coupling to band 6
+    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
+    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
+    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
+    number(2931, 4e-09f),               // Mb3Coup Band 6 coupling to band 1
+    number(2932, 3.1e-08f),             // Mb3Coup Band 6 coupling to band 2
+    number(2933, 1.006e-06f),           // Mb3Coup Band 6 coupling to band 3
+    number(2934, 6.1994e-05f),          // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.004251012f),         // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
+    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
+    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
+    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 0.15f),                 // Mb3FB Feedback band 1
+    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 0.2f),                  // Mb3FB Feedback band 2
+    number(1868, 2.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.010000001f),         // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 0.84f),                 // Mb3FB Feedback band 3
+    number(1869, 2.0f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.030625f),            // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 0.87f),                 // Mb3FB Feedback band 4
+    number(1870, 1.6f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.04f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 0.82f),                 // Mb3FB Feedback band 5
+    number(1871, 1.0f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.04f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "RMS (improved)"),        // Mb3Dete Detection type band 6
+    number(888, 0.72f),                 // Mb3FB Feedback band 6
+    number(1872, 0.5f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.04f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.55709f),            // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kMultibandCompressor_200b[] = {
+    flag(33, 0),                        // MbEnable Enabled
+    flag(34, 0),                        // MbDiff Difference
+    flag(91, 0),                        // MbEnEq Equalizer enabled
+    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 1.0f),                   // MbComLim Above Top Limiter
+    flag(290, 1),                       // MbFlat Flat frequency response enabled
+    number(405, 1.0f),                  // MbVoicPr Voice protection strength
+    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
+    flag(87, 0),                        // MbPost Postprocessing enabled
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
+    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
+    number(95, 2.5f),                   // MbFiClp Final limiter clipping
+    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
+    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
+    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
+    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
+    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
+    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
+    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
+    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
+    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
+    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
+    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
+    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
+    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
+    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
+    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
+    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
+    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
+    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
+    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
+    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
+    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
+    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
+    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
+    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
+    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
+    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
+    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
+    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
+    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
+    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
+    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
+    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
+    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
+    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
+    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
+    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
+    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
+    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
+    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 7
+    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
+    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
+    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
+    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
+    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
+    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 8
+    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
+    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
+    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
+};
+
+constexpr PresetStep kMultibandCompressor5_200b[] = {
+    flag(3182, 0),                      // Mb5Enab Enabled
+    number(3183, 1.0f),                 // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 1.0f),                 // Mb5Drive Drive
+    number(3186, 1.0f),                 // Mb5Amp Output level
+    number(3187, 1.0f),                 // Mb5AttM Attack multiplier
+    number(3188, 1.0f),                 // Mb5RelM Release multiplier
+    flag(3191, 0),                      // Mb5HiMed Hide median
+    number(3193, 7.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.50484765f),          // Mb5Flat Flat frequency response
+    flag(3195, 0),                      // Mb5FlatT Flat band tops
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad)
+    number(3196, 0.54f),                // Mb5Flat Flat frequency response new
+    number(3795, 512.0f),               // Mb5GatW Gate level
+    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
+    number(3794, 0.0f),                 // M5GStpW Release Gate Stop
+    number(3198, 0.4f),                 // Mb5Coup Band coupling
+    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
+    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
+    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
+    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
+    number(3203, 0.0f),                 // Mb5L1_0 Band coupling - 2 -> 1
+    number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
+    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
+    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
+    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
+    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
+    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
+    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
+    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
+    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
+    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 20000.0f),             // Mb5Frq08 Center frequency band 8
+    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 22000.0f),             // Mb5Frq09 Center frequency band 9
+    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3677, 0.0f),                 // M4GSlw Release Gate Slowdown band 1
+    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3678, 0.0f),                 // M4GSlw Release Gate Slowdown band 2
+    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
+    number(3337, 1.0f),                 // Si2Knee Knee band 1
+    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
+    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
+    number(3338, 1.0f),                 // Si2Knee Knee band 2
+    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
+    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
+    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
+    number(3339, 1.0f),                 // Si2Knee Knee band 3
+    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
+    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
+    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
+    number(3340, 1.0f),                 // Si2Knee Knee band 4
+    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
+    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
+    number(3341, 1.0f),                 // Si2Knee Knee band 5
+    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
+    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
+    number(3342, 1.0f),                 // Si2Knee Knee band 6
+    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
+    number(3343, 1.0f),                 // Si2Knee Knee band 7
+    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3344, 1.0f),                 // Si2Knee Knee band 8
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3345, 1.0f),                 // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
+    number(3617, 2097152.0f),           // Mb5Lim Limit level band 1
+    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
+    flag(3687, 0),                      // M5LBC Limit before compress band 1
+    number(3618, 2097152.0f),           // Mb5Lim Limit level band 2
+    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
+    flag(3688, 0),                      // M5LBC Limit before compress band 2
+    number(3619, 2097152.0f),           // Mb5Lim Limit level band 3
+    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
+    flag(3689, 0),                      // M5LBC Limit before compress band 3
+    number(3620, 2097152.0f),           // Mb5Lim Limit level band 4
+    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
+    flag(3690, 0),                      // M5LBC Limit before compress band 4
+    number(3621, 2097152.0f),           // Mb5Lim Limit level band 5
+    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
+    flag(3691, 0),                      // M5LBC Limit before compress band 5
+    number(3622, 2097152.0f),           // Mb5Lim Limit level band 6
+    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
+    flag(3692, 0),                      // M5LBC Limit before compress band 6
+    number(3623, 2097152.0f),           // Mb5Lim Limit level band 7
+    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
+    flag(3693, 0),                      // M5LBC Limit before compress band 7
+    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
+    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
+    flag(3694, 0),                      // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
+    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
+    flag(3695, 0),                      // M5LBC Limit before compress band 9
+    number(3397, 1.0f),                 // Mb5FB Feedback band 1
+    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
+    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
+    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3417, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 1.0f),                 // Mb5FB Feedback band 2
+    number(3408, 1000.0f),              // Mb5Rat Ratio band 2
+    number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 1.0f),                 // Mb5FB Feedback band 3
+    number(3409, 1000.0f),              // Mb5Rat Ratio band 3
+    number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 1000.0f),              // Mb5Rat Ratio band 4
+    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
+    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
+    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
+    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
+    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
+    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(3447, 32.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
+    number(3438, 32.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.75f),                // Mb5FlatV Flat band tops value band 2
+    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.75f),                // Mb5FlatV Flat band tops value band 3
+    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.75f),                // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.75f),                // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.75f),                // Mb5FlatV Flat band tops value band 6
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
+    flag(3880, 0),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3882, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3892, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3902, 2.0f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3881, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3883, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3893, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3903, 2.0f),                 // Mb5SBCPw Band 2 SBC power
+    number(3884, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3894, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3904, 2.0f),                 // Mb5SBCPw Band 3 SBC power
+    number(3885, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3895, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3905, 2.0f),                 // Mb5SBCPw Band 4 SBC power
+    number(3886, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3896, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3906, 2.0f),                 // Mb5SBCPw Band 5 SBC power
+    number(3887, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3897, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3907, 2.0f),                 // Mb5SBCPw Band 6 SBC power
+    number(3888, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3898, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3908, 2.0f),                 // Mb5SBCPw Band 7 SBC power
+    number(3889, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3899, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3909, 2.0f),                 // Mb5SBCPw Band 8 SBC power
+    number(3890, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3900, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3910, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
+    number(3468, 0.0f),                 // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.0f),                 // Mb5Coup Band 1 coupling to band 3
+    number(3470, 0.0f),                 // Mb5Coup Band 1 coupling to band 4
+    number(3471, 0.0f),                 // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.0f),                 // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.0f),                 // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.0f),                 // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.0f),                 // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.0f),                 // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.0f),                 // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.0f),                 // Mb5Coup Band 2 coupling to band 6
+    number(3483, 0.0f),                 // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.0f),                 // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.0f),                 // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.0f),                 // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.0f),                 // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.0f),                 // Mb5Coup Band 3 coupling to band 6
+    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
+    number(3497, 0.0f),                 // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.0f),                 // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.0f),                 // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.0f),                 // Mb5Coup Band 4 coupling to band 5
+    number(3502, 0.0f),                 // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
+    number(3507, 0.0f),                 // Mb5Coup Band 5 coupling to band 1
+    number(3508, 0.0f),                 // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.0f),                 // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.0f),                 // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.0f),                 // Mb5Coup Band 5 coupling to band 6
+    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
+    number(3517, 0.0f),                 // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.0f),                 // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.0f),                 // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.0f),                 // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.0f),                 // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
+    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
+    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
+    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
+    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
+    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
+    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
+    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
+    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
+    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
+    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
+    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
+    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
+    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
+    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
+    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
+    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
+    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
+    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
+    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
+    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
+    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
+    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
+    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
+    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
+    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
+    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
+    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
+    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kOutputFilter_200b[] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 28.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "4"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 15635.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 0),                      // BbLowPre Lowpass filter before processing
+};
+
+constexpr PresetStep kBassBoost_200b[] = {
+    flag(244, 0),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.5f),                 // BbDrive Drive
+    number(529, 1.54f),                 // BbStren Strength
+    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
+    number(248, 312.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 312.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 474.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
+    number(251, 1.5f),                  // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kSingleband2_200b[] = {
+    flag(549, 0),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+    number(553, 6.0f),                  // Si2Rat Ratio
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+    number(554, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 0.0f),                  // Si2Brak Soft release start
+    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(2459, 1.0f),                 // Si2RlGa Release Gamma
+    number(2494, 0.0f),                 // Si2UpTr Inertia
+    number(2717, 0.0f),                 // Si2Spri Gass mode
+    number(551, 1.0f),                  // Si2Amp Singleband Drive
+    number(823, 1.0f),                  // Si2AmpO Output Level
+    number(552, 16626.877f),            // Si2Thre Threshold level
+    number(557, 10.0f),                 // Si2Knee Knee
+    number(556, 0.10009708f),           // Si2Gat Gate level
+    number(558, 2097152.0f),            // Si2Lim Limit level
+    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(559, 0.0f),                  // Si2ChSe Channel separation
+    text(822, "Peak"),                  // Si2Dete Detection type
+    number(821, 1.0f),                  // Si2FB Feedback
+    number(1878, 1.5f),                 // Si2Look Look-ahead time
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2619, 160.0f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    flag(564, 0),                       // Si2PeqOn Peq On
+    number(3020, 1.0f),                 // S3NSlowA Attack Shape
+    number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3022, 50.0f),                // S3AThres Max Attack Speed
+    number(3023, 1.0f),                 // S3NSlowR Release Shape
+    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3025, 50.0f),                // S3RThres Max Release Speed
+    number(3026, 0.0f),                 // S3RNonL Exponential Release
+    number(3028, 1.0f),                 // S3Peak Peak mode
+    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(3038, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3039, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3040, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(3698, 4.0f),                 // S3LTIME Limit speed
+    text(3699, "New"),                  // Sb12 Compressor Type
+    number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3704, 0.0f),                 // Si2GStp Release Gate Stop
+    flag(3706, 0),                      // S3LBC Limit before compress
+    flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
+    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
+    curve(565, kFlat256),               // Si2PEQ PEQ
+};
+
+constexpr PresetStep kSingleband_200b[] = {
+    flag(281, 0),                       // SiEnab Enabled
+    flag(282, 0),                       // SiDiff Difference
+    flag(287, 0),                       // SiAgc AGC RMS style Enabled
+    number(283, 1.5f),                  // SiMaxVol Maximum volume
+    number(284, 0.004095f),             // SiUpSp Attack speed
+    number(285, 0.000539601f),          // SiDownSp Decay speed
+    number(286, 0.0f),                  // SiCoLi Above Top Limiter
+    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
+};
+
+constexpr PresetStep kOutputStages_200b[] = {
+    flag(10, 1),                        // HaEnab Hard limit output
+    flag(278, 1),                       // LoEnab Enabled
+    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
+    flag(3941, 0),                      // LoEnabFM Enabled FM
+    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
+    flag(105, 0),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 1.0f),                  // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
+};
+
+constexpr PresetStep kExtraLoudness_200b[] = {
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.33f),                   // LdVal Extra loudness
+    flag(349, 1),                       // OvEnab Oversample limiters
+    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "128"),                  // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 0.95f),                // LdPreLvT Extra loudness - Pre-limiter level clipping thre
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshol
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.21f),                 // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 280.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caus
+    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 0),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
+    number(419, 100524.0f),             // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphas
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphas
+    number(397, 20.0f),                 // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.25f),                 // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy fo
+    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibratio
+    number(545, 0.05f),                 // LdBsDely Extra loudness - New Bass Protection - Delay cli
+    number(546, 0.86f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
+    number(826, 0.2f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
+    number(547, 15.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Sl
+    number(409, 9.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping
+    number(395, 80.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
+    number(396, 280.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
+    number(311, 0.85f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict cl
+    number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very
+    number(394, 0.98f),                 // LdSensMi Extra loudness - Non constant sound vibrations -
+    number(398, 5.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepne
+    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
+    number(449, 0.3f),                  // LdSensHi Extra loudness - Non constant sound vibrations -
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 6.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - stri
+    number(443, 0.04f),                 // LdHiPrio Extra loudness - Highs priority
+    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sen
+    number(445, 0.05f),                 // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.1f),                  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.1f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.3f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 0),                       // LdDisPr Extra loudness - Allow more distortion - tone pro
+    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sens
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD thre
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
+    flag(3815, 0),                      // LdGapSE Extra loudness - Smoothe highs early
+    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass
+    flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
+    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
+    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs
+    number(3828, 1.19f),                // LdMdClip Extra loudness - Mids clipping level
+    number(3829, 0.25f),                // LdDisPur Extra loudness - Allow more distortion - Sparkli
+    number(3830, 50.0f),                // LdDisBig Extra loudness - Allow more distortion - Sparkli
+    number(3831, 0.0f),                 // LdDisSmS Extra loudness - Allow more distortion - Sparkli
+    flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkli
+    number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkli
+    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
+    curve(2520, kFlat64),               // ClPEQ PER
+    flag(434, 1),                       // LdDivezo Extra loudness - Ruriravuvo enabled
+    flag(3847, 0),                      // LdStokFo Extra loudness - Ruriravuvo enabled even if not
+    number(2164, 1.0f),                 // StokLoos Extra loudness - Ruriravuvo - Allow some oversho
+};
+
 constexpr PresetStep kFmTransmitter_2009_2008_2007[] = {
     flag(109, 1),                       // FmEnab Enabled
     flag(110, 1),                       // FmPreOn Pre-emphasize
@@ -3339,16 +5393,6 @@ constexpr PresetStep kNoiseGate_2008_2007[] = {
     number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
     number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
     number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFmHiss_2008_2007[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
 };
 
 constexpr PresetStep kZadozerMb3Enab_2008[] = {
@@ -4317,9 +6361,9 @@ constexpr PresetStep kExtraLoudness_2007[] = {
 }  // namespace
 
 const PresetSegment body_2001_fm[] = {
-    kFmTransmitter_2001, kBs412_2001, kPnr_2001, kDeclipper_2001, kDelossifier_2001,
+    kFmTransmitter_2001, kBs412_2001, kPnr_2001, kDeclipper_2001, kDelossifier_2001_200b,
     kNoiseGate_2001, kFmHiss_2001_200d_2009, kCommonLevels_2001, kZadozer_2001, kPhaseRotator_2001,
-    kPhaseEqualizer_2001, kPreCompressor_2001, kPreCompressorBass_2001_2009_2008,
+    kPhaseEqualizer_2001_200b, kPreCompressor_2001, kPreCompressorBass_2001_2009_2008,
     kPostAgcCompressor_2001, kStereo_2001, kStereoDelay_2001, kChannelDelay, kEqualizer_2001,
     kMultibandCompressor3_2001, kMultibandCompressor_2001, kOutputStages_2001, kSingleband2_2001,
     kExtraLoudness_2001,
@@ -4333,6 +6377,16 @@ const PresetSegment body_200d[] = {
     kOutputFilter_200d, kBassBoost_200d, kPhaseRotator_200d, kSingleband2_200d, kSingleband_200d,
     kHardLimit_200d_2009_2008_2007, kLossyOptimisation_200d, kFinalLimiter_200d_2009,
     kExtraLoudness_200d,
+};
+
+const PresetSegment body_200b_fm[] = {
+    kFmTransmitter_200b, kBs412_200b, kPnr_200b, kDeclipper_200b, kDequantizer_200b,
+    kDelossifier_2001_200b, kNoiseGate_200b, kFmHiss_200b_2008_2007, kCommonLevels_200b,
+    kZadozer_200b, kPhaseRotator_200b, kPhaseEqualizer_2001_200b, kPreCompressor_200b,
+    kPreCompressorBass_200b, kPostAgcCompressor_200b, kStereo_200b, kStereoDelay_200b,
+    kChannelDelay, kEqualizer_200b, kDovoDuze_200b, kMultibandCompressor3_200b,
+    kMultibandCompressor_200b, kMultibandCompressor5_200b, kOutputFilter_200b, kBassBoost_200b,
+    kSingleband2_200b, kSingleband_200b, kOutputStages_200b, kExtraLoudness_200b,
 };
 
 const PresetSegment body_2009_fm[] = {
@@ -4355,7 +6409,7 @@ const PresetSegment body_2008[] = {
     kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSingleband_200d_2009_2008_2007,
     kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnable_2008,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
-    kDeclipperDcIncStr_2009_2008_2007, kNoiseGate_2008_2007, kFmHiss_2008_2007,
+    kDeclipperDcIncStr_2009_2008_2007, kNoiseGate_2008_2007, kFmHiss_200b_2008_2007,
     kZadozerMb3Enab_2008, kZadozerXpDetct_2009_2008_2007, kZadozerXpRsLMul_2009_2008,
     kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2009_2008, kZadozerMb3Steep_2009_2008_2007,
     kPreCompressor_2008, kPreCompressorBass_2001_2009_2008, kPostAgcCompressorPACEnab_2008,
@@ -4371,7 +6425,7 @@ const PresetSegment body_2007_fm[] = {
     kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSingleband_200d_2009_2008_2007,
     kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnable_2009_2007,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
-    kDeclipperDcIncStr_2009_2008_2007, kNoiseGate_2008_2007, kFmHiss_2008_2007,
+    kDeclipperDcIncStr_2009_2008_2007, kNoiseGate_2008_2007, kFmHiss_200b_2008_2007,
     kZadozerMb3Enab_2007, kZadozerXpDetct_2009_2008_2007, kZadozerXpRsLMul_2007,
     kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2007, kZadozerMb3Steep_2009_2008_2007,
     kPreCompressor_2007, kPreCompressorBass_2007, kPostAgcCompressorPACEnab_2007,

@@ -1,5 +1,5 @@
-// The FM presets 0x2001 (with its BS412 row 0x2012), 0x200d, 0x2009, 0x2008
-// and 0x2007 through the program: the settings that -p exports are the presets'
+// The FM presets 0x2001 (with its BS412 row 0x2012), 0x200d, 0x200b, 0x2009,
+// 0x2008 and 0x2007 through the program: the settings that -p exports are the presets'
 // own (a few per section, the first and last point of every curve, and what
 // the dispatcher and the closing crossover call leave), and each preset
 // processes a loud and a quiet programme without cutting at full scale, the
@@ -89,6 +89,51 @@ const Setting kSettings[] = {
     {"US/0x200d", "Equalizer", "PEQ 23281 Hz", "-8.938776"},
     {"US/0x200d", "Singleband Compressor 2", "PEQ 10 Hz", "-9.55102"},
     {"US/0x200d", "Singleband Compressor 2", "PEQ 23281 Hz", "-7.346938"},
+    // 0x200b: the one body of the group with Dequantizer, Dovo Duze and
+    // Multiband Compressor 5 settings
+    {"US/0x200b", "FM Transmitter", "Pre-emphasis time", "75"},
+    {"US/0x200b", "FM Transmitter", "FM lowpass frequency", "15500"},
+    {"US/0x200b", "BS412", "Extra loudness - Tarvo's CPU load trick", "1"},
+    {"US/0x200b", "BS412", "Composite clipping - Extra loudness - Tarvo's clipping strictness",
+     "8"},
+    {"US/0x200b", "Declipper", "MP3 number of samples", "0"},
+    {"US/0x200b", "Dequantizer", "Block sizes", "All"},
+    {"US/0x200b", "Noise Gate", "Relative noise gate level - Band 7", "4.096"},
+    {"US/0x200b", "Common", "Pre amplifier", "23.037"},
+    {"US/0x200b", "Zadozer Edovovuz 2", "Enabled", "0"},
+    {"US/0x200b", "Zadozer Edovovuz 2", "Punch rise time - band 9", "0.0018"},
+    {"US/0x200b", "Phase Rotator", "Start frequency", "700"},
+    {"US/0x200b", "Pre Compressor", "Maximum volume - Band 1", "61688.754"},
+    {"US/0x200b", "Post Agc Compressor", "Compressor Type", "New"},
+    {"US/0x200b", "Post Agc Compressor", "Attack Shape", "130.4423"},
+    {"US/0x200b", "Stereo", "Stereo Boost maximum amplification", "1.27"},
+    {"US/0x200b", "Dovo Duze", "Peak frequency 1", "56"},
+    {"US/0x200b", "Dovo Duze", "Enabled 2", "0"},
+    {"US/0x200b", "Multiband Compressor 3", "Compressor Type", "Old"},
+    {"US/0x200b", "Multiband Compressor 3", "Number of bands", "6"},
+    {"US/0x200b", "Multiband Compressor 3", "Band 2 coupling to band 1", "0.13097939"},
+    {"US/0x200b", "Multiband Compressor 3", "Band 1 coupling to band 6", "0.000000004"},
+    {"US/0x200b", "Multiband Compressor 3", "Detection type band 6", "RMS (improved)"},
+    {"US/0x200b", "Multiband Compressor", "Final limiter clipping", "2.5"},
+    {"US/0x200b", "Multiband Compressor 5", "Number of bands", "7"},
+    {"US/0x200b", "Multiband Compressor 5", "Release Gate Slowdown band 3", "512"},
+    {"US/0x200b", "Output Filter", "Lowpass filter", "15635"},
+    {"US/0x200b", "Bass Boost", "Strength", "1.54"},
+    {"US/0x200b", "Singleband Compressor 2", "Threshold level", "16626.877"},
+    {"US/0x200b", "Common", "Extra loudness", "1.33"},
+    {"US/0x200b", "Common", "Extra loudness - Pre-limiter bands", "128"},
+    {"US/0x200b", "Pre Compressor", "PEQ 10 Hz", "-8.408163"},
+    {"US/0x200b", "Pre Compressor", "PEQ 23281 Hz", "1.877552"},
+    {"US/0x200b", "Post Agc Compressor", "PEQ 10 Hz", "-12"},
+    {"US/0x200b", "Post Agc Compressor", "PEQ 23281 Hz", "-0.081632"},
+    {"US/0x200b", "Equalizer", "PEQ 10 Hz", "0.122448"},
+    {"US/0x200b", "Equalizer", "PEQ 23281 Hz", "0.122448"},
+    {"US/0x200b", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"US/0x200b", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"US/0x200b", "Singleband Compressor 2", "PEQ 10 Hz", "0"},
+    {"US/0x200b", "Singleband Compressor 2", "PEQ 23281 Hz", "0"},
+    {"US/0x200b", "Common", "PER 10 Hz", "0"},
+    {"US/0x200b", "Common", "PER 21252 Hz", "0"},
     // 0x2009: the body's 50 us gives way to the category's 75 us
     {"US/0x2009", "FM Transmitter", "Pre-emphasis time", "75"},
     {"US/0x2009", "FM Transmitter", "Pilot signal volume", "8.99"},
@@ -168,20 +213,20 @@ const Setting kSettings[] = {
     {"US/0x2007", "Singleband Compressor 2", "PEQ 23281 Hz", "-7.020408"},
 };
 
-TEST(FmPresets2001To2009Run, ExportsCarryThePresetsSettings) {
+TEST(FmPresets2001To2012Run, ExportsCarryThePresetsSettings) {
     fm_presets::expect_exported_settings(kSettings);
 }
 
 // One row per body; each is a test of its own, so they run side by side.
-class FmPresets2001To2009Audio : public ::testing::TestWithParam<const char*> {};
+class FmPresets2001To2012Audio : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(FmPresets2001To2009Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
+TEST_P(FmPresets2001To2012Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
     fm_presets::expect_loud_and_quiet_programmes(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(FmPresets2001To2009Run, FmPresets2001To2009Audio,
-                         ::testing::Values("US/0x2001", "EUROPE/0x2012", "US/0x200d", "US/0x2009",
-                                           "EUROPE/0x2008", "US/0x2007"),
+INSTANTIATE_TEST_SUITE_P(FmPresets2001To2012Run, FmPresets2001To2012Audio,
+                         ::testing::Values("US/0x2001", "EUROPE/0x2012", "US/0x200d", "US/0x200b",
+                                           "US/0x2009", "EUROPE/0x2008", "US/0x2007"),
                          fm_presets::row_test_name);
 
 }  // namespace
