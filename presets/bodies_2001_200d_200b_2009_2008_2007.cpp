@@ -1132,10 +1132,10 @@ constexpr PresetStep kPreCompressor_2001[] = {
     number(350, 0.6f),                  // AgStart Startup input level
     number(254, 1.0f),                  // AgBands Number of AGC bands
     number(29, 6.229e-06f),             // AgUp_B01 Attack speed - Band 1
-    number(30, 1.5783e-05f),            // AgUp_B03 Attack speed - Band 3
     number(31, 0.00018241f),            // AgDn_B01 Decay speed - Band 1
-    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
     number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum
+    number(30, 1.5783e-05f),            // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
     number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum
     text(2594, "Follow latency"),       // AgBLat AGC block size
     number(277, 0.5f),                  // AgChSep Channel separation
@@ -2927,10 +2927,10 @@ constexpr PresetStep kPreCompressor_200b[] = {
     number(350, 0.33f),                 // AgStart Startup input level
     number(254, 1.0f),                  // AgBands Number of AGC bands
     number(29, 2.619e-06f),             // AgUp_B01 Attack speed - Band 1
-    number(30, 1.5783e-05f),            // AgUp_B03 Attack speed - Band 3
     number(31, 0.000160943f),           // AgDn_B01 Decay speed - Band 1
-    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
     number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum
+    number(30, 1.5783e-05f),            // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
     number(378, 2.5025227f),            // AgRmPA2 Remove remaining peaks above (relative to maximum
     text(2594, "Follow latency"),       // AgBLat AGC block size
     number(277, 0.3f),                  // AgChSep Channel separation
