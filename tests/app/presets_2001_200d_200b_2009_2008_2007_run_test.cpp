@@ -20,7 +20,9 @@ const Setting kSettings[] = {
     {"US/0x2001", "FM Transmitter", "FM lowpass frequency", "15600"},
     {"US/0x2001", "FM Transmitter", "FM overdrive volume", "1.08"},
     {"US/0x2001", "BS412", "Enabled", "0"},
-    {"EUROPE/0x2012", "BS412", "Enabled", "1"},  // the dispatcher's, after the body's off
+    {"EUROPE/0x2012", "BS412", "Enabled", "1"},          // the dispatcher's, after the body's off
+    {"EUROPE/0x2012", "Common", "Pre amplifier", "10"},  // the body of 0x2001
+    {"EUROPE/0x2012", "Multiband Compressor 3", "Drive", "20.547932"},
     {"US/0x2001", "BS412", "Allowed dynamics (dB)", "2.75"},
     {"US/0x2001", "BS412", "Composite clipping - Extra loudness - Clipping strictness", "15"},
     {"US/0x2001", "Common", "Pre amplifier", "10"},
