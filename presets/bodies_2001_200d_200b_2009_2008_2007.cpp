@@ -1765,7 +1765,7 @@ constexpr PresetStep kMultibandCompressor_2001[] = {
     number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
 };
 
-constexpr PresetStep kOutputStages_2001[] = {
+constexpr PresetStep kOutputFilterBassBoost_2001[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 28.0f),                 // BpHigFrq Highpass filter
     text(243, "No"),                    // BpPlMode Highpass filter linearity
@@ -1785,6 +1785,9 @@ constexpr PresetStep kOutputStages_2001[] = {
     flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
     number(251, 1.06f),                 // BbClp Clip level
     flag(253, 0),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kSinglebandLimiters_2001[] = {
     flag(281, 0),                       // SiEnab Enabled
     flag(282, 0),                       // SiDiff Difference
     flag(287, 0),                       // SiAgc AGC RMS style Enabled
@@ -2911,15 +2914,15 @@ constexpr PresetStep kPhaseRotator_200b[] = {
 
 constexpr PresetStep kPreCompressor_200b[] = {
     flag(25, 1),                        // AgEnable Enabled
+    flag(2608, 0),                      // AgMatrix Matrix mode
     flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
     flag(431, 0),                       // AgBS412 Prepare for BS412
     flag(2593, 0),                      // AgImpRel Improved Release
     flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
     flag(1547, 1),                      // AgPeqOn Peq On
-    flag(2608, 0),                      // AgMatrix Matrix mode
-    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
-    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
     number(27, 61688.754f),             // AgTarget Maximum volume - Band 1
     number(274, 146.14409f),            // AgGate Gating level
     number(432, 2.0f),                  // AgJmpTr Level jump protection threshold
@@ -2944,8 +2947,8 @@ constexpr PresetStep kPreCompressor_200b[] = {
     number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
     curve(1548, kAgcSideChain_200b),    // AgPEQ PEQ
     flag(2728, 0),                      // AgSepBOn New style bass AGC
-    flag(2748, 0),                      // AHSepHOn New style highs AGC
     flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    flag(2748, 0),                      // AHSepHOn New style highs AGC
     number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
     number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
     number(2729, 50.0f),                // AgSepBFr New style bass AGC - bass frequency
@@ -4309,26 +4312,30 @@ constexpr PresetStep kSingleband2_200b[] = {
     flag(550, 0),                       // Si2Diff Difference
     number(1887, 1.0f),                 // Si2Dens Density
     number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(553, 6.0f),                  // Si2Rat Ratio
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
-    number(554, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 0.0f),                  // Si2Brak Soft release start
-    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
-    number(2459, 1.0f),                 // Si2RlGa Release Gamma
-    number(2494, 0.0f),                 // Si2UpTr Inertia
-    number(2717, 0.0f),                 // Si2Spri Gass mode
+    text(3699, "New"),                  // Sb12 Compressor Type
     number(551, 1.0f),                  // Si2Amp Singleband Drive
     number(823, 1.0f),                  // Si2AmpO Output Level
     number(552, 16626.877f),            // Si2Thre Threshold level
     number(557, 10.0f),                 // Si2Knee Knee
-    number(556, 0.10009708f),           // Si2Gat Gate level
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
     number(558, 2097152.0f),            // Si2Lim Limit level
+    number(554, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 0.0f),                  // Si2Brak Soft release start
+    number(556, 0.10009708f),           // Si2Gat Gate level
+    text(822, "Peak"),                  // Si2Dete Detection type
+    number(553, 6.0f),                  // Si2Rat Ratio
+    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(2459, 1.0f),                 // Si2RlGa Release Gamma
+    number(2494, 0.0f),                 // Si2UpTr Inertia
+    number(2717, 0.0f),                 // Si2Spri Gass mode
     number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(559, 0.0f),                  // Si2ChSe Channel separation
-    text(822, "Peak"),                  // Si2Dete Detection type
     number(821, 1.0f),                  // Si2FB Feedback
     number(1878, 1.5f),                 // Si2Look Look-ahead time
     number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    flag(3706, 0),                      // S3LBC Limit before compress
+    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
     flag(1806, 0),                      // Si2FAOn Fast Attack enabled
     number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
     number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
@@ -4340,8 +4347,6 @@ constexpr PresetStep kSingleband2_200b[] = {
     number(2618, 1.5678f),              // Si2PkBV Peak smoothing
     number(2619, 160.0f),               // Si2PkBS Peak bass detection
     number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
-    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
-    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
     flag(564, 0),                       // Si2PeqOn Peq On
     number(3020, 1.0f),                 // S3NSlowA Attack Shape
     number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
@@ -4356,10 +4361,8 @@ constexpr PresetStep kSingleband2_200b[] = {
     number(3039, 200.0f),               // S3LPFS Lowpass Filter frequency
     number(3040, 0.0f),                 // S3Ahead Lookahead (ms)
     number(3698, 4.0f),                 // S3LTIME Limit speed
-    text(3699, "New"),                  // Sb12 Compressor Type
     number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
     number(3704, 0.0f),                 // Si2GStp Release Gate Stop
-    flag(3706, 0),                      // S3LBC Limit before compress
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
     curve(565, kFlat256),               // Si2PEQ PEQ
@@ -4400,6 +4403,7 @@ constexpr PresetStep kExtraLoudness_200b[] = {
     flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
     flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
     flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
     text(2835, "128"),                  // LdPreBnd Extra loudness - Pre-limiter bands
     number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
     number(2856, 0.95f),                // LdPreLvT Extra loudness - Pre-limiter level clipping thre
@@ -4417,18 +4421,24 @@ constexpr PresetStep kExtraLoudness_200b[] = {
     number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
     number(419, 100524.0f),             // LdHiDees Extra loudness - De-esser limit
     number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
     flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
     flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
     flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphas
     flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphas
+    number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
     number(397, 20.0f),                 // LdQual Extra loudness - Clipping strictness
+    flag(3815, 0),                      // LdGapSE Extra loudness - Smoothe highs early
     flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
     flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
     number(280, 0.25f),                 // LdRefl Extra loudness - Reflection strength
     flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
     flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass
+    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs
     number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy fo
     flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibratio
+    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
     number(545, 0.05f),                 // LdBsDely Extra loudness - New Bass Protection - Delay cli
     number(546, 0.86f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
     number(826, 0.2f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
@@ -4440,6 +4450,7 @@ constexpr PresetStep kExtraLoudness_200b[] = {
     number(396, 280.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
     number(311, 0.85f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict cl
     number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very
+    number(3828, 1.19f),                // LdMdClip Extra loudness - Mids clipping level
     number(394, 0.98f),                 // LdSensMi Extra loudness - Non constant sound vibrations -
     number(398, 5.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
     number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepne
@@ -4456,26 +4467,18 @@ constexpr PresetStep kExtraLoudness_200b[] = {
     number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
     number(292, 0.1f),                  // LdDisMi Extra loudness - Allow more distortion
     number(411, 0.3f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
     flag(548, 0),                       // LdDisPr Extra loudness - Allow more distortion - tone pro
     flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for
     flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkli
+    number(3831, 0.0f),                 // LdDisSmS Extra loudness - Allow more distortion - Sparkli
+    number(3829, 0.25f),                // LdDisPur Extra loudness - Allow more distortion - Sparkli
+    number(3830, 50.0f),                // LdDisBig Extra loudness - Allow more distortion - Sparkli
     number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
     number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sens
     number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD thre
-    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
-    number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
-    flag(3815, 0),                      // LdGapSE Extra loudness - Smoothe highs early
-    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass
-    flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
-    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
-    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs
-    number(3828, 1.19f),                // LdMdClip Extra loudness - Mids clipping level
-    number(3829, 0.25f),                // LdDisPur Extra loudness - Allow more distortion - Sparkli
-    number(3830, 50.0f),                // LdDisBig Extra loudness - Allow more distortion - Sparkli
-    number(3831, 0.0f),                 // LdDisSmS Extra loudness - Allow more distortion - Sparkli
     flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkli
-    number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkli
-    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
     curve(2520, kFlat64),               // ClPEQ PER
     flag(434, 1),                       // LdDivezo Extra loudness - Ruriravuvo enabled
     flag(3847, 0),                      // LdStokFo Extra loudness - Ruriravuvo enabled even if not
@@ -6365,8 +6368,8 @@ const PresetSegment body_2001_fm[] = {
     kNoiseGate_2001, kFmHiss_2001_200d_2009, kCommonLevels_2001, kZadozer_2001, kPhaseRotator_2001,
     kPhaseEqualizer_2001_200b, kPreCompressor_2001, kPreCompressorBass_2001_2009_2008,
     kPostAgcCompressor_2001, kStereo_2001, kStereoDelay_2001, kChannelDelay, kEqualizer_2001,
-    kMultibandCompressor3_2001, kMultibandCompressor_2001, kOutputStages_2001, kSingleband2_2001,
-    kExtraLoudness_2001,
+    kMultibandCompressor3_2001, kMultibandCompressor_2001, kOutputFilterBassBoost_2001,
+    kSingleband2_2001, kSinglebandLimiters_2001, kExtraLoudness_2001,
 };
 
 const PresetSegment body_200d[] = {
