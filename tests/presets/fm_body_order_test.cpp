@@ -3,7 +3,8 @@
 // included) before the Singleband Compressor, the hard limit, the lossy
 // compression optimisation and the Final Limiter; 0x200b sets the Pre
 // Compressor switches, Singleband Compressor 2 and the extra loudness block
-// in the order of the preset's own tables and on/off lists.
+// in the order of the preset's own tables and on/off lists. The runs of equal
+// points that these presets' curves hold begin and end at their own points.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -93,6 +94,58 @@ TEST(FmBodyOrder, Preset200bFollowsTheOrderOfItsTablesAndLists) {
     EXPECT_EQ(position(calls, 565), 2782);
     EXPECT_EQ(position(calls, 2520), 3142);
     EXPECT_EQ(position(calls, 2164), 3208);  // StokLoos, the last setting
+}
+
+// The points of one curve of a body, element 0 upwards.
+std::vector<float> curve_of(const char* name, int32_t id) {
+    for (const PresetBody& body : preset_bodies()) {
+        if (std::strcmp(body.name, name) != 0) continue;
+        for (const PresetSegment& segment : body.segments)
+            for (const PresetStep& step : segment)
+                if (step.kind == StepKind::Curve && step.id == id)
+                    return std::vector<float>(step.points, step.points + step.count);
+    }
+    return {};
+}
+
+TEST(FmBodyOrder, CurveRunsBeginAndEndAtTheirPoints) {
+    struct Run {
+        const char* body;
+        int32_t curve;
+        int first, last;
+        float value;
+    };
+    const Run kRuns[] = {
+        {"preset_body_2001_fm", 565, 22, 34, -11.918367f},  // Singleband Compressor 2 PEQ
+        {"preset_body_2001_fm", 565, 55, 62, -11.918367f},
+        {"preset_body_2001_fm", 565, 137, 147, -0.0816321f},
+        {"preset_body_200d", 1548, 13, 21, -11.918367f},     // Pre Compressor PEQ
+        {"preset_body_200d", 1548, 35, 45, -11.918367f},
+        {"preset_body_200d", 1004, 52, 68, 8.693877f},       // Equalizer PEQ
+        {"preset_body_200b_fm", 1548, 13, 21, -11.918367f},
+        {"preset_body_200b_fm", 1548, 27, 29, -11.918367f},
+        {"preset_body_200b_fm", 1548, 35, 47, -11.918367f},
+    };
+    for (const Run& r : kRuns) {
+        SCOPED_TRACE(testing::Message() << r.body << " curve " << r.curve << " points " << r.first << "-" << r.last);
+        const std::vector<float> points = curve_of(r.body, r.curve);
+        ASSERT_EQ(points.size(), 256u);
+        for (int i = r.first; i <= r.last; ++i) EXPECT_EQ(points[i], r.value) << "point " << i;
+        EXPECT_NE(points[r.first - 1], r.value) << "point " << r.first - 1;
+        EXPECT_NE(points[r.last + 1], r.value) << "point " << r.last + 1;
+    }
+    // Points given alone: 16 and 48 of the 0x2001 curve, 48 of the 0x200d
+    // Equalizer curve, keep their values with other values beside them.
+    const std::vector<float> si2 = curve_of("preset_body_2001_fm", 565);
+    ASSERT_EQ(si2.size(), 256u);
+    EXPECT_EQ(si2[48], -11.918367f);
+    EXPECT_NE(si2[47], si2[48]);
+    EXPECT_NE(si2[49], si2[48]);
+    EXPECT_NE(si2[17], si2[16]);
+    const std::vector<float> eq = curve_of("preset_body_200d", 1004);
+    ASSERT_EQ(eq.size(), 256u);
+    EXPECT_EQ(eq[48], 8.693877f);
+    EXPECT_NE(eq[49], eq[48]);
 }
 
 }  // namespace
