@@ -175,6 +175,10 @@ const Setting kSettings[] = {
     {"EUROPE/0x2008", "Multiband Compressor 3", "Number of bands", "6"},
     {"EUROPE/0x2008", "Multiband Compressor 3", "Center frequency band 9", "21750"},
     {"EUROPE/0x2008", "Multiband Compressor 3", "Ratio band 2", "26.908709"},
+    // the closing crossover call divides the six-band table frequencies by
+    // 16000 in single precision: 40 Hz gives 0.0025 and 160 Hz 0.01
+    {"EUROPE/0x2008", "Multiband Compressor 3", "Limiter attack distortion band 1", "0.0025"},
+    {"EUROPE/0x2008", "Multiband Compressor 3", "Limiter attack distortion band 2", "0.01"},
     {"EUROPE/0x2008", "Multiband Compressor 3", "Limiter attack distortion band 4", "0.04"},
     {"EUROPE/0x2008", "Multiband Compressor", "Relative clip position - Band -1", "2.0671854"},
     {"EUROPE/0x2008", "Output Filter", "Highpass filter", "41"},
