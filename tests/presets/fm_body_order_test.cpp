@@ -146,6 +146,11 @@ TEST(FmBodyOrder, CurveRunsBeginAndEndAtTheirPoints) {
     ASSERT_EQ(eq.size(), 256u);
     EXPECT_EQ(eq[48], 8.693877f);
     EXPECT_NE(eq[49], eq[48]);
+    // The 0x200b Pre Compressor curve crosses 0 between points 203 and 204.
+    const std::vector<float> agc = curve_of("preset_body_200b_fm", 1548);
+    ASSERT_EQ(agc.size(), 256u);
+    EXPECT_LT(agc[203], 0.0f);
+    EXPECT_GT(agc[204], 0.0f);
 }
 
 }  // namespace
