@@ -2650,7 +2650,17 @@ constexpr PresetStep kNoiseGate_200b[] = {
     number(224, 4.096f),                // NoisLvl7 Relative noise gate level - Band 7
 };
 
-constexpr PresetStep kFmHiss_200b_2008_2007[] = {
+constexpr PresetStep kFmHiss_200b[] = {
+    flag(313, 0),                       // FmHiEnab Enabled
+    flag(314, 0),                       // FmHiDiff Difference
+    number(315, 25.0f),                 // FmHiMed FM median pos
+    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
+    number(317, 150.0f),                // FmHiRed FM reduce
+    number(318, 2.5f),                  // FmHiHist FM delay
+    number(319, 7.5f),                  // FmHiHiMe FM delay median
+};
+
+constexpr PresetStep kFmHiss_2008_2007[] = {
     flag(313, 0),                       // FmHiEnab Enabled
     flag(314, 0),                       // FmHiDiff Difference
     number(315, 25.0f),                 // FmHiMed FM median pos
@@ -6384,7 +6394,7 @@ const PresetSegment body_200d[] = {
 
 const PresetSegment body_200b_fm[] = {
     kFmTransmitter_200b, kBs412_200b, kPnr_200b, kDeclipper_200b, kDequantizer_200b,
-    kDelossifier_2001_200b, kNoiseGate_200b, kFmHiss_200b_2008_2007, kCommonLevels_200b,
+    kDelossifier_2001_200b, kNoiseGate_200b, kFmHiss_200b, kCommonLevels_200b,
     kZadozer_200b, kPhaseRotator_200b, kPhaseEqualizer_2001_200b, kPreCompressor_200b,
     kPreCompressorBass_200b, kPostAgcCompressor_200b, kStereo_200b, kStereoDelay_200b,
     kChannelDelay, kEqualizer_200b, kDovoDuze_200b, kMultibandCompressor3_200b,
@@ -6412,7 +6422,7 @@ const PresetSegment body_2008[] = {
     kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSingleband_200d_2009_2008_2007,
     kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnable_2008,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
-    kDeclipperDcIncStr_2009_2008_2007, kNoiseGate_2008_2007, kFmHiss_200b_2008_2007,
+    kDeclipperDcIncStr_2009_2008_2007, kNoiseGate_2008_2007, kFmHiss_2008_2007,
     kZadozerMb3Enab_2008, kZadozerXpDetct_2009_2008_2007, kZadozerXpRsLMul_2009_2008,
     kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2009_2008, kZadozerMb3Steep_2009_2008_2007,
     kPreCompressor_2008, kPreCompressorBass_2001_2009_2008, kPostAgcCompressorPACEnab_2008,
@@ -6428,7 +6438,7 @@ const PresetSegment body_2007_fm[] = {
     kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSingleband_200d_2009_2008_2007,
     kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnable_2009_2007,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
-    kDeclipperDcIncStr_2009_2008_2007, kNoiseGate_2008_2007, kFmHiss_200b_2008_2007,
+    kDeclipperDcIncStr_2009_2008_2007, kNoiseGate_2008_2007, kFmHiss_2008_2007,
     kZadozerMb3Enab_2007, kZadozerXpDetct_2009_2008_2007, kZadozerXpRsLMul_2007,
     kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2007, kZadozerMb3Steep_2009_2008_2007,
     kPreCompressor_2007, kPreCompressorBass_2007, kPostAgcCompressorPACEnab_2007,
