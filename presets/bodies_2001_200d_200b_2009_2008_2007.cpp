@@ -6,7 +6,11 @@
 // its first parameter, and by the bodies that use it where not all three
 // do. Curve points run from 10 Hz (point 0) upwards on the logarithmic scale
 // of the equaliser curves; between the points that the preset gives, a curve
-// moves in straight lines on the step grid of its values.
+// moves in straight lines on the step grid of its values, except where a run
+// of equal points has to end at its own point: there the neighbouring points
+// step off the run (alternating between two grid values where the preset
+// names no further runs), and points that a settings file names alike stay
+// equal.
 
 #include "presets/body_tables.h"
 
