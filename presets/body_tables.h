@@ -103,6 +103,15 @@ extern const PresetSegment body_3004[24];
 extern const PresetSegment body_3006[26];
 extern const PresetSegment body_300a_web[29];
 
+// FM 0x2001 in both FM categories, and the BS412 row 0x2012 of FM Europe;
+// FM 0x200d, 0x200b, 0x2009, 0x2008 and 0x2007, each in both FM categories.
+extern const PresetSegment body_2001_fm[24];
+extern const PresetSegment body_200d[25];
+extern const PresetSegment body_200b_fm[29];
+extern const PresetSegment body_2009_fm[39];
+extern const PresetSegment body_2008[39];
+extern const PresetSegment body_2007_fm[39];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];
