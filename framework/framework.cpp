@@ -41,8 +41,7 @@ void ChainConverter::attach(const ModuleContextPair* chain_context) {
     attach_context(chain_context);
     context = chain_context;
     // Without its memory the conversions run without it.
-    if (upsampler == nullptr)
-        upsampler = make_module<SpectralFilterModule>(-14, 1, 1, uint8_t{0});
+    if (upsampler == nullptr) upsampler = make_module<SpectralFilterModule>(-14, 1, 1, uint8_t{0});
 }
 
 BlockConfig block_config_from(const EngineConfig& config, float input_rate) {
@@ -161,6 +160,8 @@ Framework::Framework(const FrameworkShape& framework_shape)
 
 void Framework::release_waiters() {
     for (int j = 0; j < chain_capacity; ++j) {
+        left_mark_[j].store(kStoppedMark);
+        left_mark_[j].notify_all();
         events[j].delivered.set();
         events[j].input_taken.set();
         events[j].start.set();
@@ -242,6 +243,11 @@ void Framework::feed_block() {
     chain_config[c] = live;
     block_params[c] = block_params_now();
     block_params[c].sequence = next_sequence++;
+    if (block_params[c].chain != nullptr && !chain_set_up_for(block_params[c], live)) {
+        configure_chain_for(block_params[c], live);
+        if (stop.load()) return;
+    }
+    handed_mark_[c] = block_mark(block_params[c].sequence);
     if (c == 0) cycle_chains = std::clamp(chain_count, 1, chain_capacity);
     // Copy the block out of the ring, wrapping at its end. A length or
     // channel count beyond the chain buffer is held at its size.
@@ -285,6 +291,46 @@ void Framework::feed_block() {
         context_made[c] = 1;
     }
     block_start += live.block_length - live.overlap;
+}
+
+bool Framework::chain_set_up_for(const ChainBlockParams& block, const BlockConfig& geometry) const {
+    return block.chain == configured_chain_ && block.has_switches == configured_switches_on_ &&
+           (!block.has_switches || block.switches.configuration_serial == configured_serial_) &&
+           geometry == configured_geometry_;
+}
+
+void Framework::wait_for_blocks_to_leave() {
+    for (int j = 0; j < chain_capacity; ++j) {
+        if (handed_mark_[j] == 0) continue;
+        for (;;) {
+            const uint32_t left = left_mark_[j].load(std::memory_order_acquire);
+            if (left == handed_mark_[j] || stop.load()) break;
+            left_mark_[j].wait(left, std::memory_order_acquire);
+        }
+    }
+}
+
+void Framework::configure_chain_for(const ChainBlockParams& block, const BlockConfig& geometry) {
+    wait_for_blocks_to_leave();
+    if (stop.load()) return;
+    ChainSetup setup;
+    static_assert(ChainSetup::kChains == kMaxFrameworkChains);
+    for (int j = 0; j < chain_capacity; ++j) {
+        if (!context_made[j]) continue;
+        set_stream_formats(j, geometry);
+        setup.formats[static_cast<std::size_t>(j)] = stream_formats[j][0].get();
+    }
+    setup.switches = block.has_switches ? &block.switches : nullptr;
+    block.chain->configure(setup);
+    configured_chain_ = block.chain;
+    configured_switches_on_ = block.has_switches;
+    configured_serial_ = block.switches.configuration_serial;
+    configured_geometry_ = geometry;
+}
+
+void Framework::note_block_left(int c) {
+    left_mark_[c].store(block_mark(block_params[c].sequence), std::memory_order_release);
+    left_mark_[c].notify_all();
 }
 
 ChainBlockParams Framework::block_params_now() const {

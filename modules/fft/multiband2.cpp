@@ -132,8 +132,8 @@ Multiband2::BlockSettings Multiband2::block_settings(int32_t order, bool stereo_
     return bs;
 }
 
-void Multiband2::prepare(const StreamFormat& format, const MultibandCompressorSettings& mb_settings,
-                         uint32_t configuration_serial) {
+void Multiband2::prepare(const StreamFormat& format,
+                         const MultibandCompressorSettings& mb_settings) {
     settings_ = mb_settings;
     const MultibandCompressorSettings& s = settings_;
     for (int32_t m = 0; m < kBands; ++m) {
@@ -145,7 +145,6 @@ void Multiband2::prepare(const StreamFormat& format, const MultibandCompressorSe
     // blocks pass unchanged.)
     if (band_geometry_runs(format)) take_geometry(format.order, format.rate);
     prepared_ = true;
-    serial_ = configuration_serial;
 }
 
 void Multiband2::take_geometry(int32_t order, float rate) {

@@ -39,11 +39,9 @@ void Delossifier::set_order(int32_t n) {
     half_mask = half_size - 1;
 }
 
-void Delossifier::prepare(const DelossifierSettings& delossifier_settings,
-                          uint32_t configuration_serial) {
+void Delossifier::prepare(const DelossifierSettings& delossifier_settings) {
     settings_ = delossifier_settings;
     prepared_ = true;
-    serial_ = configuration_serial;
 }
 
 void Delossifier::take_geometry(const StreamFormat& format) {

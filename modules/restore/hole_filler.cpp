@@ -265,8 +265,6 @@ void SpectralHoleFiller::absolute_highs(const AbsoluteHighsCall& a) {
         g.block = env;
         g.signal = a.signal;
         g.subtract = 1;
-        if (a.gate_settings != nullptr && a.gate->needs_prepare(a.configuration_serial))
-            a.gate->prepare(*env.format, *a.gate_settings, *a.gate_levels, a.configuration_serial);
         a.gate->process(g);
         if (!highs_diff)
             each(

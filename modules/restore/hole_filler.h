@@ -108,10 +108,6 @@ struct AbsoluteHighsCall {
     float followed_top = -1.0f;  // the delossifier filler's published top (Hz, -1: none)
     NoiseGate* gate = nullptr;   // the gate of the added highs
     const std::array<float, 8>* gate_levels = nullptr;
-    // The gate's settings, handed to its set-up step when the configuration
-    // changed (`configuration_serial` of the chain's switch record).
-    const NoiseGateSettings* gate_settings = nullptr;
-    uint32_t configuration_serial = 0;
 };
 
 class SpectralHoleFiller : public ChainModule {

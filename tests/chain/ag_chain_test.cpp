@@ -46,8 +46,14 @@ protected:
     }
     void TearDown() override { chain_.reset(); }
     void build_chain() { chain_ = std::make_unique<ProcessingChain>(nullptr, &settings_); }
-    // One block through the pre-chain and the main chain of chain 0.
+    // One block through the pre-chain and the main chain of chain 0, its
+    // modules set up first for the test's settings and switches (which the
+    // test may change between blocks).
     void run_block() {
+        ChainSetup setup;
+        setup.formats[0] = &format_;
+        setup.switches = &config_;
+        chain_->configure(setup);
         chain_->prepare_chain(0, slot_, &format_, 2, &config_);
         slot_ = (slot_ + 1) % kPipelineSlots;
         chain_->prechain(0, block_.data());

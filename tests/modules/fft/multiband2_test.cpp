@@ -154,7 +154,6 @@ TEST_F(Multiband2Test, RunsWithTheSettingsItsSetUpStepTook) {
     EXPECT_LT(peak(run(again), count / 2, count), 0.1 * peak(in, count / 2, count));
 
     Multiband2 never;
-    EXPECT_TRUE(never.needs_prepare(0));
     EXPECT_LT(worst_difference(run(never), in, 0, count), 0.03);
 }
 

@@ -80,7 +80,6 @@ TEST_F(DelossifierTest, RunsWithTheSettingsItsSetUpStepTook) {
     for (std::size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], expected[i]) << i;
 
     Delossifier never;
-    EXPECT_TRUE(never.needs_prepare(0));
     // (As switched off: untouched and undelayed.)
     const Signal passed = run_as_set_up(never);
     const std::size_t from = 8 * 2048, count = 2 * 2048;

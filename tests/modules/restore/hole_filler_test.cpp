@@ -171,12 +171,12 @@ TEST_F(HoleFillerTest, TheGateLetsTheHighsThroughOnlyAboveItsThreshold) {
         auto filler = std::make_unique<SpectralHoleFiller>(&highs_, 70, display());
         NoiseGateSettings gate_settings;
         NoiseGate gate;
+        gate.prepare(format_, gate_settings, highs_.HiyfGateLvl);
         const std::vector<Signal> y = stream({l, r}, [&] {
             AbsoluteHighsCall a = block_call<AbsoluteHighsCall>(2);
             a.on = true;
             a.gate = &gate;
             a.gate_levels = &highs_.HiyfGateLvl;
-            a.gate_settings = &gate_settings;
             filler->absolute_highs(a);
         });
         energy[i] = band_energy(y[0], from, 9200.0, 22050.0);
