@@ -10,6 +10,7 @@
 #include "engine/engine_settings.h"
 #include "engine/error_slot.h"
 #include "engine/spectral_filter_module.h"
+#include "framework/chain_conversion.h"
 #include "platform/clock.h"
 
 namespace vantrel {
@@ -318,7 +319,15 @@ void Framework::configure_chain_for(const ChainBlockParams& block, const BlockCo
     for (int j = 0; j < chain_capacity; ++j) {
         if (!context_made[j]) continue;
         set_stream_formats(j, geometry);
-        setup.formats[static_cast<std::size_t>(j)] = stream_formats[j][0].get();
+        const auto& f = stream_formats[j];
+        setup.formats[static_cast<std::size_t>(j)] = f[0].get();
+        // The DFTs of the chain's conversions (the transmitter output's only
+        // where the block has one).
+        prepare_input_conversion(*input_converter[j], *f[2], *f[1], *f[0]);
+        if (block.transmitter != 0)
+            prepare_output_conversion(*output_converter[j][0], *f[0], *f[1], *f[4]);
+        prepare_output_conversion(*output_converter[j][3], *f[0], *f[1], *f[2]);
+        prepare_output_conversion(*output_converter[j][2], *f[0], *f[1], *f[2]);
     }
     setup.switches = block.has_switches ? &block.switches : nullptr;
     block.chain->configure(setup);
