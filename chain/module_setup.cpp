@@ -46,6 +46,7 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     if (sl.hiyf_noise_gate)
         sl.hiyf_noise_gate->prepare(format, cs.highs_gate, cs.deravovu_vorez.HiyfGateLvl);
     if (sl.delossifier) sl.delossifier->prepare(cs.delossifier);
+    if (sl.hiyf) sl.hiyf->prepare();
     if (sl.mb2) sl.mb2->prepare(format, cs.multiband);
     if (sl.ag) sl.ag->prepare(format, cs.pre_compressor);
     if (sl.fc) sl.fc->prepare(format, cs.final_limiter, final_stage_switches(configured_switches_));
@@ -55,6 +56,7 @@ void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format)
     if (settings == nullptr) return;
     auto& sl = slots;
     if (sl.clip[c]) sl.clip[c]->prepare(format, settings->clipper);
+    if (sl.dl_hole_filler[c]) sl.dl_hole_filler[c]->prepare();
 }
 
 }  // namespace vantrel

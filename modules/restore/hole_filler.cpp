@@ -184,6 +184,8 @@ void SpectralHoleFiller::reset() {
     }
 }
 
+void SpectralHoleFiller::prepare() { cfg_ = read_config(); }
+
 HoleFillerConfig SpectralHoleFiller::read_config() const {
     if (delossifier != nullptr) return hole_filler_config(*delossifier);
     if (highs != nullptr) return hole_filler_config(*highs);
@@ -236,7 +238,7 @@ void SpectralHoleFiller::absolute_highs(const AbsoluteHighsCall& a) {
     use_workers = a.use_workers ? 1 : 0;
     upper_limit = a.lowpass_cut;
     followed_top = a.followed_top;
-    const bool highs_diff = highs != nullptr && highs->HiyfDiff != 0 && a.diagnostic != 0;
+    const bool highs_diff = highs != nullptr && cfg_.difference != 0 && a.diagnostic != 0;
     Run r;
     r.env = env;
     r.input = a.signal;
@@ -287,7 +289,6 @@ bool SpectralHoleFiller::process(const Run& run) {
             std::copy_n(run.input + k * kChannelStride, std::clamp(f.size, 0, kChannelStride),
                         run.output + k * kChannelStride);
     };
-    if (!run.collection_pass) cfg_ = read_config();
     // Geometry the filler can take: a whole transform of order 2 .. 12 with
     // its windows and a pool.
     if (f.order < 2 || f.order > kMaxOrder || f.size != (1 << f.order) || f.pool == nullptr ||

@@ -52,7 +52,8 @@ struct HoleFillerDisplay {
 };
 static_assert(std::is_trivial_v<HoleFillerDisplay>);
 
-// The settings of one filler, read from its section's record every block.
+// The settings of one filler, taken from its section's record by its set-up
+// step.
 struct HoleFillerConfig {
     uint8_t on = 0;
     uint8_t difference = 0;
@@ -126,6 +127,10 @@ public:
                        HoleFillerDisplay* display_record);
     ~SpectralHoleFiller() override;
     void reset() override;
+    // The set-up step: takes the filler's settings from its section's
+    // record (also done at construction). The chain calls it outside the
+    // processing threads when the configuration changes.
+    void prepare();
 
     // The delossifier's fill: the block into the destination; the filler
     // enters `section` itself between its two frame passes.
