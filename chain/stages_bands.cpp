@@ -56,7 +56,6 @@ void StageDriver::absolute_highs() {
     a.diagnostic = pc_.diagnostic;
     a.followed_top = pc_.hole_filler_level[static_cast<std::size_t>(c_)];
     a.gate = pc_.slots.hiyf_noise_gate.get();
-    a.gate_levels = &cs_->deravovu_vorez.HiyfGateLvl;
     call(pc_.slots.hiyf, StageOp::AbsoluteHighsStage, &SpectralHoleFiller::absolute_highs, a);
 }
 

@@ -77,6 +77,7 @@ void NoiseGate::prepare(const StreamFormat& format, const NoiseGateSettings& gat
     // (A geometry the band split cannot run keeps the one in use, as its
     // blocks pass unchanged.)
     if (band_geometry_runs(format)) take_geometry(format.order, format.rate);
+    gates_highs_ = gates_highs(gate_levels);
     prepared_ = true;
 }
 

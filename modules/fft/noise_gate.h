@@ -63,6 +63,8 @@ public:
     static bool gates_highs(const std::array<float, 8>& gate_levels) {
         return gate_levels[1] > 1.0f;
     }
+    // The same for the levels the set-up step took.
+    bool gates_highs() const { return gates_highs_; }
 
     const BandEdges& band_edges(int32_t band) const { return split_.edges(band); }
     // A band's gain as the next block starts with it.
@@ -102,6 +104,7 @@ private:
     std::array<float, kBands> weight_{};     // band weights in use
     std::array<float, kBands> level_{};      // gate levels in use
     bool prepared_ = false;
+    bool gates_highs_ = false;
 };
 
 }  // namespace vantrel

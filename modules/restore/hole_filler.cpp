@@ -220,8 +220,7 @@ void SpectralHoleFiller::absolute_highs(const AbsoluteHighsCall& a) {
     const int32_t n = std::clamp(env.frames, 0, kChannelStride);
     uint8_t own = 0;
     uint8_t* toggle = a.toggle != nullptr ? a.toggle : &own;
-    const bool gate =
-        a.gate != nullptr && a.gate_levels != nullptr && NoiseGate::gates_highs(*a.gate_levels);
+    const bool gate = a.gate != nullptr && a.gate->gates_highs();
     const bool monitor = a.reference_on && a.reference != nullptr;
     auto each = [&](auto&& f, float* other) {
         for (int32_t k = 0; k < channels; ++k) {

@@ -107,8 +107,7 @@ struct AbsoluteHighsCall {
     bool use_workers = true;
     uint8_t diagnostic = 0;
     float followed_top = -1.0f;  // the delossifier filler's published top (Hz, -1: none)
-    NoiseGate* gate = nullptr;   // the gate of the added highs
-    const std::array<float, 8>* gate_levels = nullptr;
+    NoiseGate* gate = nullptr;   // the gate of the added highs (set up with its levels)
 };
 
 class SpectralHoleFiller : public ChainModule {

@@ -199,7 +199,6 @@ TEST_F(HoleFillerTest, TheGateLetsTheHighsThroughOnlyAboveItsThreshold) {
             AbsoluteHighsCall a = block_call<AbsoluteHighsCall>(2);
             a.on = true;
             a.gate = &gate;
-            a.gate_levels = &highs_.HiyfGateLvl;
             filler->absolute_highs(a);
         });
         energy[i] = band_energy(y[0], from, 9200.0, 22050.0);
