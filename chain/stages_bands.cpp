@@ -85,7 +85,6 @@ void StageDriver::equaliser_and_old_multiband() {
         label("Chain_HQ PC MB2");
         Multiband2Call a;
         a.signal = block_;
-        a.difference = cs_->multiband.MbDiff;
         a.stereo_boost = k.mb2_stereo_boost;
         call(sl.mb2, StageOp::Multiband2Process, &Multiband2::process, a);
         toggle_ = 0;

@@ -180,7 +180,7 @@ void Multiband2::process(const Multiband2Call& call) {
     float* out[2] = {b.left, b.right};
     for (int ch = 0; ch < 2; ++ch)
         for (int32_t i = 0; i < n; ++i)
-            out[ch][i] = call.difference ? out[ch][i] - sum[ch][i] : sum[ch][i];
+            out[ch][i] = s.MbDiff ? out[ch][i] - sum[ch][i] : sum[ch][i];
     // The display meters: each band's gain, left and right.
     for (int32_t m = 0; m < kBands; ++m)
         for (int ch = 0; ch < 2; ++ch)

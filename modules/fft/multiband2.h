@@ -31,7 +31,6 @@ namespace vantrel {
 struct Multiband2Call {
     StageBlock block;
     float* signal = nullptr;   // planar: left at 0, right at kChannelStride
-    int32_t difference = 0;    // output the input minus the processed signal
     int32_t stereo_boost = 0;  // the stereo boost runs in bands 3..10
 };
 

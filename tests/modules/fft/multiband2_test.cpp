@@ -34,10 +34,10 @@ protected:
         Multiband2Call call;
         call.block = block();
         call.signal = planar();
-        call.difference = difference;
         call.stereo_boost = boost;
         // The chain sets the module up whenever its configuration changed:
         // here the settings may change between any two blocks.
+        mb_.MbDiff = difference;
         mb.prepare(format_, mb_);
         mb.process(call);
     }
