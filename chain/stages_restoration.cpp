@@ -143,7 +143,6 @@ void StageDriver::delossify() {
         DelossifyCall a;
         a.signal = block_;
         a.toggle = &toggle_;
-        a.pre_ringing = cs_->delossifier.DLPrEnabPreRing;
         call(sl.delossifier, StageOp::Delossify, &Delossifier::process, a);
     } else if (sl.delossifier) {
         // Switched on again later, the killer starts from silent rings.

@@ -51,7 +51,8 @@ void Delossifier::take_geometry(const StreamFormat& format) {
 }
 
 void Delossifier::process(const DelossifyCall& a) {
-    if (a.pre_ringing == 0 || a.signal == nullptr || a.block.format == nullptr || !prepared_)
+    if (!prepared_ || settings_.DLPrEnabPreRing == 0 || a.signal == nullptr ||
+        a.block.format == nullptr)
         return;
     const StreamFormat& f = *a.block.format;
     attach_context(a.block.context);

@@ -24,7 +24,6 @@ struct DelossifyCall {
     StageBlock block;
     float* signal = nullptr;
     uint8_t* toggle = nullptr;
-    uint8_t pre_ringing = 0;  // the pre-ringing killer's switch
 };
 
 class Delossifier : public ChainModule {

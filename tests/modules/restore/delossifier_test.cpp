@@ -46,9 +46,9 @@ protected:
     std::vector<Signal> run(const std::vector<Signal>& in, uint8_t on = 1) {
         return stream(in, [&] {
             DelossifyCall a = block_call<DelossifyCall>(static_cast<int>(in.size()));
-            a.pre_ringing = on;
             // The chain sets the module up whenever its configuration
             // changed: here the settings may change between any two blocks.
+            settings_.DLPrEnabPreRing = on;
             module_.prepare(settings_);
             module_.process(a);
         });
@@ -66,7 +66,6 @@ TEST_F(DelossifierTest, RunsWithTheSettingsItsSetUpStepTook) {
     const auto run_as_set_up = [&](Delossifier& module) {
         return stream({w}, [&] {
             DelossifyCall a = block_call<DelossifyCall>(1);
-            a.pre_ringing = 1;
             module.process(a);
         })[0];
     };
