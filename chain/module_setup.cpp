@@ -23,6 +23,8 @@ FinalStageSetting final_stage_switches(const ChainConfig& k) {
 
 }  // namespace
 
+static_assert(ChainSetup::kChains == kChainCount);
+
 void ProcessingChain::configure(const ChainSetup& setup) {
     configured_switches_ = setup.switches != nullptr ? *setup.switches : ChainConfig{};
     configured_ = true;
