@@ -41,8 +41,17 @@ void Equalizer::update_gains(const EqualizerCurve& curve) {
     }
 }
 
-float Equalizer::level(const StreamFormat& format) const {
-    if (settings == nullptr) return 1.0f;
+void Equalizer::prepare(const StreamFormat& format) {
+    if (settings == nullptr) return;
+    rate = format.rate;
+    const int32_t order = std::clamp(format.order, 1, 12);  // N / 2 + 1 bins fit the tables
+    if (order != fft_order) set_order(order);
+    update_gains(settings->EqPeq);
+    level_ = level_for(format);
+    prepared_ = true;
+}
+
+float Equalizer::level_for(const StreamFormat& format) {
     const int32_t n = int32_t{1} << std::clamp(format.order, 1, 12);
     const EqualizerCurve& curve = settings->EqPeq;
     // The same inputs, bit for bit, give the same level.
@@ -66,13 +75,8 @@ float Equalizer::level(const StreamFormat& format) const {
 }
 
 void Equalizer::process(const EqualizerCall& call) {
-    if (call.signal == nullptr || call.block.format == nullptr || settings == nullptr) return;
+    if (!prepared_ || call.signal == nullptr || call.block.format == nullptr) return;
     attach_context(call.block.context);
-    const StreamFormat& format = *call.block.format;
-    rate = format.rate;
-    const int32_t order = std::clamp(format.order, 1, 12);  // N / 2 + 1 bins fit the tables
-    if (order != fft_order) set_order(order);
-    update_gains(settings->EqPeq);
     uint8_t own_toggle = 0;
     uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;
     const int32_t half = half_size;
