@@ -49,6 +49,7 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
         sl.hiyf_noise_gate->prepare(format, cs.highs_gate, cs.deravovu_vorez.HiyfGateLvl);
     if (sl.delossifier) sl.delossifier->prepare(cs.delossifier);
     if (sl.hiyf) sl.hiyf->prepare();
+    if (sl.phase_equalizer) sl.phase_equalizer->prepare(format);
     if (sl.equalizer) sl.equalizer->prepare(format);
     if (sl.mb2) sl.mb2->prepare(format, cs.multiband);
     if (sl.ag) sl.ag->prepare(format, cs.pre_compressor);

@@ -193,18 +193,22 @@ void PhaseEqualizer::update_response(const EqualizerCurve& curve) {
     fir->taps_changed = 1;
 }
 
-void PhaseEqualizer::process(const PlanarCall& call) {
-    if (call.signal == nullptr || call.block.format == nullptr || fir == nullptr ||
-        settings == nullptr)
-        return;
-    attach_context(call.block.context);
-    const StreamFormat& format = *call.block.format;
+void PhaseEqualizer::prepare(const StreamFormat& format) {
+    if (fir == nullptr || settings == nullptr) return;
     rate = format.rate;
     if (format.order != fft_order) set_order(format.order);
     update_response(settings->PhEqPeq);
+    slow_ = settings->PhSlow != 0;
+    lookahead_ = settings->PhLookA;
+    prepared_ = true;
+}
+
+void PhaseEqualizer::process(const PlanarCall& call) {
+    if (!prepared_ || call.signal == nullptr || call.block.format == nullptr) return;
+    attach_context(call.block.context);
     uint8_t own_toggle = 0;
     uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;
-    fir->process(call.block, call.signal, toggle, settings->PhSlow != 0, settings->PhLookA);
+    fir->process(call.block, call.signal, toggle, slow_, lookahead_);
 }
 
 // ------------------------------------------------------ the phase equaliser's filter

@@ -84,6 +84,13 @@ public:
     explicit PhaseEqualizer(const PhaseEqualizerSettings* eq_settings);
     void reset() override {}
 
+    // The set-up step: the rate and order of `format`, the response and the
+    // taps of the settings' curve, and the filter's switches. The chain
+    // calls it outside the processing threads when the configuration
+    // changes.
+    void prepare(const StreamFormat& format);
+    // The block in place through the filter of the set-up step; nothing
+    // before it or without settings.
     void process(const PlanarCall& call);
     // Rebuilds the response and the taps when the rate, a point of the
     // curve, "Lookahead" or "Lookahead Slope" changed.
@@ -100,6 +107,10 @@ private:
     int32_t cached_size_ = -1;
     float cached_lookahead_ = -1.0f;
     float cached_slope_ = -1.0f;
+    // The filter's switches as the set-up step took them.
+    bool slow_ = false;
+    float lookahead_ = 0.0f;
+    bool prepared_ = false;
 };
 
 struct EqualizerCall {

@@ -172,7 +172,12 @@ TEST_F(EqualizerTest, LevelFollowsEveryChangeOfCurveRateAndSize) {
 class PhaseEqualizerTest : public StereoTest {
 protected:
     std::vector<Signal> run(PhaseEqualizer& pe, const std::vector<Signal>& in) {
-        return stream(in, [&] { pe.process(block_call<PlanarCall>()); });
+        // Set up for every block, as the chain does whenever its
+        // configuration changed.
+        return stream(in, [&] {
+            pe.prepare(format_);
+            pe.process(block_call<PlanarCall>());
+        });
     }
     static Signal chirp(std::size_t length) {
         Signal x(length);
@@ -279,10 +284,10 @@ TEST_F(PhaseEqualizerTest, RebuildsOnlyOnAChange) {
         SCOPED_TRACE(c.what);
         PhaseEqualizerSettings s;
         PhaseEqualizer pe(&s);
-        pe.process(block_call<PlanarCall>());
+        pe.prepare(format_);
         pe.response[5] = 123.0f;  // a rebuild writes it again
         c.change(s);
-        pe.process(block_call<PlanarCall>());
+        pe.prepare(format_);
         EXPECT_EQ(pe.response[5] != 123.0f, c.rebuilds);
     }
 }
