@@ -291,8 +291,11 @@ void ProcessingChain::prepare_chain(int c, int32_t pipeline_slot, StreamFormat* 
                                     int32_t threads, const ChainConfig* switches) {
     if (c < 0 || c >= kChainCount) return;
     if (!built[c]) {
+        // A chain's first block builds it; its own modules take the
+        // configuration the others already have.
         build_chain(c);
         built[c] = 1;
+        if (configured_ && block_format != nullptr) configure_chain_modules(c, *block_format);
     }
     if (affinity != nullptr)
         for (int p = 0; p < kThreadPlaces; ++p)

@@ -313,9 +313,12 @@ public:
     // Framework that drives the chain threads).
     void release_pipeline() override;
 
-    // The framework's chain (block_chain.h): prepare_block stores the
-    // block's number and runs prepare_chain; the two runs are prechain and
+    // The framework's chain (block_chain.h). configure sets the modules of
+    // every built chain up for the setup's formats and switch record and
+    // keeps the record for the chains built later (module_setup.cpp);
+    // prepare_block stores the block's number and runs prepare_chain; the two runs are prechain and
     // main_chain; a released block reports its progress finished.
+    void configure(const ChainSetup& setup) override;
     void prepare_block(int c, const ChainBlockStart& start) override;
     void run_prechain(int c, float* block) override;
     void run_main_chain(int c, MainChainBlock& block) override;
@@ -459,6 +462,14 @@ public:
 
 private:
     friend class StageDriver;
+    // The configuration step's parts: the modules all chains share, and
+    // chain c's own (also run when chain c is built on its first block).
+    void configure_shared_modules(const StreamFormat& format);
+    void configure_chain_modules(int c, const StreamFormat& format);
+    // The switch record of the latest configuration, and whether there has
+    // been one.
+    ChainConfig configured_switches_{};
+    bool configured_ = false;
     void start_worker(int c, int worker);
     // Applies pair p of chain c under the applied rule: a mask other than
     // all processors sets the applied byte, and while it is set the mask is

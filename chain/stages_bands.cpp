@@ -56,9 +56,6 @@ void StageDriver::absolute_highs() {
     a.diagnostic = pc_.diagnostic;
     a.followed_top = pc_.hole_filler_level[static_cast<std::size_t>(c_)];
     a.gate = pc_.slots.hiyf_noise_gate.get();
-    a.gate_levels = &cs_->deravovu_vorez.HiyfGateLvl;
-    a.gate_settings = &cs_->highs_gate;
-    a.configuration_serial = cfg_->configuration_serial;
     call(pc_.slots.hiyf, StageOp::AbsoluteHighsStage, &SpectralHoleFiller::absolute_highs, a);
 }
 
@@ -88,10 +85,7 @@ void StageDriver::equaliser_and_old_multiband() {
         label("Chain_HQ PC MB2");
         Multiband2Call a;
         a.signal = block_;
-        a.difference = cs_->multiband.MbDiff;
         a.stereo_boost = k.mb2_stereo_boost;
-        if (sl.mb2 && fmt_ != nullptr && sl.mb2->needs_prepare(k.configuration_serial))
-            sl.mb2->prepare(*fmt_, cs_->multiband, k.configuration_serial);
         call(sl.mb2, StageOp::Multiband2Process, &Multiband2::process, a);
         toggle_ = 0;
     }

@@ -21,9 +21,7 @@ void StageDriver::agc_and_level_budget() {
     if (ag_runs_) {
         dualband_out_ = claim("incoming_dualband_out");
         label("Chain_HQ PC AG");
-        // The AGC's set-up with this block's format and settings; the drive
-        // before it is the one the set-up took.
-        if (sl.ag != nullptr && fmt_ != nullptr) sl.ag->prepare(*fmt_, ag);
+        // The drive before the AGC is the one its set-up took.
         const float drive = sl.ag != nullptr ? sl.ag->drive() : ag.AgDrive;
         const int32_t values = 2 * frames_;
         if (drive != 1.0f)

@@ -151,21 +151,12 @@ void StageDriver::final_stage() {
     if (!section(pipeline_section::kFinalStage)) return;
     const FinalLimiterSettings& fl = cs_->final_limiter;
     if (sl.fc != nullptr && fl.FiLiEnab && hear(kHearOut)) {
-        // The chain's switches for the stage, this block's own copy.
-        FinalStageSetting fs;
-        fs.bs412_on = k.bs412_on;
-        fs.extra_loudness_on = k.extra_loudness_on;
-        fs.output_filter_on = k.output_filter_on;
-        fs.output_filter_on_2 = k.output_filter_on;
-        fs.dc_removal_on = k.dc_removal_on;
-        fs.lowpass_cut = lowpass_cut_;
-        fs.final_monitor_on = k.final_monitor_on;
+        // (The stage's switches came with its set-up step.)
         label("Chain_HQ PC FC");
         capture(fl.FiLiDiff);
         FinalStageCall a;
         a.signal = block_;
         a.toggle = &toggle_;
-        if (fmt_ != nullptr) sl.fc->prepare(*fmt_, fl, fs);
         call(sl.fc, StageOp::FinalStage, &FcModule::process, a);
         if (!k.extra_loudness_on) {
             // Without the extra loudness the clipper runs here, on the final
@@ -183,8 +174,6 @@ void StageDriver::final_stage() {
             b.oversampled = 0;
             b.mode = 1;
             b.setting = &cl;
-            if (sl.clip[c_] != nullptr && fmt_ != nullptr)
-                sl.clip[c_]->prepare(*fmt_, cs_->clipper);
             call(sl.clip[c_], StageOp::ClipProcess, &Clip::process, b);
             toggle_ = 0;
         }

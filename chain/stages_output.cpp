@@ -166,8 +166,6 @@ void StageDriver::clip_copy(const OutputPlan& plan, float* copy) {
     a.mode = 0;
     a.composite = (plan.composite && k.oversampled_clip_on && mpx_flag) ? 1.0f : 0.0f;
     a.setting = &pc_.clip_setting[c_];
-    if (pc_.slots.clip[c_] != nullptr && fmt_ != nullptr)
-        pc_.slots.clip[c_]->prepare(*fmt_, cs_->clipper);
     call(pc_.slots.clip[c_], StageOp::ClipProcess, &Clip::process, a);
     toggle_ = 1;
 }

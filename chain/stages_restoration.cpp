@@ -143,9 +143,6 @@ void StageDriver::delossify() {
         DelossifyCall a;
         a.signal = block_;
         a.toggle = &toggle_;
-        a.pre_ringing = cs_->delossifier.DLPrEnabPreRing;
-        if (sl.delossifier && sl.delossifier->needs_prepare(k.configuration_serial))
-            sl.delossifier->prepare(cs_->delossifier, k.configuration_serial);
         call(sl.delossifier, StageOp::Delossify, &Delossifier::process, a);
     } else if (sl.delossifier) {
         // Switched on again later, the killer starts from silent rings.
@@ -199,10 +196,6 @@ void StageDriver::hiss_and_gate(float* incoming) {
         NoiseGateCall a;
         a.signal = block_;
         a.subtract = cs_->noise_gate.NoisDiff ? 0 : 1;
-        if (sl.noise_gate && fmt_ != nullptr &&
-            sl.noise_gate->needs_prepare(k.configuration_serial))
-            sl.noise_gate->prepare(*fmt_, cs_->noise_gate, cs_->noise_gate.NoisGateLvl,
-                                   k.configuration_serial);
         call(sl.noise_gate, StageOp::GateNoise, &NoiseGate::process, a);
         toggle_ = 0;
     }

@@ -843,13 +843,18 @@ void fill_output_switches(const EngineConfig& config, const EngineSettings& sett
 
 void fill_chain_config(EngineConfig& config, const EngineSettings& settings,
                        const ChainSettings& chain_settings, ChainConfig& record,
-                       const StreamFormat& format) {
+                       const StreamFormat& format, bool renew) {
     config.composite_clip_on = config.composite_clip_pending;
-    record.configuration_serial = ++config.configuration_serial;
+    const ChainConfig previous = record;
     fill_stream_and_output_mode(config, settings, chain_settings, format, record);
     fill_prechain_switches(config, settings, chain_settings, format, record);
     fill_main_chain_switches(config, settings, chain_settings, record);
     fill_output_switches(config, settings, chain_settings, record);
+    // A new number only for a record that changed (or the first one, or
+    // one asked for): the chain sets its modules up again for a new number.
+    record.configuration_serial = previous.configuration_serial;
+    if (!(record == previous) || config.configuration_serial == 0 || renew)
+        record.configuration_serial = ++config.configuration_serial;
 }
 
 }  // namespace vantrel

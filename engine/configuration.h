@@ -13,7 +13,7 @@
 //                         configuration tick is set (every 2048 interleaved
 //                         samples), when `config_pending` is set or when the
 //                         update-every-sample flag is set;
-//   fill_chain_config     for every sample, to copy the switches into the
+//   fill_chain_config     after each update, to copy the switches into the
 //                         chain's ChainConfig record.
 //
 // Glossary: L = latency index (`GlobLate`, log2 of the processing block),
@@ -249,7 +249,7 @@ struct EngineConfig {
     int32_t stored_decimation = -1;
     int32_t stored_hop_base = -1;
     int32_t marker_word = 0;  // set to -1 when the geometry changed
-    // Counts the chain records filled (each a configuration update).
+    // Counts the changes of the chain record (0: none filled yet).
     uint32_t configuration_serial = 0;
 };
 
@@ -391,8 +391,9 @@ struct ChainConfig {
     uint8_t am_only_on = 0;
     uint8_t linear_hpf_active = 0;
     std::array<StereoImageRecord, 2> image_sets{};  // see EngineConfig
-    // The number of the configuration update this record comes from: a
-    // module whose set-up step ran for another number sets itself up again.
+    // The number of the configuration this record belongs to: it advances
+    // only with a change, and the chain sets its modules up again for a new
+    // number.
     uint32_t configuration_serial = 0;
 
     bool operator==(const ChainConfig&) const = default;
@@ -414,10 +415,13 @@ void update_configuration(EngineConfig& config, const EngineSettings& settings,
                           float rate);
 
 // Rebuilds the chain's configuration record; `processing_format` is the
-// engine's processing-rate stream. Runs for every sample.
+// engine's processing-rate stream. Runs after each configuration update.
+// The record's `configuration_serial` advances only when the record changed,
+// on the first fill, or when `renew` asks for it (an update that was
+// requested, after which the settings the modules take may differ).
 void fill_chain_config(EngineConfig& config, const EngineSettings& settings,
                        const ChainSettings& chain_settings, ChainConfig& record,
-                       const StreamFormat& processing_format);
+                       const StreamFormat& processing_format, bool renew = false);
 
 // For each of the 24 tap recorders: its rate, and its length in samples =
 // its configured count x that rate. Slots 11 and 12 run at the internal

@@ -1,12 +1,17 @@
 #pragma once
 // What the framework asks of the processing chain that works on its blocks.
 // The chain layer implements it; the framework knows no module behind it.
+// Before the first block, and again whenever the configuration the blocks
+// carry changes (their switch record or their geometry), the feeding thread
+// calls configure, once every block handed before has left the chain, so no
+// chain thread runs a module while it is set up.
 // Per block, chain thread `chain` calls, in this order: prepare_block,
 // run_prechain, run_main_chain, take_claim_failure and release_block (or,
 // when the block faulted, release_faulted_block from its crash guard). The
 // collect thread measures the output power; release_pipeline is the
 // framework's teardown.
 
+#include <array>
 #include <cstdint>
 
 namespace vantrel {
@@ -15,6 +20,15 @@ struct ChainConfig;
 struct StreamFormat;
 class MpxEncoder;
 class WorkTimer;
+
+// What the chain's modules are set up for: the processing format of each
+// chain's blocks and the switch record of the blocks that follow.
+struct ChainSetup {
+    static constexpr int kChains = 7;
+    // Chain c's processing format (null: chain c has no context yet).
+    std::array<const StreamFormat*, kChains> formats{};
+    const ChainConfig* switches = nullptr;  // null: every stage off
+};
 
 // What a chain needs to set up for one block.
 struct ChainBlockStart {
@@ -50,6 +64,9 @@ struct OutputPowerBlock {
 
 class BlockChain {
 public:
+    // Sets the modules up for the blocks that follow (feeding thread, no
+    // block in the chain).
+    virtual void configure(const ChainSetup& setup) = 0;
     // Builds the chain on its first block, applies the thread set-up and
     // stores the block's format, pool, channels and switch record.
     virtual void prepare_block(int chain, const ChainBlockStart& start) = 0;

@@ -45,6 +45,22 @@ void clear_bins(float* spectrum, int32_t first, int32_t last) {
     std::fill(spectrum + 2 * first, spectrum + 2 * last + 2, 0.0f);
 }
 
+// Whether a block of these formats can be converted at all, and whether its
+// conversion changes the rate through the converter's DFT.
+bool input_geometry_ok(const StreamFormat& I, const StreamFormat& P) {
+    return I.size >= 1 && I.size <= kChainBufferFloats && P.size >= 1 &&
+           P.size <= kProcessedBlockFloats && order_ok(P.order);
+}
+bool input_changes_rate(const StreamFormat& B, const StreamFormat& P) {
+    return P.size != B.size && B.size >= 1 && B.size + 2 <= kWorkAreaFloats &&
+           (int32_t{1} << P.order) + 2 <= kWorkAreaFloats;
+}
+// C.size + 2 floats must fit one output channel (the in-place DFT).
+bool output_geometry_ok(const StreamFormat& A, const StreamFormat& C) {
+    return A.size >= 1 && A.size <= kProcessedBlockFloats && C.size >= 1 &&
+           C.size + 2 <= kChainBufferFloats && order_ok(A.order);
+}
+
 }  // namespace
 
 bool ensure_dft(ChainConverter& conv, int32_t length) {
@@ -73,13 +89,21 @@ bool ensure_dft(ChainConverter& conv, int32_t length) {
     return true;
 }
 
+void prepare_input_conversion(ChainConverter& conv, const StreamFormat& I, const StreamFormat& B,
+                              const StreamFormat& P) {
+    if (input_geometry_ok(I, P) && input_changes_rate(B, P)) ensure_dft(conv, B.size);
+}
+
+void prepare_output_conversion(ChainConverter& conv, const StreamFormat& A, const StreamFormat& B,
+                               const StreamFormat& C) {
+    if (output_geometry_ok(A, C) && A.size != B.size) ensure_dft(conv, C.size);
+}
+
 void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const StreamFormat& B,
                          const StreamFormat& P, const float* input, float* processed) {
     const int32_t n = std::clamp(conv.channel_count, 0, kFrameworkChannels);
     if (input == nullptr || processed == nullptr) return;
-    const bool geometry_ok = I.size >= 1 && I.size <= kChainBufferFloats && P.size >= 1 &&
-                             P.size <= kProcessedBlockFloats && order_ok(P.order);
-    if (!geometry_ok) {
+    if (!input_geometry_ok(I, P)) {
         for (int k = 0; k < n; ++k)
             std::fill_n(proc_channel(processed, k), kProcessedBlockFloats, 0.0f);
         return;
@@ -89,9 +113,7 @@ void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const Stre
     float* x = conv.work_area;
     const float* u = built_table(I, &WindowSet::analysis);
     const bool resample = I.order != P.order && order_ok(I.order);
-    const bool rate_change = P.size != B.size && B.size >= 1 && B.size + 2 <= kWorkAreaFloats &&
-                             (int32_t{1} << P.order) + 2 <= kWorkAreaFloats &&
-                             ensure_dft(conv, B.size);
+    const bool rate_change = input_changes_rate(B, P) && ensure_dft(conv, B.size);
     const float scale = static_cast<float>(P.size) / static_cast<float>(I.size);
     for (int k = 0; k < n; ++k) {
         const float* source = input + static_cast<std::size_t>(k) * kChainBufferFloats;
@@ -156,10 +178,7 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
     if (in == nullptr || out == nullptr) return;
     const int32_t K = std::clamp(channels, 0, kFrameworkChannels);
     const int32_t transform_channels = std::clamp(conv.channel_count, 0, K);
-    // C.size + 2 floats must fit one output channel (the in-place DFT).
-    const bool geometry_ok = A.size >= 1 && A.size <= kProcessedBlockFloats && C.size >= 1 &&
-                             C.size + 2 <= kChainBufferFloats && order_ok(A.order);
-    if (!geometry_ok) {
+    if (!output_geometry_ok(A, C)) {
         for (int k = 0; k < K; ++k) std::fill_n(in_channel(out, k), kChainBufferFloats, 0.0f);
         return;
     }

@@ -40,6 +40,15 @@ inline constexpr int32_t kInputBandMargin = 12;    // bins above the cut frequen
 // The work buffer only grows. True when a set-up of `length` is held.
 bool ensure_dft(ChainConverter& converter, int32_t length);
 
+// The set-up of the DFT that convert_chain_input and convert_chain_output
+// need for blocks of these formats (the same arguments), made by the
+// chain's configuration step off the chain thread; the conversions then find
+// it made (a DFT they need and do not find, they make themselves).
+void prepare_input_conversion(ChainConverter& converter, const StreamFormat& I,
+                              const StreamFormat& B, const StreamFormat& P);
+void prepare_output_conversion(ChainConverter& converter, const StreamFormat& A,
+                               const StreamFormat& B, const StreamFormat& C);
+
 // Input side: `input` (channel k from float 24,576 x k) is only read; each
 // channel is converted in the converter's work area and `processed`
 // (channel k from float 4,608 x k) receives P.size samples per channel.

@@ -127,6 +127,7 @@ void run_chain_guarded(Framework& fw, int c, const std::function<void()>& loop) 
         // this block's even when the fault came before the chain was prepared.
         if (BlockChain* pc = fw.block_params[c].chain)
             pc->release_faulted_block(c, fw.chain_fed_slot[c]);
+        fw.note_block_left(c);
         ev.output_ready.set();
         if (fw.stop.load()) return;
         // The thread itself goes on with the next block. A new thread made at

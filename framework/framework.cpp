@@ -10,6 +10,7 @@
 #include "engine/engine_settings.h"
 #include "engine/error_slot.h"
 #include "engine/spectral_filter_module.h"
+#include "framework/chain_conversion.h"
 #include "platform/clock.h"
 
 namespace vantrel {
@@ -41,8 +42,7 @@ void ChainConverter::attach(const ModuleContextPair* chain_context) {
     attach_context(chain_context);
     context = chain_context;
     // Without its memory the conversions run without it.
-    if (upsampler == nullptr)
-        upsampler = make_module<SpectralFilterModule>(-14, 1, 1, uint8_t{0});
+    if (upsampler == nullptr) upsampler = make_module<SpectralFilterModule>(-14, 1, 1, uint8_t{0});
 }
 
 BlockConfig block_config_from(const EngineConfig& config, float input_rate) {
@@ -161,6 +161,8 @@ Framework::Framework(const FrameworkShape& framework_shape)
 
 void Framework::release_waiters() {
     for (int j = 0; j < chain_capacity; ++j) {
+        left_mark_[j].store(kStoppedMark);
+        left_mark_[j].notify_all();
         events[j].delivered.set();
         events[j].input_taken.set();
         events[j].start.set();
@@ -242,6 +244,11 @@ void Framework::feed_block() {
     chain_config[c] = live;
     block_params[c] = block_params_now();
     block_params[c].sequence = next_sequence++;
+    if (block_params[c].chain != nullptr && !chain_set_up_for(block_params[c], live)) {
+        configure_chain_for(block_params[c], live);
+        if (stop.load()) return;
+    }
+    handed_mark_[c] = block_mark(block_params[c].sequence);
     if (c == 0) cycle_chains = std::clamp(chain_count, 1, chain_capacity);
     // Copy the block out of the ring, wrapping at its end. A length or
     // channel count beyond the chain buffer is held at its size.
@@ -285,6 +292,54 @@ void Framework::feed_block() {
         context_made[c] = 1;
     }
     block_start += live.block_length - live.overlap;
+}
+
+bool Framework::chain_set_up_for(const ChainBlockParams& block, const BlockConfig& geometry) const {
+    return block.chain == configured_chain_ && block.has_switches == configured_switches_on_ &&
+           (!block.has_switches || block.switches.configuration_serial == configured_serial_) &&
+           geometry == configured_geometry_;
+}
+
+void Framework::wait_for_blocks_to_leave() {
+    for (int j = 0; j < chain_capacity; ++j) {
+        if (handed_mark_[j] == 0) continue;
+        for (;;) {
+            const uint32_t left = left_mark_[j].load(std::memory_order_acquire);
+            if (left == handed_mark_[j] || stop.load()) break;
+            left_mark_[j].wait(left, std::memory_order_acquire);
+        }
+    }
+}
+
+void Framework::configure_chain_for(const ChainBlockParams& block, const BlockConfig& geometry) {
+    wait_for_blocks_to_leave();
+    if (stop.load()) return;
+    ChainSetup setup;
+    static_assert(ChainSetup::kChains == kMaxFrameworkChains);
+    for (int j = 0; j < chain_capacity; ++j) {
+        if (!context_made[j]) continue;
+        set_stream_formats(j, geometry);
+        const auto& f = stream_formats[j];
+        setup.formats[static_cast<std::size_t>(j)] = f[0].get();
+        // The DFTs of the chain's conversions (the transmitter output's only
+        // where the block has one).
+        prepare_input_conversion(*input_converter[j], *f[2], *f[1], *f[0]);
+        if (block.transmitter != 0)
+            prepare_output_conversion(*output_converter[j][0], *f[0], *f[1], *f[4]);
+        prepare_output_conversion(*output_converter[j][3], *f[0], *f[1], *f[2]);
+        prepare_output_conversion(*output_converter[j][2], *f[0], *f[1], *f[2]);
+    }
+    setup.switches = block.has_switches ? &block.switches : nullptr;
+    block.chain->configure(setup);
+    configured_chain_ = block.chain;
+    configured_switches_on_ = block.has_switches;
+    configured_serial_ = block.switches.configuration_serial;
+    configured_geometry_ = geometry;
+}
+
+void Framework::note_block_left(int c) {
+    left_mark_[c].store(block_mark(block_params[c].sequence), std::memory_order_release);
+    left_mark_[c].notify_all();
 }
 
 ChainBlockParams Framework::block_params_now() const {

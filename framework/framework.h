@@ -23,6 +23,9 @@
 //   output_ready[j] clear;       chain j's outputs ready   -> collect takes them
 //   collected[j]    set at start; collect took chain j's outputs -> chain j may overwrite them
 //   delivered[j]    set for j > 0; collect took chain j    -> main reads the delivery record
+//   left[j]         (an atomic mark, not an event) the block handed to chain j
+//                   has left it: written by chain j after its last use of the
+//                   modules, waited for by the feed before it sets the chain up
 // Waking ahead: the feed alerts start[j] a few hundred frames before chain
 // j's block is complete, and chain j alerts output_ready[j] and delivered[j]
 // when it takes its block, so that each waiter is awake when its set comes
@@ -99,6 +102,8 @@ struct BlockConfig {
     float processing_rate = 44100.0f;
     int32_t decimation_factor = 4;
     int32_t internal_factor = 4;
+
+    bool operator==(const BlockConfig&) const = default;
 };
 
 // The block geometry a configuration gives, for input at `input_rate`.
@@ -244,6 +249,13 @@ public:
     void create_chain_context(int c);
     // The per-block values of a hand-off, from the current fields.
     ChainBlockParams block_params_now() const;
+    // Chain c's five streams for blocks of geometry `g`: processing, base,
+    // input, internal and internal base format (chain c's thread at each
+    // block, the feeding thread while it sets the chain up).
+    void set_stream_formats(int c, const BlockConfig& g);
+    // Chain thread c (or its crash guard): the block handed to chain c has
+    // left it and its modules.
+    void note_block_left(int c);
 
     // Thread bodies.
     void chain_main(ChainThreadRecord* record);
@@ -366,6 +378,28 @@ public:
 
 private:
     void start_chain_thread(int c);
+    // The chain's configuration step, run by the feed before it hands on a
+    // block whose switch record or geometry the chain's modules were not
+    // set up for: it waits until every block handed before has left the
+    // chains, brings every chain's streams to the block's geometry and
+    // calls the chain's configure.
+    void configure_chain_for(const ChainBlockParams& block, const BlockConfig& geometry);
+    bool chain_set_up_for(const ChainBlockParams& block, const BlockConfig& geometry) const;
+    void wait_for_blocks_to_leave();
+    // Per chain, the mark of the last block handed to it (feed only; 0:
+    // none yet) and of the last that left it (the mark is the block's
+    // number + 1, wrapped below 2^31; kStoppedMark after a stop).
+    static constexpr uint32_t kStoppedMark = 0xFFFFFFFFu;
+    static uint32_t block_mark(int64_t sequence) {
+        return static_cast<uint32_t>(sequence % 0x7FFFFFFF) + 1u;
+    }
+    std::array<uint32_t, kMaxFrameworkChains> handed_mark_{};
+    std::array<std::atomic<uint32_t>, kMaxFrameworkChains> left_mark_{};
+    // What the chain was last set up for.
+    BlockChain* configured_chain_ = nullptr;
+    bool configured_switches_on_ = false;
+    uint32_t configured_serial_ = 0;
+    BlockConfig configured_geometry_{};
     // What each chain's context owns besides the fields above.
     std::array<std::unique_ptr<ScratchPool>, kMaxFrameworkChains> pools_;
     std::array<std::array<std::unique_ptr<WindowSet>, kStreamFormatsPerChain>, kMaxFrameworkChains>

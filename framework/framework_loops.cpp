@@ -115,6 +115,26 @@ void overlap_add_into_ring(float* ring, int32_t length, int32_t start, const flo
 
 }  // namespace
 
+void Framework::set_stream_formats(int c, const BlockConfig& g) {
+    auto& f = stream_formats[c];
+    // The single-sideband window shape comes from the shared multiplex
+    // encoder (none yet: double sideband).
+    const uint8_t ssb = 0;
+    const float ratio = g.block_proc > 0 ? 2.0f * static_cast<float>(g.overlap_proc) /
+                                               static_cast<float>(g.block_proc)
+                                         : 0.0f;
+    const int32_t o = g.latency_index;
+    const int32_t fi = g.internal_factor;
+    f[0]->set(o, g.block_proc, g.overlap_proc, ratio, g.processing_rate, ssb);
+    f[1]->set(o, g.block_base, g.overlap_base, ratio, g.base_rate, ssb);
+    f[2]->set(o + order_step(g.decimation_factor), g.block_length, g.overlap, ratio, g.input_rate,
+              ssb);
+    f[3]->set(o + order_step(fi), g.block_proc * fi, g.overlap_proc * fi, ratio,
+              g.processing_rate * static_cast<float>(fi), ssb);
+    f[4]->set(o + order_step(fi), g.block_base * fi, g.overlap_base * fi, ratio,
+              g.base_rate * static_cast<float>(fi), ssb);
+}
+
 void Framework::chain_loop(int c) {
     // The loop runs under the chain thread's crash guard.
     run_chain_guarded(*this, c, [this, c] {
@@ -143,22 +163,7 @@ void Framework::chain_loop(int c) {
                 pc != nullptr ? pc->work_timer() : nullptr;  // null on the processing road
             int64_t since = stage_timer != nullptr ? WorkTimer::now() : 0;
             auto& f = stream_formats[c];
-            // The five streams; the single-sideband window shape comes from
-            // the shared multiplex encoder (none yet: double sideband).
-            const uint8_t ssb = 0;
-            const float ratio = g.block_proc > 0 ? 2.0f * static_cast<float>(g.overlap_proc) /
-                                                       static_cast<float>(g.block_proc)
-                                                 : 0.0f;
-            const int32_t o = g.latency_index;
-            const int32_t fi = g.internal_factor;
-            f[0]->set(o, g.block_proc, g.overlap_proc, ratio, g.processing_rate, ssb);
-            f[1]->set(o, g.block_base, g.overlap_base, ratio, g.base_rate, ssb);
-            f[2]->set(o + order_step(g.decimation_factor), g.block_length, g.overlap, ratio,
-                      g.input_rate, ssb);
-            f[3]->set(o + order_step(fi), g.block_proc * fi, g.overlap_proc * fi, ratio,
-                      g.processing_rate * static_cast<float>(fi), ssb);
-            f[4]->set(o + order_step(fi), g.block_base * fi, g.overlap_base * fi, ratio,
-                      g.base_rate * static_cast<float>(fi), ssb);
+            set_stream_formats(c, g);
             float* processed = out_block[c][0].get();
             float* alternate_a = out_block[c][1].get();
             float* alternate_b = out_block[c][2].get();
@@ -253,6 +258,7 @@ void Framework::chain_loop(int c) {
             d.input_start = started_at;
             chain_delivered_start[c] = started_at;
             chain_block_slot[c] = slot;
+            note_block_left(c);
             ev.output_ready.set();
             if (stop.load()) return;
         }

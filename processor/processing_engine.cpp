@@ -298,8 +298,9 @@ void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, i
         input_offset = static_cast<float>(offset_random.next() & 0xFFFF) * kInputOffsetScale;
         if (tick != 0 || config.config_pending != 0 || config.update_every_sample != 0) {
             flush_input_taps();  // the update may set the recorders' rates
+            const bool requested = config.config_pending != 0;
             update_configuration(config, settings, chain_settings, config_targets(), rate);
-            publish_configuration(fw, rate);
+            publish_configuration(fw, rate, requested);
         }
     }
     internal_sample_count += config.internal_per_input;
@@ -362,7 +363,7 @@ void ProcessingEngine::flush_input_taps() {
     }
 }
 
-void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
+void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool requested) {
     const EngineConfig& k = config;
     fw.chain_count = std::clamp(settings.GlobTHRD, 1, kMaxFrameworkChains);
 
@@ -414,9 +415,11 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate) {
                                   std::memory_order_relaxed);
 
     // The chain's switches; the chains get the switch record as a copy with
-    // each block.
+    // each block, and the chain sets its modules up again when its number
+    // changes (a changed record or a requested update).
     if (stream_formats[0] != nullptr)
-        fill_chain_config(config, settings, chain_settings, chain_config, *stream_formats[0]);
+        fill_chain_config(config, settings, chain_settings, chain_config, *stream_formats[0],
+                          requested);
     if (fw.test_signals != nullptr) {
         // The AM asymmetry's peak scales and headroom while the AM output
         // is active, and the share of the deviation RDS and pilot take.

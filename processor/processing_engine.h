@@ -199,7 +199,10 @@ private:
     // partly built engine.
     void teardown();
     ConfigTargets config_targets();
-    void publish_configuration(Framework& fw, float rate);
+    // Hands the configuration to the framework and the chain; `requested`:
+    // the update was asked for (start-up, a new run mode), so the chain
+    // sets its modules up again even where its switch record is the same.
+    void publish_configuration(Framework& fw, float rate, bool requested);
     void pair_hand_off(Framework& fw);
     // The two side channels' subcarriers, summed into the framework's
     // side-channel buffer, once per sub-step of a stereo pair.

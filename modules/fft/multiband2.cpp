@@ -132,8 +132,8 @@ Multiband2::BlockSettings Multiband2::block_settings(int32_t order, bool stereo_
     return bs;
 }
 
-void Multiband2::prepare(const StreamFormat& format, const MultibandCompressorSettings& mb_settings,
-                         uint32_t configuration_serial) {
+void Multiband2::prepare(const StreamFormat& format,
+                         const MultibandCompressorSettings& mb_settings) {
     settings_ = mb_settings;
     const MultibandCompressorSettings& s = settings_;
     for (int32_t m = 0; m < kBands; ++m) {
@@ -145,7 +145,6 @@ void Multiband2::prepare(const StreamFormat& format, const MultibandCompressorSe
     // blocks pass unchanged.)
     if (band_geometry_runs(format)) take_geometry(format.order, format.rate);
     prepared_ = true;
-    serial_ = configuration_serial;
 }
 
 void Multiband2::take_geometry(int32_t order, float rate) {
@@ -181,7 +180,7 @@ void Multiband2::process(const Multiband2Call& call) {
     float* out[2] = {b.left, b.right};
     for (int ch = 0; ch < 2; ++ch)
         for (int32_t i = 0; i < n; ++i)
-            out[ch][i] = call.difference ? out[ch][i] - sum[ch][i] : sum[ch][i];
+            out[ch][i] = s.MbDiff ? out[ch][i] - sum[ch][i] : sum[ch][i];
     // The display meters: each band's gain, left and right.
     for (int32_t m = 0; m < kBands; ++m)
         for (int ch = 0; ch < 2; ++ch)

@@ -31,7 +31,6 @@ namespace vantrel {
 struct Multiband2Call {
     StageBlock block;
     float* signal = nullptr;   // planar: left at 0, right at kChannelStride
-    int32_t difference = 0;    // output the input minus the processed signal
     int32_t stereo_boost = 0;  // the stereo boost runs in bands 3..10
 };
 
@@ -45,15 +44,9 @@ public:
     // The set-up step: takes the settings the compressor runs with until the
     // next call, its centre frequencies and equaliser gains, and the
     // transform order and band layout of the geometry of `format`. The chain
-    // calls it when the configuration changes (a new `configuration_serial`
-    // of its switch record).
-    void prepare(const StreamFormat& format, const MultibandCompressorSettings& mb_settings,
-                 uint32_t configuration_serial = 0);
-    // Whether the set-up step has still to run for configuration update
-    // `configuration_serial`.
-    bool needs_prepare(uint32_t configuration_serial) const {
-        return !prepared_ || configuration_serial != serial_;
-    }
+    // calls it outside the processing threads when the configuration
+    // changes.
+    void prepare(const StreamFormat& format, const MultibandCompressorSettings& mb_settings);
     // In place on the first N samples of channels 0 and 1; nothing before
     // the set-up step. A block of another geometry than the set-up step's
     // takes its layout first.
@@ -175,7 +168,6 @@ private:
     std::array<float, kBands> frequency_{};  // centre frequencies in use
     std::array<float, kBands> eq_{};         // equaliser gains in use
     bool prepared_ = false;
-    uint32_t serial_ = 0;
 };
 
 }  // namespace vantrel

@@ -63,7 +63,7 @@ void NoiseGate::rebuild_band_layout(float rate) {
 }
 
 void NoiseGate::prepare(const StreamFormat& format, const NoiseGateSettings& gate_settings,
-                        const std::array<float, 8>& gate_levels, uint32_t configuration_serial) {
+                        const std::array<float, 8>& gate_levels) {
     settings_ = gate_settings;
     const NoiseGateSettings& s = settings_;
     // Band weights in use, the gate levels in use.
@@ -77,8 +77,8 @@ void NoiseGate::prepare(const StreamFormat& format, const NoiseGateSettings& gat
     // (A geometry the band split cannot run keeps the one in use, as its
     // blocks pass unchanged.)
     if (band_geometry_runs(format)) take_geometry(format.order, format.rate);
+    gates_highs_ = gates_highs(gate_levels);
     prepared_ = true;
-    serial_ = configuration_serial;
 }
 
 void NoiseGate::take_geometry(int32_t order, float rate) {

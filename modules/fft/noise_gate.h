@@ -45,15 +45,10 @@ public:
     // The set-up step: takes the settings and the gate levels (T of bands
     // 0..6 in entries 1..7) the gate runs with until the next call, derives
     // each band's weight and level, and the transform order and band layout
-    // of the geometry of `format`. The chain calls it when the configuration
-    // changes (a new `configuration_serial` of its switch record).
+    // of the geometry of `format`. The chain calls it outside the processing
+    // threads when the configuration changes.
     void prepare(const StreamFormat& format, const NoiseGateSettings& gate_settings,
-                 const std::array<float, 8>& gate_levels, uint32_t configuration_serial = 0);
-    // Whether the set-up step has still to run for configuration update
-    // `configuration_serial`.
-    bool needs_prepare(uint32_t configuration_serial) const {
-        return !prepared_ || configuration_serial != serial_;
-    }
+                 const std::array<float, 8>& gate_levels);
     // In place on the first N samples of channels 0 and 1; nothing before
     // the set-up step. A block of another geometry than the set-up step's
     // takes its layout first.
@@ -68,6 +63,8 @@ public:
     static bool gates_highs(const std::array<float, 8>& gate_levels) {
         return gate_levels[1] > 1.0f;
     }
+    // The same for the levels the set-up step took.
+    bool gates_highs() const { return gates_highs_; }
 
     const BandEdges& band_edges(int32_t band) const { return split_.edges(band); }
     // A band's gain as the next block starts with it.
@@ -107,7 +104,7 @@ private:
     std::array<float, kBands> weight_{};     // band weights in use
     std::array<float, kBands> level_{};      // gate levels in use
     bool prepared_ = false;
-    uint32_t serial_ = 0;
+    bool gates_highs_ = false;
 };
 
 }  // namespace vantrel

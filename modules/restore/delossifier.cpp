@@ -39,11 +39,9 @@ void Delossifier::set_order(int32_t n) {
     half_mask = half_size - 1;
 }
 
-void Delossifier::prepare(const DelossifierSettings& delossifier_settings,
-                          uint32_t configuration_serial) {
+void Delossifier::prepare(const DelossifierSettings& delossifier_settings) {
     settings_ = delossifier_settings;
     prepared_ = true;
-    serial_ = configuration_serial;
 }
 
 void Delossifier::take_geometry(const StreamFormat& format) {
@@ -53,7 +51,8 @@ void Delossifier::take_geometry(const StreamFormat& format) {
 }
 
 void Delossifier::process(const DelossifyCall& a) {
-    if (a.pre_ringing == 0 || a.signal == nullptr || a.block.format == nullptr || !prepared_)
+    if (!prepared_ || settings_.DLPrEnabPreRing == 0 || a.signal == nullptr ||
+        a.block.format == nullptr)
         return;
     const StreamFormat& f = *a.block.format;
     attach_context(a.block.context);

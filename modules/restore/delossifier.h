@@ -24,7 +24,6 @@ struct DelossifyCall {
     StageBlock block;
     float* signal = nullptr;
     uint8_t* toggle = nullptr;
-    uint8_t pre_ringing = 0;  // the pre-ringing killer's switch
 };
 
 class Delossifier : public ChainModule {
@@ -41,17 +40,11 @@ public:
     void reset() override {}
     void set_order(int32_t n);
     // The set-up step: takes the settings the killer runs with until the
-    // next call. The chain calls it when the configuration changes (a new
-    // `configuration_serial` of its switch record). The rate and transform
-    // order come with each block it runs on (they change with the
-    // configuration too, and a block the killer skips leaves them alone).
-    void prepare(const DelossifierSettings& delossifier_settings,
-                 uint32_t configuration_serial = 0);
-    // Whether the set-up step has still to run for configuration update
-    // `configuration_serial`.
-    bool needs_prepare(uint32_t configuration_serial) const {
-        return !prepared_ || configuration_serial != serial_;
-    }
+    // next call. The chain calls it outside the processing threads when the
+    // configuration changes. The rate and transform order come with each
+    // block it runs on (they change with the configuration too, and a block
+    // the killer skips leaves them alone).
+    void prepare(const DelossifierSettings& delossifier_settings);
 
     // The block in place, channels in toggle order (the toggle inverted).
     // Nothing when the pre-ringing killer is switched off or before the
@@ -84,7 +77,6 @@ private:
 
     DelossifierSettings settings_{};  // what the set-up step handed
     bool prepared_ = false;
-    uint32_t serial_ = 0;
 };
 
 }  // namespace vantrel

@@ -184,6 +184,8 @@ void SpectralHoleFiller::reset() {
     }
 }
 
+void SpectralHoleFiller::prepare() { cfg_ = read_config(); }
+
 HoleFillerConfig SpectralHoleFiller::read_config() const {
     if (delossifier != nullptr) return hole_filler_config(*delossifier);
     if (highs != nullptr) return hole_filler_config(*highs);
@@ -218,8 +220,7 @@ void SpectralHoleFiller::absolute_highs(const AbsoluteHighsCall& a) {
     const int32_t n = std::clamp(env.frames, 0, kChannelStride);
     uint8_t own = 0;
     uint8_t* toggle = a.toggle != nullptr ? a.toggle : &own;
-    const bool gate =
-        a.gate != nullptr && a.gate_levels != nullptr && NoiseGate::gates_highs(*a.gate_levels);
+    const bool gate = a.gate != nullptr && a.gate->gates_highs();
     const bool monitor = a.reference_on && a.reference != nullptr;
     auto each = [&](auto&& f, float* other) {
         for (int32_t k = 0; k < channels; ++k) {
@@ -236,7 +237,7 @@ void SpectralHoleFiller::absolute_highs(const AbsoluteHighsCall& a) {
     use_workers = a.use_workers ? 1 : 0;
     upper_limit = a.lowpass_cut;
     followed_top = a.followed_top;
-    const bool highs_diff = highs != nullptr && highs->HiyfDiff != 0 && a.diagnostic != 0;
+    const bool highs_diff = highs != nullptr && cfg_.difference != 0 && a.diagnostic != 0;
     Run r;
     r.env = env;
     r.input = a.signal;
@@ -265,8 +266,6 @@ void SpectralHoleFiller::absolute_highs(const AbsoluteHighsCall& a) {
         g.block = env;
         g.signal = a.signal;
         g.subtract = 1;
-        if (a.gate_settings != nullptr && a.gate->needs_prepare(a.configuration_serial))
-            a.gate->prepare(*env.format, *a.gate_settings, *a.gate_levels, a.configuration_serial);
         a.gate->process(g);
         if (!highs_diff)
             each(
@@ -289,7 +288,6 @@ bool SpectralHoleFiller::process(const Run& run) {
             std::copy_n(run.input + k * kChannelStride, std::clamp(f.size, 0, kChannelStride),
                         run.output + k * kChannelStride);
     };
-    if (!run.collection_pass) cfg_ = read_config();
     // Geometry the filler can take: a whole transform of order 2 .. 12 with
     // its windows and a pool.
     if (f.order < 2 || f.order > kMaxOrder || f.size != (1 << f.order) || f.pool == nullptr ||

@@ -52,7 +52,8 @@ struct HoleFillerDisplay {
 };
 static_assert(std::is_trivial_v<HoleFillerDisplay>);
 
-// The settings of one filler, read from its section's record every block.
+// The settings of one filler, taken from its section's record by its set-up
+// step.
 struct HoleFillerConfig {
     uint8_t on = 0;
     uint8_t difference = 0;
@@ -106,12 +107,7 @@ struct AbsoluteHighsCall {
     bool use_workers = true;
     uint8_t diagnostic = 0;
     float followed_top = -1.0f;  // the delossifier filler's published top (Hz, -1: none)
-    NoiseGate* gate = nullptr;   // the gate of the added highs
-    const std::array<float, 8>* gate_levels = nullptr;
-    // The gate's settings, handed to its set-up step when the configuration
-    // changed (`configuration_serial` of the chain's switch record).
-    const NoiseGateSettings* gate_settings = nullptr;
-    uint32_t configuration_serial = 0;
+    NoiseGate* gate = nullptr;   // the gate of the added highs (set up with its levels)
 };
 
 class SpectralHoleFiller : public ChainModule {
@@ -130,6 +126,10 @@ public:
                        HoleFillerDisplay* display_record);
     ~SpectralHoleFiller() override;
     void reset() override;
+    // The set-up step: takes the filler's settings from its section's
+    // record (also done at construction). The chain calls it outside the
+    // processing threads when the configuration changes.
+    void prepare();
 
     // The delossifier's fill: the block into the destination; the filler
     // enters `section` itself between its two frame passes.

@@ -42,8 +42,17 @@ void Equalizer::update_gains(const EqualizerCurve& curve) {
     }
 }
 
-float Equalizer::level(const StreamFormat& format) const {
-    if (settings == nullptr) return 1.0f;
+void Equalizer::prepare(const StreamFormat& format) {
+    if (settings == nullptr) return;
+    rate = format.rate;
+    const int32_t order = std::clamp(format.order, 1, 12);  // N / 2 + 1 bins fit the tables
+    if (order != fft_order) set_order(order);
+    update_gains(settings->EqPeq);
+    level_ = level_for(format);
+    prepared_ = true;
+}
+
+float Equalizer::level_for(const StreamFormat& format) {
     const int32_t n = int32_t{1} << std::clamp(format.order, 1, 12);
     const EqualizerCurve& curve = settings->EqPeq;
     // The same inputs, bit for bit, give the same level.
@@ -67,13 +76,8 @@ float Equalizer::level(const StreamFormat& format) const {
 }
 
 void Equalizer::process(const EqualizerCall& call) {
-    if (call.signal == nullptr || call.block.format == nullptr || settings == nullptr) return;
+    if (!prepared_ || call.signal == nullptr || call.block.format == nullptr) return;
     attach_context(call.block.context);
-    const StreamFormat& format = *call.block.format;
-    rate = format.rate;
-    const int32_t order = std::clamp(format.order, 1, 12);  // N / 2 + 1 bins fit the tables
-    if (order != fft_order) set_order(order);
-    update_gains(settings->EqPeq);
     uint8_t own_toggle = 0;
     uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;
     const int32_t half = half_size;
@@ -227,18 +231,22 @@ int32_t phase_equalizer_latency(const PhaseEqualizerSettings& settings, float ra
         .latency();
 }
 
-void PhaseEqualizer::process(const PlanarCall& call) {
-    if (call.signal == nullptr || call.block.format == nullptr || fir == nullptr ||
-        settings == nullptr)
-        return;
-    attach_context(call.block.context);
-    const StreamFormat& format = *call.block.format;
+void PhaseEqualizer::prepare(const StreamFormat& format) {
+    if (fir == nullptr || settings == nullptr) return;
     rate = format.rate;
     if (format.order != fft_order) set_order(format.order);
     update_response(settings->PhEqPeq);
+    slow_ = settings->PhSlow != 0;
+    lookahead_ = settings->PhLookA;
+    prepared_ = true;
+}
+
+void PhaseEqualizer::process(const PlanarCall& call) {
+    if (!prepared_ || call.signal == nullptr || call.block.format == nullptr) return;
+    attach_context(call.block.context);
     uint8_t own_toggle = 0;
     uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;
-    fir->process(call.block, call.signal, toggle, settings->PhSlow != 0, settings->PhLookA);
+    fir->process(call.block, call.signal, toggle, slow_, lookahead_);
 }
 
 // ------------------------------------------------------ the phase equaliser's filter

@@ -84,6 +84,13 @@ public:
     explicit PhaseEqualizer(const PhaseEqualizerSettings* eq_settings);
     void reset() override {}
 
+    // The set-up step: the rate and order of `format`, the response and the
+    // taps of the settings' curve, and the filter's switches. The chain
+    // calls it outside the processing threads when the configuration
+    // changes.
+    void prepare(const StreamFormat& format);
+    // The block in place through the filter of the set-up step; nothing
+    // before it or without settings.
     void process(const PlanarCall& call);
     // Rebuilds the response and the taps when the rate, a point of the
     // curve, "Lookahead" or "Lookahead Slope" changed.
@@ -100,6 +107,10 @@ private:
     int32_t cached_size_ = -1;
     float cached_lookahead_ = -1.0f;
     float cached_slope_ = -1.0f;
+    // The filter's switches as the set-up step took them.
+    bool slow_ = false;
+    float lookahead_ = 0.0f;
+    bool prepared_ = false;
 };
 
 // Where the phase equaliser cuts its response out, in the reversed response
@@ -148,19 +159,21 @@ public:
     explicit Equalizer(const EqualizerSettings* eq_settings);
     void reset() override {}
 
+    // The set-up step: the transform order and rate of `format`, the bin
+    // gains of the settings' curve and the level the budget takes. The
+    // chain calls it outside the processing threads when the configuration
+    // changes.
+    void prepare(const StreamFormat& format);
+    // The block in place with the gains of the set-up step; nothing before
+    // it or without settings.
     void process(const EqualizerCall& call);
     // Rebuilds the bin levels and gains when the rate, a point of the curve
     // or the FFT size changed.
     void update_gains(const EqualizerCurve& curve);
-    // The largest bin gain of the settings' curve at the block's rate and
-    // FFT size (linear; 1.0 without settings): the driver's level budget
-    // takes it into account. The budget is drawn up a section before this
-    // step runs, while the block ahead may be rebuilding the tables, so
-    // the value comes from the settings and the format alone: every block
-    // reads the same whatever the other chains are doing. The value is
-    // kept for the curve, rate and size it was worked out for (the budget
-    // is drawn up one block at a time, in block order).
-    float level(const StreamFormat& format) const;
+    // The largest bin gain of the settings' curve at the set-up step's rate
+    // and FFT size (linear; 1.0 without settings or before the set-up
+    // step): the driver's level budget takes it into account.
+    float level() const { return level_; }
 
     std::array<float, kBins> bin_levels{};  // dB per bin 0 .. N/2
     std::array<float, kBins> bin_gains{};
@@ -179,8 +192,12 @@ private:
         float rate = -1.0f;
         int32_t size = -1;
     };
-    mutable LevelKey level_key_;
-    mutable float level_ = 1.0f;
+    // The level for `format`, kept for the curve, rate and size it was
+    // worked out for.
+    float level_for(const StreamFormat& format);
+    LevelKey level_key_;
+    float level_ = 1.0f;
+    bool prepared_ = false;
 };
 
 }  // namespace vantrel

@@ -46,8 +46,18 @@ protected:
     }
     void TearDown() override { chain_.reset(); }
     void build_chain() { chain_ = std::make_unique<ProcessingChain>(nullptr, &settings_); }
-    // One block through the pre-chain and the main chain of chain 0.
-    void run_block() {
+    // The chain's configuration step for the test's format and switches.
+    void set_up_chain() {
+        ChainSetup setup;
+        setup.formats[0] = &format_;
+        setup.switches = &config_;
+        chain_->configure(setup);
+    }
+    // One block through the pre-chain and the main chain of chain 0, its
+    // modules set up first (unless `set_up` is false) for the test's
+    // settings and switches, which the test may change between blocks.
+    void run_block(bool set_up = true) {
+        if (set_up) set_up_chain();
         chain_->prepare_chain(0, slot_, &format_, 2, &config_);
         slot_ = (slot_ + 1) % kPipelineSlots;
         chain_->prechain(0, block_.data());
@@ -150,6 +160,49 @@ TEST_F(ChainSlots, TheLp2EtcSlotPreEmphasisesTheBlock) {
     const double tilt = 20.0 * std::log10(amplitude(k_high) / amplitude(k_low));
     std::printf("[ AG CHAIN ] LP2 ETC pre-emphasis: %+.2f dB at 15 kHz re 100 Hz\n", tilt);
     EXPECT_NEAR(tilt, 17.06, 0.2);
+}
+
+TEST_F(ChainSlots, TheAgSlotRunsAsTheConfigurationStepSetItUp) {
+    // The stage takes nothing from the shared settings: a drive written
+    // into the record while blocks run reaches the AGC only through the
+    // chain's next configuration step.
+    PreCompressorSettings& s = settings_.pre_compressor;
+    s.AgDrive = 10.0f;
+    config_.agc_on = 1;
+    config_.agc_new_style_on = 1;
+    Rand15 rng(5);
+    std::vector<float> stream(2 * static_cast<std::size_t>(kHop * 13 + kN));
+    const float amp = static_cast<float>(32768.0 * std::pow(10.0, -20.0 / 20.0) / 9459.0);
+    for (float& v : stream) v = amp * static_cast<float>(rng.next() - 16383.5);
+    // Blocks 0..11 of the noise; after block 5 the record's drive becomes
+    // `later_drive`, with or without a configuration step.
+    const auto run = [&](float later_drive, bool set_up_on_change) {
+        s.AgDrive = 10.0f;
+        build_chain();
+        set_up_chain();
+        slot_ = 0;
+        std::vector<std::vector<float>> out;
+        std::vector<float> x(2 * kN);
+        for (int b = 0; b < 12; ++b) {
+            if (b == 6) {
+                s.AgDrive = later_drive;
+                if (set_up_on_change) set_up_chain();
+            }
+            std::copy_n(stream.begin() + 2 * static_cast<std::ptrdiff_t>(b) * kHop, 2 * kN,
+                        x.begin());
+            window_block(format_, x.data());
+            set_block(x.data());
+            run_block(false);
+            out.push_back(interleaved_block());
+        }
+        return out;
+    };
+    const auto steady = run(10.0f, false);
+    const auto unchanged = run(1.0f, false);
+    const auto changed = run(1.0f, true);
+    EXPECT_EQ(unchanged, steady) << "the record alone changes nothing";
+    for (int b = 0; b < 6; ++b) EXPECT_EQ(changed[b], steady[b]) << "block " << b;
+    EXPECT_NE(changed[6], steady[6]) << "the configuration step takes the new drive";
 }
 
 }  // namespace

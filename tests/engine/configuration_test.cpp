@@ -797,6 +797,31 @@ TEST(FillChainConfig, AsymmetryGainsByDirection) {
     }
 }
 
+TEST(FillChainConfig, TheRecordsNumberAdvancesOnlyWithAChange) {
+    // The chain sets its modules up again for a new number: steady updates
+    // keep it, a changed switch or a requested update advance it.
+    ConfigFixture f;
+    f.update(44100.0f);
+    ChainConfig record;
+    fill_chain_config(f.config, f.settings, f.chain, record, f.processing_format);
+    const uint32_t first = record.configuration_serial;
+    EXPECT_NE(first, 0u);
+    for (int tick = 0; tick < 3; ++tick) {
+        f.update(44100.0f);
+        fill_chain_config(f.config, f.settings, f.chain, record, f.processing_format);
+        EXPECT_EQ(record.configuration_serial, first) << "tick " << tick;
+    }
+    f.chain.multiband.MbEnable = 1;
+    f.update(44100.0f);
+    fill_chain_config(f.config, f.settings, f.chain, record, f.processing_format);
+    EXPECT_EQ(record.mb2_on, 1);
+    const uint32_t changed = record.configuration_serial;
+    EXPECT_NE(changed, first);
+    f.update(44100.0f);
+    fill_chain_config(f.config, f.settings, f.chain, record, f.processing_format, true);
+    EXPECT_NE(record.configuration_serial, changed);
+}
+
 TEST(FillChainConfig, OutputModeNeedsAnEmphasisedPath) {
     struct Case {
         const char* name;

@@ -235,6 +235,33 @@ TEST_F(ChainConversion, RateChangeHoldsOneTransformPerPortLength) {
     EXPECT_EQ(converter->dft_length, 11200);
 }
 
+TEST_F(ChainConversion, TheSetUpStepMakesTheTransformTheConversionThenUses) {
+    // Processing 4,096 at 32,256 Hz, base and port 5,600 at 44,100 Hz: the
+    // rate changes, so both sides need a DFT of the base or port length;
+    // with equal sizes no DFT is made at all.
+    StreamFormat& a = format(12, 4096, 1024, 32256.0f);
+    StreamFormat& b = format(12, 5600, 1400, 44100.0f);
+    StreamFormat& in_format = format(13, 11200, 2800, 88200.0f);
+    prepare_output_conversion(*converter, a, b, b);
+    ASSERT_NE(converter->dft, nullptr);
+    EXPECT_EQ(converter->dft_length, 5600);
+    const RealFft* held = converter->dft.get();
+    convert_chain_output(*converter, a, b, b, processed.get(), out.get(), nullptr, false, nullptr,
+                         false, 1.0f, false, 2);
+    EXPECT_EQ(converter->dft.get(), held) << "the output conversion makes no transform of its own";
+
+    auto input_side = std::make_unique<ChainConverter>();
+    prepare_input_conversion(*input_side, in_format, b, a);
+    ASSERT_NE(input_side->dft, nullptr);
+    EXPECT_EQ(input_side->dft_length, 5600);
+
+    auto same_rate = std::make_unique<ChainConverter>();
+    prepare_output_conversion(*same_rate, a, a, a);
+    prepare_input_conversion(*same_rate, a, a, a);
+    EXPECT_EQ(same_rate->dft, nullptr);
+    EXPECT_EQ(same_rate->dft_length, 0);
+}
+
 TEST_F(ChainConversion, AFailedTransformSetUpIsReportedOnceAndNotRetried) {
     ErrorSlot& slot = error_slot();
     slot.message.store("");

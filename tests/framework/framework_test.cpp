@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/engine_settings.h"
@@ -251,12 +252,30 @@ TEST(FrameworkHandOff, StopMakesAPendingHandOffReturnUntouched) {
 // A chain that writes down what the framework asks of it, per chain thread,
 // and marks every block it runs (its first sample becomes the block's number
 // plus one), with claim failures on the blocks it is told.
+// One call of the chain's configuration step as the chain saw it.
+struct SetupSeen {
+    std::thread::id thread;
+    int32_t blocks_in_chain = 0;  // blocks prepared and not yet released
+    uint32_t serial = 0;
+    int32_t processing_overlap = -1;  // of chain 0's processing format
+};
+
 class RecordingChain final : public BlockChain {
 public:
+    void configure(const ChainSetup& setup) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        SetupSeen seen;
+        seen.thread = std::this_thread::get_id();
+        seen.blocks_in_chain = in_chain_;
+        seen.serial = setup.switches != nullptr ? setup.switches->configuration_serial : 0;
+        seen.processing_overlap = setup.formats[0] != nullptr ? setup.formats[0]->overlap : -1;
+        setups_.push_back(seen);
+    }
     void prepare_block(int c, const ChainBlockStart& start) override {
         note(c, "prepare " + std::to_string(start.sequence));
         std::lock_guard<std::mutex> lock(mutex_);
         sequence_[static_cast<std::size_t>(c)] = start.sequence;
+        ++in_chain_;
     }
     void run_prechain(int c, float*) override { note(c, "prechain"); }
     void run_main_chain(int c, MainChainBlock& block) override {
@@ -269,7 +288,11 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return sequence_[static_cast<std::size_t>(c)] == failing_block;
     }
-    void release_block(int c) override { note(c, "release"); }
+    void release_block(int c) override {
+        note(c, "release");
+        std::lock_guard<std::mutex> lock(mutex_);
+        --in_chain_;
+    }
     void release_faulted_block(int c, int32_t) override { note(c, "faulted"); }
     void release_pipeline() override {}
     MpxEncoder* multiplex_encoder(int) override { return nullptr; }
@@ -277,6 +300,10 @@ public:
     bool measures_output_power() const override { return false; }
     void measure_output_power(const OutputPowerBlock&) override {}
 
+    std::vector<SetupSeen> setups() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return setups_;
+    }
     std::vector<std::string> calls(int c) {
         std::lock_guard<std::mutex> lock(mutex_);
         return calls_[static_cast<std::size_t>(c)];
@@ -291,6 +318,8 @@ private:
     std::mutex mutex_;
     std::array<std::vector<std::string>, kMaxFrameworkChains> calls_;
     std::array<int64_t, kMaxFrameworkChains> sequence_{};
+    int32_t in_chain_ = 0;
+    std::vector<SetupSeen> setups_;
 };
 
 TEST(FrameworkChain, EachBlockIsPreparedRunAndReleasedInOrderOnItsChain) {
@@ -316,6 +345,44 @@ TEST(FrameworkChain, EachBlockIsPreparedRunAndReleasedInOrderOnItsChain) {
                                             "claims", "release"};
             EXPECT_EQ(calls[i], expected[i % 5]) << "chain " << c << " block " << block;
         }
+    }
+}
+
+TEST(FrameworkChain, TheChainIsSetUpOnTheFeedingThreadOnlyWhenItsConfigurationChanges) {
+    RecordingChain chain;
+    ChainConfig switches;
+    switches.configuration_serial = 1;
+    Framework fw(kShortRingLive);
+    small_blocks(fw);
+    fw.chain = &chain;
+    fw.switches = &switches;
+    fw.chain_count = 3;
+    int32_t block = 0;
+    const auto hand_off_blocks = [&](int count) {
+        for (int k = 0; k < count; ++k, ++block) {
+            fw.block_start = 512 * block;
+            hand_off(fw);
+        }
+    };
+    // Steady blocks set nothing up after the first; a new switch record
+    // number and a new geometry each set the chain up once, before the
+    // first block that carries them, with every block before out of the
+    // chain (three chains: two blocks are in flight at each hand-off).
+    hand_off_blocks(7);
+    EXPECT_EQ(chain.setups().size(), 1u);
+    switches.configuration_serial = 2;
+    hand_off_blocks(7);
+    fw.live.overlap_proc = 1024;
+    hand_off_blocks(7);
+    const std::vector<SetupSeen> setups = chain.setups();
+    ASSERT_EQ(setups.size(), 3u);
+    const uint32_t serials[] = {1, 2, 2};
+    const int32_t overlaps[] = {2048, 2048, 1024};
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        EXPECT_EQ(setups[i].thread, std::this_thread::get_id()) << "set-up " << i;
+        EXPECT_EQ(setups[i].blocks_in_chain, 0) << "set-up " << i;
+        EXPECT_EQ(setups[i].serial, serials[i]) << "set-up " << i;
+        EXPECT_EQ(setups[i].processing_overlap, overlaps[i]) << "set-up " << i;
     }
 }
 

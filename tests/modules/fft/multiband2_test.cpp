@@ -34,10 +34,10 @@ protected:
         Multiband2Call call;
         call.block = block();
         call.signal = planar();
-        call.difference = difference;
         call.stereo_boost = boost;
         // The chain sets the module up whenever its configuration changed:
         // here the settings may change between any two blocks.
+        mb_.MbDiff = difference;
         mb.prepare(format_, mb_);
         mb.process(call);
     }
@@ -154,7 +154,6 @@ TEST_F(Multiband2Test, RunsWithTheSettingsItsSetUpStepTook) {
     EXPECT_LT(peak(run(again), count / 2, count), 0.1 * peak(in, count / 2, count));
 
     Multiband2 never;
-    EXPECT_TRUE(never.needs_prepare(0));
     EXPECT_LT(worst_difference(run(never), in, 0, count), 0.03);
 }
 

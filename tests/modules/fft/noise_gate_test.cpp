@@ -186,7 +186,6 @@ TEST_F(NoiseGateTest, RunsWithTheSettingsItsSetUpStepTook) {
     EXPECT_LT(peak(gated, count / 2, count), 0.01 * peak(in, count / 2, count));
 
     NoiseGate never;
-    EXPECT_TRUE(never.needs_prepare(0));
     // (The stream's own overlap-add rounds: far below one 16-bit step.)
     EXPECT_LT(worst_difference(gate_stream(never, in, 1), in, 0, count), 0.01);
 }

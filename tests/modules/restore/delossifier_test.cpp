@@ -46,9 +46,9 @@ protected:
     std::vector<Signal> run(const std::vector<Signal>& in, uint8_t on = 1) {
         return stream(in, [&] {
             DelossifyCall a = block_call<DelossifyCall>(static_cast<int>(in.size()));
-            a.pre_ringing = on;
             // The chain sets the module up whenever its configuration
             // changed: here the settings may change between any two blocks.
+            settings_.DLPrEnabPreRing = on;
             module_.prepare(settings_);
             module_.process(a);
         });
@@ -66,7 +66,6 @@ TEST_F(DelossifierTest, RunsWithTheSettingsItsSetUpStepTook) {
     const auto run_as_set_up = [&](Delossifier& module) {
         return stream({w}, [&] {
             DelossifyCall a = block_call<DelossifyCall>(1);
-            a.pre_ringing = 1;
             module.process(a);
         })[0];
     };
@@ -80,7 +79,6 @@ TEST_F(DelossifierTest, RunsWithTheSettingsItsSetUpStepTook) {
     for (std::size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], expected[i]) << i;
 
     Delossifier never;
-    EXPECT_TRUE(never.needs_prepare(0));
     // (As switched off: untouched and undelayed.)
     const Signal passed = run_as_set_up(never);
     const std::size_t from = 8 * 2048, count = 2 * 2048;

@@ -152,6 +152,29 @@ TEST_F(HoleFillerTest, HighsFillAboveTheLowpassedProgrammeWithTheDefaults) {
     }
 }
 
+TEST_F(HoleFillerTest, RunsWithTheSettingsItsSetUpStepTook) {
+    // A filler keeps the settings of its last set-up: a strength of 0 (no
+    // highs added) written into the record afterwards changes nothing until
+    // the next set-up step.
+    highs_.HiyfOn = 1;
+    const std::size_t n = 24 * 2048 + 4096;
+    const Signal l = lowpassed_noise(n, 9000.0, 3), r = lowpassed_noise(n, 9000.0, 4);
+    const std::size_t from = 12 * 2048;
+    auto highs_energy = [&](float built_with, float then, bool set_up_again) {
+        std::memset(display(), 0, sizeof(HoleFillerDisplay));
+        highs_.HiyfVol = built_with;
+        auto filler = std::make_unique<SpectralHoleFiller>(&highs_, 70, display());
+        highs_.HiyfVol = then;
+        if (set_up_again) filler->prepare();
+        return band_energy(highs({l, r}, *filler)[0], from, 9200.0, 22050.0);
+    };
+    const double expected = highs_energy(1.0f, 1.0f, false);
+    EXPECT_EQ(highs_energy(1.0f, 0.0f, false), expected);
+    EXPECT_GT(expected, 1e4 * band_energy(l, from, 9200.0, 22050.0));
+    EXPECT_LT(highs_energy(1.0f, 0.0f, true), 1e-3 * expected)
+        << "the new strength after the set-up step";
+}
+
 TEST_F(HoleFillerTest, TheGateLetsTheHighsThroughOnlyAboveItsThreshold) {
     // The gate works on the added highs alone: a threshold far under them
     // lets nearly all of them through, one far above removes them; the
@@ -171,12 +194,11 @@ TEST_F(HoleFillerTest, TheGateLetsTheHighsThroughOnlyAboveItsThreshold) {
         auto filler = std::make_unique<SpectralHoleFiller>(&highs_, 70, display());
         NoiseGateSettings gate_settings;
         NoiseGate gate;
+        gate.prepare(format_, gate_settings, highs_.HiyfGateLvl);
         const std::vector<Signal> y = stream({l, r}, [&] {
             AbsoluteHighsCall a = block_call<AbsoluteHighsCall>(2);
             a.on = true;
             a.gate = &gate;
-            a.gate_levels = &highs_.HiyfGateLvl;
-            a.gate_settings = &gate_settings;
             filler->absolute_highs(a);
         });
         energy[i] = band_energy(y[0], from, 9200.0, 22050.0);

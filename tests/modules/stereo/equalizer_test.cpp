@@ -29,7 +29,17 @@ void set_curve(EqualizerCurve& c, float value, int from = 0, int to = 256) {
 
 class EqualizerTest : public StereoTest {
 protected:
-    void run_block(Equalizer& eq) { eq.process(block_call<EqualizerCall>()); }
+    // The chain sets the equaliser up whenever its configuration changed:
+    // here the settings may change between any two blocks.
+    void run_block(Equalizer& eq) {
+        eq.prepare(format_);
+        eq.process(block_call<EqualizerCall>());
+    }
+    // The level the budget takes after a set-up step for the test's format.
+    float level_of(Equalizer& eq) {
+        eq.prepare(format_);
+        return eq.level();
+    }
     EqualizerSettings settings_;
 };
 
@@ -60,6 +70,28 @@ TEST_F(EqualizerTest, FlatCurvePassesAndSixDecibelsDoubles) {
     }
 }
 
+TEST_F(EqualizerTest, RunsWithTheCurveItsSetUpStepTook) {
+    // +6 dB set up, then the curve drawn flat in the record: the blocks keep
+    // the doubling until the next set-up step; an equaliser never set up
+    // leaves them untouched.
+    settings_.EqPeq.reset();
+    set_curve(settings_.EqPeq, 6.0206f);
+    Equalizer eq(&settings_);
+    eq.prepare(format_);
+    set_curve(settings_.EqPeq, 0.0f);
+    const std::size_t length = 12 * 2048;
+    const Signal x = sine(length, 1000.0, 10000.0);
+    const std::vector<Signal> out = stream({x}, [&] { eq.process(block_call<EqualizerCall>(1)); });
+    for (std::size_t i = 2048; i < length - 2048; ++i)
+        ASSERT_NEAR(out[0][i], 2.0 * x[i], 2e-4 * 20000.0) << i;
+    Equalizer never(&settings_);
+    EXPECT_EQ(never.level(), 1.0f);
+    const std::vector<Signal> passed =
+        stream({x}, [&] { never.process(block_call<EqualizerCall>(1)); });
+    for (std::size_t i = 2048; i < length - 2048; ++i)
+        ASSERT_NEAR(passed[0][i], x[i], 2e-4 * 10000.0) << i;
+}
+
 TEST_F(EqualizerTest, CurveShapesTheSpectrum) {
     // +6 dB from 2 kHz up, 0 dB below 500 Hz: a 200 Hz tone keeps its level,
     // a 6 kHz tone doubles; the level budget sees the largest gain.
@@ -71,8 +103,8 @@ TEST_F(EqualizerTest, CurveShapesTheSpectrum) {
         stream({sine(length, 200.0, 8000.0), sine(length, 6000.0, 4000.0)}, [&] { run_block(eq); });
     EXPECT_NEAR(amplitude_at(out[0], 4096, 6 * 2048, 200.0), 8000.0, 1.0);
     EXPECT_NEAR(amplitude_at(out[1], 4096, 6 * 2048, 6000.0), 8000.0, 1.0);
-    EXPECT_NEAR(eq.level(format_), 2.0f, 1e-4f);
-    EXPECT_EQ(eq.level(format_), eq.max_gain);  // the same as the rebuilt tables' largest gain
+    EXPECT_NEAR(level_of(eq), 2.0f, 1e-4f);
+    EXPECT_EQ(level_of(eq), eq.max_gain);  // the same as the rebuilt tables' largest gain
 }
 
 TEST_F(EqualizerTest, RebuildsOnlyWhenTheCurveTheRateOrTheSizeChanges) {
@@ -117,30 +149,35 @@ TEST_F(EqualizerTest, LevelFollowsEveryChangeOfCurveRateAndSize) {
     settings_.EqPeq.reset();
     set_curve(settings_.EqPeq, 0.0f);
     set_format(12, 4096, 2048, 44100.0f);
-    const Equalizer eq(&settings_);
-    EXPECT_EQ(eq.level(format_), 1.0f);
-    EXPECT_EQ(eq.level(format_), 1.0f);
+    Equalizer eq(&settings_);
+    EXPECT_EQ(level_of(eq), 1.0f);
+    EXPECT_EQ(level_of(eq), 1.0f);
     set_curve(settings_.EqPeq, 6.0206f, point_at(1000.0), 256);
-    const float raised = eq.level(format_);
+    const float raised = level_of(eq);
     EXPECT_NEAR(raised, 2.0f, 1e-4f);
     settings_.EqPeq.points[200] = 12.0412f;  // no counted change
-    EXPECT_GT(eq.level(format_), 3.5f);      // one point at +12 dB, smoothed with its neighbours
+    EXPECT_GT(level_of(eq), 3.5f);           // one point at +12 dB, smoothed with its neighbours
     settings_.EqPeq.points[200] = 6.0206f;
-    EXPECT_EQ(eq.level(format_), raised);
+    EXPECT_EQ(level_of(eq), raised);
     // Each rate and size gives the value a fresh equaliser works out.
     for (const auto& f :
          {std::pair{11, 48000.0f}, std::pair{12, 48000.0f}, std::pair{10, 44100.0f}}) {
         set_format(f.first, 1 << f.first, 1 << (f.first - 1), f.second);
-        const Equalizer fresh(&settings_);
-        const float expected = fresh.level(format_);
-        EXPECT_EQ(eq.level(format_), expected) << f.first << " " << f.second;
+        Equalizer fresh(&settings_);
+        const float expected = level_of(fresh);
+        EXPECT_EQ(level_of(eq), expected) << f.first << " " << f.second;
     }
 }
 
 class PhaseEqualizerTest : public StereoTest {
 protected:
     std::vector<Signal> run(PhaseEqualizer& pe, const std::vector<Signal>& in) {
-        return stream(in, [&] { pe.process(block_call<PlanarCall>()); });
+        // Set up for every block, as the chain does whenever its
+        // configuration changed.
+        return stream(in, [&] {
+            pe.prepare(format_);
+            pe.process(block_call<PlanarCall>());
+        });
     }
     static Signal chirp(std::size_t length) {
         Signal x(length);
@@ -288,10 +325,10 @@ TEST_F(PhaseEqualizerTest, RebuildsOnlyOnAChange) {
         SCOPED_TRACE(c.what);
         PhaseEqualizerSettings s;
         PhaseEqualizer pe(&s);
-        pe.process(block_call<PlanarCall>());
+        pe.prepare(format_);
         pe.response[5] = 123.0f;  // a rebuild writes it again
         c.change(s);
-        pe.process(block_call<PlanarCall>());
+        pe.prepare(format_);
         EXPECT_EQ(pe.response[5] != 123.0f, c.rebuilds);
     }
 }

@@ -1,0 +1,66 @@
+// The chain's configuration step: every module that derives state from the
+// block geometry, its settings or the switch record does so here, on the
+// feeding thread, before the first block and whenever that configuration
+// changes; the stages then only process.
+
+#include "chain/processing_chain.h"
+
+namespace vantrel {
+
+namespace {
+
+// The final stage's switches from the blocks' switch record.
+FinalStageSetting final_stage_switches(const ChainConfig& k) {
+    FinalStageSetting fs;
+    fs.bs412_on = k.bs412_on;
+    fs.extra_loudness_on = k.extra_loudness_on;
+    fs.output_filter_on = k.output_filter_on;
+    fs.output_filter_on_2 = k.output_filter_on;
+    fs.dc_removal_on = k.dc_removal_on;
+    fs.final_monitor_on = k.final_monitor_on;
+    return fs;
+}
+
+}  // namespace
+
+static_assert(ChainSetup::kChains == kChainCount);
+
+void ProcessingChain::configure(const ChainSetup& setup) {
+    configured_switches_ = setup.switches != nullptr ? *setup.switches : ChainConfig{};
+    configured_ = true;
+    // The chain-wide modules take the geometry of the first chain that has
+    // one (every chain's blocks share it).
+    const StreamFormat* shared = nullptr;
+    for (const StreamFormat* f : setup.formats)
+        if (shared == nullptr) shared = f;
+    if (shared != nullptr) configure_shared_modules(*shared);
+    for (int c = 0; c < kChainCount; ++c) {
+        const StreamFormat* f = setup.formats[static_cast<std::size_t>(c)];
+        if (built[c] && f != nullptr) configure_chain_modules(c, *f);
+    }
+}
+
+void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
+    if (settings == nullptr) return;
+    const ChainSettings& cs = *settings;
+    auto& sl = slots;
+    if (sl.noise_gate) sl.noise_gate->prepare(format, cs.noise_gate, cs.noise_gate.NoisGateLvl);
+    if (sl.hiyf_noise_gate)
+        sl.hiyf_noise_gate->prepare(format, cs.highs_gate, cs.deravovu_vorez.HiyfGateLvl);
+    if (sl.delossifier) sl.delossifier->prepare(cs.delossifier);
+    if (sl.hiyf) sl.hiyf->prepare();
+    if (sl.phase_equalizer) sl.phase_equalizer->prepare(format);
+    if (sl.equalizer) sl.equalizer->prepare(format);
+    if (sl.mb2) sl.mb2->prepare(format, cs.multiband);
+    if (sl.ag) sl.ag->prepare(format, cs.pre_compressor);
+    if (sl.fc) sl.fc->prepare(format, cs.final_limiter, final_stage_switches(configured_switches_));
+}
+
+void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format) {
+    if (settings == nullptr) return;
+    auto& sl = slots;
+    if (sl.clip[c]) sl.clip[c]->prepare(format, settings->clipper);
+    if (sl.dl_hole_filler[c]) sl.dl_hole_filler[c]->prepare();
+}
+
+}  // namespace vantrel
