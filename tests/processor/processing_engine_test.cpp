@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/fft_specs.h"
 #include "engine/error_slot.h"
@@ -151,15 +152,20 @@ SpecShape shape_of(const std::string& spec) {
 
 TEST_F(EngineTest, DefaultRdsTextsHaveTheirShape) {
     ProcessingEngine& e = make();
-    EXPECT_EQ(e.rds_encoder->ps_spec, kDefaultPsSpec);
-    EXPECT_EQ(e.rds_encoder->rt_spec, kDefaultRtSpec);
-    const SpecShape ps = shape_of(e.rds_encoder->ps_spec);
+    std::vector<char> buffer(RdsEncoder::kSpecLimit + 1);
+    e.rds_encoder->copy_ps_spec(buffer.data(), buffer.size());
+    const std::string ps_spec(buffer.data());
+    e.rds_encoder->copy_rt_spec(buffer.data(), buffer.size());
+    const std::string rt_spec(buffer.data());
+    EXPECT_EQ(ps_spec, kDefaultPsSpec);
+    EXPECT_EQ(rt_spec, kDefaultRtSpec);
+    const SpecShape ps = shape_of(ps_spec);
     EXPECT_EQ(ps.parts, 6);
-    const SpecShape rt = shape_of(e.rds_encoder->rt_spec);
+    const SpecShape rt = shape_of(rt_spec);
     EXPECT_EQ(rt.parts, 2);
     EXPECT_LE(rt.longest_text, 64u);  // one RadioText line each
-    EXPECT_EQ(e.rds_encoder->rt_spec.rfind("60s:", 0), 0u);
-    EXPECT_NE(e.rds_encoder->rt_spec.find("/30s:"), std::string::npos);
+    EXPECT_EQ(rt_spec.rfind("60s:", 0), 0u);
+    EXPECT_NE(rt_spec.find("/30s:"), std::string::npos);
 }
 
 TEST_F(EngineTest, ProcessorCountDecidesTheCoreFlagsAndRefresh) {
