@@ -239,6 +239,21 @@ TEST(RdsDynamicText, ClockFields) {
     }
 }
 
+// A clock that moves on by a second at every reading.
+std::time_t ticking_now() { return g_now++; }
+
+TEST(RdsDynamicText, AllClockFieldsOfAnExpansionShowOneInstant) {
+    set_clock(2026, 12, 17, 9, 5, 59);
+    DynamicText d(false, &ticking_now);
+    d.set_spec("\\T02m:\\T02s/\\T02m:\\T02s");
+    Expansion e = expand(d);
+    EXPECT_EQ(e.prefix, "05");
+    EXPECT_EQ(e.text, "59");
+    e = expand(d);  // the next part reads the clock again
+    EXPECT_EQ(e.prefix, "06");
+    EXPECT_EQ(e.text, "00");
+}
+
 TEST(RdsDynamicText, RadioTextPlusTags) {
     DynamicText d(true, &fixed_now);
     d.set_spec("Now: \\+TIsong\\- by \\+ARsomeone\\-");
