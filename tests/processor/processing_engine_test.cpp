@@ -168,6 +168,37 @@ TEST_F(EngineTest, DefaultRdsTextsHaveTheirShape) {
     EXPECT_NE(rt_spec.find("/30s:"), std::string::npos);
 }
 
+// The configuration update drives the RDS encoder: its switch, its base
+// frequency and its oscillator tables at the rate it is given.
+TEST_F(EngineTest, ConfigurationUpdateSetsUpTheRdsEncoder) {
+    struct Case {
+        uint8_t rds, stereo, polar;
+        uint8_t rds_switch;
+        float base;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 1, 19000.0f},
+        {1, 1, 1, 0, 31250.0f},  // no RDS with polar stereo
+        {0, 1, 0, 0, 19000.0f},
+    };
+    for (const Case& c : cases) {
+        ProcessingEngine& e = make();
+        FmEncoderSettings& fm = e.chain_settings.fm_encoder;
+        fm.FmEnab = 1;
+        fm.FmEncRds = c.rds;
+        fm.FmEncSte = c.stereo;
+        fm.FmEncStP = c.polar;
+        pair(0.0f, 0.0f, 1, 192000.0f);
+        RdsEncoder& rds = *e.rds_encoder;
+        EXPECT_EQ(rds.rds_switch(), c.rds_switch) << int(c.polar);
+        EXPECT_EQ(rds.get_polar_stereo(), c.polar);
+        EXPECT_FLOAT_EQ(rds.base_frequency(), c.base);
+        EXPECT_EQ(rds.get_stereo_flag(), c.stereo);
+        EXPECT_GT(rds.table_length(), 0);
+        engine.reset();
+    }
+}
+
 TEST_F(EngineTest, ProcessorCountDecidesTheCoreFlagsAndRefresh) {
     struct Case {
         const char* text;   // null: unset
