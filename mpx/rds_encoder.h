@@ -1,74 +1,197 @@
 #pragma once
-// STAND-IN for the RDS generator: it sends the station name (PS, 8
-// characters) and the RadioText (64 characters) as 57 kHz RDS data inside
-// the multiplex. Here it only stores what the engine and the configuration
-// update hand it: the dynamic PS and RadioText specs (at most 8,192
-// characters each), the stereo flag, the option word, the polar-stereo
-// switch with its base frequency (Hz) and the output rate (Hz).
+// The station's RDS and pilot generator. Per output sample it gives the
+// pilot (the 19 kHz base sine; 31.25 kHz with polar stereo), the stereo
+// subcarrier as sine and cosine (twice the base; the base itself with polar
+// stereo), the RDS carrier (three times the base, shifted by 90 degrees in
+// quadrature mode) and the RDS data: one full sine period per bit of the
+// differentially coded RDS stream (a biphase symbol), at the base frequency
+// / 16 bit/s (1,187.5 bit/s). The multiplex encoder band-limits the data and
+// multiplies it with the carrier.
 //
-// Defined in the header so that the libraries that own an encoder link
-// without the multiplex library until the full encoder replaces this one.
+// The oscillators are tables of one exact repeat (L samples, L = rate / gcd
+// (rate, base) when that is an integer of at most 192,000), else a running
+// phase. The configuration tick (main thread) rebuilds the tables only when
+// the rate, base frequency or carrier phase changes, into the set the
+// generator is not reading; the generator takes the new set at its next
+// sample. Station settings reach the group builders one value at a time.
 
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "engine/configuration.h"
+#include "mpx/rds_group_scheduler.h"
 
 namespace vantrel {
 
-class RdsGroupScheduler;
+// The five values of one output sample, in the generator's order.
+struct RdsOscillators {
+    float pilot = 0.0f;
+    float subcarrier_sin = 0.0f;
+    float rds_carrier = 0.0f;
+    float rds_data = 0.0f;
+    float subcarrier_cos = 0.0f;
+};
 
-// STAND-IN (see above).
+// Carriers and data locked to a received composite, played out in place of
+// the encoder's own oscillators while it holds entries. One writer (the
+// composite analyser), one reader (the generator).
+struct LockedCarrierQueue {
+    static constexpr int kEntries = 262144;
+    LockedCarrierQueue();
+    std::array<std::unique_ptr<float[]>, 5> values;  // in the order of RdsOscillators
+    std::atomic<int> read_position{0};
+    std::atomic<int> write_position{0};
+};
+
 class RdsEncoder : public RdsEncoderControl {
 public:
     static constexpr std::size_t kSpecLimit = 8192;
+    static constexpr int kMaxTableLength = 192000;
+    static constexpr int kShapeLength = 512;
+    static constexpr int kAltFrequencies = RdsGroupStation::kAltFrequencies;
     static constexpr float kPolarBaseFrequency = 31250.0f;
     static constexpr float kPilotBaseFrequency = 19000.0f;
 
-    RdsEncoder() = default;
+    explicit RdsEncoder(RdsTimeSource clock = &DynamicText::default_time);
     ~RdsEncoder() override = default;
     RdsEncoder(const RdsEncoder&) = delete;
     RdsEncoder& operator=(const RdsEncoder&) = delete;
 
-    // The dynamic PS spec (source 0 of the scheduler).
-    void set_ps_spec(const char* text, int32_t /*restart*/, int32_t /*transient*/) {
-        ps_spec = capped(text);
-    }
-    // The dynamic RadioText spec (source 1 of the scheduler).
-    void set_rt_spec(const char* text, int32_t /*restart*/, int32_t /*transient*/) {
-        rt_spec = capped(text);
-    }
+    // ---- signal (the multiplex thread)
+    RdsOscillators generate_bits();
 
-    void set_stereo_flag(int32_t on, int32_t keep) override {
-        if (keep == 0) stereo_flag = on;
-        group_stereo_flag = on;
-    }
-    void set_option_word(int32_t value) override { option_word = value; }
-    void set_polar_stereo(uint8_t on) override {
-        polar_stereo = on;
-        base_frequency = on != 0 ? kPolarBaseFrequency : kPilotBaseFrequency;
-    }
-    void set_sample_rate(float rate) override { sample_rate = rate; }
-    int32_t state_word() const { return state; }
+    // ---- configuration tick (main thread)
+    void set_stereo_flag(int32_t on, int32_t transient) override;
+    void set_option_word(int32_t value) override;
+    void set_polar_stereo(uint8_t on) override;
+    void set_sample_rate(float rate) override;
+    uint8_t get_polar_stereo() const { return polar_stereo_; }
+    float get_carrier_phase() const { return cache_phase_; }
+    // sin(2 pi j / P) in single precision, P the samples of one bit.
+    float period_sine(int j) const;
+    static int gcd(int a, int b);
 
-    RdsGroupScheduler* scheduler = nullptr;  // not built by the stand-in
-    std::string ps_spec;
-    std::string rt_spec;
-    int32_t stereo_flag = 0;
-    int32_t group_stereo_flag = 0;  // the three group builders' copy
-    int32_t option_word = 0;
-    uint8_t polar_stereo = 0;
-    float base_frequency = kPilotBaseFrequency;
-    float sample_rate = 0.0f;
-    int32_t state = 0;
+    // ---- station settings (main thread). A transient value is sent but
+    // not kept as the encoder's own.
+    int32_t get_pi() const { return pi_; }
+    void set_pi(int32_t value, int32_t transient);
+    int32_t get_pty() const { return pty_; }
+    void set_pty(int32_t value, int32_t transient);
+    uint8_t get_tp() const { return tp_; }
+    void set_tp(uint8_t on, int32_t transient);
+    uint8_t get_ta() const { return ta_; }
+    void set_ta(uint8_t on, int32_t transient);
+    uint8_t get_music() const { return music_; }
+    void set_music(uint8_t on, int32_t transient);
+    uint8_t get_artificial_head() const { return artificial_head_; }
+    void set_artificial_head(uint8_t on, int32_t transient);
+    uint8_t get_compressed() const { return compressed_; }
+    void set_compressed(uint8_t on, int32_t transient);
+    uint8_t get_dynamic_pty() const { return dynamic_pty_; }
+    void set_dynamic_pty(uint8_t on, int32_t transient);
+    uint8_t get_stereo_flag() const { return stereo_; }
+    uint8_t get_radiotext_enabled() const { return radiotext_; }
+    void set_radiotext_enabled(uint8_t on, int32_t transient);
+    uint8_t get_clock_time_enabled() const { return scheduler_.clock_time_enabled.load(); }
+    void set_clock_time_enabled(uint8_t on) {
+        scheduler_.clock_time_enabled.store(on != 0 ? 1 : 0);
+    }
+    uint8_t get_windows1252() const;
+    void set_windows1252(uint8_t on);
+    uint8_t get_quadrature() const { return quadrature_; }
+    void set_quadrature(uint8_t on) { quadrature_ = on != 0 ? 1 : 0; }
+    int32_t get_alt_frequency(int index) const;
+    void set_alt_frequency(int index, int32_t value, int32_t transient);
+    // The stored template, cut to `size` - 1 characters and zero-filled.
+    void copy_ps_spec(char* out, std::size_t size) const { copy_spec(ps_spec_, out, size); }
+    void copy_rt_spec(char* out, std::size_t size) const { copy_spec(rt_spec_, out, size); }
+    void set_ps_spec(const char* text, int32_t restart, int32_t transient);
+    void set_rt_spec(const char* text, int32_t restart, int32_t transient);
+    int32_t state_word() const { return state_; }
+    int32_t lock_status() const { return lock_status_.load(); }
+    void set_lock_status(int32_t status) { lock_status_.store(status); }
+    // The composite analyser's writer side of the locked-carrier queue.
+    void push_locked_carriers(const RdsOscillators& values);
+
+    // ---- what the main thread last built (for the configuration list and tests)
+    int table_length() const { return sets_[newest_].length; }
+    int symbol_length() const { return sets_[newest_].symbol_length; }
+    float base_frequency() const { return base_frequency_float_; }
+    uint8_t rds_switch() const { return rds_on_.load(); }
+    RdsGroupScheduler& scheduler() { return scheduler_; }
 
 private:
-    static std::string capped(const char* text) {
-        std::string s = text != nullptr ? text : "";
-        if (s.size() > kSpecLimit) s.resize(kSpecLimit);
-        return s;
+    // One set of oscillator tables for one rate, base frequency and phase.
+    struct RateTables {
+        float rate = -1.0f;
+        int base = -1;
+        float phase = 0.0f;
+        int length = 0;           // 0: the running-phase oscillator
+        int symbol_length = 0;    // samples of one bit
+        float phase_step = 0.0f;  // running phase per sample
+        float carrier_phase = 0.0f;
+        uint8_t polar = 0;
+        std::vector<uint8_t> step;  // 1 where a base period begins
+        std::vector<float> base_sine, subcarrier_sin, subcarrier_cos, carrier;
+        std::vector<float> shape;  // one sine period per bit
+    };
+    void build_rate_tables();
+    void fill_tables(RateTables& t) const;
+    void take_new_tables();
+    void start_bit();
+    void set_flag(uint8_t& own, std::atomic<uint8_t> RdsGroupStation::*field, uint8_t on,
+                  int32_t transient);
+    static void copy_spec(const std::array<char, kSpecLimit + 1>& spec, char* out,
+                          std::size_t size);
+    template <typename F>
+    void for_builders(F f) {
+        for (int s = 0; s < RdsGroupScheduler::kSources; ++s) f(scheduler_.builder(s).station);
     }
+
+    RdsGroupScheduler scheduler_;
+    std::atomic<uint8_t> rds_on_{0};
+    // Main thread: the requested rate and base frequency.
+    float rate_ = 192000.0f;
+    uint8_t polar_stereo_ = 0;
+    int base_frequency_int_ = 19000;
+    float base_frequency_float_ = 19000.0f;
+    double base_frequency_double_ = 19000.0;
+    uint8_t quadrature_ = 0;
+    float cache_rate_ = -1.0f;
+    int cache_base_ = -1;
+    float cache_phase_ = 0.0f;
+    // Two table sets: the generator reads `active_`; the main thread builds
+    // into the other (`newest_` is the one it built last) and offers it.
+    std::array<RateTables, 2> sets_;
+    std::mutex tables_mutex_;
+    std::atomic<bool> tables_offered_{false};
+    int active_ = 0;
+    int newest_ = 0;
+    // Multiplex thread: the oscillator and bit clock.
+    int table_position_ = 0;
+    int period_counter_ = 0;
+    uint8_t differential_state_ = 0;
+    int shape_position_ = 0;
+    float symbol_level_ = 0.0f;
+    float running_phase_ = 0.0f;
+    std::unique_ptr<LockedCarrierQueue> locked_;
+    // The encoder's own station settings (what the getters return).
+    std::array<char, kSpecLimit + 1> ps_spec_{};
+    std::array<char, kSpecLimit + 1> rt_spec_{};
+    uint8_t radiotext_ = 0;
+    int32_t pi_ = 0xFFFF;
+    uint8_t stereo_ = 1;
+    uint8_t artificial_head_ = 0, compressed_ = 0, dynamic_pty_ = 0, ta_ = 0, tp_ = 0;
+    uint8_t music_ = 1;
+    int32_t pty_ = 0;
+    std::array<int32_t, kAltFrequencies> alt_frequency_{};
+    int32_t state_ = 0;
+    std::atomic<int32_t> lock_status_{-1};
 };
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/fft_specs.h"
 #include "engine/error_slot.h"
@@ -151,15 +152,51 @@ SpecShape shape_of(const std::string& spec) {
 
 TEST_F(EngineTest, DefaultRdsTextsHaveTheirShape) {
     ProcessingEngine& e = make();
-    EXPECT_EQ(e.rds_encoder->ps_spec, kDefaultPsSpec);
-    EXPECT_EQ(e.rds_encoder->rt_spec, kDefaultRtSpec);
-    const SpecShape ps = shape_of(e.rds_encoder->ps_spec);
+    std::vector<char> buffer(RdsEncoder::kSpecLimit + 1);
+    e.rds_encoder->copy_ps_spec(buffer.data(), buffer.size());
+    const std::string ps_spec(buffer.data());
+    e.rds_encoder->copy_rt_spec(buffer.data(), buffer.size());
+    const std::string rt_spec(buffer.data());
+    EXPECT_EQ(ps_spec, kDefaultPsSpec);
+    EXPECT_EQ(rt_spec, kDefaultRtSpec);
+    const SpecShape ps = shape_of(ps_spec);
     EXPECT_EQ(ps.parts, 6);
-    const SpecShape rt = shape_of(e.rds_encoder->rt_spec);
+    const SpecShape rt = shape_of(rt_spec);
     EXPECT_EQ(rt.parts, 2);
     EXPECT_LE(rt.longest_text, 64u);  // one RadioText line each
-    EXPECT_EQ(e.rds_encoder->rt_spec.rfind("60s:", 0), 0u);
-    EXPECT_NE(e.rds_encoder->rt_spec.find("/30s:"), std::string::npos);
+    EXPECT_EQ(rt_spec.rfind("60s:", 0), 0u);
+    EXPECT_NE(rt_spec.find("/30s:"), std::string::npos);
+}
+
+// The configuration update drives the RDS encoder: its switch, its base
+// frequency and its oscillator tables at the rate it is given.
+TEST_F(EngineTest, ConfigurationUpdateSetsUpTheRdsEncoder) {
+    struct Case {
+        uint8_t rds, stereo, polar;
+        uint8_t rds_switch;
+        float base;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 1, 19000.0f},
+        {1, 1, 1, 0, 31250.0f},  // no RDS with polar stereo
+        {0, 1, 0, 0, 19000.0f},
+    };
+    for (const Case& c : cases) {
+        ProcessingEngine& e = make();
+        FmEncoderSettings& fm = e.chain_settings.fm_encoder;
+        fm.FmEnab = 1;
+        fm.FmEncRds = c.rds;
+        fm.FmEncSte = c.stereo;
+        fm.FmEncStP = c.polar;
+        pair(0.0f, 0.0f, 1, 192000.0f);
+        RdsEncoder& rds = *e.rds_encoder;
+        EXPECT_EQ(rds.rds_switch(), c.rds_switch) << int(c.polar);
+        EXPECT_EQ(rds.get_polar_stereo(), c.polar);
+        EXPECT_FLOAT_EQ(rds.base_frequency(), c.base);
+        EXPECT_EQ(rds.get_stereo_flag(), c.stereo);
+        EXPECT_GT(rds.table_length(), 0);
+        engine.reset();
+    }
 }
 
 TEST_F(EngineTest, ProcessorCountDecidesTheCoreFlagsAndRefresh) {

@@ -1,0 +1,96 @@
+#pragma once
+// The dynamic PS and RadioText templates. A template is a list of parts
+// separated by "/"; a part may begin with a timing prefix ended by its first
+// ":"; "<", ">" and "|" choose how the part is cut into segments; the rest
+// is text with backslash escapes for the local time and date (\T, \D), for
+// reading a text file (\R), including a file as template text (\F), a fixed
+// current-track message (\W) and, in the RadioText, RadioText Plus tags
+// (\+XY ... \-). Each expansion turns the next part into its prefix, its
+// text and two marker counts; after the last part the cycle restarts, so
+// clock fields and files are read afresh every time a part comes round.
+//
+// Files named in a template are read only when they are regular files, at
+// most 64 KiB each, without blocking; a cycle follows at most 8 includes.
+// A malformed template degrades (characters dropped, "-" for an unknown
+// clock unit, nothing for an unreadable file); it never fails.
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+#include "mpx/rds_text_buffer.h"
+
+namespace vantrel {
+
+// Where the RDS text code reads the current time (seconds since the epoch);
+// tests fix it.
+using RdsTimeSource = std::time_t (*)();
+
+// One RadioText Plus tag, indexed by its content type (0..63).
+struct RtPlusTag {
+    int start = -1;               // index of the tagged text in the expanded text; -1 none
+    int length = -1;              // 0..64 characters; -1 none
+    uint8_t changed = 0;          // start, length or text differ from the previous expansion
+    uint8_t active = 0;           // closed in the last expansion
+    std::array<char, 64> text{};  // the first `length` characters of the tagged text
+};
+
+class DynamicText {
+public:
+    static constexpr int kPrefixOut = 256;  // characters of the prefix output, terminator included
+    static constexpr int kTextOut = 8192;   // characters of the text output, terminator included
+    static constexpr int kTagTypes = 64;
+    static constexpr int kMaxFileBytes = 64 * 1024;
+    static constexpr int kMaxIncludes = 8;  // per cycle
+    static constexpr const char* kCurrentTrackText =
+        "ERROR: CURRENT TRACK INFO IS ONLY AVAILABLE IN THE WINAMP PLUGIN VERSION OF KORVANE "
+        "VANTREL";
+
+    explicit DynamicText(bool is_radiotext, RdsTimeSource clock = &default_time);
+
+    // Stores a template (none or empty is stored as one blank); restarts at
+    // once only when nothing of the current cycle has been expanded yet.
+    void set_spec(const char* text);
+    void restart();
+    bool text_changed() const { return spec_ != working_; }
+    bool segment_ended() const { return ended_at_separator_ != 0; }
+    // Expands the next part into `prefix` (kPrefixOut characters) and `text`
+    // (kTextOut characters); false when the cycle has no part left.
+    bool expand(char* prefix, char* text, int& scroll, int& split_mode);
+    // The tag records when the last expansion closed a tag, else none.
+    const std::array<RtPlusTag, kTagTypes>* tag_records() const {
+        return tag_closed_ != 0 ? &tags_ : nullptr;
+    }
+    bool whole_spec() const { return whole_spec_ != 0; }
+    const std::string& spec() const { return spec_; }
+    void set_time_source(RdsTimeSource clock) { clock_ = clock; }
+
+    static std::time_t default_time() { return std::time(nullptr); }
+
+private:
+    struct Parse;
+    void escape(Parse& p);
+    void clock_field(Parse& p, bool date);
+    void file_field(Parse& p, char letter);
+    void open_tag(Parse& p);
+    void close_tag(Parse& p);
+
+    std::string spec_ = " ";
+    uint8_t whole_spec_ = 0;
+    std::string working_;
+    int position_ = 0;
+    uint8_t force_restart_ = 1;
+    uint8_t ended_at_separator_ = 0;
+    uint8_t is_radiotext_ = 0;
+    std::array<RtPlusTag, kTagTypes> tags_{};
+    uint8_t tag_closed_ = 0;
+    int includes_ = 0;  // file includes followed since the last restart
+    RdsTimeSource clock_;
+    // Storage of the expansion's buffers, so ordinary texts need no heap.
+    std::array<char, 256> prefix_storage_{};
+    std::array<char, kTextOut> text_storage_{};
+    std::string file_bytes_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,358 @@
+#include "mpx/rds_group_builder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+namespace vantrel {
+
+namespace {
+
+constexpr uint32_t kGenerator =
+    0x1B9;  // x^8 + x^7 + x^5 + x^4 + x^3 + 1: the generator without x^10
+
+// x^(10+i) mod g(x) for the 16 information bits.
+constexpr std::array<uint32_t, 16> make_check_table() {
+    std::array<uint32_t, 16> table{};
+    uint32_t r = kGenerator;  // x^10 mod g
+    for (int i = 0; i < 16; ++i) {
+        table[static_cast<std::size_t>(i)] = r;
+        r <<= 1;
+        if ((r & 0x400) != 0) r = (r & 0x3FF) ^ kGenerator;
+    }
+    return table;
+}
+constexpr std::array<uint32_t, 16> kCheckTable = make_check_table();
+
+// RDS character code -> the Windows-1252 byte it stands for (-1: none).
+// Codes below 0x80 stand for themselves but four; the rest by column.
+constexpr int kNone = -1;
+constexpr int kSelf = -2;
+constexpr int kHighCodes[8][16] = {
+    // code 0x80..0x8F
+    {0xE1, 0xE0, 0xE9, 0xE8, 0xED, 0xEC, 0xF3, 0xF2, 0xFA, 0xF9, 0xD1, 0xC7, kNone, 0xDF, kNone,
+     kNone},
+    // 0x90..0x9F
+    {0xE2, 0xE4, 0xEA, 0xEB, 0xEE, 0xEF, 0xF4, 0xF6, 0xFB, 0xFC, 0xF1, 0xE7, kNone, kNone, 0xA1,
+     kNone},
+    // 0xA0..0xAF
+    {kNone, kNone, 0xA9, kNone, kNone, kNone, kNone, kNone, kNone, kNone, 0xA3, 0x24, kNone, kNone,
+     kNone, kNone},
+    // 0xB0..0xBF
+    {0xBA, 0xB9, kSelf, kSelf, 0xB1, kNone, kNone, kNone, 0xB5, 0xBF, 0xF7, 0xBA, kSelf, kSelf,
+     kSelf, 0xA7},
+    // 0xC0..0xCF
+    {0xC1, 0xC0, 0xC9, 0xC8, 0xCD, 0xCC, 0xD3, 0xD2, 0xDA, 0xD9, kNone, kNone, 0x8A, 0x8E, 0xD0,
+     kNone},
+    // 0xD0..0xDF
+    {0xC2, 0xC4, 0xCA, 0xCB, 0xCE, 0xCF, 0xD4, 0xD6, 0xDB, 0xDC, kNone, kNone, 0x9A, 0x9E, 0xF0,
+     kNone},
+    // 0xE0..0xEF
+    {0xC3, 0xC5, 0xC6, 0x8C, kNone, kNone, 0xD5, 0xD8, 0xDE, kNone, kNone, kNone, kNone, kNone,
+     kNone, kNone},
+    // 0xF0..0xFF
+    {0xE3, 0xE5, 0xE6, 0x9C, kNone, kNone, 0xF5, 0xF8, 0xFE, kNone, kNone, kNone, kNone, kNone,
+     kNone, kNone},
+};
+
+constexpr int code_stands_for(int code) {
+    if (code < 0x80) {
+        switch (code) {
+            case 0x24: return 0xA4;
+            case 0x5E: return 0x2D;
+            case 0x60: return 0x7C;
+            case 0x7E: return 0xAF;
+            default: return code;
+        }
+    }
+    const int v = kHighCodes[(code >> 4) - 8][code & 15];
+    return v == kSelf ? code : v;
+}
+
+// Windows-1252 byte -> the code sent: itself when its code stands for it,
+// else the lowest code that does, else itself.
+constexpr std::array<uint8_t, 256> make_send_table() {
+    std::array<uint8_t, 256> table{};
+    for (int b = 0; b < 256; ++b) {
+        int sent = b;
+        if (code_stands_for(b) != b) {
+            for (int code = 0; code < 256; ++code) {
+                if (code_stands_for(code) == b) {
+                    sent = code;
+                    break;
+                }
+            }
+        }
+        table[static_cast<std::size_t>(b)] = static_cast<uint8_t>(sent);
+    }
+    return table;
+}
+constexpr std::array<uint8_t, 256> kSendTable = make_send_table();
+
+uint32_t bit(uint8_t flag) { return flag != 0 ? 1u : 0u; }
+
+}  // namespace
+
+uint32_t rds_checkword(uint32_t info, uint32_t offset) {
+    info &= 0xFFFF;
+    uint32_t c = 0;
+    for (int i = 0; i < 16; ++i) {
+        if ((info >> i) & 1u) c ^= kCheckTable[static_cast<std::size_t>(i)];
+    }
+    return info * 1024 + (c ^ offset);
+}
+
+uint8_t rds_character(uint8_t byte) { return kSendTable[byte]; }
+
+void RdsGroupBuilder::init(int source, TextSegments* model, GroupCounter* counter,
+                           RdsTimeSource clock) {
+    source_ = source;
+    model_ = model;
+    counter_ = counter;
+    clock_ = clock != nullptr ? clock : &DynamicText::default_time;
+    segment_index = -1;
+    position = kNoPosition;
+    pass_count = 0;
+    segment_start = 0;
+    text_changed = 0;
+    last_segment_.fill(0);
+    af_length_ = 0;
+    af_position_ = 0;
+    ab_flag = 1;
+    last_radiotext_.fill(0);
+    rt_plus_announced_ = 0;
+    clock_text_valid_ = 0;
+}
+
+uint32_t RdsGroupBuilder::block2_head(uint32_t type_code) const {
+    const auto pty = static_cast<uint32_t>(station.pty.load(std::memory_order_relaxed)) & 0x1F;
+    return type_code + bit(station.tp.load(std::memory_order_relaxed)) * 1024 + pty * 32;
+}
+
+uint8_t RdsGroupBuilder::convert(char c) const {
+    const auto u = static_cast<uint8_t>(c);
+    return station.windows1252.load(std::memory_order_relaxed) != 0 ? rds_character(u) : u;
+}
+
+const char* RdsGroupBuilder::current_segment() {
+    const char* text = model_->segment(segment_index);
+    const std::size_t n = static_cast<std::size_t>(std::min(model_->width(), 128));
+    if (std::strncmp(text, last_segment_.data(), n) != 0) {
+        last_segment_.fill(0);
+        for (std::size_t i = 0; i < n && text[i] != 0; ++i) last_segment_[i] = text[i];
+        pass_count = 0;
+        text_changed = 1;
+    }
+    return text;
+}
+
+bool RdsGroupBuilder::build_group(RdsGroup& group) {
+    switch (source_) {
+        case kSourcePs: return build_ps(group);
+        case kSourceRadioText: return build_radiotext(group);
+        default: return build_clock_time(group);
+    }
+}
+
+bool RdsGroupBuilder::build_ps(RdsGroup& group) {
+    const char* text = current_segment();
+    if (position < 0 || position >= 8) return false;
+    const uint8_t c1 = convert(text[position]);
+    const uint8_t c2 = convert(text[position + 1]);
+    if (af_position_ == 0) {
+        int codes[51];
+        int used = 0;
+        int n = 0;
+        for (int i = 0; i < RdsGroupStation::kAltFrequencies; ++i) {
+            const int f =
+                station.alt_frequency[static_cast<std::size_t>(i)].load(std::memory_order_relaxed);
+            if (f <= 0) continue;
+            ++used;
+            if (f <= 204) {
+                codes[n++] = f;
+            } else {
+                codes[n++] = 250;
+                codes[n++] = (f - 204) & 0xFF;
+            }
+        }
+        af_length_ = 0;
+        af_list_[static_cast<std::size_t>(af_length_++)] = 224 + used;
+        for (int i = 0; i < n; ++i) af_list_[static_cast<std::size_t>(af_length_++)] = codes[i];
+        if (af_length_ % 2 != 0) af_list_[static_cast<std::size_t>(af_length_++)] = 205;
+    }
+    uint8_t di = 0;
+    switch (position) {
+        case 0: di = station.dynamic_pty.load(std::memory_order_relaxed); break;
+        case 2: di = station.compressed.load(std::memory_order_relaxed); break;
+        case 4: di = station.artificial_head.load(std::memory_order_relaxed); break;
+        default: di = station.stereo.load(std::memory_order_relaxed); break;
+    }
+    const uint32_t b2 = block2_head(0) + bit(station.ta.load(std::memory_order_relaxed)) * 16 +
+                        bit(station.music.load(std::memory_order_relaxed)) * 8 + bit(di) * 4 +
+                        static_cast<uint32_t>(position / 2);
+    const auto p = static_cast<std::size_t>(af_position_);
+    const auto b3 = static_cast<uint32_t>(af_list_[p] * 256 + af_list_[p + 1]);
+    group = {rds_checkword(static_cast<uint32_t>(station.pi.load(std::memory_order_relaxed)),
+                           kRdsOffsetA),
+             rds_checkword(b2, kRdsOffsetB), rds_checkword(b3, kRdsOffsetC),
+             rds_checkword(c1 * 256u + c2, kRdsOffsetD)};
+    af_position_ += 2;
+    if (af_position_ >= af_length_) af_position_ = 0;
+    position += 2;
+    count_group();
+    return true;
+}
+
+bool RdsGroupBuilder::build_radiotext(RdsGroup& group) {
+    const char* text = current_segment();
+    if (position >= 64) return false;
+    if (position < 0) return build_rt_plus(group);
+    uint8_t c[4];
+    bool last = false;
+    for (int i = 0; i < 4; ++i) {
+        c[i] = convert(text[position + i]);
+        if (text[position + i] == '\r') {
+            c[i] = ' ';
+            last = true;
+        }
+    }
+    if (position == 0 && std::memcmp(text, last_radiotext_.data(), 64) != 0) {
+        std::memcpy(last_radiotext_.data(), text, 64);
+        ab_flag = 1 - ab_flag;
+    }
+    const uint32_t b2 = block2_head(0x2000) + static_cast<uint32_t>(ab_flag) * 16 +
+                        static_cast<uint32_t>(position / 4);
+    group = {rds_checkword(static_cast<uint32_t>(station.pi.load(std::memory_order_relaxed)),
+                           kRdsOffsetA),
+             rds_checkword(b2, kRdsOffsetB), rds_checkword(c[0] * 256u + c[1], kRdsOffsetC),
+             rds_checkword(c[2] * 256u + c[3], kRdsOffsetD)};
+    position = last ? 64 : position + 4;
+    count_group();
+    return true;
+}
+
+bool RdsGroupBuilder::build_rt_plus(RdsGroup& group) {
+    const auto* tags = model_->rt_plus_tags;
+    const uint32_t pi = rds_checkword(
+        static_cast<uint32_t>(station.pi.load(std::memory_order_relaxed)), kRdsOffsetA);
+    if (tags == nullptr && rt_plus_announced_ == 0) {
+        position = 0;
+        return build_radiotext(group);
+    }
+    if (position == -2) {
+        group = {pi, rds_checkword(block2_head(0x3000) + 0x18, kRdsOffsetB),
+                 rds_checkword(0, kRdsOffsetC), rds_checkword(0x4BD7, kRdsOffsetD)};
+        rt_plus_announced_ = 1;
+        position = -1;
+        count_group();
+        return true;
+    }
+    // Up to two tags, in the order of their content type. A tag that starts
+    // beyond the 6-bit start field cannot be pointed at and is not sent.
+    uint32_t type[2] = {0, 0}, start[2] = {0, 0}, length[2] = {0, 0};
+    uint32_t running = 0, toggle = 0;
+    int found = 0;
+    for (int i = 0; tags != nullptr && i < DynamicText::kTagTypes && found < 2; ++i) {
+        const RtPlusTag& t = (*tags)[static_cast<std::size_t>(i)];
+        if (t.active == 0 || t.start < 0 || t.start > 63) continue;
+        type[found] = static_cast<uint32_t>(i);
+        start[found] = static_cast<uint32_t>(t.start);
+        length[found] = t.length > 0 ? static_cast<uint32_t>(t.length - 1) : 0;
+        if (t.changed != 0) toggle = 1;
+        running = 1;
+        ++found;
+    }
+    if (length[1] > 31) {
+        if (length[1] > length[0]) {
+            std::swap(type[0], type[1]);
+            std::swap(start[0], start[1]);
+            std::swap(length[0], length[1]);
+        }
+        length[1] = std::min(length[1], 31u);
+    }
+    const uint32_t b2 = block2_head(0xC000) + toggle * 16 + running * 8 + type[0] / 8;
+    const uint32_t b3 = (type[0] % 8) * 8192 + start[0] * 128 + length[0] * 2 + type[1] / 32;
+    const uint32_t b4 = (type[1] % 32) * 2048 + start[1] * 32 + length[1];
+    group = {pi, rds_checkword(b2, kRdsOffsetB), rds_checkword(b3, kRdsOffsetC),
+             rds_checkword(b4, kRdsOffsetD)};
+    position = 0;
+    count_group();
+    return true;
+}
+
+bool RdsGroupBuilder::build_clock_time(RdsGroup& group) {
+    const std::time_t t = clock_();
+    std::tm utc{};
+    std::tm local{};
+    if (gmtime_r(&t, &utc) == nullptr) utc = std::tm{};
+    const bool have_local = localtime_r(&t, &local) != nullptr;
+    // The local offset in half hours, rounded, then corrected by the local
+    // clock fields where daylight saving makes the difference.
+    int u = 0;
+    if (have_local) {
+        std::tm local_copy = local;
+        std::tm utc_as_local = utc;
+        const std::time_t back = std::mktime(&local_copy);
+        const std::time_t shifted = std::mktime(&utc_as_local);
+        long o = static_cast<long>(back - shifted);
+        if (o > 0) o += 450;
+        if (o < 0) o -= 450;
+        u = static_cast<int>(o / 1800);
+        if (u >= 0 && u <= 47) {
+            int m = utc.tm_min + 30 * u;
+            const int h = utc.tm_hour + m / 60;
+            m %= 60;
+            const int d = local.tm_min - m;
+            const int c = d < -45 ? -60 : d < -15 ? -30 : d < 15 ? 0 : d < 45 ? 30 : 60;
+            int e = ((60 * (local.tm_hour - h) + c) / 30) % 48;
+            if (e < 0) e += 48;
+            if (e >= 1 && e <= 4) u += e;
+        }
+    }
+    const int year = utc.tm_year + 1900;
+    const int month = utc.tm_mon + 1;
+    const int l = month <= 2 ? 1 : 0;
+    const int y = year - 1900;
+    const auto mjd =
+        static_cast<uint32_t>(14956 + utc.tm_mday + static_cast<int>((y - l) * 365.25) +
+                              static_cast<int>((month + 1 + 12 * l) * 30.6001));
+    const auto hour = static_cast<uint32_t>(utc.tm_hour);
+    const auto minute = static_cast<uint32_t>(utc.tm_min);
+    const uint32_t sign = u < 0 ? 1 : 0;
+    const auto magnitude = static_cast<uint32_t>(u < 0 ? -u : u) & 0x1F;
+    group = {rds_checkword(static_cast<uint32_t>(station.pi.load(std::memory_order_relaxed)),
+                           kRdsOffsetA),
+             rds_checkword(block2_head(0x4000) + mjd / 32768, kRdsOffsetB),
+             rds_checkword((mjd * 2 + hour / 16) & 0xFFFF, kRdsOffsetC),
+             rds_checkword((hour % 16) * 4096 + minute * 64 + sign * 32 + magnitude, kRdsOffsetD)};
+    const int abs_u = u < 0 ? -u : u;
+    std::snprintf(clock_text_.data(), clock_text_.size(), "%4d/%02d/%02d  %2d:%02d %s %02d:%02d",
+                  year, month, utc.tm_mday, utc.tm_hour, utc.tm_min, u < 0 ? "-" : "+", abs_u / 2,
+                  (abs_u % 2) * 30);
+    clock_text_valid_ = 1;
+    count_group();
+    return true;
+}
+
+bool RdsGroupBuilder::next_segment() {
+    const int now = counter_->count;
+    position = source_ == kSourceRadioText ? -2 : 0;
+    ++pass_count;
+    if (model_ == nullptr) return false;
+    if (segment_index >= 0 && segment_index < model_->count()) {
+        if (pass_count < model_->repeat(segment_index) ||
+            model_->duration(segment_index) > counter_->seconds_since(segment_start)) {
+            return true;
+        }
+    }
+    ++segment_index;
+    segment_start = now;
+    if (segment_index >= model_->count()) {
+        segment_index = 0;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vantrel

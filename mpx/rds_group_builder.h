@@ -1,0 +1,123 @@
+#pragma once
+// Builds the RDS groups of one source: the PS builder sends type 0A groups
+// (two PS characters, the alternative-frequency list and the decoder
+// identification), the RadioText builder type 2A groups (four RadioText
+// characters) opened by the RadioText Plus announcement (3A) and tags (12A),
+// and the clock-time builder type 4A groups (Modified Julian Day, UTC time
+// and the local offset in half hours). A group is four blocks of 26 bits:
+// 16 information bits and a 10-bit checkword with the block's offset word.
+//
+// Glossary: PI programme identification, PTY programme type, TP/TA traffic
+// programme/announcement, DI decoder identification, AF alternative
+// frequencies, A/B the RadioText's text-changed flag.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+#include "mpx/rds_dynamic_text.h"
+#include "mpx/rds_text_segments.h"
+
+namespace vantrel {
+
+// The offset words of blocks 1 to 4.
+inline constexpr uint32_t kRdsOffsetA = 252;
+inline constexpr uint32_t kRdsOffsetB = 408;
+inline constexpr uint32_t kRdsOffsetC = 360;
+inline constexpr uint32_t kRdsOffsetD = 436;
+
+// The 26-bit block of 16 information bits (higher bits ignored): the bits,
+// then the remainder of info x x^10 by x^10 + x^8 + x^7 + x^5 + x^4 + x^3 + 1
+// XOR the offset word.
+uint32_t rds_checkword(uint32_t info, uint32_t offset);
+
+// The RDS character sent for a Windows-1252 byte.
+uint8_t rds_character(uint8_t byte);
+
+// Counts the groups built; the clock of the segment durations.
+struct GroupCounter {
+    static constexpr double kSecondsPerGroup = 0.087578945;  // 104 bits at 1,187.5 bit/s
+    int count = 0;
+    void reset() { count = 0; }
+    void increment() { ++count; }
+    double seconds_since(int start) const {
+        const int groups = count - start > 0 ? count - start : 0;
+        return (groups + 1) * kSecondsPerGroup;
+    }
+};
+
+using RdsGroup = std::array<uint32_t, 4>;
+
+// The station data a builder sends; the encoder's setters write it from the
+// main thread while the multiplex thread builds, one value at a time.
+struct RdsGroupStation {
+    static constexpr int kAltFrequencies = 25;
+    std::atomic<int32_t> pi{0xFFFF};
+    std::atomic<uint8_t> tp{0};
+    std::atomic<uint8_t> ta{0};
+    std::atomic<int32_t> pty{0};
+    std::array<std::atomic<int32_t>, kAltFrequencies> alt_frequency{};
+    std::atomic<uint8_t> stereo{1};
+    std::atomic<uint8_t> music{1};
+    std::atomic<uint8_t> artificial_head{0};
+    std::atomic<uint8_t> compressed{0};
+    std::atomic<uint8_t> dynamic_pty{0};
+    std::atomic<uint8_t> windows1252{1};
+};
+
+class RdsGroupBuilder {
+public:
+    static constexpr int kSourcePs = 0;
+    static constexpr int kSourceRadioText = 1;
+    static constexpr int kSourceClockTime = 2;
+    static constexpr int kNoPosition = 99999;
+
+    void init(int source, TextSegments* model, GroupCounter* counter, RdsTimeSource clock);
+    // Builds the source's next group; false when the current segment has no
+    // group left.
+    bool build_group(RdsGroup& group);
+    // After a pass over the segment: keeps it while it still owes repeats or
+    // air time, else moves to the next; false after the last segment.
+    bool next_segment();
+    bool at_segment_boundary() const {
+        return position == 0 || (model_ != nullptr && position >= model_->width());
+    }
+    const char* clock_text() const { return clock_text_.data(); }
+    void set_time_source(RdsTimeSource clock) { clock_ = clock; }
+
+    RdsGroupStation station;
+    int segment_index = -1;
+    int position = kNoPosition;
+    int pass_count = 0;
+    int segment_start = 0;
+    uint8_t text_changed = 0;
+    int ab_flag = 1;
+
+private:
+    uint32_t block2_head(uint32_t type_code) const;
+    uint8_t convert(char c) const;
+    const char* current_segment();
+    bool build_ps(RdsGroup& group);
+    bool build_radiotext(RdsGroup& group);
+    bool build_rt_plus(RdsGroup& group);
+    bool build_clock_time(RdsGroup& group);
+    void count_group() { counter_->increment(); }
+
+    int source_ = 0;
+    TextSegments* model_ = nullptr;
+    GroupCounter* counter_ = nullptr;
+    RdsTimeSource clock_ = &DynamicText::default_time;
+    std::array<char, 129> last_segment_{};
+    // PS: the alternative-frequency list and the next pair in it.
+    std::array<int, 52> af_list_{};
+    int af_length_ = 0;
+    int af_position_ = 0;
+    // RadioText.
+    std::array<char, 64> last_radiotext_{};
+    uint8_t rt_plus_announced_ = 0;
+    // Clock time, for display.
+    std::array<char, 64> clock_text_{};
+    uint8_t clock_text_valid_ = 0;
+};
+
+}  // namespace vantrel

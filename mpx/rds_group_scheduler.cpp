@@ -1,0 +1,138 @@
+#include "mpx/rds_group_scheduler.h"
+
+#include <ctime>
+
+namespace vantrel {
+
+RdsGroupScheduler::RdsGroupScheduler(RdsTimeSource clock)
+    : clock_(clock != nullptr ? clock : &DynamicText::default_time),
+      texts_{DynamicText(false, clock_), DynamicText(true, clock_), DynamicText(false, clock_)} {
+    builders_[0].init(RdsGroupBuilder::kSourcePs, &ps_model_, &counter_, clock_);
+    builders_[1].init(RdsGroupBuilder::kSourceRadioText, &rt_model_, &counter_, clock_);
+    builders_[2].init(RdsGroupBuilder::kSourceClockTime, nullptr, &counter_, clock_);
+}
+
+bool RdsGroupScheduler::take_bit(int& bit) {
+    if (block_index_ >= 4) return false;
+    bit = static_cast<int>((group_[static_cast<std::size_t>(block_index_)] >> (25 - bit_index_)) &
+                           1u);
+    if (++bit_index_ == 26) {
+        bit_index_ = 0;
+        ++block_index_;
+    }
+    return true;
+}
+
+bool RdsGroupScheduler::build(int source) {
+    block_index_ = 0;
+    bit_index_ = 0;
+    RdsGroupBuilder& b = builder(source);
+    if (b.build_group(group_)) return true;
+    if (b.next_segment() && b.build_group(group_)) return true;
+    block_index_ = kNoGroup;
+    return false;
+}
+
+bool RdsGroupScheduler::expand_source(int source) {
+    DynamicText& text = texts_[static_cast<std::size_t>(source)];
+    int scroll = 0;
+    int split_mode = 0;
+    bool ok = text.expand(prefix_.data(), text_.data(), scroll, split_mode);
+    if (!ok) {
+        text.restart();
+        ok = text.expand(prefix_.data(), text_.data(), scroll, split_mode);
+    }
+    if (!ok) return false;
+    TextSegments& model = source == 0 ? ps_model_ : rt_model_;
+    model.load(prefix_.data(), text_.data(), scroll, split_mode, source == 1 ? 30.0f : 3.0f,
+               text.whole_spec(), source == 0);
+    model.rt_plus_tags = text.tag_records();
+    return true;
+}
+
+int RdsGroupScheduler::next_bit() {
+    if (handover_waiting_.load(std::memory_order_acquire)) take_new_texts();
+    int bit = 0;
+    if (take_bit(bit)) return bit;
+
+    // Which source sends: R - 1 PS groups to one RadioText group.
+    const int passes = builders_[0].pass_count;
+    const int ratio = passes < 3 ? 8 : passes < 6 ? 4 : 2;
+    int source = 0;
+    if (ps_repeat_ + 1 < ratio) {
+        ++ps_repeat_;
+    } else {
+        ps_repeat_ = 0;
+        source = radiotext_enabled.load(std::memory_order_relaxed) != 0 ? 1 : 0;
+    }
+    if (clock_time_enabled.load(std::memory_order_relaxed) != 0) {
+        const std::time_t now = clock_();
+        std::tm local{};
+        if (localtime_r(&now, &local) != nullptr && local.tm_sec == 0 &&
+            local.tm_min != last_clock_minute_) {
+            last_clock_minute_ = local.tm_min;
+            source = 2;
+        }
+    }
+
+    RdsGroupBuilder& b = builder(source);
+    bool expand = false;
+    if (pending_[static_cast<std::size_t>(source)] != 0 && b.at_segment_boundary()) {
+        pending_[static_cast<std::size_t>(source)] = 0;
+        texts_[static_cast<std::size_t>(source)].restart();
+        b.position = RdsGroupBuilder::kNoPosition;
+        b.segment_index = -1;
+        expand = true;
+    }
+    if (!expand && build(source)) {
+        take_bit(bit);
+        return bit;
+    }
+    if (source != 2 && expand_source(source) && build(source)) {
+        take_bit(bit);
+        return bit;
+    }
+    return 0;
+}
+
+void RdsGroupScheduler::set_text(int source, const char* text, bool restart) {
+    if (source != 0 && source != 1) return;
+    const std::lock_guard<std::mutex> lock(handover_mutex_);
+    Handover& h = handover_[static_cast<std::size_t>(source)];
+    if (h.waiting) {
+        h.restart = h.restart || restart;  // a waiting restart request is kept
+    } else {
+        h.restart = restart;
+    }
+    h.text.assign(text != nullptr ? text : "");
+    h.waiting = true;
+    handover_waiting_.store(true, std::memory_order_release);
+}
+
+void RdsGroupScheduler::take_new_texts() {
+    const std::lock_guard<std::mutex> lock(handover_mutex_);
+    for (int source = 0; source < 2; ++source) {
+        Handover& h = handover_[static_cast<std::size_t>(source)];
+        if (!h.waiting) continue;
+        apply_text(source, h.text.c_str(), h.restart);
+        h.waiting = false;
+    }
+    handover_waiting_.store(false, std::memory_order_relaxed);
+}
+
+void RdsGroupScheduler::apply_text(int source, const char* text, bool restart) {
+    const TextSegments& m = model(source);
+    const int segments = m.count();
+    DynamicText& dt = texts_[static_cast<std::size_t>(source)];
+    const bool ended = dt.segment_ended();
+    dt.set_spec(text);
+    uint8_t& pending = pending_[static_cast<std::size_t>(source)];
+    if (source == 0) {
+        pending = (pending != 0 || restart) ? 1 : 0;
+    } else {
+        pending =
+            (pending != 0 || restart || (dt.text_changed() && segments == 1 && !ended)) ? 1 : 0;
+    }
+}
+
+}  // namespace vantrel

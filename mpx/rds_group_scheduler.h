@@ -1,0 +1,85 @@
+#pragma once
+// Turns the RDS station data into the RDS bit stream, one bit at a time for
+// the encoder's bit clock. It hands out the bits of the current group; when a
+// group is used up it chooses the source that sends next (R - 1 PS groups to
+// one RadioText group, R = 8, 4 or 2 as the PS text has been sent more often;
+// a clock-time group in the first group of second 0 of each minute), lets
+// that source's builder build the group, and when a text source has sent all
+// its segments expands its template again and cuts it into segments.
+//
+// New templates come from the main thread through `set_text`; they wait in a
+// hand-over slot that the multiplex thread takes at its next bit, so a
+// template is never replaced while it is being expanded.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "mpx/rds_dynamic_text.h"
+#include "mpx/rds_group_builder.h"
+#include "mpx/rds_text_segments.h"
+
+namespace vantrel {
+
+class RdsGroupScheduler {
+public:
+    static constexpr int kSources = 3;  // 0 PS, 1 RadioText, 2 clock time
+    static constexpr int kNoGroup = 9999;
+
+    explicit RdsGroupScheduler(RdsTimeSource clock = &DynamicText::default_time);
+
+    // The next bit of the stream (0 or 1). A source that yields no group
+    // gives 0 bits, and the clock goes on.
+    int next_bit();
+    // A new template for source 0 (PS) or 1 (RadioText); `restart` asks for
+    // its cycle to start again at the next segment boundary.
+    void set_text(int source, const char* text, bool restart);
+    bool take_bit(int& bit);
+    bool build(int source);
+
+    RdsGroupBuilder& builder(int source) { return builders_[static_cast<std::size_t>(source)]; }
+    const RdsGroupBuilder& builder(int source) const {
+        return builders_[static_cast<std::size_t>(source)];
+    }
+    const TextSegments& model(int source) const { return source == 0 ? ps_model_ : rt_model_; }
+    const RdsGroup& current_group() const { return group_; }
+    const GroupCounter& counter() const { return counter_; }
+    bool pending(int source) const { return pending_[static_cast<std::size_t>(source)] != 0; }
+
+    std::atomic<uint8_t> clock_time_enabled{1};
+    std::atomic<uint8_t> radiotext_enabled{0};
+
+private:
+    struct Handover {
+        std::string text;
+        bool restart = false;
+        bool waiting = false;
+    };
+    void take_new_texts();
+    void apply_text(int source, const char* text, bool restart);
+    bool expand_source(int source);
+
+    RdsTimeSource clock_;
+    GroupCounter counter_;
+    int last_clock_minute_ = -1;
+    std::array<uint8_t, kSources> pending_{};
+    TextSegments ps_model_{8, true};
+    TextSegments rt_model_{64, false};
+    std::array<RdsGroupBuilder, kSources> builders_{};
+    std::array<DynamicText, kSources> texts_;
+    RdsGroup group_{};
+    int block_index_ = kNoGroup;
+    int bit_index_ = 0;
+    int ps_repeat_ = 0;
+    // Expansion outputs, kept here so a bit never needs the stack's 8 KiB.
+    std::array<char, DynamicText::kPrefixOut> prefix_{};
+    std::array<char, DynamicText::kTextOut> text_{};
+    // Templates handed over by the main thread.
+    std::mutex handover_mutex_;
+    std::atomic<bool> handover_waiting_{false};
+    std::array<Handover, 2> handover_{};
+};
+
+}  // namespace vantrel

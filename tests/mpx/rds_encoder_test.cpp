@@ -1,0 +1,431 @@
+// The RDS encoder: its oscillator tables, the bit clock and biphase symbols,
+// the station accessors, and a receiver written here from the RDS standard
+// (biphase decision per bit, differential decoding, block sync by syndrome)
+// that reads PI, PS, RadioText and clock time back from the baseband data.
+#include "mpx/rds_encoder.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586476925286766559;
+
+std::time_t g_now = 0;
+std::time_t fixed_now() { return g_now; }
+
+void set_clock(int year, int month, int day, int hour, int minute, int second) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    g_now = ::timegm(&t);
+}
+
+// ------------------------------------------------------------ tables
+
+TEST(RdsEncoderTables, LengthsAndBitSamplesByRate) {
+    struct Case {
+        float rate;
+        bool polar;
+        int length;  // 0: running-phase oscillator
+        int bit_samples;
+    };
+    const Case cases[] = {
+        {44100.0f, false, 441, 37},      {48000.0f, false, 48, 40},    {96000.0f, false, 96, 81},
+        {176400.0f, false, 882, 149},    {192000.0f, false, 192, 162}, {228000.0f, false, 12, 192},
+        {192000.0f, true, 768, 98},      {250000.0f, true, 8, 128},    {44100.5f, false, 0, 37},
+        {191999.0f, false, 191999, 162}, {192001.0f, false, 0, 162},
+    };
+    for (const Case& c : cases) {
+        RdsEncoder e(&fixed_now);
+        e.set_polar_stereo(c.polar ? 1 : 0);
+        e.set_sample_rate(c.rate);
+        EXPECT_EQ(e.table_length(), c.length) << c.rate << (c.polar ? " polar" : "");
+        EXPECT_EQ(e.symbol_length(), c.bit_samples) << c.rate;
+        EXPECT_FLOAT_EQ(e.base_frequency(), c.polar ? 31250.0f : 19000.0f);
+    }
+    EXPECT_EQ(RdsEncoder::gcd(19000, 44100), 100);
+    EXPECT_EQ(RdsEncoder::gcd(31250, 192000), 250);
+}
+
+// The oscillators against the formulas: sample n is table entry n + 1.
+TEST(RdsEncoderTables, OscillatorsFollowTheBasePhase) {
+    struct Case {
+        float rate;
+        bool polar;
+        bool quadrature;
+    };
+    const Case cases[] = {{228000.0f, false, false},
+                          {192000.0f, false, true},
+                          {192000.0f, true, false},
+                          {44100.0f, false, false}};
+    for (const Case& c : cases) {
+        RdsEncoder e(&fixed_now);
+        e.set_option_word(1);
+        e.set_polar_stereo(c.polar ? 1 : 0);
+        e.set_quadrature(c.quadrature ? 1 : 0);
+        e.set_sample_rate(c.rate);
+        const double f = c.polar ? 31250.0 : 19000.0;
+        const double k = c.polar ? 1.0 : 2.0;
+        const double phi = c.quadrature ? kTwoPi / 4 : 0.0;
+        const int length = e.table_length();
+        for (int n = 0; n < 3 * length; ++n) {
+            const RdsOscillators o = e.generate_bits();
+            const double w = kTwoPi * ((n + 1) % length) * f / c.rate;
+            ASSERT_NEAR(o.pilot, std::sin(w), 2e-6) << c.rate << " n " << n;
+            ASSERT_NEAR(o.subcarrier_sin, std::sin(k * w), 2e-6);
+            ASSERT_NEAR(o.subcarrier_cos, std::cos(k * w), 2e-6);
+            ASSERT_NEAR(o.rds_carrier, std::sin(3 * w + phi), 2e-6);
+        }
+    }
+}
+
+TEST(RdsEncoderTables, QuadratureTakesEffectAtTheNextRateCall) {
+    RdsEncoder e(&fixed_now);
+    e.set_option_word(1);
+    e.set_sample_rate(228000.0f);
+    e.set_quadrature(1);
+    EXPECT_FLOAT_EQ(e.get_carrier_phase(), 0.0f);
+    EXPECT_NEAR(e.generate_bits().rds_carrier, std::sin(3 * kTwoPi / 12), 1e-6);
+    e.set_sample_rate(228000.0f);
+    EXPECT_NEAR(e.get_carrier_phase(), kTwoPi / 4, 1e-6);
+    // The rebuilt tables start again at the first entry.
+    EXPECT_NEAR(e.generate_bits().rds_carrier, std::sin(3 * kTwoPi / 12 + kTwoPi / 4), 1e-6);
+}
+
+TEST(RdsEncoderTables, PilotHasExactlyTheBaseFrequency) {
+    for (float rate : {192000.0f, 44100.0f, 44100.5f}) {
+        RdsEncoder e(&fixed_now);
+        e.set_sample_rate(rate);
+        const int n = static_cast<int>(rate) * 2;
+        int crossings = 0;
+        float last = e.generate_bits().pilot;
+        for (int i = 1; i < n; ++i) {
+            const float p = e.generate_bits().pilot;
+            if (last < 0.0f && p >= 0.0f) ++crossings;
+            last = p;
+        }
+        EXPECT_NEAR(crossings, 38000, 1) << rate;
+    }
+}
+
+// ------------------------------------------------------------ bit clock
+
+// Bit starts are the samples where the data is exactly 0 (the sine of a
+// symbol begins there).
+std::vector<int> bit_starts(RdsEncoder& e, int samples) {
+    std::vector<int> starts;
+    for (int i = 0; i < samples; ++i) {
+        if (e.generate_bits().rds_data == 0.0f) starts.push_back(i);
+    }
+    return starts;
+}
+
+TEST(RdsEncoderBits, ANewBitEvery16BasePeriods) {
+    RdsEncoder e(&fixed_now);
+    e.set_option_word(1);
+    e.set_sample_rate(192000.0f);
+    const std::vector<int> starts = bit_starts(e, 192000 * 2);
+    ASSERT_GT(starts.size(), 2000u);
+    std::map<int, int> gaps;
+    // Skip the silence before the first bit.
+    std::size_t first = 0;
+    while (first + 1 < starts.size() && starts[first + 1] - starts[first] < 100) ++first;
+    for (std::size_t i = first + 1; i < starts.size(); ++i) ++gaps[starts[i] - starts[i - 1]];
+    EXPECT_EQ(gaps.size(), 2u);
+    EXPECT_GT(gaps[161], 0);
+    EXPECT_GT(gaps[162], 0);
+    const double mean = double(starts.back() - starts[first]) / double(starts.size() - 1 - first);
+    EXPECT_NEAR(mean, 192000.0 / 1187.5, 0.01);
+}
+
+TEST(RdsEncoderBits, TheBitClockRunsWhileRdsIsOff) {
+    RdsEncoder e(&fixed_now);
+    e.set_sample_rate(192000.0f);
+    e.set_ps_spec("ABCDEFGH", 0, 0);
+    for (int i = 0; i < 192000; ++i) {
+        const RdsOscillators o = e.generate_bits();
+        ASSERT_EQ(o.rds_carrier, 0.0f);
+        ASSERT_EQ(o.rds_data, 0.0f);
+    }
+    // About 1,187 bits: 11 groups.
+    EXPECT_GE(e.scheduler().counter().count, 11);
+}
+
+// ------------------------------------------------------------ accessors
+
+TEST(RdsEncoderSettings, TransientValuesAreSentButNotKept) {
+    RdsEncoder e(&fixed_now);
+    EXPECT_EQ(e.get_pi(), 0xFFFF);
+    EXPECT_EQ(e.get_music(), 1);
+    EXPECT_EQ(e.get_clock_time_enabled(), 1);
+    EXPECT_EQ(e.get_windows1252(), 1);
+    e.set_pi(0x1234, 0);
+    e.set_pi(0x4321, 1);
+    EXPECT_EQ(e.get_pi(), 0x1234);
+    for (int s = 0; s < RdsGroupScheduler::kSources; ++s)
+        EXPECT_EQ(e.scheduler().builder(s).station.pi.load(), 0x4321);
+    e.set_tp(1, 1);
+    EXPECT_EQ(e.get_tp(), 0);
+    EXPECT_EQ(e.scheduler().builder(2).station.tp.load(), 1);
+    e.set_stereo_flag(0, 0);
+    EXPECT_EQ(e.get_stereo_flag(), 0);
+    EXPECT_EQ(e.scheduler().builder(0).station.stereo.load(), 0);
+    e.set_alt_frequency(24, 300, 0);
+    EXPECT_EQ(e.get_alt_frequency(24), 300);
+    e.set_alt_frequency(25, 7, 0);
+    e.set_alt_frequency(-1, 7, 0);
+    EXPECT_EQ(e.get_alt_frequency(25), 0);
+    EXPECT_EQ(e.get_alt_frequency(-1), 0);
+    e.set_windows1252(0);
+    EXPECT_EQ(e.get_windows1252(), 0);
+    EXPECT_EQ(e.scheduler().builder(1).station.windows1252.load(), 0);
+    e.set_radiotext_enabled(1, 1);
+    EXPECT_EQ(e.get_radiotext_enabled(), 0);
+    EXPECT_EQ(e.scheduler().radiotext_enabled.load(), 1);
+}
+
+TEST(RdsEncoderSettings, TemplatesAreKeptToTheirLimit) {
+    RdsEncoder e(&fixed_now);
+    const std::string longest(RdsEncoder::kSpecLimit + 100, 'p');
+    e.set_ps_spec(longest.c_str(), 0, 0);
+    std::vector<char> out(RdsEncoder::kSpecLimit + 1, 'x');
+    e.copy_ps_spec(out.data(), out.size());
+    EXPECT_EQ(std::strlen(out.data()), RdsEncoder::kSpecLimit);
+    char small[8];
+    e.copy_ps_spec(small, sizeof small);
+    EXPECT_STREQ(small, "ppppppp");
+    e.set_rt_spec("kept", 0, 0);
+    e.set_rt_spec("transient", 0, 1);
+    e.copy_rt_spec(out.data(), out.size());
+    EXPECT_STREQ(out.data(), "kept");
+    e.set_rt_spec(nullptr, 0, 0);
+    e.copy_rt_spec(out.data(), out.size());
+    EXPECT_STREQ(out.data(), "");
+}
+
+// ------------------------------------------------------------ a receiver
+
+// g(x) and the offset words of the RDS standard.
+constexpr uint32_t kPoly = 0x5B9;
+constexpr uint32_t kOffsets[4] = {0x0FC, 0x198, 0x168, 0x1B4};
+
+uint32_t syndrome(uint32_t word) {
+    for (int b = 25; b >= 10; --b) {
+        if ((word >> b) & 1u) word ^= kPoly << (b - 10);
+    }
+    return word & 0x3FF;
+}
+
+struct Received {
+    int groups = 0;
+    int bad_groups = 0;        // after sync, groups with a block whose syndrome is wrong
+    std::map<int, int> types;  // group type code (version A) -> count
+    uint32_t pi = 0;
+    std::string ps = std::string(8, '?');
+    std::string radiotext = std::string(64, '?');
+    std::vector<std::array<uint32_t, 4>> clock_groups;
+};
+
+// Decides each biphase symbol (first half minus second half of a bit),
+// decodes the differential coding, finds block sync by syndrome, and reads
+// the groups.
+Received receive(const std::vector<float>& data, double bit_samples) {
+    // Bit phase: the offset whose symbols are the largest.
+    auto symbol = [&](double start) {
+        double first = 0.0, second = 0.0;
+        const auto a = static_cast<std::size_t>(std::lround(start));
+        const auto m = static_cast<std::size_t>(std::lround(start + bit_samples / 2));
+        const auto b = static_cast<std::size_t>(std::lround(start + bit_samples));
+        for (std::size_t i = a; i < m && i < data.size(); ++i) first += data[i];
+        for (std::size_t i = m; i < b && i < data.size(); ++i) second += data[i];
+        return first - second;
+    };
+    double best_offset = 0.0, best_score = -1.0;
+    for (int offset = 0; offset < static_cast<int>(bit_samples); ++offset) {
+        double score = 0.0;
+        for (int k = 20; k < 300; ++k) score += std::fabs(symbol(offset + k * bit_samples));
+        if (score > best_score) {
+            best_score = score;
+            best_offset = offset;
+        }
+    }
+    std::vector<int> bits;
+    int previous = 0;
+    for (double start = best_offset; start + bit_samples < static_cast<double>(data.size());
+         start += bit_samples) {
+        const int level = symbol(start) > 0.0 ? 1 : 0;
+        bits.push_back(level ^ previous);
+        previous = level;
+    }
+    auto word_at = [&](std::size_t p) {
+        uint32_t w = 0;
+        for (std::size_t i = 0; i < 26; ++i) w = (w << 1) | static_cast<uint32_t>(bits[p + i]);
+        return w;
+    };
+    Received r;
+    std::size_t p = 0;
+    bool synced = false;
+    while (p + 104 <= bits.size()) {
+        std::array<uint32_t, 4> info{};
+        bool valid = true;
+        for (std::size_t b = 0; b < 4; ++b) {
+            const uint32_t w = word_at(p + 26 * b);
+            valid = valid && syndrome(w) == kOffsets[b];
+            info[b] = w >> 10;
+        }
+        if (!valid) {
+            if (synced) ++r.bad_groups;
+            p += synced ? 104 : 1;
+            continue;
+        }
+        synced = true;
+        ++r.groups;
+        r.pi = info[0];
+        const int type = static_cast<int>(info[1] >> 12);
+        ++r.types[type];
+        if (type == 0) {
+            const std::size_t a = (info[1] & 3u) * 2;
+            r.ps[a] = static_cast<char>(info[3] >> 8);
+            r.ps[a + 1] = static_cast<char>(info[3] & 0xFF);
+        } else if (type == 2) {
+            const std::size_t a = (info[1] & 15u) * 4;
+            r.radiotext[a] = static_cast<char>(info[2] >> 8);
+            r.radiotext[a + 1] = static_cast<char>(info[2] & 0xFF);
+            r.radiotext[a + 2] = static_cast<char>(info[3] >> 8);
+            r.radiotext[a + 3] = static_cast<char>(info[3] & 0xFF);
+        } else if (type == 4) {
+            r.clock_groups.push_back(info);
+        }
+        p += 104;
+    }
+    return r;
+}
+
+std::vector<float> baseband(RdsEncoder& e, int samples) {
+    std::vector<float> data(static_cast<std::size_t>(samples));
+    for (float& d : data) d = e.generate_bits().rds_data;
+    return data;
+}
+
+TEST(RdsEncoderReceiver, DecodesPiPsRadioTextAndClockTime) {
+    struct Case {
+        float rate;
+        bool polar;
+        bool clock_time;
+    };
+    const Case cases[] = {
+        {192000.0f, false, true}, {192000.0f, false, false}, {228000.0f, false, true},
+        {192000.0f, true, true},  {44100.5f, false, true},   {176400.0f, false, false},
+    };
+    for (const Case& c : cases) {
+        set_clock(2026, 12, 17, 9, 5, 0);
+        RdsEncoder e(&fixed_now);
+        e.set_option_word(1);
+        e.set_polar_stereo(c.polar ? 1 : 0);
+        e.set_sample_rate(c.rate);
+        e.set_pi(0x1234, 0);
+        e.set_pty(10, 0);
+        e.set_tp(1, 0);
+        e.set_radiotext_enabled(1, 0);
+        e.set_clock_time_enabled(c.clock_time ? 1 : 0);
+        e.set_ps_spec("ABCDEFGH", 0, 0);
+        e.set_rt_spec("HELLO RADIO", 0, 0);
+        const double base = c.polar ? 31250.0 : 19000.0;
+        const double bit_samples = 16.0 * c.rate / base;
+        const int samples = static_cast<int>(bit_samples * 104 * 30);  // 30 groups
+        const Received r = receive(baseband(e, samples), bit_samples);
+        SCOPED_TRACE(testing::Message()
+                     << c.rate << (c.polar ? " polar" : "") << (c.clock_time ? " CT" : ""));
+        EXPECT_GE(r.groups, 27);
+        EXPECT_EQ(r.bad_groups, 0);
+        EXPECT_EQ(r.pi, 0x1234u);
+        EXPECT_EQ(r.ps, "ABCDEFGH");
+        EXPECT_EQ(r.radiotext.substr(0, 12), "HELLO RADIO ");
+        EXPECT_GE(r.types.at(2), 3);
+        if (!c.clock_time) {
+            EXPECT_TRUE(r.clock_groups.empty());
+            continue;
+        }
+        // One clock-time group in the minute: MJD 61,391, 9:05 UTC, offset 0.
+        ASSERT_EQ(r.clock_groups.size(), 1u);
+        const auto& ct = r.clock_groups[0];
+        EXPECT_EQ(((ct[1] & 3u) << 15) | (ct[2] >> 1), 61391u);
+        EXPECT_EQ(((ct[2] & 1u) << 4) | (ct[3] >> 12), 9u);
+        EXPECT_EQ((ct[3] >> 6) & 63u, 5u);
+        EXPECT_EQ(ct[3] & 63u, 0u);
+    }
+}
+
+TEST(RdsEncoderReceiver, MalformedTemplatesNeverBreakTheStream) {
+    set_clock(2026, 12, 17, 9, 5, 7);
+    std::string controls;
+    for (int i = 0; i < 8192; ++i) controls.push_back(static_cast<char>(1 + i % 31));
+    std::string markers;
+    const char* pieces[] = {"\\T", "/", "\\+TI", "<", "|", "\\-", "\\F\"", ":", "\\D0", "\\q"};
+    for (int i = 0; markers.size() < 9000; ++i) markers += pieces[i % 10];
+    const std::string specs[] = {std::string(8192, '/'), std::string(8192, '\\'), controls, markers,
+                                 std::string(8192, ' ')};
+    for (const std::string& spec : specs) {
+        RdsEncoder e(&fixed_now);
+        e.set_option_word(1);
+        e.set_radiotext_enabled(1, 0);
+        e.set_pi(0x2222, 0);
+        e.set_ps_spec(spec.c_str(), 0, 0);
+        e.set_rt_spec(spec.c_str(), 0, 0);
+        const double bit_samples = 16.0 * 192000.0 / 19000.0;
+        const Received r =
+            receive(baseband(e, static_cast<int>(bit_samples * 104 * 12)), bit_samples);
+        EXPECT_GE(r.groups, 10);
+        EXPECT_EQ(r.bad_groups, 0);
+        EXPECT_EQ(r.pi, 0x2222u);
+    }
+}
+
+// The configuration tick may change the rate while the multiplex thread
+// generates: the generator only ever reads a complete table set (the
+// thread sanitizer build checks the hand-over).
+TEST(RdsEncoderThreads, RateChangesWhileGenerating) {
+    RdsEncoder e(&fixed_now);
+    e.set_option_word(1);
+    std::atomic<bool> done{false};
+    std::thread generator([&] {
+        for (int i = 0; i < 400000; ++i) {
+            const RdsOscillators o = e.generate_bits();
+            if (!(std::fabs(o.pilot) <= 1.0f && std::fabs(o.rds_data) <= 1.0f)) {
+                ADD_FAILURE() << "sample " << i;
+                break;
+            }
+        }
+        done = true;
+    });
+    const float rates[] = {192000.0f, 44100.0f, 228000.0f, 44100.5f};
+    for (int i = 0; !done; ++i) {
+        e.set_quadrature(static_cast<uint8_t>(i & 1));
+        e.set_polar_stereo(static_cast<uint8_t>((i >> 1) & 1));
+        e.set_sample_rate(rates[i % 4]);
+        e.set_ps_spec(i % 2 == 0 ? "ONE/TWO" : "THREE", 1, 0);
+    }
+    generator.join();
+}
+
+}  // namespace
+}  // namespace vantrel
