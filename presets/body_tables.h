@@ -112,6 +112,9 @@ extern const PresetSegment body_2009_fm[39];
 extern const PresetSegment body_2008[39];
 extern const PresetSegment body_2007_fm[39];
 
+// Generic and Web 0x20001.
+extern const PresetSegment body_20001_web[30];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];

@@ -90,7 +90,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_7001", {}, kTableCrossovers},
     {"preset_body_b0002_web", {}, 0},
     {"preset_body_29001", {}, 0},
-    {"preset_body_20001_web", {}, 0},
+    {"preset_body_20001_web", body_20001_web, 0},
     {"preset_body_20002", {}, 0},
     {"preset_body_21001", {}, 0},
     {"preset_body_22005", {}, 0},

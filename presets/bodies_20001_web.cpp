@@ -1,0 +1,2194 @@
+// The web and generic preset bodies of 0x20001 (each serves its generic
+// "(soft)" row and its web/DAB/HD row): every setting, curve points included,
+// in body order, one segment per section of the long layout (3,206 settings,
+// from PNR to the 64-point "PER" curve of the extra loudness). Curve points
+// run from element 0 upwards on the logarithmic scale of the equaliser curves.
+
+#include "presets/body_tables.h"
+
+namespace vantrel::body_tables {
+
+namespace {
+
+using namespace preset_steps;
+
+constexpr float kPhEqPeq_1895_20001[] = {
+    0.0f, 0.0f, 0.0063775f, 0.0063775f, 0.0063775f, 0.0159438f, 0.0159438f, 0.0159438f,
+    0.02551f, 0.02551f, 0.0318876f, 0.0318876f, 0.0318876f, 0.0414538f, 0.0414538f, 0.0478313f,
+    0.0478313f, 0.0542088f, 0.0542088f, 0.0605864f, 0.0605864f, 0.0669639f, 0.0701526f, 0.0701526f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    2.0408177f, 5.102041f, 8.163263f, 10.204082f, 10.612246f, 11.020407f, 11.020407f, 11.22449f,
+    11.22449f, 11.22449f, 10.816326f, 10.816326f, 10.816326f, 10.408162f, 8.979592f, 7.1428585f,
+    4.8979607f, 3.265307f, 0.8163249f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kAgPEQ_1548_20001[] = {
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -11.816326f, -11.632653f, -11.632653f, -11.244898f, -11.061225f, -10.693877f,
+    -10.693877f, -10.530612f, -10.367347f, -10.204082f, -10.040816f, -9.877551f, -9.714286f, -9.551021f,
+    -9.387755f, -9.22449f, -9.061225f, -8.897959f, -8.734694f, -8.571428f, -8.408163f, -8.244898f,
+    -8.081633f, -7.8163266f, -7.571429f, -7.3061223f, -7.0408163f, -6.7755103f, -6.530612f, -6.265306f,
+    -6.0f, -5.734694f, -5.469388f, -5.2244897f, -4.9591837f, -4.6938777f, -4.428571f, -4.1836734f,
+    -3.918367f, -3.6122448f, -3.3061223f, -3.0204082f, -2.7142856f, -2.4081633f, -2.1020408f, -1.8163265f,
+    -1.5102041f, -1.2040817f, -0.8979592f, -0.6122449f, -0.3061224f, 0.0f, 0.244898f, 0.4897959f,
+    0.7346935f, 0.9387755f, 1.122449f, 1.3265306f, 1.5306122f, 1.7346939f, 1.9183673f, 2.122449f,
+    2.3265307f, 2.5306122f, 2.734694f, 2.9183674f, 3.122449f, 3.3265307f, 3.5306122f, 3.7142856f,
+    3.9183679f, 4.0f, 4.0816326f, 4.163265f, 4.265306f, 4.3469386f, 4.428571f, 4.5102043f,
+    4.591837f, 4.6734695f, 4.755102f, 4.836735f, 4.9387755f, 5.020408f, 5.102041f, 5.1836734f,
+    5.265306f, 5.3265305f, 5.387755f, 5.4489794f, 5.4489794f, 5.4489794f, 5.3877554f, 5.4489794f,
+    5.4489794f, 5.4489794f, 5.4489794f, 5.4489794f, 5.408163f, 5.367347f, 5.3469386f, 5.3061223f,
+    5.265306f, 5.122449f, 5.0f, 4.857143f, 4.714286f, 4.591837f, 4.4489794f, 4.3265305f,
+    4.1836734f, 4.0408163f, 3.9183674f, 3.7755103f, 3.632653f, 3.510204f, 3.367347f, 3.244898f,
+    3.1020408f, 3.0204082f, 2.9183674f, 2.8367348f, 2.734694f, 2.6530612f, 2.5714285f, 2.4693878f,
+    2.3877552f, 2.2857144f, 2.204081f, 2.204081f, 2.204081f, 2.204081f, 2.204081f, 2.204081f,
+    2.2857141f, 2.5306122f, 2.7755103f, 3.0408163f, 3.2857144f, 3.5306122f, 3.7959185f, 4.0408163f,
+    4.285714f, 4.530612f, 4.7959185f, 5.0408163f, 5.285714f, 5.530612f, 5.7959185f, 6.0408163f,
+    6.2857146f, 6.387755f, 6.5102043f, 6.612245f, 6.714286f, 6.8163266f, 6.9387755f, 7.0408163f,
+    7.142857f, 7.244898f, 7.3469386f, 7.469388f, 7.571429f, 7.6734695f, 7.7755103f, 7.897959f,
+    7.9999995f, 8.081633f, 8.081633f, 8.081633f, 8.081633f, 8.081633f, 8.040816f, 8.0f,
+    7.9387755f, 7.897959f, 7.857143f, 7.8163266f, 7.7755103f, 7.734694f, 7.6734695f, 7.632653f,
+    7.591836f, 7.5102043f, 7.428571f, 7.367347f, 7.285714f, 7.2040815f, 7.122449f, 7.0612245f,
+    6.979592f, 6.897959f, 6.8163266f, 6.755102f, 6.6734695f, 6.591837f, 6.5102043f, 6.4489794f,
+    6.367347f, 6.244898f, 6.142857f, 6.020408f, 5.897959f, 5.7755103f, 5.6734695f, 5.5510206f,
+    5.428571f, 5.3061223f, 5.2040815f, 5.0816326f, 4.9591837f, 4.836735f, 4.734694f, 4.612245f,
+    4.489796f, 4.367347f, 4.2244897f, 4.102041f, 3.9795918f, 3.857143f, 3.7142856f, 3.5918367f,
+    3.4693878f, 3.3265307f, 3.2040815f, 3.0816326f, 2.9591837f, 2.8163266f, 2.6938777f, 2.6938777f,
+};
+
+constexpr float kPACPEQ_1275_20001[] = {
+    -9.714286f, -9.714286f, -9.55102f, -9.55102f, -9.55102f, -9.142857f, -9.142857f, -9.142857f,
+    -8.816326f, -8.816326f, -8.653061f, -8.653061f, -8.653061f, -8.32653f, -8.32653f, -7.9999995f,
+    -7.9999995f, -7.6734695f, -7.6734695f, -7.5918374f, -7.5918374f, -7.346938f, -7.265306f, -7.265306f,
+    -6.938776f, -6.938776f, -6.6122446f, -6.448979f, -6.448979f, -6.122449f, -5.959183f, -5.795919f,
+    -5.795919f, -5.4693875f, -5.306122f, -5.1428576f, -4.979592f, -4.8979597f, -4.734694f, -4.653062f,
+    -4.4081626f, -4.4081626f, -4.2448983f, -4.0816326f, -3.918367f, -3.7551026f, -3.5102048f, -3.3061223f,
+    -3.1836734f, -2.9387755f, -2.6938777f, -2.3673463f, -2.204082f, -1.8775506f, -1.7551017f, -1.6326528f,
+    -1.3877549f, -0.8979592f, -0.6530614f, -0.0816321f, 0.0816332f, 0.0816332f, 0.0816332f, 0.0816332f,
+    0.0816332f, 0.0816332f, 0.0816332f, 0.0816332f, 0.0816332f, 0.0816332f, 0.0816332f, 0.0816332f,
+    0.0816332f, 0.0816332f, 0.0816332f, 0.1632646f, 0.2448978f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0816332f, 0.0816332f,
+    0.0816332f, 0.0816332f, 0.0816332f, 0.0816332f, 0.0816332f, 0.0816332f, 0.0816332f, 0.0816332f,
+    0.0816332f, 0.0816332f, 0.0816332f, 0.0816332f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, -0.1632657f, -0.1632657f, -0.1632657f, -0.1632657f, -0.1632657f, -0.2448978f,
+    -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f,
+    -0.1632657f, -0.1632657f, -0.1632657f, -0.1632657f, -0.1632657f, -0.1632657f, -0.1632657f, -0.2448978f,
+    -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f,
+    -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f,
+    -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f,
+    -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f, -0.2448978f,
+    -0.2448978f, -1.1428571f, -2.530612f, -4.0816326f, -5.1428576f, -8.979592f, -11.102041f, -12.0f,
+};
+
+constexpr float kEqPeq_1004_20001[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kSi2PEQ_565_20001[] = {
+    -7.6734695f, -7.6734695f, -7.244898f, -7.244898f, -7.244898f, -6.0f, -6.0f, -6.0f,
+    -4.734694f, -4.734694f, -4.591837f, -4.591837f, -4.591837f, -4.367347f, -4.367347f, -4.1632648f,
+    -4.1632648f, -4.0408163f, -4.0408163f, -3.8163266f, -3.8163266f, -3.5714285f, -3.4693878f, -3.4693878f,
+    -3.2244902f, -3.2244902f, -3.0204082f, -2.9183674f, -2.9183674f, -2.7142856f, -2.6122448f, -2.408163f,
+    -2.408163f, -2.2857144f, -2.142857f, -2.0204082f, -1.8979592f, -1.7755102f, -1.6326531f, -1.5102041f,
+    -1.3877549f, -1.2653061f, -1.1632653f, -1.0612245f, -0.9387755f, -0.8367347f, -0.7142857f, -0.6122449f,
+    -0.4897964f, -0.4285714f, -0.3469388f, -0.0816321f, -0.0816321f, -0.122449f, -0.0612245f, 0.0204082f,
+    0.0816332f, 0.1632646f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -0.0816321f, -0.0816321f, -0.0816321f,
+    -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, -0.0816321f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kClPEQ_2520_20001[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr PresetStep kPnr_20001[] = {
+    flag(2868, 0),                      // PnEnable
+};
+
+constexpr PresetStep kDeclipper_20001[] = {
+    flag(351, 1),                       // DcEnable
+    flag(356, 0),                       // DcAnalog
+    flag(1546, 1),                      // DcMp3
+    number(353, 1.0f),                  // DcMp3Smp
+    number(352, 0.925f),                // DcMp3Mar
+    flag(367, 1),                       // DcTiltOn
+    flag(363, 1),                       // DcChkTil
+    number(366, 0.0f),                  // DcTilDef
+    number(368, -0.25f),                // DcTilMin
+    number(369, 0.25f),                 // DcTilMax
+    number(375, 0.027777778f),          // DcTilMov
+    number(354, 25.0f),                 // DcQual
+    number(355, 0.87f),                 // DcStepRd
+    number(358, 0.11f),                 // DcMaxDis
+    flag(365, 1),                       // DcForHi
+    number(357, 4.0f),                  // DcMaxPk
+    number(386, 1.0f),                  // DcIncStr
+    number(387, 1.0f),                  // DcIncTxt
+    number(359, 0.97f),                 // DcMarDef
+    number(360, 0.8f),                  // DcMarLik
+    flag(376, 1),                       // DcDynLik
+    number(361, 0.67f),                 // DcMarMay
+    flag(377, 1),                       // DcDynMay
+    number(362, 2040.0f),               // DcNotBel
+    number(364, 0.45f),                 // DcStrMar
+    flag(381, 1),                       // DcShoMOn
+    number(380, 0.27f),                 // DcShoMar
+    number(373, 0.31f),                 // DcLMIgnL
+    number(374, 0.62f),                 // DcLMIgnS
+    text(371, "3"),                     // DcIfType
+    number(372, 0.92f),                 // DcIfMar
+    flag(370, 0),                       // DcChkSym
+    number(382, 0.44f),                 // DcVeiNDw
+    number(383, 1.16f),                 // DcVeiSDw
+    number(384, 1.62f),                 // DcVeiS2N
+    number(385, 0.9f),                  // DcVeiMar
+};
+
+constexpr PresetStep kDequantizer_20001[] = {
+    flag(3030, 1),                      // DqEnable
+    number(3031, 16.0f),                // DqBits
+    number(3034, 2.0f),                 // DqMxRed
+    number(3035, 1.0f),                 // DqRdStar
+    number(3033, 0.71f),                // DqStepRd
+    number(3032, 0.8f),                 // DqQual
+    text(3802, "All"),                  // DqSizes
+};
+
+constexpr PresetStep kDelossifier_20001[] = {
+    flag(2782, 1),                      // DLPrEnab
+    flag(3960, 1),                      // DLPrEnab
+    flag(2783, 0),                      // DLPrDiff
+    number(2784, 1.85f),                // DLPrEff
+    flag(2785, 0),                      // DLPrTEST
+    flag(3961, 1),                      // DLPrHole
+    flag(3962, 0),                      // DLPrHoDf
+    number(3971, 1.41f),                // DLPrHoVo
+    number(3972, 5.0f),                 // DLPrHoTh
+    flag(4000, 1),                      // DLPrDMP3
+    number(3980, 600.0f),               // DLHF
+    flag(3974, 1),                      // DLPrHoTN
+    flag(3975, 1),                      // DLPrHoTS
+    flag(3976, 1),                      // DLPrHoTF
+    flag(3977, 0),                      // DLPrHoTS
+    flag(3973, 0),                      // DLPrHoTp
+    flag(3970, 0),                      // DLPrHist
+};
+
+constexpr PresetStep kNoiseGate_20001[] = {
+    flag(11, 1),                        // NoisEnab
+    flag(12, 0),                        // NoisDiff
+    number(13, 0.11458556f),            // NoisLevl
+    number(218, 1.0f),                  // NoisLvl%d
+    number(219, 1.0f),                  // NoisLvl%d
+    number(220, 1.0f),                  // NoisLvl%d
+    number(221, 1.0f),                  // NoisLvl%d
+    number(222, 1.0f),                  // NoisLvl%d
+    number(223, 1.0f),                  // NoisLvl%d
+    number(224, 1.0f),                  // NoisLvl%d
+};
+
+constexpr PresetStep kFmHiss_20001[] = {
+    flag(313, 0),                       // FmHiEnab
+    flag(314, 0),                       // FmHiDiff
+    number(315, 25.0f),                 // FmHiMed
+    number(316, 2.0f),                  // FmHiMMul
+    number(317, 150.0f),                // FmHiRed
+    number(318, 2.5f),                  // FmHiHist
+    number(319, 7.5f),                  // FmHiHiMe
+};
+
+constexpr PresetStep kMainGains_20001[] = {
+    number(6, 5.621f),                  // MainPreA
+    number(7, 0.994f),                  // MainPosA
+    flag(540, 1),                       // MainPosL
+};
+
+constexpr PresetStep kZadozerEdovovuz2_20001[] = {
+    flag(2176, 1),                      // Mb3Enab
+    flag(2177, 0),                      // NDDiff
+    number(2517, 0.40769225f),          // XpMultTt
+    number(2178, 9.0f),                 // Mb3Bands
+    number(2179, 0.0f),                 // Mb3Coup
+    number(2180, 1.0f),                 // Mb3LoLo
+    number(2181, 1.0f),                 // Mb3LoHi
+    flag(2758, 1),                      // NDFlatTp
+    number(2182, 0.07f),                // Mb3Flat
+    number(2264, 0.88203573f),          // XpMult
+    number(2274, 0.0f),                 // XpDetct
+    number(2265, 0.94737357f),          // XpMult
+    number(2275, 0.0f),                 // XpDetct
+    number(2266, 0.9822106f),           // XpMult
+    number(2276, 0.0f),                 // XpDetct
+    number(2267, 0.9822106f),           // XpMult
+    number(2277, 0.0f),                 // XpDetct
+    number(2268, 0.9808292f),           // XpMult
+    number(2278, 0.0f),                 // XpDetct
+    number(2269, 0.96332407f),          // XpMult
+    number(2279, 0.0f),                 // XpDetct
+    number(2270, 0.9373497f),           // XpMult
+    number(2280, 0.0f),                 // XpDetct
+    number(2271, 0.87055635f),          // XpMult
+    number(2281, 0.0f),                 // XpDetct
+    number(2272, 0.8824265f),           // XpMult
+    number(2282, 0.0f),                 // XpDetct
+    number(2434, 6.0473e-05f),          // XpFoll
+    number(2404, 0.8070768f),           // XpSmR
+    number(2414, 0.26981166f),          // XpSmR
+    number(2424, 2.65f),                // XpSmR
+    number(2435, 9.87e-06f),            // XpFoll
+    number(2405, 0.8070768f),           // XpSmR
+    number(2415, 0.26981166f),          // XpSmR
+    number(2425, 2.65f),                // XpSmR
+    number(2436, 5e-06f),               // XpFoll
+    number(2406, 0.8070768f),           // XpSmR
+    number(2416, 0.26580834f),          // XpSmR
+    number(2426, 3.0f),                 // XpSmR
+    number(2437, 2.636e-06f),           // XpFoll
+    number(2407, 0.8082962f),           // XpSmR
+    number(2417, 0.26580834f),          // XpSmR
+    number(2427, 3.0f),                 // XpSmR
+    number(2438, 1.485e-06f),           // XpFoll
+    number(2408, 0.8070768f),           // XpSmR
+    number(2418, 0.26981166f),          // XpSmR
+    number(2428, 3.0f),                 // XpSmR
+    number(2439, 1.144e-06f),           // XpFoll
+    number(2409, 0.8058568f),           // XpSmR
+    number(2419, 0.26580834f),          // XpSmR
+    number(2429, 3.0f),                 // XpSmR
+    number(2440, 1.043e-06f),           // XpFoll
+    number(2410, 0.8070768f),           // XpSmR
+    number(2420, 0.26981166f),          // XpSmR
+    number(2430, 2.66f),                // XpSmR
+    number(2441, 1.013e-06f),           // XpFoll
+    number(2411, 0.8107376f),           // XpSmR
+    number(2421, 0.26580834f),          // XpSmR
+    number(2431, 2.66f),                // XpSmR
+    number(2442, 1.001e-06f),           // XpFoll
+    number(2412, 0.811959f),            // XpSmR
+    number(2422, 0.2669769f),           // XpSmR
+    number(2432, 2.7f),                 // XpSmR
+    flag(2314, 1),                      // Si2Diff
+    number(2324, 0.81f),                // XpRsLMul
+    number(2334, 0.26644975f),          // XpRsLMul
+    text(2344, "0.029999999"),          // XpRsLMul
+    number(2354, 1.0f),                 // XpRsLMul
+    number(2444, 5.0f),                 // XpRsLMul
+    flag(2315, 1),                      // Si2Diff
+    number(2325, 0.81f),                // XpRsLMul
+    number(2335, 0.26644972f),          // XpRsLMul
+    text(2345, "0.017200001"),          // XpRsLMul
+    number(2355, 1.9f),                 // XpRsLMul
+    number(2445, 5.0f),                 // XpRsLMul
+    flag(2316, 1),                      // Si2Diff
+    number(2326, 0.81f),                // XpRsLMul
+    number(2336, 0.26644966f),          // XpRsLMul
+    text(2346, "0.0096"),               // XpRsLMul
+    number(2356, 1.3f),                 // XpRsLMul
+    number(2446, 5.0f),                 // XpRsLMul
+    flag(2317, 1),                      // Si2Diff
+    number(2327, 0.81f),                // XpRsLMul
+    number(2337, 0.26644966f),          // XpRsLMul
+    text(2347, "0.0056"),               // XpRsLMul
+    number(2357, 1.0f),                 // XpRsLMul
+    number(2447, 5.0f),                 // XpRsLMul
+    flag(2318, 1),                      // Si2Diff
+    number(2328, 0.81f),                // XpRsLMul
+    number(2338, 0.26644975f),          // XpRsLMul
+    text(2348, "0.0032"),               // XpRsLMul
+    number(2358, 1.0f),                 // XpRsLMul
+    number(2448, 5.0f),                 // XpRsLMul
+    flag(2319, 1),                      // Si2Diff
+    number(2329, 0.81f),                // XpRsLMul
+    number(2339, 0.26644975f),          // XpRsLMul
+    text(2349, "0.0028"),               // XpRsLMul
+    number(2359, 1.0f),                 // XpRsLMul
+    number(2449, 5.0f),                 // XpRsLMul
+    flag(2320, 1),                      // Si2Diff
+    number(2330, 0.81f),                // XpRsLMul
+    number(2340, 0.26644972f),          // XpRsLMul
+    text(2350, "0.0012"),               // XpRsLMul
+    number(2360, 1.0f),                 // XpRsLMul
+    number(2450, 5.0f),                 // XpRsLMul
+    flag(2321, 1),                      // Si2Diff
+    number(2331, 0.81f),                // XpRsLMul
+    number(2341, 0.26644972f),          // XpRsLMul
+    text(2351, "0.0004"),               // XpRsLMul
+    number(2361, 1.5f),                 // XpRsLMul
+    number(2451, 4.0f),                 // XpRsLMul
+    flag(2322, 1),                      // Si2Diff
+    number(2332, 0.81f),                // XpRsLMul
+    number(2342, 0.26644975f),          // XpRsLMul
+    text(2352, "0.0001"),               // XpRsLMul
+    number(2362, 2.0f),                 // XpRsLMul
+    number(2452, 3.2f),                 // XpRsLMul
+    number(2364, 4.0f),                 // XpSmL
+    number(2374, 0.17396016f),          // XpSmR
+    number(2365, 4.0f),                 // XpSmL
+    number(2375, 0.16197406f),          // XpSmR
+    number(2366, 4.0f),                 // XpSmL
+    number(2376, 0.14987938f),          // XpSmR
+    number(2367, 4.0f),                 // XpSmL
+    number(2377, 0.12539153f),          // XpSmR
+    number(2368, 4.0f),                 // XpSmL
+    number(2378, 0.096437395f),         // XpSmR
+    number(2369, 4.0f),                 // XpSmL
+    number(2379, 0.11563313f),          // XpSmR
+    number(2370, 4.0f),                 // XpSmL
+    number(2380, 0.12903315f),          // XpSmR
+    number(2371, 4.0f),                 // XpSmL
+    number(2381, 0.14904909f),          // XpSmR
+    number(2372, 4.0f),                 // XpSmL
+    number(2382, 0.16197401f),          // XpSmR
+    number(2204, 25.64921f),            // Mb3Frq%02d
+    number(2224, 32.0f),                // Mb3Steep
+    number(2759, 1.0f),                 // NDFlatV
+    number(2205, 59.287186f),           // Mb3Frq%02d
+    number(2215, 32.0f),                // Mb3Steep
+    number(2225, 32.0f),                // Mb3Steep
+    number(2760, 1.0f),                 // NDFlatV
+    number(2206, 131.17726f),           // Mb3Frq%02d
+    number(2216, 32.0f),                // Mb3Steep
+    number(2226, 32.0f),                // Mb3Steep
+    number(2761, 1.0f),                 // NDFlatV
+    number(2207, 295.83823f),           // Mb3Frq%02d
+    number(2217, 32.0f),                // Mb3Steep
+    number(2227, 32.0f),                // Mb3Steep
+    number(2762, 1.0f),                 // NDFlatV
+    number(2208, 676.567f),             // Mb3Frq%02d
+    number(2218, 32.0f),                // Mb3Steep
+    number(2228, 32.0f),                // Mb3Steep
+    number(2763, 1.0f),                 // NDFlatV
+    number(2209, 1575.2921f),           // Mb3Frq%02d
+    number(2219, 32.0f),                // Mb3Steep
+    number(2229, 32.0f),                // Mb3Steep
+    number(2764, 1.0f),                 // NDFlatV
+    number(2210, 3471.4065f),           // Mb3Frq%02d
+    number(2220, 32.0f),                // Mb3Steep
+    number(2230, 32.0f),                // Mb3Steep
+    number(2765, 1.0f),                 // NDFlatV
+    number(2211, 7388.104f),            // Mb3Frq%02d
+    number(2221, 32.0f),                // Mb3Steep
+    number(2231, 32.0f),                // Mb3Steep
+    number(2766, 1.0f),                 // NDFlatV
+    number(2212, 14765.096f),           // Mb3Frq%02d
+    number(2222, 32.0f),                // Mb3Steep
+    number(2767, 1.0f),                 // NDFlatV
+    number(2234, 0.0f),                 // NDChSe
+    text(2244, "Peak"),                 // NDDete
+    number(2254, 4.0f),                 // NDLook
+    number(2235, 0.0f),                 // NDChSe
+    text(2245, "Peak"),                 // NDDete
+    number(2255, 3.1f),                 // NDLook
+    number(2236, 0.2f),                 // NDChSe
+    text(2246, "Peak"),                 // NDDete
+    number(2256, 2.6f),                 // NDLook
+    number(2237, 1.0f),                 // NDChSe
+    text(2247, "Peak"),                 // NDDete
+    number(2257, 2.1f),                 // NDLook
+    number(2238, 1.0f),                 // NDChSe
+    text(2248, "Peak"),                 // NDDete
+    number(2258, 1.5f),                 // NDLook
+    number(2239, 1.0f),                 // NDChSe
+    text(2249, "Peak"),                 // NDDete
+    number(2259, 1.1f),                 // NDLook
+    number(2240, 1.0f),                 // NDChSe
+    text(2250, "Peak"),                 // NDDete
+    number(2260, 0.9f),                 // NDLook
+    number(2241, 1.0f),                 // NDChSe
+    text(2251, "Peak"),                 // NDDete
+    number(2261, 0.7f),                 // NDLook
+    number(2242, 1.0f),                 // NDChSe
+    text(2252, "Peak"),                 // NDDete
+    number(2262, 0.5f),                 // NDLook
+    number(2621, 40.0f),                // NDRmsBS
+    number(2631, 4.0f),                 // NDPkBV
+    number(2641, 40.0f),                // NDPkBS
+    number(2651, 1.0f),                 // NDPkBP
+    number(2622, 36.577065f),           // NDRmsBS
+    number(2632, 3.1f),                 // NDPkBV
+    number(2642, 52.0f),                // NDPkBS
+    number(2652, 1.0f),                 // NDPkBP
+    number(2623, 17.572876f),           // NDRmsBS
+    number(2633, 2.6f),                 // NDPkBV
+    number(2643, 68.0f),                // NDPkBS
+    number(2653, 0.0f),                 // NDPkBP
+    number(2624, 8.89205f),             // NDRmsBS
+    number(2634, 2.1f),                 // NDPkBV
+    number(2644, 152.0f),               // NDPkBS
+    number(2654, 0.0f),                 // NDPkBP
+    number(2625, 5.013363f),            // NDRmsBS
+    number(2635, 1.5f),                 // NDPkBV
+    number(2645, 245.0f),               // NDPkBS
+    number(2655, 0.0f),                 // NDPkBP
+    number(2626, 3.2952678f),           // NDRmsBS
+    number(2636, 1.1f),                 // NDPkBV
+    number(2646, 400.0f),               // NDPkBS
+    number(2656, 0.0f),                 // NDPkBP
+    number(2627, 2.5877404f),           // NDRmsBS
+    number(2637, 0.9f),                 // NDPkBV
+    number(2647, 400.0f),               // NDPkBS
+    number(2657, 0.0f),                 // NDPkBP
+    number(2628, 2.2761297f),           // NDRmsBS
+    number(2638, 0.7f),                 // NDPkBV
+    number(2648, 400.0f),               // NDPkBS
+    number(2658, 0.0f),                 // NDPkBP
+    number(2629, 2.1381679f),           // NDRmsBS
+    number(2639, 0.5f),                 // NDPkBV
+    number(2649, 400.0f),               // NDPkBS
+    number(2659, 0.0f),                 // NDPkBP
+};
+
+constexpr PresetStep kPhaseRotator_20001[] = {
+    flag(257, 1),                       // PrEnable
+    flag(2455, 0),                      // PrEarly
+    number(258, 700.0f),                // PrFrq
+    number(259, 1400.0f),               // PrSpd
+    number(260, 2.38f),                 // PrRot
+    number(261, 0.98f),                 // PrSmoot
+    number(332, 128.0f),                // MbIBack
+    number(333, 32.0f),                 // MbIAhead
+};
+
+constexpr PresetStep kPhaseEqualizer_20001[] = {
+    flag(1894, 1),                      // PhEqOn
+    number(3016, 2.0f),                 // PhLookA
+    number(3018, 0.5f),                 // PhLookA
+    curve(1895, kPhEqPeq_1895_20001),   // PhEqPeq
+};
+
+constexpr PresetStep kPreCompressor_20001[] = {
+    flag(25, 1),                        // AgEnable
+    number(27, 49971.996f),             // AgTarget
+    number(4005, 1000.0f),              // AgRat
+    flag(4006, 0),                      // AgRatDb
+    flag(2608, 0),                      // AgMatrix
+    number(2609, 0.5f),                 // AgMatSte
+    number(2610, 0.0f),                 // AgMatStM
+    flag(2611, 1),                      // AgMatSMx
+    flag(330, 1),                       // AgGateBf
+    number(274, 512.0f),                // AgGate
+    number(432, 1.0f),                  // AgJmpTr
+    number(433, 1.0f),                  // AgJmpSt
+    number(444, 0.15f),                 // AgLoudVo
+    flag(276, 1),                       // Ag1770Hd
+    flag(337, 1),                       // Ag1770Bs
+    flag(431, 0),                       // AgBS412
+    number(350, 0.3f),                  // AgStart
+    number(338, 1.5f),                  // AgUpPush
+    number(254, 3.0f),                  // AgBands
+    number(29, 1.31e-06f),              // AgUp_B%02d
+    number(31, 0.00026822f),            // AgDn_B%02d
+    number(256, 1.25f),                 // AgRmPA1
+    number(30, 2.096e-06f),             // AgUp_B%02d
+    number(32, 0.00026822f),            // AgDn_B%02d
+    number(378, 1.13f),                 // AgRmPA2
+    flag(2593, 1),                      // AgImpRel
+    text(2594, "Follow latency"),       // AgBLat
+    number(277, 1.0f),                  // AgChSep
+    flag(339, 1),                       // AgRmPMo
+    number(255, 0.65f),                 // AgRelHi
+    number(270, 3.0f),                  // AgRelMHi
+    number(291, 0.5f),                  // AgBasLcS
+    number(271, 0.33f),                 // AgReVHi
+    flag(1547, 1),                      // AgPeqOn
+    curve(1548, kAgPEQ_1548_20001),     // AgPEQ
+    flag(2728, 0),                      // AgSepBOn
+    flag(2745, 0),                      // AgSepBDf
+    number(2747, 0.59f),                // AgSepOff
+    number(2731, 2.5f),                 // AgSepBXL
+    number(2729, 60.0f),                // AgSepBFr
+    number(2730, 12.0f),                // AgSepBFS
+    number(2754, 10.0f),                // AgSepBIR
+    flag(2748, 0),                      // AHSepHOn
+    number(2749, 1.5f),                 // AHSepOff
+    number(2750, 4.0f),                 // AHSepHXL
+    number(2751, 6100.0f),              // AHSepHFr
+    number(2752, 6.0f),                 // AHSepHFS
+    number(2753, 10.0f),                // AgSepHIR
+};
+
+constexpr PresetStep kPreCompressorBass_20001[] = {
+    flag(340, 0),                       // AbEnab
+    number(341, 0.4f),                  // AbRelMax
+    number(342, 2.1303e-05f),           // AbUp
+    number(343, 0.0001943f),            // AbDn
+    number(344, 2.0f),                  // AbRmPA
+};
+
+constexpr PresetStep kPostAgcCompressor_20001[] = {
+    flag(1260, 1),                      // PACEnab
+    flag(1261, 0),                      // PACDiff
+    text(3709, "Old"),                  // PA12
+    number(1885, 10.0f),                // Si1Aggr
+    number(1262, 0.25f),                // PACThre
+    number(1267, 10.0f),                // PACKnee
+    number(1265, 4.0f),                 // PACDwn
+    number(3710, 14.523219f),           // S3AThres
+    flag(3786, 1),                      // PACSlAuA
+    number(3711, 1.0f),                 // S3NSlowA
+    number(3712, 0.1f),                 // S3ASlow
+    number(3713, 0.05f),                // S3ATSpd
+    number(2456, 1.0f),                 // PACAtGa
+    number(1268, 32791.742f),           // PACLim
+    number(3714, 4.0f),                 // S3LTIME
+    number(2505, 0.002f),               // Si1LimD
+    number(2701, 70.0f),                // PACLimRl
+    flag(3715, 0),                      // S3LBC
+    number(1264, 50.0f),                // PACUps
+    number(3716, 50.0f),                // S3RThres
+    flag(3787, 1),                      // PACSlAuR
+    number(3717, 1.0f),                 // S3NSlowR
+    number(3718, 0.0f),                 // S3RSlow
+    number(3719, 0.025f),               // S3RTSpd
+    number(3720, 0.0f),                 // S3RNonL
+    number(1533, 25.0f),                // PACBrak
+    number(2457, 1.0f),                 // PACRlGa
+    number(2493, 0.0f),                 // PACUpTr
+    number(2716, 0.0f),                 // PACSpri
+    number(3721, 1.0f),                 // Si2GSpd
+    number(3722, 0.0f),                 // Si2GStp
+    number(1266, 0.0f),                 // PACGat
+    text(1532, "RMS"),                  // PACDete
+    number(3723, 1.0f),                 // S3Peak
+    flag(1270, 1),                      // PACB1770
+    flag(1271, 1),                      // PACB1770
+    number(1531, 1.0f),                 // PACFB
+    number(1263, 1.1439073f),           // PACRat
+    number(1269, 0.5f),                 // PACChSe
+    number(3724, 200.0f),               // S3LPFS
+    number(3725, 2.97f),                // S3Ahead
+    number(1877, 3.0f),                 // PACLook
+    flag(1808, 1),                      // PACFAOn
+    number(1809, 2.0f),                 // PACFARat
+    number(1854, 4.0f),                 // PACFMin
+    number(1850, 1.5f),                 // PACFAttF
+    number(1851, 1.0f),                 // PACFRelF
+    number(1272, 1.0f),                 // PACDyRi
+    number(1273, 0.0f),                 // PACDyRi
+    number(2613, 10.0f),                // PACRmsBS
+    number(2614, 1.5678f),              // PACPkBV
+    number(2615, 160.0f),               // PACPkBS
+    number(2616, 3.0f),                 // PACPkBP
+    flag(1274, 1),                      // PACPeqOn
+    curve(1275, kPACPEQ_1275_20001),    // PACPEQ
+};
+
+constexpr PresetStep kStereo_20001[] = {
+    flag(225, 1),                       // StAzimEn
+    number(17, 60.0f),                  // StAzLim
+    number(18, 0.2f),                   // StAzSpd
+    flag(227, 1),                       // StBoosEn
+    flag(242, 0),                       // StBoRevb
+    flag(231, 0),                       // StBoAbov
+    number(228, 3.5f),                  // StBoStr
+    number(229, 5.0f),                  // StBoMxIn
+    number(230, 0.65f),                 // StBoMxIn
+    flag(226, 0),                       // StImagEn
+    flag(15, 0),                        // StImDiff
+    flag(16, 0),                        // StImCBas
+    number(23, 0.0f),                   // StImPhas
+    number(19, 1.0f),                   // StImPhas
+    number(22, 1.0f),                   // StImWidt
+    number(21, 1.0f),                   // StImMxPh
+    number(20, 1.0f),                   // StImLim
+    number(24, 0.0f),                   // StImStSt
+};
+
+constexpr PresetStep kStereoDelay_20001[] = {
+    flag(2800, 1),                      // StDlOn
+    flag(2801, 0),                      // StDlDiff
+    number(2803, 1.0f),                 // StDlLvl
+    number(2802, 10.0f),                // StDlChan
+    number(2804, 0.33f),                // StDlMax
+    number(2805, 0.66f),                // StDlMaxZ
+    number(2806, 0.02f),                // StDlMinZ
+    number(2813, 36.0f),                // StDlHipS
+    number(2814, 250.0f),               // StDlHipE
+    number(2815, 2500.0f),              // StDlLopS
+    number(2816, 15000.0f),             // StDlLopE
+    number(2817, 0.43f),                // StDlLopL
+    number(2826, 0.66f),                // StDlPVES
+    number(2828, 4e-05f),               // StDlMETH
+    number(2831, 1.3f),                 // StDlPDCM
+    number(2832, 2.5f),                 // StDlPDCS
+    number(2822, 0.02f),                // StDlPDAS
+    number(2823, 0.0008f),              // StDlPDRS
+    number(2824, 0.5f),                 // StDlPDR2
+    number(2821, 0.001f),               // StDlPDFS
+    number(2825, 1.0f),                 // StDlPDSM
+    number(2808, 0.1f),                 // StDlPFAS
+    number(2809, 5e-05f),               // StDlPFRS
+    number(2812, 16.0f),                // StDl2nd
+    number(2810, 0.01f),                // StDlAtAS
+    number(2811, 0.001f),               // StDlAtRS
+    number(2807, 1.4e-05f),             // StDlSOIT
+    number(2820, 2.0f),                 // StDlLook
+};
+
+constexpr PresetStep kChannelDelay_20001[] = {
+    flag(543, 0),                       // StAzFake
+    number(97, 0.0f),                   // StAzChan
+};
+
+constexpr PresetStep kEqualizer_20001[] = {
+    flag(1003, 0),                      // EqOn
+    curve(1004, kEqPeq_1004_20001),     // EqPeq
+};
+
+constexpr PresetStep kDovoDuze_20001[] = {
+    flag(3915, 1),                      // BiyfOn12
+    text(3940, "Between Multibands"),   // BiyfBefM
+    number(3950, 0.67f),                // BiyfHPF
+    flag(3916, 1),                      // BiyfOn
+    number(3918, 0.88f),                // BiyfVol
+    number(3920, 50.0f),                // BiyfLPF
+    number(3922, 6.0f),                 // BiyfLPPF
+    number(3921, 48.0f),                // BiyfLPDP
+    number(3919, 1.5f),                 // BiyfDStp
+    number(3923, 0.3f),                 // BiyfPCL
+    number(3924, 160.0f),               // BiyfVSF
+    number(3925, 1.0f),                 // BiyfLVM
+    flag(3926, 1),                      // Biy2On
+    number(3928, 0.57f),                // Biy2Vol
+    number(3930, 85.0f),                // Biy2LPF
+    number(3932, 4.0f),                 // Biy2LPPF
+    number(3931, 96.0f),                // Biy2LPDP
+    number(3929, 1.5f),                 // Biy2DStp
+    number(3933, 0.3f),                 // Biy2PCL
+    number(3934, 160.0f),               // BiyfVSF
+    number(3935, 1.0f),                 // BiyfLVM
+};
+
+constexpr PresetStep kMultibandCompressor3_20001[] = {
+    flag(828, 1),                       // Mb3Enab
+    text(3181, "Old"),                  // Mb34
+    number(1890, 1.0f),                 // Mb3Dens
+    number(1891, 2.1561987f),           // Mb3Aggr
+    number(830, 3.162733f),             // Mb3Drive
+    number(831, 0.75f),                 // Mb3Amp
+    number(1804, 0.580881f),            // Mb3AttM
+    number(1805, 4.558085f),            // Mb3RelM
+    number(1882, 1.0f),                 // Mb3ReHM
+    flag(1893, 1),                      // Mb3HiMed
+    number(829, 5.0f),                  // Mb3Bands
+    number(1866, 0.73147494f),          // Mb3Flat
+    flag(2770, 1),                      // Mb3FlatTp
+    number(2480, 0.65f),                // Mb3Flat
+    flag(3811, 0),                      // Mb4FlatBF
+    number(3790, 4.0f),                 // M4GSpdW
+    number(3791, 0.0f),                 // M4GStpW
+    number(3792, 512.0f),               // Mb4GatW
+    number(1879, 0.0f),                 // Mb3Coup
+    flag(3015, 0),                      // Mb3CoDo
+    number(1880, 0.4f),                 // Mb3LoLo
+    number(1881, 0.71f),                // Mb3LoHi
+    flag(3019, 1),                      // Mb3NonLi
+    number(3011, 0.0f),                 // Mb3L1_0
+    number(3012, 0.0f),                 // Mb3L2_1
+    number(3013, 0.0f),                 // Mb3LN2N1
+    number(3014, 0.0f),                 // Mb3LN1N
+    number(833, 50.42963f),             // Mb3Frq%02d
+    number(903, 1.2844971f),            // Si2Rat
+    number(913, 160.93117f),            // Si2Dwn
+    number(923, 6250.005f),             // Si2Ups
+    number(933, 0.4551662f),            // Si2Brak
+    number(834, 164.616f),              // Mb3Frq%02d
+    number(904, 1.283769f),             // Si2Rat
+    number(914, 160.93117f),            // Si2Dwn
+    number(924, 6250.005f),             // Si2Ups
+    number(934, 0.4551662f),            // Si2Brak
+    number(835, 680.10626f),            // Mb3Frq%02d
+    number(905, 1.2757471f),            // Si2Rat
+    number(915, 160.93117f),            // Si2Dwn
+    number(925, 6119.4536f),            // Si2Ups
+    number(935, 0.4551662f),            // Si2Brak
+    number(836, 3600.0f),               // Mb3Frq%02d
+    number(906, 1.2758224f),            // Si2Rat
+    number(916, 160.93117f),            // Si2Dwn
+    number(926, 6250.005f),             // Si2Ups
+    number(936, 0.4551662f),            // Si2Brak
+    number(837, 15000.0f),              // Mb3Frq%02d
+    number(907, 1.2823174f),            // Si2Rat
+    number(917, 160.93117f),            // Si2Dwn
+    number(927, 6250.005f),             // Si2Ups
+    number(937, 0.4551662f),            // Si2Brak
+    number(838, 16800.0f),              // Mb3Frq%02d
+    number(908, 3.0f),                  // Si2Rat
+    number(918, 4.0f),                  // Si2Dwn
+    number(928, 250.0f),                // Si2Ups
+    number(938, 25.0f),                 // Si2Brak
+    number(839, 18600.0f),              // Mb3Frq%02d
+    number(909, 3.0f),                  // Si2Rat
+    number(919, 4.0f),                  // Si2Dwn
+    number(929, 250.0f),                // Si2Ups
+    number(939, 25.0f),                 // Si2Brak
+    number(840, 20400.0f),              // Mb3Frq%02d
+    number(910, 3.0f),                  // Si2Rat
+    number(920, 4.0f),                  // Si2Dwn
+    number(930, 250.0f),                // Si2Ups
+    number(940, 25.0f),                 // Si2Brak
+    number(841, 22200.0f),              // Mb3Frq%02d
+    number(911, 3.0f),                  // Si2Rat
+    number(921, 4.0f),                  // Si2Dwn
+    number(931, 250.0f),                // Si2Ups
+    number(941, 25.0f),                 // Si2Brak
+    number(893, 579.60474f),            // Mb3Thre
+    number(943, 10.0f),                 // Si2Knee
+    number(953, 0.0f),                  // Mb3Gat
+    number(963, 2097152.0f),            // Mb3Lim
+    flag(3647, 1),                      // M4LBC
+    number(2703, 70.0f),                // Mb3LimRl
+    number(863, 1.0f),                  // Mb3AmpO
+    number(894, 579.52673f),            // Mb3Thre
+    number(944, 10.0f),                 // Si2Knee
+    number(954, 0.0f),                  // Mb3Gat
+    number(964, 2097152.0f),            // Mb3Lim
+    flag(3648, 1),                      // M4LBC
+    number(2704, 70.0f),                // Mb3LimRl
+    number(864, 1.0f),                  // Mb3AmpO
+    number(895, 579.60474f),            // Mb3Thre
+    number(945, 10.0f),                 // Si2Knee
+    number(955, 0.0f),                  // Mb3Gat
+    number(965, 2097152.0f),            // Mb3Lim
+    flag(3649, 1),                      // M4LBC
+    number(2705, 70.0f),                // Mb3LimRl
+    number(865, 1.0f),                  // Mb3AmpO
+    number(896, 579.60474f),            // Mb3Thre
+    number(946, 10.0f),                 // Si2Knee
+    number(956, 0.0f),                  // Mb3Gat
+    number(966, 2097152.0f),            // Mb3Lim
+    flag(3650, 1),                      // M4LBC
+    number(2706, 70.0f),                // Mb3LimRl
+    number(866, 1.0f),                  // Mb3AmpO
+    number(897, 579.60474f),            // Mb3Thre
+    number(947, 10.0f),                 // Si2Knee
+    number(957, 0.0f),                  // Mb3Gat
+    number(967, 2097152.0f),            // Mb3Lim
+    flag(3651, 1),                      // M4LBC
+    number(2707, 70.0f),                // Mb3LimRl
+    number(867, 1.0f),                  // Mb3AmpO
+    number(898, 8192.0f),               // Mb3Thre
+    number(948, 1.0f),                  // Si2Knee
+    number(958, 512.0f),                // Mb3Gat
+    number(968, 2097152.0f),            // Mb3Lim
+    flag(3652, 1),                      // M4LBC
+    number(2708, 70.0f),                // Mb3LimRl
+    number(868, 1.0f),                  // Mb3AmpO
+    number(899, 8192.0f),               // Mb3Thre
+    number(949, 1.0f),                  // Si2Knee
+    number(959, 512.0f),                // Mb3Gat
+    number(969, 2097152.0f),            // Mb3Lim
+    flag(3653, 1),                      // M4LBC
+    number(2709, 70.0f),                // Mb3LimRl
+    number(869, 1.0f),                  // Mb3AmpO
+    number(900, 8192.0f),               // Mb3Thre
+    number(950, 1.0f),                  // Si2Knee
+    number(960, 512.0f),                // Mb3Gat
+    number(970, 2097152.0f),            // Mb3Lim
+    flag(3654, 1),                      // M4LBC
+    number(2710, 70.0f),                // Mb3LimRl
+    number(870, 1.0f),                  // Mb3AmpO
+    number(901, 8192.0f),               // Mb3Thre
+    number(951, 1.0f),                  // Si2Knee
+    number(961, 512.0f),                // Mb3Gat
+    number(971, 2097152.0f),            // Mb3Lim
+    flag(3655, 1),                      // M4LBC
+    number(2711, 70.0f),                // Mb3LimRl
+    number(871, 1.0f),                  // Mb3AmpO
+    number(2460, 1.0f),                 // MbAtGa
+    number(2470, 1.0f),                 // MbRlGa
+    number(2495, 0.36f),                // Si2UpTr
+    number(2718, 0.1f),                 // MB3Spri
+    number(2461, 1.0f),                 // MbAtGa
+    number(2471, 1.0f),                 // MbRlGa
+    number(2496, 0.36f),                // Si2UpTr
+    number(2719, 0.1f),                 // MB3Spri
+    number(2462, 1.0f),                 // MbAtGa
+    number(2472, 1.0f),                 // MbRlGa
+    number(2497, 0.36f),                // Si2UpTr
+    number(2720, 0.1f),                 // MB3Spri
+    number(2463, 1.0f),                 // MbAtGa
+    number(2473, 1.0f),                 // MbRlGa
+    number(2498, 0.36f),                // Si2UpTr
+    number(2721, 0.1f),                 // MB3Spri
+    number(2464, 1.0f),                 // MbAtGa
+    number(2474, 1.0f),                 // MbRlGa
+    number(2499, 0.36f),                // Si2UpTr
+    number(2722, 0.1f),                 // MB3Spri
+    number(2465, 1.0f),                 // MbAtGa
+    number(2475, 1.0f),                 // MbRlGa
+    number(2500, 0.0f),                 // Si2UpTr
+    number(2723, 0.0f),                 // MB3Spri
+    number(2466, 1.0f),                 // MbAtGa
+    number(2476, 1.0f),                 // MbRlGa
+    number(2501, 0.0f),                 // Si2UpTr
+    number(2724, 0.0f),                 // MB3Spri
+    number(2467, 1.0f),                 // MbAtGa
+    number(2477, 1.0f),                 // MbRlGa
+    number(2502, 0.0f),                 // Si2UpTr
+    number(2725, 0.0f),                 // MB3Spri
+    number(2468, 1.0f),                 // MbAtGa
+    number(2478, 1.0f),                 // MbRlGa
+    number(2503, 0.0f),                 // Si2UpTr
+    number(2726, 0.0f),                 // MB3Spri
+    flag(1810, 0),                      // Mb3FAOn
+    number(1820, 1.2978363f),           // Mb3FARat
+    number(1830, 1.5f),                 // Mb3FAttF
+    number(1840, 1.0f),                 // Mb3FRelF
+    number(1856, 4.0f),                 // Mb3FMin
+    flag(1811, 0),                      // Mb3FAOn
+    number(1821, 1.3024449f),           // Mb3FARat
+    number(1831, 1.5f),                 // Mb3FAttF
+    number(1841, 1.0f),                 // Mb3FRelF
+    number(1857, 4.0f),                 // Mb3FMin
+    flag(1812, 0),                      // Mb3FAOn
+    number(1822, 1.3024449f),           // Mb3FARat
+    number(1832, 1.5f),                 // Mb3FAttF
+    number(1842, 1.0f),                 // Mb3FRelF
+    number(1858, 4.0f),                 // Mb3FMin
+    flag(1813, 0),                      // Mb3FAOn
+    number(1823, 1.3028039f),           // Mb3FARat
+    number(1833, 1.5f),                 // Mb3FAttF
+    number(1843, 1.0f),                 // Mb3FRelF
+    number(1859, 4.0f),                 // Mb3FMin
+    flag(1814, 0),                      // Mb3FAOn
+    number(1824, 1.2990246f),           // Mb3FARat
+    number(1834, 1.5f),                 // Mb3FAttF
+    number(1844, 1.0f),                 // Mb3FRelF
+    number(1860, 4.0f),                 // Mb3FMin
+    flag(1815, 0),                      // Mb3FAOn
+    number(1825, 2.0f),                 // Mb3FARat
+    number(1835, 1.5f),                 // Mb3FAttF
+    number(1845, 1.0f),                 // Mb3FRelF
+    number(1861, 4.0f),                 // Mb3FMin
+    flag(1816, 0),                      // Mb3FAOn
+    number(1826, 2.0f),                 // Mb3FARat
+    number(1836, 1.5f),                 // Mb3FAttF
+    number(1846, 1.0f),                 // Mb3FRelF
+    number(1862, 4.0f),                 // Mb3FMin
+    flag(1817, 0),                      // Mb3FAOn
+    number(1827, 2.0f),                 // Mb3FARat
+    number(1837, 1.5f),                 // Mb3FAttF
+    number(1847, 1.0f),                 // Mb3FRelF
+    number(1863, 4.0f),                 // Mb3FMin
+    flag(1818, 0),                      // Mb3FAOn
+    number(1828, 2.0f),                 // Mb3FARat
+    number(1838, 1.5f),                 // Mb3FAttF
+    number(1848, 1.0f),                 // Mb3FRelF
+    number(1864, 4.0f),                 // Mb3FMin
+    number(3041, 50.0f),                // M4AThres
+    flag(3746, 1),                      // M4NSlAuA
+    number(3051, 1.0f),                 // M4NSlowA
+    number(3061, 0.1f),                 // M4ASlow
+    number(3071, 0.05f),                // M4ATSpd
+    number(3042, 50.0f),                // M4AThres
+    flag(3747, 1),                      // M4NSlAuA
+    number(3052, 1.0f),                 // M4NSlowA
+    number(3062, 0.1f),                 // M4ASlow
+    number(3072, 0.05f),                // M4ATSpd
+    number(3043, 50.0f),                // M4AThres
+    flag(3748, 1),                      // M4NSlAuA
+    number(3053, 1.0f),                 // M4NSlowA
+    number(3063, 0.1f),                 // M4ASlow
+    number(3073, 0.05f),                // M4ATSpd
+    number(3044, 50.0f),                // M4AThres
+    flag(3749, 1),                      // M4NSlAuA
+    number(3054, 1.0f),                 // M4NSlowA
+    number(3064, 0.1f),                 // M4ASlow
+    number(3074, 0.05f),                // M4ATSpd
+    number(3045, 50.0f),                // M4AThres
+    flag(3750, 1),                      // M4NSlAuA
+    number(3055, 1.0f),                 // M4NSlowA
+    number(3065, 0.1f),                 // M4ASlow
+    number(3075, 0.05f),                // M4ATSpd
+    number(3046, 50.0f),                // M4AThres
+    flag(3751, 1),                      // M4NSlAuA
+    number(3056, 1.0f),                 // M4NSlowA
+    number(3066, 0.1f),                 // M4ASlow
+    number(3076, 0.05f),                // M4ATSpd
+    number(3047, 50.0f),                // M4AThres
+    flag(3752, 1),                      // M4NSlAuA
+    number(3057, 1.0f),                 // M4NSlowA
+    number(3067, 0.1f),                 // M4ASlow
+    number(3077, 0.05f),                // M4ATSpd
+    number(3048, 50.0f),                // M4AThres
+    flag(3753, 1),                      // M4NSlAuA
+    number(3058, 1.0f),                 // M4NSlowA
+    number(3068, 0.1f),                 // M4ASlow
+    number(3078, 0.05f),                // M4ATSpd
+    number(3049, 50.0f),                // M4AThres
+    flag(3754, 1),                      // M4NSlAuA
+    number(3059, 1.0f),                 // M4NSlowA
+    number(3069, 0.1f),                 // M4ASlow
+    number(3079, 0.05f),                // M4ATSpd
+    number(3081, 50.0f),                // M4RThres
+    flag(3756, 1),                      // M4NSlAuR
+    number(3091, 1.0f),                 // M4NSlowR
+    number(3101, 0.0f),                 // M4RSlow
+    number(3111, 0.025f),               // M4RTSpd
+    number(3121, 0.0f),                 // M4RNonL
+    number(3082, 50.0f),                // M4RThres
+    flag(3757, 1),                      // M4NSlAuR
+    number(3092, 1.0f),                 // M4NSlowR
+    number(3102, 0.0f),                 // M4RSlow
+    number(3112, 0.025f),               // M4RTSpd
+    number(3122, 0.0f),                 // M4RNonL
+    number(3083, 50.0f),                // M4RThres
+    flag(3758, 1),                      // M4NSlAuR
+    number(3093, 1.0f),                 // M4NSlowR
+    number(3103, 0.0f),                 // M4RSlow
+    number(3113, 0.025f),               // M4RTSpd
+    number(3123, 0.0f),                 // M4RNonL
+    number(3084, 50.0f),                // M4RThres
+    flag(3759, 1),                      // M4NSlAuR
+    number(3094, 1.0f),                 // M4NSlowR
+    number(3104, 0.0f),                 // M4RSlow
+    number(3114, 0.025f),               // M4RTSpd
+    number(3124, 0.0f),                 // M4RNonL
+    number(3085, 50.0f),                // M4RThres
+    flag(3760, 1),                      // M4NSlAuR
+    number(3095, 1.0f),                 // M4NSlowR
+    number(3105, 0.0f),                 // M4RSlow
+    number(3115, 0.025f),               // M4RTSpd
+    number(3125, 0.0f),                 // M4RNonL
+    number(3086, 50.0f),                // M4RThres
+    flag(3761, 1),                      // M4NSlAuR
+    number(3096, 1.0f),                 // M4NSlowR
+    number(3106, 0.0f),                 // M4RSlow
+    number(3116, 0.025f),               // M4RTSpd
+    number(3126, 0.0f),                 // M4RNonL
+    number(3087, 50.0f),                // M4RThres
+    flag(3762, 1),                      // M4NSlAuR
+    number(3097, 1.0f),                 // M4NSlowR
+    number(3107, 0.0f),                 // M4RSlow
+    number(3117, 0.025f),               // M4RTSpd
+    number(3127, 0.0f),                 // M4RNonL
+    number(3088, 50.0f),                // M4RThres
+    flag(3763, 1),                      // M4NSlAuR
+    number(3098, 1.0f),                 // M4NSlowR
+    number(3108, 0.0f),                 // M4RSlow
+    number(3118, 0.025f),               // M4RTSpd
+    number(3128, 0.0f),                 // M4RNonL
+    number(3089, 50.0f),                // M4RThres
+    flag(3764, 1),                      // M4NSlAuR
+    number(3099, 1.0f),                 // M4NSlowR
+    number(3109, 0.0f),                 // M4RSlow
+    number(3119, 0.025f),               // M4RTSpd
+    number(3129, 0.0f),                 // M4RNonL
+    number(3627, 4.0f),                 // M4GSpd
+    number(3637, 0.0f),                 // M4GStp
+    number(3628, 4.0f),                 // M4GSpd
+    number(3638, 0.0f),                 // M4GStp
+    number(3629, 4.0f),                 // M4GSpd
+    number(3639, 0.0f),                 // M4GStp
+    number(3630, 4.0f),                 // M4GSpd
+    number(3640, 0.0f),                 // M4GStp
+    number(3631, 4.0f),                 // M4GSpd
+    number(3641, 0.0f),                 // M4GStp
+    number(3632, 4.0f),                 // M4GSpd
+    number(3642, 0.0f),                 // M4GStp
+    number(3633, 4.0f),                 // M4GSpd
+    number(3643, 0.0f),                 // M4GStp
+    number(3634, 4.0f),                 // M4GSpd
+    number(3644, 0.0f),                 // M4GStp
+    number(3635, 4.0f),                 // M4GSpd
+    number(3645, 0.0f),                 // M4GStp
+    number(3726, 1.0f),                 // Mb4Dens
+    number(3727, 1.0f),                 // Mb4Dens
+    number(3728, 1.0f),                 // Mb4Dens
+    number(3729, 1.0f),                 // Mb4Dens
+    number(3730, 1.0f),                 // Mb4Dens
+    number(3731, 1.0f),                 // Mb4Dens
+    number(3732, 1.0f),                 // Mb4Dens
+    number(3733, 1.0f),                 // Mb4Dens
+    number(3734, 1.0f),                 // Mb4Dens
+    number(3597, 4.0f),                 // M4LTIME
+    number(3598, 4.0f),                 // M4LTIME
+    number(3599, 4.0f),                 // M4LTIME
+    number(3600, 4.0f),                 // M4LTIME
+    number(3601, 4.0f),                 // M4LTIME
+    number(3602, 4.0f),                 // M4LTIME
+    number(3603, 4.0f),                 // M4LTIME
+    number(3604, 4.0f),                 // M4LTIME
+    number(3605, 4.0f),                 // M4LTIME
+    number(3151, 1.0f),                 // M4Peak
+    flag(3131, 0),                      // M4B1770
+    number(3171, 0.0f),                 // M4Ahead
+    number(3161, 200.0f),               // M4LPFS
+    number(3152, 1.0f),                 // M4Peak
+    flag(3132, 0),                      // M4B1770
+    number(3172, 0.0f),                 // M4Ahead
+    number(3162, 200.0f),               // M4LPFS
+    number(3153, 1.0f),                 // M4Peak
+    flag(3133, 0),                      // M4B1770
+    number(3173, 0.0f),                 // M4Ahead
+    number(3163, 200.0f),               // M4LPFS
+    number(3154, 1.0f),                 // M4Peak
+    flag(3134, 0),                      // M4B1770
+    number(3174, 0.0f),                 // M4Ahead
+    number(3164, 200.0f),               // M4LPFS
+    number(3155, 1.0f),                 // M4Peak
+    flag(3135, 0),                      // M4B1770
+    number(3175, 0.0f),                 // M4Ahead
+    number(3165, 200.0f),               // M4LPFS
+    number(3156, 1.0f),                 // M4Peak
+    flag(3136, 0),                      // M4B1770
+    number(3176, 0.0f),                 // M4Ahead
+    number(3166, 200.0f),               // M4LPFS
+    number(3157, 1.0f),                 // M4Peak
+    flag(3137, 0),                      // M4B1770
+    number(3177, 0.0f),                 // M4Ahead
+    number(3167, 200.0f),               // M4LPFS
+    number(3158, 1.0f),                 // M4Peak
+    flag(3138, 0),                      // M4B1770
+    number(3178, 0.0f),                 // M4Ahead
+    number(3168, 200.0f),               // M4LPFS
+    number(3159, 1.0f),                 // M4Peak
+    flag(3139, 0),                      // M4B1770
+    number(3179, 0.0f),                 // M4Ahead
+    number(3169, 200.0f),               // M4LPFS
+    number(993, 26.0f),                 // Mb3Steep
+    number(2771, 1.0f),                 // Mb3FlatV
+    number(984, 28.0f),                 // Mb3Steep
+    number(994, 32.0f),                 // Mb3Steep
+    number(2772, 1.0f),                 // Mb3FlatV
+    number(985, 32.0f),                 // Mb3Steep
+    number(995, 32.0f),                 // Mb3Steep
+    number(2773, 1.0f),                 // Mb3FlatV
+    number(986, 32.0f),                 // Mb3Steep
+    number(996, 32.0f),                 // Mb3Steep
+    number(2774, 1.0f),                 // Mb3FlatV
+    number(987, 32.0f),                 // Mb3Steep
+    number(997, 32.0f),                 // Mb3Steep
+    number(2775, 1.0f),                 // Mb3FlatV
+    number(988, 32.0f),                 // Mb3Steep
+    number(998, 32.0f),                 // Mb3Steep
+    number(2776, 0.75f),                // Mb3FlatV
+    number(989, 32.0f),                 // Mb3Steep
+    number(999, 32.0f),                 // Mb3Steep
+    number(2777, 0.75f),                // Mb3FlatV
+    number(990, 32.0f),                 // Mb3Steep
+    number(1000, 32.0f),                // Mb3Steep
+    number(2778, 0.75f),                // Mb3FlatV
+    number(991, 32.0f),                 // Mb3Steep
+    number(2779, 0.75f),                // Mb3FlatV
+    flag(3848, 0),                      // Mb5SBCOn
+    number(3850, 2.5f),                 // Mb5SBCTh
+    number(3860, 3.0f),                 // Mb5SBCSl
+    number(3870, 2.0f),                 // Mb5SBCPw
+    flag(3849, 1),                      // Mb5SBCSm
+    number(3851, 2.5f),                 // Mb5SBCTh
+    number(3861, 3.0f),                 // Mb5SBCSl
+    number(3871, 2.0f),                 // Mb5SBCPw
+    number(3852, 2.5f),                 // Mb5SBCTh
+    number(3862, 3.0f),                 // Mb5SBCSl
+    number(3872, 2.0f),                 // Mb5SBCPw
+    number(3853, 2.5f),                 // Mb5SBCTh
+    number(3863, 3.0f),                 // Mb5SBCSl
+    number(3873, 2.0f),                 // Mb5SBCPw
+    number(3854, 2.5f),                 // Mb5SBCTh
+    number(3864, 3.0f),                 // Mb5SBCSl
+    number(3874, 2.0f),                 // Mb5SBCPw
+    number(3855, 2.5f),                 // Mb5SBCTh
+    number(3865, 3.0f),                 // Mb5SBCSl
+    number(3875, 2.0f),                 // Mb5SBCPw
+    number(3856, 2.5f),                 // Mb5SBCTh
+    number(3866, 3.0f),                 // Mb5SBCSl
+    number(3876, 2.0f),                 // Mb5SBCPw
+    number(3857, 2.5f),                 // Mb5SBCTh
+    number(3867, 3.0f),                 // Mb5SBCSl
+    number(3877, 2.0f),                 // Mb5SBCPw
+    number(3858, 2.5f),                 // Mb5SBCTh
+    number(3868, 3.0f),                 // Mb5SBCSl
+    number(3878, 2.0f),                 // Mb5SBCPw
+    number(2881, 1.0f),                 // Mb3Coup
+    number(2882, 0.0f),                 // Mb3Coup
+    number(2883, 0.0f),                 // Mb3Coup
+    number(2884, 0.0f),                 // Mb3Coup
+    number(2885, 0.0f),                 // Mb3Coup
+    number(2886, 0.0f),                 // Mb3Coup
+    number(2887, 0.0f),                 // Mb3Coup
+    number(2888, 0.0f),                 // Mb3Coup
+    number(2889, 0.0f),                 // Mb3Coup
+    flag(2981, 1),                      // Mb3CoupA
+    flag(2991, 1),                      // Mb3CoupN
+    number(2891, 0.0f),                 // Mb3Coup
+    number(2892, 1.0f),                 // Mb3Coup
+    number(2893, 0.0f),                 // Mb3Coup
+    number(2894, 0.0f),                 // Mb3Coup
+    number(2895, 0.0f),                 // Mb3Coup
+    number(2896, 0.0f),                 // Mb3Coup
+    number(2897, 0.0f),                 // Mb3Coup
+    number(2898, 0.0f),                 // Mb3Coup
+    number(2899, 0.0f),                 // Mb3Coup
+    flag(2982, 1),                      // Mb3CoupA
+    flag(2992, 1),                      // Mb3CoupN
+    number(2901, 0.0f),                 // Mb3Coup
+    number(2902, 0.0f),                 // Mb3Coup
+    number(2903, 1.0f),                 // Mb3Coup
+    number(2904, 0.0f),                 // Mb3Coup
+    number(2905, 0.0f),                 // Mb3Coup
+    number(2906, 0.0f),                 // Mb3Coup
+    number(2907, 0.0f),                 // Mb3Coup
+    number(2908, 0.0f),                 // Mb3Coup
+    number(2909, 0.0f),                 // Mb3Coup
+    flag(2983, 1),                      // Mb3CoupA
+    flag(2993, 1),                      // Mb3CoupN
+    number(2911, 0.0f),                 // Mb3Coup
+    number(2912, 0.0f),                 // Mb3Coup
+    number(2913, 0.0f),                 // Mb3Coup
+    number(2914, 1.0f),                 // Mb3Coup
+    number(2915, 0.0f),                 // Mb3Coup
+    number(2916, 0.0f),                 // Mb3Coup
+    number(2917, 0.0f),                 // Mb3Coup
+    number(2918, 0.0f),                 // Mb3Coup
+    number(2919, 0.0f),                 // Mb3Coup
+    flag(2984, 1),                      // Mb3CoupA
+    flag(2994, 1),                      // Mb3CoupN
+    number(2921, 0.0f),                 // Mb3Coup
+    number(2922, 0.0f),                 // Mb3Coup
+    number(2923, 0.0f),                 // Mb3Coup
+    number(2924, 0.0f),                 // Mb3Coup
+    number(2925, 1.0f),                 // Mb3Coup
+    number(2926, 0.0f),                 // Mb3Coup
+    number(2927, 0.0f),                 // Mb3Coup
+    number(2928, 0.0f),                 // Mb3Coup
+    number(2929, 0.0f),                 // Mb3Coup
+    flag(2985, 1),                      // Mb3CoupA
+    flag(2995, 1),                      // Mb3CoupN
+    number(2931, 0.0f),                 // Mb3Coup
+    number(2932, 0.0f),                 // Mb3Coup
+    number(2933, 0.0f),                 // Mb3Coup
+    number(2934, 0.0f),                 // Mb3Coup
+    number(2935, 0.0f),                 // Mb3Coup
+    number(2936, 1.0f),                 // Mb3Coup
+    number(2937, 0.0f),                 // Mb3Coup
+    number(2938, 0.0f),                 // Mb3Coup
+    number(2939, 0.0f),                 // Mb3Coup
+    flag(2986, 1),                      // Mb3CoupA
+    flag(2996, 1),                      // Mb3CoupN
+    number(2941, 0.0f),                 // Mb3Coup
+    number(2942, 0.0f),                 // Mb3Coup
+    number(2943, 0.0f),                 // Mb3Coup
+    number(2944, 0.0f),                 // Mb3Coup
+    number(2945, 0.0f),                 // Mb3Coup
+    number(2946, 0.0f),                 // Mb3Coup
+    number(2947, 1.0f),                 // Mb3Coup
+    number(2948, 0.0f),                 // Mb3Coup
+    number(2949, 0.0f),                 // Mb3Coup
+    flag(2987, 1),                      // Mb3CoupA
+    flag(2997, 1),                      // Mb3CoupN
+    number(2951, 0.0f),                 // Mb3Coup
+    number(2952, 0.0f),                 // Mb3Coup
+    number(2953, 0.0f),                 // Mb3Coup
+    number(2954, 0.0f),                 // Mb3Coup
+    number(2955, 0.0f),                 // Mb3Coup
+    number(2956, 0.0f),                 // Mb3Coup
+    number(2957, 0.0f),                 // Mb3Coup
+    number(2958, 1.0f),                 // Mb3Coup
+    number(2959, 0.0f),                 // Mb3Coup
+    flag(2988, 1),                      // Mb3CoupA
+    flag(2998, 1),                      // Mb3CoupN
+    number(2961, 0.0f),                 // Mb3Coup
+    number(2962, 0.0f),                 // Mb3Coup
+    number(2963, 0.0f),                 // Mb3Coup
+    number(2964, 0.0f),                 // Mb3Coup
+    number(2965, 0.0f),                 // Mb3Coup
+    number(2966, 0.0f),                 // Mb3Coup
+    number(2967, 0.0f),                 // Mb3Coup
+    number(2968, 0.0f),                 // Mb3Coup
+    number(2969, 1.0f),                 // Mb3Coup
+    flag(2989, 1),                      // Mb3CoupA
+    flag(2999, 1),                      // Mb3CoupN
+    number(853, 0.0f),                  // Mb3ChSe
+    text(873, "RMS (improved)"),        // Mb3Dete
+    number(883, 0.5f),                  // Mb3FB
+    number(1867, 4.0f),                 // Mb3Look
+    number(2507, 0.002f),               // Mb3LimD
+    number(854, 0.0f),                  // Mb3ChSe
+    text(874, "RMS (improved)"),        // Mb3Dete
+    number(884, 0.5f),                  // Mb3FB
+    number(1868, 3.3f),                 // Mb3Look
+    number(2508, 0.002f),               // Mb3LimD
+    number(855, 0.5f),                  // Mb3ChSe
+    text(875, "RMS (improved)"),        // Mb3Dete
+    number(885, 0.5f),                  // Mb3FB
+    number(1869, 2.5f),                 // Mb3Look
+    number(2509, 0.002f),               // Mb3LimD
+    number(856, 1.0f),                  // Mb3ChSe
+    text(876, "RMS (improved)"),        // Mb3Dete
+    number(886, 0.5f),                  // Mb3FB
+    number(1870, 1.5f),                 // Mb3Look
+    number(2510, 0.002f),               // Mb3LimD
+    number(857, 1.0f),                  // Mb3ChSe
+    text(877, "RMS (improved)"),        // Mb3Dete
+    number(887, 0.5f),                  // Mb3FB
+    number(1871, 0.9f),                 // Mb3Look
+    number(2511, 0.002f),               // Mb3LimD
+    number(858, 0.0f),                  // Mb3ChSe
+    text(878, "Peak"),                  // Mb3Dete
+    number(888, 1.0f),                  // Mb3FB
+    number(1872, 0.0f),                 // Mb3Look
+    number(2512, 0.04f),                // Mb3LimD
+    number(859, 0.0f),                  // Mb3ChSe
+    text(879, "Peak"),                  // Mb3Dete
+    number(889, 1.0f),                  // Mb3FB
+    number(1873, 0.0f),                 // Mb3Look
+    number(2513, 0.04f),                // Mb3LimD
+    number(860, 0.0f),                  // Mb3ChSe
+    text(880, "Peak"),                  // Mb3Dete
+    number(890, 1.0f),                  // Mb3FB
+    number(1874, 0.0f),                 // Mb3Look
+    number(2514, 0.04f),                // Mb3LimD
+    number(861, 0.0f),                  // Mb3ChSe
+    text(881, "Peak"),                  // Mb3Dete
+    number(891, 1.0f),                  // Mb3FB
+    number(1875, 0.0f),                 // Mb3Look
+    number(2515, 0.04f),                // Mb3LimD
+    number(2661, 40.0f),                // MB3RmsBS
+    number(2671, 1.5678f),              // MB3PkBV
+    number(2681, 200.0f),               // MB3PkBS
+    number(2691, 3.0f),                 // MB3PkBP
+    number(2662, 21.818054f),           // MB3RmsBS
+    number(2672, 1.5678f),              // MB3PkBV
+    number(2682, 200.0f),               // MB3PkBS
+    number(2692, 3.0f),                 // MB3PkBP
+    number(2663, 6.8392925f),           // MB3RmsBS
+    number(2673, 1.5678f),              // MB3PkBV
+    number(2683, 200.0f),               // MB3PkBS
+    number(2693, 3.0f),                 // MB3PkBP
+    number(2664, 3.156053f),            // MB3RmsBS
+    number(2674, 1.5678f),              // MB3PkBV
+    number(2684, 200.0f),               // MB3PkBS
+    number(2694, 3.0f),                 // MB3PkBP
+    number(2665, 2.2774527f),           // MB3RmsBS
+    number(2675, 1.5678f),              // MB3PkBV
+    number(2685, 200.0f),               // MB3PkBS
+    number(2695, 3.0f),                 // MB3PkBP
+    number(2666, 2.2477257f),           // MB3RmsBS
+    number(2676, 1.5678f),              // MB3PkBV
+    number(2686, 160.0f),               // MB3PkBS
+    number(2696, 3.0f),                 // MB3PkBP
+    number(2667, 2.2237523f),           // MB3RmsBS
+    number(2677, 1.5678f),              // MB3PkBV
+    number(2687, 160.0f),               // MB3PkBS
+    number(2697, 3.0f),                 // MB3PkBP
+    number(2668, 2.2040093f),           // MB3RmsBS
+    number(2678, 1.5678f),              // MB3PkBV
+    number(2688, 160.0f),               // MB3PkBS
+    number(2698, 3.0f),                 // MB3PkBP
+    number(2669, 2.187468f),            // MB3RmsBS
+    number(2679, 1.5678f),              // MB3PkBV
+    number(2689, 160.0f),               // MB3PkBS
+    number(2699, 3.0f),                 // MB3PkBP
+};
+
+constexpr PresetStep kMultibandCompressor_20001[] = {
+    flag(33, 0),                        // MbEnable
+    flag(34, 0),                        // MbDiff
+    flag(91, 0),                        // MbEnEq
+    flag(92, 0),                        // MbEnEqBf
+    flag(90, 1),                        // MbEnClip
+    number(85, 1.0f),                   // MbComLim
+    flag(290, 1),                       // MbFlat
+    number(405, 1.0f),                  // MbVoicPr
+    number(455, 4.0f),                  // MbVoicB1
+    number(456, 7.0f),                  // MbVoicB2
+    number(406, 0.0f),                  // MbLckB12
+    flag(334, 1),                       // MbSteeOn
+    number(331, 0.3f),                  // MbSteep
+    flag(87, 0),                        // MbPost
+    flag(88, 0),                        // MbLinkAt
+    flag(89, 0),                        // MbLinkDc
+    number(93, 1.0f),                   // MbFiMax
+    number(94, 0.0007f),                // MbFiDow
+    number(95, 2.5f),                   // MbFiClp
+    number(320, 43.066406f),            // MbFrqB%02d
+    number(75, 1.0f),                   // MbEquB%02d
+    number(35, 6270.0f),                // MbMaxB%02d
+    number(45, 5e-05f),                 // MbUp_B%02d
+    number(55, 0.0004f),                // MbDowB%02d
+    number(65, 3.0f),                   // MbClpB%02d
+    number(321, 86.13281f),             // MbFrqB%02d
+    number(76, 1.0f),                   // MbEquB%02d
+    number(36, 7290.0f),                // MbMaxB%02d
+    number(46, 5e-05f),                 // MbUp_B%02d
+    number(56, 0.0004f),                // MbDowB%02d
+    number(66, 3.0f),                   // MbClpB%02d
+    number(322, 172.26562f),            // MbFrqB%02d
+    number(77, 1.0f),                   // MbEquB%02d
+    number(37, 7290.0f),                // MbMaxB%02d
+    number(47, 5e-05f),                 // MbUp_B%02d
+    number(57, 0.0004f),                // MbDowB%02d
+    number(67, 2.5f),                   // MbClpB%02d
+    number(323, 344.53125f),            // MbFrqB%02d
+    number(78, 1.0f),                   // MbEquB%02d
+    number(38, 7120.0f),                // MbMaxB%02d
+    number(48, 5e-05f),                 // MbUp_B%02d
+    number(58, 0.0004f),                // MbDowB%02d
+    number(68, 2.0f),                   // MbClpB%02d
+    number(324, 689.0625f),             // MbFrqB%02d
+    number(79, 1.0f),                   // MbEquB%02d
+    number(39, 7120.0f),                // MbMaxB%02d
+    number(49, 5e-05f),                 // MbUp_B%02d
+    number(59, 0.0004f),                // MbDowB%02d
+    number(69, 2.0f),                   // MbClpB%02d
+    number(325, 1378.125f),             // MbFrqB%02d
+    number(80, 1.0f),                   // MbEquB%02d
+    number(40, 6780.0f),                // MbMaxB%02d
+    number(50, 5e-05f),                 // MbUp_B%02d
+    number(60, 0.0004f),                // MbDowB%02d
+    number(70, 2.0f),                   // MbClpB%02d
+    number(326, 2756.25f),              // MbFrqB%02d
+    number(81, 1.0f),                   // MbEquB%02d
+    number(41, 5420.0f),                // MbMaxB%02d
+    number(51, 5e-05f),                 // MbUp_B%02d
+    number(61, 0.0004f),                // MbDowB%02d
+    number(71, 2.0f),                   // MbClpB%02d
+    number(327, 5512.5f),               // MbFrqB%02d
+    number(82, 1.0f),                   // MbEquB%02d
+    number(42, 3560.0f),                // MbMaxB%02d
+    number(52, 5e-05f),                 // MbUp_B%02d
+    number(62, 0.0004f),                // MbDowB%02d
+    number(72, 2.0f),                   // MbClpB%02d
+    number(328, 10000.0f),              // MbFrqB%02d
+    number(83, 1.0f),                   // MbEquB%02d
+    number(43, 2200.0f),                // MbMaxB%02d
+    number(53, 5e-05f),                 // MbUp_B%02d
+    number(63, 0.0004f),                // MbDowB%02d
+    number(73, 2.0f),                   // MbClpB%02d
+    number(329, 15000.0f),              // MbFrqB%02d
+    number(84, 1.0f),                   // MbEquB%02d
+    number(44, 1190.0f),                // MbMaxB%02d
+    number(54, 5e-05f),                 // MbUp_B%02d
+    number(64, 0.0004f),                // MbDowB%02d
+    number(74, 2.0f),                   // MbClpB%02d
+};
+
+constexpr PresetStep kMultibandCompressor5_20001[] = {
+    flag(3182, 1),                      // Mb5Enab
+    flag(3943, 0),                      // Mb5Comb
+    number(3183, 3.0418816f),           // Mb5Dens
+    number(3184, 5.43988f),             // Mb5Aggr
+    number(3185, 10.0021515f),          // Mb5Drive
+    number(3186, 0.1f),                 // Mb5Amp
+    number(3187, 7.0112314f),           // Mb5AttM
+    number(3188, 0.2713989f),           // Mb5RelM
+    flag(3191, 1),                      // Mb5HiMed
+    number(3193, 9.0f),                 // Mb5Bands
+    number(3194, 0.73147494f),          // Mb5Flat
+    flag(3195, 1),                      // Mb5FlatTp
+    number(3196, 0.65f),                // Mb5Flat
+    flag(3812, 0),                      // Mb5FlatBF
+    number(3793, 4.0f),                 // M5GSpdW
+    number(3794, 0.0f),                 // M5GStpW
+    number(3795, 512.0f),               // Mb5GatW
+    number(3198, 0.3f),                 // Mb5Coup
+    flag(3199, 1),                      // Mb5CoDo
+    number(3200, 0.2f),                 // Mb5LoLo
+    number(3201, 0.71f),                // Mb5LoHi
+    flag(3202, 0),                      // Mb5NonLi
+    number(3203, 0.07f),                // Mb5L1_0
+    number(3204, 0.09f),                // Mb5L2_1
+    number(3205, 0.09f),                // Mb5LN2N1
+    number(3206, 0.07f),                // Mb5LN1N
+    number(3207, 40.0f),                // Mb5Frq%02d
+    number(3217, 295.84644f),           // Si2Dwn
+    number(3227, 9.602503f),            // M4AThres
+    flag(3766, 1),                      // M5NSlAuA
+    number(3237, 1.0f),                 // M4NSlowA
+    number(3247, 0.1f),                 // M4ASlow
+    number(3257, 0.05f),                // M4ATSpd
+    number(3208, 100.0f),               // Mb5Frq%02d
+    number(3218, 295.82358f),           // Si2Dwn
+    number(3228, 8.825037f),            // M4AThres
+    flag(3767, 1),                      // M5NSlAuA
+    number(3238, 1.0f),                 // M4NSlowA
+    number(3248, 0.1f),                 // M4ASlow
+    number(3258, 0.05f),                // M4ATSpd
+    number(3209, 210.0f),               // Mb5Frq%02d
+    number(3219, 295.8665f),            // Si2Dwn
+    number(3229, 9.869333f),            // M4AThres
+    flag(3768, 1),                      // M5NSlAuA
+    number(3239, 1.0f),                 // M4NSlowA
+    number(3249, 0.1f),                 // M4ASlow
+    number(3259, 0.05f),                // M4ATSpd
+    number(3210, 420.0f),               // Mb5Frq%02d
+    number(3220, 202.88438f),           // Si2Dwn
+    number(3230, 10.330346f),           // M4AThres
+    flag(3769, 1),                      // M5NSlAuA
+    number(3240, 1.0f),                 // M4NSlowA
+    number(3250, 0.1f),                 // M4ASlow
+    number(3260, 0.05f),                // M4ATSpd
+    number(3211, 850.0f),               // Mb5Frq%02d
+    number(3221, 205.2264f),            // Si2Dwn
+    number(3231, 11.508705f),           // M4AThres
+    flag(3770, 1),                      // M5NSlAuA
+    number(3241, 1.0f),                 // M4NSlowA
+    number(3251, 0.1f),                 // M4ASlow
+    number(3261, 0.05f),                // M4ATSpd
+    number(3212, 1750.0f),              // Mb5Frq%02d
+    number(3222, 205.21542f),           // Si2Dwn
+    number(3232, 11.508705f),           // M4AThres
+    flag(3771, 1),                      // M5NSlAuA
+    number(3242, 1.0f),                 // M4NSlowA
+    number(3252, 0.1f),                 // M4ASlow
+    number(3262, 0.05f),                // M4ATSpd
+    number(3213, 3600.0f),              // Mb5Frq%02d
+    number(3223, 179.77783f),           // Si2Dwn
+    number(3233, 12.355145f),           // M4AThres
+    flag(3772, 1),                      // M5NSlAuA
+    number(3243, 1.0f),                 // M4NSlowA
+    number(3253, 0.1f),                 // M4ASlow
+    number(3263, 0.050101906f),         // M4ATSpd
+    number(3214, 7350.0f),              // Mb5Frq%02d
+    number(3224, 179.76025f),           // Si2Dwn
+    number(3234, 12.797454f),           // M4AThres
+    flag(3773, 1),                      // M5NSlAuA
+    number(3244, 1.0f),                 // M4NSlowA
+    number(3254, 0.1f),                 // M4ASlow
+    number(3264, 0.05f),                // M4ATSpd
+    number(3215, 15000.0f),             // Mb5Frq%02d
+    number(3225, 179.76025f),           // Si2Dwn
+    number(3235, 12.797454f),           // M4AThres
+    flag(3774, 1),                      // M5NSlAuA
+    number(3245, 1.0f),                 // M4NSlowA
+    number(3255, 0.1f),                 // M4ASlow
+    number(3265, 0.05f),                // M4ATSpd
+    number(3267, 3016.0974f),           // M5Ups
+    number(3277, 0.65221924f),          // M5RThres
+    flag(3776, 1),                      // M5NSlAuR
+    number(3287, 1.0f),                 // M5NSlowR
+    number(3297, 0.27f),                // M5RSlow
+    number(3307, 0.025f),               // M5RTSpd
+    number(3317, 0.0f),                 // M5RNonL
+    number(3268, 3012.2678f),           // M5Ups
+    number(3278, 0.65221924f),          // M5RThres
+    flag(3777, 1),                      // M5NSlAuR
+    number(3288, 1.0f),                 // M5NSlowR
+    number(3298, 0.27f),                // M5RSlow
+    number(3308, 0.025f),               // M5RTSpd
+    number(3318, 0.0f),                 // M5RNonL
+    number(3269, 2027.7611f),           // M5Ups
+    number(3279, 0.65221924f),          // M5RThres
+    flag(3778, 1),                      // M5NSlAuR
+    number(3289, 1.0f),                 // M5NSlowR
+    number(3299, 0.27f),                // M5RSlow
+    number(3309, 0.025f),               // M5RTSpd
+    number(3319, 0.0f),                 // M5RNonL
+    number(3270, 2027.7611f),           // M5Ups
+    number(3280, 0.65221924f),          // M5RThres
+    flag(3779, 1),                      // M5NSlAuR
+    number(3290, 1.0f),                 // M5NSlowR
+    number(3300, 0.27f),                // M5RSlow
+    number(3310, 0.025f),               // M5RTSpd
+    number(3320, 0.0f),                 // M5RNonL
+    number(3271, 2076.5933f),           // M5Ups
+    number(3281, 0.65221924f),          // M5RThres
+    flag(3780, 1),                      // M5NSlAuR
+    number(3291, 1.0f),                 // M5NSlowR
+    number(3301, 0.27f),                // M5RSlow
+    number(3311, 0.025f),               // M5RTSpd
+    number(3321, 0.0f),                 // M5RNonL
+    number(3272, 2948.5894f),           // M5Ups
+    number(3282, 0.65221924f),          // M5RThres
+    flag(3781, 1),                      // M5NSlAuR
+    number(3292, 1.0f),                 // M5NSlowR
+    number(3302, 0.27f),                // M5RSlow
+    number(3312, 0.025f),               // M5RTSpd
+    number(3322, 0.0f),                 // M5RNonL
+    number(3273, 2897.7952f),           // M5Ups
+    number(3283, 0.65221924f),          // M5RThres
+    flag(3782, 1),                      // M5NSlAuR
+    number(3293, 1.0f),                 // M5NSlowR
+    number(3303, 0.27f),                // M5RSlow
+    number(3313, 0.025f),               // M5RTSpd
+    number(3323, 0.0f),                 // M5RNonL
+    number(3274, 3865.1672f),           // M5Ups
+    number(3284, 0.65221924f),          // M5RThres
+    flag(3783, 1),                      // M5NSlAuR
+    number(3294, 1.0f),                 // M5NSlowR
+    number(3304, 0.27f),                // M5RSlow
+    number(3314, 0.025f),               // M5RTSpd
+    number(3324, 0.0f),                 // M5RNonL
+    number(3275, 3865.1672f),           // M5Ups
+    number(3285, 0.65221924f),          // M5RThres
+    flag(3784, 1),                      // M5NSlAuR
+    number(3295, 1.0f),                 // M5NSlowR
+    number(3305, 0.27f),                // M5RSlow
+    number(3315, 0.025f),               // M5RTSpd
+    number(3325, 0.0f),                 // M5RNonL
+    number(3657, 4.0f),                 // M4GSpd
+    number(3667, 0.0f),                 // M4GStp
+    number(3677, 292.85208f),           // M4GSlw
+    number(3658, 4.0f),                 // M4GSpd
+    number(3668, 0.0f),                 // M4GStp
+    number(3678, 292.85208f),           // M4GSlw
+    number(3659, 4.0f),                 // M4GSpd
+    number(3669, 0.0f),                 // M4GStp
+    number(3679, 292.85208f),           // M4GSlw
+    number(3660, 4.0f),                 // M4GSpd
+    number(3670, 0.0f),                 // M4GStp
+    number(3680, 292.8584f),            // M4GSlw
+    number(3661, 4.0f),                 // M4GSpd
+    number(3671, 0.0f),                 // M4GStp
+    number(3681, 292.85208f),           // M4GSlw
+    number(3662, 4.0f),                 // M4GSpd
+    number(3672, 0.0f),                 // M4GStp
+    number(3682, 292.85852f),           // M4GSlw
+    number(3663, 4.0f),                 // M4GSpd
+    number(3673, 0.0f),                 // M4GStp
+    number(3683, 292.85208f),           // M4GSlw
+    number(3664, 4.0f),                 // M4GSpd
+    number(3674, 0.0f),                 // M4GStp
+    number(3684, 292.85208f),           // M4GSlw
+    number(3665, 4.0f),                 // M4GSpd
+    number(3675, 0.0f),                 // M4GStp
+    number(3685, 319.60037f),           // M4GSlw
+    number(3736, 1.0f),                 // Mb5Dens
+    number(3327, 32778.863f),           // Mb5Thre
+    number(3337, 1.0f),                 // Si2Knee
+    number(3387, 1.57f),                // Mb5AmpO
+    number(3737, 1.0f),                 // Mb5Dens
+    number(3328, 32779.082f),           // Mb5Thre
+    number(3338, 1.0f),                 // Si2Knee
+    number(3388, 1.35f),                // Mb5AmpO
+    number(3738, 1.0f),                 // Mb5Dens
+    number(3329, 32783.47f),            // Mb5Thre
+    number(3339, 1.0f),                 // Si2Knee
+    number(3389, 1.21f),                // Mb5AmpO
+    number(3739, 1.0f),                 // Mb5Dens
+    number(3330, 32778.863f),           // Mb5Thre
+    number(3340, 1.0f),                 // Si2Knee
+    number(3390, 1.06f),                // Mb5AmpO
+    number(3740, 1.0f),                 // Mb5Dens
+    number(3331, 32778.863f),           // Mb5Thre
+    number(3341, 1.0f),                 // Si2Knee
+    number(3391, 1.01f),                // Mb5AmpO
+    number(3741, 1.0f),                 // Mb5Dens
+    number(3332, 32778.863f),           // Mb5Thre
+    number(3342, 1.0f),                 // Si2Knee
+    number(3392, 1.21f),                // Mb5AmpO
+    number(3742, 1.0f),                 // Mb5Dens
+    number(3333, 32778.863f),           // Mb5Thre
+    number(3343, 1.0f),                 // Si2Knee
+    number(3393, 1.18f),                // Mb5AmpO
+    number(3743, 1.0f),                 // Mb5Dens
+    number(3334, 32778.863f),           // Mb5Thre
+    number(3344, 1.0f),                 // Si2Knee
+    number(3394, 1.18f),                // Mb5AmpO
+    number(3744, 1.0f),                 // Mb5Dens
+    number(3335, 32781.164f),           // Mb5Thre
+    number(3345, 1.0f),                 // Si2Knee
+    number(3395, 1.19f),                // Mb5AmpO
+    number(3617, 2097152.0f),           // Mb5Lim
+    number(3607, 4.0f),                 // M5LTIME
+    flag(3687, 0),                      // M5LBC
+    number(3618, 2097152.0f),           // Mb5Lim
+    number(3608, 4.0f),                 // M5LTIME
+    flag(3688, 0),                      // M5LBC
+    number(3619, 2097152.0f),           // Mb5Lim
+    number(3609, 4.0f),                 // M5LTIME
+    flag(3689, 0),                      // M5LBC
+    number(3620, 2097152.0f),           // Mb5Lim
+    number(3610, 4.0f),                 // M5LTIME
+    flag(3690, 0),                      // M5LBC
+    number(3621, 2097152.0f),           // Mb5Lim
+    number(3611, 4.0f),                 // M5LTIME
+    flag(3691, 0),                      // M5LBC
+    number(3622, 2097152.0f),           // Mb5Lim
+    number(3612, 4.0f),                 // M5LTIME
+    flag(3692, 0),                      // M5LBC
+    number(3623, 187228.25f),           // Mb5Lim
+    number(3613, 4.0f),                 // M5LTIME
+    flag(3693, 0),                      // M5LBC
+    number(3624, 190850.9f),            // Mb5Lim
+    number(3614, 4.0f),                 // M5LTIME
+    flag(3694, 0),                      // M5LBC
+    number(3625, 193057.17f),           // Mb5Lim
+    number(3615, 4.0f),                 // M5LTIME
+    flag(3695, 0),                      // M5LBC
+    number(3397, 0.5f),                 // Mb5FB
+    number(3407, 1000.0f),              // Mb5Rat
+    number(3347, 0.5f),                 // Mb5ChSe
+    text(3357, "Peak"),                 // Mb5Dete
+    number(3367, 1.0f),                 // M4Peak
+    flag(3377, 1),                      // M4B1770
+    number(3427, 5.0f),                 // M4Ahead
+    number(3417, 200.0f),               // M4LPFS
+    number(3398, 0.5f),                 // Mb5FB
+    number(3408, 1000.0f),              // Mb5Rat
+    number(3348, 0.5f),                 // Mb5ChSe
+    text(3358, "Peak"),                 // Mb5Dete
+    number(3368, 1.0f),                 // M4Peak
+    flag(3378, 1),                      // M4B1770
+    number(3428, 5.0f),                 // M4Ahead
+    number(3418, 200.0f),               // M4LPFS
+    number(3399, 0.5f),                 // Mb5FB
+    number(3409, 1000.0f),              // Mb5Rat
+    number(3349, 0.5f),                 // Mb5ChSe
+    text(3359, "Peak"),                 // Mb5Dete
+    number(3369, 1.0f),                 // M4Peak
+    flag(3379, 1),                      // M4B1770
+    number(3429, 4.04f),                // M4Ahead
+    number(3419, 200.0f),               // M4LPFS
+    number(3400, 0.5f),                 // Mb5FB
+    number(3410, 1000.0f),              // Mb5Rat
+    number(3350, 0.5f),                 // Mb5ChSe
+    text(3360, "Peak"),                 // Mb5Dete
+    number(3370, 1.0f),                 // M4Peak
+    flag(3380, 1),                      // M4B1770
+    number(3430, 3.51f),                // M4Ahead
+    number(3420, 200.0f),               // M4LPFS
+    number(3401, 0.5f),                 // Mb5FB
+    number(3411, 1000.0f),              // Mb5Rat
+    number(3351, 1.0f),                 // Mb5ChSe
+    text(3361, "Peak"),                 // Mb5Dete
+    number(3371, 1.0f),                 // M4Peak
+    flag(3381, 1),                      // M4B1770
+    number(3431, 3.05f),                // M4Ahead
+    number(3421, 200.0f),               // M4LPFS
+    number(3402, 0.5f),                 // Mb5FB
+    number(3412, 1000.0f),              // Mb5Rat
+    number(3352, 1.0f),                 // Mb5ChSe
+    text(3362, "Peak"),                 // Mb5Dete
+    number(3372, 1.0f),                 // M4Peak
+    flag(3382, 1),                      // M4B1770
+    number(3432, 2.52f),                // M4Ahead
+    number(3422, 200.0f),               // M4LPFS
+    number(3403, 0.5f),                 // Mb5FB
+    number(3413, 1000.0f),              // Mb5Rat
+    number(3353, 1.0f),                 // Mb5ChSe
+    text(3363, "Peak"),                 // Mb5Dete
+    number(3373, 1.0f),                 // M4Peak
+    flag(3383, 1),                      // M4B1770
+    number(3433, 1.49f),                // M4Ahead
+    number(3423, 200.0f),               // M4LPFS
+    number(3404, 0.5f),                 // Mb5FB
+    number(3414, 1000.0f),              // Mb5Rat
+    number(3354, 1.0f),                 // Mb5ChSe
+    text(3364, "Peak"),                 // Mb5Dete
+    number(3374, 1.0f),                 // M4Peak
+    flag(3384, 1),                      // M4B1770
+    number(3434, 1.49f),                // M4Ahead
+    number(3424, 200.0f),               // M4LPFS
+    number(3405, 0.5f),                 // Mb5FB
+    number(3415, 1000.0f),              // Mb5Rat
+    number(3355, 1.0f),                 // Mb5ChSe
+    text(3365, "Peak"),                 // Mb5Dete
+    number(3375, 1.0f),                 // M4Peak
+    flag(3385, 1),                      // M4B1770
+    number(3435, 1.52f),                // M4Ahead
+    number(3425, 200.0f),               // M4LPFS
+    number(3447, 64.0f),                // Mb5Steep
+    number(3457, 1.0f),                 // Mb5FlatV
+    number(3438, 64.0f),                // Mb5Steep
+    number(3448, 64.0f),                // Mb5Steep
+    number(3458, 1.0f),                 // Mb5FlatV
+    number(3439, 64.0f),                // Mb5Steep
+    number(3449, 64.0f),                // Mb5Steep
+    number(3459, 1.0f),                 // Mb5FlatV
+    number(3440, 64.0f),                // Mb5Steep
+    number(3450, 64.0f),                // Mb5Steep
+    number(3460, 1.0f),                 // Mb5FlatV
+    number(3441, 64.0f),                // Mb5Steep
+    number(3451, 64.0f),                // Mb5Steep
+    number(3461, 1.0f),                 // Mb5FlatV
+    number(3442, 64.0f),                // Mb5Steep
+    number(3452, 64.0f),                // Mb5Steep
+    number(3462, 1.0f),                 // Mb5FlatV
+    number(3443, 64.0f),                // Mb5Steep
+    number(3453, 64.0f),                // Mb5Steep
+    number(3463, 1.0f),                 // Mb5FlatV
+    number(3444, 64.0f),                // Mb5Steep
+    number(3454, 64.0f),                // Mb5Steep
+    number(3464, 1.0f),                 // Mb5FlatV
+    number(3445, 64.0f),                // Mb5Steep
+    number(3465, 1.0f),                 // Mb5FlatV
+    flag(3880, 1),                      // Mb5SBCOn
+    number(3882, 2.5f),                 // Mb5SBCTh
+    number(3892, 3.0f),                 // Mb5SBCSl
+    number(3902, 3.2f),                 // Mb5SBCPw
+    flag(3881, 1),                      // Mb5SBCSm
+    number(3883, 2.5f),                 // Mb5SBCTh
+    number(3893, 3.0f),                 // Mb5SBCSl
+    number(3903, 2.9f),                 // Mb5SBCPw
+    number(3884, 2.5f),                 // Mb5SBCTh
+    number(3894, 3.0f),                 // Mb5SBCSl
+    number(3904, 2.5f),                 // Mb5SBCPw
+    number(3885, 2.5f),                 // Mb5SBCTh
+    number(3895, 3.0f),                 // Mb5SBCSl
+    number(3905, 2.0f),                 // Mb5SBCPw
+    number(3886, 2.5f),                 // Mb5SBCTh
+    number(3896, 3.0f),                 // Mb5SBCSl
+    number(3906, 2.0f),                 // Mb5SBCPw
+    number(3887, 2.5f),                 // Mb5SBCTh
+    number(3897, 3.0f),                 // Mb5SBCSl
+    number(3907, 2.0f),                 // Mb5SBCPw
+    number(3888, 2.5f),                 // Mb5SBCTh
+    number(3898, 3.0f),                 // Mb5SBCSl
+    number(3908, 2.7f),                 // Mb5SBCPw
+    number(3889, 2.5f),                 // Mb5SBCTh
+    number(3899, 3.0f),                 // Mb5SBCSl
+    number(3909, 3.3f),                 // Mb5SBCPw
+    number(3890, 2.5f),                 // Mb5SBCTh
+    number(3900, 3.0f),                 // Mb5SBCSl
+    number(3910, 3.8f),                 // Mb5SBCPw
+    number(3467, 1.0f),                 // Mb5Coup
+    number(3468, 0.1628853f),           // Mb5Coup
+    number(3469, 0.04489502f),          // Mb5Coup
+    number(3470, 0.013468503f),         // Mb5Coup
+    number(3471, 0.003958342f),         // Mb5Coup
+    number(3472, 0.001129192f),         // Mb5Coup
+    number(3473, 0.00032258f),          // Mb5Coup
+    number(3474, 9.3369e-05f),          // Mb5Coup
+    number(3475, 4.6246e-05f),          // Mb5Coup
+    flag(3567, 1),                      // Mb5CoupA
+    flag(3577, 1),                      // Mb5CoupN
+    number(3477, 0.2360368f),           // Mb5Coup
+    number(3478, 1.0f),                 // Mb5Coup
+    number(3479, 0.27562347f),          // Mb5Coup
+    number(3480, 0.08268705f),          // Mb5Coup
+    number(3481, 0.024301408f),         // Mb5Coup
+    number(3482, 0.006932435f),         // Mb5Coup
+    number(3483, 0.001980414f),         // Mb5Coup
+    number(3484, 0.000573222f),         // Mb5Coup
+    number(3485, 0.000283903f),         // Mb5Coup
+    flag(3568, 1),                      // Mb5CoupA
+    flag(3578, 1),                      // Mb5CoupN
+    number(3487, 0.06671266f),          // Mb5Coup
+    number(3488, 0.27562347f),          // Mb5Coup
+    number(3489, 1.0f),                 // Mb5Coup
+    number(3490, 0.3f),                 // Mb5Coup
+    number(3491, 0.08816886f),          // Mb5Coup
+    number(3492, 0.025151828f),         // Mb5Coup
+    number(3493, 0.007185221f),         // Mb5Coup
+    number(3494, 0.00207973f),          // Mb5Coup
+    number(3495, 0.001029854f),         // Mb5Coup
+    flag(3569, 1),                      // Mb5CoupA
+    flag(3579, 1),                      // Mb5CoupN
+    number(3497, 0.020146066f),         // Mb5Coup
+    number(3498, 0.08268705f),          // Mb5Coup
+    number(3499, 0.3f),                 // Mb5Coup
+    number(3500, 1.0f),                 // Mb5Coup
+    number(3501, 0.2938962f),           // Mb5Coup
+    number(3502, 0.083839424f),         // Mb5Coup
+    number(3503, 0.023950728f),         // Mb5Coup
+    number(3504, 0.006932435f),         // Mb5Coup
+    number(3505, 0.003430844f),         // Mb5Coup
+    flag(3570, 1),                      // Mb5CoupA
+    flag(3580, 1),                      // Mb5CoupN
+    number(3507, 0.005932616f),         // Mb5Coup
+    number(3508, 0.024301408f),         // Mb5Coup
+    number(3509, 0.08816886f),          // Mb5Coup
+    number(3510, 0.2938962f),           // Mb5Coup
+    number(3511, 1.0f),                 // Mb5Coup
+    number(3512, 0.28526884f),          // Mb5Coup
+    number(3513, 0.08149383f),          // Mb5Coup
+    number(3514, 0.023588045f),         // Mb5Coup
+    number(3515, 0.011650253f),         // Mb5Coup
+    flag(3571, 1),                      // Mb5CoupA
+    flag(3581, 1),                      // Mb5CoupN
+    number(3517, 0.001693389f),         // Mb5Coup
+    number(3518, 0.006932435f),         // Mb5Coup
+    number(3519, 0.025151828f),         // Mb5Coup
+    number(3520, 0.08383945f),          // Mb5Coup
+    number(3521, 0.28526884f),          // Mb5Coup
+    number(3522, 1.0f),                 // Mb5Coup
+    number(3523, 0.2856738f),           // Mb5Coup
+    number(3524, 0.08268705f),          // Mb5Coup
+    number(3525, 0.04054846f),          // Mb5Coup
+    flag(3572, 1),                      // Mb5CoupA
+    flag(3582, 1),                      // Mb5CoupN
+    number(3527, 0.000483838f),         // Mb5Coup
+    number(3528, 0.001980414f),         // Mb5Coup
+    number(3529, 0.007185221f),         // Mb5Coup
+    number(3530, 0.023950728f),         // Mb5Coup
+    number(3531, 0.08149383f),          // Mb5Coup
+    number(3532, 0.2856738f),           // Mb5Coup
+    number(3533, 1.0f),                 // Mb5Coup
+    number(3534, 0.28944564f),          // Mb5Coup
+    number(3535, 0.13837479f),          // Mb5Coup
+    flag(3573, 1),                      // Mb5CoupA
+    flag(3583, 1),                      // Mb5CoupN
+    number(3537, 0.000140052f),         // Mb5Coup
+    number(3538, 0.000573222f),         // Mb5Coup
+    number(3539, 0.00207973f),          // Mb5Coup
+    number(3540, 0.006932435f),         // Mb5Coup
+    number(3541, 0.023588045f),         // Mb5Coup
+    number(3542, 0.08268705f),          // Mb5Coup
+    number(3543, 0.28944564f),          // Mb5Coup
+    number(3544, 1.0f),                 // Mb5Coup
+    number(3545, 0.43574125f),          // Mb5Coup
+    flag(3574, 1),                      // Mb5CoupA
+    flag(3584, 1),                      // Mb5CoupN
+    number(3547, 1.1765e-05f),          // Mb5Coup
+    number(3548, 4.8151e-05f),          // Mb5Coup
+    number(3549, 0.000174697f),         // Mb5Coup
+    number(3550, 0.000582325f),         // Mb5Coup
+    number(3551, 0.001981395f),         // Mb5Coup
+    number(3552, 0.006945712f),         // Mb5Coup
+    number(3553, 0.02431344f),          // Mb5Coup
+    number(3554, 0.08400001f),          // Mb5Coup
+    number(3555, 1.0f),                 // Mb5Coup
+    flag(3575, 1),                      // Mb5CoupA
+    flag(3585, 1),                      // Mb5CoupN
+};
+
+constexpr PresetStep kDeravovuVorez_20001[] = {
+    flag(3953, 0),                      // HiyfOn
+    flag(3967, 0),                      // HiyfDiff
+    flag(3995, 1),                      // HiyfHpMp
+    text(3969, "After Multibands"),     // HiyfBefM
+    flag(3994, 0),                      // HiyfHpAu
+    number(3966, 1.0f),                 // HiyfVol
+    number(3956, 32.0f),                // HiyfSW
+    number(3957, 0.5f),                 // HiyfSD
+    number(3965, 9200.0f),              // HiyfEF
+    number(3964, 11025.0f),             // HiyfSF
+    number(3968, 2.5f),                 // HiyfPDM
+    number(4019, 1000.0f),              // HiyfPDX
+    flag(3958, 1),                      // HiyfBLOC
+    flag(3959, 0),                      // HiyfX4
+    flag(3954, 0),                      // Hiyf008
+    number(4018, 0.0f),                 // HiyfNL
+};
+
+constexpr PresetStep kOutputFilter_20001[] = {
+    flag(98, 1),                        // BpEnable
+    number(100, 20.0f),                 // BpHigFrq
+    text(243, "Auto"),                  // BpPlMode
+    text(379, "6"),                     // BpPlOrd
+    flag(407, 1),                       // BpPost
+    flag(408, 1),                       // BpPost
+    number(99, 20000.0f),               // BpLowFrq
+    flag(1884, 1),                      // BbLowPre
+};
+
+constexpr PresetStep kBassBoost_20001[] = {
+    flag(244, 1),                       // BbEnable
+    flag(245, 0),                       // BbDiff
+    number(2857, 0.41f),                // BbDrive
+    number(529, 0.35f),                 // BbStren
+    number(247, 25.0f),                 // BbFrq1
+    number(248, 165.0f),                // BbFrq2
+    number(249, 165.0f),                // BbHFrq1
+    number(250, 250.0f),                // BbHFrq2
+    flag(252, 1),                       // BbClpRel
+    number(251, 1.5f),                  // BbClp
+    flag(253, 1),                       // BbPreLou
+};
+
+constexpr PresetStep kSinglebandCompressor2_20001[] = {
+    flag(549, 1),                       // Si2Enab
+    flag(550, 0),                       // Si2Diff
+    text(3699, "New"),                  // Sb12
+    number(1887, 1.0619788f),           // Si2Dens
+    number(1888, 10.0f),                // Si2Aggr
+    number(551, 1.0f),                  // Si2Amp
+    number(823, 0.35f),                 // Si2AmpO
+    number(552, 32774.555f),            // Si2Thre
+    number(557, 1.0f),                  // Si2Knee
+    number(555, 167.91058f),            // Si2Dwn
+    number(3022, 4.675136f),            // S3AThres
+    flag(3788, 1),                      // S3NSlAuA
+    number(3020, 1.0f),                 // S3NSlowA
+    number(3021, 0.1f),                 // S3ASlow
+    number(3037, 0.05f),                // S3ATSpd
+    number(2458, 1.0f),                 // Si2AtGa
+    number(558, 115312.4f),             // Si2Lim
+    number(3698, 8.0013275f),           // S3LTIME
+    number(2506, 0.002f),               // Si2LimD
+    number(2702, 0.001f),               // Si2LimRl
+    flag(3706, 1),                      // S3LBC
+    number(554, 250.0f),                // Si2Ups
+    number(3025, 50.0f),                // S3RThres
+    flag(3789, 1),                      // S3NSlAuR
+    number(3023, 1.0f),                 // S3NSlowR
+    number(3024, 0.0f),                 // S3RSlow
+    number(3038, 0.025f),               // S3RTSpd
+    number(3026, 0.0f),                 // S3RNonL
+    number(824, 25.0f),                 // Si2Brak
+    number(2459, 1.0f),                 // Si2RlGa
+    number(2494, 0.0f),                 // Si2UpTr
+    number(2717, 0.0f),                 // Si2Spri
+    number(3703, 4.0f),                 // Si2GSpd
+    number(3704, 0.0f),                 // Si2GStp
+    number(556, 512.0f),                // Si2Gat
+    text(822, "Peak"),                  // Si2Dete
+    number(3028, 1.0f),                 // S3Peak
+    flag(560, 1),                       // Si2B1770
+    flag(561, 1),                       // Si2B1770
+    number(821, 0.5f),                  // Si2FB
+    number(553, 6.0f),                  // Si2Rat
+    number(559, 0.5f),                  // Si2ChSe
+    number(3039, 200.0f),               // S3LPFS
+    number(3040, 5.0f),                 // S3Ahead
+    number(1878, 4.0f),                 // Si2Look
+    flag(1806, 1),                      // Si2FAOn
+    number(1807, 2.0f),                 // Si2FARat
+    number(1855, 4.0f),                 // Si2FMin
+    number(1852, 1.5f),                 // Si2FAttF
+    number(1853, 1.0f),                 // Si2FRelF
+    number(562, 1.0f),                  // Si2DyRi
+    number(563, 0.0f),                  // Si2DyRi
+    number(2617, 10.0f),                // Si2RmsBS
+    number(2618, 1.5678f),              // Si2PkBV
+    number(2619, 160.0f),               // Si2PkBS
+    number(2620, 3.0f),                 // Si2PkBP
+    flag(564, 1),                       // Si2PeqOn
+    curve(565, kSi2PEQ_565_20001),      // Si2PEQ
+};
+
+constexpr PresetStep kSinglebandCompressor_20001[] = {
+    flag(281, 0),                       // SiEnab
+    flag(282, 0),                       // SiDiff
+    flag(287, 0),                       // SiAgc
+    number(283, 1.5f),                  // SiMaxVol
+    number(284, 0.004095f),             // SiUpSp
+    number(285, 0.000539601f),          // SiDownSp
+    number(286, 0.0f),                  // SiCoLi
+    number(288, 25000.0f),              // SiAgMaxV
+    number(447, 7e-06f),                // SiAgUpSp
+    number(448, 0.000241506f),          // SiAgDnSp
+    number(289, 1.5f),                  // SiRmPA1
+};
+
+constexpr PresetStep kHardLimitOutput_20001[] = {
+    flag(10, 1),                        // HaEnab
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimization_20001[] = {
+    flag(278, 1),                       // LoEnab
+    number(279, 3.46f),                 // LoTime
+    flag(3941, 0),                      // LoEnabFM
+    number(3942, 0.0f),                 // LoTimeFM
+};
+
+constexpr PresetStep kFinalLimiter_20001[] = {
+    flag(105, 0),                       // FiLiEnab
+    flag(106, 0),                       // FiLiDiff
+    number(107, 1.0f),                  // FiLiAmp
+    flag(206, 0),                       // FiLiLoCp
+    flag(204, 0),                       // FiLiPrOn
+    number(205, 1.75f),                 // FiLiPrAm
+};
+
+constexpr PresetStep kExtraLoudness_20001[] = {
+    flag(539, 1),                       // LdEnab
+    number(8, 1.25f),                   // LdVal
+    number(3936, 1.0f),                 // LdValNor
+    flag(349, 1),                       // OvEnab
+    flag(2833, 1),                      // LdPreOn
+    flag(2834, 0),                      // LdPreDIF
+    flag(2840, 0),                      // LdPreHea
+    text(2835, "8"),                    // LdPreBnd
+    number(2836, 1.0f),                 // LdPreLvC
+    number(2856, 0.95f),                // LdPreLvT
+    number(2838, 0.5f),                 // LdPreSmo
+    number(2842, 0.0f),                 // LdPreTon
+    number(2843, 0.5f),                 // LdPreToT
+    flag(2839, 1),                      // LdPreAB
+    number(441, 0.13f),                 // LdBsShSt
+    number(442, 250.0f),                // LdBsShFr
+    number(2845, 1.0f),                 // LdBsShBa
+    flag(212, 1),                       // LdBsPrEn
+    flag(213, 1),                       // LdBsPr2S
+    number(214, 140.0f),                // LdBsFilt
+    number(215, 55.0f),                 // LdBsShap
+    number(419, 200000.0f),             // LdHiDees
+    number(468, 0.25f),                 // LdHiDeSl
+    flag(3036, 1),                      // LdSmallF
+    number(3814, 3.0f),                 // LdGapNw
+    number(3818, 1.0f),                 // LdGapBP
+    number(3824, 4.0f),                 // LdGapBP
+    flag(436, 1),                       // LdGapAlw
+    flag(437, 1),                       // LdGapAHq
+    flag(438, 1),                       // LdGapPre
+    flag(439, 1),                       // LdGapPHq
+    flag(3815, 0),                      // LdGapSE
+    number(397, 6.0f),                  // LdQual
+    flag(389, 0),                       // LdOverLq
+    flag(404, 1),                       // LdOverLq
+    number(280, 0.1f),                  // LdRefl
+    number(3820, 2.0f),                 // LdMQual
+    flag(420, 1),                       // LdBsEnab
+    flag(2858, 0),                      // LdProDIF
+    number(3001, 1.07f),                // LdBsSlop
+    flag(3002, 1),                      // LdVoice
+    number(545, 0.033f),                // LdBsDely
+    number(546, 1.0f),                  // LdBsDeMx
+    number(826, 0.5f),                  // LdBsDeSt
+    number(547, 20.0f),                 // LdBsDeRs
+    flag(440, 1),                       // LdAsymBs
+    flag(2880, 1),                      // LdBsSlop
+    number(409, 3.0f),                  // LdBsClSt
+    number(395, 50.0f),                 // LdBsClF1
+    number(396, 125.0f),                // LdBsClF2
+    number(311, 0.91f),                 // LdBsClSt
+    number(294, 0.71f),                 // LdBsClDy
+    number(3828, 1.19f),                // LdMdClip
+    number(394, 1.5f),                  // LdSensMi
+    number(398, 4.0f),                  // LdSmooW
+    number(399, 0.27863947f),           // LdSmooSt
+    number(2844, 1.42f),                // LdHiClip
+    number(449, 1.0f),                  // LdSensHi
+    number(400, 0.01f),                 // LdHiDiAl
+    number(410, 3.0f),                  // LdBsClSt
+    number(443, 0.05f),                 // LdHiPrio
+    flag(3819, 0),                      // LdBsHClp
+    number(465, 2.0f),                  // LdAirSho
+    number(466, 0.0f),                  // LdAirLon
+    number(467, 0.5f),                  // LdAirSen
+    number(445, 0.2f),                  // LdTimeSh
+    number(446, 0.2f),                  // LdTimeMi
+    number(312, 0.0f),                  // LdDisBs
+    number(292, 0.0f),                  // LdDisMi
+    number(411, 0.0f),                  // LdDisHi
+    flag(548, 1),                       // LdDisPr
+    flag(2518, 0),                      // LdDisHi
+    flag(3832, 1),                      // LdDisSpr
+    number(3833, 1.0f),                 // LdDisSpM
+    number(3831, 0.3f),                 // LdDisSmS
+    number(3829, 0.25f),                // LdDisPur
+    number(3830, 50.0f),                // LdDisBig
+    flag(2584, 0),                      // LdDisCo
+    number(2585, 0.1f),                 // LdDisCB
+    number(2586, 15.0f),                // LdDisCS
+    number(2587, 3.5f),                 // LdDisCT
+    curve(2520, kClPEQ_2520_20001),     // ClPEQ
+};
+
+}  // namespace
+
+const PresetSegment body_20001_web[] = {
+    kPnr_20001,
+    kDeclipper_20001,
+    kDequantizer_20001,
+    kDelossifier_20001,
+    kNoiseGate_20001,
+    kFmHiss_20001,
+    kMainGains_20001,
+    kZadozerEdovovuz2_20001,
+    kPhaseRotator_20001,
+    kPhaseEqualizer_20001,
+    kPreCompressor_20001,
+    kPreCompressorBass_20001,
+    kPostAgcCompressor_20001,
+    kStereo_20001,
+    kStereoDelay_20001,
+    kChannelDelay_20001,
+    kEqualizer_20001,
+    kDovoDuze_20001,
+    kMultibandCompressor3_20001,
+    kMultibandCompressor_20001,
+    kMultibandCompressor5_20001,
+    kDeravovuVorez_20001,
+    kOutputFilter_20001,
+    kBassBoost_20001,
+    kSinglebandCompressor2_20001,
+    kSinglebandCompressor_20001,
+    kHardLimitOutput_20001,
+    kLossyCompressionOutputOptimization_20001,
+    kFinalLimiter_20001,
+    kExtraLoudness_20001,
+};
+
+}  // namespace vantrel::body_tables
