@@ -94,10 +94,11 @@ extern const PresetSegment body_4001_web[135];
 extern const PresetSegment body_4003[158];
 extern const PresetSegment body_4004[155];
 
-// Generic and Web 0x1e003, 0x1e004 and 0x26001.
-extern const PresetSegment body_1e003_web[273];
-extern const PresetSegment body_1e004_web[271];
-extern const PresetSegment body_26001[114];
+// Generic and Web 0x1e003, 0x1e004, 0x1f001 and 0x26001.
+extern const PresetSegment body_1e003_web[272];
+extern const PresetSegment body_1e004_web[269];
+extern const PresetSegment body_1f001[194];
+extern const PresetSegment body_26001[170];
 
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).

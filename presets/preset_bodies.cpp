@@ -78,7 +78,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_1e002_web", body_1e002_web, 0},
     {"preset_body_1e003_web", body_1e003_web, 0},
     {"preset_body_1e004_web", body_1e004_web, 0},
-    {"preset_body_1f001", {}, 0},
+    {"preset_body_1f001", body_1f001, 0},
     {"preset_body_26001", body_26001, 0},
     {"preset_body_5001", {}, 0},
     {"preset_body_19004", {}, 0},
