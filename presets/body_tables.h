@@ -115,6 +115,12 @@ extern const PresetSegment body_2007_fm[39];
 // Generic and Web 0x20001.
 extern const PresetSegment body_20001_web[30];
 
+// Generic and Web 0x1e003, 0x1e004, 0x1f001 and 0x26001.
+extern const PresetSegment body_1e003_web[272];
+extern const PresetSegment body_1e004_web[269];
+extern const PresetSegment body_1f001[194];
+extern const PresetSegment body_26001[170];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];
