@@ -94,6 +94,9 @@ extern const PresetSegment body_4001_web[135];
 extern const PresetSegment body_4003[158];
 extern const PresetSegment body_4004[155];
 
+// 0x5001 in all four categories.
+extern const PresetSegment body_5001[27];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];

@@ -80,7 +80,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_1e004_web", {}, 0},
     {"preset_body_1f001", {}, 0},
     {"preset_body_26001", {}, 0},
-    {"preset_body_5001", {}, 0},
+    {"preset_body_5001", body_5001, 0},
     {"preset_body_19004", {}, 0},
     {"preset_body_19002", {}, 0},
     {"preset_body_3009", {}, 0},
