@@ -94,8 +94,9 @@ extern const PresetSegment body_4001_web[135];
 extern const PresetSegment body_4003[158];
 extern const PresetSegment body_4004[155];
 
-// 0x5001 in all four categories.
+// 0x5001 in all four categories; Generic and Web 0x3009.
 extern const PresetSegment body_5001[27];
+extern const PresetSegment body_3009[26];
 
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
