@@ -2,7 +2,11 @@
 // (Generic and Web): every setting, curve points included, in body order,
 // one segment per stretch of one section. Curve points run from 10 Hz (point
 // 0) upwards on the logarithmic scale of the equaliser curves; points between
-// the ones a preset fixes lie on straight lines between them.
+// the ones a preset fixes lie on straight lines between them, except where a
+// line would carry a stretch of one value past its ends (0x3009: the
+// equaliser below 19.5 Hz stays at 0, the Singleband Compressor 2 point
+// at 52 Hz and the Pre Compressor point at 361 Hz dip below their
+// neighbours).
 
 #include "presets/body_tables.h"
 
@@ -1334,9 +1338,9 @@ constexpr float kPostAgcCompressorCurvePACPEQ_3009[] = {
 };
 
 constexpr float kEqualizerCurveEqPeq_3009[] = {
-    2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f,
-    2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f,
-    2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 2.265306f, 2.265306f,
     0.7959185f, 0.7959185f, 0.7959185f, 0.7959185f, 0.7959185f, 1.2000002f, 1.6040819f, 2.0081635f,
     2.0081635f, 2.8163269f, 3.2204084f, 3.6244903f, 4.028572f, 4.4326534f, 4.8367352f, 4.8367352f,
     4.597403f, 4.358071f, 4.1187387f, 3.8794067f, 3.6400745f, 3.4007423f, 3.16141f, 2.922078f,
@@ -1375,7 +1379,7 @@ constexpr float kSinglebandCompressor2CurveSi2PEQ_3009[] = {
     -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
     -11.918367f, -11.918367f, -11.918367f, -11.877551f, -11.836735f, -11.795918f, -11.755102f, -11.765986f,
     -11.776871f, -11.787755f, -11.798639f, -11.809524f, -11.820408f, -11.831292f, -11.842177f, -11.853062f,
-    -11.863946f, -11.87483f, -11.885715f, -11.896599f, -11.907483f, -11.918367f, -11.918367f, -11.918367f,
+    -11.863946f, -11.87483f, -11.885715f, -11.896599f, -11.907483f, -11.918367f, -11.959184f, -11.918367f,
     -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.895043f,
     -11.87172f, -11.848396f, -11.825073f, -11.801749f, -11.778426f, -11.755102f, -11.731778f, -11.708455f,
     -11.685131f, -11.661808f, -11.638484f, -11.615161f, -11.591837f, -11.591837f, -11.265306f, -10.98931f,
