@@ -121,6 +121,10 @@ extern const PresetSegment body_1e004_web[269];
 extern const PresetSegment body_1f001[194];
 extern const PresetSegment body_26001[170];
 
+// 0x5001 in all four categories; Generic and Web 0x3009.
+extern const PresetSegment body_5001[27];
+extern const PresetSegment body_3009[26];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];
