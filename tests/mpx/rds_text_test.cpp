@@ -200,7 +200,7 @@ TEST(RdsDynamicText, ANewSpecWaitsForTheEndOfTheCycle) {
     d.restart();
     EXPECT_FALSE(d.text_changed());
     EXPECT_EQ(expand(d).text, "NEW");
-    // Nothing expanded yet in this cycle: the spec takes effect at once.
+    // Nothing expanded yet in this cycle: the new template takes effect at once.
     d.restart();
     d.set_spec("NOW");
     EXPECT_EQ(expand(d).text, "NOW");
@@ -287,7 +287,7 @@ TEST(RdsDynamicText, RadioTextPlusTags) {
         {"\\+99x\\-", true, "x-", false},    // type 99 opens no tag
         {"\\+AR", false, "+AR", false},      // no tags in the PS
         {"\\+12open", true, "open", false},  // a tag never closed is discarded
-        {"\\+1", true, "", false},           // the spec ends inside the escape
+        {"\\+1", true, "", false},           // the template ends inside the escape
         {"\\+", true, "", false},
         {"a\\-b", true, "a-b", false},  // a close without an open tag
         {"\\+29x\\-", true, "x", true},
