@@ -108,4 +108,6 @@ extern const PresetSegment body_1d003[31];
 extern const PresetSegment body_1d004[30];
 extern const PresetSegment body_b0002_web[30];
 extern const PresetSegment body_29001[30];
+// 0x7001 in every category: its own order of settings.
+extern const PresetSegment body_7001[25];
 }  // namespace vantrel::body_tables

@@ -87,7 +87,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_1d001", {}, 0},
     {"preset_body_1d003", body_1d003, 0},
     {"preset_body_1d004", body_1d004, 0},
-    {"preset_body_7001", {}, kTableCrossovers},
+    {"preset_body_7001", body_7001, kTableCrossovers},
     {"preset_body_b0002_web", body_b0002_web, 0},
     {"preset_body_29001", body_29001, 0},
     {"preset_body_20001_web", {}, 0},

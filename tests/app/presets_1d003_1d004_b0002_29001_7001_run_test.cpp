@@ -1,5 +1,5 @@
-// The presets 0x1d003, 0x1d004, 0xb0002 and 0x29001 (Generic and Web)
-// through the program: the settings that -p exports are the presets' own (a
+// The presets 0x1d003, 0x1d004, 0xb0002 and 0x29001 (Generic and Web) and
+// 0x7001 (every category) through the program: the settings that -p exports are the presets' own (a
 // few per section, the first and last point of every curve, and what the
 // dispatcher writes after the body per category), and each preset processes a
 // loud and a quiet programme without cutting at full scale, the same as the
@@ -256,6 +256,54 @@ const Setting kSettings[] = {
     {"WEB/0x29001", "Singleband Compressor 2", "PEQ 23281 Hz", "0"},
     {"WEB/0x29001", "Common", "PER 10 Hz", "0.5864661"},
     {"WEB/0x29001", "Common", "PER 21252 Hz", "11.68421"},
+    // 0x7001 in its own order: two settings per section where the section has
+    // them, and the ends of its four curves
+    {"US/0x7001", "FM Transmitter", "Pilot signal volume", "8.08"},
+    {"US/0x7001", "FM Transmitter", "RDS signal volume", "4.5"},
+    {"US/0x7001", "Singleband Compressor", "BS412 Attack speed", "0.000022565"},
+    {"US/0x7001", "Singleband Compressor", "BS412 Decay speed", "0.000252777"},
+    {"US/0x7001", "Common", "Pre amplifier", "10"},
+    {"US/0x7001", "Common", "Post amplifier - Limit at 0 dB", "1"},
+    {"US/0x7001", "Declipper", "Enabled", "1"},
+    {"US/0x7001", "Declipper", "Analog input", "1"},
+    {"US/0x7001", "Noise Gate", "Enabled", "1"},
+    {"US/0x7001", "Noise Gate", "Difference", "0"},
+    {"US/0x7001", "FM Hiss", "Enabled", "0"},
+    {"US/0x7001", "FM Hiss", "Difference", "0"},
+    {"US/0x7001", "Pre Compressor", "Enabled", "1"},
+    {"US/0x7001", "Pre Compressor", "Maximum volume - Band 1", "33305.008"},
+    {"US/0x7001", "Pre Compressor Bass", "Enabled", "1"},
+    {"US/0x7001", "Pre Compressor Bass", "Maximum relative volume", "1.01"},
+    {"US/0x7001", "Post Agc Compressor", "Enabled", "1"},
+    {"US/0x7001", "Post Agc Compressor", "Difference", "0"},
+    {"US/0x7001", "Stereo", "Enabled", "1"},
+    {"US/0x7001", "Stereo", "Stereo AZIMUTH Enabled", "0"},
+    {"US/0x7001", "Channel Delay", "Fake Stereo Enabled", "0"},
+    {"US/0x7001", "Channel Delay", "Left Delay", "0"},
+    {"US/0x7001", "Equalizer", "Enabled", "0"},
+    {"US/0x7001", "Multiband Compressor 3", "Enabled", "1"},
+    {"US/0x7001", "Multiband Compressor 3", "Drive", "52.4"},
+    {"US/0x7001", "Multiband Compressor", "Enabled", "1"},
+    {"US/0x7001", "Multiband Compressor", "Difference", "0"},
+    {"US/0x7001", "Output Filter", "Enabled", "1"},
+    {"US/0x7001", "Output Filter", "Highpass filter", "30"},
+    {"US/0x7001", "Bass Boost", "Enabled", "1"},
+    {"US/0x7001", "Bass Boost", "Difference", "0"},
+    {"US/0x7001", "Phase Rotator", "Start frequency", "700"},
+    {"US/0x7001", "Phase Rotator", "Start speed", "1400"},
+    {"US/0x7001", "Singleband Compressor 2", "Enabled", "0"},
+    {"US/0x7001", "Singleband Compressor 2", "Difference", "0"},
+    {"US/0x7001", "Lossy compression output optimization", "Spike Protation pre-emphasis time", "15"},
+    {"US/0x7001", "Final Limiter", "Difference", "0"},
+    {"US/0x7001", "Final Limiter", "Pre-limiter enabled", "0"},
+    {"US/0x7001", "Pre Compressor", "PEQ 10 Hz", "0"},
+    {"US/0x7001", "Pre Compressor", "PEQ 23281 Hz", "0"},
+    {"US/0x7001", "Post Agc Compressor", "PEQ 10 Hz", "0"},
+    {"US/0x7001", "Post Agc Compressor", "PEQ 23281 Hz", "0"},
+    {"US/0x7001", "Equalizer", "PEQ 10 Hz", "7.530612"},
+    {"US/0x7001", "Equalizer", "PEQ 23281 Hz", "9"},
+    {"US/0x7001", "Singleband Compressor 2", "PEQ 10 Hz", "0"},
+    {"US/0x7001", "Singleband Compressor 2", "PEQ 23281 Hz", "0"},
     // What the dispatcher writes after the body: the web rows of 0x1d003 and
     // 0x1d004 take the post amplifier to 0.95 (0x1d004's own is 0.956), those
     // of 0xb0002 and 0x29001 keep their 1; the generic rows switch the final
@@ -277,19 +325,20 @@ const Setting kSettings[] = {
     {"GEN/0x29001", "Common", "Extra loudness", "1.2"},  // the value stays, the stage is off
 };
 
-TEST(Presets1d003To29001Run, ExportsCarryThePresetsSettings) {
+TEST(Presets1d003To7001Run, ExportsCarryThePresetsSettings) {
     fm_presets::expect_exported_settings(kSettings);
 }
 
 // One row per preset; each is a test of its own, so they run side by side.
-class Presets1d003To29001Audio : public ::testing::TestWithParam<const char*> {};
+class Presets1d003To7001Audio : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(Presets1d003To29001Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
+TEST_P(Presets1d003To7001Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
     fm_presets::expect_loud_and_quiet_programmes(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Presets1d003To29001Audio,
-                         ::testing::Values("WEB/0x1d003", "GEN/0x1d004", "WEB/0xb0002", "GEN/0x29001"),
+INSTANTIATE_TEST_SUITE_P(Rows, Presets1d003To7001Audio,
+                         ::testing::Values("WEB/0x1d003", "GEN/0x1d004", "WEB/0xb0002", "GEN/0x29001",
+                                           "US/0x7001", "WEB/0x7001"),
                          fm_presets::row_test_name);
 
 }  // namespace
