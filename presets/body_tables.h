@@ -133,4 +133,12 @@ extern const PresetSegment inline_1005[1];
 extern const PresetSegment inline_16001[1];
 extern const PresetSegment inline_15001[1];
 
+// Generic and Web 0x1d003, 0x1d004, 0xb0002 and 0x29001: one shared order of
+// every setting (0x1d003 with one more step).
+extern const PresetSegment body_1d003[31];
+extern const PresetSegment body_1d004[30];
+extern const PresetSegment body_b0002_web[30];
+extern const PresetSegment body_29001[30];
+// 0x7001 in every category: its own order of settings.
+extern const PresetSegment body_7001[25];
 }  // namespace vantrel::body_tables

@@ -390,6 +390,14 @@ std::vector<int32_t> unregistered_steps(const std::string& body) {
     return ids;
 }
 
+// Steps that set a parameter a second time, on purpose: 0x1d003 ends by
+// switching the Multiband Compressor 5 compatibility mode on once more, to
+// the value its own earlier step gave it.
+std::vector<int32_t> repeated_steps(const std::string& body) {
+    if (body == "preset_body_1d003") return {3812};
+    return {};
+}
+
 std::vector<CallSpec> calls_of(const PresetBody& body) {
     std::vector<CallSpec> calls;
     for (const PresetSegment& segment : body.segments) {
@@ -452,9 +460,10 @@ TEST(PresetBodies, EveryBodyKeepsItsContract) {
         int by_kind[4] = {};
         std::set<std::pair<int32_t, int32_t>> seen;
         std::vector<int32_t> unresolved;
+        std::vector<int32_t> repeated;
         for (const CallSpec& call : calls) {
             ++by_kind[static_cast<int>(call.kind)];
-            EXPECT_TRUE(seen.insert({call.id, call.element}).second) << "set twice: " << call.id;
+            if (!seen.insert({call.id, call.element}).second) repeated.push_back(call.id);
             Parameter* p = set.find(call.id);
             if (p == nullptr) {
                 unresolved.push_back(call.id);
@@ -483,6 +492,7 @@ TEST(PresetBodies, EveryBodyKeepsItsContract) {
         }
         // Such steps are skipped when the body runs.
         EXPECT_EQ(unresolved, unregistered_steps(c.body)) << "steps that name no parameter";
+        EXPECT_EQ(repeated, repeated_steps(c.body)) << "parameters set twice";
         EXPECT_EQ(int(calls.size()), c.total);
         EXPECT_EQ(by_kind[int(Call::Bool)], c.bools);
         EXPECT_EQ(by_kind[int(Call::Float)], c.floats);
